@@ -1,0 +1,32 @@
+#pragma once
+// The program's one error type: a number in the host platform's style, a description and the
+// procedure that raised it. Procedures that trap their own errors catch it and hand it to
+// mdlErrorHandling::ErrorReport.
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+class AppError : public std::runtime_error {
+public:
+    AppError(std::int32_t number, const QString &description, const QString &source = QString())
+        : std::runtime_error(description.toStdString()), number_(number), description_(description),
+          source_(source) {}
+
+    std::int32_t Number() const { return number_; }
+    const QString &Description() const { return description_; }
+    const QString &Source() const { return source_; }
+
+private:
+    std::int32_t number_;
+    QString description_;
+    QString source_;
+};
+
+// Error numbers raised by the checked arithmetic and conversion helpers.
+namespace ErrorNumbers {
+constexpr std::int32_t InvalidProcedureCall = 5;
+constexpr std::int32_t Overflow = 6;
+constexpr std::int32_t DivisionByZero = 11;
+constexpr std::int32_t TypeMismatch = 13;
+constexpr std::int32_t ObjectNotSet = 91;
+}

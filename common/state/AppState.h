@@ -1,0 +1,40 @@
+#pragma once
+// Shared state of the running program: the mode flags, the current identifiers and the program
+// folder. Each group is one struct reached through one accessor; tests reset them with ResetAppState().
+#include <QString>
+#include <cstdint>
+
+struct ModeFlags {
+    bool DeveloperMode = false;
+    bool ShowADProducts = false;
+    bool ShowPreRelease = false;
+    bool ShowObsolete = false;
+    bool OperationCancelled = false;
+    bool NewMechanism = false;
+    bool NewProfile = false;
+    bool DataChanged = false;
+    bool ReportPrinting = false;
+    std::int32_t LanguageOffset = 0;   // 0 English, 10000 French, 20000 German
+    bool NoDegrees = false;            // "NODEGREES" on the command line
+    bool NoMu = false;                 // "NOMU"
+    bool NoSupers = false;             // "NOSUPERS"
+};
+
+struct CurrentIds {
+    std::int32_t CurrentProjectID = 0;
+    std::int32_t CurrentMechID = 0;
+    std::int32_t CurrentSystemID = 0;
+};
+
+struct ProgramInfo {
+    QString AppFolder;                 // program folder, ending in one '/'
+    QString CommandLine;               // the whole argument string
+    double DefaultFriction = 0.005;
+};
+
+ModeFlags &Flags();
+CurrentIds &Current();
+ProgramInfo &Program();
+
+// Puts every shared value back to its start-up state.
+void ResetAppState();

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release) and starts it on its program folder.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+build_dir=build/release
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarveltonix-ccache}
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target quarveltonix
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: set DISPLAY (or run under xvfb-run), or QT_QPA_PLATFORM=offscreen to start without one." >&2
+  exit 1
+fi
+exec "$build_dir/program/quarveltonix" "$@"
