@@ -1,0 +1,38 @@
+#include "common/texts/ResStringMatches.h"
+
+#include "common/errors/AppError.h"
+#include "common/texts/StringTable.h"
+
+namespace SearchCode {
+namespace {
+
+constexpr std::int32_t GermanOffset = 20000;
+
+bool IsLeadingPartOf(const QString &text, const QString &tableText)
+{
+    return text == tableText.left(text.size());
+}
+
+}
+
+bool ResStringMatches(const QString &text, std::int32_t englishNumber)
+{
+    const std::int64_t german = std::int64_t(englishNumber) + GermanOffset;
+    if (englishNumber < -32768 || german > 32767)
+        throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"), QStringLiteral("ResStringMatches"));
+    const QString englishText = StringTable::Find(englishNumber).value_or(QString());
+    const QString germanText = StringTable::Find(int(german)).value_or(QString());
+    return IsLeadingPartOf(text, englishText) || IsLeadingPartOf(text, germanText);
+}
+
+}
+
+namespace mdlCode {
+
+bool RackTravelsCheck(const QVariant &rackBy)
+{
+    const QString stored = rackBy.isNull() ? QString() : rackBy.toString();
+    return SearchCode::ResStringMatches(stored, 3024);   // "Rack travels with "
+}
+
+}
