@@ -115,14 +115,15 @@ QMap<int, QString> ReferencedTextNumbers()
     return found;
 }
 
-// German words that are spelt as in English: a German text may equal the English one only for these
-// (or for texts without letters, such as "%" or "X").
+// Texts spelt the same in German: units, symbols, names, and the placeholder captions of popup
+// menus that are replaced before they are shown. A German text may equal the English one only for
+// these, or for texts without letters ("%", "X", ">>").
 const QSet<QString> &SameInGerman()
 {
     static const QSet<QString> words = {
-        "Motor", "Motor:", "Name", "Name:", "Status", "Start", "Stop", "Details", "OK", "System", "System:",
-        "Info", "Test", "Material", "Material:", "Transformator", "Linear", "Rotary", "mm", "min", "ohms",
-        "rpm", "watts", "Hz", "amps", "VAC", "VDC", "%", "X", "Plot", "Reset", "Version", "Filter", "Design",
+        "Motor", "Motor:", "Servo", "Linear", "Status", "Start", "Stop", "Details", "OK", "System", "Info",
+        "Test", "Material", "Plot", "Filter", "Hz", "kN", "mm", "m", "min", "kg-m²", "°C", "µ", "N/W^0.5",
+        "X", "J", "p", "mnu", "Mnu", "sub", "UnitsPopup",
     };
     return words;
 }
@@ -130,6 +131,26 @@ const QSet<QString> &SameInGerman()
 bool HasLetters(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool GermanMayEqualEnglish(const QString &english)
+{
+    return !HasLetters(english) || SameInGerman().contains(english.trimmed());
+}
+
+TEST(StringTableCoverage, EveryEnglishTextHasItsGermanTranslation)
+{
+    for (const int number : StringTable::Numbers()) {
+        if (number > GermanOffset || number == EnglishOnly)
+            continue;
+        const QString english = *StringTable::Find(number);
+        const auto german = StringTable::Find(number + GermanOffset);
+        ASSERT_TRUE(german) << "no German text for " << number << " \"" << english.toStdString() << "\"";
+        EXPECT_TRUE(*german != english || GermanMayEqualEnglish(english))
+            << "German text " << number + GermanOffset << " is the English \"" << english.toStdString() << "\"";
+        EXPECT_EQ(german->endsWith(u' '), english.endsWith(u' ')) << "trailing blank differs at " << number;
+        EXPECT_EQ(german->count(u'&'), english.count(u'&')) << "access key differs at " << number;
+    }
 }
 
 TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
@@ -147,7 +168,7 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
         const auto german = StringTable::Find(number + GermanOffset);
         ASSERT_TRUE(german && !german->isEmpty()) << "no German text " << number + GermanOffset << " (" << where << ")";
         if (*german == *english)
-            EXPECT_TRUE(!HasLetters(*english) || SameInGerman().contains(english->trimmed()))
+            EXPECT_TRUE(GermanMayEqualEnglish(*english))
                 << "German text " << number + GermanOffset << " is the English \"" << english->toStdString()
                 << "\" untranslated (" << where << ")";
     }
