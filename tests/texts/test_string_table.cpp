@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,27 +91,42 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
 // Where the program asks for a text by number: caption and default keys of control tags
 // ("RC=1141;", "DefaultRC=1562;"), numeric tooltips, and the lookup calls written with a number.
 // Numbers written this way are the convention, so that this test sees every window as it lands.
-QMap<int, QString> ReferencedTextNumbers()
+void AddCallReferences(const QString &source, QMap<int, QString> &found, const QString &where)
 {
-    static const QRegularExpression references(
-        QStringLiteral(R"((?:\bRC=|\bTooltip=|LoadLanguageString\(\s*|LoadEnglishString\(\s*|)"
-                       R"(ResStringMatches\([^;()]*(?:\([^()]*\))?[^;()]*,\s*)(\d+))"));
+    // ResStringMatches(text, n): the number is the last argument, after a first one that may hold calls.
+    static const QString call = QStringLiteral("ResStringMatches(");
+    for (qsizetype at = source.indexOf(call); at >= 0; at = source.indexOf(call, at + 1)) {
+        int depth = 1;
+        qsizetype end = at + call.size();
+        for (; end < source.size() && depth > 0; ++end)
+            depth += source[end] == u'(' ? 1 : source[end] == u')' ? -1 : 0;
+        const QString arguments = source.mid(at + call.size(), end - at - call.size() - 1);
+        bool isNumber = false;
+        const int number = arguments.section(u',', -1).trimmed().toInt(&isNumber);
+        if (isNumber)
+            found.insert(number, where);
+    }
+}
+
+QMap<int, QString> ReferencedTextNumbers(const QString &root)
+{
+    static const QRegularExpression references(QStringLiteral(
+        R"((?:\bRC=|DefaultRC=|\bTooltip=|LoadLanguageString\(\s*|LoadEnglishString\(\s*)(\d+))"));
     static const QRegularExpression lineComments(QStringLiteral(R"((^|\s)//[^\n]*)"));
-    static const QStringList skipped = {"build", "tests", "data", "scripts", "bench", ".git"};
+    static const QStringList skipped = {"tests", "data", "scripts", "bench", ".git"};
     QMap<int, QString> found;
-    QDirIterator files(SourceDir(), {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        const QString relative = QDir(SourceDir()).relativeFilePath(path);
+        const QString relative = QDir(root).relativeFilePath(path);
         const QString top = relative.section(u'/', 0, 0);
         if (skipped.contains(top) || top.startsWith(QStringLiteral("build")))
             continue;
         QString source = ReadFile(path);
         source.remove(lineComments);   // examples in comments are no requests
-        for (auto match = references.globalMatch(source); match.hasNext();) {
-            const int number = match.next().captured(1).toInt();
-            found.insert(number, relative);
-        }
+        for (auto match = references.globalMatch(source); match.hasNext();)
+            found.insert(match.next().captured(1).toInt(), relative);
+        AddCallReferences(source, found, relative);
     }
     return found;
 }
@@ -131,6 +147,30 @@ const QSet<QString> &SameInGerman()
 bool HasLetters(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComments)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString &relative, const QByteArray &text) {
+        QDir(root.path()).mkpath(QFileInfo(relative).path());
+        QFile file(root.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("mechanisms/frmX.cpp", "SetTag(lbl, \"Field=sngX;RC=1101;\");\n"
+                                 "SetTag(opt, \"Field=strBy;DefaultRC=1562;\");\n"
+                                 "SetTag(cmd, \"Tooltip=2697;\");\n"
+                                 "title = mdlInternational::LoadLanguageString( 2566 );\n"
+                                 "kind = mdlInternational::LoadEnglishString(3047);\n"
+                                 "if (SearchCode::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
+                                 "    // an example only: RC=9001;\n");
+    write("shell/frmMain.ui", "<property name=\"Tag\"><string>RC=2399;</string></property>");
+    write("tests/shell/test_x.cpp", "LoadLanguageString(2450);");
+    write("build-release/gen.cpp", "LoadLanguageString(2451);");
+    const QList<int> found = ReferencedTextNumbers(root.path()).keys();
+    EXPECT_EQ(found, QList<int>({1101, 1562, 1976, 2399, 2566, 2697, 3047}));
 }
 
 bool GermanMayEqualEnglish(const QString &english)
@@ -156,7 +196,7 @@ TEST(StringTableCoverage, EveryEnglishTextHasItsGermanTranslation)
 TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
 {
     ASSERT_FALSE(SourceDir().isEmpty()) << "QV_SOURCE_DIR is not set";
-    const QMap<int, QString> referenced = ReferencedTextNumbers();
+    const QMap<int, QString> referenced = ReferencedTextNumbers(SourceDir());
     ASSERT_FALSE(referenced.isEmpty()) << "no text references found under " << SourceDir().toStdString();
     for (auto it = referenced.cbegin(); it != referenced.cend(); ++it) {
         const int number = it.key();
