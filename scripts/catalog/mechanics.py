@@ -46,11 +46,13 @@ class Axis:
 
     def _to_linear(self, rows):
         out = []
-        for k, (n, t) in enumerate(rows):
+        for n, t in rows:
             v = physics.linear_speed_mm_s(n, self.lead, self.ratio)
             f = self._force(t)
             if v > self.mech_speed:
                 v0, f0 = out[-1]
+                if v0 == self.mech_speed:
+                    break
                 f = f0 + (f - f0) * (self.mech_speed - v0) / (v - v0)
                 out.append((self.mech_speed, f))
                 break

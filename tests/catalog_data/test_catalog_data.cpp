@@ -1,0 +1,380 @@
+// The demo catalog checked as a whole: what the search, the curve windows and the pick lists read from it
+// must be there and be physically consistent.
+
+#include "CatalogDb.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string dataDir()
+{
+    const char *dir = std::getenv("QV_TEST_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+const CatalogDb &catalog()
+{
+    static const std::unique_ptr<CatalogDb> db = std::make_unique<CatalogDb>(dataDir());
+    return *db;
+}
+
+std::vector<std::string> firstColumn(const std::string &sql)
+{
+    std::vector<std::string> values;
+    catalog().forEach(sql, [&](sqlite3_stmt *row) { values.push_back(CatalogDb::text(row, 0)); });
+    return values;
+}
+
+std::string joined(const std::vector<std::string> &values)
+{
+    std::string out;
+    for (const auto &v : values)
+        out += (out.empty() ? "" : "; ") + v;
+    return out;
+}
+
+struct Point
+{
+    double speed;
+    double torque;
+    std::string torqueUnits;
+    std::string speedUnits;
+};
+
+using Curves = std::map<long long, std::vector<Point>>;
+
+// The points of every system in the order the program reads them: by system, then in insertion order.
+Curves curves(const std::string &table)
+{
+    Curves result;
+    catalog().forEach("SELECT SystemID, sngSpeed, sngTorque, sngTorqueUnits, sngSpeedUnits FROM \"" + table
+                          + "\" ORDER BY SystemID, rowid",
+                      [&](sqlite3_stmt *row) {
+                          result[sqlite3_column_int64(row, 0)].push_back(
+                              {CatalogDb::number(row, 1), CatalogDb::number(row, 2), CatalogDb::text(row, 3),
+                               CatalogDb::text(row, 4)});
+                      });
+    return result;
+}
+
+// The value of a curve at a speed as the search reads it: a row at that speed gives its value, a speed
+// between two rows the straight line between them; nothing outside the curve.
+bool valueAt(const std::vector<Point> &curve, double speed, double &value)
+{
+    const Point *previous = &curve.front();
+    for (const auto &p : curve) {
+        if (p.speed == speed) {
+            value = p.torque;
+            return true;
+        }
+        if (p.speed > speed && speed >= previous->speed) {
+            value = p.torque - (p.speed - speed) * (p.torque - previous->torque) / (p.speed - previous->speed);
+            return true;
+        }
+        previous = &p;
+    }
+    return false;
+}
+
+std::map<long long, std::string> systemNames(const std::string &table)
+{
+    std::map<long long, std::string> names;
+    catalog().forEach("SELECT SystemID, SystemName FROM \"" + table + "\"", [&](sqlite3_stmt *row) {
+        names[sqlite3_column_int64(row, 0)] = CatalogDb::text(row, 1);
+    });
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+struct Orphans
+{
+    const char *what;
+    const char *sql;   // lists the offending rows; the check wants none
+};
+
+TEST(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
+{
+    const Orphans cases[] = {
+        {"system without its motor",
+         "SELECT SystemName FROM Systems s WHERE NOT EXISTS (SELECT 1 FROM Motors m WHERE m.lngMotorID = s.MotorID)"},
+        {"system without its drive",
+         "SELECT SystemName FROM Systems s WHERE NOT EXISTS (SELECT 1 FROM Amps a WHERE a.lngAmpID = s.AmpID)"},
+        {"system of an unknown type",
+         "SELECT SystemName FROM Systems s WHERE NOT EXISTS "
+         "(SELECT 1 FROM SystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
+        {"system whose type name is not its type's",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "WHERE s.SystemType IS NOT t.SystemType COLLATE BINARY"},
+        {"system naming a missing electric cylinder",
+         "SELECT SystemName FROM Systems s WHERE s.lngActuatorID <> -1 AND NOT EXISTS "
+         "(SELECT 1 FROM Actuators a WHERE a.lngActuatorID = s.lngActuatorID)"},
+        {"system naming a missing slide",
+         "SELECT SystemName FROM Systems s WHERE s.lngSlideID <> -1 AND NOT EXISTS "
+         "(SELECT 1 FROM Slides l WHERE l.lngSlideID = s.lngSlideID)"},
+        {"electric-cylinder family system without a cylinder, or a cylinder outside that family",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "WHERE (t.logActuatorSystem <> 0) <> (s.lngActuatorID <> -1)"},
+        {"rodless or table family system without a slide, or a slide outside those families",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "WHERE (t.logSlideSystem <> 0 OR t.logRodlessSystem <> 0) <> (s.lngSlideID <> -1)"},
+        {"linear family and linear motor disagree",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "JOIN Motors m ON m.lngMotorID = s.MotorID "
+         "WHERE (t.MotorType = 'Linear' COLLATE BINARY) <> (m.strMType = 'Linear' COLLATE BINARY)"},
+        {"gearmotor family and gearmotor disagree",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "JOIN Motors m ON m.lngMotorID = s.MotorID "
+         "WHERE (t.MotorType = 'Gearmotor' COLLATE BINARY) <> (m.strMType = 'Gearmotor' COLLATE BINARY)"},
+        {"aerospace-and-defence system whose motor name does not begin with WTX, or a WTX motor elsewhere",
+         "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "JOIN Motors m ON m.lngMotorID = s.MotorID "
+         "WHERE (t.logADProduct <> 0) <> (substr(m.strMName, 1, 3) = 'WTX' COLLATE BINARY)"},
+        {"system in a custom type (those are the user's own)",
+         "SELECT SystemName FROM Systems WHERE SystemTypeID IN (34, 35)"},
+        {"system without a peak curve",
+         "SELECT SystemName FROM Systems s WHERE (SELECT COUNT(*) FROM PeakCurves c WHERE c.SystemID = s.SystemID) < 2"},
+        {"system without a continuous curve",
+         "SELECT SystemName FROM Systems s WHERE "
+         "(SELECT COUNT(*) FROM ContinuousCurves c WHERE c.SystemID = s.SystemID) < 2"},
+        {"step system without its motor",
+         "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
+         "(SELECT 1 FROM StepMotors m WHERE m.lngMotorID = s.MotorID)"},
+        {"step system without its drive",
+         "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS (SELECT 1 FROM StepAmps a WHERE a.lngAmpID = s.AmpID)"},
+        {"step system of an unknown type",
+         "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
+         "(SELECT 1 FROM StepSystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
+        {"step system whose type name is not its type's",
+         "SELECT SystemName FROM StepSystems s JOIN StepSystemTypes t ON t.SystemTypeID = s.SystemTypeID "
+         "WHERE s.SystemType IS NOT t.SystemType COLLATE BINARY"},
+        {"step system without a step curve",
+         "SELECT SystemName FROM StepSystems s WHERE (SELECT COUNT(*) FROM StepCurves c WHERE c.SystemID = s.SystemID) < 2"},
+        {"peak curve point of no system",
+         "SELECT DISTINCT SystemID FROM PeakCurves c WHERE NOT EXISTS (SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
+        {"continuous curve point of no system",
+         "SELECT DISTINCT SystemID FROM ContinuousCurves c WHERE NOT EXISTS "
+         "(SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
+        {"alternate-temperature curve point of no system",
+         "SELECT DISTINCT SystemID FROM AltTempCurves c WHERE NOT EXISTS "
+         "(SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
+        {"step curve point of no step system",
+         "SELECT DISTINCT SystemID FROM StepCurves c WHERE NOT EXISTS "
+         "(SELECT 1 FROM StepSystems s WHERE s.SystemID = c.SystemID)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joined(firstColumn(c.sql)), "") << c.what;
+}
+
+TEST(CatalogData, TheCustomTypesExistForTheUsersOwnSystems)
+{
+    // Systems of types 34 and 35 survive a catalog replacement; their names begin with "Custom" and the
+    // power sizing knows them by these exact names.
+    const std::map<long long, std::string> expected = {{34, "Custom Brushless"}, {35, "Custom DC Servo"}};
+    for (const auto &[id, name] : expected)
+        EXPECT_EQ(joined(firstColumn("SELECT SystemType FROM SystemTypes WHERE SystemTypeID = " + std::to_string(id))),
+                  name);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+// Speeds ascend; a peak curve may close with a second row at its last speed whose torque is 0.
+void expectAscending(const std::string &table, const Curves &all, const std::map<long long, std::string> &names,
+                     bool closingRowAllowed)
+{
+    for (const auto &[id, curve] : all) {
+        const std::string who = table + " of " + names.at(id);
+        for (size_t k = 1; k < curve.size(); ++k) {
+            const bool closing = closingRowAllowed && k + 1 == curve.size() && curve[k].torque == 0.0;
+            if (closing)
+                EXPECT_EQ(curve[k].speed, curve[k - 1].speed) << who << ": the closing row stays at the top speed";
+            else
+                EXPECT_GT(curve[k].speed, curve[k - 1].speed) << who << ", row " << k;
+        }
+        for (const auto &p : curve) {
+            EXPECT_GE(p.torque, 0.0) << who << " at " << p.speed;
+            EXPECT_EQ(p.torqueUnits, curve.front().torqueUnits) << who;
+            EXPECT_EQ(p.speedUnits, curve.front().speedUnits) << who;
+        }
+    }
+}
+
+TEST(CatalogData, CurveSpeedsAscendWithinEachSystem)
+{
+    const auto servo = systemNames("Systems");
+    expectAscending("PeakCurves", curves("PeakCurves"), servo, true);
+    expectAscending("ContinuousCurves", curves("ContinuousCurves"), servo, false);
+    expectAscending("StepCurves", curves("StepCurves"), systemNames("StepSystems"), false);
+}
+
+TEST(CatalogData, PeakIsAtLeastContinuousAtEverySpeed)
+{
+    const auto names = systemNames("Systems");
+    const Curves peak = curves("PeakCurves");
+    const Curves alternate = curves("AltTempCurves");
+    for (const auto &[table, all] : {std::pair<std::string, Curves>{"ContinuousCurves", curves("ContinuousCurves")},
+                                     std::pair<std::string, Curves>{"AltTempCurves", alternate}}) {
+        for (const auto &[id, cont] : all) {
+            ASSERT_TRUE(peak.count(id)) << names.at(id);
+            const auto &p = peak.at(id);
+            EXPECT_EQ(p.front().torqueUnits, cont.front().torqueUnits) << names.at(id);
+            EXPECT_EQ(p.front().speedUnits, cont.front().speedUnits) << names.at(id);
+            for (const auto &point : cont) {
+                double available = 0;
+                ASSERT_TRUE(valueAt(p, point.speed, available))
+                    << table << " of " << names.at(id) << " reaches " << point.speed << " beyond its peak curve";
+                EXPECT_GE(available, point.torque) << table << " of " << names.at(id) << " at " << point.speed;
+            }
+            for (size_t k = 0; k + 1 < p.size(); ++k) {
+                double continuous = 0;
+                if (valueAt(cont, p[k].speed, continuous)) {
+                    EXPECT_GE(p[k].torque, continuous) << table << " of " << names.at(id) << " at " << p[k].speed;
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TEST(CatalogData, TorqueAndBackEmfConstantsAgree)
+{
+    // Kb is stored in V rms line to line per 1000 rpm (per m/s for linear motors). Power balance of a
+    // three-phase motor: Kt = sqrt(3) * Kb in SI units; a DC motor: Kt = Kb.
+    const double perKrpm = 60.0 / (2.0 * M_PI * 1000.0);
+    catalog().forEach("SELECT strMName, strMType, sngKt, sngKb FROM Motors", [&](sqlite3_stmt *row) {
+        const std::string name = CatalogDb::text(row, 0);
+        const std::string type = CatalogDb::text(row, 1);
+        const double kt = CatalogDb::number(row, 2);
+        const double kb = CatalogDb::number(row, 3);
+        const double ke = type == "Linear" ? std::sqrt(3.0) * kb
+                          : type == "DC Servo" ? kb * perKrpm
+                                               : std::sqrt(3.0) * kb * perKrpm;
+        ASSERT_GT(kt, 0.0) << name;
+        EXPECT_NEAR(ke / kt, 1.0, 0.02) << name << " (" << type << "): Kt " << kt << ", Ke " << ke;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+struct UnitColumn
+{
+    const char *sql;      // the code, and the family it must belong to
+};
+
+// The unit each family's figures are calculated in; every stored code must convert to it.
+const std::map<std::string, std::string> calculationUnit = {
+    {"Torque", "N-m"}, {"Force", "N"}, {"Rotary Speed", "RPM"}, {"Linear Speed", "m/s"},
+    {"Viscous Damping", "N-m/kRPM"}, {"Inductance", "mH"}};
+
+// Without the unit seed, the codes this catalog uses, by family.
+const std::map<std::string, std::set<std::string>> knownCodes = {
+    {"Torque", {"N-m"}}, {"Force", {"N"}}, {"Rotary Speed", {"RPM"}}, {"Linear Speed", {"m/s", "mm/s"}},
+    {"Viscous Damping", {"N-m/kRPM"}}, {"Inductance", {"mH"}}};
+
+std::string pad(const std::string &code)
+{
+    return (code + std::string(10, ' ')).substr(0, 10);
+}
+
+TEST(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
+{
+    const char *speedFamily = "CASE WHEN trim(sngSpeedUnits) IN ('RPM') THEN 'Rotary Speed' ELSE 'Linear Speed' END";
+    const char *torqueFamily = "CASE WHEN trim(sngSpeedUnits) IN ('RPM') THEN 'Torque' ELSE 'Force' END";
+    std::vector<std::string> queries;
+    for (const char *table : {"PeakCurves", "ContinuousCurves", "AltTempCurves", "StepCurves"}) {
+        queries.push_back(std::string("SELECT DISTINCT sngSpeedUnits, ") + speedFamily + " FROM " + table);
+        queries.push_back(std::string("SELECT DISTINCT sngTorqueUnits, ") + torqueFamily + " FROM " + table);
+    }
+    queries.push_back("SELECT DISTINCT sngDampingUnits, 'Viscous Damping' FROM Motors WHERE sngDampingUnits IS NOT NULL");
+    queries.push_back(
+        "SELECT DISTINCT strInductanceUnits, 'Inductance' FROM Motors WHERE strInductanceUnits IS NOT NULL");
+
+    const CatalogDb &db = catalog();
+    std::set<std::pair<std::string, std::string>> used;
+    for (const auto &sql : queries)
+        db.forEach(sql, [&](sqlite3_stmt *row) { used.insert({CatalogDb::text(row, 0), CatalogDb::text(row, 1)}); });
+    ASSERT_FALSE(used.empty());
+
+    for (const auto &[code, family] : used) {
+        EXPECT_EQ(code.size(), 10u) << "'" << code << "' of " << family;
+        EXPECT_NE(code.front(), ' ') << "'" << code << "'";
+        EXPECT_EQ(pad(code.substr(0, code.find_last_not_of(' ') + 1)), code) << "'" << code << "' is not padded";
+        if (db.hasUnitSeed()) {
+            EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family
+                               + "' COLLATE BINARY AND Unit = '" + code + "' COLLATE BINARY"),
+                      1)
+                << "'" << code << "' is not a unit of " << family;
+            const std::string target = pad(calculationUnit.at(family));
+            if (code != target) {
+                EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
+                                   + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
+                          1)
+                    << "'" << code << "' does not convert to '" << target << "'";
+            }
+        } else {
+            const std::string trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
+            EXPECT_TRUE(knownCodes.at(family).count(trimmed)) << "'" << code << "' is not a unit of " << family;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TEST(CatalogData, ValuesFitTheirDeclaredColumns)
+{
+    // Loaded by plain SQL, the rows bypass the width cut and the yes/no rules of the database layer.
+    const CatalogDb &db = catalog();
+    const std::regex textWidth(R"(TEXT\((\d+)\))", std::regex::icase);
+    for (const auto &table : firstColumn("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        db.forEach("PRAGMA table_info(\"" + table + "\")", [&](sqlite3_stmt *column) {
+            const std::string name = CatalogDb::text(column, 1);
+            const std::string type = CatalogDb::text(column, 2);
+            const std::string quoted = "\"" + name + "\"";
+            std::smatch width;
+            if (std::regex_match(type, width, textWidth)) {
+                EXPECT_EQ(db.count("SELECT COUNT(*) FROM \"" + table + "\" WHERE length(" + quoted + ") > "
+                                   + width[1].str()),
+                          0)
+                    << table << "." << name << " holds text wider than " << width[1];
+            }
+            if (type == "BIT") {
+                EXPECT_EQ(db.count("SELECT COUNT(*) FROM \"" + table + "\" WHERE " + quoted + " NOT IN (0, -1)"), 0)
+                    << table << "." << name << " holds a yes/no value other than -1 and 0";
+            }
+        });
+    }
+}
+
+TEST(CatalogData, PickListsAndFamilyNamesCarryEnglishAndGerman)
+{
+    const Orphans cases[] = {
+        {"density without both language pieces",
+         "SELECT strDesc FROM Densities WHERE instr(strDesc, '(Lang=0)') <> 1 OR instr(strDesc, '(Lang=20000)') = 0"},
+        {"friction pair without both language pieces",
+         "SELECT strDesc FROM Frictions WHERE instr(strDesc, '(Lang=0)') <> 1 OR instr(strDesc, '(Lang=20000)') = 0"},
+        {"density outside what solids and liquids weigh",
+         "SELECT strDesc FROM Densities WHERE sngDensity < 100 OR sngDensity > 22000"},
+        {"friction coefficient outside 0 to 1.5",
+         "SELECT strDesc FROM Frictions WHERE sngFriction <= 0 OR sngFriction > 1.5"},
+        {"family name with an English piece but no German one",
+         "SELECT SystemType FROM SystemTypes WHERE instr(SystemType, '(0)') > 0 AND instr(SystemType, '(20000)') = 0 "
+         "UNION ALL SELECT SystemType FROM StepSystemTypes "
+         "WHERE instr(SystemType, '(0)') > 0 AND instr(SystemType, '(20000)') = 0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joined(firstColumn(c.sql)), "") << c.what;
+}
+
+} // namespace
