@@ -1,6 +1,7 @@
 #pragma once
 // The program's string table: texts keyed by a 16-bit number, English at their own numbers and
 // German at number + 20000. The texts are compiled into the program from data/strings/.
+#include <QList>
 #include <QString>
 #include <optional>
 

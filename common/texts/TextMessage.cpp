@@ -1,5 +1,6 @@
 #include "common/texts/TextMessage.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -16,6 +17,11 @@ void ShowTextMessage(const QString &text)
 {
     if (Presenter()) {
         Presenter()(text);
+        return;
+    }
+    // Without a screen (tests on the offscreen platform) a modal box would wait forever.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qWarning("%s", qPrintable(text));
         return;
     }
     QMessageBox::information(nullptr, QStringLiteral("QUARVELTONIX"), text, QMessageBox::Ok);

@@ -126,3 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RackCase{QVariant(QStringLiteral("Rack stationary, motor travels with slide")), false}));
 
 }
+
+namespace {
+
+TEST(TextMessages, NeverBlockWithoutAScreenWhenNoPresenterIsInstalled)
+{
+    const TextMessagePresenter previous = SetTextMessagePresenter({});
+    EXPECT_EQ(LoadEnglishString(3056), "");   // would hang here if a modal box opened
+    SetTextMessagePresenter(previous);
+}
+
+}
