@@ -32,6 +32,22 @@ CatalogDb::CatalogDb(const std::string &dataDir)
         execFile(file.string());
 }
 
+CatalogDb CatalogDb::openFile(const std::string &path)
+{
+    CatalogDb db;
+    if (sqlite3_open_v2(path.c_str(), &db.m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    db.m_unitSeed = db.count("SELECT COUNT(*) FROM Conversions") > 0;
+    return db;
+}
+
+CatalogDb::CatalogDb(CatalogDb &&other) noexcept
+    : m_db(other.m_db)
+    , m_unitSeed(other.m_unitSeed)
+{
+    other.m_db = nullptr;
+}
+
 CatalogDb::~CatalogDb()
 {
     sqlite3_close(m_db);

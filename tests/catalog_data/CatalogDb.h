@@ -14,6 +14,8 @@ class CatalogDb
 {
 public:
     explicit CatalogDb(const std::string &dataDir);
+    // An existing catalog file, opened read-only.
+    static CatalogDb openFile(const std::string &path);
     ~CatalogDb();
     CatalogDb(const CatalogDb &) = delete;
     CatalogDb &operator=(const CatalogDb &) = delete;
@@ -28,7 +30,10 @@ public:
     static double number(sqlite3_stmt *row, int column);
     static bool isNull(sqlite3_stmt *row, int column);
 
+    CatalogDb(CatalogDb &&other) noexcept;
+
 private:
+    CatalogDb() = default;
     void execFile(const std::string &path);
 
     sqlite3 *m_db = nullptr;

@@ -8,12 +8,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <string>
+#include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
+
+#ifdef QV_WITH_SYNTHETIC_CATALOG
+#include "bench/catalog/SyntheticCatalog.h"
+#endif
 
 namespace {
 
@@ -23,16 +31,10 @@ std::string dataDir()
     return dir ? dir : "data";
 }
 
-const CatalogDb &catalog()
-{
-    static const std::unique_ptr<CatalogDb> db = std::make_unique<CatalogDb>(dataDir());
-    return *db;
-}
-
-std::vector<std::string> firstColumn(const std::string &sql)
+std::vector<std::string> firstColumn(const CatalogDb &db, const std::string &sql)
 {
     std::vector<std::string> values;
-    catalog().forEach(sql, [&](sqlite3_stmt *row) { values.push_back(CatalogDb::text(row, 0)); });
+    db.forEach(sql, [&](sqlite3_stmt *row) { values.push_back(CatalogDb::text(row, 0)); });
     return values;
 }
 
@@ -55,10 +57,10 @@ struct Point
 using Curves = std::map<long long, std::vector<Point>>;
 
 // The points of every system in the order the program reads them: by system, then in insertion order.
-Curves curves(const std::string &table)
+Curves curves(const CatalogDb &db, const std::string &table)
 {
     Curves result;
-    catalog().forEach("SELECT SystemID, sngSpeed, sngTorque, sngTorqueUnits, sngSpeedUnits FROM \"" + table
+    db.forEach("SELECT SystemID, sngSpeed, sngTorque, sngTorqueUnits, sngSpeedUnits FROM \"" + table
                           + "\" ORDER BY SystemID, rowid",
                       [&](sqlite3_stmt *row) {
                           result[sqlite3_column_int64(row, 0)].push_back(
@@ -87,14 +89,56 @@ bool valueAt(const std::vector<Point> &curve, double speed, double &value)
     return false;
 }
 
-std::map<long long, std::string> systemNames(const std::string &table)
+std::map<long long, std::string> systemNames(const CatalogDb &db, const std::string &table)
 {
     std::map<long long, std::string> names;
-    catalog().forEach("SELECT SystemID, SystemName FROM \"" + table + "\"", [&](sqlite3_stmt *row) {
+    db.forEach("SELECT SystemID, SystemName FROM \"" + table + "\"", [&](sqlite3_stmt *row) {
         names[sqlite3_column_int64(row, 0)] = CatalogDb::text(row, 1);
     });
     return names;
 }
+
+// The demo catalog as shipped and, where the benchmarks are built, a small synthetic catalog scaled from it:
+// the same checks hold for both.
+class CatalogData : public ::testing::TestWithParam<std::string>
+{
+protected:
+    const CatalogDb &db() const { return catalogNamed(GetParam()); }
+
+private:
+    static const CatalogDb &catalogNamed(const std::string &name)
+    {
+        static std::map<std::string, std::unique_ptr<CatalogDb>> built;
+        auto &db = built[name];
+        if (!db)
+            db = std::make_unique<CatalogDb>(name == "demo" ? CatalogDb(dataDir()) : syntheticCatalog());
+        return *db;
+    }
+
+    static CatalogDb syntheticCatalog();
+};
+
+#ifdef QV_WITH_SYNTHETIC_CATALOG
+CatalogDb CatalogData::syntheticCatalog()
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+                                       / ("qv_synthetic_catalog_" + std::to_string(::getpid()) + ".mdb");
+    std::filesystem::remove(file);
+    bench::BuildSyntheticCatalog(dataDir(), file.string(), {300, 60});
+    CatalogDb db = CatalogDb::openFile(file.string());
+    std::filesystem::remove(file);   // the open handle keeps the data
+    return db;
+}
+INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogData, ::testing::Values("demo", "synthetic"),
+                         [](const auto &info) { return info.param; });
+#else
+CatalogDb CatalogData::syntheticCatalog()
+{
+    throw std::logic_error("built without the benchmark catalog");
+}
+INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogData, ::testing::Values("demo"),
+                         [](const auto &info) { return info.param; });
+#endif
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -104,7 +148,7 @@ struct Orphans
     const char *sql;   // lists the offending rows; the check wants none
 };
 
-TEST(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
+TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
 {
     const Orphans cases[] = {
         {"system without its motor",
@@ -174,16 +218,16 @@ TEST(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
          "(SELECT 1 FROM StepSystems s WHERE s.SystemID = c.SystemID)"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(joined(firstColumn(c.sql)), "") << c.what;
+        EXPECT_EQ(joined(firstColumn(db(), c.sql)), "") << c.what;
 }
 
-TEST(CatalogData, TheCustomTypesExistForTheUsersOwnSystems)
+TEST_P(CatalogData, TheCustomTypesExistForTheUsersOwnSystems)
 {
     // Systems of types 34 and 35 survive a catalog replacement; their names begin with "Custom" and the
     // power sizing knows them by these exact names.
     const std::map<long long, std::string> expected = {{34, "Custom Brushless"}, {35, "Custom DC Servo"}};
     for (const auto &[id, name] : expected)
-        EXPECT_EQ(joined(firstColumn("SELECT SystemType FROM SystemTypes WHERE SystemTypeID = " + std::to_string(id))),
+        EXPECT_EQ(joined(firstColumn(db(), "SELECT SystemType FROM SystemTypes WHERE SystemTypeID = " + std::to_string(id))),
                   name);
 }
 
@@ -210,20 +254,20 @@ void expectAscending(const std::string &table, const Curves &all, const std::map
     }
 }
 
-TEST(CatalogData, CurveSpeedsAscendWithinEachSystem)
+TEST_P(CatalogData, CurveSpeedsAscendWithinEachSystem)
 {
-    const auto servo = systemNames("Systems");
-    expectAscending("PeakCurves", curves("PeakCurves"), servo, true);
-    expectAscending("ContinuousCurves", curves("ContinuousCurves"), servo, false);
-    expectAscending("StepCurves", curves("StepCurves"), systemNames("StepSystems"), false);
+    const auto servo = systemNames(db(), "Systems");
+    expectAscending("PeakCurves", curves(db(), "PeakCurves"), servo, true);
+    expectAscending("ContinuousCurves", curves(db(), "ContinuousCurves"), servo, false);
+    expectAscending("StepCurves", curves(db(), "StepCurves"), systemNames(db(), "StepSystems"), false);
 }
 
-TEST(CatalogData, PeakIsAtLeastContinuousAtEverySpeed)
+TEST_P(CatalogData, PeakIsAtLeastContinuousAtEverySpeed)
 {
-    const auto names = systemNames("Systems");
-    const Curves peak = curves("PeakCurves");
-    const Curves alternate = curves("AltTempCurves");
-    for (const auto &[table, all] : {std::pair<std::string, Curves>{"ContinuousCurves", curves("ContinuousCurves")},
+    const auto names = systemNames(db(), "Systems");
+    const Curves peak = curves(db(), "PeakCurves");
+    const Curves alternate = curves(db(), "AltTempCurves");
+    for (const auto &[table, all] : {std::pair<std::string, Curves>{"ContinuousCurves", curves(db(), "ContinuousCurves")},
                                      std::pair<std::string, Curves>{"AltTempCurves", alternate}}) {
         for (const auto &[id, cont] : all) {
             ASSERT_TRUE(peak.count(id)) << names.at(id);
@@ -248,12 +292,12 @@ TEST(CatalogData, PeakIsAtLeastContinuousAtEverySpeed)
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(CatalogData, TorqueAndBackEmfConstantsAgree)
+TEST_P(CatalogData, TorqueAndBackEmfConstantsAgree)
 {
     // Kb is stored in V rms line to line per 1000 rpm (per m/s for linear motors). Power balance of a
     // three-phase motor: Kt = sqrt(3) * Kb in SI units; a DC motor: Kt = Kb.
     const double perKrpm = 60.0 / (2.0 * M_PI * 1000.0);
-    catalog().forEach("SELECT strMName, strMType, sngKt, sngKb FROM Motors", [&](sqlite3_stmt *row) {
+    db().forEach("SELECT strMName, strMType, sngKt, sngKb FROM Motors", [&](sqlite3_stmt *row) {
         const std::string name = CatalogDb::text(row, 0);
         const std::string type = CatalogDb::text(row, 1);
         const double kt = CatalogDb::number(row, 2);
@@ -288,7 +332,7 @@ std::string pad(const std::string &code)
     return (code + std::string(10, ' ')).substr(0, 10);
 }
 
-TEST(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
+TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
 {
     const char *speedFamily = "CASE WHEN trim(sngSpeedUnits) IN ('RPM') THEN 'Rotary Speed' ELSE 'Linear Speed' END";
     const char *torqueFamily = "CASE WHEN trim(sngSpeedUnits) IN ('RPM') THEN 'Torque' ELSE 'Force' END";
@@ -301,7 +345,7 @@ TEST(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
     queries.push_back(
         "SELECT DISTINCT strInductanceUnits, 'Inductance' FROM Motors WHERE strInductanceUnits IS NOT NULL");
 
-    const CatalogDb &db = catalog();
+    const CatalogDb &db = this->db();
     std::set<std::pair<std::string, std::string>> used;
     for (const auto &sql : queries)
         db.forEach(sql, [&](sqlite3_stmt *row) { used.insert({CatalogDb::text(row, 0), CatalogDb::text(row, 1)}); });
@@ -332,12 +376,12 @@ TEST(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(CatalogData, ValuesFitTheirDeclaredColumns)
+TEST_P(CatalogData, ValuesFitTheirDeclaredColumns)
 {
     // Loaded by plain SQL, the rows bypass the width cut and the yes/no rules of the database layer.
-    const CatalogDb &db = catalog();
+    const CatalogDb &db = this->db();
     const std::regex textWidth(R"(TEXT\((\d+)\))", std::regex::icase);
-    for (const auto &table : firstColumn("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    for (const auto &table : firstColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
         db.forEach("PRAGMA table_info(\"" + table + "\")", [&](sqlite3_stmt *column) {
             const std::string name = CatalogDb::text(column, 1);
             const std::string type = CatalogDb::text(column, 2);
@@ -357,7 +401,7 @@ TEST(CatalogData, ValuesFitTheirDeclaredColumns)
     }
 }
 
-TEST(CatalogData, PickListsAndFamilyNamesCarryEnglishAndGerman)
+TEST_P(CatalogData, PickListsAndFamilyNamesCarryEnglishAndGerman)
 {
     const Orphans cases[] = {
         {"density without both language pieces",
@@ -374,7 +418,7 @@ TEST(CatalogData, PickListsAndFamilyNamesCarryEnglishAndGerman)
          "WHERE instr(SystemType, '(0)') > 0 AND instr(SystemType, '(20000)') = 0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(joined(firstColumn(c.sql)), "") << c.what;
+        EXPECT_EQ(joined(firstColumn(db(), c.sql)), "") << c.what;
 }
 
 } // namespace
