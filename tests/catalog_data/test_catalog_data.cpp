@@ -401,6 +401,50 @@ TEST_P(CatalogData, ValuesFitTheirDeclaredColumns)
     }
 }
 
+struct Series
+{
+    const char *table;
+    const char *rating;                    // sorted by this
+    std::vector<const char *> growing;     // each must not fall while the rating rises
+    const char *except;                    // motor kind left out, or ""
+};
+
+TEST(CatalogDataSeries, WithinASeriesInertiaWeightAndPeakGrowWithTheRating)
+{
+    // A series is the name up to its first "-" (VX, BH, DR, LC ...). Gearmotors are left out: their
+    // output inertia follows the gear ratio squared, not the torque.
+    const CatalogDb db(dataDir());
+    const Series cases[] = {
+        {"Motors", "sngTc", {"sngTp", "sngJm", "sngMWeight"}, "Linear"},
+        {"Motors", "sngTc", {"sngTp", "sngMWeight", "sngCoilMass"}, "Brushless Servo"},
+        {"StepMotors", "sngHoldingTorque", {"sngJm", "sngMWeight"}, ""},
+    };
+    for (const auto &c : cases) {
+        std::string columns;
+        for (const char *g : c.growing)
+            columns += std::string(", ") + g;
+        const std::string kindFilter = std::string(c.table) == "Motors"
+                                           ? " WHERE strMType NOT IN ('Gearmotor', '" + std::string(c.except) + "')"
+                                           : "";
+        std::map<std::string, std::vector<double>> last;   // series -> values of the previous motor
+        db.forEach(std::string("SELECT strMName") + columns + " FROM " + c.table + kindFilter + " ORDER BY "
+                       + "substr(strMName, 1, instr(strMName, '-')), " + c.rating,
+                   [&](sqlite3_stmt *row) {
+                       const std::string name = CatalogDb::text(row, 0);
+                       const std::string series = name.substr(0, name.find('-'));
+                       std::vector<double> values;
+                       for (size_t k = 0; k < c.growing.size(); ++k)
+                           values.push_back(CatalogDb::number(row, static_cast<int>(k) + 1));
+                       const auto previous = last.find(series);
+                       if (previous != last.end()) {
+                           for (size_t k = 0; k < values.size(); ++k)
+                               EXPECT_GE(values[k], previous->second[k]) << name << ": " << c.growing[k];
+                       }
+                       last[series] = values;
+                   });
+    }
+}
+
 TEST_P(CatalogData, PickListsAndFamilyNamesCarryEnglishAndGerman)
 {
     const Orphans cases[] = {
