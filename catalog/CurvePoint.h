@@ -1,0 +1,33 @@
+#pragma once
+// One point of a catalog performance curve: a speed and a torque (or force), each with its unit code,
+// and the catalog system it belongs to. Rows of the curve tables carry the same five values.
+#include <QString>
+#include <cstdint>
+
+class CurvePoint {
+public:
+    float sngSpeed() const { return speed_; }
+    void setSngSpeed(float value) { speed_ = value; }
+    const QString &sngSpeedUnits() const { return speedUnits_; }
+    void setSngSpeedUnits(const QString &value) { speedUnits_ = value; }
+    float sngTorque() const { return torque_; }
+    void setSngTorque(float value) { torque_ = value; }
+    const QString &sngTorqueUnits() const { return torqueUnits_; }
+    void setSngTorqueUnits(const QString &value) { torqueUnits_ = value; }
+    std::int32_t SystemID() const { return systemId_; }
+    void setSystemID(std::int32_t value) { systemId_ = value; }
+
+    // Copies the five values into tmpCurve.
+    bool CopyTo(CurvePoint &tmpCurve) const;
+    // Exchanges the five values of the two points; the objects keep their places in any collection.
+    bool Swap(CurvePoint &tmpCurve);
+    // Exactly equal values and identical unit texts (case and trailing blanks count).
+    bool PointIsSame(const CurvePoint &tmpPoint) const;
+
+private:
+    float speed_ = 0.0f;
+    QString speedUnits_;
+    float torque_ = 0.0f;
+    QString torqueUnits_;
+    std::int32_t systemId_ = 0;
+};

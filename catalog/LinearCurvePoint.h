@@ -1,0 +1,13 @@
+#pragma once
+// A point of a linear-motor curve seen in newtons and metres per second, whatever units it is stored in.
+// F and N trap nothing: a unit code that does not convert raises the conversion error to the caller.
+#include <cstdint>
+
+class LinearCurvePoint {
+public:
+    virtual ~LinearCurvePoint() = default;
+    virtual std::int32_t PointID() const = 0;
+    virtual void setPointID(std::int32_t value) = 0;
+    virtual float F() const = 0; // force, N
+    virtual float N() const = 0; // speed, m/s
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The performance curve of one catalog system: an ordered list of speed-torque (or speed-force)
+// points. It sorts, interpolates, thins, derates, compares, plots, loads and writes the curve.
+// Every operation traps its own errors and reports them under its own name; the collection members
+// Add, Item, Count, Remove and the enumeration raise to the caller.
+#include "catalog/CurvePoint.h"
+#include "catalog/PointCollection.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class CurveChart;
+
+class PerfCurve {
+public:
+    using PointPtr = std::shared_ptr<CurvePoint>;
+
+    // Removes repeated and collinear points of a speed-force curve (compared in mm/s and N).
+    bool ClearDuplicates();
+    // Torque (or force) at sngSearchSpeed, interpolated linearly; 0 outside the curve.
+    // The points must be in ascending speed.
+    float TorqueFromSpeed(float sngSearchSpeed, const QString &strSpeedUnits, const QString &strTorqueUnits);
+    // Orders the points by ascending stored speed (no unit conversion); equal speeds keep their order.
+    bool Sort();
+    float MaxForceOrTorque(const QString &strUnits);
+    float MaxSpeed(const QString &strUnits);
+    // Multiplies every stored torque by sngDerating.
+    bool Derate(float sngDerating);
+
+    std::int32_t SetNumber() const { return setNumber_; }
+    void setSetNumber(std::int32_t value) { setNumber_ = value; }
+
+    // Plots the curve as data set SetNumber; speed on X unless logSpeedAsX is false.
+    bool GraphCurve(const QString &strSpeedUnits, const QString &strTqFUnits, bool logSpeedAsX, CurveChart &ctlGraph);
+
+    bool CurveIsSame(const PerfCurve &tmpCurve);
+
+    std::int32_t SystemID() const { return systemId_; }
+    // Also stamps the identifier on every point now in the curve.
+    void setSystemID(std::int32_t value);
+
+    bool Clear();
+    const PointPtr &Add(PointPtr tmpCurvePt, const QString &key = QString());
+    const PointPtr &Item(long long position) const { return points_.Item(position); }
+    const PointPtr &Item(const QString &key) const { return points_.Item(key); }
+    int Count() const { return points_.Count(); }
+    void Remove(long long position) { points_.Remove(position); }
+    void Remove(const QString &key) { points_.Remove(key); }
+    auto begin() const { return points_.begin(); }
+    auto end() const { return points_.end(); }
+
+private:
+    PointCollection<CurvePoint> points_;
+    std::int32_t systemId_ = 0;
+    std::int32_t setNumber_ = 0;
+};

@@ -1,0 +1,15 @@
+#include "catalog/PointCollection.h"
+
+namespace CollectionErrors {
+
+void RaiseNoSuchItem()
+{
+    throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+}
+
+void RaiseDuplicateKey()
+{
+    throw AppError(457, QStringLiteral("This key is already associated with an element of this collection"));
+}
+
+} // namespace CollectionErrors

@@ -1,0 +1,164 @@
+#include "engineering/LinearMotorCurve.h"
+
+#include "catalog/CatalogServices.h"
+#include "catalog/PerformanceCurve.h"
+#include "catalog/iLinearMotor.h"
+#include "common/errors/AppError.h"
+#include "common/errors/CheckedMath.h"
+
+#include <cmath>
+
+using CheckedMath::ToSingle;
+
+namespace {
+
+constexpr float kTopSpeed = 10.0f;          // m/s
+constexpr double kMetresPerCycle = 0.032;   // travel per electrical cycle
+constexpr double kRootTwo = 1.414;
+constexpr double kTwoPi = 6.28;
+const QString kSpeedUnits = QStringLiteral("m/s       ");
+const QString kForceUnits = QStringLiteral("N         ");
+
+enum class Regime { None, CurrentLimited, VoltageLimited, NoCurrent };
+
+QString SingleText(float value)
+{
+    return QString::number(value, 'g', 7).toUpper();
+}
+
+struct StepForce {
+    float current = 0.0f;
+    Regime regime = Regime::None;
+    float forceConstant = 0.0f;
+    bool saturated = false;        // the saturated force constant Fp / Ip is in use
+    bool atContinuous = false;     // the current is at or below the motor's continuous current
+};
+
+// Current at v cut to the limit, the regime it falls in, and the force constant that applies.
+StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float currentLimit, bool peak)
+{
+    StepForce step;
+    step.current = Equations::LinearCurrentGivenMotor(v, motor, busVoltage).value_or(0.0f);
+    if (step.current > currentLimit) {
+        step.current = currentLimit;
+        step.regime = Regime::CurrentLimited;
+    } else {
+        step.regime = step.current == 0.0f ? Regime::NoCurrent : Regime::VoltageLimited;
+    }
+    step.forceConstant = motor.Kf();
+    if (peak) {
+        if (step.current > motor.Ic()) {
+            const float ip = motor.Ip();
+            if (ip != 0.0f) {
+                const float saturatedKf = ToSingle(CheckedMath::Div(motor.Fp(), ip));
+                if (saturatedKf < motor.Kf()) {
+                    step.forceConstant = saturatedKf;
+                    step.saturated = true;
+                }
+            }
+        } else {
+            step.atContinuous = true;
+        }
+    }
+    return step;
+}
+
+void ReportStepThatDoesNotAdvance(float speedStep)
+{
+    CatalogServices::ReportError(ErrorNumbers::InvalidProcedureCall,
+                                 QStringLiteral("The speed step ") + SingleText(speedStep)
+                                     + QStringLiteral(" m/s does not advance the speed; a positive step is needed."),
+                                 QStringLiteral("LinearCurveCalculate"));
+}
+
+void AddPoint(PerformanceCurve &curve, float speed, float force)
+{
+    auto point = std::make_shared<PerformanceCurvePoint>();
+    point->setSngSpeed(speed);
+    point->setSngSpeedUnits(kSpeedUnits);
+    point->setSngTorque(force);
+    point->setSngTorqueUnits(kForceUnits);
+    curve.Points().Add(point);
+}
+
+} // namespace
+
+namespace Equations {
+
+std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &motor, float busVoltage)
+{
+    float sngA = 0.0f;
+    float sngB = 0.0f;
+    float sngC = 0.0f;
+    float sngD = 0.0f;
+    try {
+        const float f = ToSingle(speed / kMetresPerCycle);
+        const float keOverRootTwo = ToSingle(motor.Ke() / kRootTwo);
+        const double e = double(speed) * keOverRootTwo;
+        const double r = 1.5 * double(motor.Rm());
+        const double x = kTwoPi * f * double(motor.L()) / 1000.0;
+        sngA = ToSingle(2.0 * r * e);
+        sngB = ToSingle((r * e) * (r * e));
+        sngC = ToSingle(r * r + x * x);
+        sngD = ToSingle(e * e - double(busVoltage) * busVoltage);
+        if (sngC == 0.0f)
+            return 0.0f;
+        const float discriminant = ToSingle(double(sngB) - double(sngD) * sngC);
+        if (discriminant <= 0.0f)
+            return 0.0f;
+        const float current = ToSingle(CheckedMath::Div(2.0 * std::sqrt(double(discriminant)) - sngA,
+                                                        std::pow(3.0, 0.5) * sngC));
+        return current < 0.0f ? 0.0f : current;
+    } catch (const AppError &e) {
+        const QString lineBreak = QStringLiteral("\n");
+        CatalogServices::ReportError(e.Number(),
+                                     e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA)
+                                         + lineBreak + QStringLiteral("sngB = ") + SingleText(sngB) + lineBreak
+                                         + QStringLiteral("sngC = ") + SingleText(sngC) + lineBreak
+                                         + QStringLiteral("sngD = ") + SingleText(sngD) + lineBreak,
+                                     QStringLiteral("LinearCurrentGivenMotor"));
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float busVoltage, const iLinearMotor &motor,
+                                                       float currentLimit, bool peak)
+{
+    // A step that does not move the speed would walk forever. A step that moves the last speed below the
+    // top speed moves every smaller one too.
+    const float lastBelowTop = std::nextafter(kTopSpeed, 0.0f);
+    if (!(speedStep > 0.0f) || static_cast<float>(double(lastBelowTop) + speedStep) == lastBelowTop) {
+        ReportStepThatDoesNotAdvance(speedStep);
+        return nullptr;
+    }
+
+    auto curve = std::make_unique<PerformanceCurve>();
+    float v = 0.0f;
+    float force = 0.0f;
+    Regime previous = Regime::None;
+    bool saturationAdded = false;
+    bool continuousAdded = false;
+    while (v < kTopSpeed) {
+        const StepForce step = ForceAt(v, busVoltage, motor, currentLimit, peak);
+        const bool saturationSeen = step.saturated && !saturationAdded;
+        const bool continuousSeen = step.atContinuous && !continuousAdded;
+        force = ToSingle(double(step.current) * step.forceConstant);
+        if (step.regime != previous || saturationSeen || continuousSeen) {
+            AddPoint(*curve, v, force);
+            saturationAdded = saturationAdded || saturationSeen;
+            continuousAdded = continuousAdded || continuousSeen;
+        }
+        previous = step.regime;
+        v = ToSingle(double(v) + speedStep);
+        if (force == 0.0f)
+            break;
+    }
+    if (force != 0.0f)
+        v = kTopSpeed;
+    const StepForce end = ForceAt(v, busVoltage, motor, currentLimit, peak);
+    AddPoint(*curve, v, ToSingle(double(end.current) * end.forceConstant));
+    AddPoint(*curve, v, 0.0f);
+    return curve;
+}
+
+} // namespace Equations

@@ -1,0 +1,23 @@
+#pragma once
+// The speed-force curve of a linear motor on a drive, computed from the motor's electrical constants.
+#include <memory>
+#include <optional>
+
+class iLinearMotor;
+class PerformanceCurve;
+
+namespace Equations {
+
+// The current (A) the motor can draw at speed (m/s) from busVoltage (V); 0 when it can draw none.
+// Failures are reported under "LinearCurrentGivenMotor" and give no value (read as 0).
+std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &motor, float busVoltage);
+
+// Walks the speed from standstill to 10 m/s in steps of speedStep and returns the corner points of the
+// curve (speeds in "m/s", forces in "N", SystemID 0). The current never exceeds currentLimit; with peak
+// the force constant may drop to the saturated value Fp / Ip. Errors of the motor's values or of the
+// arithmetic raise AppError to the caller. A step that does not advance the speed is reported under
+// "LinearCurveCalculate" and gives no curve.
+std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float busVoltage, const iLinearMotor &motor,
+                                                       float currentLimit, bool peak);
+
+} // namespace Equations

@@ -1,0 +1,79 @@
+// The motor's linear-motor view and the drive's current ratings.
+#include "CatalogTestSupport.h"
+
+#include "catalog/Amp.h"
+#include "catalog/Motor.h"
+#include "common/errors/AppError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MotorViewTest : public ::testing::Test {
+protected:
+    TestUnits units;
+};
+
+TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
+{
+    Motor motor;
+    motor.setSngTp(900);
+    motor.setSngTc(300);
+    motor.setSngKt(60);
+    motor.setSngIc(99); // the stored continuous current is not what the view gives
+    motor.setSngIp(20);
+    motor.setSngNMax(4);
+    motor.setSngKb(50);
+    motor.setSngRm(4.5f);
+    const iLinearMotor &linear = motor;
+    EXPECT_EQ(linear.Fp(), 900.0f);
+    EXPECT_EQ(linear.Ic(), 5.0f);
+    EXPECT_EQ(linear.Kf(), 60.0f);
+    EXPECT_EQ(linear.Ip(), 20.0f);
+    EXPECT_EQ(linear.NMax(), 4.0f);
+    EXPECT_EQ(linear.Ke(), 50.0f);
+    EXPECT_EQ(linear.Rm(), 4.5f);
+    motor.setSngKt(30);
+    EXPECT_EQ(linear.Ic(), 10.0f);
+}
+
+TEST_F(MotorViewTest, ContinuousCurrentWithoutForceConstantRaisesInsteadOfInfinity)
+{
+    Motor motor;
+    const iLinearMotor &linear = motor;
+    motor.setSngTc(300);
+    try {
+        (void)linear.Ic();
+        FAIL() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.Number(), ErrorNumbers::DivisionByZero);
+    }
+    motor.setSngTc(0);
+    EXPECT_THROW((void)linear.Ic(), AppError);
+}
+
+TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
+{
+    Motor motor;
+    const iLinearMotor &linear = motor;
+    motor.setSngInductance(12.5f);
+    motor.setStrInductanceUnits(QStringLiteral("mH"));
+    EXPECT_EQ(linear.L(), 12.5f);
+    motor.setStrInductanceUnits(QStringLiteral("H         "));
+    EXPECT_FLOAT_EQ(linear.L(), 12500.0f);
+    motor.setStrInductanceUnits(QString());
+    EXPECT_THROW((void)linear.L(), AppError);
+}
+
+TEST(DriveRatings, CurrentRatingsFollowTheStoredCurrents)
+{
+    Amp amp;
+    EXPECT_EQ(amp.Ic(), 0.0f);
+    EXPECT_EQ(amp.Ip(), 0.0f);
+    amp.setSngDc(6);
+    amp.setSngDp(18);
+    EXPECT_EQ(amp.Ic(), 6.0f);
+    EXPECT_EQ(amp.Ip(), 18.0f);
+}
+
+} // namespace
