@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libhpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth
 )
 

@@ -1,0 +1,197 @@
+#include "charts/core/ChartLayout.h"
+
+#include "charts/core/AxisScale.h"
+#include "charts/core/ChartError.h"
+#include "charts/core/ChartFonts.h"
+#include "charts/core/ChartModel.h"
+#include "charts/core/NumberFormat.h"
+
+namespace Charts {
+
+namespace {
+
+std::int32_t R(double v) { return std::int32_t(RoundHalfEven(v)); }
+
+std::int32_t TitleBlockWidth(Canvas &canvas, const ChartSettings &s, const QString &title, const QString &units)
+{
+    try {
+        UseAxesTitleFont(canvas, s);
+        const std::int32_t titleWidth = R(canvas.TextWidth(title));
+        const std::int32_t unitsWidth = R(canvas.TextWidth(u'(' + units + u')'));
+        return std::max(titleWidth, unitsWidth);
+    } catch (const ChartError &) {
+        return 0;
+    }
+}
+
+// The widest label of an axis over scale; the label at zero is zeroLabel.
+std::int32_t WidestLabel(Canvas &canvas, const ChartSettings &s, const AxisScale &scale, const QString &zeroLabel)
+{
+    FontKeeper font(canvas);
+    UseLabelFont(canvas, s);
+    const QString pattern = HashFormatGet(scale.step);
+    std::int32_t widest = 0;
+    for (int k = scale.kLow; k <= scale.kHigh; ++k) {
+        const QString label = k == 0 ? zeroLabel : FormatWithPattern(float(double(k) * scale.step), pattern);
+        widest = std::max(widest, R(canvas.TextWidth(label)));
+    }
+    font.Restore();
+    return widest;
+}
+
+void LegendLines(ChartModel &m, Canvas &c, std::int32_t height)
+{
+    ChartSettings &s = m.settings;
+    UseLegendFont(c, s);
+    const double h = c.TextHeight(QStringLiteral("H"));
+    if (!s.LegendVisible) {
+        s.LegendLine1Top = s.LegendLine2Top = height;
+        if (m.IsSpeedTorque())
+            s.LegendLine3Top = height;
+        return;
+    }
+    if (m.IsSpeedTorque()) {
+        s.LegendLine3Top = height - R(2 * h);
+        s.LegendLine2Top = s.NumSets > 5 ? s.LegendLine3Top - R(1.5 * h) : s.LegendLine3Top;
+    } else {
+        s.LegendLine2Top = height - R(1.2 * h);
+    }
+    s.LegendLine1Top = s.NumSets > 2 ? s.LegendLine2Top - R(1.5 * h) : s.LegendLine2Top;
+}
+
+void SideMargins(ChartModel &m, Canvas &c, std::int32_t &left, std::int32_t &right)
+{
+    const ChartSettings &s = m.settings;
+    const std::int32_t leftTitle = LeftTitleWidth(m, c);
+    const std::int32_t leftHash = LeftHashWidth(m, c);
+    if (m.IsSpeedTorque())
+        left = 2 * leftTitle + 2 * leftHash + s.TickMarkLength;
+    else
+        left = R(1.4 * leftTitle) + R(1.4 * leftHash) + s.TickMarkLength;
+    if (s.RightAxisVisible) {
+        const std::int32_t rightHash = RightHashWidth(m, c);
+        const std::int32_t rightTitle = RightTitleWidth(m, c);
+        if (m.IsSpeedTorque())
+            right = 2 * rightHash + 2 * rightTitle + s.TickMarkLength;
+        else
+            right = R(1.4 * rightHash) + R(2.5 * rightTitle) + s.TickMarkLength;
+        left = right = std::max(left, right);
+    } else {
+        right = R(0.5 * left);
+    }
+}
+
+void LegendColumns(ChartModel &m)
+{
+    ChartSettings &s = m.settings;
+    const double w = s.GraphRight - s.GraphLeft;
+    if (!m.IsSpeedTorque()) {
+        s.LegendCol1X = s.GraphLeft + R(0.5 * w / 3);
+        s.LegendCol2X = s.LegendCol1X + R(w / 3);
+        return;
+    }
+    if (s.NumSets > 4) {
+        s.LegendCol1X = s.GraphLeft + R(0.3 * w / 4);
+        s.LegendCol2X = s.GraphLeft + R(1.75 * w / 4);
+        s.LegendCol3X = s.GraphLeft + R(3 * w / 4);
+    } else if (s.NumSets >= 2) {
+        s.LegendCol1X = s.GraphLeft;
+        s.LegendCol2X = s.LegendCol1X + R(w / 2);
+        s.LegendCol3X = s.LegendCol2X;
+    } else if (s.NumSets == 1) {
+        s.LegendCol1X = s.GraphLeft + R(0.4 * w / 2);
+        s.LegendCol2X = s.LegendCol3X = s.LegendCol1X;
+    }
+}
+
+void Positions(ChartModel &m, Canvas &c)
+{
+    ChartSettings &s = m.settings;
+    const bool speedTorque = m.IsSpeedTorque();
+
+    UseTitleFont(c, s);
+    const double titleHeight = c.TextHeight(s.GraphTitle);
+    s.GraphTitleY = R(titleHeight);
+    s.TopTitleY = R(s.GraphTitleY + (s.GraphTitleVisible ? 1.5 * titleHeight : 0.0));
+
+    UseAxesTitleFont(c, s);
+    s.TopHashY = R(s.TopTitleY + (s.TopTitle.isEmpty() ? 0.0 : 1.5 * c.TextHeight(s.TopTitle)));
+    s.TopHashHeight = s.TopAxisVisible ? R(1.5 * c.TextHeight(QStringLiteral("H"))) : 0;
+    s.GraphTop = s.TopHashY + s.TopHashHeight;
+
+    LegendLines(m, c, c.surface().Height());
+
+    UseLabelFont(c, s);
+    s.BottomHashHeight = R(c.TextHeight(QStringLiteral("H")));
+    const double titleGap = speedTorque ? 1.5 : 1.2;
+    s.BottomTitleTop = s.LegendLine1Top - (s.BottomTitle.isEmpty() ? 0 : R(titleGap * c.TextHeight(s.BottomTitle)));
+    s.BottomHashY = s.BottomTitleTop - R(titleGap * s.BottomHashHeight);
+    s.GraphBottom = s.BottomHashY - R(0.25 * c.TextHeight(QStringLiteral("0")));
+
+    std::int32_t leftMargin = 0;
+    std::int32_t rightMargin = 0;
+    SideMargins(m, c, leftMargin, rightMargin);
+
+    UseLabelFont(c, s);
+    const double zeroWidth = c.TextWidth(QStringLiteral("0"));
+    s.GraphLeft = leftMargin;
+    s.LeftHashX = s.GraphLeft - R(1.5 * zeroWidth);
+    s.GraphRight = R(double(c.surface().Width()) - rightMargin);
+    s.RightHashX = s.GraphRight + R(1.5 * zeroWidth);
+
+    LegendColumns(m);
+}
+
+AxisScale RightAxisScale(ChartModel &m)
+{
+    if (m.IsSpeedTorque()) {
+        const float f = m.settings.RightAxisConversion;
+        return ScaleFor(f * m.DataMin(PointTable::Y), f * m.DataMax(PointTable::Y));
+    }
+    return ScaleFor(m.data.AltDataMin(), m.data.AltDataMax());
+}
+
+}  // namespace
+
+bool GraphPositionsSet(ChartModel &model, Canvas &canvas)
+{
+    FontKeeper font(canvas);
+    try {
+        Positions(model, canvas);
+    } catch (const ChartError &) {
+        return false;
+    }
+    font.Restore();
+    return true;
+}
+
+std::int32_t LeftTitleWidth(ChartModel &model, Canvas &canvas)
+{
+    FontKeeper font(canvas);
+    const ChartSettings &s = model.settings;
+    const std::int32_t width = TitleBlockWidth(canvas, s, s.LeftTitle, s.LeftUnits);
+    font.Restore();
+    return width;
+}
+
+std::int32_t RightTitleWidth(ChartModel &model, Canvas &canvas)
+{
+    FontKeeper font(canvas);
+    const ChartSettings &s = model.settings;
+    const std::int32_t width = TitleBlockWidth(canvas, s, s.RightTitle, s.RightUnits);
+    font.Restore();
+    return width;
+}
+
+std::int32_t LeftHashWidth(ChartModel &model, Canvas &canvas)
+{
+    const AxisScale scale = ScaleFor(model.DataMin(PointTable::Y), model.DataMax(PointTable::Y));
+    return WidestLabel(canvas, model.settings, scale, QStringLiteral("0"));
+}
+
+std::int32_t RightHashWidth(ChartModel &model, Canvas &canvas)
+{
+    return WidestLabel(canvas, model.settings, RightAxisScale(model), QString());
+}
+
+}  // namespace Charts

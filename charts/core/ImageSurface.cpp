@@ -1,0 +1,121 @@
+#include "charts/core/ImageSurface.h"
+
+#include "charts/core/ChartError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace Charts {
+
+namespace {
+
+constexpr int kDotsPerMeter96Dpi = 3780;
+
+QImage BlankImage(QSize size)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter96Dpi);
+    image.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont FontOf(const FontSpec &spec)
+{
+    QFont font(spec.name);
+    font.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+// Text is measured against a fixed 96-dpi device, so an empty picture measures like any other.
+QImage &MeasuringDevice()
+{
+    static QImage device = BlankImage(QSize(1, 1));
+    return device;
+}
+
+}  // namespace
+
+ImageSurface::ImageSurface(QSize size) : image_(BlankImage(size)) {}
+
+void ImageSurface::Resize(QSize size)
+{
+    if (size == image_.size())
+        return;
+    QImage resized = BlankImage(size);
+    if (!image_.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+void ImageSurface::SaveBitmap(const QString &path) const
+{
+    if (path.trimmed().isEmpty())
+        Raise(ErrorNumber::FileAccess);
+    const QFileInfo file(path);
+    if (!file.absoluteDir().exists())
+        Raise(ErrorNumber::PathNotFound);
+    QImageWriter writer(path, "BMP");
+    if (!writer.write(image_))
+        Raise(ErrorNumber::FileAccess, ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + writer.errorString());
+}
+
+double ImageSurface::TextWidth(const FontSpec &font, const QString &text)
+{
+    return QFontMetricsF(FontOf(font), &MeasuringDevice()).horizontalAdvance(text);
+}
+
+double ImageSurface::TextHeight(const FontSpec &font, const QString &)
+{
+    return QFontMetricsF(FontOf(font), &MeasuringDevice()).height();
+}
+
+void ImageSurface::Line(QPointF from, QPointF to, const QColor &color, int width)
+{
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    QPen pen(color);
+    pen.setWidth(width > 1 ? width : 0);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+}
+
+void ImageSurface::Box(QPointF a, QPointF b, const QColor &outline, const std::optional<QColor> &fill)
+{
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    const QRectF rect = QRectF(a, b).normalized();
+    if (fill)
+        painter.fillRect(rect, *fill);
+    painter.setPen(QPen(outline, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+}
+
+void ImageSurface::Text(QPointF topLeft, const QString &text, const FontSpec &font, const QColor &color)
+{
+    if (image_.isNull() || text.isEmpty())
+        return;
+    QPainter painter(&image_);
+    const QFont qfont = FontOf(font);
+    painter.setFont(qfont);
+    painter.setPen(color);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(qfont, &MeasuringDevice()).ascent()), text);
+}
+
+void ImageSurface::Clear() { image_.fill(Qt::white); }
+
+}  // namespace Charts

@@ -1,0 +1,34 @@
+#pragma once
+// The drawing surface over a white QImage back buffer at 96 dpi, so that point sizes of fonts
+// map to the same pixels on every machine. Lines are not antialiased.
+#include "charts/core/Surface.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace Charts {
+
+class ImageSurface final : public Surface {
+public:
+    explicit ImageSurface(QSize size = QSize());
+
+    const QImage &Image() const { return image_; }
+    // New size; what was drawn stays in the part that both sizes share, the rest is white.
+    void Resize(QSize size);
+    // Writes the picture as a Windows bitmap, replacing an existing file. Raises 75 or 76.
+    void SaveBitmap(const QString &path) const;
+
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+    double TextWidth(const FontSpec &font, const QString &text) override;
+    double TextHeight(const FontSpec &font, const QString &text) override;
+    void Line(QPointF from, QPointF to, const QColor &color, int width) override;
+    void Box(QPointF a, QPointF b, const QColor &outline, const std::optional<QColor> &fill) override;
+    void Text(QPointF topLeft, const QString &text, const FontSpec &font, const QColor &color) override;
+    void Clear() override;
+
+private:
+    QImage image_;
+};
+
+}  // namespace Charts
