@@ -14,10 +14,12 @@ std::int32_t R(double v) { return std::int32_t(RoundHalfEven(v)); }
 
 std::int32_t TitleBlockWidth(Canvas &canvas, const ChartSettings &s, const QString &title, const QString &units)
 {
+    FontKeeper font(canvas);
     try {
         UseAxesTitleFont(canvas, s);
         const std::int32_t titleWidth = R(canvas.TextWidth(title));
         const std::int32_t unitsWidth = R(canvas.TextWidth(u'(' + units + u')'));
+        font.Restore();
         return std::max(titleWidth, unitsWidth);
     } catch (const ChartError &) {
         return 0;
@@ -167,20 +169,14 @@ bool GraphPositionsSet(ChartModel &model, Canvas &canvas)
 
 std::int32_t LeftTitleWidth(ChartModel &model, Canvas &canvas)
 {
-    FontKeeper font(canvas);
     const ChartSettings &s = model.settings;
-    const std::int32_t width = TitleBlockWidth(canvas, s, s.LeftTitle, s.LeftUnits);
-    font.Restore();
-    return width;
+    return TitleBlockWidth(canvas, s, s.LeftTitle, s.LeftUnits);
 }
 
 std::int32_t RightTitleWidth(ChartModel &model, Canvas &canvas)
 {
-    FontKeeper font(canvas);
     const ChartSettings &s = model.settings;
-    const std::int32_t width = TitleBlockWidth(canvas, s, s.RightTitle, s.RightUnits);
-    font.Restore();
-    return width;
+    return TitleBlockWidth(canvas, s, s.RightTitle, s.RightUnits);
 }
 
 std::int32_t LeftHashWidth(ChartModel &model, Canvas &canvas)

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ChartFixture : public ::testing::Test {
 protected:
@@ -38,6 +40,19 @@ protected:
             return e.Number();
         }
         return 0;
+    }
+
+    // Points (x, y) of one set from point 1 on; NumPoints becomes their count.
+    static void FillPoints(Charts::ChartObject &chart, std::int16_t set, const std::vector<std::pair<float, float>> &points)
+    {
+        chart.Let("NumPoints", std::int16_t(points.size()));
+        chart.Let("ThisSet", set);
+        std::int16_t i = 0;
+        for (const auto &[x, y] : points) {
+            chart.Let("ThisPoint", ++i);
+            chart.Let("XPosData", x);
+            chart.Let("GraphData", y);
+        }
     }
 
     std::unique_ptr<QWidget> window;

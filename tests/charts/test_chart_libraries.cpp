@@ -12,19 +12,6 @@ namespace {
 
 QString Text(const AutoValue &v) { return v.type == ValueType::Str ? v.s : QStringLiteral("<not text>"); }
 
-// A chart with one set of the given points (x, y).
-void FillSet(ChartObject &chart, short set, std::initializer_list<std::pair<float, float>> points)
-{
-    chart.Let("NumPoints", std::int16_t(points.size()));
-    chart.Let("ThisSet", set);
-    short i = 0;
-    for (const auto &[x, y] : points) {
-        chart.Let("ThisPoint", ++i);
-        chart.Let("XPosData", x);
-        chart.Let("GraphData", y);
-    }
-}
-
 }  // namespace
 
 TEST_F(ChartFixture, NewControlsStartFromTheirDefaults)
@@ -132,7 +119,7 @@ TEST_F(ChartFixture, DataResetZeroesThePointsOnly)
 {
     ChartObject curve = Curve();
     curve.Let("NumSets", std::int16_t(2));
-    FillSet(curve, 1, {{0, 0}, {10, 1010}});
+    FillPoints(curve, 1, {{0, 0}, {10, 1010}});
     curve.Let("ThisSet", std::int16_t(2));
     curve.Let("ColorData", std::int32_t(255));
     curve.Let("LegendText", "Peak");

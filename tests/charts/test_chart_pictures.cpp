@@ -44,20 +44,12 @@ QImage SaveSample(ChartObject &chart, const QString &name)
     return QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
-void FillSet(ChartObject &chart, short set, std::int32_t color, std::int32_t symbol, const QString &legend,
-             const std::vector<std::pair<float, float>> &points)
+void StyleSet(ChartObject &chart, short set, std::int32_t color, std::int32_t symbol, const QString &legend)
 {
     chart.Let("ThisSet", set);
     chart.Let("ColorData", color);
     chart.Let("SymbolData", symbol);
     chart.Let("LegendText", legend);
-    chart.Let("NumPoints", std::int16_t(points.size()));
-    short i = 0;
-    for (const auto &[x, y] : points) {
-        chart.Let("ThisPoint", ++i);
-        chart.Let("XPosData", x);
-        chart.Let("GraphData", y);
-    }
 }
 
 }  // namespace
@@ -69,9 +61,12 @@ TEST_F(ChartFixture, SpeedTorquePictureWithThreeSetsAndLegend)
     curve.Call("DataReset");
     curve.Call("GraphClear");
     curve.Let("NumSets", std::int16_t(3));
-    FillSet(curve, 1, kRed, 2, "Peak torque", {{0, 100}, {5, 50}, {10, 10}});
-    FillSet(curve, 2, kBlue, 4, "Continuous torque", {{0, 60}, {5, 40}, {10, 10}});
-    FillSet(curve, 3, kGreen, 3, "Load points", {{2, 30}, {6, 20}, {8, 15}});
+    StyleSet(curve, 1, kRed, 2, "Peak torque");
+    FillPoints(curve, 1, {{0, 100}, {5, 50}, {10, 10}});
+    StyleSet(curve, 2, kBlue, 4, "Continuous torque");
+    FillPoints(curve, 2, {{0, 60}, {5, 40}, {10, 10}});
+    StyleSet(curve, 3, kGreen, 3, "Load points");
+    FillPoints(curve, 3, {{2, 30}, {6, 20}, {8, 15}});
     curve.Let("GraphTitle", "Speed-torque curve");
     curve.Let("BottomTitle", "Speed");
     curve.Let("BottomUnits", "(rpm)");
@@ -109,7 +104,8 @@ TEST_F(ChartFixture, ProfilePictureWithTorqueSteps)
     profile.Call("GraphClear");
     const std::vector<std::pair<float, float>> speeds{{0, 0}, {1, 2}, {2, 2}, {3, 0}};
     const float torques[] = {0, 20, 5, -10};
-    FillSet(profile, 1, kBlue, 4, QString(), speeds);
+    StyleSet(profile, 1, kBlue, 4, QString());
+    FillPoints(profile, 1, speeds);
     for (short i = 1; i <= 4; ++i) {
         profile.Let("ThisPoint", i);
         profile.Let("AltGraphData", torques[i - 1]);
