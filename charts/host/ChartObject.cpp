@@ -3,6 +3,7 @@
 #include "common/errors/AppError.h"
 
 #include <QWidget>
+#include <QtGlobal>
 #include <vector>
 
 namespace Charts {
@@ -14,10 +15,18 @@ constexpr std::int32_t kNoSuchMember = 438;
 
 class ChartObject::EventRelay final : public IChartEvents {
 public:
+    // Runs inside the control's event handling: nothing may escape back through the library.
     void mouseUp(std::int16_t &button, std::int16_t &shift, float &x, float &y) override
     {
-        if (handler)
+        if (!handler)
+            return;
+        try {
             handler(button, shift, x, y);
+        } catch (const AppError &e) {
+            qWarning("MouseUp handler of a chart failed: %d %s", e.Number(), qPrintable(e.Description()));
+        } catch (const std::exception &e) {
+            qWarning("MouseUp handler of a chart failed: %s", e.what());
+        }
     }
     MouseUpHandler handler;
 };
