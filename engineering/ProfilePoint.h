@@ -1,0 +1,75 @@
+#pragma once
+// One point of a duviri profile: the state at the end of a segment, every quantity held as entered
+// with the unit code it was entered in. Nothing is converted inside the point.
+#include <QString>
+#include <cstdint>
+
+class ProfilePoint {
+public:
+    float Speed() const { return c_.speed; }
+    void setSpeed(float v) { c_.speed = v; }
+    float Time() const { return c_.time; }
+    void setTime(float v) { c_.time = v; }
+    const QString &SpeedUnits() const { return c_.speedUnits; }
+    void setSpeedUnits(const QString &v) { c_.speedUnits = v; }
+    const QString &TimeUnits() const { return c_.timeUnits; }
+    void setTimeUnits(const QString &v) { c_.timeUnits = v; }
+    float sngDispL() const { return c_.dispL; }
+    void setSngDispL(float v) { c_.dispL = v; }
+    const QString &sngDispLUnits() const { return c_.dispLUnits; }
+    void setSngDispLUnits(const QString &v) { c_.dispLUnits = v; }
+    float sngAl() const { return c_.al; }
+    void setSngAl(float v) { c_.al = v; }
+    const QString &sngALUnits() const { return c_.alUnits; }
+    void setSngALUnits(const QString &v) { c_.alUnits = v; }
+    bool logEndSpeed() const { return c_.endSpeed; }
+    void setLogEndSpeed(bool v) { c_.endSpeed = v; }
+    bool logDisplacement() const { return c_.displacement; }
+    void setLogDisplacement(bool v) { c_.displacement = v; }
+    bool logTime() const { return c_.timeGiven; }
+    void setLogTime(bool v) { c_.timeGiven = v; }
+    bool logAccel() const { return c_.accel; }
+    void setLogAccel(bool v) { c_.accel = v; }
+    bool LoadTorqueRequired() const { return c_.loadTorqueRequired; }
+    void setLoadTorqueRequired(bool v) { c_.loadTorqueRequired = v; }
+    float sngTqRequired() const { return c_.tqRequired; }
+    void setSngTqRequired(float v) { c_.tqRequired = v; }
+    const QString &strTqRequiredUnits() const { return c_.tqRequiredUnits; }
+    void setStrTqRequiredUnits(const QString &v) { c_.tqRequiredUnits = v; }
+    std::int32_t ProfileID() const { return profileId_; }
+    void setProfileID(std::int32_t v) { profileId_ = v; }
+    float LoadTorqueValue() const { return c_.loadTorqueValue; }
+    void setLoadTorqueValue(float v) { c_.loadTorqueValue = v; }
+    const QString &LoadTorqueValueUnits() const { return c_.loadTorqueValueUnits; }
+    void setLoadTorqueValueUnits(const QString &v) { c_.loadTorqueValueUnits = v; }
+
+    // Copies every field of the other point, ProfileID included.
+    bool CopyFrom(const ProfilePoint &other);
+
+    // Exchanges every field but ProfileID with the other point; cannot fail half-way.
+    bool Swap(ProfilePoint &other) noexcept;
+
+private:
+    // Every field but ProfileID, which Swap leaves with its point.
+    struct Contents {
+        float speed = 0.0f;
+        float time = 0.0f;
+        QString speedUnits;
+        QString timeUnits;
+        float dispL = 0.0f;
+        QString dispLUnits;
+        float al = 0.0f;
+        QString alUnits;
+        bool endSpeed = false;
+        bool displacement = false;
+        bool timeGiven = false;
+        bool accel = false;
+        bool loadTorqueRequired = false;
+        float tqRequired = 0.0f;
+        QString tqRequiredUnits;
+        float loadTorqueValue = 0.0f;
+        QString loadTorqueValueUnits;
+    };
+    Contents c_;
+    std::int32_t profileId_ = 0;
+};

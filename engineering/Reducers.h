@@ -1,0 +1,60 @@
+#pragma once
+// Reducer stages of the drive train: ratio, efficiency and inertia seen at the stage's input.
+// These functions take the stage with every quantity already converted (mm, kg/m^3, kg-m^2, N);
+// the functions that read the reducer rows convert and classify the stored texts first.
+#include <QString>
+#include <optional>
+
+namespace Equations {
+
+enum class ReducerKind { Gearbox, PulleysAndBelt, Unrecognised };
+enum class PulleyInertiaBy { EnteredDirectly, Dimensions, Unrecognised };
+
+struct Pulley {
+    PulleyInertiaBy inertiaBy = PulleyInertiaBy::EnteredDirectly;
+    float diameterMm = 0.0f;
+    float thicknessMm = 0.0f;
+    float densityKgM3 = 0.0f;
+    float enteredInertia = 0.0f; // kg-m^2
+};
+
+struct ReducerStage {
+    ReducerKind kind = ReducerKind::Gearbox;
+    QString kindText;              // the stored caption, for messages
+    float gearRatio = 1.0f;        // sngGr
+    float efficiencyPercent = 100.0f; // sngEffGr
+    float gearboxInertia = 0.0f;   // kg-m^2
+    Pulley input;
+    Pulley output;
+    float beltWeightN = 0.0f;
+};
+
+struct ReducerRatioResult {
+    float ratio = 1.0f;
+    bool inputPulleyWasZero = false; // the caller tells the user that 1.0 is used
+};
+
+// Output over input diameter; an input diameter of 0 gives no value (the caller then uses 1.0).
+// An output diameter of 0 raises an error: a ratio of 0 is never returned.
+std::optional<float> PulleyRatio(float outputDiameterMm, float inputDiameterMm);
+
+// The stage's ratio. An unrecognised kind raises an error instead of giving 0.
+ReducerRatioResult ReducerRatio(const ReducerStage &stage);
+
+// sngEffGr / 100; a stored 0 gives 0.
+float ReducerEfficiency(float efficiencyPercent);
+
+// sngEffS / 100; a Null or 0 gives 1.0.
+float ScrewEfficiency(std::optional<float> efficiencyPercent);
+
+// Inertia of one pulley: entered, or a solid disc of its thickness and density; 0 when neither.
+float PulleyInertia(const Pulley &pulley);
+
+// Inertia of the stage at its input (kg-m^2): the gearbox's own, or output pulley / ratio^2 +
+// input pulley + belt mass at the input pulley's radius. An unrecognised kind raises an error.
+float ReducerInertia(const ReducerStage &stage, float ratio);
+
+// Motor speed from a load-side speed through both reducers.
+float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2);
+
+} // namespace Equations

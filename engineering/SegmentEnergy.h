@@ -1,0 +1,19 @@
+#pragma once
+// Energy a motor exchanges with its drive during one profile segment: positive is drawn from the
+// drive, negative is returned to it (regenerated). Rotary: rpm and N-m; linear: m/s and N.
+
+namespace Equations {
+
+// The winding figures of the motor under evaluation (sngKt, sngRm, sngHeatF; Null heat factor 1.41).
+struct Winding {
+    float torqueConstant = 0.0f; // N-m/A, or N/A for a linear motor
+    float resistance = 0.0f;     // ohm
+    float heatFactor = 1.41f;
+};
+
+float eqnSegmentEnergy(float dN, float torque, float t, float N, const Winding &winding);
+float eqnEnergyPlusCopperLoss(float energy, float torque, float t, const Winding &winding);
+float eqnSegmentEnergyLinear(float dv, float force, float t, float v, const Winding &winding);
+float eqnEnergyPlusCopperLossLinear(float energy, float force, float t, const Winding &winding);
+
+} // namespace Equations
