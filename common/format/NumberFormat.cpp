@@ -1,0 +1,201 @@
+#include "common/format/NumberFormat.h"
+
+#include "common/format/DecimalDigits.h"
+
+#include <QLocale>
+#include <QVariant>
+#include <cmath>
+#include <cstdlib>
+
+namespace NumberFormat {
+namespace {
+
+struct PictureLayout {
+    int integerZeros = 0;     // "0" placeholders left of the point
+    bool hasPoint = false;
+    int alwaysDecimals = 0;   // decimals up to the last "0" right of the point
+    int decimals = 0;         // every placeholder right of the point
+    bool scientific = false;
+    bool exponentSignAlways = false;
+    int exponentDigits = 0;
+};
+
+PictureLayout ParsePicture(const QString &picture)
+{
+    PictureLayout layout;
+    bool inExponent = false;
+    for (int i = 0; i < picture.size(); ++i) {
+        const QChar c = picture.at(i);
+        if (inExponent) {
+            if (c == u'0' || c == u'#')
+                ++layout.exponentDigits;
+            continue;
+        }
+        if (c == u'E' || c == u'e') {
+            layout.scientific = true;
+            inExponent = true;
+            if (i + 1 < picture.size() && (picture.at(i + 1) == u'+' || picture.at(i + 1) == u'-')) {
+                layout.exponentSignAlways = picture.at(i + 1) == u'+';
+                ++i;
+            }
+        } else if (c == u'.') {
+            layout.hasPoint = true;
+        } else if (c == u'0' || c == u'#') {
+            if (!layout.hasPoint) {
+                if (c == u'0')
+                    ++layout.integerZeros;
+            } else {
+                ++layout.decimals;
+                if (c == u'0')
+                    layout.alwaysDecimals = layout.decimals;
+            }
+        }
+    }
+    return layout;
+}
+
+// The decimals from the first place on, trailing zeros dropped down to `always` of them.
+QString DecimalsText(const DecimalDigits &number, int firstPlace, int count, int always)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text.append(QLatin1Char(number.DigitAt(firstPlace + i)));
+    while (text.size() > always && text.endsWith(u'0'))
+        text.chop(1);
+    return text;
+}
+
+QString ExponentText(int exponent, bool signAlways, int minDigits)
+{
+    QString text = QString::number(std::abs(exponent)).rightJustified(std::max(minDigits, 1), u'0');
+    if (exponent < 0)
+        return u'-' + text;
+    return signAlways ? u'+' + text : text;
+}
+
+QString FixedText(const DecimalDigits &value, const PictureLayout &layout)
+{
+    const DecimalDigits rounded = RoundedToDecimals(value, layout.decimals);
+    QString text;
+    if (rounded.negative && !rounded.IsZero())
+        text.append(u'-');
+    text.append(QString::fromStdString(rounded.IntegerDigits()).rightJustified(layout.integerZeros, u'0'));
+    if (layout.hasPoint) {
+        text.append(DecimalSeparator());
+        text.append(DecimalsText(rounded, 0, layout.decimals, layout.alwaysDecimals));
+    }
+    return text;
+}
+
+QString ScientificText(const DecimalDigits &value, const PictureLayout &layout)
+{
+    const DecimalDigits rounded = RoundedToSignificant(value, 1 + layout.decimals);
+    QString text;
+    if (rounded.negative && !rounded.IsZero())
+        text.append(u'-');
+    // The mantissa's first digit stands at the units place once the exponent is taken out.
+    DecimalDigits mantissa = rounded;
+    mantissa.pointPos = rounded.IsZero() ? 0 : 1;
+    text.append(QLatin1Char(mantissa.DigitAt(-1)));
+    if (layout.hasPoint) {
+        text.append(DecimalSeparator());
+        text.append(DecimalsText(mantissa, 0, layout.decimals, layout.alwaysDecimals));
+    }
+    text.append(u'E');
+    text.append(ExponentText(rounded.Exponent(), layout.exponentSignAlways, layout.exponentDigits));
+    return text;
+}
+
+QString PictureOf(const DecimalDigits &value, const QString &picture)
+{
+    const PictureLayout layout = ParsePicture(picture);
+    return layout.scientific ? ScientificText(value, layout) : FixedText(value, layout);
+}
+
+} // namespace
+
+QChar DecimalSeparator()
+{
+    const QLocale locale;
+    const QString sample = locale.toString(3.3);
+    if (sample.contains(u'.'))
+        return u'.';
+    if (sample.contains(u','))
+        return u',';
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.at(0);
+}
+
+QString Picture(double value, const QString &picture)
+{
+    if (picture.isEmpty())
+        return General(static_cast<float>(value));
+    return PictureOf(DigitsOf(value), picture);
+}
+
+QString Picture(float value, const QString &picture)
+{
+    if (picture.isEmpty())
+        return General(value);
+    return PictureOf(DigitsOf(value), picture);
+}
+
+QString Picture(const QVariant &value, const QString &picture)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Float:
+        return Picture(value.toFloat(), picture);
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return Picture(value.toDouble(), picture);
+    }
+}
+
+QString General(float value)
+{
+    const DecimalDigits rounded = RoundedToSignificant(DigitsOf(value), 7);
+    if (rounded.IsZero())
+        return QStringLiteral("0");
+    QString text;
+    if (rounded.negative)
+        text.append(u'-');
+    const int exponent = rounded.Exponent();
+    const int digitCount = static_cast<int>(rounded.digits.size());
+    if (exponent >= 7 || exponent <= -5) {
+        text.append(QLatin1Char(rounded.digits.front()));
+        if (digitCount > 1) {
+            text.append(DecimalSeparator());
+            text.append(QString::fromStdString(rounded.digits.substr(1)));
+        }
+        text.append(u'E');
+        text.append(ExponentText(exponent, true, 2));
+        return text;
+    }
+    const std::string integerDigits = rounded.IntegerDigits();
+    text.append(integerDigits.empty() ? QStringLiteral("0") : QString::fromStdString(integerDigits));
+    const int decimals = digitCount - rounded.pointPos;
+    if (decimals > 0) {
+        text.append(DecimalSeparator());
+        text.append(DecimalsText(rounded, 0, decimals, 0));
+    }
+    return text;
+}
+
+double LocaleNumber(const QString &text, bool *ok)
+{
+    bool parsed = false;
+    const QString trimmed = text.trimmed();
+    double value = trimmed.isEmpty() ? 0.0 : QLocale().toDouble(trimmed, &parsed);
+    if (parsed && !std::isfinite(value))
+        parsed = false;
+    if (!parsed)
+        value = 0.0;
+    if (ok)
+        *ok = parsed;
+    return value;
+}
+
+} // namespace NumberFormat

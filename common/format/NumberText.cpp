@@ -1,0 +1,40 @@
+#include "common/format/NumberText.h"
+
+#include "common/errors/CheckedMath.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/StringReplace.h"
+
+namespace mdlCode {
+
+QString NumberToText(float value)
+{
+    if (value > 999999.0f || value < 0.001f)
+        return NumberFormat::Picture(value, QStringLiteral("0.000E+00"));
+    return NumberFormat::General(value);
+}
+
+float MarginPercent(float ratio)
+{
+    const double r = ratio;
+    if (r >= 1.0)
+        return CheckedMath::ToSingle(r * 100.0 - 100.0);
+    if (r == 0.0)
+        return -999.0f;
+    return CheckedMath::ToSingle((-1.0 / r) * 100.0 + 100.0);
+}
+
+QString DecimalPointLocalize(const QString &text)
+{
+    if (NumberFormat::DecimalSeparator() == u'.')
+        return text;
+    return StringReplace(text, QStringLiteral("."), QStringLiteral(","));
+}
+
+float SingleFromText(const QString &text)
+{
+    bool ok = false;
+    const double value = NumberFormat::LocaleNumber(text, &ok);
+    return ok ? CheckedMath::ToSingle(value) : 0.0f;
+}
+
+} // namespace mdlCode
