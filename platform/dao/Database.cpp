@@ -1,0 +1,165 @@
+#include "platform/dao/Database.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/Ddl.h"
+#include "platform/dao/detail/RecordsetImpl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace dao {
+
+
+using detail::Statement;
+
+Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
+
+Database::~Database()
+{
+    if (conn_)
+        conn_->Close();
+}
+
+std::unique_ptr<Database> Database::Open(const QString &path, OpenMode mode, bool readOnly, const QString &connect)
+{
+    Q_UNUSED(connect);  // SQLite files carry no password; the text is deliberately not kept.
+    return std::unique_ptr<Database>(new Database(detail::Connection::Open(path, mode, readOnly)));
+}
+
+QString Database::Name() const { return conn_->Path(); }
+bool Database::IsOpen() const { return conn_ && conn_->IsOpen(); }
+bool Database::IsReadOnly() const { return conn_->ReadOnly(); }
+OpenMode Database::Mode() const { return conn_->Mode(); }
+
+void Database::Close()
+{
+    if (conn_)
+        conn_->Close();
+}
+
+// --- statements -------------------------------------------------------------------------------------
+
+void Database::Execute(const QString &sql, const QVariantList &params)
+{
+    detail::Connection &c = *conn_;
+    sqlite3 *db = c.Handle();
+    c.SyncWithOtherConnections();
+    const QString statement = detail::NormalizeStatement(sql);
+    const bool schema = detail::IsSchemaStatement(statement);
+    sqlite3_stmt *stmt = c.Prepare(statement);
+    Statement guard(stmt);
+    if (sqlite3_stmt_readonly(stmt) && !schema && sqlite3_column_count(stmt) > 0)
+        Raise(Err::CannotExecuteSelect, QStringLiteral("Cannot execute a select query; open a recordset on it."));
+    detail::BindAll(stmt, params);
+    const quint64 eventsBefore = c.HookEvents();
+    c.Run(stmt);
+    recordsAffected_ = schema ? 0 : sqlite3_changes64(db);
+    if (schema || static_cast<qint64>(c.HookEvents() - eventsBefore) != recordsAffected_)
+        c.SchemaChanged();
+}
+
+qint64 Database::RecordsAffected() const { return recordsAffected_; }
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source)
+{
+    const QString trimmed = source.trimmed();
+    const bool isTable = conn_->FindTable(trimmed) != nullptr;
+    return OpenRecordset(source, isTable ? RecordsetType::Table : RecordsetType::Dynaset);
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, RecordsetType type, const QVariantList &params)
+{
+    detail::Connection &c = *conn_;
+    c.Handle();
+    const QString trimmed = source.trimmed();
+    const detail::TableInfo *table = c.FindTable(trimmed);
+    if (type == RecordsetType::Table) {
+        if (!table) {
+            static const QRegularExpression word(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
+            if (word.match(trimmed).hasMatch())
+                Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(trimmed));
+            Raise(Err::OperationNotSupported, QStringLiteral("A table recordset needs a table name, not a query."));
+        }
+        return std::unique_ptr<Recordset>(new Recordset(detail::RecordsetImpl::OpenTable(conn_, table->Name)));
+    }
+    const QString sql = table ? QStringLiteral("SELECT * FROM %1").arg(QuoteName(table->Name)) : source;
+    return std::unique_ptr<Recordset>(new Recordset(detail::RecordsetImpl::OpenQuery(conn_, sql, params, type)));
+}
+
+// --- definitions ----------------------------------------------------------------------------------------
+
+QStringList Database::TableNames() const { return conn_->TableNames(); }
+
+bool Database::HasTable(const QString &name) const { return conn_->FindTable(name) != nullptr; }
+
+TableDef Database::TableDefinition(const QString &table) const { return conn_->Table(table).Def; }
+
+void Database::CreateTable(const TableDef &def)
+{
+    const QStringList statements = detail::CreateTableStatements(def);
+    detail::Connection &c = *conn_;
+    c.BeginTrans();
+    try {
+        for (const QString &s : statements) {
+            Statement stmt(c.Prepare(s));
+            c.Run(stmt);
+        }
+        for (const FieldDef &f : def.Fields)
+            if (f.AllowZeroLength)
+                SetAllowZeroLength(def.Name, f.Name, true);
+        c.CommitTrans();
+    } catch (...) {
+        c.Rollback();
+        throw;
+    }
+    c.SchemaChanged();
+}
+
+void Database::SetAllowZeroLength(const QString &table, const QString &field, bool allow)
+{
+    detail::Connection &c = *conn_;
+    const detail::TableInfo *info = c.FindTable(table);
+    if (!info)
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: table '%1'.").arg(table));
+    const int at = info->FieldIndex.value(field.toLower(), -1);
+    if (at < 0)
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(field, table));
+    const QString tableName = info->Name;
+    const QString fieldName = info->Def.Fields.at(at).Name;
+    const QString props = QLatin1String(detail::kFieldPropsTable);
+    {
+        Statement create(c.Prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (tbl TEXT(255) COLLATE NOCASE, "
+                                                  "fld TEXT(255) COLLATE NOCASE, allowzerolength BIT)").arg(props)));
+        c.Run(create);
+    }
+    {
+        Statement remove(c.Prepare(QStringLiteral("DELETE FROM %1 WHERE tbl = ?1 AND fld = ?2").arg(props)));
+        detail::Bind(remove, 1, tableName);
+        detail::Bind(remove, 2, fieldName);
+        c.Run(remove);
+    }
+    {
+        Statement insert(c.Prepare(QStringLiteral("INSERT INTO %1 (tbl, fld, allowzerolength) VALUES (?1, ?2, ?3)").arg(props)));
+        detail::Bind(insert, 1, tableName);
+        detail::Bind(insert, 2, fieldName);
+        detail::Bind(insert, 3, allow);
+        c.Run(insert);
+    }
+    c.SchemaChanged();
+}
+
+// --- transactions ---------------------------------------------------------------------------------------
+
+int Database::BeginTrans() { return conn_->BeginTrans(); }
+void Database::CommitTrans() { conn_->CommitTrans(); }
+void Database::Rollback() { conn_->Rollback(); }
+int Database::TransactionLevel() const { return conn_->TransactionLevel(); }
+
+} // namespace dao

@@ -1,0 +1,108 @@
+#pragma once
+// A database file opened through the layer. SQLite underneath; the file keeps its program name
+// ("systems.mdb", "mech.mdb"). Rollback journal, no write-ahead log. On open the file is checked
+// (PRAGMA quick_check): a damaged file raises 3049 with a clear message and is never written.
+//
+//   auto db = dao::Database::Open(path);                       // shared, read-write
+//   auto rs = db->OpenRecordset("Conversions");                // table recordset
+//   rs->SetIndex("UnitsFrom"); rs->Seek("=", {code});
+//   auto snap = db->OpenRecordset("SELECT * FROM Systems WHERE SystemTypeID = ?",
+//                                 dao::RecordsetType::Snapshot, {typeId});
+//   db->Execute("UPDATE Systems SET logActive = ? WHERE SystemID = ?", {true, id});
+//   qint64 n = db->RecordsAffected();
+//
+// A Database owns its connection; closing it (or destroying it) closes every recordset opened on it.
+// Not thread-safe: one thread, like the program.
+#include "platform/dao/Types.h"
+#include "platform/dao/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace dao {
+
+class Recordset;
+namespace detail { class Connection; }
+
+enum class OpenMode { Shared, Exclusive };
+
+// Numbers as the classic open-type constants.
+enum class RecordsetType { Table = 1, Dynaset = 2, Snapshot = 4 };
+
+class Database {
+public:
+    // Opens an existing file. Never creates one: a missing file raises 3024 and nothing is written.
+    // Exclusive fails with 3045 while another handle (this process or another) has the file open; a
+    // shared open fails with 3356 while another handle holds it exclusively.
+    // `connect` is accepted for the callers' sake (";pwd=..."); SQLite files carry no password, and the
+    // text is never stored, printed or logged.
+    static std::unique_ptr<Database> Open(const QString &path, OpenMode mode = OpenMode::Shared,
+                                          bool readOnly = false, const QString &connect = QString());
+
+    // Creates a new database file from SQL scripts (schema, then seed data), run in order in one
+    // transaction. The file is built beside the target and renamed into place only when every script ran,
+    // so a failure leaves no file. Raises 3204 when `path` already exists. Texts are cut to their declared
+    // widths and single columns rounded to 32-bit floats after the scripts ran.
+    static void Create(const QString &path, const QStringList &sqlScripts);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    QString Name() const;               // the file path
+    bool IsOpen() const;
+    bool IsReadOnly() const;
+    OpenMode Mode() const;
+    void Close();                       // closes every recordset of this database; idempotent
+
+    // --- statements ---------------------------------------------------------------------------
+    // Runs one statement; `params` bind to ? in order. ALTER TABLE ... ADD COLUMN accepts the
+    // type words listed in Types.h (the column gets the layer's declared type and text collation);
+    // an unknown type word raises 3259. SQL errors raise 3075 (syntax) or 3000 with the engine's text.
+    void Execute(const QString &sql, const QVariantList &params = {});
+    qint64 RecordsAffected() const;     // rows changed by the last Execute
+
+    // A table name opens a table recordset (index, Seek, live rows); SQL opens a dynaset (updatable
+    // when its columns come from one table) or a snapshot (read-only copy). Type Table on SQL, or
+    // Dynaset/Snapshot on a bare table name, are accepted the classic way: a table name with Dynaset
+    // or Snapshot is "SELECT * FROM name". Default: Table for a table name, Dynaset for SQL.
+    std::unique_ptr<Recordset> OpenRecordset(const QString &source);
+    std::unique_ptr<Recordset> OpenRecordset(const QString &source, RecordsetType type,
+                                             const QVariantList &params = {});
+
+    // --- definitions --------------------------------------------------------------------------
+    QStringList TableNames() const;                 // in the engine's order, system tables included
+    bool HasTable(const QString &name) const;       // case-insensitive
+    TableDef TableDefinition(const QString &table) const;    // 3078 when absent
+    void CreateTable(const TableDef &def);          // fields in order, then the indexes
+    // Records the allow-zero-length flag of a text field (kept in the file; empty texts are accepted
+    // anyway). 3265 when the table or field is absent.
+    void SetAllowZeroLength(const QString &table, const QString &field, bool allow);
+
+    // --- transactions (see Transaction.h for the guard) ---------------------------------------
+    int BeginTrans();                   // returns the new nesting level (1 = outermost)
+    void CommitTrans();
+    void Rollback();
+    int TransactionLevel() const;
+
+    // --- compaction and repair ----------------------------------------------------------------
+    // Writes a compacted copy of `source` to `destination`. `source` must not be open elsewhere
+    // (3045); `destination` must not exist (3204). The source file is not changed.
+    static void CompactDatabase(const QString &source, const QString &destination);
+    // Rebuilds a file in place. A file that fails its integrity check is salvaged table by table into a
+    // fresh file with the same schema; the original is kept as `path` + ".damaged". Returns true when the
+    // file needed salvage.
+    static bool RepairDatabase(const QString &path);
+
+    // Internal: the connection shared with recordsets.
+    const std::shared_ptr<detail::Connection> &ConnectionHandle() const { return conn_; }
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> conn);
+    std::shared_ptr<detail::Connection> conn_;
+    qint64 recordsAffected_ = 0;
+};
+
+} // namespace dao

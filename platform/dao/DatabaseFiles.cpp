@@ -1,0 +1,253 @@
+// Creating, compacting and repairing database files.
+#include "platform/dao/Database.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/detail/FileLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace dao {
+namespace {
+
+QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// A raw connection used while a file is being built or rebuilt.
+class RawDb {
+public:
+    RawDb(const QString &path, int flags)
+    {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+                Raise(Err::DatabaseDamaged, QStringLiteral("The file '%1' is not a database or is damaged.").arg(Native(path)));
+            Raise(Err::EngineError, QStringLiteral("Could not open '%1': %2").arg(Native(path), message));
+        }
+        sqlite3_extended_result_codes(db_, 1);
+    }
+    ~RawDb() { sqlite3_close_v2(db_); }
+    RawDb(const RawDb &) = delete;
+    RawDb &operator=(const RawDb &) = delete;
+    sqlite3 *get() const { return db_; }
+
+    // Runs SQL text (one or more statements); raises DaoError with the engine's message.
+    void Exec(const QString &sql, const QString &what) const
+    {
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_free(error);
+            Raise(Err::EngineError, QStringLiteral("%1: %2").arg(what, message));
+        }
+    }
+
+    QStringList Column(const QString &sql) const
+    {
+        QStringList out;
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+private:
+    sqlite3 *db_ = nullptr;
+};
+
+void SingleFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        sqlite3_result_double(ctx, static_cast<double>(static_cast<float>(sqlite3_value_double(argv[0]))));
+    else
+        sqlite3_result_value(ctx, argv[0]);
+}
+
+// After raw scripts: texts cut to their declared widths, singles rounded to 32-bit floats.
+void EnforceColumnRules(const RawDb &db)
+{
+    sqlite3_create_function(db.get(), "qv_single", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &SingleFunction,
+                            nullptr, nullptr);
+    const QStringList tables = db.Column(QStringLiteral(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    for (const QString &table : tables) {
+        sqlite3_stmt *cols = nullptr;
+        sqlite3_prepare_v2(db.get(), "SELECT name, type FROM pragma_table_info(?1)", -1, &cols, nullptr);
+        const QByteArray t = table.toUtf8();
+        sqlite3_bind_text(cols, 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        QStringList sets;
+        while (sqlite3_step(cols) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
+            FieldDef f;
+            if (!ParseDeclaredType(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 1))), &f))
+                continue;
+            if (f.Type == FieldType::Single)
+                sets << QStringLiteral("%1 = qv_single(%1)").arg(QuoteName(name));
+            else if (f.Type == FieldType::Text)
+                sets << QStringLiteral("%1 = substr(%1, 1, %2)").arg(QuoteName(name)).arg(f.Size);
+        }
+        sqlite3_finalize(cols);
+        if (!sets.isEmpty())
+            db.Exec(QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QLatin1String(", "))),
+                    QStringLiteral("Preparing table '%1'").arg(table));
+    }
+    sqlite3_create_function(db.get(), "qv_single", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+}
+
+void RemoveFile(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+void Database::Create(const QString &path, const QStringList &sqlScripts)
+{
+    const QFileInfo target(path);
+    if (target.exists())
+        Raise(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(Native(path)));
+    const QString building = target.absoluteFilePath() + QStringLiteral(".building");
+    RemoveFile(building);
+    try {
+        {
+            RawDb db(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            db.Exec(QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("Creating '%1'").arg(Native(path)));
+            db.Exec(QStringLiteral("BEGIN"), QStringLiteral("Creating '%1'").arg(Native(path)));
+            for (const QString &script : sqlScripts) {
+                QFile file(script);
+                if (!file.open(QIODevice::ReadOnly))
+                    Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(Native(script)));
+                db.Exec(QString::fromUtf8(file.readAll()), QStringLiteral("Running '%1'").arg(Native(script)));
+            }
+            EnforceColumnRules(db);
+            db.Exec(QStringLiteral("COMMIT"), QStringLiteral("Creating '%1'").arg(Native(path)));
+        }
+        if (!QFile::rename(building, target.absoluteFilePath()))
+            Raise(Err::EngineError, QStringLiteral("Could not create '%1'.").arg(Native(path)));
+    } catch (...) {
+        RemoveFile(building);
+        throw;
+    }
+}
+
+void Database::CompactDatabase(const QString &source, const QString &destination)
+{
+    if (!QFileInfo(source).isFile())
+        Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(Native(source)));
+    if (QFileInfo::exists(destination))
+        Raise(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(Native(destination)));
+    detail::FileLock lock;
+    if (lock.Acquire(QFileInfo(source).absoluteFilePath(), true) != detail::FileLock::Result::Acquired)
+        Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
+    try {
+        RawDb db(source, SQLITE_OPEN_READONLY);
+        sqlite3_stmt *stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &stmt, nullptr);
+        const QByteArray target = QFile::encodeName(QFileInfo(destination).absoluteFilePath());
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, target.constData(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(stmt);
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(db.get()) & 0xff;
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db.get()));
+            if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+                Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged and could not be compacted (%2).")
+                                                .arg(Native(source), message));
+            Raise(Err::EngineError, QStringLiteral("Could not compact '%1': %2").arg(Native(source), message));
+        }
+    } catch (...) {
+        RemoveFile(destination);
+        throw;
+    }
+}
+
+bool Database::RepairDatabase(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(Native(path)));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    detail::FileLock lock;
+    if (lock.Acquire(absolute, true) != detail::FileLock::Result::Acquired)
+        Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(path)));
+
+    bool damaged = false;
+    {
+        RawDb db(absolute, SQLITE_OPEN_READWRITE);
+        const QStringList check = db.Column(QStringLiteral("PRAGMA integrity_check"));
+        damaged = check.isEmpty() || check.first() != QLatin1String("ok");
+        if (!damaged) {
+            db.Exec(QStringLiteral("VACUUM"), QStringLiteral("Repairing '%1'").arg(Native(path)));
+            return false;
+        }
+    }
+
+    // Salvage: a fresh file with the same schema, every row that can still be read, then the indexes.
+    const QString rebuilt = absolute + QStringLiteral(".repairing");
+    RemoveFile(rebuilt);
+    try {
+        RawDb source(absolute, SQLITE_OPEN_READONLY);
+        RawDb target(rebuilt, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        const QStringList tables = source.Column(QStringLiteral(
+            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        const QStringList tableSql = source.Column(QStringLiteral(
+            "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        const QStringList indexSql = source.Column(QStringLiteral(
+            "SELECT sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"));
+        if (tables.isEmpty() || tables.size() != tableSql.size())
+            Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged beyond repair.").arg(Native(path)));
+        target.Exec(QStringLiteral("BEGIN"), QStringLiteral("Repairing"));
+        for (const QString &sql : tableSql)
+            target.Exec(sql, QStringLiteral("Repairing"));
+        for (const QString &table : tables) {
+            sqlite3_stmt *read = nullptr;
+            sqlite3_stmt *write = nullptr;
+            const QByteArray select = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(table)).toUtf8();
+            if (sqlite3_prepare_v2(source.get(), select.constData(), -1, &read, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(read);
+                continue;
+            }
+            const int n = sqlite3_column_count(read);
+            QStringList marks;
+            for (int i = 0; i < n; ++i)
+                marks << QStringLiteral("?");
+            const QByteArray insert = QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                          .arg(QuoteName(table), marks.join(QLatin1String(", ")))
+                                          .toUtf8();
+            sqlite3_prepare_v2(target.get(), insert.constData(), -1, &write, nullptr);
+            while (write && sqlite3_step(read) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+                sqlite3_step(write);
+                sqlite3_reset(write);
+            }
+            sqlite3_finalize(read);
+            sqlite3_finalize(write);
+        }
+        for (const QString &sql : indexSql)
+            target.Exec(sql, QStringLiteral("Rebuilding an index"));
+        target.Exec(QStringLiteral("COMMIT"), QStringLiteral("Repairing"));
+    } catch (...) {
+        RemoveFile(rebuilt);
+        throw;
+    }
+    const QString kept = absolute + QStringLiteral(".damaged");
+    RemoveFile(kept);
+    if (!QFile::rename(absolute, kept) || !QFile::rename(rebuilt, absolute))
+        Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
+    QFile::remove(absolute + QStringLiteral("-journal"));
+    return true;
+}
+
+} // namespace dao

@@ -1,0 +1,41 @@
+#include "platform/dao/Transaction.h"
+
+#include "platform/dao/Database.h"
+
+namespace dao {
+
+Transaction::Transaction(Database &db) : db_(db)
+{
+    level_ = db_.BeginTrans();
+    active_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (!active_)
+        return;
+    try {
+        if (db_.IsOpen() && db_.TransactionLevel() >= level_)
+            db_.Rollback();
+    } catch (...) {
+        // A destructor must not throw; the connection rolls back on close anyway.
+    }
+}
+
+void Transaction::Commit()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    db_.CommitTrans();
+}
+
+void Transaction::Rollback()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    db_.Rollback();
+}
+
+} // namespace dao

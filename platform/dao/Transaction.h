@@ -1,0 +1,32 @@
+#pragma once
+// A transaction that rolls back unless it was committed:
+//     dao::Transaction tx(db);
+//     ... Edit/Update, Execute ...
+//     tx.Commit();
+// Transactions nest (an inner guard is a savepoint of the outer one). A rollback undoes every change made
+// through any recordset of the database since the guard began, and every table recordset of the database
+// re-reads its rows on next use (its current row stays when it still exists).
+#include <QtGlobal>
+
+namespace dao {
+
+class Database;
+
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();                 // rolls back when neither Commit nor Rollback was called
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void Commit();
+    void Rollback();
+    bool IsActive() const { return active_; }
+
+private:
+    Database &db_;
+    int level_ = 0;
+    bool active_ = false;
+};
+
+} // namespace dao

@@ -1,0 +1,154 @@
+#include "platform/dao/Value.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <cmath>
+#include <limits>
+
+namespace dao {
+namespace {
+
+[[noreturn]] void RaiseNull() { Raise(Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void RaiseMismatch() { Raise(Err::TypeMismatch, QStringLiteral("Type mismatch")); }
+[[noreturn]] void RaiseOverflow() { Raise(Err::Overflow, QStringLiteral("Overflow")); }
+
+bool ParseWith(QLocale locale, const QString &text, double *out)
+{
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double d = locale.toDouble(text, &ok);
+    if (ok)
+        *out = d;
+    return ok;
+}
+
+bool IsNumericType(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double RoundedWhole(double d)
+{
+    if (!std::isfinite(d))
+        RaiseOverflow();
+    return std::nearbyint(d);   // halves to even in the default rounding mode
+}
+
+} // namespace
+
+bool ParseNumber(const QString &text, double *out)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    return ParseWith(QLocale(), t, out) || ParseWith(QLocale::c(), t, out);
+}
+
+double ToDouble(const Value &v)
+{
+    if (IsNull(v))
+        RaiseNull();
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (IsNumericType(v))
+        return v.toDouble();
+    if (v.typeId() == QMetaType::QString) {
+        double d = 0;
+        if (!ParseNumber(v.toString(), &d))
+            RaiseMismatch();
+        return d;
+    }
+    RaiseMismatch();
+}
+
+float ToSingle(const Value &v)
+{
+    const double d = ToDouble(v);
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        RaiseOverflow();
+    return static_cast<float>(d);
+}
+
+std::int32_t ToLong(const Value &v)
+{
+    const double r = RoundedWhole(ToDouble(v));
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        RaiseOverflow();
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t ToInteger(const Value &v)
+{
+    const double r = RoundedWhole(ToDouble(v));
+    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+        RaiseOverflow();
+    return static_cast<std::int16_t>(r);
+}
+
+bool ToBool(const Value &v)
+{
+    if (IsNull(v))
+        RaiseNull();
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (IsNumericType(v))
+        return v.toDouble() != 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0
+            || t.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+            return false;
+        double d = 0;
+        if (ParseNumber(t, &d))
+            return d != 0.0;
+    }
+    RaiseMismatch();
+}
+
+QString ToText(const Value &v)
+{
+    if (IsNull(v))
+        RaiseNull();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float:
+        return QString::number(static_cast<double>(v.toFloat()), 'g', 7);
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(Qt::ISODate);
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace dao

@@ -1,0 +1,461 @@
+#include "platform/dao/detail/Connection.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/detail/Convert.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace dao::detail {
+namespace {
+
+QString FileName(const QString &path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+Statement::~Statement()
+{
+    if (s_) {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+}
+
+std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode, bool readOnly)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(FileName(path)));
+
+    std::shared_ptr<Connection> c(new Connection());
+    c->path_ = info.absoluteFilePath();
+    c->mode_ = mode;
+    c->readOnly_ = readOnly;
+
+    const bool exclusive = mode == OpenMode::Exclusive;
+    switch (c->lock_.Acquire(c->path_, exclusive)) {
+    case FileLock::Result::Acquired:
+        break;
+    case FileLock::Result::InUse:
+        Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(FileName(path)));
+    case FileLock::Result::HeldExclusively:
+        Raise(Err::OpenedExclusively,
+              QStringLiteral("The database '%1' is opened exclusively by another user or program.").arg(FileName(path)));
+    case FileLock::Result::Failed:
+        // No lock file can be made (read-only folder): an exclusive open cannot be guaranteed.
+        if (exclusive)
+            Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; the folder is read-only.").arg(FileName(path)));
+        break;
+    }
+
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            Raise(Err::DatabaseDamaged, QStringLiteral("The file '%1' is not a database or is damaged.").arg(FileName(path)));
+        Raise(Err::FileNotFound, QStringLiteral("Could not open '%1': %2").arg(FileName(path), message));
+    }
+    c->db_ = db;
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_extended_result_codes(db, 1);
+
+    // Check the file before anything can write to it.
+    QStringList problems;
+    {
+        sqlite3_stmt *check = nullptr;
+        int prc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (prc == SQLITE_OK) {
+            while ((prc = sqlite3_step(check)) == SQLITE_ROW) {
+                const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+                if (line != QLatin1String("ok") && problems.size() < 3)
+                    problems << line;
+            }
+        }
+        sqlite3_finalize(check);
+        if (prc != SQLITE_DONE && problems.isEmpty()) {
+            const int code = sqlite3_errcode(db) & 0xff;
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+                Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program.").arg(FileName(path)));
+            problems << QString::fromUtf8(sqlite3_errmsg(db));
+        }
+    }
+    if (!problems.isEmpty()) {
+        c->Close();
+        Raise(Err::DatabaseDamaged,
+              QStringLiteral("The database '%1' is damaged and was not opened; it has not been changed. "
+                             "Restore it from a backup or repair it. (%2)")
+                  .arg(FileName(path), problems.join(QStringLiteral("; "))));
+    }
+    if (!readOnly)
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
+    c->dataVersion_ = c->DataVersion();
+    return c;
+}
+
+Connection::~Connection() { Close(); }
+
+sqlite3 *Connection::Handle() const
+{
+    if (!db_)
+        Raise(Err::ObjectClosed, QStringLiteral("The database is closed."));
+    return db_;
+}
+
+void Connection::Close()
+{
+    if (!db_)
+        return;
+    const std::vector<ChangeListener *> listeners = allListeners_;
+    for (ChangeListener *l : listeners)
+        l->ConnectionClosing();
+    listeners_.clear();
+    allListeners_.clear();
+    FinalizeStatements();
+    sqlite3_update_hook(db_, nullptr, nullptr);
+    sqlite3_close_v2(db_);  // an open transaction is rolled back
+    db_ = nullptr;
+    txLevel_ = 0;
+    tables_.clear();
+    nextCounter_.clear();
+    lock_.Release();
+}
+
+void Connection::FinalizeStatements()
+{
+    for (sqlite3_stmt *s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    statements_.clear();
+}
+
+sqlite3_stmt *Connection::Prepare(const QString &sql)
+{
+    auto it = statements_.constFind(sql);
+    if (it != statements_.constEnd())
+        return it.value();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v3(Handle(), utf8.constData(), static_cast<int>(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        RaiseFromEngine(rc, sql);
+    }
+    if (!stmt)
+        Raise(Err::SyntaxError, QStringLiteral("The SQL statement is empty."));
+    // One statement only: text after it could change what the call does.
+    if (tail) {
+        const QByteArray rest = QByteArray(tail).trimmed();
+        if (!rest.isEmpty() && rest != ";") {
+            sqlite3_finalize(stmt);
+            Raise(Err::CharactersAfterEnd, QStringLiteral("Characters found after the end of the SQL statement."));
+        }
+    }
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+void Connection::Run(sqlite3_stmt *stmt)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        RaiseFromEngine(rc);
+}
+
+void Connection::RaiseFromEngine(int rc, const QString &context)
+{
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : rc;
+    const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+    switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        Raise(Err::DuplicateKey,
+              QStringLiteral("The changes were not saved because they would create duplicate values in a unique "
+                             "index (%1).").arg(message));
+    case SQLITE_CONSTRAINT_NOTNULL:
+        Raise(Err::FieldRequired, QStringLiteral("A required field has no value (%1).").arg(message));
+    default:
+        break;
+    }
+    switch (extended & 0xff) {
+    case SQLITE_READONLY:
+        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        Raise(Err::Busy, QStringLiteral("Could not update; the database is locked by another program."));
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
+    case SQLITE_FULL:
+        Raise(Err::EngineError, QStringLiteral("The disk is full; the change was not saved."));
+    case SQLITE_ERROR:
+        if (message.startsWith(QLatin1String("no such table")))
+            Raise(Err::TableNotFound,
+                  QStringLiteral("The table '%1' does not exist.").arg(message.section(QLatin1Char(':'), 1).trimmed()));
+        if (message.startsWith(QLatin1String("no such column")))
+            Raise(Err::TooFewParameters,
+                  QStringLiteral("Unknown field name: '%1'.").arg(message.section(QLatin1Char(':'), 1).trimmed()));
+        if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input"))
+            || message.contains(QLatin1String("unrecognized token")))
+            Raise(Err::SyntaxError, QStringLiteral("Syntax error (%1) in: %2").arg(message, context));
+        break;
+    default:
+        break;
+    }
+    Raise(Err::EngineError, context.isEmpty() ? message : QStringLiteral("%1 (in: %2)").arg(message, context));
+}
+
+// --- definitions ------------------------------------------------------------------------------
+
+const TableInfo *Connection::FindTable(const QString &name)
+{
+    const QString key = name.toLower();
+    if (auto it = tables_.constFind(key); it != tables_.constEnd())
+        return it.value().get();
+
+    auto info = std::make_shared<TableInfo>();
+    {
+        Statement find(Prepare(QStringLiteral(
+            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE")));
+        Bind(find, 1, name);
+        if (sqlite3_step(find) != SQLITE_ROW)
+            return nullptr;
+        info->Name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 0)));
+    }
+    info->Def.Name = info->Name;
+
+    {
+        Statement cols(Prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid")));
+        Bind(cols, 1, info->Name);
+        int position = 0;
+        while (sqlite3_step(cols) == SQLITE_ROW) {
+            FieldDef f;
+            f.Name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
+            const QString declared = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 1)));
+            if (!ParseDeclaredType(declared, &f)) {
+                f.Type = FieldType::Memo;
+                f.Size = 0;
+            }
+            f.OrdinalPosition = position++;
+            if ((f.Attributes & FieldAttribute::AutoIncrement) && info->CounterField < 0)
+                info->CounterField = f.OrdinalPosition;
+            info->FieldIndex.insert(f.Name.toLower(), f.OrdinalPosition);
+            info->Def.Fields.append(f);
+        }
+    }
+    {
+        const QString prefix = info->Name + QLatin1Char('.');
+        Statement list(Prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1) ORDER BY seq DESC")));
+        Bind(list, 1, info->Name);
+        QList<QPair<QString, bool>> indexes;
+        while (sqlite3_step(list) == SQLITE_ROW)
+            indexes.append({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0))),
+                            sqlite3_column_int(list, 1) != 0});
+        for (const auto &[sqlName, unique] : indexes) {
+            if (sqlName.startsWith(QLatin1String("sqlite_autoindex_")))
+                continue;
+            IndexDef idx;
+            idx.Name = sqlName.startsWith(prefix, Qt::CaseInsensitive) ? sqlName.mid(prefix.size()) : sqlName;
+            idx.Unique = unique;
+            idx.Primary = unique && (idx.Name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0
+                                     || idx.Name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0);
+            Statement cols(Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno")));
+            Bind(cols, 1, sqlName);
+            while (sqlite3_step(cols) == SQLITE_ROW)
+                idx.Fields << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
+            info->IndexSqlName.insert(idx.Name.toLower(), sqlName);
+            info->Def.Indexes.append(idx);
+        }
+        // "Primary" and "PrimaryKey" name the same primary-key index.
+        for (const IndexDef &idx : std::as_const(info->Def.Indexes)) {
+            if (!idx.Primary)
+                continue;
+            const QString sqlName = info->IndexSqlName.value(idx.Name.toLower());
+            if (!info->IndexSqlName.contains(QStringLiteral("primary")))
+                info->IndexSqlName.insert(QStringLiteral("primary"), sqlName);
+            if (!info->IndexSqlName.contains(QStringLiteral("primarykey")))
+                info->IndexSqlName.insert(QStringLiteral("primarykey"), sqlName);
+        }
+    }
+    if (info->Name.compare(QLatin1String(kFieldPropsTable), Qt::CaseInsensitive) != 0 && HasFieldProps()) {
+        Statement props(Prepare(QStringLiteral("SELECT fld, allowzerolength FROM %1 WHERE tbl = ?1 COLLATE NOCASE")
+                                    .arg(QLatin1String(kFieldPropsTable))));
+        Bind(props, 1, info->Name);
+        while (sqlite3_step(props) == SQLITE_ROW) {
+            const QString field = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(props, 0)));
+            const int pos = info->FieldIndex.value(field.toLower(), -1);
+            if (pos >= 0)
+                info->Def.Fields[pos].AllowZeroLength = sqlite3_column_int(props, 1) != 0;
+        }
+    }
+    tables_.insert(key, info);
+    return info.get();
+}
+
+bool Connection::HasFieldProps()
+{
+    Statement find(Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'")
+                               .arg(QLatin1String(kFieldPropsTable))));
+    return sqlite3_step(find) == SQLITE_ROW;
+}
+
+const TableInfo &Connection::Table(const QString &name)
+{
+    const TableInfo *t = FindTable(name);
+    if (!t)
+        Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(name));
+    return *t;
+}
+
+QStringList Connection::TableNames()
+{
+    QStringList names;
+    Statement list(Prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid")));
+    while (sqlite3_step(list) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
+    return names;
+}
+
+void Connection::SchemaChanged()
+{
+    tables_.clear();
+    nextCounter_.clear();
+    ResetAllListeners();
+}
+
+// --- change notifications -----------------------------------------------------------------------
+
+void Connection::AddListener(const QString &table, ChangeListener *l)
+{
+    listeners_[table.toUtf8()].push_back(l);
+    allListeners_.push_back(l);
+}
+
+void Connection::RemoveListener(ChangeListener *l)
+{
+    for (auto &v : listeners_)
+        v.erase(std::remove(v.begin(), v.end(), l), v.end());
+    allListeners_.erase(std::remove(allListeners_.begin(), allListeners_.end(), l), allListeners_.end());
+    if (suppressed_ == l)
+        suppressed_ = nullptr;
+}
+
+void Connection::UpdateHook(void *self, int op, const char *, const char *table, qint64 rowid)
+{
+    static_cast<Connection *>(self)->OnHook(op, table, rowid);
+}
+
+void Connection::OnHook(int op, const char *table, qint64 rowid)
+{
+    ++hookEvents_;
+    const QByteArray key = QByteArray::fromRawData(table, static_cast<qsizetype>(std::strlen(table)));
+    if (!suppressed_ && op != SQLITE_DELETE)
+        nextCounter_.remove(key);
+    auto it = listeners_.find(key);
+    if (it == listeners_.end())
+        return;
+    const ChangeListener::Op kind = op == SQLITE_INSERT   ? ChangeListener::Op::Insert
+                                    : op == SQLITE_DELETE ? ChangeListener::Op::Delete
+                                                          : ChangeListener::Op::Update;
+    for (ChangeListener *l : it.value())
+        if (l != suppressed_)
+            l->RowChanged(kind, rowid);
+}
+
+qint64 Connection::DataVersion()
+{
+    Statement v(Prepare(QStringLiteral("PRAGMA data_version")));
+    if (sqlite3_step(v) != SQLITE_ROW)
+        return -1;
+    return sqlite3_column_int64(v, 0);
+}
+
+void Connection::SyncWithOtherConnections()
+{
+    if (!db_)
+        return;
+    const qint64 v = DataVersion();
+    if (v == dataVersion_)
+        return;
+    dataVersion_ = v;
+    tables_.clear();
+    nextCounter_.clear();
+    ResetAllListeners();
+}
+
+void Connection::ResetAllListeners()
+{
+    const std::vector<ChangeListener *> listeners = allListeners_;
+    for (ChangeListener *l : listeners)
+        l->ResetAll();
+}
+
+// --- transactions ---------------------------------------------------------------------------------
+
+int Connection::BeginTrans()
+{
+    const QByteArray sql = "SAVEPOINT qv_tx" + QByteArray::number(txLevel_ + 1);
+    const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        RaiseFromEngine(rc);
+    return ++txLevel_;
+}
+
+void Connection::CommitTrans()
+{
+    if (txLevel_ == 0)
+        Raise(Err::NoTransaction, QStringLiteral("Commit without a transaction."));
+    const QByteArray sql = "RELEASE qv_tx" + QByteArray::number(txLevel_);
+    const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        RaiseFromEngine(rc);
+    --txLevel_;
+}
+
+void Connection::Rollback()
+{
+    if (txLevel_ == 0)
+        Raise(Err::NoTransaction, QStringLiteral("Rollback without a transaction."));
+    const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
+    const QByteArray sql = "ROLLBACK TO " + name + "; RELEASE " + name;
+    const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
+    --txLevel_;
+    SchemaChanged();
+    if (rc != SQLITE_OK)
+        RaiseFromEngine(rc);
+}
+
+// --- COUNTER numbering ------------------------------------------------------------------------------
+
+qint64 Connection::NextCounter(const TableInfo &table)
+{
+    const QByteArray key = table.Name.toUtf8();
+    if (auto it = nextCounter_.constFind(key); it != nextCounter_.constEnd())
+        return it.value();
+    const QString column = table.Def.Fields.at(table.CounterField).Name;
+    Statement max(Prepare(QStringLiteral("SELECT max(%1) FROM %2").arg(QuoteName(column), QuoteName(table.Name))));
+    qint64 next = 1;
+    if (sqlite3_step(max) == SQLITE_ROW && sqlite3_column_type(max, 0) != SQLITE_NULL)
+        next = sqlite3_column_int64(max, 0) + 1;
+    nextCounter_.insert(key, next);
+    return next;
+}
+
+void Connection::CounterUsed(const TableInfo &table, qint64 value)
+{
+    const QByteArray key = table.Name.toUtf8();
+    const qint64 next = std::max(nextCounter_.value(key, 1), value + 1);
+    nextCounter_.insert(key, next);
+}
+
+} // namespace dao::detail

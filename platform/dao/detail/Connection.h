@@ -1,0 +1,122 @@
+#pragma once
+// One open SQLite connection and what the recordsets on it share: cached statements, table definitions,
+// the change notifications that keep table recordsets live, transaction nesting and COUNTER numbering.
+#include "platform/dao/Database.h"
+#include "platform/dao/Types.h"
+#include "platform/dao/detail/FileLock.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+// The layer's own table of field properties that SQLite lacks (allow-zero-length).
+inline constexpr const char *kFieldPropsTable = "qv_fieldprops";
+
+// Told about row changes of one table (update hook), or that anything may have changed.
+class ChangeListener {
+public:
+    virtual ~ChangeListener() = default;
+    enum class Op { Insert, Update, Delete };
+    virtual void RowChanged(Op op, qint64 rowid) = 0;
+    virtual void ResetAll() = 0;            // rollback, another connection's commit, schema change
+    virtual void ConnectionClosing() = 0;
+};
+
+struct TableInfo {
+    QString Name;                           // as stored in the schema
+    TableDef Def;
+    QHash<QString, int> FieldIndex;         // lower-case name -> position
+    QHash<QString, QString> IndexSqlName;   // lower-case code name -> "Table.Name"
+    int CounterField = -1;                  // first COUNTER column, -1 when none
+};
+
+// A prepared statement borrowed from the cache; reset and unbound when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3_stmt *s) : s_(s) {}
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return s_; }
+    operator sqlite3_stmt *() const { return s_; }
+
+private:
+    sqlite3_stmt *s_;
+};
+
+class Connection {
+public:
+    static std::shared_ptr<Connection> Open(const QString &path, OpenMode mode, bool readOnly);
+    ~Connection();
+
+    sqlite3 *Handle() const;                // raises 3420 when closed
+    bool IsOpen() const { return db_ != nullptr; }
+    const QString &Path() const { return path_; }
+    OpenMode Mode() const { return mode_; }
+    bool ReadOnly() const { return readOnly_; }
+    void Close();
+
+    // Cached prepared statement (reset, unbound); raises DaoError when it does not prepare.
+    sqlite3_stmt *Prepare(const QString &sql);
+    // Steps a statement to the end; raises DaoError on failure. Returns the final result code.
+    void Run(sqlite3_stmt *stmt);
+    // Raises the DaoError for an SQLite result code with the connection's message.
+    [[noreturn]] void RaiseFromEngine(int rc, const QString &context = QString());
+
+    // Table definitions (cached until a schema change).
+    const TableInfo *FindTable(const QString &name);    // case-insensitive; null when absent
+    const TableInfo &Table(const QString &name);        // 3078 when absent
+    QStringList TableNames();
+    void SchemaChanged();
+
+    // Change notifications.
+    void AddListener(const QString &table, ChangeListener *l);
+    void RemoveListener(ChangeListener *l);
+    void SetSuppressed(ChangeListener *l) { suppressed_ = l; }
+    // Checks whether another connection committed since the last look; if so, every listener resets.
+    void SyncWithOtherConnections();
+    void ResetAllListeners();
+    quint64 HookEvents() const { return hookEvents_; }
+
+    // Transactions (savepoints).
+    int BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionLevel() const { return txLevel_; }
+
+    // COUNTER numbering: the next number for the table's counter column.
+    qint64 NextCounter(const TableInfo &table);
+    void CounterUsed(const TableInfo &table, qint64 value);
+
+private:
+    Connection() = default;
+    static void UpdateHook(void *self, int op, const char *dbName, const char *table, qint64 rowid);
+    void OnHook(int op, const char *table, qint64 rowid);
+    void FinalizeStatements();
+    bool HasFieldProps();
+    qint64 DataVersion();
+
+    sqlite3 *db_ = nullptr;
+    QString path_;
+    OpenMode mode_ = OpenMode::Shared;
+    bool readOnly_ = false;
+    FileLock lock_;
+    QHash<QString, sqlite3_stmt *> statements_;
+    QHash<QString, std::shared_ptr<TableInfo>> tables_;     // lower-case name
+    QHash<QByteArray, std::vector<ChangeListener *>> listeners_;
+    std::vector<ChangeListener *> allListeners_;
+    ChangeListener *suppressed_ = nullptr;
+    quint64 hookEvents_ = 0;
+    qint64 dataVersion_ = -1;
+    int txLevel_ = 0;
+    QHash<QByteArray, qint64> nextCounter_;                 // table name -> next number
+};
+
+} // namespace dao::detail

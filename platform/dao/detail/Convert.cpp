@@ -1,0 +1,272 @@
+#include "platform/dao/detail/Convert.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace dao::detail {
+namespace {
+
+[[noreturn]] void RaiseOverflow() { Raise(Err::Overflow, QStringLiteral("Overflow")); }
+
+bool IsBlankText(const Value &v)
+{
+    return v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty();
+}
+
+Value ToDate(const Value &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v;
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+        if (!dt.isValid())
+            dt = QLocale().toDateTime(t, QLocale::ShortFormat);
+        if (!dt.isValid()) {
+            const QDate d = QLocale().toDate(t, QLocale::ShortFormat);
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (!dt.isValid())
+            Raise(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+        return dt;
+    }
+    Raise(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+}
+
+} // namespace
+
+Value NormalizeForColumn(const FieldDef &field, const Value &v)
+{
+    if (IsNull(v))
+        return Value();
+    switch (field.Type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        QString s = ToText(v);
+        if (field.Type == FieldType::Text && field.Size > 0 && s.size() > field.Size)
+            s.truncate(field.Size);
+        return s;
+    }
+    case FieldType::LongBinary:
+        if (v.typeId() == QMetaType::QByteArray)
+            return v;
+        return ToText(v).toUtf8();
+    case FieldType::Date:
+        if (IsBlankText(v))
+            return Value();
+        return ToDate(v);
+    default:
+        break;
+    }
+    // Number kinds: blank text is "no value".
+    if (IsBlankText(v))
+        return Value();
+    switch (field.Type) {
+    case FieldType::Boolean:
+        return ToBool(v);
+    case FieldType::Byte: {
+        const std::int32_t n = ToLong(v);
+        if (n < 0 || n > 255)
+            RaiseOverflow();
+        return n;
+    }
+    case FieldType::Integer:
+        return QVariant::fromValue<short>(ToInteger(v));
+    case FieldType::Long:
+        return ToLong(v);
+    case FieldType::Single:
+        return ToSingle(v);
+    case FieldType::Currency: {
+        const double d = ToDouble(v);
+        if (!std::isfinite(d) || std::fabs(d) > 922337203685477.0)
+            RaiseOverflow();
+        return std::nearbyint(d * 10000.0) / 10000.0;
+    }
+    case FieldType::Double: {
+        const double d = ToDouble(v);
+        if (!std::isfinite(d))
+            RaiseOverflow();
+        return d;
+    }
+    default:
+        return v;
+    }
+}
+
+void Bind(sqlite3_stmt *stmt, int index, const Value &v)
+{
+    if (IsNull(v)) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (v.toULongLong() > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
+            sqlite3_bind_double(stmt, index, v.toDouble());
+        else
+            sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, static_cast<double>(v.toFloat()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob64(stmt, index, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QByteArray t = v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
+        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
+    case QMetaType::QDate: {
+        const QByteArray t = QDateTime(v.toDate(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
+        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
+    default: {
+        const QString s = v.toString();
+        sqlite3_bind_text16(stmt, index, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void BindAll(sqlite3_stmt *stmt, const QVariantList &params)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (params.size() != expected)
+        Raise(Err::InvalidArgument,
+              QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.").arg(expected).arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        Bind(stmt, i + 1, params.at(i));
+}
+
+namespace {
+
+QString ColumnText(sqlite3_stmt *stmt, int col)
+{
+    const void *p = sqlite3_column_text16(stmt, col);
+    const int bytes = sqlite3_column_bytes16(stmt, col);
+    return QString(reinterpret_cast<const QChar *>(p), bytes / 2);
+}
+
+Value ByStorage(sqlite3_stmt *stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(stmt, col);
+        if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<int>(n);
+        return static_cast<qlonglong>(n);
+    }
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, col);
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
+        return QByteArray(p, sqlite3_column_bytes(stmt, col));
+    }
+    case SQLITE_NULL:
+        return Value();
+    default:
+        return ColumnText(stmt, col);
+    }
+}
+
+} // namespace
+
+Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field)
+{
+    const int storage = sqlite3_column_type(stmt, col);
+    if (storage == SQLITE_NULL)
+        return Value();
+    if (!field)
+        return ByStorage(stmt, col);
+    const bool number = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+    switch (field->Type) {
+    case FieldType::Boolean:
+        if (number)
+            return sqlite3_column_double(stmt, col) != 0.0;
+        break;
+    case FieldType::Byte:
+    case FieldType::Long:
+        if (storage == SQLITE_INTEGER)
+            return ByStorage(stmt, col);
+        break;
+    case FieldType::Integer:
+        if (storage == SQLITE_INTEGER) {
+            const qint64 n = sqlite3_column_int64(stmt, col);
+            if (n >= std::numeric_limits<short>::min() && n <= std::numeric_limits<short>::max())
+                return QVariant::fromValue<short>(static_cast<short>(n));
+            return ByStorage(stmt, col);
+        }
+        break;
+    case FieldType::Single:
+        if (number)
+            return static_cast<float>(sqlite3_column_double(stmt, col));
+        break;
+    case FieldType::Double:
+    case FieldType::Currency:
+        if (number)
+            return sqlite3_column_double(stmt, col);
+        break;
+    case FieldType::Date:
+        if (storage == SQLITE_TEXT) {
+            const QDateTime dt = QDateTime::fromString(ColumnText(stmt, col), Qt::ISODate);
+            if (dt.isValid())
+                return dt;
+        }
+        break;
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (storage != SQLITE_BLOB)
+            return ColumnText(stmt, col);
+        break;
+    default:
+        break;
+    }
+    return ByStorage(stmt, col);
+}
+
+int TypeOfValue(const Value &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: return FieldType::Boolean;
+    case QMetaType::Short: return FieldType::Integer;
+    case QMetaType::Int:
+    case QMetaType::LongLong: return FieldType::Long;
+    case QMetaType::Float: return FieldType::Single;
+    case QMetaType::Double: return FieldType::Double;
+    case QMetaType::QDateTime: return FieldType::Date;
+    case QMetaType::QByteArray: return FieldType::LongBinary;
+    default: return FieldType::Text;
+    }
+}
+
+} // namespace dao::detail

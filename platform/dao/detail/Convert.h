@@ -1,0 +1,24 @@
+#pragma once
+// Between values and storage: the write rules of each column kind, binding and reading.
+#include "platform/dao/Types.h"
+#include "platform/dao/Value.h"
+
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+// The value a column of this kind stores for `v`, as reading it back returns it (text cut to width,
+// single rounded to float, range checks). Raises 6 / 13 as Recordset.h describes.
+Value NormalizeForColumn(const FieldDef &field, const Value &v);
+
+// Binds a value to parameter `index` (1-based). Bool binds 1/0, dates as ISO text.
+void Bind(sqlite3_stmt *stmt, int index, const Value &v);
+void BindAll(sqlite3_stmt *stmt, const QVariantList &params);
+
+// Reads column `col` of the current result row; `field` is the declared kind, or null for an expression.
+Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field);
+
+// The kind a query column reports when it has no declared type, from its value.
+int TypeOfValue(const Value &v);
+
+} // namespace dao::detail

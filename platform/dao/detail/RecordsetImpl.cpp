@@ -1,0 +1,1155 @@
+#include "platform/dao/detail/RecordsetImpl.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/detail/Convert.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace dao::detail {
+namespace {
+
+[[noreturn]] void RaiseNoCurrent() { Raise(Err::NoCurrentRecord, QStringLiteral("No current record.")); }
+
+int CompareParts(const KeyPart &a, const KeyPart &b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    switch (a.kind) {
+    case KeyPart::Null:
+        return 0;
+    case KeyPart::Number:
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    case KeyPart::Text:
+        return a.text.compare(b.text, Qt::CaseInsensitive);
+    }
+    return 0;
+}
+
+// Compares the first `count` parts (all when count < 0).
+int CompareKeys(const Key &a, const Key &b, int count = -1)
+{
+    const size_t n = count < 0 ? std::min(a.size(), b.size()) : static_cast<size_t>(count);
+    for (size_t i = 0; i < n; ++i)
+        if (const int c = CompareParts(a[i], b[i]))
+            return c;
+    return 0;
+}
+
+// Queries whose rows cannot be traced back to single table rows.
+bool IsAggregateQuery(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("\\b(DISTINCT|GROUP\\s+BY|UNION|INTERSECT|EXCEPT|HAVING)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+class Suppress {
+public:
+    Suppress(Connection &c, ChangeListener *self) : c_(c) { c_.SetSuppressed(self); }
+    ~Suppress() { c_.SetSuppressed(nullptr); }
+
+private:
+    Connection &c_;
+};
+
+} // namespace
+
+// --- opening --------------------------------------------------------------------------------------
+
+std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Connection> &conn, const QString &table)
+{
+    conn->SyncWithOtherConnections();
+    const TableInfo &info = conn->Table(table);
+    std::unique_ptr<RecordsetImpl> rs(new RecordsetImpl());
+    rs->conn_ = conn;
+    rs->type = RecordsetType::Table;
+    rs->name = info.Name;
+    rs->table_ = info.Name;
+    rs->updatable = !conn->ReadOnly();
+    rs->counterField_ = info.CounterField;
+    QStringList names;
+    for (const FieldDef &f : info.Def.Fields) {
+        rs->tableFields_.push_back(f);
+        rs->columns.push_back(Column{f, f.OrdinalPosition});
+        rs->columnIndex.insert(f.Name.toLower(), f.OrdinalPosition);
+        names << QuoteName(f.Name);
+    }
+    rs->selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
+    conn->AddListener(info.Name, rs.get());
+    rs->ReloadTable();
+    rs->pos_ = rs->entries_.empty() ? -1 : 0;   // a table recordset opens on its first row
+    rs->curRowid_ = rs->RowIdAt(rs->pos_);
+    return rs;
+}
+
+std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenQuery(const std::shared_ptr<Connection> &conn, const QString &sql,
+                                                        const QVariantList &params, RecordsetType type)
+{
+    conn->SyncWithOtherConnections();
+    std::unique_ptr<RecordsetImpl> rs(new RecordsetImpl());
+    rs->conn_ = conn;
+    rs->type = type;
+    rs->name = sql;
+    rs->sql_ = sql;
+    rs->params_ = params;
+    rs->RunQuery();
+    if (type == RecordsetType::Dynaset && !rs->baseTable_.isEmpty())
+        conn->AddListener(rs->baseTable_, rs.get());
+    return rs;
+}
+
+RecordsetImpl::~RecordsetImpl() { Close(); }
+
+void RecordsetImpl::Close()
+{
+    if (!conn_)
+        return;
+    conn_->RemoveListener(this);
+    conn_.reset();
+    entries_.clear();
+    rows_.clear();
+    editMode = EditMode::None;
+}
+
+void RecordsetImpl::ConnectionClosing()
+{
+    conn_.reset();
+    editMode = EditMode::None;
+}
+
+Connection &RecordsetImpl::Conn() const
+{
+    if (!conn_ || !conn_->IsOpen())
+        Raise(Err::ObjectClosed, QStringLiteral("The recordset is closed."));
+    return *conn_;
+}
+
+// --- change notifications -------------------------------------------------------------------------
+
+void RecordsetImpl::RowChanged(Op op, qint64 rowid)
+{
+    if (IsTable()) {
+        if (rowid == cachedRowid_)
+            cachedRowid_ = -1;
+        if (reloadNeeded_)
+            return;
+        pending_.emplace_back(op, rowid);
+        if (pending_.size() > 256 && pending_.size() > entries_.size() / 8) {
+            pending_.clear();
+            reloadNeeded_ = true;
+        }
+        return;
+    }
+    const auto it = rowPos_.constFind(rowid);
+    if (it == rowPos_.constEnd())
+        return;
+    QueryRow &row = rows_[it.value()];
+    if (op == Op::Delete) {
+        if (!row.deleted)
+            ++deletedCount_;
+        row.deleted = true;
+    } else if (op == Op::Update) {
+        row.stale = true;
+    }
+}
+
+void RecordsetImpl::ResetAll()
+{
+    if (IsTable()) {
+        reloadNeeded_ = true;
+        pending_.clear();
+        cachedRowid_ = -1;
+        return;
+    }
+    for (QueryRow &row : rows_)
+        if (row.rowid >= 0)
+            row.stale = true;
+}
+
+void RecordsetImpl::ApplyChanges()
+{
+    if (!IsTable())
+        return;
+    const bool hadCurrent = HasCurrent();
+    if (reloadNeeded_) {
+        ReloadTable();
+        if (pos_ < 0)
+            return;
+        const int found = Locate(curRowid_);
+        if (found >= 0) {
+            pos_ = found;
+        } else {
+            pos_ = std::min<int>(pos_, Count());
+            currentDeleted_ = hadCurrent || currentDeleted_;
+        }
+        return;
+    }
+    if (pending_.empty())
+        return;
+    const auto changes = std::move(pending_);
+    pending_.clear();
+    for (const auto &[op, rowid] : changes) {
+        const int at = Locate(rowid);
+        if (op == Op::Delete || op == Op::Update) {
+            if (at < 0 && op == Op::Delete)
+                continue;
+            Key key;
+            const bool exists = op == Op::Update && FetchKey(rowid, &key);
+            if (at >= 0 && exists && CompareKeys(entries_[at].key, key) == 0)
+                continue;                       // key unchanged: row stays where it is
+            const bool wasCurrent = at >= 0 && at == pos_ && !currentDeleted_;
+            if (at >= 0)
+                EraseEntry(at);
+            if (exists) {
+                InsertEntry(rowid, std::move(key));
+                if (wasCurrent) {
+                    currentDeleted_ = false;
+                    pos_ = Locate(rowid);
+                }
+            }
+        } else {
+            Key key;
+            if (at < 0 && FetchKey(rowid, &key))
+                InsertEntry(rowid, std::move(key));
+        }
+    }
+}
+
+// --- table rows --------------------------------------------------------------------------------------
+
+void RecordsetImpl::ReloadTable()
+{
+    reloadNeeded_ = false;
+    pending_.clear();
+    cachedRowid_ = -1;
+    entries_.clear();
+    QStringList keyNames;
+    for (int f : keyFields_)
+        keyNames << QuoteName(tableFields_[f].Name);
+    const QString sql = QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY rowid")
+                            .arg(keyNames.isEmpty() ? QString() : QStringLiteral(", ") + keyNames.join(QLatin1String(", ")),
+                                 QuoteName(table_));
+    Statement stmt(Conn().Prepare(sql));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Entry e{sqlite3_column_int64(stmt, 0), {}};
+        e.key.reserve(keyFields_.size());
+        for (size_t i = 0; i < keyFields_.size(); ++i)
+            e.key.push_back(ToKeyPart(ReadColumn(stmt, static_cast<int>(i) + 1, &tableFields_[keyFields_[i]])));
+        entries_.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE)
+        Conn().RaiseFromEngine(rc, sql);
+    if (!keyFields_.empty())
+        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) {
+            const int c = CompareKeys(a.key, b.key);
+            return c != 0 ? c < 0 : a.rowid < b.rowid;
+        });
+}
+
+bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
+{
+    if (keyFields_.empty()) {
+        into->clear();
+        Statement stmt(Conn().Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?1").arg(QuoteName(table_))));
+        sqlite3_bind_int64(stmt, 1, rowid);
+        return sqlite3_step(stmt) == SQLITE_ROW;
+    }
+    QStringList keyNames;
+    for (int f : keyFields_)
+        keyNames << QuoteName(tableFields_[f].Name);
+    Statement stmt(Conn().Prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(keyNames.join(QLatin1String(", ")), QuoteName(table_))));
+    sqlite3_bind_int64(stmt, 1, rowid);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        return false;
+    into->clear();
+    for (size_t i = 0; i < keyFields_.size(); ++i)
+        into->push_back(ToKeyPart(ReadColumn(stmt, static_cast<int>(i), &tableFields_[keyFields_[i]])));
+    return true;
+}
+
+bool RecordsetImpl::FetchTableRow(qint64 rowid, QVariantList *into)
+{
+    Statement stmt(Conn().Prepare(selectRowSql_));
+    sqlite3_bind_int64(stmt, 1, rowid);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW)
+        Conn().RaiseFromEngine(rc, selectRowSql_);
+    into->clear();
+    into->reserve(static_cast<qsizetype>(tableFields_.size()));
+    for (size_t i = 0; i < tableFields_.size(); ++i)
+        into->append(ReadColumn(stmt, static_cast<int>(i), &tableFields_[i]));
+    return true;
+}
+
+KeyPart RecordsetImpl::ToKeyPart(const Value &v) const
+{
+    KeyPart p;
+    if (IsNull(v))
+        return p;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        p.kind = KeyPart::Text;
+        p.text = v.toString();
+        break;
+    case QMetaType::Bool:
+        p.kind = KeyPart::Number;
+        p.number = v.toBool() ? -1.0 : 0.0;   // True is -1: it sorts before False
+        break;
+    case QMetaType::QDateTime:
+        p.kind = KeyPart::Number;
+        p.number = static_cast<double>(v.toDateTime().toMSecsSinceEpoch());
+        break;
+    case QMetaType::QByteArray:
+        p.kind = KeyPart::Text;
+        p.text = QString::fromLatin1(v.toByteArray().toHex());
+        break;
+    default:
+        p.kind = KeyPart::Number;
+        p.number = v.toDouble();
+        break;
+    }
+    return p;
+}
+
+Key RecordsetImpl::KeyFromValues(const QVariantList &rowValues) const
+{
+    Key key;
+    key.reserve(keyFields_.size());
+    for (int f : keyFields_)
+        key.push_back(ToKeyPart(rowValues.at(f)));
+    return key;
+}
+
+int RecordsetImpl::UpperBound(const Key &key, qint64 rowid) const
+{
+    const auto it = std::upper_bound(entries_.begin(), entries_.end(), std::make_pair(&key, rowid),
+                                     [](const std::pair<const Key *, qint64> &k, const Entry &e) {
+                                         const int c = CompareKeys(*k.first, e.key);
+                                         return c != 0 ? c < 0 : k.second < e.rowid;
+                                     });
+    return static_cast<int>(it - entries_.begin());
+}
+
+void RecordsetImpl::InsertEntry(qint64 rowid, Key key)
+{
+    const int at = UpperBound(key, rowid);
+    entries_.insert(entries_.begin() + at, Entry{rowid, std::move(key)});
+    if (at <= pos_)
+        ++pos_;
+}
+
+void RecordsetImpl::EraseEntry(int index)
+{
+    entries_.erase(entries_.begin() + index);
+    if (index < pos_) {
+        --pos_;
+    } else if (index == pos_ && !currentDeleted_) {
+        currentDeleted_ = true;     // pos_ now names the row that followed
+    }
+}
+
+// --- query rows --------------------------------------------------------------------------------------
+
+void RecordsetImpl::RunQuery()
+{
+    Connection &c = Conn();
+    sqlite3 *db = c.Handle();
+    const QByteArray utf8 = sql_.toUtf8();
+    auto prepare = [&](const QByteArray &text, sqlite3_stmt **out, bool raise) {
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), out, &tail);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(*out);
+            *out = nullptr;
+            if (raise)
+                c.RaiseFromEngine(rc, sql_);
+            return false;
+        }
+        if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";") {
+            sqlite3_finalize(*out);
+            *out = nullptr;
+            if (raise)
+                Raise(Err::CharactersAfterEnd, QStringLiteral("Characters found after the end of the SQL statement."));
+            return false;
+        }
+        return true;
+    };
+    sqlite3_stmt *probe = nullptr;
+    prepare(utf8, &probe, true);
+    if (!probe)
+        Raise(Err::SyntaxError, QStringLiteral("The SQL statement is empty."));
+    if (!sqlite3_stmt_readonly(probe)) {
+        sqlite3_finalize(probe);
+        Raise(Err::OperationNotSupported, QStringLiteral("A recordset needs a SELECT statement; use Execute for: %1").arg(sql_));
+    }
+    // Which table do the columns come from?
+    QString base;
+    bool single = true;
+    const int n = sqlite3_column_count(probe);
+    for (int i = 0; i < n; ++i) {
+        const char *t = sqlite3_column_table_name(probe, i);
+        if (!t)
+            continue;
+        const QString tn = QString::fromUtf8(t);
+        if (base.isEmpty())
+            base = tn;
+        else if (base.compare(tn, Qt::CaseInsensitive) != 0)
+            single = false;
+    }
+    sqlite3_stmt *stmt = probe;
+    hasRowid_ = false;
+    baseTable_.clear();
+    if (single && !base.isEmpty() && !IsAggregateQuery(sql_)) {
+        static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = select.match(sql_);
+        if (m.hasMatch()) {
+            const QString rest = sql_.mid(m.capturedEnd());
+            for (const QString &rowid : {QuoteName(base) + QStringLiteral(".rowid"), QStringLiteral("rowid")}) {
+                sqlite3_stmt *withRowid = nullptr;
+                if (prepare((QStringLiteral("SELECT ") + rowid + QStringLiteral(", ") + rest).toUtf8(), &withRowid, false)
+                    && sqlite3_column_count(withRowid) == n + 1) {
+                    sqlite3_finalize(probe);
+                    stmt = withRowid;
+                    hasRowid_ = true;
+                    break;
+                }
+                sqlite3_finalize(withRowid);
+            }
+        }
+    }
+    const int offset = hasRowid_ ? 1 : 0;
+    const TableInfo *baseInfo = hasRowid_ ? c.FindTable(base) : nullptr;
+    if (baseInfo)
+        baseTable_ = baseInfo->Name;
+    updatable = type == RecordsetType::Dynaset && baseInfo && !c.ReadOnly();
+
+    columns.clear();
+    columnIndex.clear();
+    for (int i = 0; i < n; ++i) {
+        Column col;
+        col.def.Name = QString::fromUtf8(sqlite3_column_name(stmt, i + offset));
+        col.def.OrdinalPosition = i;
+        col.def.Type = 0;
+        const char *origin = sqlite3_column_origin_name(stmt, i + offset);
+        if (baseInfo && origin) {
+            const int f = baseInfo->FieldIndex.value(QString::fromUtf8(origin).toLower(), -1);
+            if (f >= 0) {
+                col.baseField = f;
+                const FieldDef &bf = baseInfo->Def.Fields.at(f);
+                col.def.Type = bf.Type;
+                col.def.Size = bf.Size;
+                col.def.Attributes = bf.Attributes;
+                col.def.AllowZeroLength = bf.AllowZeroLength;
+            }
+        }
+        if (col.def.Type == 0) {
+            if (const char *decl = sqlite3_column_decltype(stmt, i + offset)) {
+                FieldDef parsed;
+                if (ParseDeclaredType(QString::fromUtf8(decl), &parsed)) {
+                    col.def.Type = parsed.Type;
+                    col.def.Size = parsed.Size;
+                    col.def.Attributes = parsed.Attributes;
+                }
+            }
+        }
+        if (!columnIndex.contains(col.def.Name.toLower()))
+            columnIndex.insert(col.def.Name.toLower(), i);
+        columns.push_back(col);
+    }
+
+    rows_.clear();
+    rowPos_.clear();
+    deletedCount_ = 0;
+    try {
+        BindAll(stmt, params_);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QueryRow row;
+        row.rowid = hasRowid_ ? sqlite3_column_int64(stmt, 0) : -1;
+        row.values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.values.append(ReadColumn(stmt, i + offset, columns[i].def.Type ? &columns[i].def : nullptr));
+        if (hasRowid_)
+            rowPos_.insert(row.rowid, static_cast<int>(rows_.size()));
+        rows_.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        c.RaiseFromEngine(rc, sql_);
+    pos_ = rows_.empty() ? -1 : 0;
+    currentDeleted_ = false;
+    curRowid_ = RowIdAt(pos_);
+}
+
+// --- position ------------------------------------------------------------------------------------------
+
+int RecordsetImpl::Count() const
+{
+    return IsTable() ? static_cast<int>(entries_.size()) : static_cast<int>(rows_.size());
+}
+
+qint64 RecordsetImpl::RowIdAt(int pos) const
+{
+    if (pos < 0 || pos >= Count())
+        return -1;
+    if (IsTable())
+        return entries_[pos].rowid;
+    return hasRowid_ ? rows_[pos].rowid : pos;
+}
+
+int RecordsetImpl::Locate(qint64 rowid) const
+{
+    if (IsTable()) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].rowid == rowid)
+                return static_cast<int>(i);
+        return -1;
+    }
+    if (!hasRowid_)
+        return rowid >= 0 && rowid < Count() ? static_cast<int>(rowid) : -1;
+    return rowPos_.value(rowid, -1);
+}
+
+bool RecordsetImpl::HasCurrent() const
+{
+    return !currentDeleted_ && pos_ >= 0 && pos_ < Count();
+}
+
+void RecordsetImpl::RequireCurrent() const
+{
+    if (currentDeleted_)
+        Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+    if (!HasCurrent())
+        RaiseNoCurrent();
+}
+
+void RecordsetImpl::Navigate()
+{
+    Connection &c = Conn();
+    c.SyncWithOtherConnections();
+    ApplyChanges();
+    editMode = EditMode::None;
+}
+
+void RecordsetImpl::PositionOn(int pos)
+{
+    pos_ = pos;
+    currentDeleted_ = false;
+    curRowid_ = RowIdAt(pos_);
+}
+
+void RecordsetImpl::SkipDeleted(bool forward)
+{
+    if (IsTable())
+        return;
+    while (pos_ >= 0 && pos_ < Count() && rows_[pos_].deleted)
+        pos_ += forward ? 1 : -1;
+    if (pos_ < 0)
+        pos_ = -1;
+    if (pos_ > Count())
+        pos_ = Count();
+    curRowid_ = RowIdAt(pos_);
+}
+
+void RecordsetImpl::Refresh()
+{
+    Conn();
+    ApplyChanges();
+}
+
+bool RecordsetImpl::Bof() const
+{
+    return RecordCount() == 0 || (pos_ < 0 && !currentDeleted_);
+}
+
+bool RecordsetImpl::Eof() const
+{
+    return RecordCount() == 0 || (pos_ >= Count() && !currentDeleted_);
+}
+
+int RecordsetImpl::RecordCount() const
+{
+    return Count() - deletedCount_;
+}
+
+int RecordsetImpl::AbsolutePosition() const
+{
+    return HasCurrent() ? pos_ : -1;
+}
+
+void RecordsetImpl::MoveFirst()
+{
+    Navigate();
+    if (RecordCount() == 0)
+        RaiseNoCurrent();
+    PositionOn(0);
+    SkipDeleted(true);
+}
+
+void RecordsetImpl::MoveLast()
+{
+    Navigate();
+    if (RecordCount() == 0)
+        RaiseNoCurrent();
+    PositionOn(Count() - 1);
+    SkipDeleted(false);
+}
+
+void RecordsetImpl::MoveNext()
+{
+    Navigate();
+    if (Eof())
+        RaiseNoCurrent();
+    if (currentDeleted_)
+        PositionOn(pos_);
+    else
+        PositionOn(pos_ + 1);
+    SkipDeleted(true);
+    if (pos_ > Count())
+        PositionOn(Count());
+}
+
+void RecordsetImpl::MovePrevious()
+{
+    Navigate();
+    if (Bof())
+        RaiseNoCurrent();
+    PositionOn(std::max(pos_ - 1, -1));
+    SkipDeleted(false);
+}
+
+void RecordsetImpl::Move(int rows)
+{
+    if (rows == 0) {
+        RequireCurrent();
+        return;
+    }
+    for (int i = 0; i < std::abs(rows); ++i) {
+        if (rows > 0)
+            MoveNext();
+        else
+            MovePrevious();
+    }
+}
+
+qint64 RecordsetImpl::CurrentBookmark() const
+{
+    RequireCurrent();
+    return curRowid_;
+}
+
+void RecordsetImpl::SetBookmark(qint64 bookmark)
+{
+    Navigate();
+    const int at = Locate(bookmark);
+    if (at < 0)
+        Raise(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (!IsTable() && rows_[at].deleted)
+        Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+    PositionOn(at);
+}
+
+// --- index and seek ------------------------------------------------------------------------------------
+
+void RecordsetImpl::SetIndex(const QString &indexName)
+{
+    if (!IsTable())
+        Raise(Err::OperationNotSupported, QStringLiteral("Operation is not supported for this type of object (Index)."));
+    Connection &c = Conn();
+    const TableInfo &info = c.Table(table_);
+    const QString sqlName = info.IndexSqlName.value(indexName.toLower());
+    if (sqlName.isEmpty())
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: index '%1' of table '%2'.").arg(indexName, table_));
+    const IndexDef *def = nullptr;
+    for (const IndexDef &d : info.Def.Indexes)
+        if (info.IndexSqlName.value(d.Name.toLower()) == sqlName)
+            def = &d;
+    std::vector<int> keys;
+    for (const QString &f : def->Fields) {
+        int at = -1;
+        for (size_t i = 0; i < tableFields_.size(); ++i)
+            if (tableFields_[i].Name.compare(f, Qt::CaseInsensitive) == 0)
+                at = static_cast<int>(i);
+        if (at < 0)
+            Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(f));
+        keys.push_back(at);
+    }
+    Navigate();
+    const bool hadCurrent = HasCurrent();
+    const bool atEof = !hadCurrent && pos_ >= Count();
+    indexName_ = def->Name;
+    keyFields_ = std::move(keys);
+    ReloadTable();
+    if (hadCurrent) {
+        const int at = Locate(curRowid_);
+        PositionOn(at);
+    } else {
+        PositionOn(atEof ? Count() : -1);
+    }
+}
+
+void RecordsetImpl::Seek(const QString &comparison, const QVariantList &keys)
+{
+    if (!IsTable())
+        Raise(Err::OperationNotSupported, QStringLiteral("Operation is not supported for this type of object (Seek)."));
+    if (keyFields_.empty())
+        Raise(Err::NoIndexSet, QStringLiteral("Operation invalid without a current index."));
+    if (keys.isEmpty() || keys.size() > static_cast<qsizetype>(keyFields_.size()))
+        Raise(Err::InvalidArgument, QStringLiteral("Seek on index '%1' takes 1 to %2 key value(s), not %3.")
+                                        .arg(indexName_).arg(keyFields_.size()).arg(keys.size()));
+    const QString cmp = comparison.trimmed();
+    if (cmp != QLatin1String("=") && cmp != QLatin1String(">=") && cmp != QLatin1String(">")
+        && cmp != QLatin1String("<=") && cmp != QLatin1String("<"))
+        Raise(Err::InvalidArgument, QStringLiteral("Invalid comparison '%1' for Seek.").arg(comparison));
+    Key key;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        key.push_back(ToKeyPart(NormalizeForColumn(tableFields_[keyFields_[i]], keys.at(i))));
+    Navigate();
+    const int count = static_cast<int>(key.size());
+    const auto lower = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                        [count](const Entry &e, const Key &k) { return CompareKeys(e.key, k, count) < 0; });
+    const auto upper = std::upper_bound(entries_.begin(), entries_.end(), key,
+                                        [count](const Key &k, const Entry &e) { return CompareKeys(k, e.key, count) < 0; });
+    const int lo = static_cast<int>(lower - entries_.begin());
+    const int hi = static_cast<int>(upper - entries_.begin());
+    int found = -1;
+    if (cmp == QLatin1String("="))
+        found = lo < hi ? lo : -1;
+    else if (cmp == QLatin1String(">="))
+        found = lo < Count() ? lo : -1;
+    else if (cmp == QLatin1String(">"))
+        found = hi < Count() ? hi : -1;
+    else if (cmp == QLatin1String("<="))
+        found = hi - 1;
+    else
+        found = lo - 1;
+    noMatch = found < 0;
+    PositionOn(noMatch ? Count() : found);
+}
+
+// --- reading ---------------------------------------------------------------------------------------------
+
+const QVariantList &RecordsetImpl::CurrentValues()
+{
+    Conn();
+    ApplyChanges();
+    RequireCurrent();
+    if (IsTable()) {
+        if (cachedRowid_ != curRowid_) {
+            if (!FetchTableRow(curRowid_, &cachedValues_)) {
+                cachedRowid_ = -1;
+                Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+            }
+            cachedRowid_ = curRowid_;
+        }
+        return cachedValues_;
+    }
+    QueryRow &row = rows_[pos_];
+    if (row.deleted)
+        Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+    if (row.stale) {
+        const TableInfo *info = Conn().FindTable(baseTable_);
+        QVariantList fresh;
+        QStringList names;
+        std::vector<const FieldDef *> defs;
+        for (const Column &col : columns)
+            if (col.baseField >= 0 && info && col.baseField < info->Def.Fields.size()) {
+                names << QuoteName(info->Def.Fields.at(col.baseField).Name);
+                defs.push_back(&info->Def.Fields.at(col.baseField));
+            }
+        if (!names.isEmpty()) {
+            Statement stmt(Conn().Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                              .arg(names.join(QLatin1String(", ")), QuoteName(baseTable_))));
+            sqlite3_bind_int64(stmt, 1, row.rowid);
+            if (sqlite3_step(stmt) != SQLITE_ROW) {
+                row.deleted = true;
+                ++deletedCount_;
+                Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+            }
+            int k = 0;
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].baseField >= 0 && info && columns[i].baseField < info->Def.Fields.size()) {
+                    row.values[static_cast<qsizetype>(i)] = ReadColumn(stmt, k, defs[k]);
+                    ++k;
+                }
+        }
+        row.stale = false;
+    }
+    return row.values;
+}
+
+int RecordsetImpl::FieldIndexOrThrow(const QString &fieldName) const
+{
+    const int at = columnIndex.value(fieldName.toLower(), -1);
+    if (at < 0)
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(fieldName, name));
+    return at;
+}
+
+Value RecordsetImpl::Get(int index)
+{
+    if (index < 0 || index >= static_cast<int>(columns.size()))
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(index));
+    if (editMode == EditMode::Add)
+        return editValues_.at(index);
+    if (editMode == EditMode::InProgress && dirty_[index])
+        return editValues_.at(index);
+    return CurrentValues().at(index);
+}
+
+int RecordsetImpl::FieldType(int index)
+{
+    const Column &col = columns.at(index);
+    if (col.def.Type != 0)
+        return col.def.Type;
+    if (HasCurrent()) {
+        const Value v = Get(index);
+        if (!IsNull(v))
+            return TypeOfValue(v);
+    }
+    return FieldType::Text;
+}
+
+Rows RecordsetImpl::GetRows(int count)
+{
+    Rows out;
+    for (const Column &col : columns)
+        out.FieldNames << col.def.Name;
+    Conn();
+    ApplyChanges();
+    editMode = EditMode::None;
+    if (currentDeleted_)
+        PositionOn(pos_);
+    SkipDeleted(true);
+    while (count-- > 0 && HasCurrent()) {
+        out.Data.append(CurrentValues());
+        PositionOn(pos_ + 1);
+        SkipDeleted(true);
+    }
+    return out;
+}
+
+// --- editing ---------------------------------------------------------------------------------------------
+
+void RecordsetImpl::AddNew()
+{
+    Conn();
+    if (!updatable)
+        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    ApplyChanges();
+    editMode = EditMode::Add;
+    editRowid_ = -1;
+    editValues_ = QVariantList(static_cast<qsizetype>(columns.size()));
+    dirty_.assign(columns.size(), false);
+}
+
+void RecordsetImpl::Edit()
+{
+    Conn();
+    if (!updatable)
+        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    ApplyChanges();
+    RequireCurrent();
+    editMode = EditMode::InProgress;
+    editRowid_ = curRowid_;
+    if (editValues_.size() != static_cast<qsizetype>(columns.size()))
+        editValues_ = QVariantList(static_cast<qsizetype>(columns.size()));
+    dirty_.assign(columns.size(), false);
+}
+
+void RecordsetImpl::Set(int index, const Value &v)
+{
+    if (index < 0 || index >= static_cast<int>(columns.size()))
+        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(index));
+    if (editMode == EditMode::None)
+        Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    const Column &col = columns[index];
+    if (col.baseField < 0)
+        Raise(Err::FieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(col.def.Name));
+    editValues_[index] = NormalizeForColumn(col.def, v);
+    dirty_[index] = true;
+}
+
+sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
+{
+    QByteArray mask;
+    for (int f : fields)
+        mask += QByteArray::number(f) + ',';
+    if (auto it = updateStatements_.constFind(mask); it != updateStatements_.constEnd())
+        return it.value();
+    const TableInfo &info = Conn().Table(IsTable() ? table_ : baseTable_);
+    QStringList sets;
+    int param = 1;
+    for (int f : fields)
+        sets << QStringLiteral("%1 = ?%2").arg(QuoteName(info.Def.Fields.at(f).Name)).arg(param++);
+    sqlite3_stmt *stmt = Conn().Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                            .arg(QuoteName(info.Name), sets.join(QLatin1String(", ")))
+                                            .arg(param));
+    updateStatements_.insert(mask, stmt);
+    return stmt;
+}
+
+void RecordsetImpl::Update()
+{
+    Connection &c = Conn();
+    if (editMode == EditMode::None)
+        Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    ApplyChanges();
+    const TableInfo &info = c.Table(IsTable() ? table_ : baseTable_);
+
+    // Base-table field -> new value, from the dirty columns (a field shown twice takes the last write).
+    std::vector<int> fields;
+    QVariantList values;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (!dirty_[i])
+            continue;
+        const int f = columns[i].baseField;
+        const auto existing = std::find(fields.begin(), fields.end(), f);
+        if (existing != fields.end()) {
+            values[existing - fields.begin()] = editValues_[static_cast<qsizetype>(i)];
+        } else {
+            fields.push_back(f);
+            values.append(editValues_[static_cast<qsizetype>(i)]);
+        }
+    }
+
+    if (editMode == EditMode::InProgress) {
+        const qint64 rowid = editRowid_;
+        if (!fields.empty()) {
+            sqlite3_stmt *stmt = UpdateStatement(fields);
+            Statement guard(stmt);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                Bind(stmt, static_cast<int>(i) + 1, values[i]);
+            sqlite3_bind_int64(stmt, static_cast<int>(values.size()) + 1, rowid);
+            {
+                Suppress s(c, this);
+                c.Run(stmt);
+            }
+            if (sqlite3_changes(c.Handle()) == 0) {
+                editMode = EditMode::None;
+                Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+            }
+        }
+        if (IsTable()) {
+            if (cachedRowid_ == rowid)
+                for (size_t i = 0; i < fields.size(); ++i)
+                    cachedValues_[fields[i]] = values[static_cast<qsizetype>(i)];
+            const bool keyChanged = std::any_of(fields.begin(), fields.end(), [this](int f) {
+                return std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
+            });
+            if (keyChanged) {
+                const int at = Locate(rowid);
+                Key key;
+                if (at >= 0 && FetchKey(rowid, &key)) {
+                    const bool wasCurrent = at == pos_ && !currentDeleted_;
+                    EraseEntry(at);
+                    InsertEntry(rowid, std::move(key));
+                    if (wasCurrent)
+                        PositionOn(Locate(rowid));
+                }
+            }
+        } else {
+            const int at = rowPos_.value(rowid, -1);
+            if (at >= 0)
+                for (size_t i = 0; i < columns.size(); ++i)
+                    if (dirty_[i])
+                        rows_[at].values[static_cast<qsizetype>(i)] = editValues_[static_cast<qsizetype>(i)];
+            for (size_t i = 0; at >= 0 && i < columns.size(); ++i) {
+                const auto f = std::find(fields.begin(), fields.end(), columns[i].baseField);
+                if (f != fields.end())
+                    rows_[at].values[static_cast<qsizetype>(i)] = values[f - fields.begin()];
+            }
+        }
+        lastModified = rowid;
+        editMode = EditMode::None;
+        return;
+    }
+
+    // AddNew: number the COUNTER column when it was left unset.
+    qint64 counterValue = -1;
+    if (info.CounterField >= 0) {
+        const auto existing = std::find(fields.begin(), fields.end(), info.CounterField);
+        if (existing == fields.end()) {
+            counterValue = c.NextCounter(info);
+            if (counterValue > std::numeric_limits<std::int32_t>::max())
+                Raise(Err::Overflow, QStringLiteral("Overflow"));
+            fields.push_back(info.CounterField);
+            values.append(static_cast<int>(counterValue));
+        } else if (!IsNull(values[existing - fields.begin()])) {
+            counterValue = values[existing - fields.begin()].toLongLong();
+        }
+    }
+    QStringList names;
+    QStringList marks;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        names << QuoteName(info.Def.Fields.at(fields[i]).Name);
+        marks << QStringLiteral("?%1").arg(i + 1);
+    }
+    const QString sql = fields.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(info.Name))
+                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(QuoteName(info.Name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    sqlite3_stmt *stmt = c.Prepare(sql);
+    {
+        Statement guard(stmt);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            Bind(stmt, static_cast<int>(i) + 1, values[i]);
+        Suppress s(c, this);
+        c.Run(stmt);
+    }
+    const qint64 rowid = sqlite3_last_insert_rowid(c.Handle());
+    if (counterValue >= 0)
+        c.CounterUsed(info, counterValue);
+    if (IsTable()) {
+        QVariantList row(static_cast<qsizetype>(tableFields_.size()));
+        for (size_t i = 0; i < fields.size(); ++i)
+            row[fields[i]] = values[static_cast<qsizetype>(i)];
+        InsertEntry(rowid, KeyFromValues(row));
+    } else {
+        QueryRow row;
+        row.rowid = rowid;
+        row.values = QVariantList(static_cast<qsizetype>(columns.size()));
+        row.stale = true;
+        const bool atEnd = pos_ >= Count();
+        rowPos_.insert(rowid, Count());
+        rows_.push_back(std::move(row));
+        if (atEnd)
+            pos_ = Count();
+    }
+    lastModified = rowid;
+    editMode = EditMode::None;
+}
+
+void RecordsetImpl::CancelUpdate()
+{
+    Conn();
+    if (editMode == EditMode::None)
+        Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    editMode = EditMode::None;
+}
+
+void RecordsetImpl::Delete()
+{
+    Connection &c = Conn();
+    if (!updatable)
+        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    ApplyChanges();
+    RequireCurrent();
+    editMode = EditMode::None;
+    const qint64 rowid = curRowid_;
+    const QString table = IsTable() ? table_ : baseTable_;
+    sqlite3_stmt *stmt = c.Prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(QuoteName(table)));
+    {
+        Statement guard(stmt);
+        sqlite3_bind_int64(stmt, 1, rowid);
+        Suppress s(c, this);
+        c.Run(stmt);
+    }
+    if (IsTable()) {
+        if (cachedRowid_ == rowid)
+            cachedRowid_ = -1;
+        EraseEntry(pos_);
+        currentDeleted_ = true;
+    } else {
+        rows_[pos_].deleted = true;
+        ++deletedCount_;
+        currentDeleted_ = true;
+        ++pos_;     // the row that follows (deleted rows are skipped by moves)
+    }
+}
+
+// --- finding -----------------------------------------------------------------------------------------------
+
+bool RecordsetImpl::EvaluateCriteria(sqlite3_stmt *stmt, int pos, int firstColumnParam)
+{
+    const int saved = pos_;
+    const bool savedDeleted = currentDeleted_;
+    const qint64 savedRowid = curRowid_;
+    pos_ = pos;
+    currentDeleted_ = false;
+    curRowid_ = RowIdAt(pos);
+    const QVariantList &values = CurrentValues();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        Bind(stmt, firstColumnParam + static_cast<int>(i), values[i]);
+    pos_ = saved;
+    currentDeleted_ = savedDeleted;
+    curRowid_ = savedRowid;
+    const int rc = sqlite3_step(stmt);
+    bool match = false;
+    if (rc == SQLITE_ROW)
+        match = sqlite3_column_type(stmt, 0) != SQLITE_NULL && sqlite3_column_double(stmt, 0) != 0.0;
+    else
+        Conn().RaiseFromEngine(rc);
+    sqlite3_reset(stmt);
+    return match;
+}
+
+void RecordsetImpl::Find(const QString &criteria, const QVariantList &params, bool forward, bool fromEnd)
+{
+    Navigate();
+    // The criteria are evaluated by the engine over one row at a time: its columns are the named
+    // parameters of an inner select, text columns with the case-insensitive collation.
+    QStringList inner;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const bool text = columns[i].def.Type == FieldType::Text || columns[i].def.Type == FieldType::Memo;
+        inner << QStringLiteral(":qvc%1%2 AS %3").arg(i).arg(text ? QStringLiteral(" COLLATE NOCASE") : QString(),
+                                                          QuoteName(columns[i].def.Name));
+    }
+    const QString sql = QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(criteria, inner.join(QLatin1String(", ")));
+    Statement stmt(Conn().Prepare(sql));
+    const int first = sqlite3_bind_parameter_index(stmt, ":qvc0");
+    if (first - 1 != params.size())
+        Raise(Err::InvalidArgument, QStringLiteral("The criteria have %1 parameter(s) but %2 value(s) were given.")
+                                        .arg(first - 1).arg(params.size()));
+    for (qsizetype i = 0; i < params.size(); ++i)
+        Bind(stmt, static_cast<int>(i) + 1, params[i]);
+
+    const int n = Count();
+    int start;
+    if (fromEnd)
+        start = forward ? 0 : n - 1;
+    else if (forward)
+        start = currentDeleted_ ? pos_ : pos_ + 1;
+    else
+        start = pos_ - 1;
+    for (int p = start; p >= 0 && p < n; p += forward ? 1 : -1) {
+        if (!IsTable() && rows_[p].deleted)
+            continue;
+        if (EvaluateCriteria(stmt, p, first)) {
+            noMatch = false;
+            PositionOn(p);
+            return;
+        }
+    }
+    noMatch = true;
+}
+
+void RecordsetImpl::Requery()
+{
+    Navigate();
+    if (IsTable()) {
+        ReloadTable();
+        PositionOn(entries_.empty() ? -1 : 0);
+        return;
+    }
+    const QString oldBase = baseTable_;
+    RunQuery();
+    if (type == RecordsetType::Dynaset && oldBase != baseTable_) {
+        Conn().RemoveListener(this);
+        if (!baseTable_.isEmpty())
+            Conn().AddListener(baseTable_, this);
+    }
+}
+
+} // namespace dao::detail

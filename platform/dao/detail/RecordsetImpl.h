@@ -1,0 +1,156 @@
+#pragma once
+// The state behind a Recordset: its columns, its rows (a sorted key list for tables, the selected rows
+// for queries), the position, the edit buffer. Table recordsets and dynasets listen to the connection's
+// change notifications and bring their rows up to date before the next move, seek or find.
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/detail/Connection.h"
+
+#include <QHash>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace dao::detail {
+
+struct KeyPart {
+    enum Kind : unsigned char { Null, Number, Text } kind = Null;
+    double number = 0;
+    QString text;
+};
+using Key = std::vector<KeyPart>;
+
+struct Column {
+    FieldDef def;           // Type 0: an expression column that reports the type of its value
+    int baseField = -1;     // position in the base table, -1 for an expression
+};
+
+class RecordsetImpl : public ChangeListener {
+public:
+    static std::unique_ptr<RecordsetImpl> OpenTable(const std::shared_ptr<Connection> &conn, const QString &table);
+    static std::unique_ptr<RecordsetImpl> OpenQuery(const std::shared_ptr<Connection> &conn, const QString &sql,
+                                                    const QVariantList &params, RecordsetType type);
+    ~RecordsetImpl() override;
+
+    // ChangeListener
+    void RowChanged(Op op, qint64 rowid) override;
+    void ResetAll() override;
+    void ConnectionClosing() override;
+
+    RecordsetType type = RecordsetType::Table;
+    QString name;
+    bool updatable = false;
+    std::vector<Column> columns;
+    QHash<QString, int> columnIndex;    // lower-case name -> position
+
+    bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
+    void Close();
+    Connection &Conn() const;
+
+    void SetIndex(const QString &indexName);
+    QString IndexName() const { return indexName_; }
+    void Seek(const QString &comparison, const QVariantList &keys);
+    bool noMatch = false;
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int rows);
+    void Refresh();                     // apply changes made through other paths of this connection
+    bool Bof() const;
+    bool Eof() const;
+    int RecordCount() const;
+    int AbsolutePosition() const;
+    qint64 CurrentBookmark() const;
+    void SetBookmark(qint64 bookmark);
+    qint64 lastModified = -1;
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int editMode = EditMode::None;
+
+    int FieldIndexOrThrow(const QString &fieldName) const;
+    Value Get(int index);
+    void Set(int index, const Value &v);
+    int FieldType(int index);
+    Rows GetRows(int count);
+
+    void Find(const QString &criteria, const QVariantList &params, bool forward, bool fromEnd);
+    void Requery();
+
+private:
+    RecordsetImpl() = default;
+    bool IsTable() const { return type == RecordsetType::Table; }
+    void Navigate();                    // sync with changes made elsewhere, cancel a pending edit
+    void ApplyChanges();                // table and dynaset: bring rows up to date
+    void ReloadTable();
+    void RunQuery();
+    int Count() const;
+    qint64 RowIdAt(int pos) const;
+    int Locate(qint64 rowid) const;
+    bool HasCurrent() const;
+    void RequireCurrent() const;
+    const QVariantList &CurrentValues();
+    bool FetchTableRow(qint64 rowid, QVariantList *into);
+    bool FetchKey(qint64 rowid, Key *into);
+    Key KeyFromValues(const QVariantList &rowValues) const;
+    KeyPart ToKeyPart(const Value &v) const;
+    int UpperBound(const Key &key, qint64 rowid) const;
+    void InsertEntry(qint64 rowid, Key key);
+    void EraseEntry(int index);
+    void SkipDeleted(bool forward);
+    void PositionOn(int pos);
+    sqlite3_stmt *UpdateStatement(const std::vector<int> &fields);
+    bool EvaluateCriteria(sqlite3_stmt *stmt, int pos, int firstColumnParam);
+
+    std::shared_ptr<Connection> conn_;
+
+    // Table recordsets.
+    QString table_;                     // table name as stored
+    std::vector<FieldDef> tableFields_;
+    int counterField_ = -1;
+    QString indexName_;                 // the code's name ("UnitsFrom")
+    std::vector<int> keyFields_;        // positions of the index columns
+    struct Entry {
+        qint64 rowid;
+        Key key;
+    };
+    std::vector<Entry> entries_;
+    bool reloadNeeded_ = false;
+    std::vector<std::pair<Op, qint64>> pending_;
+    qint64 cachedRowid_ = -1;
+    QVariantList cachedValues_;
+    QString selectRowSql_;
+
+    // Query recordsets.
+    QString sql_;
+    QVariantList params_;
+    QString baseTable_;                 // table written by an updatable dynaset
+    struct QueryRow {
+        qint64 rowid = -1;
+        QVariantList values;
+        bool stale = false;
+        bool deleted = false;
+    };
+    std::vector<QueryRow> rows_;
+    QHash<qint64, int> rowPos_;
+    int deletedCount_ = 0;
+    bool hasRowid_ = false;
+
+    // Position: -1 BOF, 0..n-1 a row, n EOF. After Delete, currentDeleted_ and pos_ is the next row.
+    int pos_ = -1;
+    bool currentDeleted_ = false;
+    qint64 curRowid_ = -1;
+
+    // Edit buffer.
+    qint64 editRowid_ = -1;
+    QVariantList editValues_;
+    std::vector<bool> dirty_;
+    QHash<QByteArray, sqlite3_stmt *> updateStatements_;
+};
+
+} // namespace dao::detail

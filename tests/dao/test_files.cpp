@@ -1,0 +1,148 @@
+// Opening, creating, compacting and repairing database files.
+#include "DaoTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+using daotest::ErrorOf;
+
+namespace {
+
+const char *kSchema = R"(
+CREATE TABLE "Projects" ("ProjectID" COUNTER NOT NULL, "PROJECTNAME" TEXT(40) COLLATE NOCASE, "sngDutyCycle" SINGLE);
+CREATE UNIQUE INDEX "Projects.Primary" ON "Projects" ("ProjectID");
+INSERT INTO "Projects" VALUES (1, 'First project name that is far longer than forty characters', 0.1);
+INSERT INTO "Projects" VALUES (2, 'Second', 10);
+)";
+
+QByteArray Digest(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class Files : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("mech.mdb");
+    void SetUp() override { dao::Database::Create(path, {daotest::WriteScript(dir, "mech.sql", kSchema)}); }
+};
+
+TEST_F(Files, CreatedFilesFollowTheColumnRules)
+{
+    auto db = dao::Database::Open(path);
+    auto rs = db->OpenRecordset("Projects");
+    EXPECT_EQ(rs->Get("PROJECTNAME").toString().size(), 40);
+    EXPECT_EQ(rs->Get("sngDutyCycle"), QVariant(0.1f));
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Create(path, {}); }), dao::Err::DatabaseExists);
+}
+
+TEST_F(Files, AFailingScriptCreatesNothing)
+{
+    const QString target = dir.filePath("broken.mdb");
+    const QString bad = daotest::WriteScript(dir, "bad.sql", "CREATE TABLE A (x LONG); INSERT INTO Nowhere VALUES (1);");
+    EXPECT_NE(ErrorOf([&] { dao::Database::Create(target, {bad}); }), 0);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QDir(dir.path()).entryList({"broken*"}, QDir::Files).size(), 0);
+}
+
+TEST_F(Files, OpeningAMissingFileFailsAndCreatesNothing)
+{
+    const QString missing = dir.filePath("systems.mdb");
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(missing); }), dao::Err::FileNotFound);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(missing, dao::OpenMode::Exclusive); }), dao::Err::FileNotFound);
+    EXPECT_EQ(QDir(dir.path()).entryList({"systems*"}, QDir::Files).size(), 0);
+}
+
+TEST_F(Files, ExclusiveAndSharedOpensExcludeEachOther)
+{
+    {
+        auto shared = dao::Database::Open(path);
+        auto second = dao::Database::Open(path);   // shared opens coexist
+        EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path, dao::OpenMode::Exclusive); }), dao::Err::FileInUse);
+    }
+    {
+        auto exclusive = dao::Database::Open(path, dao::OpenMode::Exclusive);
+        EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::OpenedExclusively);
+        EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path, dao::OpenMode::Exclusive); }), dao::Err::FileInUse);
+    }
+    auto again = dao::Database::Open(path, dao::OpenMode::Exclusive);   // released on close
+    again->Close();
+    EXPECT_FALSE(QFile::exists(path + "-lock"));
+}
+
+TEST_F(Files, TheConnectStringIsAcceptedAndNeverShown)
+{
+    const QString secret = QStringLiteral("pw-never-shown");
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared, false, ";pwd=" + secret + ";");
+    try {
+        db->Execute("UPDATE Nowhere SET x = 1");
+        FAIL();
+    } catch (const dao::DaoError &e) {
+        EXPECT_FALSE(e.Description().contains(secret));
+    }
+    try {
+        dao::Database::Open(dir.filePath("none.mdb"), dao::OpenMode::Shared, false, ";pwd=" + secret + ";");
+        FAIL();
+    } catch (const dao::DaoError &e) {
+        EXPECT_FALSE(e.Description().contains(secret));
+    }
+}
+
+TEST_F(Files, ADamagedFileIsReportedAndNotWritten)
+{
+    {
+        // Overwrite the middle of the file: the pages of the table.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 4096);
+        f.seek(4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    const QByteArray before = Digest(path);
+    try {
+        auto db = dao::Database::Open(path);
+        FAIL() << "a damaged file opened";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.Number(), dao::Err::DatabaseDamaged);
+        EXPECT_TRUE(e.Description().contains("damaged"));
+        EXPECT_TRUE(e.Description().contains("mech.mdb"));
+    }
+    EXPECT_EQ(Digest(path), before);
+
+    const QString garbage = dir.filePath("garbage.mdb");
+    {
+        QFile f(garbage);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(8192, 'x'));
+    }
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(garbage); }), dao::Err::DatabaseDamaged);
+}
+
+TEST_F(Files, CompactWritesACopyThatOpens)
+{
+    const QString copy = dir.filePath("COMPACT.MDB");
+    {
+        auto db = dao::Database::Open(path);
+        EXPECT_EQ(ErrorOf([&] { dao::Database::CompactDatabase(path, copy); }), dao::Err::FileInUse);
+    }
+    const QByteArray before = Digest(path);
+    dao::Database::CompactDatabase(path, copy);
+    EXPECT_EQ(Digest(path), before);
+    auto db = dao::Database::Open(copy);
+    auto rs = db->OpenRecordset("Projects");
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::CompactDatabase(path, copy); }), dao::Err::DatabaseExists);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::CompactDatabase(dir.filePath("none.mdb"), dir.filePath("x.mdb")); }),
+              dao::Err::FileNotFound);
+}
+
+TEST_F(Files, RepairOfASoundFileKeepsItsRows)
+{
+    EXPECT_FALSE(dao::Database::RepairDatabase(path));
+    auto db = dao::Database::Open(path);
+    EXPECT_EQ(db->OpenRecordset("Projects")->RecordCount(), 2);
+}
+
+} // namespace

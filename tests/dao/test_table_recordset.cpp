@@ -1,0 +1,349 @@
+// Table recordsets: index order, Seek, moves, edits and how they stay live.
+#include "DaoTestSupport.h"
+
+#include "platform/dao/Transaction.h"
+
+using daotest::ErrorOf;
+
+namespace {
+
+const char *kSchema = R"(
+CREATE TABLE "Conversions" ("UnitsFrom" TEXT(10) COLLATE NOCASE, "UnitsTo" TEXT(10) COLLATE NOCASE, "xfactor" DOUBLE);
+CREATE INDEX "Conversions.UnitsFrom" ON "Conversions" ("UnitsFrom");
+CREATE TABLE "Systems" ("SystemID" LONG NOT NULL, "SystemName" TEXT(70) COLLATE NOCASE, "sngRatioTp" SINGLE,
+                        "logMarratSvTp" BIT, "IntSortOrder" SHORT);
+CREATE UNIQUE INDEX "Systems.Primary" ON "Systems" ("SystemID");
+CREATE TABLE "Actuators" ("lngActuatorID" COUNTER, "strModelNumber" TEXT(20) COLLATE NOCASE);
+CREATE INDEX "Actuators.lngActuatorID" ON "Actuators" ("lngActuatorID");
+CREATE TABLE "Empty" ("ID" LONG);
+CREATE INDEX "Empty.ID" ON "Empty" ("ID");
+INSERT INTO "Conversions" VALUES ('RPM       ', 'rev/s     ', 0.0166666);
+INSERT INTO "Conversions" VALUES ('N-m       ', 'oz-in     ', 141.6);
+INSERT INTO "Conversions" VALUES ('RPM       ', 'rad/s     ', 0.10472);
+INSERT INTO "Conversions" VALUES ('mm        ', 'm         ', 0.001);
+INSERT INTO "Conversions" VALUES ('N-m       ', 'lb-ft     ', 0.7376);
+INSERT INTO "Systems" VALUES (10, 'Ten', 1.5, 1, 3);
+INSERT INTO "Systems" VALUES (30, 'Thirty', 2.5, 0, 1);
+INSERT INTO "Systems" VALUES (20, 'Twenty', 0.5, 0, 2);
+)";
+
+class TableRecordset : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+
+    std::unique_ptr<dao::Recordset> Open(const QString &table, const QString &index)
+    {
+        auto rs = db->OpenRecordset(table);
+        rs->SetIndex(index);
+        return rs;
+    }
+
+    static QStringList Walk(dao::Recordset &rs, const QString &field)
+    {
+        QStringList out;
+        if (rs.RecordCount() == 0)
+            return out;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            out << rs.Get(field).toString();
+        return out;
+    }
+};
+
+TEST_F(TableRecordset, IndexOrderKeepsInsertionOrderForEqualKeysAndIgnoresCase)
+{
+    auto rs = Open("Conversions", "UnitsFrom");
+    EXPECT_EQ(Walk(*rs, "UnitsTo"), (QStringList{"m         ", "oz-in     ", "lb-ft     ", "rev/s     ", "rad/s     "}));
+}
+
+TEST_F(TableRecordset, SeekComparisons)
+{
+    struct Case {
+        const char *cmp;
+        QVariantList keys;
+        bool noMatch;
+        int systemId;
+    };
+    const Case cases[] = {
+        {"=", {20}, false, 20},   {"=", {25}, true, 0},     {">=", {20}, false, 20}, {">=", {21}, false, 30},
+        {">", {20}, false, 30},   {">", {30}, true, 0},     {"<=", {20}, false, 20}, {"<=", {29}, false, 20},
+        {"<", {20}, false, 10},   {"<", {10}, true, 0},     {"=", {"30"}, false, 30}, {"<=", {1000}, false, 30},
+    };
+    auto rs = Open("Systems", "Primary");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cmp, c.keys.first().toString()).toStdString());
+        rs->Seek(c.cmp, c.keys);
+        EXPECT_EQ(rs->NoMatch(), c.noMatch);
+        if (c.noMatch) {
+            EXPECT_EQ(ErrorOf([&] { rs->Get("SystemID"); }), dao::Err::NoCurrentRecord);
+            EXPECT_TRUE(rs->Eof());
+        } else {
+            EXPECT_EQ(rs->Get("SystemID").toInt(), c.systemId);
+        }
+    }
+}
+
+TEST_F(TableRecordset, TextSeekIgnoresCaseWhileTheValueReadBackIsExact)
+{
+    auto rs = Open("Conversions", "UnitsFrom");
+    rs->Seek("=", {"rpm       "});
+    ASSERT_FALSE(rs->NoMatch());
+    // The found row is the first "RPM" row in insertion order, and reads back as stored.
+    EXPECT_EQ(rs->Get("UnitsFrom").toString(), "RPM       ");
+    EXPECT_EQ(rs->Get("UnitsTo").toString(), "rev/s     ");
+    EXPECT_NE(rs->Get("UnitsFrom").toString(), QStringLiteral("rpm       "));
+}
+
+TEST_F(TableRecordset, BadSeeksAreErrors)
+{
+    auto plain = db->OpenRecordset("Systems");
+    EXPECT_EQ(ErrorOf([&] { plain->Seek("=", {10}); }), dao::Err::NoIndexSet);
+    auto rs = Open("Systems", "Primary");
+    EXPECT_EQ(ErrorOf([&] { rs->Seek("==", {10}); }), dao::Err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->Seek("=", {10, 11}); }), dao::Err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->Seek("=", {"ten"}); }), dao::Err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { rs->SetIndex("NoSuchIndex"); }), dao::Err::ItemNotFound);
+}
+
+TEST_F(TableRecordset, EmptyTableIsAtBofAndEofWithNoCurrentRow)
+{
+    auto rs = Open("Empty", "ID");
+    EXPECT_TRUE(rs->Bof());
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_EQ(ErrorOf([&] { rs->Get("ID"); }), dao::Err::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); }), dao::Err::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), dao::Err::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs->Edit(); }), dao::Err::NoCurrentRecord);
+}
+
+TEST_F(TableRecordset, MovingPastTheEndsGivesBofEofThenErrors)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->MoveLast();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 30);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_FALSE(rs->Bof());
+    EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), dao::Err::NoCurrentRecord);
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 30);
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->Bof());
+    EXPECT_EQ(ErrorOf([&] { rs->MovePrevious(); }), dao::Err::NoCurrentRecord);
+}
+
+TEST_F(TableRecordset, DeleteThenMoveNextReachesTheFollowingRow)
+{
+    auto rs = Open("Conversions", "UnitsFrom");
+    rs->Seek("=", {"N-m       "});
+    ASSERT_EQ(rs->Get("UnitsTo").toString(), "oz-in     ");
+    rs->Delete();
+    EXPECT_EQ(ErrorOf([&] { rs->Get("UnitsTo"); }), dao::Err::RecordDeleted);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Get("UnitsTo").toString(), "lb-ft     ");
+    EXPECT_EQ(rs->RecordCount(), 4);
+    rs->MoveLast();
+    rs->Delete();
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(TableRecordset, EditUpdateWritesAndKeepsThePosition)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->Seek("=", {20});
+    rs->Edit();
+    rs->Set("sngRatioTp", 0.1);
+    rs->Set("SystemName", "Renamed");
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Renamed");   // the pending edit reads back
+    rs->Update();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 20);
+    EXPECT_EQ(rs->LastModified(), rs->Bookmark());
+    auto other = db->OpenRecordset("SELECT sngRatioTp, SystemName FROM Systems WHERE SystemID = 20", dao::RecordsetType::Snapshot);
+    EXPECT_EQ(other->Get("SystemName").toString(), "Renamed");
+    EXPECT_EQ(other->Get("sngRatioTp").toFloat(), 0.1f);
+}
+
+TEST_F(TableRecordset, CancelUpdateAndMovesDropThePendingEdit)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->Seek("=", {10});
+    rs->Edit();
+    rs->Set("SystemName", "Lost");
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Ten");
+    rs->Edit();
+    rs->Set("SystemName", "Lost too");
+    rs->MoveNext();
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Ten");
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), dao::Err::UpdateWithoutEdit);
+    EXPECT_EQ(ErrorOf([&] { rs->Set("SystemName", "x"); }), dao::Err::UpdateWithoutEdit);
+}
+
+TEST_F(TableRecordset, ChangingTheKeyMovesTheRowInIndexOrder)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->Seek("=", {10});
+    rs->Edit();
+    rs->Set("SystemID", 40);
+    rs->Update();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 40);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"20", "30", "40"}));
+}
+
+TEST_F(TableRecordset, UniqueIndexRefusesADuplicateAndLeavesTheTableAlone)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->AddNew();
+    rs->Set("SystemID", 20);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), dao::Err::DuplicateKey);
+    EXPECT_EQ(rs->RecordCount(), 3);
+}
+
+TEST_F(TableRecordset, AddNewNumbersCounterColumnsAndKeepsTheCurrentRow)
+{
+    auto rs = Open("Actuators", "lngActuatorID");
+    for (const char *model : {"A-1", "A-2"}) {
+        rs->AddNew();
+        rs->Set("strModelNumber", model);
+        rs->Update();
+    }
+    // An explicit number is kept; the next automatic one follows the largest.
+    rs->AddNew();
+    rs->Set("lngActuatorID", 2);
+    rs->Set("strModelNumber", "dup");
+    rs->Update();
+    rs->AddNew();
+    rs->Set("strModelNumber", "A-3");
+    rs->Update();
+    rs->SetBookmark(rs->LastModified());
+    EXPECT_EQ(rs->Get("lngActuatorID").toInt(), 3);
+    EXPECT_EQ(rs->Get("strModelNumber").toString(), "A-3");
+    EXPECT_EQ(Walk(*rs, "strModelNumber"), (QStringList{"A-1", "A-2", "dup", "A-3"}));
+
+    rs->MoveFirst();
+    rs->AddNew();
+    rs->Set("strModelNumber", "A-4");
+    rs->Update();
+    EXPECT_EQ(rs->Get("strModelNumber").toString(), "A-1");
+}
+
+TEST_F(TableRecordset, SeesRowsChangedThroughOtherPaths)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->Seek("=", {20});
+    auto other = Open("Systems", "Primary");
+    other->Seek("=", {20});
+    other->Edit();
+    other->Set("SystemName", "Changed");
+    other->Update();
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Changed");
+
+    db->Execute("INSERT INTO Systems (SystemID, SystemName) VALUES (?, ?)", {25, "New"});
+    rs->Seek("=", {25});
+    EXPECT_FALSE(rs->NoMatch());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 30);
+
+    db->Execute("UPDATE Systems SET SystemID = 5 WHERE SystemID = 30");
+    EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"5", "10", "20", "25"}));
+
+    db->Execute("DELETE FROM Systems");
+    EXPECT_EQ(rs->RecordCount(), 0);
+    rs->Seek("=", {5});
+    EXPECT_TRUE(rs->NoMatch());
+}
+
+TEST_F(TableRecordset, SeesCommitsOfAnotherConnection)
+{
+    auto rs = Open("Systems", "Primary");
+    auto second = dao::Database::Open(db->Name());
+    second->Execute("DELETE FROM Systems WHERE SystemID = 10");
+    second->Execute("INSERT INTO Systems (SystemID) VALUES (15)");
+    EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"15", "20", "30"}));
+}
+
+TEST_F(TableRecordset, RollbackRestoresRowsAndTheRecordsetFollows)
+{
+    auto rs = Open("Systems", "Primary");
+    {
+        dao::Transaction tx(*db);
+        rs->Seek("=", {30});
+        rs->Delete();
+        rs->AddNew();
+        rs->Set("SystemID", 99);
+        rs->Update();
+        EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "99"}));
+    }   // not committed
+    EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "30"}));
+    {
+        dao::Transaction tx(*db);
+        rs->Seek("=", {10});
+        rs->Edit();
+        rs->Set("SystemName", "Kept");
+        rs->Update();
+        tx.Commit();
+    }
+    rs->Seek("=", {10});
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Kept");
+}
+
+TEST_F(TableRecordset, BookmarksReturnToARowAndFailForGoneRows)
+{
+    auto rs = Open("Systems", "Primary");
+    rs->Seek("=", {20});
+    const qint64 mark = rs->Bookmark();
+    rs->MoveFirst();
+    rs->SetBookmark(mark);
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 20);
+    rs->Delete();
+    EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(mark); }), dao::Err::InvalidBookmark);
+}
+
+TEST_F(TableRecordset, SettingAnIndexKeepsTheCurrentRow)
+{
+    auto rs = db->OpenRecordset("Conversions");
+    rs->MoveLast();      // insertion order without an index: the last row added
+    EXPECT_EQ(rs->Get("UnitsTo").toString(), "lb-ft     ");
+    rs->SetIndex("UnitsFrom");
+    EXPECT_EQ(rs->Get("UnitsTo").toString(), "lb-ft     ");
+    rs->MoveNext();
+    EXPECT_EQ(rs->Get("UnitsTo").toString(), "rev/s     ");
+}
+
+TEST_F(TableRecordset, FieldsByNameIgnoreCaseAndUnknownNamesAreErrors)
+{
+    auto rs = Open("Systems", "Primary");
+    EXPECT_EQ(rs->Fields("systemname").Value().toString(), "Ten");
+    EXPECT_EQ(rs->Fields("SYSTEMNAME").Name(), "SystemName");
+    EXPECT_EQ(ErrorOf([&] { rs->Fields("Nope"); }), dao::Err::ItemNotFound);
+    EXPECT_EQ(rs->FieldIndex("Nope"), -1);
+}
+
+TEST_F(TableRecordset, GetRowsReadsFromTheCurrentRowAndMovesOn)
+{
+    auto rs = Open("Systems", "Primary");
+    const dao::Rows first = rs->GetRows(2);
+    ASSERT_EQ(first.RowCount(), 2);
+    EXPECT_EQ(first.At(0, 0).toInt(), 10);
+    EXPECT_EQ(first.At(0, 1).toInt(), 20);
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 30);
+    EXPECT_EQ(rs->GetRows(5).RowCount(), 1);
+    EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(TableRecordset, ClosingTheDatabaseClosesItsRecordsets)
+{
+    auto rs = Open("Systems", "Primary");
+    db->Close();
+    EXPECT_FALSE(rs->IsOpen());
+    EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), dao::Err::ObjectClosed);
+    db->Close();   // twice is fine
+}
+
+} // namespace
