@@ -1,5 +1,5 @@
-// The unit seed as the program reads it: families, defaults, and a conversion row for every ordered
-// pair of units of one family whose factors survive a round trip.
+// The unit seed as the program reads it: families, defaults, and one conversion row for every ordered
+// pair of units of one family. The conversions themselves are checked through Units::ValueConvert.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -68,37 +68,19 @@ std::string Pad(const std::string &code)
     return (code + std::string(10, ' ')).substr(0, 10);
 }
 
-struct Conversion {
-    double xfactor = 1, priorAdd = 0, postAdd = 0;
-    // As the program applies it: each factor rounded to single, the result rounded to single.
-    float Apply(double value) const
-    {
-        return static_cast<float>((value + static_cast<float>(priorAdd)) * static_cast<float>(xfactor)
-                                  + static_cast<float>(postAdd));
-    }
-};
-
 class UnitSeed : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const auto &row : db.Rows("SELECT UnitType, Unit, englishdefault, metricdefault FROM UnitTypes ORDER BY rowid"))
             families[row[0]].push_back(row[1]);
-        for (const auto &row : db.Rows("SELECT UnitsFrom, UnitsTo, xfactor, PriorAdd, PostAdd FROM Conversions")) {
-            auto &rows = conversions[{row[0], row[1]}];
-            rows.push_back({row[2].empty() ? 1 : std::stod(row[2]), row[3].empty() ? 0 : std::stod(row[3]),
-                            row[4].empty() ? 0 : std::stod(row[4])});
-        }
-    }
-
-    float Convert(double value, const std::string &from, const std::string &to) const
-    {
-        return conversions.at({Pad(from), Pad(to)}).front().Apply(value);
+        for (const auto &row : db.Rows("SELECT UnitsFrom, UnitsTo FROM Conversions"))
+            ++conversions[{row[0], row[1]}];
     }
 
     SeedDb db;
     std::map<std::string, std::vector<std::string>> families;
-    std::map<std::pair<std::string, std::string>, std::vector<Conversion>> conversions;
+    std::map<std::pair<std::string, std::string>, int> conversions;
 };
 
 TEST_F(UnitSeed, EveryFamilyOfTheDefaultUnitsWindowHasOneEnglishAndOneMetricDefault)
@@ -159,7 +141,7 @@ TEST_F(UnitSeed, CodesArePaddedAndTellApartWithoutCase)
     }
 }
 
-TEST_F(UnitSeed, EveryPairOfOneFamilyConvertsOnceAndBack)
+TEST_F(UnitSeed, EveryPairOfOneFamilyHasOneRowAndNoOtherPairHasAny)
 {
     std::set<std::pair<std::string, std::string>> expectedPairs;
     for (const auto &[family, units] : families) {
@@ -170,41 +152,13 @@ TEST_F(UnitSeed, EveryPairOfOneFamilyConvertsOnceAndBack)
                 expectedPairs.insert({a, b});
                 const auto found = conversions.find({a, b});
                 ASSERT_NE(found, conversions.end()) << "'" << a << "' to '" << b << "' in " << family;
-                EXPECT_EQ(found->second.size(), 1u) << "'" << a << "' to '" << b << "'";
-                for (double value : {1.0, 12.5, -3.75, 1000.0}) {
-                    const float there = Convert(value, a, b);
-                    const float back = Convert(there, b, a);
-                    // Single precision holds about seven digits of the largest number on the way.
-                    const double scale = std::max({1.0, std::abs(value), static_cast<double>(std::abs(there))});
-                    EXPECT_NEAR(back, value, 2e-6 * scale)
-                        << value << " '" << a << "' -> '" << b << "' -> back";
-                }
+                EXPECT_EQ(found->second, 1) << "'" << a << "' to '" << b << "'";
             }
         }
     }
     // No row converts between two families.
     for (const auto &[pair, rows] : conversions)
         EXPECT_TRUE(expectedPairs.count(pair)) << "'" << pair.first << "' to '" << pair.second << "'";
-}
-
-TEST_F(UnitSeed, FactorsFollowTheDefinitions)
-{
-    struct Case {
-        double value;
-        const char *from;
-        const char *to;
-        double expected;
-    };
-    const Case cases[] = {
-        {1, "in", "mm", 25.4},          {1, "lbf", "N", 4.4482216152605},   {1, "oz-in", "N-m", 0.00706155181422604},
-        {1, "g", "m/s^2", 9.80665},     {1, "kg(m)", "N(m)", 9.80665},      {1, "lb", "kg(m)", 0.45359237},
-        {1000, "RPM", "rad/s", 104.71975511965977}, {1, "rev/s^2", "rad/s^2", 6.283185307179586},
-        {1, "lb-in-s^2", "kg-m^2", 0.1129848290276167}, {100, "deg C", "deg F", 212}, {-40, "deg F", "deg C", -40},
-        {0, "K", "deg C", -273.15},     {1, "hp", "Watts", 745.6998715822702}, {60, "sec", "min", 1},
-        {1, "V/rad/s", "V/kRPM", 104.71975511965977}, {1, "lb/in^3", "kg/m^3", 27679.904710203125}};
-    for (const Case &c : cases)
-        EXPECT_NEAR(Convert(c.value, c.from, c.to), c.expected, 1e-6 * std::max(1.0, std::abs(c.expected)))
-            << c.value << " " << c.from << " to " << c.to;
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "common/units/ValueConvert.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/CheckedMath.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/UnitTables.h"
+#include "platform/dao/Recordset.h"
+
+namespace Units {
+namespace {
+
+QString CodeOf(const dao::Value &units)
+{
+    const QString text = dao::IsNull(units) ? QString() : units.toString();
+    return StandardizedUnits(UnitCodePad(text));
+}
+
+// A factor of the row, rounded to single precision; Null gives the fallback.
+double Factor(const dao::Recordset &rs, const char *field, double fallback)
+{
+    const dao::Value v = rs.Get(QLatin1String(field));
+    return dao::IsNull(v) ? fallback : static_cast<double>(CheckedMath::ToSingle(dao::ToDouble(v)));
+}
+
+} // namespace
+
+float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits)
+{
+    const QString from = CodeOf(fromUnits);
+    const QString to = CodeOf(toUnits);
+    if (dao::IsNull(value))
+        return 0.0f;
+    const double v = dao::ToDouble(value);
+    if (from == to)
+        return CheckedMath::ToSingle(v);
+
+    dao::Recordset &rs = ConversionsTable();
+    rs.Seek(QStringLiteral("="), {from});
+    if (rs.NoMatch()) {
+        throw AppError(ErrFromUnitNotFound, QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
+                       QStringLiteral("Unit conversion"));
+    }
+    // The seek ignores case; the rows of the code itself are compared exactly.
+    for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {
+        if (rs.Get(QStringLiteral("UnitsTo")).toString() != to)
+            continue;
+        const double xfactor = Factor(rs, "xfactor", 1.0);
+        const double priorAdd = Factor(rs, "PriorAdd", 0.0);
+        const double postAdd = Factor(rs, "PostAdd", 0.0);
+        return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
+    }
+    throw AppError(ErrToUnitNotFound, QStringLiteral("Unit to convert to: ") + to + QStringLiteral(" was never found."),
+                   QStringLiteral("Unit Conversion"));
+}
+
+} // namespace Units
