@@ -1,0 +1,39 @@
+#include "search/Regeneration.h"
+
+#include "common/errors/CheckedMath.h"
+
+RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
+                                        float totalProfileTime, const Equations::Winding &winding,
+                                        MotionKind kind)
+{
+    const bool rotary = kind == MotionKind::Rotary;
+    RegenerationFigures figures;
+    double drawn = 0.0;
+    double regenerated = 0.0;
+    bool anyRegenerated = false;
+    for (const SearchChoices::SegmentFigure &s : segments) {
+        const float change = s.endSpeed - s.startSpeed;
+        const float energy = rotary ? Equations::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
+                                    : Equations::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
+        if (energy >= 0.0f) {
+            drawn += energy;
+            continue;
+        }
+        const float returned = rotary ? Equations::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
+                                      : Equations::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
+        if (returned >= 0.0f)
+            continue;
+        regenerated += returned;
+        if (!anyRegenerated || returned < figures.joulesNegMaxProfile) {
+            anyRegenerated = true;
+            figures.joulesNegMaxProfile = returned;
+            figures.speedAtMaxNegSegment = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+            figures.loadAtMaxNegSegment = s.load;
+        }
+    }
+    figures.joulesSegNegSys = CheckedMath::ToSingle(regenerated);
+    figures.totalProfileTime = totalProfileTime;
+    figures.wattsProfile = SearchChoices::PowerOverProfile(drawn, totalProfileTime);
+    figures.wattsRegenProfile = SearchChoices::PowerOverProfile(regenerated, totalProfileTime);
+    return figures;
+}
