@@ -1,0 +1,210 @@
+// Linear-motor and electric-cylinder sizing against hand-computed figures.
+#include "search/LinearEvaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A trapezoid in m/s: 0 -> v in 0.1 s, v for 0.2 s, v -> 0 in 0.1 s, rest for 0.6 s.
+MotorProfile Trapezoid(float v)
+{
+    MotorProfile p;
+    p.segments = {{0.0f, v, 0.1f, false, 0.0f}, {v, v, 0.2f, false, 0.0f}, {v, 0.0f, 0.1f, false, 0.0f},
+                  {0.0f, 0.0f, 0.6f, false, 0.0f}};
+    p.totalTime = 1.0f;
+    return p;
+}
+
+// Horizontal stage, one coil, 10 kg payload, 5 kg slide, 2 kg coil, no friction: 17 kg moves, so 1 m/s in
+// 0.1 s takes 170 N.
+LinearMechanism Stage()
+{
+    LinearMechanism m;
+    m.axis.payloadKg = 10.0f;
+    m.axis.slideKg = 5.0f;
+    m.motor.coilMassKg = 2.0f;
+    return m;
+}
+
+LinearCurves StageCurves()
+{
+    return {SpeedCurve({{0.0f, 500.0f}, {2.0f, 300.0f}}), SpeedCurve({{0.0f, 150.0f}, {2.0f, 100.0f}})};
+}
+
+Equations::Winding StageWinding()
+{
+    Equations::Winding w;
+    w.torqueConstant = 50.0f;
+    w.resistance = 2.0f;
+    return w;
+}
+
+TEST(LinearProfileEvaluation, HandComputed)
+{
+    const ForceFigures f = EvaluateLinearProfile(Trapezoid(1.0f), Stage(), StageCurves(), 2.0f, StageWinding());
+    ASSERT_EQ(f.segmentForces.size(), 4u);
+    EXPECT_NEAR(f.segmentForces[0], 170.0f, 1e-3f);
+    EXPECT_NEAR(f.segmentForces[1], 0.0f, 1e-3f);
+    EXPECT_NEAR(f.segmentForces[2], -170.0f, 1e-3f);
+    EXPECT_NEAR(f.maxSpeedReqd, 1.0f, 1e-6f);
+    EXPECT_NEAR(f.maxSpeedForceReqd, 170.0f, 1e-3f);  // the largest force at the highest speed
+    EXPECT_NEAR(f.maxForceReqd, 170.0f, 1e-3f);
+    EXPECT_NEAR(f.peakPowerReqd, 170.0f, 1e-3f);
+    // 400 N available at 1 m/s over 170 N.
+    EXPECT_NEAR(f.ratioTp, 400.0f / 170.0f, 1e-4f);
+    EXPECT_NEAR(f.peakForceRequired, 170.0f, 1e-3f);
+    EXPECT_NEAR(f.peakSpeedRequired, 1.0f, 1e-6f);
+    // RMS 170 x sqrt(0.2); mean speed of the moving segments 0.75 m/s, 131.25 N available there.
+    EXPECT_NEAR(f.continuousForceRequired, 170.0f * std::sqrt(0.2f), 1e-3f);
+    EXPECT_NEAR(f.continuousSpeedRequired, 0.75f, 1e-6f);
+    EXPECT_NEAR(f.ratioTc, 131.25f / (170.0f * std::sqrt(0.2f)), 1e-4f);
+    EXPECT_NEAR(f.ratioN, 2.0f, 1e-6f);
+    // Braking 1 -> 0 m/s at -170 N returns 8.5 J less (170 / 50)^2 x 2 / 2 x 3 x 0.1 = 3.468 J of copper loss.
+    EXPECT_NEAR(f.regeneration.wattsProfile, 8.5f, 1e-3f);
+    EXPECT_NEAR(f.regeneration.joulesNegMaxProfile, -5.032f, 1e-3f);
+    EXPECT_NEAR(f.regeneration.wattsRegenProfile, -5.032f, 1e-3f);
+    EXPECT_NEAR(f.regeneration.speedAtMaxNegSegment, 1.0f, 1e-6f);
+}
+
+TEST(LinearProfileEvaluation, RatiosWithoutSegmentsOrForce)
+{
+    MotorProfile empty;
+    ForceFigures f = EvaluateLinearProfile(empty, Stage(), StageCurves(), 2.0f, StageWinding());
+    EXPECT_EQ(f.ratioTp, kLinearRatioWithoutSegments);
+    EXPECT_EQ(f.ratioTc, 100.0f);
+    EXPECT_EQ(f.ratioN, 100.0f);
+
+    MotorProfile coasting;  // constant speed, no friction, no load: no force anywhere
+    coasting.segments = {{1.0f, 1.0f, 1.0f, false, 0.0f}};
+    coasting.totalTime = 1.0f;
+    f = EvaluateLinearProfile(coasting, Stage(), StageCurves(), 2.0f, StageWinding());
+    EXPECT_EQ(f.ratioTp, kLinearRatioWithoutForce);
+}
+
+TEST(LinearProfileEvaluation, SegmentLoadFollowsTheMotion)
+{
+    MotorProfile p = Trapezoid(1.0f);
+    p.segments[1].loaded = true;
+    p.segments[1].loadN = 50.0f;
+    const ForceFigures f = EvaluateLinearProfile(p, Stage(), StageCurves(), 2.0f, StageWinding());
+    EXPECT_NEAR(f.segmentForces[1], 50.0f, 1e-3f);
+    EXPECT_NEAR(f.maxSpeedForceReqd, 170.0f, 1e-3f);
+}
+
+// Electric cylinder: series 100 + 50 k up to 1000 mm for 300 mm of stroke with 20 mm of limit switches gives
+// 350 mm; with 200 mm of thread the free length is 550 mm: critical speed 3996.69 rpm, 666.12 mm/s with a
+// 10 mm lead, column load 3197.69 N (root diameter 10 mm, factors 1).
+CylinderData Cylinder()
+{
+    CylinderData c;
+    c.screw.minLengthMm = 100.0f;
+    c.screw.lengthStepMm = 50.0f;
+    c.screw.maxLengthMm = 1000.0f;
+    c.screw.limitSwitchAdderMm = 20.0f;
+    c.screw.threadLengthAddMm = 200.0f;
+    c.screw.rootDiameterMm = 10.0f;
+    c.screw.criticalSpeedFactor = 1.0f;
+    c.screw.columnLoadFactor = 1.0f;
+    c.screw.leadMmPerRev = 10.0f;
+    c.screwType = QStringLiteral("ballscrew");
+    c.supplyMaxSpeed = 0.9f;
+    c.rated25kmLoad = 100.0f;
+    return c;
+}
+
+Equations::StrokeRequest Stroke()
+{
+    return {300.0f, true, false};
+}
+
+LinearMechanism Cylinder10kg()
+{
+    LinearMechanism m;
+    m.axis.isActuator = true;
+    m.axis.payloadKg = 10.0f;
+    return m;
+}
+
+LinearCurves CylinderCurves()
+{
+    return {SpeedCurve({{0.0f, 5000.0f}, {1.0f, 3000.0f}}), SpeedCurve({{0.0f, 1000.0f}, {1.0f, 800.0f}})};
+}
+
+TEST(ActuatorProfileEvaluation, HandComputed)
+{
+    // 10 kg, 0.5 m/s in 0.1 s: 50 N.
+    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.5f), Cylinder10kg(), Stroke(), Cylinder(),
+                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+    EXPECT_NEAR(r.forces.segmentForces[0], 50.0f, 1e-3f);
+    // 4000 N on the curve at 0.5 m/s, capped at the column load.
+    EXPECT_NEAR(r.forces.ratioTp, 3197.69f / 50.0f, 2e-2f);
+    // Mean speed 0.375 m/s: 925 N continuous over an RMS of 50 x sqrt(0.2).
+    EXPECT_NEAR(r.forces.ratioTc, 925.0f / (50.0f * std::sqrt(0.2f)), 1e-3f);
+    EXPECT_NEAR(r.availableSpeed, 0.66612f, 1e-4f);  // the critical speed is below the supply's 0.9 m/s
+    EXPECT_NEAR(r.forces.ratioN, 0.66612f / 0.5f, 1e-3f);
+    EXPECT_TRUE(r.passTp);
+    EXPECT_TRUE(r.passTc);
+    EXPECT_TRUE(r.passN);
+    EXPECT_TRUE(r.meets1MInches);  // cube mean 34.7 N against 100 N
+    EXPECT_TRUE(r.usesProfile);
+}
+
+TEST(ActuatorProfileEvaluation, NoForceAboveTheCriticalSpeed)
+{
+    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), Cylinder(),
+                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+    EXPECT_EQ(r.forces.ratioTp, 0.0f);
+    EXPECT_FALSE(r.passTp);
+    EXPECT_FALSE(r.passN);
+}
+
+TEST(ActuatorProfileEvaluation, ScrewWithoutRootDiameterHasNoScrewLimits)
+{
+    CylinderData belt = Cylinder();
+    belt.screw.rootDiameterMm = 0.0f;
+    belt.supplyMaxSpeed.reset();
+    belt.generalMaxSpeed = 2.0f;
+    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt,
+                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+    EXPECT_NEAR(r.forces.ratioTp, 3600.0f / 70.0f, 1e-2f);
+    EXPECT_NEAR(r.availableSpeed, 2.0f, 1e-6f);
+}
+
+TEST(ActuatorProfileEvaluation, DwellHeldByTheScrewOrTheBrake)
+{
+    LinearMechanism vertical = Cylinder10kg();
+    vertical.axis.inclineDeg = 90.0f;
+    CylinderData cylinder = Cylinder();
+    const auto dwellForce = [&](bool brake, const QString &screw) {
+        cylinder.screwType = screw;
+        return EvaluateActuatorProfile(Trapezoid(0.5f), vertical, Stroke(), cylinder, CylinderCurves(), brake,
+                                       ActuatorMargins{}, Equations::Winding{})
+            .forces.segmentForces[3];
+    };
+    EXPECT_NEAR(dwellForce(false, QStringLiteral("ballscrew")), 98.0665f, 1e-2f);
+    EXPECT_NEAR(dwellForce(true, QStringLiteral("ballscrew")), 0.0f, 1e-4f);
+    EXPECT_NEAR(dwellForce(false, QStringLiteral("lead screw")), 0.0f, 1e-4f);
+}
+
+TEST(ActuatorDutyCycleEvaluation, OneThrustAtOneSpeed)
+{
+    LinearMechanism m = Cylinder10kg();
+    m.axis.addedForceN = 20.0f;
+    m.axis.bearingSupported = true;
+    m.axis.frictionCoefficient = 0.2f;  // 10 x 0.2 x 9.80665 = 19.6133 N
+    const ActuatorResults r =
+        EvaluateActuatorDutyCycle({100.0f, 0.4f}, m, Stroke(), Cylinder(), CylinderCurves(), ActuatorMargins{});
+    const float thrust = 139.6133f;
+    EXPECT_NEAR(r.forces.peakForceRequired, thrust, 1e-3f);
+    EXPECT_NEAR(r.forces.continuousForceRequired, thrust, 1e-3f);
+    EXPECT_NEAR(r.forces.maxSpeedReqd, 0.4f, 1e-6f);
+    EXPECT_NEAR(r.forces.ratioTp, 3197.69f / thrust, 1e-2f);
+    EXPECT_NEAR(r.forces.ratioTc, 920.0f / thrust, 1e-3f);
+    EXPECT_NEAR(r.forces.ratioN, 0.66612f / 0.4f, 1e-3f);
+    EXPECT_FALSE(r.meets1MInches);  // 139.6 N against a 100 N rating
+    EXPECT_FALSE(r.usesProfile);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Step sizing with and without a profile, on the servo fixture's mechanism and profile (torques 2.5, 0.5,
+// -1.5 and 0 N-m with a rotor of 0.0002 kg-m^2) and a step curve (0, 6) (3000, 3): 4.09 N-m at 1910 rpm.
+#include "ServoFixture.h"
+#include "search/StepEvaluation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace servo_fixture;
+
+const SpeedCurve kStepCurve({{0.0f, 6.0f}, {3000.0f, 3.0f}});
+
+TEST(StepProfileEvaluation, HandComputed)
+{
+    const StepResults r = EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    // 4.09 / 2.5 is the lowest of 4.09 / 2.5, 4.09 / 0.5, 4.09 / 1.5 and the torque-free rest.
+    EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f);
+    EXPECT_NEAR(r.peakTorqueRequired, 2.5f, 1e-4f);
+    EXPECT_NEAR(r.peakSpeedRequired, 1910.0f, 1e-3f);
+    EXPECT_NEAR(r.nMax, 1910.0f, 1e-3f);
+    EXPECT_NEAR(r.tAtNMax, 2.5f, 1e-4f);
+    EXPECT_NEAR(r.ratioN, 3000.0f / 1910.0f, 1e-4f);
+    EXPECT_NEAR(r.ratioJ, 4.0f, 1e-4f);
+    // Margins 2.0, 1.2, 5.0.
+    EXPECT_NEAR(r.marratTc, 0.818f, 1e-4f);
+    EXPECT_FALSE(r.passTc);
+    EXPECT_TRUE(r.passN);
+    EXPECT_TRUE(r.passJ);
+}
+
+TEST(StepProfileEvaluation, RatiosWithoutRequirement)
+{
+    MotorProfile still;
+    still.segments = {{0.0f, 0.0f, 1.0f, false, 0.0f}};
+    still.totalTime = 1.0f;
+    const StepResults r = EvaluateStepProfile(still, ServoMechanism{}, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    EXPECT_EQ(r.ratioTc, kStepRatioWithoutTorque);
+    EXPECT_EQ(r.peakTorqueRequired, 0.0f);
+    EXPECT_EQ(r.ratioN, 100.0f);
+    EXPECT_TRUE(r.passTc);
+    EXPECT_TRUE(r.passN);
+    EXPECT_TRUE(r.passJ);
+    // A step curve that could not be read (-1) fails the speed check.
+    const StepResults unread = EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, -1.0f, StepMargins{});
+    EXPECT_LT(unread.ratioN, 0.0f);
+    EXPECT_FALSE(unread.passN);
+}
+
+TEST(StepSimpleEvaluation, StoredLoad)
+{
+    // 0.5 + 1 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
+    StoredStepLoad load{0.5f, 1.0f, 3000.0f, 1000.0f, 0.0008f};
+    StepResults r = EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    EXPECT_NEAR(r.ratioTc, 5.0f / 1.5f, 1e-4f);
+    EXPECT_NEAR(r.nMax, 3000.0f, 1e-3f);
+    EXPECT_NEAR(r.ratioN, 1.0f, 1e-6f);
+    EXPECT_NEAR(r.ratioJ, 4.0f, 1e-4f);
+    EXPECT_NEAR(r.peakTorqueRequired, 1.5f, 1e-6f);
+    EXPECT_NEAR(r.tAtNMax, 1.5f, 1e-6f);
+    EXPECT_NEAR(r.peakSpeedRequired, 3000.0f, 1e-3f);
+    EXPECT_FALSE(r.passN);  // 1.0 / 1.2
+
+    load.otherTorque = -0.5f;  // gravity helping the thrust: still 0.5 N-m to hold
+    load.thrustTorque = 0.0f;
+    r = EvaluateStepSimple(load, 0.0f, kStepCurve, 3000.0f, StepMargins{});
+    EXPECT_NEAR(r.ratioTc, 10.0f, 1e-4f);
+    EXPECT_EQ(r.ratioJ, 100.0f);  // no rotor inertia
+
+    load = StoredStepLoad{};
+    r = EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    EXPECT_EQ(r.ratioTc, 100.0f);
+    EXPECT_EQ(r.ratioN, 100.0f);
+}
+
+} // namespace
