@@ -268,6 +268,11 @@ float DutyCycleThrust(float loadN, float addedForceN, bool bearingSupported, flo
     return CheckedMath::ToSingle(thrust);
 }
 
+bool ReportsMissingRowsByMessage(bool inSearchRun)
+{
+    return !inSearchRun;
+}
+
 QString PointTorqueUnit(const QString &defaultTorqueSetting)
 {
     const QString unit = defaultTorqueSetting.trimmed().isEmpty() ? QStringLiteral("N-m") : defaultTorqueSetting;

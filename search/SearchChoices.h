@@ -181,6 +181,13 @@ bool Meets1MInches(const std::vector<SegmentFigure> &segments, float rated25kmLo
 // when it runs on a bearing (gravity and acceleration are not counted by the duty-cycle method).
 float DutyCycleThrust(float loadN, float addedForceN, bool bearingSupported, float frictionForceN);
 
+// --- messages ---------------------------------------------------------------------------------------------
+
+// A missing catalog row (motor, cylinder, step curve) is told in a message box when one system is
+// calculated; inside a search run it is not shown once per candidate: the row fails and the run's report
+// lists it.
+bool ReportsMissingRowsByMessage(bool inSearchRun);
+
 // --- recalculation -----------------------------------------------------------------------------------------
 
 // The unit of the torques stored in the profile points: the user's default torque unit padded to 10

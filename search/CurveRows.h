@@ -1,0 +1,23 @@
+#pragma once
+// Reading a system's curve rows (ContinuousCurves, PeakCurves, StepCurves, AltTempCurves), each row
+// converted from its own units into the units asked for.
+#include "search/SpeedCurve.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace dao { class Database; class Recordset; }
+
+// The rows of one system, in the order of the recordset's current index, which must be "SystemID"; the
+// recordset is left after the system's last row. A system without rows gives an empty curve.
+SpeedCurve ReadSystemCurve(dao::Recordset &curveTable, std::int32_t systemId, const QString &speedUnits,
+                           const QString &valueUnits);
+
+// The same on the step curves: tblStepCurves is switched to its "SystemID" index and left on it.
+SpeedCurve ReadStepCurve(dao::Recordset &stepCurves, std::int32_t systemId, const QString &speedUnits,
+                         const QString &torqueUnits);
+
+// The system's alternate-temperature rows of one temperature, by ascending speed (and descending torque
+// among equal speeds), read with bound parameters.
+SpeedCurve ReadAltTempCurve(dao::Database &catalog, std::int32_t systemId, std::int32_t altTemp,
+                            const QString &speedUnits, const QString &torqueUnits);

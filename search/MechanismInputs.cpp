@@ -1,0 +1,158 @@
+#include "search/MechanismInputs.h"
+
+#include "common/errors/CheckedMath.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/Reducers.h"
+#include "engineering/RowValues.h"
+#include "engineering/SegmentTorque.h"
+#include "platform/dao/Recordset.h"
+#include "search/UnitCache.h"
+
+namespace {
+
+using namespace Equations::RowValues;
+
+constexpr const char *kActuatorMechType = "ACTUATOR";
+
+float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, float ratio2, float lead)
+{
+    switch (kind) {
+    case MechanismKind::Rotary:
+        return CheckedMath::ToSingle(static_cast<double>(SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "RPM")) *
+                                     ratio1 * ratio2);
+    case MechanismKind::Screw: {
+        if (lead == 0.0f)
+            return 0.0f;
+        const double mmPerSecond = SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "mm/s");
+        return CheckedMath::ToSingle(mmPerSecond * 60.0 * ratio1 * ratio2 / lead);
+    }
+    case MechanismKind::LinearMotor:
+    case MechanismKind::Actuator:
+        return SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "m/s");
+    }
+    return 0.0f;
+}
+
+// The lead in mm/rev; 0 when the lead or its unit is blank.
+float LeadOf(dao::Recordset &mechanism)
+{
+    if (IsNull(mechanism, "sngLead") || Text(mechanism, "strLeadUnits", QString()).trimmed().isEmpty())
+        return 0.0f;
+    return Quantity(mechanism, "sngLead", "strLeadUnits", "mm/rev");
+}
+
+void ReadStoredLoad(dao::Recordset &m, MechanismInputs &in)
+{
+    in.stored.otherTorque = QuantityOr(m, "sngTqO", "sngTqOUnits", "N-m", "N-m");
+    in.stored.thrustTorque = QuantityOr(m, "sngTqT", "sngTqTUnits", "N-m", "N-m");
+    in.stored.maxSpeed = QuantityOr(m, "sngNmm", "sngNmmUnits", "RPM", "RPM");
+    in.stored.thrustSpeed = QuantityOr(m, "sngNmT", "sngNmtUnits", "RPM", "RPM");
+    in.stored.directEntry = in.directEntry;
+    in.stored.loadInertia = in.servo.loadInertia;
+}
+
+bool SizedByDutyCycle(std::int32_t mechId)
+{
+    dao::Recordset &profiles = Shared(Databases().tblProfiles);
+    profiles.SetIndex(QStringLiteral("MechID"));
+    profiles.Seek(QStringLiteral("="), {mechId});
+    if (profiles.NoMatch())
+        return true;
+    return Flag(profiles, "logDefinedByDutyCycle");
+}
+
+} // namespace
+
+MechanismKind KindOfMechType(const QString &mechType)
+{
+    if (mechType == QLatin1String(kActuatorMechType))
+        return MechanismKind::Actuator;
+    if (mechType == mdlInternational::LoadEnglishString(3048))
+        return MechanismKind::LinearMotor;
+    if (mechType == mdlInternational::LoadEnglishString(3050) || mechType == mdlInternational::LoadEnglishString(3051))
+        return MechanismKind::Rotary;
+    return MechanismKind::Screw;
+}
+
+MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, float ratio1, float ratio2,
+                             float leadMmPerRev)
+{
+    MotorProfile profile;
+    const bool linear = kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator;
+    bool first = true;
+    float previousSpeed = 0.0f;
+    float previousTime = 0.0f;
+    for (const ProfilePoints::Entry &entry : points) {
+        const ProfilePoint &point = *entry.point;
+        const float speed = MotorSpeedOf(point, kind, ratio1, ratio2, leadMmPerRev);
+        const float time = SearchUnits::Convert(point.Time(), point.TimeUnits(), "sec");
+        if (!first) {
+            MotorSegment s;
+            s.startSpeed = previousSpeed;
+            s.endSpeed = speed;
+            s.duration = CheckedMath::ToSingle(static_cast<double>(time) - previousTime);
+            s.loaded = point.LoadTorqueRequired();
+            if (linear && s.loaded)
+                s.loadN = SearchUnits::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
+            profile.segments.push_back(s);
+        }
+        first = false;
+        previousSpeed = speed;
+        previousTime = time;
+    }
+    profile.totalTime = points.TotalProfileTime();
+    return profile;
+}
+
+MechanismInputs ReadMechanism(MechanismParts parts)
+{
+    dao::Recordset &m = Shared(Databases().tblLeadScrews);
+    MechanismInputs in;
+    const dao::Value mechId = m.Get(QStringLiteral("MechID"));
+    in.mechId = dao::IsNull(mechId) ? -1 : dao::ToLong(mechId);
+    in.mechType = Text(m, "MechType", QString());
+    in.kind = KindOfMechType(in.mechType);
+    in.directEntry = in.mechType == mdlInternational::LoadEnglishString(3051);
+
+    float ratio1 = 1.0f;
+    float ratio2 = 1.0f;
+    float lead = 0.0f;
+    if (in.IsLinearKind()) {
+        in.axis = Equations::ReadLinearAxis();
+        in.axis.addedForceN = QuantityOr(m, "sngFadd", "strFAddUnits", "N", "N");
+        in.brakeDuringDwell = Flag(m, "logBrakeDuringDwell");
+        if (in.kind == MechanismKind::Actuator) {
+            in.stroke = Equations::ReadStrokeRequest();
+            in.dutyCycle.loadN = QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+            in.dutyCycle.speed = QuantityOr(m, "sngNft", "strNftUnits", "m/s", "m/s");
+            in.sizedByDutyCycle = SizedByDutyCycle(in.mechId);
+        }
+    } else {
+        in.servo.load = Equations::ReadReflectedLoad();
+        in.servo.train = Equations::ReadDriveTrain();
+        in.servo.loadInertia = QuantityOr(m, "sngJTr", "sngJTrUnits", "kg-m^2", "kg-m^2");
+        ratio1 = in.servo.train.ratio1;
+        ratio2 = in.servo.train.ratio2;
+        lead = LeadOf(m);
+        ReadStoredLoad(m, in);
+    }
+
+    if (parts == MechanismParts::Profile && !(in.kind == MechanismKind::Actuator && in.sizedByDutyCycle)) {
+        const bool rotaryDefault = in.kind == MechanismKind::Rotary;
+        in.points = std::make_shared<ProfilePoints>();
+        in.points->setParentID(in.mechId);
+        in.points->setRotary(rotaryDefault);
+        in.points->setLead(lead);
+        in.points->setGr1(ratio1);
+        in.points->setGr2(ratio2);
+        if (!in.points->Populate(Shared(Databases().tblProfilePoints), Single(m, "sngFt", 0.0f),
+                                 Text(m, "strFtUnits", rotaryDefault ? QStringLiteral("N-m") : QStringLiteral("N"))))
+            throw AppError(ErrorNumbers::InvalidProcedureCall,
+                           QStringLiteral("The profile of the mechanism could not be read."));
+        in.profile = SegmentsAtMotor(*in.points, in.kind, ratio1, ratio2, lead);
+        in.profile.meanSpeedOverProfile = in.points->MeanSpeed();
+    }
+    return in;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The search engine's procedures as the windows, reports and power-supply sizing call them.
+//
+// The calculations evaluate the system of the recordset's current row against the current mechanism (the
+// current row of tblLeadScrews) and its profile, and write the results into that row. Those without their
+// own trap raise AppError to the caller; the step calculations trap, report under their own name and
+// answer no. A missing motor, drive or cylinder row leaves the row as it was.
+//
+// A search over many rows should not call these once per row: it keeps one SystemCalculator (mechanism,
+// profile and margins read once) and runs it through RunOverRows (SearchLoop.h).
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+namespace dao { class Recordset; }
+
+namespace SearchCode {
+
+// --- calculations on a Systems row ---------------------------------------------------------------------------
+// Feedback codes: 0 all, 1 resolver, 2 incremental encoder, 3 sine encoder, 4 TFX, 5 BiSS; an omitted code
+// means no feedback filter. Positions tblMotors and tblAmps on the system's motor and drive.
+void ServoComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false, bool shaftSeal = false,
+                           std::optional<int> feedbackCode = std::nullopt);
+void GearmotorComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false, bool shaftSeal = false,
+                               std::optional<int> feedbackCode = std::nullopt);
+// Without the profile; brake and feedback code only choose the continuous-torque derating.
+void ServoSimpleCalculate(dao::Recordset &rs, bool brake = false, std::optional<int> feedbackCode = std::nullopt);
+// store: each profile point first takes its required force ("N"), and the points are saved.
+void LinearComplexCalculate(dao::Recordset &rs, bool store = false);
+// Electric cylinder, rodless actuator or slide; by duty cycle when the mechanism has no Profiles row or its
+// profile is defined by duty cycle.
+void ActuatorSearchCalculate(bool brakeDuringDwell, dao::Recordset &rs, bool store = false);
+
+// --- calculations on a StepSystems row (yes when the row was written) ------------------------------------------
+bool StepComplexCalculate(dao::Recordset &rs);
+bool StepSimpleCalculate(dao::Recordset &rs);
+// Direct entry stores the same four load figures as the other rotary kinds: the same rule applies.
+bool StepSimpleDirectEntryCalculate(dao::Recordset &rs);
+
+// --- curves ---------------------------------------------------------------------------------------------------------
+// The value of the system's curve at a speed, every row converted into the given units; 0 below the first
+// or beyond the last row, or without rows. They move the curve table's position. Failures are reported
+// under their own name and give 0.
+float NTContCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits, const QString &torqueUnits);
+float NTPeakCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits, const QString &torqueUnits);
+float NTAltTempCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits,
+                                const QString &torqueUnitsWanted, std::int32_t altTemp);
+// Leaves tblStepCurves on its "SystemID" index; traps nothing.
+float NTStepCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits, const QString &torqueUnits);
+inline float StepCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits,
+                                  const QString &torqueUnits)
+{
+    return NTStepCurveInterpolate(systemId, speed, speedUnits, torqueUnits);
+}
+// The highest speed of the step system's curve in rpm; tblStepCurves keeps its index and row. No curve rows:
+// reported under "StepMaxSpeedAvailable", -1.
+float StepMaxSpeedAvailable(std::int32_t systemId);
+
+// The continuous-torque derating (N-m) of the system's motor for the brake and feedback code; 0 when the
+// system or motor is not found. tblSystems and tblMotors keep their index and row. feedbackFilterActive is
+// not used.
+float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterActive, int feedbackCode);
+
+// --- search runs ---------------------------------------------------------------------------------------------------
+// Linear-motor search from the sizing window's SearchFilterSQL: every row evaluated, then
+// frmLinearSearchResults shown modeless with frmCallingForm = callingWindow, which is hidden.
+void LinearSearchRun(QWidget *callingWindow);
+// Electric-cylinder search from frmActuatorSearch's SearchFilterSQL; then frmActuatorSearchResults.
+void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
+
+// --- details --------------------------------------------------------------------------------------------------------
+// Opens the step or servo details window of the system modally, for the current project and mechanism.
+void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
+
+} // namespace SearchCode
+
+namespace mdlCode {
+
+// Recalculation of the selected system against the current mechanism's profile: the torque (force) required
+// at every profile point is stored in the points, which are saved, and the mechanism row takes the
+// regeneration figures of this calculation. An unknown system shows "This system is gone from database."
+// and changes nothing. No trap of their own.
+void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false, bool brake = false,
+                                   bool resolver = false);
+void StepSystemProfileRecalculate(std::int32_t systemId);
+// withMode: the callers' optional argument ("Update" or True) was given.
+void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
+
+} // namespace mdlCode

@@ -1,0 +1,44 @@
+#pragma once
+// The loop every search runs over its candidate rows: the progress window with Cancel, one calculation per
+// row, all results written in one transaction, pending window events let through on a time slice (about
+// every 30 ms) while Cancel is looked at after every row. A row the calculation could not evaluate is marked
+// as failing (MarkNotEvaluated) and listed in the report with the reason.
+#include "search/ResultColumns.h"
+#include "search/SystemCalculations.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class SearchProgress;
+namespace dao { class Database; class Recordset; }
+
+struct RowReport {
+    std::int32_t systemId = -1;
+    QString systemName;
+    RowProblem problem = RowProblem::None;
+    bool evaluated = false;   // false: the row was marked as failing
+};
+
+struct SearchRunReport {
+    int total = 0;
+    int done = 0;
+    bool cancelled = false;
+    std::vector<RowReport> problems;
+};
+
+// The reason of a problem in words, for the results windows.
+QString RowProblemText(const RowReport &report);
+
+using RowCalculation = std::function<CalcOutcome(dao::Recordset &row)>;
+
+// Interval at which pending events are processed during a search.
+constexpr int kSearchEventSliceMs = 30;
+
+// Runs the calculation on every row of `rows` (a dynaset on `database`), from the first. Flags().
+// OperationCancelled is cleared first and after a cancel. The results are committed at the end, also after
+// a cancel (the rows done keep their results). An error from a calculation rolls every row of the run back,
+// closes the progress window and reaches the caller.
+SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind,
+                            SearchProgress &progress, const RowCalculation &calculate);

@@ -1,0 +1,93 @@
+#pragma once
+// The per-row calculations: they evaluate the system of the recordset's current row against the current
+// mechanism (tblLeadScrews) and write the results into that same row (Edit, Update); they do not move the
+// recordset. They position the shared recordsets of the system's motor, drive, cylinder and curves as they
+// go, which later readers rely on.
+//
+// A SystemCalculator reads the mechanism, its profile and the margins once; a search run keeps one for all
+// its rows, and each public SearchCode procedure makes one for its single row.
+#include "search/MechanismInputs.h"
+#include "search/ResultColumns.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace dao { class Recordset; }
+
+// Why a row could not be evaluated, or what made its verdict a failure by itself.
+enum class RowProblem {
+    None,
+    MotorMissing,
+    DriveMissing,
+    CylinderMissing,
+    CurveMissing,      // written, but without the curve the system cannot pass
+};
+
+struct CalcOutcome {
+    bool written = false;
+    RowProblem problem = RowProblem::None;
+    QString detail;                      // the system's name, or the missing curve's table
+    std::optional<RegenerationFigures> regeneration;  // linear kinds: what the mechanism row takes
+};
+
+// The options of the servo and gearmotor calculations; an omitted flag is no, an omitted feedback code
+// means no feedback filter.
+struct ServoOptions {
+    bool resolver = false;
+    bool brake = false;
+    bool shaftSeal = false;
+    std::optional<int> feedbackCode;
+};
+
+// Where a calculation runs: inside a search run, a missing catalog row is not shown in a message box for
+// every candidate; the run's report lists it.
+enum class CalcSetting { SingleRow, SearchRun };
+
+class SystemCalculator {
+public:
+    SystemCalculator(MechanismParts parts, CalcSetting setting);
+
+    const MechanismInputs &Mechanism() const { return mechanism_; }
+
+    // Systems rows.
+    CalcOutcome ServoComplex(dao::Recordset &row, const ServoOptions &options);
+    CalcOutcome GearmotorComplex(dao::Recordset &row, const ServoOptions &options);
+    CalcOutcome ServoSimple(dao::Recordset &row, bool brake, std::optional<int> feedbackCode);
+    // store: every profile point first takes its required force (N) and the points are saved.
+    CalcOutcome LinearComplex(dao::Recordset &row, bool store);
+    CalcOutcome Actuator(dao::Recordset &row, bool brakeDuringDwell, bool store);
+
+    // StepSystems rows. Errors are raised to the caller (the public procedures trap and report them).
+    CalcOutcome StepComplex(dao::Recordset &row);
+    CalcOutcome StepSimple(dao::Recordset &row);
+
+private:
+    bool ShowsMessages() const { return SearchChoices::ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
+    CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
+    void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
+
+    MechanismInputs mechanism_;
+    CalcSetting setting_;
+    ServoMargins servoMargins_;
+    StepMargins stepMargins_;
+    ActuatorMargins actuatorMargins_;
+};
+
+// The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).
+Equations::Winding MotorWinding(dao::Recordset &motor);
+
+// The user's margins from the settings section "Search Criteria" (the margins dialog's defaults when a key is
+// missing or unreadable).
+ServoMargins ReadServoMargins();
+StepMargins ReadStepMargins();
+ActuatorMargins ReadActuatorMargins();
+
+// The continuous-torque derating (N-m) of a system's motor for the brake and feedback code
+// (SearchChoices::ContinuousDerating); 0 when the system or its motor is not found. tblSystems and tblMotors
+// keep their index and row.
+float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> feedbackCode);
+
+// The highest speed of a step system's curve in rpm: the shared tblStepCurves keeps its index and row.
+// Empty when the system has no curve rows.
+std::optional<float> HighestStepSpeed(std::int32_t systemId);

@@ -1,0 +1,51 @@
+#include "search/UnitCache.h"
+
+#include "common/units/ValueConvert.h"
+
+#include <QHash>
+#include <utility>
+
+namespace SearchUnits {
+
+namespace {
+
+// The pairs known to convert one to one: value + 0, times 1, + 0.
+QHash<std::pair<QString, QString>, bool> &IdentityPairs()
+{
+    static QHash<std::pair<QString, QString>, bool> pairs;
+    return pairs;
+}
+
+} // namespace
+
+bool IsOneToOne(const QString &from, const QString &to)
+{
+    auto &pairs = IdentityPairs();
+    const auto key = std::make_pair(from, to);
+    const auto found = pairs.constFind(key);
+    if (found != pairs.constEnd())
+        return *found;
+    const bool identity = Units::ValueConvert(1.0f, from, to) == 1.0f && Units::ValueConvert(0.0f, from, to) == 0.0f &&
+                          Units::ValueConvert(-7.25f, from, to) == -7.25f;
+    pairs.insert(key, identity);
+    return identity;
+}
+
+float Convert(float value, const QString &fromUnits, const QString &toUnits)
+{
+    if (IsOneToOne(fromUnits, toUnits))
+        return value;
+    return Units::ValueConvert(value, fromUnits, toUnits);
+}
+
+float Convert(float value, const QString &fromUnits, const char *toUnits)
+{
+    return Convert(value, fromUnits, QString::fromLatin1(toUnits));
+}
+
+void ForgetPairs()
+{
+    IdentityPairs().clear();
+}
+
+} // namespace SearchUnits

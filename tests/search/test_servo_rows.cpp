@@ -1,0 +1,288 @@
+// The servo calculations, the search loop and the servo recalculation on real rows.
+#include "SearchCatalogFixture.h"
+
+#include "common/errors/AppError.h"
+#include "search/SearchCode.h"
+#include "search/SearchLoop.h"
+#include "search/SearchProgress.h"
+
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace {
+
+using search_fixture::SearchCatalog;
+
+class ServoRows : public SearchCatalog {
+protected:
+    void SetUp() override
+    {
+        mechId_ = AddRotaryMechanism();
+        AddServoMotor(1);
+        AddAmp(1);
+        AddServoSystem(1, 1, 1);
+    }
+    std::int32_t mechId_ = 0;
+};
+
+TEST_F(ServoRows, ProfileCalculationWritesTheHandComputedFigures)
+{
+    SearchCode::ServoComplexCalculate(SystemRow(1));
+
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 1.856533f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioN").toFloat(), 1.570681f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioJ").toFloat(), 4.0f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngContinuousTorqueRequired").toFloat(), 0.948683f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngContinuousSpeedRequired").toFloat(), 1432.5f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 2.5f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngPeakSpeedRequired").toFloat(), 1910.0f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngTAtNMax").toFloat(), 2.5f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngTotalProfileTime").toFloat(), 1.0f, 1e-5f);
+    for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logValidAmpFoldback",
+                             "logMarratSvTa"})
+        EXPECT_TRUE(SystemValue(1, flag).toBool()) << flag;
+    EXPECT_TRUE(SystemValue(1, "sngRatioTeqm").isNull());
+    // The motor and drive recordsets are left on the system's motor and drive.
+    EXPECT_EQ(Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toInt(), 1);
+    EXPECT_EQ(Databases().tblAmps->Get(QStringLiteral("lngAmpID")).toInt(), 1);
+}
+
+TEST_F(ServoRows, WithoutProfileTheStoredLoadIsUsedAndProfileColumnsStay)
+{
+    Databases().tblLeadScrews->Edit();
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngNmm"), 3000.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngNmT"), 1000.0);
+    Databases().tblLeadScrews->Update();
+    {
+        dao::Recordset &row = SystemRow(1);
+        row.Edit();
+        row.Set(QStringLiteral("sngWattsProfile"), 77.0);
+        row.Update();
+    }
+
+    SearchCode::ServoSimpleCalculate(SystemRow(1));
+
+    EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 7.333333f / 1.5f, 1e-4f);
+    EXPECT_NEAR(SystemValue(1, "sngNMax").toFloat(), 3000.0f, 1e-3f);
+    EXPECT_TRUE(SystemValue(1, "logValidAmpFoldback").toBool());
+    EXPECT_FLOAT_EQ(SystemValue(1, "sngWattsProfile").toFloat(), 77.0f);
+}
+
+TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
+{
+    AddServoSystem(2, 1, 99);   // no such drive
+    AddServoSystem(3, 99, 1);   // no such motor
+    for (std::int32_t id : {2, 3}) {
+        dao::Recordset &row = SystemRow(id);
+        row.Edit();
+        row.Set(QStringLiteral("sngRatioTp"), 5.0);
+        row.Set(QStringLiteral("logMarratSvTp"), true);
+        row.Update();
+        SearchCode::ServoComplexCalculate(SystemRow(id));
+        EXPECT_FLOAT_EQ(SystemValue(id, "sngRatioTp").toFloat(), 5.0f) << id;
+        EXPECT_TRUE(SystemValue(id, "logMarratSvTp").toBool()) << id;
+    }
+    // Without the profile, a missing motor is told to the user.
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    SearchCode::ServoSimpleCalculate(SystemRow(3));
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Error - motor not found for System 3"));
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Database error"));
+}
+
+TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
+{
+    AddServoSystem(2, 99, 1);          // motor missing
+    AddServoSystem(3, 1, 99);          // drive missing
+    AddServoSystem(4, 1, 1, false);    // no curves
+    // An earlier search left every row passing.
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1, "
+                                     "logMarratSvJ = -1, logValidAmpFoldback = -1"));
+
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        return calculator.ServoComplex(row, ServoOptions{});
+    });
+
+    EXPECT_EQ(report.total, 4);
+    EXPECT_EQ(report.done, 4);
+    EXPECT_FALSE(report.cancelled);
+    EXPECT_TRUE(dialogs_.Shown().empty());  // nothing shown per candidate
+    EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
+    for (std::int32_t id : {2, 3}) {
+        EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id;
+        EXPECT_FALSE(SystemValue(id, "logValidAmpFoldback").toBool()) << id;
+    }
+    // Evaluated without curves: nothing available, so the peak check fails by itself (the foldback flag is
+    // only written for rows that pass peak, continuous and speed).
+    EXPECT_FALSE(SystemValue(4, "logMarratSvTp").toBool());
+    EXPECT_EQ(SystemValue(4, "sngRatioTp").toFloat(), 0.0f);
+    ASSERT_EQ(report.problems.size(), 3u);
+    EXPECT_EQ(report.problems[0].systemId, 2);
+    EXPECT_EQ(report.problems[0].problem, RowProblem::MotorMissing);
+    EXPECT_FALSE(report.problems[0].evaluated);
+    EXPECT_EQ(RowProblemText(report.problems[0]), QStringLiteral("Motor not found for System 2"));
+    EXPECT_EQ(report.problems[1].problem, RowProblem::DriveMissing);
+    EXPECT_EQ(report.problems[2].problem, RowProblem::CurveMissing);
+    EXPECT_TRUE(report.problems[2].evaluated);
+}
+
+TEST_F(ServoRows, CancelStopsTheSearchAndKeepsTheRowsDone)
+{
+    for (std::int32_t id = 2; id <= 5; ++id)
+        AddServoSystem(id, 1, 1);
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    int calculated = 0;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        if (++calculated == 2)
+            Flags().OperationCancelled = true;  // the Cancel button during the second row
+        return calculator.ServoComplex(row, ServoOptions{});
+    });
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.done, 2);
+    EXPECT_FALSE(Flags().OperationCancelled);
+    EXPECT_TRUE(SystemValue(2, "logMarratSvTp").toBool());
+    EXPECT_TRUE(SystemValue(3, "sngRatioTp").isNull());
+}
+
+TEST_F(ServoRows, AnErrorRollsTheWholeRunBack)
+{
+    AddServoSystem(2, 1, 1);
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    EXPECT_THROW(RunOverRows(Catalog(), *rows, ResultKind::Servo, progress,
+                             [&](dao::Recordset &row) {
+                                 if (dao::ToLong(row.Get(QStringLiteral("SystemID"))) == 2)
+                                     throw AppError(6, QStringLiteral("Overflow"));
+                                 return calculator.ServoComplex(row, ServoOptions{});
+                             }),
+                 AppError);
+    EXPECT_TRUE(SystemValue(1, "sngRatioTp").isNull());
+}
+
+TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
+{
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("N-cm"));
+    {
+        // A stale figure in the catalog row, from another mechanism: never copied.
+        dao::Recordset &row = SystemRow(1);
+        row.Edit();
+        row.Set(QStringLiteral("sngWattsProfile"), 999.0);
+        row.Update();
+    }
+    mdlCode::ServoSystemProfileRecalculate(1);
+
+    EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 45.0f, 1e-2f);
+    EXPECT_NEAR(MechanismValue("sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
+    EXPECT_NEAR(MechanismValue("sngNMaxAtMaxNegSeg").toFloat(), 1910.0f, 1e-2f);
+    EXPECT_NEAR(MechanismValue("sngTpAtMaxNegSeg").toFloat(), -1.5f, 1e-4f);
+    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), mechId_);
+
+    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+                                           dao::RecordsetType::Snapshot, {mechId_});
+    const std::vector<float> expected = {0.0f, 250.0f, 50.0f, -150.0f, 0.0f};  // N-cm
+    for (float torque : expected) {
+        ASSERT_FALSE(points->Eof());
+        EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), torque, 1e-2f);
+        EXPECT_EQ(points->Get(QStringLiteral("strTqRequiredUnits")).toString(), QStringLiteral("N-cm      "));
+        points->MoveNext();
+    }
+}
+
+TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
+{
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    mdlCode::ServoSystemProfileRecalculate(42);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database.-42"));
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(MechanismValue("sngWattsProfile").isNull());
+}
+
+TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
+{
+    // 8 N-m at 0 rpm, 6 N-m at 3000 rpm; asked in lb-in at 1500 rpm: 7 N-m = 61.955 lb-in.
+    EXPECT_NEAR(SearchCode::NTPeakCurveInterpolate(1, 1500.0f, QStringLiteral("RPM"), QStringLiteral("lb-in")), 61.9556f,
+                1e-2f);
+    EXPECT_NEAR(SearchCode::NTContCurveInterpolate(1, 3000.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 1.5f, 1e-6f);
+    EXPECT_EQ(SearchCode::NTContCurveInterpolate(1, 3001.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
+    EXPECT_EQ(SearchCode::NTPeakCurveInterpolate(77, 10.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
+
+    fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
+                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("AltTemp"), 80}, {QStringLiteral("sngSpeed"), 2000.0},
+                      {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                      {QStringLiteral("sngTorque"), 1.0}, {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
+    fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
+                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("AltTemp"), 80}, {QStringLiteral("sngSpeed"), 0.0},
+                      {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                      {QStringLiteral("sngTorque"), 2.0}, {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
+    // Stored out of order: the query sorts by speed.
+    EXPECT_NEAR(SearchCode::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 80), 1.75f,
+                1e-5f);
+    EXPECT_EQ(SearchCode::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 100), 0.0f);
+}
+
+TEST_F(ServoRows, DeratingKeepsTheRecordsetsWhereTheyWere)
+{
+    AddServoMotor(2, {{QStringLiteral("sngBrakeDerate100C"), 0.3}, {QStringLiteral("sngEncodDerate100C"), 0.2},
+                      {QStringLiteral("sngBrakeEncodDerate100C"), 0.5}});
+    AddServoSystem(2, 2, 1);
+    SystemRow(1);
+    Databases().tblMotors->Seek(QStringLiteral("="), {1});
+
+    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, true, false, 5), 0.5f);
+    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, true, true, 1), 0.3f);
+    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, false, true, 3), 0.2f);
+    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, false, true, 4), 0.0f);
+    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(99, true, true, 2), 0.0f);
+    EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
+    EXPECT_EQ(Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toInt(), 1);
+}
+
+TEST_F(ServoRows, ASegmentTorqueThatCannotBeComputedIsReportedNotPassed)
+{
+    // A reducer stored with 0 % efficiency: the calculation raises instead of writing zero torques.
+    const qint64 reducer = fixtures::AddRow(Projects(), QStringLiteral("Reducer1"),
+                                            {{QStringLiteral("ReducerDefine"), QStringLiteral("Gearbox")},
+                                             {QStringLiteral("sngGr"), 1.0}, {QStringLiteral("sngEffGr"), 0.0}});
+    Databases().tblLeadScrews->Edit();
+    Databases().tblLeadScrews->Set(QStringLiteral("Reducer1ID"), reducer);
+    Databases().tblLeadScrews->Update();
+    EXPECT_THROW(SearchCode::ServoComplexCalculate(SystemRow(1)), AppError);
+    EXPECT_TRUE(SystemValue(1, "logMarratSvTp").isNull());
+}
+
+TEST_F(ServoRows, DetailsWindowGetsTheSystemAndTheNamesBeforeItShows)
+{
+    QVariantMap seen;
+    ui::ScopedWindowFactory details(QStringLiteral("frmSearchDetails"), [](QWidget *parent) {
+        auto *window = new QDialog(parent);
+        window->setObjectName(QStringLiteral("frmSearchDetails"));
+        return window;
+    });
+    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *window) {
+        for (const char *name : {"UsesProfile", "SelectedSystem", "strCurrentProjectName", "strCurrentMechanismName"})
+            seen.insert(QLatin1String(name), window->property(name));
+    });
+    Databases().tblProjects->MoveFirst();
+    SearchCode::SearchDetailsShow(1, true, false);
+    EXPECT_EQ(seen.value(QStringLiteral("SelectedSystem")).toInt(), 1);
+    EXPECT_TRUE(seen.value(QStringLiteral("UsesProfile")).toBool());
+    EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));
+    EXPECT_EQ(seen.value(QStringLiteral("strCurrentMechanismName")).toString(), QStringLiteral("Axis"));
+}
+
+} // namespace

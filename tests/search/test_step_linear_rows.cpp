@@ -1,0 +1,301 @@
+// Step, linear-motor and electric-cylinder calculations, the two search runs and the linear recalculation
+// on real rows.
+#include "SearchCatalogFixture.h"
+
+#include "common/errors/ErrorReportCapture.h"
+#include "platform/ui/WindowRegistry.h"
+#include "search/SearchCode.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+using search_fixture::SearchCatalog;
+
+class StepRows : public SearchCatalog {
+protected:
+    void SetUp() override
+    {
+        AddRotaryMechanism({{QStringLiteral("sngTqO"), 0.5}, {QStringLiteral("sngTqT"), 1.0},
+                            {QStringLiteral("sngNmm"), 3000.0}, {QStringLiteral("sngNmT"), 1000.0}});
+        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"), {{QStringLiteral("lngMotorID"), 1}, {QStringLiteral("sngJm"), 0.0002}});
+        fixtures::AddRow(Catalog(), QStringLiteral("StepAmps"), {{QStringLiteral("lngAmpID"), 1}});
+        AddStepSystem(1, 1, 1);
+        AddCurve(QStringLiteral("StepCurves"), 1, {{0.0, 6.0}, {3000.0, 3.0}});
+    }
+
+    void AddStepSystem(std::int32_t id, std::int32_t motor, std::int32_t amp)
+    {
+        fixtures::AddRow(Catalog(), QStringLiteral("StepSystems"),
+                         {{QStringLiteral("SystemID"), id}, {QStringLiteral("SystemName"), QStringLiteral("Step %1").arg(id)},
+                          {QStringLiteral("MotorID"), motor}, {QStringLiteral("AmpID"), amp}});
+    }
+
+    dao::Recordset &StepRow(std::int32_t id)
+    {
+        dao::Recordset &rows = *Databases().tblStepSystems;
+        rows.Seek(QStringLiteral("="), {id});
+        EXPECT_FALSE(rows.NoMatch());
+        return rows;
+    }
+
+    QVariant StepValue(std::int32_t id, const char *column)
+    {
+        auto row = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM StepSystems WHERE SystemID = ?"),
+                                           dao::RecordsetType::Snapshot, {id});
+        return row->Get(QLatin1String(column));
+    }
+};
+
+TEST_F(StepRows, ProfileAndStoredLoad)
+{
+    // The servo fixture's torques with a 0.0002 kg-m^2 rotor: 4.09 N-m at 1910 rpm over 2.5 N-m.
+    EXPECT_TRUE(SearchCode::StepComplexCalculate(StepRow(1)));
+    EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 1.636f, 1e-3f);
+    EXPECT_NEAR(StepValue(1, "sngNMax").toFloat(), 1910.0f, 1e-2f);
+    EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 3000.0f / 1910.0f, 1e-4f);
+    EXPECT_FALSE(StepValue(1, "logMarratSvTc").toBool());  // 1.636 / 2.0
+    EXPECT_EQ(Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
+
+    // 1.5 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
+    EXPECT_TRUE(SearchCode::StepSimpleCalculate(StepRow(1)));
+    EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f);
+    EXPECT_NEAR(StepValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
+    EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 1.0f, 1e-5f);
+}
+
+TEST_F(StepRows, MissingRows)
+{
+    AddStepSystem(2, 99, 1);
+    AddStepSystem(3, 1, 99);
+    EXPECT_FALSE(SearchCode::StepComplexCalculate(StepRow(2)));
+    EXPECT_FALSE(SearchCode::StepComplexCalculate(StepRow(3)));
+    EXPECT_TRUE(StepValue(3, "sngRatioTc").isNull());
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(SearchCode::StepSimpleCalculate(StepRow(2)));
+    EXPECT_EQ(dialogs_.ShownTexts(), QStringList{QStringLiteral("Error - motor not found for Step 2")});
+    EXPECT_TRUE(StepValue(2, "sngRatioTc").isNull());
+}
+
+TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
+{
+    AddCurve(QStringLiteral("StepCurves"), 5, {{0.0, 1.0}, {50.0, 0.5}}, QStringLiteral("rev/s"));
+    dao::Recordset &curves = *Databases().tblStepCurves;
+    curves.SetIndex(QStringLiteral("PointID"));
+    curves.MoveFirst();
+    const qint64 before = curves.Bookmark();
+
+    EXPECT_FLOAT_EQ(SearchCode::StepMaxSpeedAvailable(5), 3000.0f);  // 50 rev/s
+    EXPECT_EQ(curves.Index(), QStringLiteral("PointID"));
+    EXPECT_EQ(curves.Bookmark(), before);
+
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    EXPECT_EQ(SearchCode::StepMaxSpeedAvailable(77), -1.0f);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));
+
+    // The step curve interpolation leaves the table on its SystemID index.
+    EXPECT_FLOAT_EQ(SearchCode::NTStepCurveInterpolate(5, 1500.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.75f);
+    EXPECT_EQ(curves.Index(), QStringLiteral("SystemID"));
+}
+
+// A horizontal linear stage: 10 kg payload, 5 kg slide, 2 kg coil, one coil, the trapezoid 0 -> 1 m/s in
+// 0.1 s, 0.2 s at 1 m/s, back in 0.1 s, rest until 1 s (170 N to accelerate).
+class LinearRows : public SearchCatalog {
+protected:
+    void SetUp() override
+    {
+        mechId_ = AddMechanism(QStringLiteral("Linear"),
+                               {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                                {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                                {QStringLiteral("intCoilsCount"), 1}},
+                               {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+                               QStringLiteral("m/s"));
+        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 50.0},
+                     {QStringLiteral("sngRm"), 2.0}});
+        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1, {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+    }
+    std::int32_t mechId_ = 0;
+};
+
+TEST_F(LinearRows, CalculationWritesTheSystemRowOnly)
+{
+    SearchCode::LinearComplexCalculate(SystemRow(1));
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngMaxSpeedForceReqd").toFloat(), 170.0f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioN").toFloat(), 2.0f, 1e-5f);
+    EXPECT_NEAR(SystemValue(1, "sngPowerRequired").toFloat(), 8.5f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngWattsRegenProfile").toFloat(), -5.032f, 1e-3f);
+    // The mechanism row is the selected system's: a calculation for a candidate leaves it alone.
+    EXPECT_TRUE(MechanismValue("sngWattsProfile").isNull());
+}
+
+TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
+{
+    mdlCode::LinearSystemProfileRecalculate(1, true);
+    EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 8.5f, 1e-3f);
+    EXPECT_NEAR(MechanismValue("sngWattsRegenProfile").toFloat(), -5.032f, 1e-3f);
+    EXPECT_NEAR(MechanismValue("sngTotalProfileTime").toFloat(), 1.0f, 1e-6f);
+    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+                                           dao::RecordsetType::Snapshot, {mechId_});
+    for (float force : {0.0f, 170.0f, 0.0f, -170.0f, 0.0f}) {
+        ASSERT_FALSE(points->Eof());
+        EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), force, 1e-2f);
+        EXPECT_EQ(points->Get(QStringLiteral("strTqRequiredUnits")).toString().trimmed(), QStringLiteral("N"));
+        points->MoveNext();
+    }
+}
+
+TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
+{
+    fixtures::AddSystem(2, QStringLiteral("Linear 2"), 1, {{QStringLiteral("MotorID"), 99}});
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 50, sngRatioTc = 50, sngRatioN = 50"));
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
+    sizing.show();
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
+        opened = new QWidget(parent);
+        return opened;
+    });
+
+    SearchCode::LinearSearchRun(&sizing);
+
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
+    EXPECT_FALSE(sizing.isVisible());
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
+    EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f);  // motor missing: fails, no stale ratio
+    EXPECT_TRUE(dialogs_.Shown().empty());
+    delete opened;
+}
+
+TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
+{
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 7"));
+    bool opened = false;
+    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
+        opened = true;
+        return new QWidget(parent);
+    });
+
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    SearchCode::LinearSearchRun(&sizing);
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    Current().CurrentMechID = 4242;
+    SearchCode::LinearSearchRun(&sizing);
+
+    ASSERT_EQ(dialogs_.Shown().size(), 2u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("No systems in catalog from selection - search cancelled."));
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("No data"));
+    EXPECT_EQ(dialogs_.Shown()[1].text, QStringLiteral("The mechanism selected was not found in the database."));
+    EXPECT_FALSE(Databases().rsSearchResults);
+    EXPECT_FALSE(opened);
+}
+
+// An electric cylinder: 10 kg payload, horizontal; the trapezoid to 0.5 m/s; a ball screw of 10 mm root
+// diameter and lead, catalog lengths 100 + 50 k for 300 mm of stroke with 20 mm of limit switches (350 mm,
+// free length 550 mm: critical speed 666.12 mm/s, column load 3197.69 N).
+class ActuatorRows : public SearchCatalog {
+protected:
+    void SetUp() override
+    {
+        mechId_ = AddMechanism(QStringLiteral("ACTUATOR"),
+                               {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                                {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), fixtures::UnitCode(QStringLiteral("mm"))},
+                                {QStringLiteral("logLimitSW"), true}},
+                               {{0.0, 0.0, false}, {0.1, 0.5, false}, {0.3, 0.5, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+                               QStringLiteral("m/s"));
+        AddMotor(1, {{QStringLiteral("sngKt"), 0.5}});
+        const qint64 actuator = fixtures::AddRow(
+            Catalog(), QStringLiteral("Actuators"),
+            {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")}, {QStringLiteral("sngActMinLength"), 100.0},
+             {QStringLiteral("sngActIncrLength"), 50.0}, {QStringLiteral("sngActMaxLength"), 1000.0},
+             {QStringLiteral("sngLimitSWAdder"), 20.0}, {QStringLiteral("sngThreadLengthAdd"), 200.0},
+             {QStringLiteral("sngRootDia"), 10.0}, {QStringLiteral("sngCriticalNFactor"), 1.0},
+             {QStringLiteral("sngFixSFactor"), 1.0}, {QStringLiteral("sngLead"), 10.0},
+             {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}, {QStringLiteral("sng25kmLoad"), 100.0}});
+        fixtures::AddSystem(1, QStringLiteral("Cylinder 1"), 1,
+                            {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), actuator},
+                             {QStringLiteral("lngSlideID"), -1}});
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 5000.0}, {1000.0, 3000.0}}, QStringLiteral("mm/s"), QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 1000.0}, {1000.0, 800.0}}, QStringLiteral("mm/s"), QStringLiteral("N"));
+    }
+    std::int32_t mechId_ = 0;
+};
+
+TEST_F(ActuatorRows, ProfileSizing)
+{
+    SearchCode::ActuatorSearchCalculate(false, SystemRow(1));
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 925.0f / (50.0f * std::sqrt(0.2f)), 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioN").toFloat(), 0.66612f / 0.5f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngMaxSpeedReqd").toFloat(), 0.5f, 1e-6f);
+    EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
+    EXPECT_TRUE(SystemValue(1, "logMeets1MInches").toBool());
+}
+
+TEST_F(ActuatorRows, DutyCycleSizingWhenTheProfileIsDefinedByDutyCycle)
+{
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True WHERE MechID = ?"), {mechId_});
+    Databases().tblLeadScrews->Edit();
+    Databases().tblLeadScrews->Set(QStringLiteral("sngFt"), 120.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("strFtUnits"), fixtures::UnitCode(QStringLiteral("N")));
+    Databases().tblLeadScrews->Set(QStringLiteral("sngNft"), 400.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("strNftUnits"), fixtures::UnitCode(QStringLiteral("mm/s")));
+    Databases().tblLeadScrews->Update();
+
+    SearchCode::ActuatorSearchCalculate(false, SystemRow(1), true);
+    EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 120.0f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 920.0f / 120.0f, 1e-3f);
+    EXPECT_NEAR(SystemValue(1, "sngMaxSpeedReqd").toFloat(), 0.4f, 1e-6f);
+    EXPECT_FALSE(SystemValue(1, "logMeets1MInches").toBool());  // 120 N against a 100 N rating
+    // No profile sizing: the points are not touched.
+    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE sngTqRequired IS NOT NULL"),
+                                           dao::RecordsetType::Snapshot);
+    EXPECT_EQ(points->RecordCount(), 0);
+}
+
+TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
+{
+    fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
+                        {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 777}});
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    SearchCode::ActuatorSearchCalculate(false, SystemRow(2));
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Actuator not found for: Cylinder 2"));
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Data Error"));
+    EXPECT_TRUE(SystemValue(2, "sngRatioTp").isNull());
+}
+
+TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
+{
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory results(QStringLiteral("frmActuatorSearchResults"), [&](QWidget *parent) {
+        opened = new QWidget(parent);
+        return opened;
+    });
+    SearchCode::ActuatorSearchRun(false, &sizing);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
+    EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());
+    delete opened;
+
+    mdlCode::LinearSystemProfileRecalculate(1, true);
+    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+                                           dao::RecordsetType::Snapshot, {mechId_});
+    points->MoveNext();
+    EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), 50.0f, 1e-3f);
+    EXPECT_NEAR(MechanismValue("sngTotalProfileTime").toFloat(), 1.0f, 1e-6f);
+}
+
+} // namespace
