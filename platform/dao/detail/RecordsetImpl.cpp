@@ -76,6 +76,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
         rs->tableFields_.push_back(f);
         rs->columns.push_back(Column{f, f.OrdinalPosition});
         rs->columnIndex.insert(f.Name.toLower(), f.OrdinalPosition);
+        rs->columnIndexExact.insert(f.Name, f.OrdinalPosition);
         names << QuoteName(f.Name);
     }
     rs->selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
@@ -433,6 +434,7 @@ void RecordsetImpl::RunQuery()
 
     columns.clear();
     columnIndex.clear();
+    columnIndexExact.clear();
     for (int i = 0; i < n; ++i) {
         Column col;
         col.def.Name = QString::fromUtf8(sqlite3_column_name(stmt, i + offset));
@@ -462,6 +464,8 @@ void RecordsetImpl::RunQuery()
         }
         if (!columnIndex.contains(col.def.Name.toLower()))
             columnIndex.insert(col.def.Name.toLower(), i);
+        if (!columnIndexExact.contains(col.def.Name))
+            columnIndexExact.insert(col.def.Name, i);
         columns.push_back(col);
     }
 
@@ -792,6 +796,8 @@ const QVariantList &RecordsetImpl::CurrentValues()
 
 int RecordsetImpl::FieldIndexOrThrow(const QString &fieldName) const
 {
+    if (const auto exact = columnIndexExact.constFind(fieldName); exact != columnIndexExact.constEnd())
+        return exact.value();
     const int at = columnIndex.value(fieldName.toLower(), -1);
     if (at < 0)
         Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(fieldName, name));
@@ -885,8 +891,11 @@ void RecordsetImpl::Set(int index, const Value &v)
 sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
 {
     QByteArray mask;
-    for (int f : fields)
-        mask += QByteArray::number(f) + ',';
+    mask.reserve(static_cast<qsizetype>(fields.size() * 2));
+    for (int f : fields) {
+        mask.append(static_cast<char>(f & 0xff));
+        mask.append(static_cast<char>(f >> 8));
+    }
     if (auto it = updateStatements_.constFind(mask); it != updateStatements_.constEnd())
         return it.value();
     const TableInfo &info = Conn().Table(IsTable() ? table_ : baseTable_);
@@ -907,7 +916,6 @@ void RecordsetImpl::Update()
     if (editMode == EditMode::None)
         Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     ApplyChanges();
-    const TableInfo &info = c.Table(IsTable() ? table_ : baseTable_);
 
     // Base-table field -> new value, from the dirty columns (a field shown twice takes the last write).
     std::vector<int> fields;
@@ -978,6 +986,7 @@ void RecordsetImpl::Update()
     }
 
     // AddNew: number the COUNTER column when it was left unset.
+    const TableInfo &info = c.Table(IsTable() ? table_ : baseTable_);
     qint64 counterValue = -1;
     if (info.CounterField >= 0) {
         const auto existing = std::find(fields.begin(), fields.end(), info.CounterField);

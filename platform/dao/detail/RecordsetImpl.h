@@ -42,6 +42,7 @@ public:
     bool updatable = false;
     std::vector<Column> columns;
     QHash<QString, int> columnIndex;    // lower-case name -> position
+    QHash<QString, int> columnIndexExact;   // name as declared -> position (no case folding needed)
 
     bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
     void Close();
