@@ -134,8 +134,7 @@ Connection &RecordsetImpl::Conn() const
 void RecordsetImpl::RowChanged(Op op, qint64 rowid)
 {
     if (IsTable()) {
-        if (rowid == cachedRowid_)
-            cachedRowid_ = -1;
+        rowCache_.erase(rowid);
         if (reloadNeeded_)
             return;
         pending_.emplace_back(op, rowid);
@@ -163,7 +162,7 @@ void RecordsetImpl::ResetAll()
     if (IsTable()) {
         reloadNeeded_ = true;
         pending_.clear();
-        cachedRowid_ = -1;
+        rowCache_.clear();
         return;
     }
     for (QueryRow &row : rows_)
@@ -226,7 +225,7 @@ void RecordsetImpl::ReloadTable()
 {
     reloadNeeded_ = false;
     pending_.clear();
-    cachedRowid_ = -1;
+    rowCache_.clear();
     entries_.clear();
     QStringList keyNames;
     for (int f : keyFields_)
@@ -751,14 +750,14 @@ const QVariantList &RecordsetImpl::CurrentValues()
     ApplyChanges();
     RequireCurrent();
     if (IsTable()) {
-        if (cachedRowid_ != curRowid_) {
-            if (!FetchTableRow(curRowid_, &cachedValues_)) {
-                cachedRowid_ = -1;
-                Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
-            }
-            cachedRowid_ = curRowid_;
-        }
-        return cachedValues_;
+        if (const auto hit = rowCache_.find(curRowid_); hit != rowCache_.end())
+            return hit->second;
+        QVariantList values;
+        if (!FetchTableRow(curRowid_, &values))
+            Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+        if (rowCache_.size() >= kRowCacheSize)
+            rowCache_.clear();
+        return rowCache_.emplace(curRowid_, std::move(values)).first->second;
     }
     QueryRow &row = rows_[pos_];
     if (row.deleted)
@@ -951,9 +950,9 @@ void RecordsetImpl::Update()
             }
         }
         if (IsTable()) {
-            if (cachedRowid_ == rowid)
+            if (const auto hit = rowCache_.find(rowid); hit != rowCache_.end())
                 for (size_t i = 0; i < fields.size(); ++i)
-                    cachedValues_[fields[i]] = values[static_cast<qsizetype>(i)];
+                    hit->second[fields[i]] = values[static_cast<qsizetype>(i)];
             const bool keyChanged = std::any_of(fields.begin(), fields.end(), [this](int f) {
                 return std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
             });
@@ -1066,8 +1065,7 @@ void RecordsetImpl::Delete()
         c.Run(stmt);
     }
     if (IsTable()) {
-        if (cachedRowid_ == rowid)
-            cachedRowid_ = -1;
+        rowCache_.erase(rowid);
         EraseEntry(pos_);
         currentDeleted_ = true;
     } else {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QVariantList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace dao::detail {
@@ -123,8 +124,9 @@ private:
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
     std::vector<std::pair<Op, qint64>> pending_;
-    qint64 cachedRowid_ = -1;
-    QVariantList cachedValues_;
+    // Rows read lately, by rowid; dropped when the row changes (change notifications) or when full.
+    static constexpr size_t kRowCacheSize = 2048;
+    std::unordered_map<qint64, QVariantList> rowCache_;
     QString selectRowSql_;
 
     // Query recordsets.
