@@ -1,11 +1,13 @@
 #include "bench/catalog/SyntheticCatalog.h"
 
+#include "platform/dao/Database.h"
+
+#include <QStringList>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -21,10 +23,10 @@ class Db
 public:
     explicit Db(const std::string &path)
     {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
             sqlite3_close(m_db);
-            throw std::runtime_error("cannot create " + path + ": " + message);
+            throw std::runtime_error("cannot open " + path + ": " + message);
         }
     }
     ~Db() { sqlite3_close(m_db); }
@@ -39,16 +41,6 @@ public:
             sqlite3_free(error);
             throw std::runtime_error(message);
         }
-    }
-
-    void execFile(const fs::path &file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read " + file.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        exec(text.str(), file.string());
     }
 
     std::vector<std::string> column(const std::string &sql) const
@@ -251,22 +243,23 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
     if (fs::exists(path))
         throw std::runtime_error(path + " exists already");
     const fs::path data(dataDir);
-    std::vector<fs::path> scripts = {data / "schema" / "systems.sql"};
+    QStringList scripts = {QString::fromStdString((data / "schema" / "systems.sql").string())};
     if (fs::exists(data / "seed" / "units.sql"))
-        scripts.push_back(data / "seed" / "units.sql");
-    std::vector<fs::path> catalog;
+        scripts << QString::fromStdString((data / "seed" / "units.sql").string());
+    std::vector<std::string> catalog;
     for (const auto &entry : fs::directory_iterator(data / "catalog"))
         if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path());
+            catalog.push_back(entry.path().string());
     std::sort(catalog.begin(), catalog.end());
-    scripts.insert(scripts.end(), catalog.begin(), catalog.end());
+    for (const auto &file : catalog)
+        scripts << QString::fromStdString(file);
 
+    // The demo catalog exactly as a first start builds it, then the copies.
+    dao::Database::Create(QString::fromStdString(path), scripts);
     CatalogCounts counts;
     try {
         Db db(path);
-        db.exec("PRAGMA journal_mode=DELETE; BEGIN", "starting");
-        for (const auto &script : scripts)
-            db.execFile(script);
+        db.exec("BEGIN", "starting");
         addServoCopies(db, size.servoSystems);
         addStepCopies(db, size.stepSystems);
         db.exec("COMMIT", "committing");

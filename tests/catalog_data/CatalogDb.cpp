@@ -1,35 +1,54 @@
 #include "CatalogDb.h"
 
+#include "platform/dao/Database.h"
+
+#include <QStringList>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-CatalogDb::CatalogDb(const std::string &dataDir)
+std::vector<std::string> CatalogDb::scripts(const std::string &dataDir)
 {
-    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open an in-memory database");
     const fs::path data(dataDir);
-    execFile((data / "schema" / "systems.sql").string());
+    std::vector<std::string> result = {(data / "schema" / "systems.sql").string()};
     const fs::path units = data / "seed" / "units.sql";
-    if (fs::exists(units)) {
-        execFile(units.string());
-        m_unitSeed = true;
-    }
-    std::vector<fs::path> catalog;
+    if (fs::exists(units))
+        result.push_back(units.string());
+    std::vector<std::string> catalog;
     for (const auto &entry : fs::directory_iterator(data / "catalog"))
         if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path());
-    std::sort(catalog.begin(), catalog.end());
+            catalog.push_back(entry.path().string());
     if (catalog.empty())
         throw std::runtime_error("no catalog files in " + (data / "catalog").string());
-    for (const auto &file : catalog)
-        execFile(file.string());
+    std::sort(catalog.begin(), catalog.end());
+    result.insert(result.end(), catalog.begin(), catalog.end());
+    return result;
+}
+
+CatalogDb::CatalogDb(const std::string &dataDir)
+{
+    // Built by the database layer as a first start builds systems.mdb, then read as stored.
+    const fs::path file = fs::temp_directory_path() / ("qv_catalog_check_" + std::to_string(::getpid()) + ".mdb");
+    fs::remove(file);
+    QStringList list;
+    for (const auto &script : scripts(dataDir))
+        list << QString::fromStdString(script);
+    dao::Database::Create(QString::fromStdString(file.string()), list);   // raises with the script's error
+    const int rc = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    fs::remove(file);   // the open handle keeps the data
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("cannot open the catalog built in " + file.string());
+    m_unitSeed = fs::exists(fs::path(dataDir) / "seed" / "units.sql");
+}
+
+CatalogDb::~CatalogDb()
+{
+    sqlite3_close(m_db);
 }
 
 CatalogDb CatalogDb::openFile(const std::string &path)
@@ -46,26 +65,6 @@ CatalogDb::CatalogDb(CatalogDb &&other) noexcept
     , m_unitSeed(other.m_unitSeed)
 {
     other.m_db = nullptr;
-}
-
-CatalogDb::~CatalogDb()
-{
-    sqlite3_close(m_db);
-}
-
-void CatalogDb::execFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    char *error = nullptr;
-    if (sqlite3_exec(m_db, buffer.str().c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = path + ": " + (error ? error : "failed");
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
 }
 
 void CatalogDb::forEach(const std::string &sql, const std::function<void(sqlite3_stmt *)> &visit) const

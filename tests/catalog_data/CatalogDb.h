@@ -7,9 +7,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A catalog database in memory, built the way a first start builds systems.mdb: the schema, the unit
-// seed (when the folder has one) and the demo catalog files in name order. Plain SQLite: the check
-// reads the data as stored, without the rules the database layer applies on top.
+// A catalog database built the way a first start builds systems.mdb: the schema, the unit seed (when the
+// folder has one) and the demo catalog files in name order, through the database layer. The checks read it
+// with plain SQLite: the data as stored.
 class CatalogDb
 {
 public:
@@ -32,9 +32,11 @@ public:
 
     CatalogDb(CatalogDb &&other) noexcept;
 
+    // The scripts a new catalog is made of, in order.
+    static std::vector<std::string> scripts(const std::string &dataDir);
+
 private:
     CatalogDb() = default;
-    void execFile(const std::string &path);
 
     sqlite3 *m_db = nullptr;
     bool m_unitSeed = false;
