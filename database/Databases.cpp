@@ -170,14 +170,19 @@ void DatabasesClose()
     }
 }
 
+QStringList CatalogScripts(const QString &dataFolder)
+{
+    const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
+    QStringList scripts{data + QStringLiteral("schema/systems.sql")};
+    scripts << SortedScripts(data + QStringLiteral("seed")) << SortedScripts(data + QStringLiteral("catalog"));
+    return scripts;
+}
+
 void DatabasesCreateMissing(const QString &dataFolder)
 {
     const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
-    if (!QFileInfo::exists(SystemsPath())) {
-        QStringList scripts{data + QStringLiteral("schema/systems.sql")};
-        scripts << SortedScripts(data + QStringLiteral("seed")) << SortedScripts(data + QStringLiteral("catalog"));
-        dao::Database::Create(SystemsPath(), scripts);
-    }
+    if (!QFileInfo::exists(SystemsPath()))
+        dao::Database::Create(SystemsPath(), CatalogScripts(data));
     if (!QFileInfo::exists(MechPath()))
         dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
 }

@@ -94,6 +94,10 @@ void DatabasesClose();
 // wrong with it). `dataFolder` holds schema/ and seed/ (default: DataFolder()).
 void DatabasesCreateMissing(const QString &dataFolder = QString());
 
+// The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql
+// of `dataFolder` (default: DataFolder()), each folder sorted by file name.
+QStringList CatalogScripts(const QString &dataFolder = QString());
+
 // Where the schema and seed scripts are: $QV_DATA_DIR when set, else the program folder's "data/".
 QString DataFolder();
 

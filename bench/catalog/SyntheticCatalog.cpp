@@ -1,11 +1,10 @@
 #include "bench/catalog/SyntheticCatalog.h"
 
+#include "database/Databases.h"
 #include "platform/dao/Database.h"
 
-#include <QStringList>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -242,20 +241,8 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
 {
     if (fs::exists(path))
         throw std::runtime_error(path + " exists already");
-    const fs::path data(dataDir);
-    QStringList scripts = {QString::fromStdString((data / "schema" / "systems.sql").string())};
-    if (fs::exists(data / "seed" / "units.sql"))
-        scripts << QString::fromStdString((data / "seed" / "units.sql").string());
-    std::vector<std::string> catalog;
-    for (const auto &entry : fs::directory_iterator(data / "catalog"))
-        if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path().string());
-    std::sort(catalog.begin(), catalog.end());
-    for (const auto &file : catalog)
-        scripts << QString::fromStdString(file);
-
     // The demo catalog exactly as a first start builds it, then the copies.
-    dao::Database::Create(QString::fromStdString(path), scripts);
+    dao::Database::Create(QString::fromStdString(path), mdlDatabase::CatalogScripts(QString::fromStdString(dataDir)));
     CatalogCounts counts;
     try {
         Db db(path);

@@ -1,49 +1,33 @@
 #include "CatalogDb.h"
 
-#include "platform/dao/Database.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
 
-#include <QStringList>
+#include <QFile>
+#include <QTemporaryDir>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <stdexcept>
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> CatalogDb::scripts(const std::string &dataDir)
-{
-    const fs::path data(dataDir);
-    std::vector<std::string> result = {(data / "schema" / "systems.sql").string()};
-    const fs::path units = data / "seed" / "units.sql";
-    if (fs::exists(units))
-        result.push_back(units.string());
-    std::vector<std::string> catalog;
-    for (const auto &entry : fs::directory_iterator(data / "catalog"))
-        if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path().string());
-    if (catalog.empty())
-        throw std::runtime_error("no catalog files in " + (data / "catalog").string());
-    std::sort(catalog.begin(), catalog.end());
-    result.insert(result.end(), catalog.begin(), catalog.end());
-    return result;
-}
 
 CatalogDb::CatalogDb(const std::string &dataDir)
 {
-    // Built by the database layer as a first start builds systems.mdb, then read as stored.
-    const fs::path file = fs::temp_directory_path() / ("qv_catalog_check_" + std::to_string(::getpid()) + ".mdb");
-    fs::remove(file);
-    QStringList list;
-    for (const auto &script : scripts(dataDir))
-        list << QString::fromStdString(script);
-    dao::Database::Create(QString::fromStdString(file.string()), list);   // raises with the script's error
-    const int rc = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-    fs::remove(file);   // the open handle keeps the data
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("cannot open the catalog built in " + file.string());
-    m_unitSeed = fs::exists(fs::path(dataDir) / "seed" / "units.sql");
+    // A fresh program folder's first start builds systems.mdb; the checks then read that file as stored.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("cannot make a temporary program folder");
+    const QString previous = Program().AppFolder;
+    Program().AppFolder = folder.path() + QLatin1Char('/');
+    try {
+        mdlDatabase::DatabasesCreateMissing(QString::fromStdString(dataDir));
+    } catch (...) {
+        Program().AppFolder = previous;
+        throw;
+    }
+    const QByteArray file = QFile::encodeName(mdlDatabase::SystemsPath());
+    Program().AppFolder = previous;
+    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open the catalog built in " + file.toStdString());
+    // The open handle keeps the data when the folder goes.
 }
 
 CatalogDb::~CatalogDb()
@@ -56,13 +40,11 @@ CatalogDb CatalogDb::openFile(const std::string &path)
     CatalogDb db;
     if (sqlite3_open_v2(path.c_str(), &db.m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path);
-    db.m_unitSeed = db.count("SELECT COUNT(*) FROM Conversions") > 0;
     return db;
 }
 
 CatalogDb::CatalogDb(CatalogDb &&other) noexcept
     : m_db(other.m_db)
-    , m_unitSeed(other.m_unitSeed)
 {
     other.m_db = nullptr;
 }

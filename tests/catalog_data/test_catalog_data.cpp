@@ -322,11 +322,6 @@ const std::map<std::string, std::string> calculationUnit = {
     {"Torque", "N-m"}, {"Force", "N"}, {"Rotary Speed", "RPM"}, {"Linear Speed", "m/s"},
     {"Viscous Damping", "N-m/kRPM"}, {"Inductance", "mH"}};
 
-// Without the unit seed, the codes this catalog uses, by family.
-const std::map<std::string, std::set<std::string>> knownCodes = {
-    {"Torque", {"N-m"}}, {"Force", {"N"}}, {"Rotary Speed", {"RPM"}}, {"Linear Speed", {"m/s", "mm/s"}},
-    {"Viscous Damping", {"N-m/kRPM"}}, {"Inductance", {"mH"}}};
-
 std::string pad(const std::string &code)
 {
     return (code + std::string(10, ' ')).substr(0, 10);
@@ -355,21 +350,16 @@ TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
         EXPECT_EQ(code.size(), 10u) << "'" << code << "' of " << family;
         EXPECT_NE(code.front(), ' ') << "'" << code << "'";
         EXPECT_EQ(pad(code.substr(0, code.find_last_not_of(' ') + 1)), code) << "'" << code << "' is not padded";
-        if (db.hasUnitSeed()) {
-            EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family
-                               + "' COLLATE BINARY AND Unit = '" + code + "' COLLATE BINARY"),
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family + "' COLLATE BINARY AND Unit = '"
+                           + code + "' COLLATE BINARY"),
+                  1)
+            << "'" << code << "' is not a unit of " << family;
+        const std::string target = pad(calculationUnit.at(family));
+        if (code != target) {
+            EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
+                               + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
                       1)
-                << "'" << code << "' is not a unit of " << family;
-            const std::string target = pad(calculationUnit.at(family));
-            if (code != target) {
-                EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
-                                   + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
-                          1)
-                    << "'" << code << "' does not convert to '" << target << "'";
-            }
-        } else {
-            const std::string trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
-            EXPECT_TRUE(knownCodes.at(family).count(trimmed)) << "'" << code << "' is not a unit of " << family;
+                << "'" << code << "' does not convert to '" << target << "'";
         }
     }
 }
