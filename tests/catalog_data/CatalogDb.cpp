@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 CatalogDb::CatalogDb(const std::string &dataDir)
@@ -28,6 +29,18 @@ CatalogDb::CatalogDb(const std::string &dataDir)
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the catalog built in " + file.toStdString());
     // The open handle keeps the data when the folder goes.
+}
+
+std::string CatalogDb::testDataDir()
+{
+    const char *dir = std::getenv("QV_TEST_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+const CatalogDb &CatalogDb::demo()
+{
+    static const CatalogDb db(testDataDir());
+    return db;
 }
 
 CatalogDb::~CatalogDb()

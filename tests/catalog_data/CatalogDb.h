@@ -13,6 +13,10 @@ class CatalogDb
 {
 public:
     explicit CatalogDb(const std::string &dataDir);
+    // The demo catalog of the test data folder ($QV_TEST_DATA_DIR, else ./data), built once per test program.
+    static const CatalogDb &demo();
+    static std::string testDataDir();
+
     // An existing catalog file, opened read-only.
     static CatalogDb openFile(const std::string &path);
     ~CatalogDb();

@@ -2,6 +2,7 @@
 // shared recordset, and the program's own unit conversion takes every unit code the catalog rows use to
 // the SI unit of its family.
 
+#include "CatalogDb.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"
@@ -12,17 +13,10 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
 namespace {
-
-QString dataFolder()
-{
-    const char *dir = std::getenv("QV_TEST_DATA_DIR");
-    return QString::fromLocal8Bit(dir ? dir : "data");
-}
 
 class FreshProgramFolder : public ::testing::Test
 {
@@ -32,7 +26,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = Program().AppFolder;
         Program().AppFolder = folder.path() + QLatin1Char('/');
-        mdlDatabase::DatabasesCreateMissing(dataFolder());
+        mdlDatabase::DatabasesCreateMissing(QString::fromStdString(CatalogDb::testDataDir()));
         mdlDatabase::DatabasesOpen();
     }
 
