@@ -1,5 +1,7 @@
 #include "platform/win/WinServices.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -20,6 +22,11 @@ std::uint32_t GetTickCount()
 void Sleep(std::uint32_t milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void DoEvents()
+{
+    QCoreApplication::processEvents();
 }
 
 void EndProgramNow(int exitCode)

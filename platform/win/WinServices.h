@@ -10,6 +10,9 @@ namespace win {
 std::uint32_t GetTickCount();
 // Pauses the calling thread.
 void Sleep(std::uint32_t milliseconds);
+// Lets the pending window events run once (a long loop calls it after each step so that its
+// windows repaint and answer clicks).
+void DoEvents();
 
 // Ends the program at once: no shut-down handlers, nothing saved. It returns only when a test has
 // installed an end handler.
