@@ -16,7 +16,7 @@ std::unique_ptr<QSettings> OpenStore()
     if (g_folder.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, title, title);
     return std::make_unique<QSettings>(g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title +
-                                           QStringLiteral(".conf"),
+                                           QStringLiteral(".ini"),
                                        QSettings::IniFormat);
 }
 
