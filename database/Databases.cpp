@@ -71,15 +71,6 @@ QString ProgramFile(const QString &name)
     return folder + name;
 }
 
-QStringList SortedScripts(const QString &folder)
-{
-    QStringList out;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        out << dir.filePath(name);
-    return out;
-}
-
 void ProcessEvents()
 {
     if (Steps().ProcessEvents)
@@ -94,6 +85,15 @@ OpenSteps &Steps()
 {
     static OpenSteps steps;
     return steps;
+}
+
+QStringList SqlScriptsIn(const QString &folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        out << dir.filePath(name);
+    return out;
 }
 
 QString SystemsPath() { return ProgramFile(QStringLiteral("systems.mdb")); }
@@ -174,7 +174,7 @@ QStringList CatalogScripts(const QString &dataFolder)
 {
     const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
     QStringList scripts{data + QStringLiteral("schema/systems.sql")};
-    scripts << SortedScripts(data + QStringLiteral("seed")) << SortedScripts(data + QStringLiteral("catalog"));
+    scripts << SqlScriptsIn(data + QStringLiteral("seed")) << SqlScriptsIn(data + QStringLiteral("catalog"));
     return scripts;
 }
 

@@ -98,6 +98,9 @@ void DatabasesCreateMissing(const QString &dataFolder = QString());
 // of `dataFolder` (default: DataFolder()), each folder sorted by file name.
 QStringList CatalogScripts(const QString &dataFolder = QString());
 
+// The *.sql files of a folder in the order of their names (the load order of seed and catalog data).
+QStringList SqlScriptsIn(const QString &folder);
+
 // Where the schema and seed scripts are: $QV_DATA_DIR when set, else the program folder's "data/".
 QString DataFolder();
 
