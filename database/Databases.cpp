@@ -2,6 +2,7 @@
 
 #include "common/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,8 +119,8 @@ void DatabasesOpen()
     DatabasesClose();
 
     if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
-        if (Steps().UpgradeCheckFailed)
-            Steps().UpgradeCheckFailed();
+        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
+                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
         if (Steps().EndProgram)
             Steps().EndProgram();
         else

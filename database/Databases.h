@@ -71,8 +71,7 @@ namespace mdlDatabase {
 struct OpenSteps {
     std::function<bool()> DatabaseUpgradeCheck;
     std::function<bool()> DatabaseStructureCheck;
-    std::function<void()> UpgradeCheckFailed;      // shows "The database upgrade check failed. ..."
-    std::function<void()> EndProgram;              // after that message (default: exit at once)
+    std::function<void()> EndProgram;              // after the failed-check message (default: exit at once)
     std::function<void()> ProcessEvents;           // lets pending window events run (default: Qt's)
 };
 OpenSteps &Steps();
@@ -105,7 +104,7 @@ QStringList SqlScriptsIn(const QString &folder);
 QString DataFolder();
 
 // The catalog password: the setting "CatalogPassword" of section "Database", by default the catalog's
-// own password. Never log or show it.
+// own password "qtlavon482". Never log or show it.
 QString CatalogPassword();
 // The catalog's connect string (";pwd=<password>;"), for every opening of a catalog file.
 QString CatalogConnect();
