@@ -2,6 +2,7 @@
 
 #include "common/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,15 +72,6 @@ QString ProgramFile(const QString &name)
     return folder + name;
 }
 
-QStringList SortedScripts(const QString &folder)
-{
-    QStringList out;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        out << dir.filePath(name);
-    return out;
-}
-
 void ProcessEvents()
 {
     if (Steps().ProcessEvents)
@@ -94,6 +86,15 @@ OpenSteps &Steps()
 {
     static OpenSteps steps;
     return steps;
+}
+
+QStringList SqlScriptsIn(const QString &folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        out << dir.filePath(name);
+    return out;
 }
 
 QString SystemsPath() { return ProgramFile(QStringLiteral("systems.mdb")); }
@@ -118,8 +119,8 @@ void DatabasesOpen()
     DatabasesClose();
 
     if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
-        if (Steps().UpgradeCheckFailed)
-            Steps().UpgradeCheckFailed();
+        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
+                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
         if (Steps().EndProgram)
             Steps().EndProgram();
         else
@@ -174,7 +175,7 @@ QStringList CatalogScripts(const QString &dataFolder)
 {
     const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
     QStringList scripts{data + QStringLiteral("schema/systems.sql")};
-    scripts << SortedScripts(data + QStringLiteral("seed")) << SortedScripts(data + QStringLiteral("catalog"));
+    scripts << SqlScriptsIn(data + QStringLiteral("seed")) << SqlScriptsIn(data + QStringLiteral("catalog"));
     return scripts;
 }
 

@@ -71,8 +71,7 @@ namespace mdlDatabase {
 struct OpenSteps {
     std::function<bool()> DatabaseUpgradeCheck;
     std::function<bool()> DatabaseStructureCheck;
-    std::function<void()> UpgradeCheckFailed;      // shows "The database upgrade check failed. ..."
-    std::function<void()> EndProgram;              // after that message (default: exit at once)
+    std::function<void()> EndProgram;              // after the failed-check message (default: exit at once)
     std::function<void()> ProcessEvents;           // lets pending window events run (default: Qt's)
 };
 OpenSteps &Steps();
@@ -98,11 +97,14 @@ void DatabasesCreateMissing(const QString &dataFolder = QString());
 // of `dataFolder` (default: DataFolder()), each folder sorted by file name.
 QStringList CatalogScripts(const QString &dataFolder = QString());
 
+// The *.sql files of a folder in the order of their names (the load order of seed and catalog data).
+QStringList SqlScriptsIn(const QString &folder);
+
 // Where the schema and seed scripts are: $QV_DATA_DIR when set, else the program folder's "data/".
 QString DataFolder();
 
 // The catalog password: the setting "CatalogPassword" of section "Database", by default the catalog's
-// own password. Never log or show it.
+// own password "qtlavon482". Never log or show it.
 QString CatalogPassword();
 // The catalog's connect string (";pwd=<password>;"), for every opening of a catalog file.
 QString CatalogConnect();

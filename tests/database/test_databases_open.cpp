@@ -4,6 +4,8 @@
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/DaoError.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,8 +192,52 @@ TEST(DatabasesCreateMissing, AFileThatExistsButIsDamagedIsLeftAlone)
 
 TEST(DatabasesOpen, TheCatalogConnectStringCarriesTheSetting)
 {
+    QTemporaryDir store;
+    settings::ScopedSettingsFolder scoped(store.path());
     EXPECT_EQ(mdlDatabase::CatalogPassword(), "qtlavon482");
     EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=qtlavon482;");
+    settings::SaveSetting("Database", "CatalogPassword", "other");
+    EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=other;");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    bool ended = false;
+    bool structureChecked = false;
+    mdlDatabase::Steps().DatabaseUpgradeCheck = [] { return false; };
+    mdlDatabase::Steps().DatabaseStructureCheck = [&] { structureChecked = true; return true; };
+    mdlDatabase::Steps().EndProgram = [&] { ended = true; };
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = {};
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "The database upgrade check failed.  Please contact tech support.");
+    EXPECT_EQ(dialogs.Shown()[0].title, "Upgrade check failed");
+    EXPECT_EQ(dialogs.Shown()[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(structureChecked);
+    EXPECT_FALSE(Databases().IsOpen());
+}
+
+TEST(DatabasesOpen, TheStructureCheckRunsBeforeOpeningAndItsResultIsIgnored)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    bool filesFree = false;
+    mdlDatabase::Steps().DatabaseStructureCheck = [&] {
+        // Runs while no shared handle holds the files: an exclusive open succeeds.
+        filesFree = dao::Database::Open(mdlDatabase::MechPath(), dao::OpenMode::Exclusive) != nullptr;
+        return false;
+    };
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = {};
+    EXPECT_TRUE(filesFree);
+    EXPECT_TRUE(Databases().IsOpen());
 }
 
 } // namespace
