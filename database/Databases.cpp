@@ -1,6 +1,7 @@
 #include "database/Databases.h"
 
 #include "common/state/AppState.h"
+#include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Dialogs.h"
 
@@ -144,6 +145,9 @@ void DatabasesOpen()
             rs->MoveFirst();
         d.*(t.member) = std::move(rs);
     }
+    // The unit procedures sit below this layer and read the unit tables through their source.
+    Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
+                               [] { return Databases().tblConversions.get(); }});
 }
 
 void DatabasesClose()
