@@ -37,6 +37,7 @@
 namespace dao {
 
 enum class RecordsetType;
+class Database;
 class Recordset;
 namespace detail { class RecordsetImpl; }
 
@@ -83,6 +84,7 @@ public:
 
     RecordsetType Type() const;
     QString Name() const;           // the table name or the SQL text
+    dao::Database &Database() const;  // the database it was opened on (3420 once closed)
     bool IsOpen() const;
     bool Updatable() const;
     void Close();                   // idempotent; an edit in progress is cancelled
@@ -152,6 +154,7 @@ private:
     friend class Field;
     explicit Recordset(std::unique_ptr<detail::RecordsetImpl> impl);
     std::unique_ptr<detail::RecordsetImpl> impl_;
+    dao::Database *database_ = nullptr;
 };
 
 } // namespace dao

@@ -613,7 +613,7 @@ void RecordsetImpl::MoveLast()
 void RecordsetImpl::MoveNext()
 {
     Navigate();
-    if (Eof())
+    if (Eof() && !currentDeleted_) // after deleting the only row left, MoveNext reaches EOF
         RaiseNoCurrent();
     if (currentDeleted_)
         PositionOn(pos_);
