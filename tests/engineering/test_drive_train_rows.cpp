@@ -1,5 +1,4 @@
 // Reducers, part inertias and motor speeds read from a mechanism's stored rows.
-#include "units/UnitCatalog.h"
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
 #include "common/errors/AppError.h"
@@ -36,8 +35,7 @@ protected:
 
     void AddMechanism(Columns columns) { AddRowAndStand(Mechanism(), columns); }
 
-    UnitCatalog units;
-    fixtures::ProgramFolder folder;
+    fixtures::ProgramFolder folder{fixtures::FolderOptions{.units = true}};
 };
 
 TEST_F(DriveTrainRows, GearboxesAndPulleysInEitherLanguage)

@@ -1,6 +1,5 @@
 // Segment torque and energy, linear forces, screw limits and requirement figures read from the stored
 // mechanism and catalog rows.
-#include "units/UnitCatalog.h"
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
 #include "common/errors/AppError.h"
@@ -38,8 +37,7 @@ protected:
             EditRow(Mechanism(), extra);
     }
 
-    UnitCatalog units;
-    fixtures::ProgramFolder folder;
+    fixtures::ProgramFolder folder{fixtures::FolderOptions{.units = true}};
 };
 
 TEST_F(EquationRows, SegmentTorqueFromTheStoredLoad)
