@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/Startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName("frmProjectWindow");
-    window.setWindowTitle("Quarveltonix");
-    window.show();
-    return app.exec();
+    return RunProgram(argc, argv);
 }

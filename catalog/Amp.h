@@ -6,11 +6,18 @@
 #include <QString>
 #include <cstdint>
 
+namespace dao { class Recordset; }
+
 class Amp {
 public:
     float Ic() const { return sngDc(); } // continuous current rating
     float Ip() const { return sngDp(); } // peak current rating
-    // DATA_ACCESS_MEMBERS
+    // Finds the row of lngAmpID through the index "AmpID" of tblTmp and loads it; the recordset's index
+    // and current row are put back. False when there is no such row (without a report) or after an error.
+    bool DataGet(dao::Recordset &tblTmp);
+    // Loads the current row of tblDataTable; false after an error (the columns before the failing one
+    // stay loaded, the others keep their values).
+    bool DataRead(dao::Recordset &tblDataTable);
 
     QV_RECORD_FIELD(QString, strLineFreq, setStrLineFreq);
     QV_RECORD_FIELD(QString, strHumidity, setStrHumidity);

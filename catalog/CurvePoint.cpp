@@ -1,5 +1,11 @@
 #include "catalog/CurvePoint.h"
 
+#include "common/errors/ErrorReport.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
 #include <utility>
 
 bool CurvePoint::CopyTo(CurvePoint &tmpCurve) const
@@ -18,4 +24,86 @@ bool CurvePoint::PointIsSame(const CurvePoint &tmpPoint) const
 {
     return speed_ == tmpPoint.speed_ && torque_ == tmpPoint.torque_ && systemId_ == tmpPoint.systemId_
         && speedUnits_ == tmpPoint.speedUnits_ && torqueUnits_ == tmpPoint.torqueUnits_;
+}
+
+namespace {
+
+void CancelPendingEdit(dao::Recordset &rs)
+{
+    try {
+        if (rs.EditMode() != dao::EditMode::None)
+            rs.CancelUpdate();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
+{
+    CurveTable::CheckUnitFits(tblTemp, "sngTorqueUnits", torqueUnits_);
+    CurveTable::CheckUnitFits(tblTemp, "sngSpeedUnits", speedUnits_);
+    tblTemp.Set(QStringLiteral("sngTorque"), torque_);
+    tblTemp.Set(QStringLiteral("sngTorqueUnits"), torqueUnits_);
+    tblTemp.Set(QStringLiteral("sngSpeed"), speed_);
+    tblTemp.Set(QStringLiteral("sngSpeedUnits"), speedUnits_);
+    tblTemp.Set(QStringLiteral("SystemID"), systemId_);
+}
+
+bool CurvePoint::DataWrite(dao::Recordset &tblTemp)
+{
+    try {
+        if (!HasCurrentRow(tblTemp))
+            return false;
+        tblTemp.Edit();
+        SetColumns(tblTemp);
+        tblTemp.Update();
+        tblTemp.SetBookmark(tblTemp.LastModified());
+        return true;
+    } catch (...) {
+        CancelPendingEdit(tblTemp);
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        return false;
+    }
+}
+
+bool CurvePoint::DataInsert(dao::Recordset &tblTemp)
+{
+    try {
+        tblTemp.AddNew();
+        SetColumns(tblTemp);
+        tblTemp.Update();
+        tblTemp.SetBookmark(tblTemp.LastModified());
+        return true;
+    } catch (...) {
+        CancelPendingEdit(tblTemp);
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataInsert"));
+        return false;
+    }
+}
+
+bool CurvePoint::DataRead(dao::Recordset &tblTemp)
+{
+    try {
+        speed_ = dao::ToSingle(tblTemp.Get(QStringLiteral("sngSpeed")));
+        speedUnits_ = dao::ToText(tblTemp.Get(QStringLiteral("sngSpeedUnits")));
+        torque_ = dao::ToSingle(tblTemp.Get(QStringLiteral("sngTorque")));
+        torqueUnits_ = dao::ToText(tblTemp.Get(QStringLiteral("sngTorqueUnits")));
+        systemId_ = dao::ToLong(tblTemp.Get(QStringLiteral("SystemID")));
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead"));
+        return false;
+    }
+}
+
+bool CurvePoint::WriteToRecordset(dao::Recordset &tblTemp) const
+{
+    try {
+        SetColumns(tblTemp);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("WriteToRecordset"));
+        return false;
+    }
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace dao { class Recordset; }
+
 class CurvePoint {
 public:
     float sngSpeed() const { return speed_; }
@@ -21,10 +23,21 @@ public:
     bool CopyTo(CurvePoint &tmpCurve) const;
     // Exchanges the five values of the two points; the objects keep their places in any collection.
     bool Swap(CurvePoint &tmpCurve);
+    // Changes the current row of tblTemp to this point and keeps it current; false, writing nothing, when
+    // the recordset stands on no row.
+    bool DataWrite(dao::Recordset &tblTemp);
+    // Adds a row for this point to tblTemp and makes it the current row.
+    bool DataInsert(dao::Recordset &tblTemp);
+    // Loads the current row of tblTemp; a Null in any of the five columns fails the read.
+    bool DataRead(dao::Recordset &tblTemp);
+    // Sets the five columns of the row being added or edited; the caller starts and ends the edit.
+    bool WriteToRecordset(dao::Recordset &tblTemp) const;
     // Exactly equal values and identical unit texts (case and trailing blanks count).
     bool PointIsSame(const CurvePoint &tmpPoint) const;
 
 private:
+    void SetColumns(dao::Recordset &tblTemp) const;
+
     float speed_ = 0.0f;
     QString speedUnits_;
     float torque_ = 0.0f;

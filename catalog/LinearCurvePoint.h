@@ -3,11 +3,16 @@
 // F and N trap nothing: a unit code that does not convert raises the conversion error to the caller.
 #include <cstdint>
 
+namespace dao { class Recordset; }
+
 class LinearCurvePoint {
 public:
     virtual ~LinearCurvePoint() = default;
     virtual std::int32_t PointID() const = 0;
     virtual void setPointID(std::int32_t value) = 0;
+    virtual bool MoveToPoint(dao::Recordset &tblTmp) = 0;
+    virtual bool DataWrite(dao::Recordset &tblTmp, bool logAdd = false) = 0;
+    virtual bool DataRead(dao::Recordset &tblTmp) = 0;
     virtual float F() const = 0; // force, N
     virtual float N() const = 0; // speed, m/s
 };

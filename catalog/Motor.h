@@ -8,9 +8,16 @@
 #include <QString>
 #include <cstdint>
 
+namespace dao { class Recordset; }
+
 class Motor : public iLinearMotor {
 public:
-    // DATA_ACCESS_MEMBERS
+    // Finds the row of lngMotorID through the index "MotorID" of tblTmp and loads it; the recordset's index
+    // and current row are put back. False when there is no such row (without a report) or after an error.
+    bool DataGet(dao::Recordset &tblTmp);
+    // Loads the current row of tblDataTable; false after an error (the columns before the failing one
+    // stay loaded, the others keep their values).
+    bool DataRead(dao::Recordset &tblDataTable);
 
     QV_RECORD_FIELD(float, sngNBase, setSngNBase);
     QV_RECORD_FIELD(float, sngTf, setSngTf);

@@ -1,13 +1,19 @@
 #include "catalog/PerfCurve.h"
 
-#include "catalog/CatalogServices.h"
+#include "common/errors/ErrorReport.h"
 #include "catalog/CurveChart.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
 #include "common/errors/CheckedMath.h"
+#include "common/units/ValueConvert.h"
+
+#include "platform/dao/Recordset.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
-using CatalogServices::ValueConvert;
+using Units::ValueConvert;
 
 namespace {
 
@@ -57,7 +63,7 @@ bool PerfCurve::ClearDuplicates()
         }
         return true;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("ClearDuplicates"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ClearDuplicates"));
         return false;
     }
 }
@@ -83,7 +89,7 @@ float PerfCurve::TorqueFromSpeed(float sngSearchSpeed, const QString &strSpeedUn
         }
         return 0.0f;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("TorqueFromSpeed"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("TorqueFromSpeed"));
         return 0.0f;
     }
 }
@@ -98,7 +104,7 @@ bool PerfCurve::Sort()
                     Item(j)->Swap(*Item(j - 1));
         return true;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("Sort"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("Sort"));
         return false;
     }
 }
@@ -111,7 +117,7 @@ float PerfCurve::MaxForceOrTorque(const QString &strUnits)
             largest = std::max(largest, TorqueIn(*point, strUnits));
         return largest;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("MaxForceOrTorque"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxForceOrTorque"));
         return 0.0f;
     }
 }
@@ -124,7 +130,7 @@ float PerfCurve::MaxSpeed(const QString &strUnits)
             largest = std::max(largest, SpeedIn(*point, strUnits));
         return largest;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("MaxSpeed"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxSpeed"));
         return 0.0f;
     }
 }
@@ -136,7 +142,7 @@ bool PerfCurve::Derate(float sngDerating)
             point->setSngTorque(CheckedMath::ToSingle(double(point->sngTorque()) * sngDerating));
         return true;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("Derate"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("Derate"));
         return false;
     }
 }
@@ -161,7 +167,7 @@ bool PerfCurve::GraphCurve(const QString &strSpeedUnits, const QString &strTqFUn
         ctlGraph.CurveGraph(x, y, CheckedMath::RoundToInteger(setNumber_), count);
         return true;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("GraphCurve"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("GraphCurve"));
         return false;
     }
 }
@@ -177,7 +183,7 @@ bool PerfCurve::CurveIsSame(const PerfCurve &tmpCurve)
                 return false;
         return true;
     } catch (...) {
-        CatalogServices::ReportCurrentException(QStringLiteral("CurveIsSame"));
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurveIsSame"));
         return false;
     }
 }
@@ -199,4 +205,57 @@ bool PerfCurve::Clear()
 const PerfCurve::PointPtr &PerfCurve::Add(PointPtr tmpCurvePt, const QString &key)
 {
     return points_.Add(std::move(tmpCurvePt), key);
+}
+
+bool PerfCurve::DataWrite(dao::Recordset &tblTemp)
+{
+    std::optional<SavedPosition> saved;
+    bool written = false;
+    try {
+        CurveTable::SaveTransaction transaction(tblTemp);
+        saved.emplace(tblTemp);
+        saved->ForgetRow(); // the recordset is left on the last row added
+        tblTemp.SetIndex(QStringLiteral("SystemID"));
+        CurveTable::DeleteSystemRows(tblTemp, systemId_);
+        written = true;
+        for (const PointPtr &point : points_) {
+            if (!point->DataInsert(tblTemp)) {
+                written = false;
+                break;
+            }
+        }
+        if (written)
+            transaction.Commit();
+        saved->Restore();
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        written = false;
+        try {
+            if (saved)
+                saved->Restore();
+        } catch (...) {
+        }
+    }
+    return written;
+}
+
+bool PerfCurve::PopulateFromSystemID(dao::Recordset &tmpTable)
+{
+    try {
+        Clear();
+        tmpTable.Seek(QStringLiteral("="), {systemId_});
+        if (tmpTable.NoMatch())
+            return true;
+        while (CurveTable::RowOfSystem(tmpTable, systemId_)) {
+            auto point = std::make_shared<CurvePoint>();
+            if (!point->DataRead(tmpTable))
+                return false;
+            Add(point);
+            tmpTable.MoveNext();
+        }
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("PopulateFromSystemID"));
+        return false;
+    }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CurveChart;
+namespace dao { class Recordset; }
 
 class PerfCurve {
 public:
@@ -33,6 +34,14 @@ public:
 
     // Plots the curve as data set SetNumber; speed on X unless logSpeedAsX is false.
     bool GraphCurve(const QString &strSpeedUnits, const QString &strTqFUnits, bool logSpeedAsX, CurveChart &ctlGraph);
+
+    // Replaces the stored rows of SystemID in the curve table tblTemp by the points, each row under its
+    // point's own SystemID, in one transaction: after a failure the stored curve is as it was and the
+    // result is false. The recordset keeps its index and is left on the last row added.
+    bool DataWrite(dao::Recordset &tblTemp);
+    // Replaces the points by the stored rows of SystemID, found by a seek on the current index of
+    // tmpTable (the curve tables' shared recordsets have the index "SystemID"), in index order.
+    bool PopulateFromSystemID(dao::Recordset &tmpTable);
 
     bool CurveIsSame(const PerfCurve &tmpCurve);
 

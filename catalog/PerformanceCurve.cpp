@@ -1,5 +1,12 @@
 #include "catalog/PerformanceCurve.h"
 
+#include "common/errors/ErrorReport.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
+#include "platform/dao/Recordset.h"
+
+#include <optional>
+
 PerformanceCurvePoints &PerformanceCurve::Points()
 {
     if (!points_)
@@ -12,4 +19,32 @@ void PerformanceCurve::setSystemID(std::int32_t value)
     systemId_ = value;
     for (const auto &point : Points())
         point->setSystemID(value);
+}
+
+bool PerformanceCurve::Save(dao::Recordset &tblTmp)
+{
+    if (systemId_ == -1)
+        return false;
+    std::optional<SavedPosition> saved;
+    try {
+        CurveTable::SaveTransaction transaction(tblTmp);
+        saved.emplace(tblTmp);
+        saved->ForgetRow(); // the recordset is left where the last write put it
+        tblTmp.SetIndex(QStringLiteral("SystemID"));
+        CurveTable::DeleteSystemRows(tblTmp, systemId_);
+        saved->Restore();
+        for (const auto &point : Points())
+            if (!point->DataWrite(tblTmp, true))
+                return false;
+        transaction.Commit();
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("Save"));
+        try {
+            if (saved)
+                saved->Restore();
+        } catch (...) {
+        }
+        return false;
+    }
 }

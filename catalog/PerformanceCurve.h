@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <memory>
 
+namespace dao { class Recordset; }
+
 class PerformanceCurve {
 public:
     PerformanceCurvePoints &Points();
+    // Replaces the stored rows of SystemID in the curve table tblTmp by the points, each row under its
+    // point's own SystemID, in one transaction: after any failed write the stored curve is as it was and
+    // the result is false. SystemID -1 writes nothing and gives false.
+    bool Save(dao::Recordset &tblTmp);
     std::int32_t SystemID() const { return systemId_; }
     // Also stamps the identifier on every point now in Points.
     void setSystemID(std::int32_t value);

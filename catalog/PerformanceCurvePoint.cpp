@@ -1,13 +1,98 @@
 #include "catalog/PerformanceCurvePoint.h"
 
-#include "catalog/CatalogServices.h"
+#include "common/errors/ErrorReport.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
+#include "common/units/ValueConvert.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <optional>
 
 float PerformanceCurvePoint::F() const
 {
-    return CatalogServices::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
+    return Units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
 }
 
 float PerformanceCurvePoint::N() const
 {
-    return CatalogServices::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
+    return Units::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
+}
+
+namespace {
+
+void SetColumns(dao::Recordset &rs, const PerformanceCurvePoint &point)
+{
+    CurveTable::CheckUnitFits(rs, "sngTorqueUnits", point.sngTorqueUnits());
+    CurveTable::CheckUnitFits(rs, "sngSpeedUnits", point.sngSpeedUnits());
+    rs.Set(QStringLiteral("SystemID"), point.SystemID());
+    rs.Set(QStringLiteral("sngTorque"), point.sngTorque());
+    rs.Set(QStringLiteral("sngTorqueUnits"), point.sngTorqueUnits());
+    rs.Set(QStringLiteral("sngSpeed"), point.sngSpeed());
+    rs.Set(QStringLiteral("sngSpeedUnits"), point.sngSpeedUnits());
+}
+
+} // namespace
+
+bool PerformanceCurvePoint::MoveToPoint(dao::Recordset &tblTmp)
+{
+    try {
+        tblTmp.Seek(QStringLiteral("="), {pointId_});
+        return !tblTmp.NoMatch();
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("MoveToPoint"));
+        return false;
+    }
+}
+
+bool PerformanceCurvePoint::DataWrite(dao::Recordset &tblTmp, bool logAdd)
+{
+    std::optional<SavedPosition> saved;
+    try {
+        if (logAdd) {
+            tblTmp.AddNew();
+            SetColumns(tblTmp, *this);
+            tblTmp.Update();
+            return true;
+        }
+        saved.emplace(tblTmp);
+        tblTmp.SetIndex(QStringLiteral("PointID"));
+        bool written = false;
+        if (MoveToPoint(tblTmp)) {
+            tblTmp.Edit();
+            SetColumns(tblTmp, *this);
+            tblTmp.Update();
+            written = true;
+        }
+        saved->Restore();
+        return written;
+    } catch (...) {
+        try {
+            if (tblTmp.EditMode() != dao::EditMode::None)
+                tblTmp.CancelUpdate();
+            if (saved)
+                saved->Restore();
+        } catch (...) {
+        }
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        return false;
+    }
+}
+
+bool PerformanceCurvePoint::DataRead(dao::Recordset &tblTmp)
+{
+    try {
+        if (!HasCurrentRow(tblTmp))
+            return false;
+        pointId_ = dao::ToLong(tblTmp.Get(QStringLiteral("PointID")));
+        systemId_ = dao::ToLong(tblTmp.Get(QStringLiteral("SystemID")));
+        torque_ = dao::ToSingle(tblTmp.Get(QStringLiteral("sngTorque")));
+        torqueUnits_ = dao::ToText(tblTmp.Get(QStringLiteral("sngTorqueUnits")));
+        speed_ = dao::ToSingle(tblTmp.Get(QStringLiteral("sngSpeed")));
+        speedUnits_ = dao::ToText(tblTmp.Get(QStringLiteral("sngSpeedUnits")));
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in PerformanceCurvePoint"));
+        return false;
+    }
 }

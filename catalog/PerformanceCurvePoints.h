@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace dao { class Recordset; }
+
 class PerformanceCurvePoints {
 public:
     using PointPtr = std::shared_ptr<PerformanceCurvePoint>;
@@ -17,7 +19,18 @@ public:
     const QString &StoredUnits() const { return storedUnits_; }
     void setStoredUnits(const QString &value) { storedUnits_ = value; }
     std::int32_t CurveType() const { return curveType_; }
+    // 0 binds the points to the shared ContinuousCurves recordset, 1 to PeakCurves; any other value is
+    // stored and leaves the binding as it was.
     void setCurveType(std::int32_t value);
+
+    // Replaces the points by the stored rows of SystemID in tblTmp (found through the index "SystemID");
+    // the recordset's index and row are put back. False when a row cannot be read.
+    bool DataGet(dao::Recordset &tblTmp);
+    // Deletes the stored rows of SystemID from the bound recordset; the points in memory stay.
+    bool DataDelete();
+    // Replaces the stored rows of SystemID in the bound recordset by the points, in one transaction:
+    // after any failed write nothing is changed and the result is false.
+    bool DataSave();
 
     // Appends the point (under key when it is not empty) and returns it; the caller's reference is emptied.
     const PointPtr &Add(PointPtr &objNewMember, const QString &key = QString());
@@ -34,4 +47,11 @@ private:
     std::int32_t systemId_ = 0;
     QString storedUnits_;
     std::int32_t curveType_ = 0;
+    enum class Binding { None, Continuous, Peak };
+    Binding binding_ = Binding::None;
+
+    // The bound shared recordset, looked up at each use (the shared recordsets are replaced when the
+    // databases are opened again).
+    dao::Recordset &Bound() const;
+    bool DeleteStoredRows(dao::Recordset &rs);
 };

@@ -4,6 +4,10 @@
 // divisor gives the value stated with each function.
 #include <cstdint>
 
+namespace dao {
+class Recordset;
+}
+
 namespace Equations {
 
 // Peak torque T over (Tp / Ip x 0.9); 0 when Tp or Ip is 0.
@@ -48,5 +52,22 @@ struct LinearBusInputs {
 };
 
 float LinearBusVoltageReqd(const LinearBusInputs &in);
+
+// --- On the current rows of tblMotors, tblStepMotors, tblAmps, tblSystems and tblLeadScrews ----------
+// These four report their errors under their own name and then give 0.
+float eqnWTXPeakAmpReqd();   // the profile's largest required torque when the selection used it
+float eqnWTXContAmpReqd();
+float AmpBusCapEn(std::int16_t mainsVoltage); // 0 when tblAmps has no current row
+// Seeks the system row's motor in tblMotors and puts tblMotors' index and row back, also on error.
+float eqnTempRise(dao::Recordset &systemRow);
+
+// These raise their errors to the caller.
+float eqnStepMotorInertia();
+float eqnMotorInertia(bool resolver, bool brake);
+float eqnContCurrentWithDamping();
+float eqnPeakCurrentWithDamping();
+float eqnVoltageAtMaxSpeed();
+// Seeks the system row's motor like eqnTempRise; 0 when the motor is not in the catalog.
+float eqnLinearBusVoltageReqd(dao::Recordset &systemRow);
 
 } // namespace Equations

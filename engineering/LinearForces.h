@@ -1,6 +1,7 @@
 #pragma once
 // Forces on the moving part of a linear axis: a linear motor stage, whose forces except the magnetic
 // attraction are shared by its coils, or an electric cylinder. Masses kg, speeds m/s, forces N.
+#include <QString>
 
 namespace Equations {
 
@@ -47,5 +48,22 @@ float eqnLinearMotorFrictionForce(const LinearAxis &axis, const LinearMotorData 
 float LinearSegmentForce(float dv, float t, bool loadApplied, float loadN, float v, bool hold,
                          const LinearAxis &axis, const LinearMotorData &motor,
                          const ActuatorInertia &actuator, float actuatorLengthMm);
+
+// --- On the current rows of tblLeadScrews, tblMotors and tblActuators ---------------------------------
+// Errors (no current row, an unknown unit code, a coil count of 0) raise to the caller.
+LinearAxis ReadLinearAxis();          // without the added force, which only the segment force reads
+LinearMotorData ReadLinearMotorData();
+ActuatorInertia ReadActuatorInertia();
+
+float eqnActuatorAccelForce(float dv, float t);
+float eqnLinearMotorAccelForce(float dv, float t);
+float eqnLinearGravityForce();
+float eqnCounterbalanceForce();
+float eqnPerCoil(float force);
+float eqnActuatorFrictionForce();
+float eqnLinearMotorFrictionForce();
+// The segment's load is converted from loadUnits to N; v may be in any unit (only its sign counts).
+float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,
+                            float v, bool hold);
 
 } // namespace Equations

@@ -1,10 +1,17 @@
 #include "engineering/LinearMotorCurve.h"
 
-#include "catalog/CatalogServices.h"
+#include "catalog/Amp.h"
+#include "common/errors/ErrorReport.h"
+#include "catalog/DriveSystem.h"
+#include "catalog/Motor.h"
 #include "catalog/PerformanceCurve.h"
 #include "catalog/iLinearMotor.h"
 #include "common/errors/AppError.h"
 #include "common/errors/CheckedMath.h"
+#include "database/Databases.h"
+#include "platform/dao/DaoError.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -13,6 +20,8 @@ using CheckedMath::ToSingle;
 namespace {
 
 constexpr float kTopSpeed = 10.0f;          // m/s
+constexpr float kEditorSpeedStep = 0.001f;  // m/s
+constexpr float kEditorBusVoltage = 240.0f; // V
 constexpr double kMetresPerCycle = 0.032;   // travel per electrical cycle
 constexpr double kRootTwo = 1.414;
 constexpr double kTwoPi = 6.28;
@@ -65,7 +74,7 @@ StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float cu
 
 void ReportStepThatDoesNotAdvance(float speedStep)
 {
-    CatalogServices::ReportError(ErrorNumbers::InvalidProcedureCall,
+    mdlErrorHandling::ErrorReport(ErrorNumbers::InvalidProcedureCall,
                                  QStringLiteral("The speed step ") + SingleText(speedStep)
                                      + QStringLiteral(" m/s does not advance the speed; a positive step is needed."),
                                  QStringLiteral("LinearCurveCalculate"));
@@ -111,7 +120,7 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
         return current < 0.0f ? 0.0f : current;
     } catch (const AppError &e) {
         const QString lineBreak = QStringLiteral("\n");
-        CatalogServices::ReportError(e.Number(),
+        mdlErrorHandling::ErrorReport(e.Number(),
                                      e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA)
                                          + lineBreak + QStringLiteral("sngB = ") + SingleText(sngB) + lineBreak
                                          + QStringLiteral("sngC = ") + SingleText(sngC) + lineBreak
@@ -159,6 +168,40 @@ std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float bu
     AddPoint(*curve, v, ToSingle(double(end.current) * end.forceConstant));
     AddPoint(*curve, v, 0.0f);
     return curve;
+}
+
+bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
+{
+    try {
+        SharedDatabases &shared = Databases();
+        if (!shared.tblSystems || !shared.tblPeakCurves || !shared.tblContinuousCurves)
+            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The catalog is not open."));
+        DriveSystem system;
+        system.setSystemID(systemId);
+        if (!system.DataGet(*shared.tblSystems) || !system.DriveMotor() || !system.DriveAmp())
+            throw AppError(dao::Err::NoCurrentRecord,
+                           QStringLiteral("The curves of system %1 were not computed: the system could not be "
+                                          "loaded with its motor and drive.").arg(systemId));
+        const iLinearMotor &motor = *system.DriveMotor();
+        const Amp &drive = *system.DriveAmp();
+        const float peakCurrent = std::min(drive.Ip(), motor.Ip());
+        const float continuousCurrent = std::min(drive.Ic(), motor.Ic());
+
+        auto peak = LinearCurveCalculate(kEditorSpeedStep, kEditorBusVoltage, motor, peakCurrent, true);
+        if (!peak)
+            return false;
+        peak->setSystemID(systemId);
+        if (!peak->Save(*shared.tblPeakCurves))
+            return false;
+        auto continuous = LinearCurveCalculate(kEditorSpeedStep, kEditorBusVoltage, motor, continuousCurrent, false);
+        if (!continuous)
+            return false;
+        continuous->setSystemID(systemId);
+        return continuous->Save(*shared.tblContinuousCurves);
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(procedure);
+        return false;
+    }
 }
 
 } // namespace Equations

@@ -1,5 +1,7 @@
 #pragma once
 // The speed-force curve of a linear motor on a drive, computed from the motor's electrical constants.
+#include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -19,5 +21,12 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
 // "LinearCurveCalculate" and gives no curve.
 std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float busVoltage, const iLinearMotor &motor,
                                                        float currentLimit, bool peak);
+
+// The linear-motor curve editor's computation: loads the catalog system with its motor and drive, limits
+// the peak and continuous currents to the smaller of the motor's and the drive's ratings, computes the
+// peak curve (0.001 m/s steps, 240 V) and saves it into PeakCurves, then, only when that worked, the
+// continuous curve into ContinuousCurves. Every failure, a system that cannot be loaded included, is
+// reported under procedure and gives false.
+bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure);
 
 } // namespace Equations

@@ -1,6 +1,19 @@
 #include "engineering/ProfilePoint.h"
 
+#include "common/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
 #include <utility>
+
+namespace {
+
+dao::Value Column(dao::Recordset &table, const char *name, const dao::Value &whenNull)
+{
+    return dao::ValueOr(table.Get(QLatin1String(name)), whenNull);
+}
+
+} // namespace
 
 bool ProfilePoint::CopyFrom(const ProfilePoint &other)
 {
@@ -13,4 +26,70 @@ bool ProfilePoint::Swap(ProfilePoint &other) noexcept
 {
     std::swap(c_, other.c_);
     return true;
+}
+
+bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QString &defaultLoadUnits)
+{
+    try {
+        setProfileID(dao::ToLong(Column(table, "ProfileID", -1)));
+        setSpeed(dao::ToSingle(Column(table, "sngSpeed", 0)));
+        setTime(dao::ToSingle(Column(table, "sngTime", 0)));
+        setSpeedUnits(dao::ToText(Column(table, "sngSpeedUnits", QStringLiteral("mm/s"))));
+        setTimeUnits(dao::ToText(Column(table, "sngTimeUnits", QStringLiteral("sec"))));
+        setSngDispL(dao::ToSingle(Column(table, "sngDispL", 0)));
+        setSngDispLUnits(dao::ToText(Column(table, "sngDispLUnits", QStringLiteral("mm"))));
+        setSngAl(dao::ToSingle(Column(table, "sngAl", 0)));
+        setSngALUnits(dao::ToText(Column(table, "sngALUnits", QStringLiteral("m/s^2"))));
+        setLogEndSpeed(dao::ToBool(Column(table, "logEndSpeed", false)));
+        setLogDisplacement(dao::ToBool(Column(table, "logDisplacement", false)));
+        setLogTime(dao::ToBool(Column(table, "logTime", false)));
+        setLogAccel(dao::ToBool(Column(table, "logAccel", false)));
+        setLoadTorqueRequired(dao::ToBool(Column(table, "LoadTorqueRequired", false)));
+        setSngTqRequired(dao::ToSingle(Column(table, "sngTqRequired", 0)));
+        setStrTqRequiredUnits(dao::ToText(Column(table, "strTqRequiredUnits", QStringLiteral("N-m"))));
+        setLoadTorqueValue(dao::ToSingle(Column(table, "sngLoadTorqueValue", defaultLoad)));
+        setLoadTorqueValueUnits(dao::ToText(Column(table, "strLoadTorqueValueUnits", defaultLoadUnits)));
+        if (LoadTorqueValueUnits().trimmed().isEmpty())
+            setLoadTorqueValueUnits(defaultLoadUnits);
+        if (!LoadTorqueRequired())
+            setLoadTorqueValue(0.0f);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead"));
+        return false;
+    }
+}
+
+bool ProfilePoint::DataWrite(dao::Recordset &table) const
+{
+    try {
+        table.AddNew();
+        table.Set(QStringLiteral("ProfileID"), ProfileID());
+        table.Set(QStringLiteral("sngSpeed"), Speed());
+        table.Set(QStringLiteral("sngTime"), Time());
+        table.Set(QStringLiteral("sngSpeedUnits"), SpeedUnits());
+        table.Set(QStringLiteral("sngTimeUnits"), TimeUnits());
+        table.Set(QStringLiteral("sngDispL"), sngDispL());
+        table.Set(QStringLiteral("sngDispLUnits"), sngDispLUnits());
+        table.Set(QStringLiteral("sngAl"), sngAl());
+        table.Set(QStringLiteral("sngALUnits"), sngALUnits());
+        table.Set(QStringLiteral("logEndSpeed"), logEndSpeed());
+        table.Set(QStringLiteral("logDisplacement"), logDisplacement());
+        table.Set(QStringLiteral("logTime"), logTime());
+        table.Set(QStringLiteral("logAccel"), logAccel());
+        table.Set(QStringLiteral("LoadTorqueRequired"), LoadTorqueRequired());
+        table.Set(QStringLiteral("sngTqRequired"), sngTqRequired());
+        table.Set(QStringLiteral("strTqRequiredUnits"), strTqRequiredUnits());
+        table.Set(QStringLiteral("sngLoadTorqueValue"), LoadTorqueValue());
+        table.Set(QStringLiteral("strLoadTorqueValueUnits"), LoadTorqueValueUnits());
+        table.Update();
+        return true;
+    } catch (...) {
+        try {
+            table.CancelUpdate(); // no half-written row stays behind
+        } catch (...) {
+        }
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        return false;
+    }
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace dao {
+class Recordset;
+}
+
 class ProfilePoint {
 public:
     float Speed() const { return c_.speed; }
@@ -48,6 +52,15 @@ public:
 
     // Exchanges every field but ProfileID with the other point; cannot fail half-way.
     bool Swap(ProfilePoint &other) noexcept;
+
+    // Reads the current row of a ProfilePoints recordset (the recordset does not move). A Null load
+    // takes defaultLoad, a Null or blank load unit defaultLoadUnits, and a segment without load reads
+    // load 0. Failures are reported under "DataRead" and give false.
+    bool DataRead(dao::Recordset &table, float defaultLoad, const QString &defaultLoadUnits);
+
+    // Adds one row holding this point under its own ProfileID. Failures are reported under
+    // "DataWrite", give false and leave no row.
+    bool DataWrite(dao::Recordset &table) const;
 
 private:
     // Every field but ProfileID, which Swap leaves with its point.

@@ -5,6 +5,10 @@
 #include <QString>
 #include <optional>
 
+namespace dao {
+class Recordset;
+}
+
 namespace Equations {
 
 enum class ReducerKind { Gearbox, PulleysAndBelt, Unrecognised };
@@ -56,5 +60,27 @@ float ReducerInertia(const ReducerStage &stage, float ratio);
 
 // Motor speed from a load-side speed through both reducers.
 float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2);
+
+// --- On the current mechanism row (tblLeadScrews) and its reducer rows --------------------------------
+// The ratio and efficiency functions seek tblReducer1 / tblReducer2 to the mechanism's row and leave them
+// there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley shows
+// "Input pulley diameter is 0. ..." (title "Invalid data") on every call and gives 1.0. Errors (a Null
+// where a value is needed, an unknown unit code, an unrecognised kind, an output pulley of 0) raise.
+
+float eqnReducer1Ratio();
+float eqnReducer2Ratio();
+float eqnReducer1Efficiency();
+float eqnReducer2Efficiency();
+float eqnScrewEfficiency();
+
+// Inertia at the input of the reducer whose row `reducerRow` stands on, for its ratio.
+float eqnReducerInertia(dao::Recordset &reducerRow, float ratio);
+// The mechanism's reducer inertia; 0 when the mechanism has no such reducer row.
+float eqnReducer1Inertia();
+float eqnReducer2Inertia();
+
+// Load-side speeds of a rotary or direct-entry mechanism taken to the motor (RPM).
+float eqnMaxMotorSpeed();
+float eqnMotorSpeedAtForce();
 
 } // namespace Equations

@@ -48,4 +48,18 @@ float CriticalLinearSpeed(float criticalSpeedRpm, const ActuatorScrew &screw);
 // Column load (N); 0 for a free length of 0.
 float ScrewColumnLoad(float actuatorLengthMm, const ActuatorScrew &screw);
 
+// --- On the current rows of tblLeadScrews (the cylinder mechanism) and tblActuators ------------------
+StrokeRequest ReadStrokeRequest();
+ActuatorScrew ReadActuatorScrew();
+
+float eqnStrokeLength();
+// Reports its errors under "eqnStrokeLengthDB" and then gives 0.
+float eqnStrokeLengthDB();
+// A series that makes no progress is reported under "eqnActuatorLength"; the length reached is returned.
+float eqnActuatorLength();
+// Reports its errors (a free screw length of 0 among them) under "eqnMotorCriticalSpeed"; then 0.
+float eqnMotorCriticalSpeed();
+float eqnCriticalLinearSpeed();
+float eqnScrewColumnLoad();
+
 } // namespace Equations

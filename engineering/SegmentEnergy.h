@@ -16,4 +16,11 @@ float eqnEnergyPlusCopperLoss(float energy, float torque, float t, const Winding
 float eqnSegmentEnergyLinear(float dv, float force, float t, float v, const Winding &winding);
 float eqnEnergyPlusCopperLossLinear(float energy, float force, float t, const Winding &winding);
 
+// --- On the current motor row (tblMotors): Kt and Rm (and the heat factor at standstill) ------------
+// The row is read only where the winding enters: at standstill and in the copper loss.
+float eqnSegmentEnergy(float dN, float torque, float t, float N);
+float eqnEnergyPlusCopperLoss(float energy, float torque, float t);
+float eqnSegmentEnergyLinear(float dv, float force, float t, float v);
+float eqnEnergyPlusCopperLossLinear(float energy, float force, float t);
+
 } // namespace Equations

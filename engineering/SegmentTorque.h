@@ -5,6 +5,7 @@
 // Signs: a positive speed or torque is the forward direction. The segment's direction is that of
 // its end speed N, or, when it ends at standstill, that of its start speed. Speeds are motor rpm,
 // torques N-m, inertias kg-m^2, times s.
+#include <QString>
 
 namespace Equations {
 
@@ -48,5 +49,20 @@ float SegmentMotorTorque(float dN, float t, float Jm, float N, bool thrust, floa
 // Output power (W) from the torque apart from the thrust, the thrust torque and the motor speed
 // while the thrust acts; a direct-entry mechanism leaves the thrust torque out.
 float OutputPower(float torqueWithoutThrust, float thrustTorque, float motorSpeedRpm, bool directEntry);
+
+// --- On the current mechanism row (tblLeadScrews) and, for the seal friction, motor row (tblMotors) -----
+// The reflected load the mechanism window stored, converted to N-m and kg-m^2.
+ReflectedLoad ReadReflectedLoad();
+// The train's efficiencies and ratios, read afresh (reducer tables are left on the mechanism's rows).
+DriveTrain ReadDriveTrain();
+
+// The motor torque of one segment. The thrust value and its unit are not read: the flag switches on
+// the mechanism's stored thrust torque. With `seal` the motor's sngStSlFric is counted. Errors (no
+// current row, an unknown unit code, a zero ratio or efficiency) raise to the caller, which reports
+// them once; a speed change in no time gives 0.
+float eqnSegmentMotorTorque(float dN, float t, float Jm, float N, bool thrust, float thrustValue,
+                            const QString &thrustUnits, bool seal = false);
+float eqnSegmentTorqueSum(float dN, float t, float N, float Jm, bool thrust);
+float eqnOutputPower();
 
 } // namespace Equations

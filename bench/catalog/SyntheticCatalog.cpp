@@ -1,11 +1,12 @@
 #include "bench/catalog/SyntheticCatalog.h"
 
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -21,10 +22,10 @@ class Db
 public:
     explicit Db(const std::string &path)
     {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
             sqlite3_close(m_db);
-            throw std::runtime_error("cannot create " + path + ": " + message);
+            throw std::runtime_error("cannot open " + path + ": " + message);
         }
     }
     ~Db() { sqlite3_close(m_db); }
@@ -39,16 +40,6 @@ public:
             sqlite3_free(error);
             throw std::runtime_error(message);
         }
-    }
-
-    void execFile(const fs::path &file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read " + file.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        exec(text.str(), file.string());
     }
 
     std::vector<std::string> column(const std::string &sql) const
@@ -250,23 +241,12 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
 {
     if (fs::exists(path))
         throw std::runtime_error(path + " exists already");
-    const fs::path data(dataDir);
-    std::vector<fs::path> scripts = {data / "schema" / "systems.sql"};
-    if (fs::exists(data / "seed" / "units.sql"))
-        scripts.push_back(data / "seed" / "units.sql");
-    std::vector<fs::path> catalog;
-    for (const auto &entry : fs::directory_iterator(data / "catalog"))
-        if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path());
-    std::sort(catalog.begin(), catalog.end());
-    scripts.insert(scripts.end(), catalog.begin(), catalog.end());
-
+    // The demo catalog exactly as a first start builds it, then the copies.
+    dao::Database::Create(QString::fromStdString(path), mdlDatabase::CatalogScripts(QString::fromStdString(dataDir)));
     CatalogCounts counts;
     try {
         Db db(path);
-        db.exec("PRAGMA journal_mode=DELETE; BEGIN", "starting");
-        for (const auto &script : scripts)
-            db.execFile(script);
+        db.exec("BEGIN", "starting");
         addServoCopies(db, size.servoSystems);
         addStepCopies(db, size.stepSystems);
         db.exec("COMMIT", "committing");

@@ -22,11 +22,16 @@ private:
     QString source_;
 };
 
-// Error numbers raised by the checked arithmetic and conversion helpers.
+// Error numbers of the program's own failures.
 namespace ErrorNumbers {
 constexpr std::int32_t InvalidProcedureCall = 5;
 constexpr std::int32_t Overflow = 6;
+constexpr std::int32_t OutOfMemory = 7;
 constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
+constexpr std::int32_t InternalError = 51;   // a failure that carries no number of its own
+constexpr std::int32_t DeviceIO = 57;
+constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
+constexpr std::int32_t PrinterError = 482;
 }

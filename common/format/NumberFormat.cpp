@@ -1,6 +1,7 @@
 #include "common/format/NumberFormat.h"
 
 #include "common/format/DecimalDigits.h"
+#include "platform/dao/Value.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -186,9 +187,8 @@ QString General(float value)
 
 double LocaleNumber(const QString &text, bool *ok)
 {
-    bool parsed = false;
-    const QString trimmed = text.trimmed();
-    double value = trimmed.isEmpty() ? 0.0 : QLocale().toDouble(trimmed, &parsed);
+    double value = 0.0;
+    bool parsed = dao::ParseNumber(text, &value);
     if (parsed && !std::isfinite(value))
         parsed = false;
     if (!parsed)

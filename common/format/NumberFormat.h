@@ -33,8 +33,9 @@ QString Picture(const QVariant &value, const QString &picture);
 // is 7 or more or -5 or less (123456789 gives 1.234568E+08, 0.00001 gives 1E-05).
 QString General(float value);
 
-// A text typed by the user as a number in the user's locale, blanks around it ignored. False in
-// *ok (and 0) when the text is empty or not a number.
+// A text typed by the user as a number: in the user's locale, else with a "." (a text saved under
+// another locale), blanks around it ignored, never with thousands separators ("1,000" is not a number
+// under a "." locale). False in *ok (and 0) when the text is empty, not a number, or not finite.
 double LocaleNumber(const QString &text, bool *ok);
 
 } // namespace NumberFormat

@@ -264,7 +264,7 @@ CREATE TABLE "StepMotors" (
     "sngMWeight"       SINGLE,
     "strIndStd"        TEXT(30) COLLATE NOCASE,
     "strIpStd"         TEXT(50) COLLATE NOCASE,
-    "strNotes"         MEMO COLLATE NOCASE,
+    "strNotes"         LONGTEXT COLLATE NOCASE,
     "sngHeatF"         SINGLE,
     "sngDIm"           SINGLE,
     "sngLeM"           SINGLE,

@@ -87,10 +87,14 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, Record
                 Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(trimmed));
             Raise(Err::OperationNotSupported, QStringLiteral("A table recordset needs a table name, not a query."));
         }
-        return std::unique_ptr<Recordset>(new Recordset(detail::RecordsetImpl::OpenTable(conn_, table->Name)));
+        std::unique_ptr<Recordset> rs(new Recordset(detail::RecordsetImpl::OpenTable(conn_, table->Name)));
+        rs->database_ = this;
+        return rs;
     }
     const QString sql = table ? QStringLiteral("SELECT * FROM %1").arg(QuoteName(table->Name)) : source;
-    return std::unique_ptr<Recordset>(new Recordset(detail::RecordsetImpl::OpenQuery(conn_, sql, params, type)));
+    std::unique_ptr<Recordset> rs(new Recordset(detail::RecordsetImpl::OpenQuery(conn_, sql, params, type)));
+    rs->database_ = this;
+    return rs;
 }
 
 // --- definitions ----------------------------------------------------------------------------------------

@@ -22,6 +22,13 @@ Recordset::Recordset(std::unique_ptr<detail::RecordsetImpl> impl) : impl_(std::m
 Recordset::~Recordset() = default;
 
 RecordsetType Recordset::Type() const { return impl_->type; }
+
+dao::Database &Recordset::Database() const
+{
+    if (!database_ || !IsOpen())
+        Raise(Err::ObjectClosed, QStringLiteral("The recordset is closed."));
+    return *database_;
+}
 QString Recordset::Name() const { return impl_->name; }
 bool Recordset::IsOpen() const { return impl_->IsOpen(); }
 bool Recordset::Updatable() const { return impl_->updatable; }

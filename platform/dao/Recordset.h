@@ -22,7 +22,9 @@
 // exactly as stored, so code comparing texts itself compares exactly. Equal index keys keep insertion order.
 // Writes: text is cut to the column's declared width; a single column stores a 32-bit float; SHORT is
 // 16-bit and LONG 32-bit (outside the range: 6 "Overflow"); text into a number column is read under the
-// user's locale (see Value.h), blank text stores Null, other text raises 13 "Type mismatch".
+// user's locale (see Value.h), blank text stores Null, other text raises 13 "Type mismatch". A yes/no
+// column stores -1 for yes and 0 for no (read back as bool); in SQL compare it with "<> 0" or "= -1" or a
+// bound bool, never with the literal TRUE (which is 1).
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 
@@ -35,6 +37,7 @@
 namespace dao {
 
 enum class RecordsetType;
+class Database;
 class Recordset;
 namespace detail { class RecordsetImpl; }
 
@@ -81,6 +84,7 @@ public:
 
     RecordsetType Type() const;
     QString Name() const;           // the table name or the SQL text
+    dao::Database &Database() const;  // the database it was opened on (3420 once closed)
     bool IsOpen() const;
     bool Updatable() const;
     void Close();                   // idempotent; an edit in progress is cancelled
@@ -150,6 +154,7 @@ private:
     friend class Field;
     explicit Recordset(std::unique_ptr<detail::RecordsetImpl> impl);
     std::unique_ptr<detail::RecordsetImpl> impl_;
+    dao::Database *database_ = nullptr;
 };
 
 } // namespace dao

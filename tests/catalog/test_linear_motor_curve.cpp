@@ -43,7 +43,6 @@ std::vector<CurvePt> Points(PerformanceCurve &curve)
 
 class LinearMotorCurveTest : public ::testing::Test {
 protected:
-    TestUnits units;
     ReportRecorder reports;
     FakeLinearMotor motor;
 };
@@ -88,9 +87,10 @@ TEST_F(LinearMotorCurveTest, ArithmeticFailureReportsTheCoefficientsAndGivesNoCu
 {
     motor.rm = 1e20f;
     motor.ke = 1.414f; // back EMF 1 V at 1 m/s
+    reports.Expect();
     EXPECT_FALSE(Equations::LinearCurrentGivenMotor(1.0f, motor, 240.0f).has_value());
     ASSERT_EQ(reports.Reports().size(), 1u);
-    EXPECT_EQ(reports.Reports()[0].procedure, QStringLiteral("LinearCurrentGivenMotor"));
+    EXPECT_EQ(reports.Reports()[0].proc, QStringLiteral("LinearCurrentGivenMotor"));
     EXPECT_EQ(reports.Reports()[0].number, ErrorNumbers::Overflow);
     EXPECT_EQ(reports.Reports()[0].description,
               QStringLiteral("Overflow\nsngA = 3E+20\nsngB = 0\nsngC = 0\nsngD = 0\n"));
@@ -192,6 +192,7 @@ TEST_F(LinearMotorCurveTest, ASpeedStepThatCannotAdvanceIsReportedInsteadOfLoopi
 {
     for (float step : {0.0f, -0.001f, std::nanf(""), 1e-7f}) {
         ReportRecorder local;
+        local.Expect();
         EXPECT_EQ(Equations::LinearCurveCalculate(step, 240.0f, motor, 20.0f, true), nullptr) << step;
         EXPECT_EQ(local.Procedures(), QStringList{QStringLiteral("LinearCurveCalculate")}) << step;
     }
@@ -208,6 +209,59 @@ TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnEr
     linear.setSngInductance(20);
     linear.setStrInductanceUnits(QStringLiteral("mH"));
     EXPECT_THROW(Equations::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), AppError);
+}
+
+} // namespace
+
+// The editor's computation of a linear system's two curves, stored in the catalog.
+#include "CatalogDatabase.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+namespace {
+
+class LinearSystemCurvesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMType, sngTc, sngTp, sngKt, sngIp, sngKb, sngRm, "
+                                  "sngInductance, strInductanceUnits) "
+                                  "VALUES (1, 'Linear', 300, 900, 60, 20, 50, 4, 20, 'mH')"));
+        db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMType, sngTc, sngKt) VALUES (2, 'Linear', 300, 0)"));
+        db.Execute(QStringLiteral("INSERT INTO Amps (lngAmpID, sngDc, sngDp) VALUES (7, 4, 12)"));
+        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, MotorID, AmpID) VALUES (10, 1, 7)"));
+        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, MotorID, AmpID) VALUES (11, 2, 7)"));
+    }
+
+    int Rows(const QString &table, int systemId)
+    {
+        return db.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SystemID = ?").arg(table), {systemId});
+    }
+
+    CatalogDatabase db;
+};
+
+TEST_F(LinearSystemCurvesTest, BothCurvesAreStoredWithTheSmallerCurrentRatings)
+{
+    ReportRecorder reports;
+    ASSERT_TRUE(Equations::LinearSystemCurvesSave(10, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
+    auto peak = db.Snapshot(QStringLiteral("SELECT sngTorque FROM PeakCurves WHERE SystemID = 10 ORDER BY PointID"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(peak->Get(0)), 12 * 45.0f); // drive's 12 A below the motor's 20 A, saturated
+    auto cont = db.Snapshot(QStringLiteral("SELECT sngTorque FROM ContinuousCurves WHERE SystemID = 10 ORDER BY PointID"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(cont->Get(0)), 4 * 60.0f);  // drive's 4 A below the motor's 5 A
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(LinearSystemCurvesTest, ASystemThatCannotBeComputedIsReportedAndStoresNothing)
+{
+    for (int systemId : {99, 11}) { // no such system; a motor without force constant
+        ReportRecorder reports;
+        reports.Expect();
+        EXPECT_FALSE(Equations::LinearSystemCurvesSave(systemId, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
+        EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("cmdCompute_Click in frmLinearCurves")}) << systemId;
+        EXPECT_EQ(Rows(QStringLiteral("PeakCurves"), systemId), 0);
+        EXPECT_EQ(Rows(QStringLiteral("ContinuousCurves"), systemId), 0);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The motor's linear-motor view and the drive's current ratings.
+#include "CatalogDatabase.h"
 #include "CatalogTestSupport.h"
 
 #include "catalog/Amp.h"
@@ -11,7 +12,7 @@ namespace {
 
 class MotorViewTest : public ::testing::Test {
 protected:
-    TestUnits units;
+    CatalogDatabase units; // the unit seed
 };
 
 TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)

@@ -1,10 +1,12 @@
 // The in-memory operations of a catalog performance curve: interpolation, thinning, sorting, maxima,
 // derating, comparison, plotting and the stamping of the system identifier.
+#include "CatalogDatabase.h"
 #include "CatalogTestSupport.h"
 
 #include "catalog/CurveChart.h"
 #include "catalog/PerfCurve.h"
 #include "common/errors/AppError.h"
+#include "common/units/UnitCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ struct Pt {
     const char *torqueUnits;
 };
 
-QString Code(const char *code) { return CatalogServices::UnitCode(QString::fromLatin1(code)); }
+QString Code(const char *code) { return Units::UnitCodePad(QString::fromLatin1(code)); }
 
 std::shared_ptr<CurvePoint> MakePoint(const Pt &p)
 {
@@ -51,7 +53,7 @@ using Pairs_t = std::vector<std::pair<float, float>>;
 
 class PerfCurveTest : public ::testing::Test {
 protected:
-    TestUnits units;
+    CatalogDatabase units; // the unit seed
     ReportRecorder reports;
 };
 
@@ -86,6 +88,7 @@ TEST_F(PerfCurveTest, TorqueFromSpeedReportsUnitsThatDoNotConvert)
 {
     PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {3000, "RPM", 1, "N-m"}});
+    reports.Expect();
     EXPECT_EQ(curve.TorqueFromSpeed(0.5f, Code("m/s"), Code("N")), 0.0f);
     EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("TorqueFromSpeed")});
 }
@@ -133,10 +136,11 @@ TEST_F(PerfCurveTest, ClearDuplicatesOnARotaryCurveReportsAndRemovesNothing)
 {
     PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {0, "RPM", 3, "N-m"}, {1000, "RPM", 3, "N-m"}, {2000, "RPM", 3, "N-m"}});
+    reports.Expect();
     EXPECT_FALSE(curve.ClearDuplicates());
     EXPECT_EQ(curve.Count(), 4);
     ASSERT_EQ(reports.Reports().size(), 1u);
-    EXPECT_EQ(reports.Reports()[0].procedure, QStringLiteral("ClearDuplicates"));
+    EXPECT_EQ(reports.Reports()[0].proc, QStringLiteral("ClearDuplicates"));
     EXPECT_EQ(reports.Reports()[0].number, -2147221403);
 }
 
@@ -195,6 +199,7 @@ TEST_F(PerfCurveTest, AnEmptyCurveAnswersNeutrallyButCannotBePlotted)
             ADD_FAILURE() << "an empty curve was plotted";
         }
     } chart;
+    reports.Expect();
     EXPECT_FALSE(empty.GraphCurve(Code("mm/s"), Code("N"), true, chart));
     EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("GraphCurve")});
 }

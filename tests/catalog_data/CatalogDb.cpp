@@ -1,51 +1,46 @@
 #include "CatalogDb.h"
 
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <stdexcept>
-
-namespace fs = std::filesystem;
 
 CatalogDb::CatalogDb(const std::string &dataDir)
 {
-    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open an in-memory database");
-    const fs::path data(dataDir);
-    execFile((data / "schema" / "systems.sql").string());
-    const fs::path units = data / "seed" / "units.sql";
-    if (fs::exists(units)) {
-        execFile(units.string());
-        m_unitSeed = true;
+    // A fresh program folder's first start builds systems.mdb; the checks then read that file as stored.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("cannot make a temporary program folder");
+    const QString previous = Program().AppFolder;
+    Program().AppFolder = folder.path() + QLatin1Char('/');
+    try {
+        mdlDatabase::DatabasesCreateMissing(QString::fromStdString(dataDir));
+    } catch (...) {
+        Program().AppFolder = previous;
+        throw;
     }
-    std::vector<fs::path> catalog;
-    for (const auto &entry : fs::directory_iterator(data / "catalog"))
-        if (entry.path().extension() == ".sql")
-            catalog.push_back(entry.path());
-    std::sort(catalog.begin(), catalog.end());
-    if (catalog.empty())
-        throw std::runtime_error("no catalog files in " + (data / "catalog").string());
-    for (const auto &file : catalog)
-        execFile(file.string());
+    const QByteArray file = QFile::encodeName(mdlDatabase::SystemsPath());
+    Program().AppFolder = previous;
+    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open the catalog built in " + file.toStdString());
+    // The open handle keeps the data when the folder goes.
 }
 
-CatalogDb CatalogDb::openFile(const std::string &path)
+std::string CatalogDb::testDataDir()
 {
-    CatalogDb db;
-    if (sqlite3_open_v2(path.c_str(), &db.m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    db.m_unitSeed = db.count("SELECT COUNT(*) FROM Conversions") > 0;
+    const char *dir = std::getenv("QV_TEST_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+const CatalogDb &CatalogDb::demo()
+{
+    static const CatalogDb db(testDataDir());
     return db;
-}
-
-CatalogDb::CatalogDb(CatalogDb &&other) noexcept
-    : m_db(other.m_db)
-    , m_unitSeed(other.m_unitSeed)
-{
-    other.m_db = nullptr;
 }
 
 CatalogDb::~CatalogDb()
@@ -53,19 +48,18 @@ CatalogDb::~CatalogDb()
     sqlite3_close(m_db);
 }
 
-void CatalogDb::execFile(const std::string &path)
+CatalogDb CatalogDb::openFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    char *error = nullptr;
-    if (sqlite3_exec(m_db, buffer.str().c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = path + ": " + (error ? error : "failed");
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
+    CatalogDb db;
+    if (sqlite3_open_v2(path.c_str(), &db.m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    return db;
+}
+
+CatalogDb::CatalogDb(CatalogDb &&other) noexcept
+    : m_db(other.m_db)
+{
+    other.m_db = nullptr;
 }
 
 void CatalogDb::forEach(const std::string &sql, const std::function<void(sqlite3_stmt *)> &visit) const

@@ -7,13 +7,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A catalog database in memory, built the way a first start builds systems.mdb: the schema, the unit
-// seed (when the folder has one) and the demo catalog files in name order. Plain SQLite: the check
-// reads the data as stored, without the rules the database layer applies on top.
+// The catalog a first start builds in a fresh program folder from a data folder (schema, unit seed, demo
+// catalog), read with plain SQLite: the checks see the data as stored.
 class CatalogDb
 {
 public:
     explicit CatalogDb(const std::string &dataDir);
+    // The demo catalog of the test data folder ($QV_TEST_DATA_DIR, else ./data), built once per test program.
+    static const CatalogDb &demo();
+    static std::string testDataDir();
+
     // An existing catalog file, opened read-only.
     static CatalogDb openFile(const std::string &path);
     ~CatalogDb();
@@ -23,7 +26,6 @@ public:
     // Runs a query and calls the visitor once per row with the prepared statement on that row.
     void forEach(const std::string &sql, const std::function<void(sqlite3_stmt *)> &visit) const;
     long long count(const std::string &sql) const;
-    bool hasUnitSeed() const { return m_unitSeed; }
 
     // Column text of the current row ("" for Null).
     static std::string text(sqlite3_stmt *row, int column);
@@ -34,8 +36,6 @@ public:
 
 private:
     CatalogDb() = default;
-    void execFile(const std::string &path);
 
     sqlite3 *m_db = nullptr;
-    bool m_unitSeed = false;
 };

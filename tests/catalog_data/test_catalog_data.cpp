@@ -2,6 +2,7 @@
 // must be there and be physically consistent.
 
 #include "CatalogDb.h"
+#include "search/SpeedCurve.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,12 +24,6 @@
 #endif
 
 namespace {
-
-std::string dataDir()
-{
-    const char *dir = std::getenv("QV_TEST_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 std::vector<std::string> firstColumn(const CatalogDb &db, const std::string &sql)
 {
@@ -70,23 +64,16 @@ Curves curves(const CatalogDb &db, const std::string &table)
     return result;
 }
 
-// The value of a curve at a speed as the search reads it: a row at that speed gives its value, a speed
-// between two rows the straight line between them; nothing outside the curve.
+// The value of a curve at a speed as the search reads it; false outside the curve.
 bool valueAt(const std::vector<Point> &curve, double speed, double &value)
 {
-    const Point *previous = &curve.front();
-    for (const auto &p : curve) {
-        if (p.speed == speed) {
-            value = p.torque;
-            return true;
-        }
-        if (p.speed > speed && speed >= previous->speed) {
-            value = p.torque - (p.speed - speed) * (p.torque - previous->torque) / (p.speed - previous->speed);
-            return true;
-        }
-        previous = &p;
-    }
-    return false;
+    if (speed < curve.front().speed || speed > curve.back().speed)
+        return false;
+    SpeedCurve walk;
+    for (const auto &p : curve)
+        walk.Add(static_cast<float>(p.speed), static_cast<float>(p.torque));
+    value = walk.ValueAt(static_cast<float>(speed));
+    return true;
 }
 
 std::map<long long, std::string> systemNames(const CatalogDb &db, const std::string &table)
@@ -108,11 +95,10 @@ protected:
 private:
     static const CatalogDb &catalogNamed(const std::string &name)
     {
-        static std::map<std::string, std::unique_ptr<CatalogDb>> built;
-        auto &db = built[name];
-        if (!db)
-            db = std::make_unique<CatalogDb>(name == "demo" ? CatalogDb(dataDir()) : syntheticCatalog());
-        return *db;
+        if (name == "demo")
+            return CatalogDb::demo();
+        static const CatalogDb synthetic = syntheticCatalog();
+        return synthetic;
     }
 
     static CatalogDb syntheticCatalog();
@@ -124,7 +110,7 @@ CatalogDb CatalogData::syntheticCatalog()
     const std::filesystem::path file = std::filesystem::temp_directory_path()
                                        / ("qv_synthetic_catalog_" + std::to_string(::getpid()) + ".mdb");
     std::filesystem::remove(file);
-    bench::BuildSyntheticCatalog(dataDir(), file.string(), {300, 60});
+    bench::BuildSyntheticCatalog(CatalogDb::testDataDir(), file.string(), {300, 60});
     CatalogDb db = CatalogDb::openFile(file.string());
     std::filesystem::remove(file);   // the open handle keeps the data
     return db;
@@ -322,11 +308,6 @@ const std::map<std::string, std::string> calculationUnit = {
     {"Torque", "N-m"}, {"Force", "N"}, {"Rotary Speed", "RPM"}, {"Linear Speed", "m/s"},
     {"Viscous Damping", "N-m/kRPM"}, {"Inductance", "mH"}};
 
-// Without the unit seed, the codes this catalog uses, by family.
-const std::map<std::string, std::set<std::string>> knownCodes = {
-    {"Torque", {"N-m"}}, {"Force", {"N"}}, {"Rotary Speed", {"RPM"}}, {"Linear Speed", {"m/s", "mm/s"}},
-    {"Viscous Damping", {"N-m/kRPM"}}, {"Inductance", {"mH"}}};
-
 std::string pad(const std::string &code)
 {
     return (code + std::string(10, ' ')).substr(0, 10);
@@ -355,21 +336,16 @@ TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
         EXPECT_EQ(code.size(), 10u) << "'" << code << "' of " << family;
         EXPECT_NE(code.front(), ' ') << "'" << code << "'";
         EXPECT_EQ(pad(code.substr(0, code.find_last_not_of(' ') + 1)), code) << "'" << code << "' is not padded";
-        if (db.hasUnitSeed()) {
-            EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family
-                               + "' COLLATE BINARY AND Unit = '" + code + "' COLLATE BINARY"),
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family + "' COLLATE BINARY AND Unit = '"
+                           + code + "' COLLATE BINARY"),
+                  1)
+            << "'" << code << "' is not a unit of " << family;
+        const std::string target = pad(calculationUnit.at(family));
+        if (code != target) {
+            EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
+                               + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
                       1)
-                << "'" << code << "' is not a unit of " << family;
-            const std::string target = pad(calculationUnit.at(family));
-            if (code != target) {
-                EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
-                                   + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
-                          1)
-                    << "'" << code << "' does not convert to '" << target << "'";
-            }
-        } else {
-            const std::string trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
-            EXPECT_TRUE(knownCodes.at(family).count(trimmed)) << "'" << code << "' is not a unit of " << family;
+                << "'" << code << "' does not convert to '" << target << "'";
         }
     }
 }
@@ -413,7 +389,7 @@ TEST(CatalogDataSeries, WithinASeriesInertiaWeightAndPeakGrowWithTheRating)
 {
     // A series is the name up to its first "-" (VX, BH, DR, LC ...). Gearmotors are left out: their
     // output inertia follows the gear ratio squared, not the torque.
-    const CatalogDb db(dataDir());
+    const CatalogDb &db = CatalogDb::demo();
     const Series cases[] = {
         {"Motors", "sngTc", {"sngTp", "sngJm", "sngMWeight"}, "Linear"},
         {"Motors", "sngTc", {"sngTp", "sngMWeight", "sngCoilMass"}, "Brushless Servo"},

@@ -138,6 +138,32 @@ TEST_F(Files, CompactWritesACopyThatOpens)
               dao::Err::FileNotFound);
 }
 
+TEST_F(Files, RepairSalvagesADamagedFileAndKeepsTheOriginal)
+{
+    const QString extra = daotest::WriteScript(dir, "more.sql", R"(
+CREATE TABLE "Kept" ("ID" LONG, "Name" TEXT(10) COLLATE NOCASE);
+CREATE INDEX "Kept.ID" ON "Kept" ("ID");
+INSERT INTO "Kept" VALUES (1, 'one');
+INSERT INTO "Kept" VALUES (2, 'two');
+)");
+    const QString damaged = dir.filePath("systems.mdb");
+    dao::Database::Create(damaged, {daotest::WriteScript(dir, "base.sql", kSchema), extra});
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096);                       // the first table's rows
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    const QByteArray before = Digest(damaged);
+    EXPECT_TRUE(dao::Database::RepairDatabase(damaged));
+    EXPECT_EQ(Digest(damaged + ".damaged"), before);
+    auto db = dao::Database::Open(damaged);
+    auto kept = db->OpenRecordset("Kept");
+    kept->SetIndex("ID");
+    EXPECT_EQ(kept->RecordCount(), 2);
+    EXPECT_TRUE(db->HasTable("Projects"));
+}
+
 TEST_F(Files, RepairOfASoundFileKeepsItsRows)
 {
     EXPECT_FALSE(dao::Database::RepairDatabase(path));

@@ -165,3 +165,20 @@ TEST(ValueConversions, DeclaredTypesReportTheirCodes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ColumnWrites, YesIsStoredAsMinusOneLikeTheCatalogFiles)
+{
+    rs->Edit();
+    rs->Set("b", true);
+    rs->Update();
+    auto raw = db->OpenRecordset("SELECT b + 0 AS n FROM T", dao::RecordsetType::Snapshot);
+    EXPECT_EQ(raw->Get("n").toInt(), -1);
+    db->Execute("UPDATE T SET l = 2 WHERE b = ?", {true});
+    EXPECT_EQ(db->RecordsAffected(), 1);
+    db->Execute("UPDATE T SET l = 3 WHERE b <> 0");
+    EXPECT_EQ(db->RecordsAffected(), 1);
+}
+
+} // namespace

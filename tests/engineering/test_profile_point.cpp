@@ -12,7 +12,7 @@ ProfilePoint Filled(std::int32_t id, float base)
     p.setSpeed(base + 1);
     p.setTime(base + 2);
     p.setSpeedUnits(QStringLiteral("RPM"));
-    p.setTimeUnits(QStringLiteral("ms"));
+    p.setTimeUnits(QStringLiteral("msec"));
     p.setSngDispL(base + 3);
     p.setSngDispLUnits(QStringLiteral("rev"));
     p.setSngAl(base + 4);

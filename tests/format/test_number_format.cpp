@@ -196,8 +196,11 @@ TEST(SingleFromText, TypedTextsAsNumbers)
     } catch (const AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
     }
+    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,500")), 0.0f); // no thousands separators
+    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("inf")), 0.0f);
     ScopedLocale comma(ScopedLocale::CommaLocale());
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,5")), 1.5f);
+    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("0.25")), 0.25f); // saved under a "." locale
 }
 
 } // namespace

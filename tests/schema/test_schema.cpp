@@ -68,7 +68,7 @@ std::optional<int> textWidth(const std::string &declaredType)
 
 bool isText(const std::string &declaredType)
 {
-    return declaredType == "MEMO" || textWidth(declaredType).has_value();
+    return declaredType == "MEMO" || declaredType == "LONGTEXT" || textWidth(declaredType).has_value();
 }
 
 } // namespace
@@ -174,7 +174,7 @@ TEST_F(SchemaTest, EveryIndexIsNamedAfterItsOwnTable)
 TEST_F(SchemaTest, EveryDeclaredTypeIsInTheVocabulary)
 {
     static const std::regex vocabulary(
-        R"(BIT|BYTE|SHORT|LONG|COUNTER|CURRENCY|SINGLE|DOUBLE|DATETIME|LONGBINARY|MEMO|TEXT\(\d+\))");
+        R"(BIT|BYTE|SHORT|LONG|COUNTER|CURRENCY|SINGLE|DOUBLE|DATETIME|LONGBINARY|MEMO|LONGTEXT|TEXT\(\d+\))");
     forEachColumn([](Db, const std::string &table, const Column &column) {
         EXPECT_TRUE(std::regex_match(column.declaredType, vocabulary))
             << where(table, column.name) << " declared " << column.declaredType;
@@ -223,7 +223,7 @@ TEST_F(SchemaTest, TextColumnsCompareWithoutCaseAndKeepTheirText)
             // A numeric-looking code such as "0012" must come back as written, not as the number 12.
             ASSERT_EQ(db(which).execWithText(insert, count, "0012"), "") << table;
             for (const auto &column : columns) {
-                if (!textWidth(column.declaredType))
+                if (!isText(column.declaredType))
                     continue;
                 EXPECT_EQ(db(which).scalar("SELECT typeof(" + sqlName(column.name) + ") || ':' || "
                                            + sqlName(column.name) + " FROM " + sqlName(table)),

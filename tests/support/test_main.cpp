@@ -1,3 +1,5 @@
+#include "platform/ui/TestDialogs.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -9,5 +11,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A box that a test did not script fails that test instead of waiting for a click forever.
+    ui::TestDialogs unscriptedBoxesFail;
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,16 @@ namespace {
 
 QString FileName(const QString &path) { return QDir::toNativeSeparators(path); }
 
+// Commits made by the connections of this process, per file: another connection of the process sees
+// them at once. Other processes are noticed through the file's data version, looked at once a second.
+QHash<QString, quint64> &FileGenerations()
+{
+    static QHash<QString, quint64> generations;
+    return generations;
+}
+
+constexpr qint64 kOtherProcessCheckMs = 1000;
+
 } // namespace
 
 Statement::~Statement()
@@ -97,6 +107,8 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
     c->dataVersion_ = c->DataVersion();
+    c->seenGeneration_ = FileGenerations().value(c->path_);
+    c->sinceOtherProcessCheck_.start();
     return c;
 }
 
@@ -170,6 +182,18 @@ void Connection::Run(sqlite3_stmt *stmt)
     }
     if (rc != SQLITE_DONE)
         RaiseFromEngine(rc);
+    if (!sqlite3_stmt_readonly(stmt)) {
+        wrote_ = true;
+        PublishWrites();
+    }
+}
+
+void Connection::PublishWrites()
+{
+    if (!wrote_ || txLevel_ > 0)
+        return;
+    wrote_ = false;
+    seenGeneration_ = ++FileGenerations()[path_];
 }
 
 void Connection::RaiseFromEngine(int rc, const QString &context)
@@ -384,8 +408,14 @@ void Connection::SyncWithOtherConnections()
 {
     if (!db_)
         return;
+    const quint64 generation = FileGenerations().value(path_);
+    const bool changedHere = generation != seenGeneration_;
+    seenGeneration_ = generation;
+    if (!changedHere && sinceOtherProcessCheck_.isValid() && sinceOtherProcessCheck_.elapsed() < kOtherProcessCheckMs)
+        return;
+    sinceOtherProcessCheck_.start();
     const qint64 v = DataVersion();
-    if (v == dataVersion_)
+    if (v == dataVersion_ && !changedHere)
         return;
     dataVersion_ = v;
     tables_.clear();
@@ -420,6 +450,7 @@ void Connection::CommitTrans()
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);
     --txLevel_;
+    PublishWrites();
 }
 
 void Connection::Rollback()
@@ -430,6 +461,8 @@ void Connection::Rollback()
     const QByteArray sql = "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
     --txLevel_;
+    if (txLevel_ == 0)
+        wrote_ = false;     // nothing of it reached the file
     SchemaChanged();
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);

@@ -6,6 +6,7 @@
 #include "platform/dao/detail/FileLock.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -80,7 +81,8 @@ public:
     void AddListener(const QString &table, ChangeListener *l);
     void RemoveListener(ChangeListener *l);
     void SetSuppressed(ChangeListener *l) { suppressed_ = l; }
-    // Checks whether another connection committed since the last look; if so, every listener resets.
+    // Checks whether another connection committed since the last look (connections of this process at
+    // once, other processes at most once a second); if so, every listener resets.
     void SyncWithOtherConnections();
     void ResetAllListeners();
     quint64 HookEvents() const { return hookEvents_; }
@@ -102,6 +104,7 @@ private:
     void FinalizeStatements();
     bool HasFieldProps();
     qint64 DataVersion();
+    void PublishWrites();
 
     sqlite3 *db_ = nullptr;
     QString path_;
@@ -115,6 +118,9 @@ private:
     ChangeListener *suppressed_ = nullptr;
     quint64 hookEvents_ = 0;
     qint64 dataVersion_ = -1;
+    quint64 seenGeneration_ = 0;
+    bool wrote_ = false;
+    QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
     QHash<QByteArray, qint64> nextCounter_;                 // table name -> next number
 };

@@ -109,7 +109,7 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
     }
     switch (v.typeId()) {
     case QMetaType::Bool:
-        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+        sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);   // True is -1, as the catalog files hold it
         return;
     case QMetaType::Int:
     case QMetaType::Short:

@@ -11,7 +11,7 @@ namespace dao::detail {
 // single rounded to float, range checks). Raises 6 / 13 as Recordset.h describes.
 Value NormalizeForColumn(const FieldDef &field, const Value &v);
 
-// Binds a value to parameter `index` (1-based). Bool binds 1/0, dates as ISO text.
+// Binds a value to parameter `index` (1-based). Bool binds -1/0 (True is -1), dates as ISO text.
 void Bind(sqlite3_stmt *stmt, int index, const Value &v);
 void BindAll(sqlite3_stmt *stmt, const QVariantList &params);
 

@@ -76,6 +76,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
         rs->tableFields_.push_back(f);
         rs->columns.push_back(Column{f, f.OrdinalPosition});
         rs->columnIndex.insert(f.Name.toLower(), f.OrdinalPosition);
+        rs->columnIndexExact.insert(f.Name, f.OrdinalPosition);
         names << QuoteName(f.Name);
     }
     rs->selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
@@ -133,8 +134,7 @@ Connection &RecordsetImpl::Conn() const
 void RecordsetImpl::RowChanged(Op op, qint64 rowid)
 {
     if (IsTable()) {
-        if (rowid == cachedRowid_)
-            cachedRowid_ = -1;
+        rowCache_.erase(rowid);
         if (reloadNeeded_)
             return;
         pending_.emplace_back(op, rowid);
@@ -162,7 +162,7 @@ void RecordsetImpl::ResetAll()
     if (IsTable()) {
         reloadNeeded_ = true;
         pending_.clear();
-        cachedRowid_ = -1;
+        rowCache_.clear();
         return;
     }
     for (QueryRow &row : rows_)
@@ -225,7 +225,7 @@ void RecordsetImpl::ReloadTable()
 {
     reloadNeeded_ = false;
     pending_.clear();
-    cachedRowid_ = -1;
+    rowCache_.clear();
     entries_.clear();
     QStringList keyNames;
     for (int f : keyFields_)
@@ -433,6 +433,7 @@ void RecordsetImpl::RunQuery()
 
     columns.clear();
     columnIndex.clear();
+    columnIndexExact.clear();
     for (int i = 0; i < n; ++i) {
         Column col;
         col.def.Name = QString::fromUtf8(sqlite3_column_name(stmt, i + offset));
@@ -462,6 +463,8 @@ void RecordsetImpl::RunQuery()
         }
         if (!columnIndex.contains(col.def.Name.toLower()))
             columnIndex.insert(col.def.Name.toLower(), i);
+        if (!columnIndexExact.contains(col.def.Name))
+            columnIndexExact.insert(col.def.Name, i);
         columns.push_back(col);
     }
 
@@ -610,7 +613,7 @@ void RecordsetImpl::MoveLast()
 void RecordsetImpl::MoveNext()
 {
     Navigate();
-    if (Eof())
+    if (Eof() && !currentDeleted_) // after deleting the only row left, MoveNext reaches EOF
         RaiseNoCurrent();
     if (currentDeleted_)
         PositionOn(pos_);
@@ -747,14 +750,14 @@ const QVariantList &RecordsetImpl::CurrentValues()
     ApplyChanges();
     RequireCurrent();
     if (IsTable()) {
-        if (cachedRowid_ != curRowid_) {
-            if (!FetchTableRow(curRowid_, &cachedValues_)) {
-                cachedRowid_ = -1;
-                Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
-            }
-            cachedRowid_ = curRowid_;
-        }
-        return cachedValues_;
+        if (const auto hit = rowCache_.find(curRowid_); hit != rowCache_.end())
+            return hit->second;
+        QVariantList values;
+        if (!FetchTableRow(curRowid_, &values))
+            Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
+        if (rowCache_.size() >= kRowCacheSize)
+            rowCache_.clear();
+        return rowCache_.emplace(curRowid_, std::move(values)).first->second;
     }
     QueryRow &row = rows_[pos_];
     if (row.deleted)
@@ -792,6 +795,8 @@ const QVariantList &RecordsetImpl::CurrentValues()
 
 int RecordsetImpl::FieldIndexOrThrow(const QString &fieldName) const
 {
+    if (const auto exact = columnIndexExact.constFind(fieldName); exact != columnIndexExact.constEnd())
+        return exact.value();
     const int at = columnIndex.value(fieldName.toLower(), -1);
     if (at < 0)
         Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(fieldName, name));
@@ -885,8 +890,11 @@ void RecordsetImpl::Set(int index, const Value &v)
 sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
 {
     QByteArray mask;
-    for (int f : fields)
-        mask += QByteArray::number(f) + ',';
+    mask.reserve(static_cast<qsizetype>(fields.size() * 2));
+    for (int f : fields) {
+        mask.append(static_cast<char>(f & 0xff));
+        mask.append(static_cast<char>(f >> 8));
+    }
     if (auto it = updateStatements_.constFind(mask); it != updateStatements_.constEnd())
         return it.value();
     const TableInfo &info = Conn().Table(IsTable() ? table_ : baseTable_);
@@ -907,7 +915,6 @@ void RecordsetImpl::Update()
     if (editMode == EditMode::None)
         Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     ApplyChanges();
-    const TableInfo &info = c.Table(IsTable() ? table_ : baseTable_);
 
     // Base-table field -> new value, from the dirty columns (a field shown twice takes the last write).
     std::vector<int> fields;
@@ -943,9 +950,9 @@ void RecordsetImpl::Update()
             }
         }
         if (IsTable()) {
-            if (cachedRowid_ == rowid)
+            if (const auto hit = rowCache_.find(rowid); hit != rowCache_.end())
                 for (size_t i = 0; i < fields.size(); ++i)
-                    cachedValues_[fields[i]] = values[static_cast<qsizetype>(i)];
+                    hit->second[fields[i]] = values[static_cast<qsizetype>(i)];
             const bool keyChanged = std::any_of(fields.begin(), fields.end(), [this](int f) {
                 return std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
             });
@@ -978,6 +985,7 @@ void RecordsetImpl::Update()
     }
 
     // AddNew: number the COUNTER column when it was left unset.
+    const TableInfo &info = c.Table(IsTable() ? table_ : baseTable_);
     qint64 counterValue = -1;
     if (info.CounterField >= 0) {
         const auto existing = std::find(fields.begin(), fields.end(), info.CounterField);
@@ -1057,8 +1065,7 @@ void RecordsetImpl::Delete()
         c.Run(stmt);
     }
     if (IsTable()) {
-        if (cachedRowid_ == rowid)
-            cachedRowid_ = -1;
+        rowCache_.erase(rowid);
         EraseEntry(pos_);
         currentDeleted_ = true;
     } else {

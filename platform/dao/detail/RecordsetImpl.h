@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QVariantList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace dao::detail {
@@ -42,6 +43,7 @@ public:
     bool updatable = false;
     std::vector<Column> columns;
     QHash<QString, int> columnIndex;    // lower-case name -> position
+    QHash<QString, int> columnIndexExact;   // name as declared -> position (no case folding needed)
 
     bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
     void Close();
@@ -122,8 +124,9 @@ private:
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
     std::vector<std::pair<Op, qint64>> pending_;
-    qint64 cachedRowid_ = -1;
-    QVariantList cachedValues_;
+    // Rows read lately, by rowid; dropped when the row changes (change notifications) or when full.
+    static constexpr size_t kRowCacheSize = 2048;
+    std::unordered_map<qint64, QVariantList> rowCache_;
     QString selectRowSql_;
 
     // Query recordsets.

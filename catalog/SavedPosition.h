@@ -1,0 +1,29 @@
+#pragma once
+// The current index of a recordset and, when it stands on a row (not at BOF or EOF, last seek found a
+// row), that row; Restore puts both back. Code that seeks a shared recordset for its own purpose uses it
+// so that later readers find the recordset as they left it.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace dao { class Recordset; }
+
+// The recordset stands on a row: not before the first, not after the last, and its last seek found one.
+bool HasCurrentRow(dao::Recordset &rs);
+
+class SavedPosition {
+public:
+    explicit SavedPosition(dao::Recordset &rs);
+    // Sets the noted index back, then makes the noted row current again (when there was one and it
+    // still exists). Raises what the recordset raises.
+    void Restore();
+    bool HadCurrentRow() const { return bookmark_.has_value(); }
+    std::optional<qint64> Bookmark() const { return bookmark_; }
+    // The noted row was deleted meanwhile: Restore leaves the recordset where it is.
+    void ForgetRow() { bookmark_.reset(); }
+
+private:
+    dao::Recordset &rs_;
+    QString index_;
+    std::optional<qint64> bookmark_;
+};

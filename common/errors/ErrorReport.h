@@ -1,0 +1,39 @@
+#pragma once
+// The one way errors reach the user: ErrorReport shows the error dialog (frmErrorHandler) and waits
+// until it closes. Procedures trap their own errors:
+//
+//     bool ok = mdlErrorHandling::Guard(QStringLiteral("cmdSave_Click in ") + objectName(), [&] {
+//         ... code that may throw AppError ...
+//     });
+//
+// Guard is also the wrapper for every Qt event handler body: no exception leaves it.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QObject;
+
+namespace mdlErrorHandling {
+
+// Shows the error dialog for one error and returns when it has closed (always true). While the
+// dialog is already open (a failure inside the dialog itself), that open dialog takes the new
+// error's procedure, number and description instead.
+bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc);
+
+// Runs body; an AppError, std::exception or anything else thrown out of it is reported through
+// ErrorReport under proc. True when body ended normally.
+bool Guard(const QString &proc, const std::function<void()> &body);
+
+// Reports the exception being handled (call inside a catch block) under proc.
+void ReportCurrentException(const QString &proc);
+
+// "name in window", the procedure text of a window's handler.
+QString ProcIn(const QString &name, const QObject *window);
+
+// A description followed by CR/LF, "strStage = " and the stage a multi-stage procedure had reached.
+QString WithStage(const QString &description, const QString &stage);
+
+// The program's version, "major.minor.revision".
+QString VersionText();
+
+} // namespace mdlErrorHandling

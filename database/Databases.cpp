@@ -1,0 +1,195 @@
+#include "database/Databases.h"
+
+#include "common/state/AppState.h"
+#include "common/units/UnitTables.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+
+SharedDatabases &Databases()
+{
+    static SharedDatabases shared;
+    return shared;
+}
+
+namespace mdlDatabase {
+namespace {
+
+// A shared recordset and where DatabasesOpen puts it.
+struct SharedTable {
+    std::unique_ptr<dao::Recordset> SharedDatabases::*member;
+    bool catalog;
+    const char *table;
+    const char *index;
+    bool moveFirst;
+};
+
+// In the order they are opened.
+const SharedTable kSharedTables[] = {
+    {&SharedDatabases::tblProjects, false, "Projects", "Primary", true},
+    {&SharedDatabases::tblLeadScrews, false, "LeadScrews", "Primary", true},
+    {&SharedDatabases::tblUnitTypes, true, "UnitTypes", "UnitType", false},
+    {&SharedDatabases::tblConversions, true, "Conversions", "UnitsFrom", false},
+    {&SharedDatabases::tblProfiles, false, "Profiles", "MechID", false},
+    {&SharedDatabases::tblProfilePoints, false, "ProfilePoints", "ProfileID", true},
+    {&SharedDatabases::tblMotors, true, "Motors", "MotorID", false},
+    {&SharedDatabases::tblStepMotors, true, "StepMotors", "MotorID", false},
+    {&SharedDatabases::tblAmps, true, "Amps", "AmpID", false},
+    {&SharedDatabases::tblActuators, true, "Actuators", "lngActuatorID", false},
+    {&SharedDatabases::tblSlides, true, "Slides", "lngSlideID", false},
+    {&SharedDatabases::tblStepAmps, true, "StepAmps", "AmpID", false},
+    {&SharedDatabases::tblSystemTypes, true, "SystemTypes", "SystemTypeID", false},
+    {&SharedDatabases::tblStepSystemTypes, true, "StepSystemTypes", "SystemTypeID", false},
+    {&SharedDatabases::tblAmpTypes, true, "AmpTypes", "AmpType", false},
+    {&SharedDatabases::tblSystems, true, "Systems", "Primary", false},
+    {&SharedDatabases::tblStepSystems, true, "StepSystems", "Primary", false},
+    {&SharedDatabases::tblContinuousCurves, true, "ContinuousCurves", "SystemID", false},
+    {&SharedDatabases::tblPeakCurves, true, "PeakCurves", "SystemID", false},
+    {&SharedDatabases::tblStepCurves, true, "StepCurves", "PointID", false},
+    {&SharedDatabases::tblAltTempCurves, true, "AltTempCurves", "SystemID", false},
+    {&SharedDatabases::tblCylinders, false, "Cylinders", "CylinderID", false},
+    {&SharedDatabases::tblCoupling1, false, "Coupling1", "CylinderID", false},
+    {&SharedDatabases::tblCoupling2, false, "Coupling2", "CylinderID", false},
+    {&SharedDatabases::tblDiscs, false, "Discs", "CylinderID", false},
+    {&SharedDatabases::tblConveyorRolls, false, "ConveyorRolls", "CylinderID", false},
+    {&SharedDatabases::tblPinions, false, "Pinions", "CylinderID", false},
+    {&SharedDatabases::tblDriveRolls, false, "DriveRolls", "CylinderID", false},
+    {&SharedDatabases::tblDrivenRolls, false, "DrivenRolls", "CylinderID", false},
+    {&SharedDatabases::tblType1Rolls, false, "Type1Rolls", "CylinderID", false},
+    {&SharedDatabases::tblType2Rolls, false, "Type2Rolls", "CylinderID", false},
+    {&SharedDatabases::tblReducer1, false, "Reducer1", "ReducerID", false},
+    {&SharedDatabases::tblReducer2, false, "Reducer2", "ReducerID", false},
+};
+
+QString ProgramFile(const QString &name)
+{
+    QString folder = Program().AppFolder;
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return folder + name;
+}
+
+void ProcessEvents()
+{
+    if (Steps().ProcessEvents)
+        Steps().ProcessEvents();
+    else if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+OpenSteps &Steps()
+{
+    static OpenSteps steps;
+    return steps;
+}
+
+QStringList SqlScriptsIn(const QString &folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        out << dir.filePath(name);
+    return out;
+}
+
+QString SystemsPath() { return ProgramFile(QStringLiteral("systems.mdb")); }
+QString MechPath() { return ProgramFile(QStringLiteral("mech.mdb")); }
+
+QString DataFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QV_DATA_DIR");
+    if (!fromEnvironment.isEmpty())
+        return QDir(fromEnvironment).absolutePath() + QLatin1Char('/');
+    return ProgramFile(QStringLiteral("data/"));
+}
+
+QString CatalogConnect()
+{
+    return QStringLiteral(";pwd=") + CatalogPassword() + QLatin1Char(';');
+}
+
+void DatabasesOpen()
+{
+    // Opening again (the web-update error path) must not meet its own handles: close them first.
+    DatabasesClose();
+
+    if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
+        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
+                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
+        if (Steps().EndProgram)
+            Steps().EndProgram();
+        else
+            std::exit(1);
+        return;
+    }
+    if (Steps().DatabaseStructureCheck)
+        Steps().DatabaseStructureCheck();
+
+    SharedDatabases &d = Databases();
+    d.dbSystems = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, false, CatalogConnect());
+    ProcessEvents();
+    d.dbMech = dao::Database::Open(MechPath());
+    ProcessEvents();
+
+    for (const SharedTable &t : kSharedTables) {
+        dao::Database &db = t.catalog ? *d.dbSystems : *d.dbMech;
+        auto rs = db.OpenRecordset(QString::fromLatin1(t.table), dao::RecordsetType::Table);
+        rs->SetIndex(QString::fromLatin1(t.index));
+        if (t.moveFirst && !(rs->Bof() && rs->Eof()))
+            rs->MoveFirst();
+        d.*(t.member) = std::move(rs);
+    }
+    // The unit procedures sit below this layer and read the unit tables through their source.
+    Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
+                               [] { return Databases().tblConversions.get(); }});
+}
+
+void DatabasesClose()
+{
+    SharedDatabases &d = Databases();
+    // Never fails: every step stands alone.
+    auto closeRecordset = [](std::unique_ptr<dao::Recordset> &rs) {
+        try {
+            if (rs)
+                rs->Close();
+        } catch (...) {
+        }
+        rs.reset();
+    };
+    for (const SharedTable &t : kSharedTables)
+        closeRecordset(d.*(t.member));
+    closeRecordset(d.rsSearchResults);
+    for (std::unique_ptr<dao::Database> *db : {&d.dbSystems, &d.dbMech}) {
+        try {
+            if (*db)
+                (*db)->Close();
+        } catch (...) {
+        }
+        db->reset();
+    }
+}
+
+QStringList CatalogScripts(const QString &dataFolder)
+{
+    const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
+    QStringList scripts{data + QStringLiteral("schema/systems.sql")};
+    scripts << SqlScriptsIn(data + QStringLiteral("seed")) << SqlScriptsIn(data + QStringLiteral("catalog"));
+    return scripts;
+}
+
+void DatabasesCreateMissing(const QString &dataFolder)
+{
+    const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
+    if (!QFileInfo::exists(SystemsPath()))
+        dao::Database::Create(SystemsPath(), CatalogScripts(data));
+    if (!QFileInfo::exists(MechPath()))
+        dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
+}
+
+} // namespace mdlDatabase

@@ -1,0 +1,224 @@
+// The requirement figures on the shared catalog and mechanism recordsets.
+#include "engineering/DriveRequirements.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Equations {
+
+namespace {
+
+using namespace RowValues;
+
+bool HasCurrentRow(const dao::Recordset &rs)
+{
+    return !rs.Bof() && !rs.Eof() && !rs.NoMatch();
+}
+
+// Stands tblMotors on the motor of a system row for the lifetime of the object, then puts its index
+// and current row back, also when the caller fails.
+class MotorOfSystem {
+public:
+    MotorOfSystem() : motors_(RowValues::Shared(Databases().tblMotors))
+    {
+        index_ = motors_.Index();
+        // A failed seek earlier leaves NoMatch set even after the row was put back, so ask the row itself.
+        if (!motors_.Bof() && !motors_.Eof()) {
+            try {
+                bookmark_ = motors_.Bookmark();
+            } catch (const dao::DaoError &) {
+                // no current row (a deleted one): nothing to put back
+            }
+        }
+    }
+    // Seeks the system row's motor; the destructor puts tblMotors back whatever happens here.
+    bool Seek(dao::Recordset &systemRow)
+    {
+        motors_.SetIndex(QStringLiteral("MotorID"));
+        motors_.Seek(QStringLiteral("="), {systemRow.Get(QStringLiteral("MotorID"))});
+        return !motors_.NoMatch();
+    }
+    ~MotorOfSystem()
+    {
+        try {
+            if (!index_.isEmpty())
+                motors_.SetIndex(index_);
+            if (bookmark_)
+                motors_.SetBookmark(*bookmark_);
+        } catch (...) {
+            mdlErrorHandling::ReportCurrentException(QStringLiteral("tblMotors"));
+        }
+    }
+    MotorOfSystem(const MotorOfSystem &) = delete;
+    MotorOfSystem &operator=(const MotorOfSystem &) = delete;
+
+    dao::Recordset &Row() { return motors_; }
+
+private:
+    dao::Recordset &motors_;
+    QString index_;
+    std::optional<qint64> bookmark_;
+};
+
+template <typename Body>
+float Trapped(const char *procedure, Body body)
+{
+    try {
+        return body();
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QLatin1String(procedure));
+        return 0.0f;
+    }
+}
+
+// The largest |required torque| in N-m over the mechanism's stored profile.
+float ProfilePeakTorque(dao::Recordset &mechanism, bool rotary)
+{
+    ProfilePoints profile;
+    const dao::Value mechId = mechanism.Get(QStringLiteral("MechID"));
+    profile.setParentID(dao::IsNull(mechId) ? -1 : dao::ToLong(mechId));
+    const float defaultLoad = Single(mechanism, "sngFt", 0.0f);
+    const QString defaultUnits = Text(mechanism, "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
+    profile.Populate(RowValues::Shared(Databases().tblProfilePoints), defaultLoad, defaultUnits);
+    float peak = 0.0f;
+    for (const ProfilePoints::Entry &e : profile) {
+        const float torque = Convert(e.point->sngTqRequired(), e.point->strTqRequiredUnits(), "N-m");
+        peak = std::max(peak, std::fabs(torque));
+    }
+    return peak;
+}
+
+float DampingNmPerKrpm(dao::Recordset &motor)
+{
+    if (IsNull(motor, "sngDamping") || IsNull(motor, "sngDampingUnits"))
+        return 0.0f;
+    return Quantity(motor, "sngDamping", "sngDampingUnits", "N-m/kRPM");
+}
+
+float CurrentWithDampingFor(const char *speedField, const char *torqueField)
+{
+    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+    dao::Recordset &system = RowValues::Shared(Databases().tblSystems);
+    const float damping = DampingNmPerKrpm(motor);
+    const float speed = RequiredSingle(system, speedField);
+    const float torque = RequiredSingle(system, torqueField);
+    return CurrentWithDamping(torque, speed, damping, Single(motor, "sngKt", 0.0f));
+}
+
+} // namespace
+
+float eqnWTXPeakAmpReqd()
+{
+    return Trapped("eqnWTXPeakAmpReqd", [] {
+        dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+        dao::Recordset &mechanism = RowValues::Shared(Databases().tblLeadScrews);
+        const float tp = Single(motor, "sngTp", 0.0f);
+        const float ip = Single(motor, "sngIp", 0.0f);
+        const QString kind = Text(mechanism, "MechType", QString());
+        const bool rotary = !IsNull(mechanism, "MechType") &&
+                            (kind == mdlInternational::LoadEnglishString(3050) ||
+                             kind == mdlInternational::LoadEnglishString(3051));
+        const float peak = Flag(mechanism, "logSelectionUsesProfile")
+                               ? ProfilePeakTorque(mechanism, rotary)
+                               : Single(RowValues::Shared(Databases().tblSystems), "sngPeakTorqueRequired", 0.0f);
+        return WTXPeakAmpReqd(peak, tp, ip);
+    });
+}
+
+float eqnWTXContAmpReqd()
+{
+    return Trapped("eqnWTXContAmpReqd", [] {
+        const float torque = RequiredSingle(RowValues::Shared(Databases().tblSystems), "sngContinuousTorqueRequired");
+        return WTXContAmpReqd(torque, Single(RowValues::Shared(Databases().tblMotors), "sngKt", 0.0f));
+    });
+}
+
+float AmpBusCapEn(std::int16_t mainsVoltage)
+{
+    return Trapped("AmpBusCapEn", [mainsVoltage] {
+        dao::Recordset &amp = RowValues::Shared(Databases().tblAmps);
+        if (!HasCurrentRow(amp))
+            return 0.0f;
+        BusCapacitorEnergy energy;
+        energy.at115 = Single(amp, "sngCapEn115", 0.0f);
+        energy.at230 = Single(amp, "sngCapEn230", 0.0f);
+        energy.at400 = Single(amp, "sngCapEn400", 0.0f);
+        energy.at480 = Single(amp, "sngCapEn480", 0.0f);
+        return BusCapacitorEnergyAt(mainsVoltage, energy);
+    });
+}
+
+float eqnTempRise(dao::Recordset &systemRow)
+{
+    return Trapped("eqnTempRise", [&systemRow] {
+        MotorOfSystem motor;
+        if (!motor.Seek(systemRow))
+            return 0.0f;
+        const float km = Single(motor.Row(), "sngMotorConstant", 0.0f);
+        const float rise = Single(motor.Row(), "sngTempRise", 0.0f);
+        const float force = RequiredSingle(systemRow, "sngContinuousTorqueRequired");
+        return TempRise(force, km, rise);
+    });
+}
+
+float eqnStepMotorInertia()
+{
+    return Single(RowValues::Shared(Databases().tblStepMotors), "sngJm", 0.0f);
+}
+
+float eqnMotorInertia(bool resolver, bool brake)
+{
+    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+    const float rotor = Single(motor, "sngJm", 0.0f);
+    const float resolverJ = resolver ? Single(motor, "sngResJ", 0.0f) : 0.0f;
+    const float brakeJ = brake ? Single(motor, "sngBrakeJ", 0.0f) : 0.0f;
+    return MotorInertia(rotor, resolverJ, brakeJ, resolver, brake);
+}
+
+float eqnContCurrentWithDamping()
+{
+    return CurrentWithDampingFor("sngContinuousSpeedRequired", "sngContinuousTorqueRequired");
+}
+
+float eqnPeakCurrentWithDamping()
+{
+    return CurrentWithDampingFor("sngPeakSpeedRequired", "sngPeakTorqueRequired");
+}
+
+float eqnVoltageAtMaxSpeed()
+{
+    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+    dao::Recordset &system = RowValues::Shared(Databases().tblSystems);
+    return VoltageAtMaxSpeed(Single(system, "sngTAtNMax", 0.0f), Single(motor, "sngKt", 0.0f),
+                             Single(motor, "sngRm", 0.0f), Single(motor, "sngKb", 0.0f),
+                             Single(motor, "sngNMax", 0.0f), Single(system, "sngRatioN", 0.0f));
+}
+
+float eqnLinearBusVoltageReqd(dao::Recordset &systemRow)
+{
+    MotorOfSystem motor;
+    if (!motor.Seek(systemRow))
+        return 0.0f;
+    dao::Recordset &m = motor.Row();
+    LinearBusInputs in;
+    in.speed = Single(systemRow, "sngMaxSpeedReqd", 0.0f);
+    in.force = Single(systemRow, "sngMaxSpeedForceReqd", 0.0f);
+    in.forceConstant = Single(m, "sngKt", 0.0f);
+    in.backEmf = Single(m, "sngKb", 0.0f);
+    in.resistance = Single(m, "sngRm", 0.0f);
+    in.polePitchM = IsNull(m, "sngPolePitch") ? 0.032f : RequiredSingle(m, "sngPolePitch") / 1000.0f;
+    if (!IsNull(m, "sngInductance") && !IsNull(m, "strInductanceUnits"))
+        in.inductanceH = Quantity(m, "sngInductance", "strInductanceUnits", "mH") / 1000.0f;
+    return LinearBusVoltageReqd(in);
+}
+
+} // namespace Equations

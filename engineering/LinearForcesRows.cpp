@@ -1,0 +1,107 @@
+// The linear and actuator force functions on the shared mechanism, motor and cylinder recordsets.
+#include "engineering/LinearForces.h"
+
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "engineering/ScrewLimits.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+namespace Equations {
+
+using namespace RowValues;
+
+LinearAxis ReadLinearAxis()
+{
+    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    LinearAxis axis;
+    axis.isActuator = Text(row, "MechType", QString()) == QLatin1String("ACTUATOR");
+    axis.payloadKg = QuantityOr(row, "sngWp", "strWpUnits", "kg(m)", "kg(m)");
+    axis.slideKg = QuantityOr(row, "sngWs", "strWsUnits", "kg(m)", "kg(m)");
+    const dao::Value coils = row.Get(QStringLiteral("intCoilsCount"));
+    axis.coilCount = dao::IsNull(coils) ? 1 : dao::ToInteger(coils);
+    axis.counterbalancePercent = Single(row, "sngPcb", 0.0f);
+    axis.counterweight = Flag(row, "logWeightCounter");
+    axis.inclineDeg = Single(row, "sngEdg", 0.0f);
+    axis.frictionCoefficient = Single(row, "sngCof", 0.0f);
+    axis.bearingSupported = Flag(row, "logBearingSupported");
+    return axis;
+}
+
+LinearMotorData ReadLinearMotorData()
+{
+    dao::Recordset &row = RowValues::Shared(Databases().tblMotors);
+    LinearMotorData motor;
+    motor.rotorInertia = Single(row, "sngJm", 0.0f);
+    motor.coilMassKg = Single(row, "sngCoilMass", 0.0f);
+    motor.attractionKN = Single(row, "sngFAttract", 0.0f);
+    return motor;
+}
+
+ActuatorInertia ReadActuatorInertia()
+{
+    dao::Recordset &row = RowValues::Shared(Databases().tblActuators);
+    ActuatorInertia actuator;
+    actuator.baseModelInertia = Single(row, "sngBaseModelJ", 0.0f);
+    actuator.inertiaPerMm = Single(row, "sngStrokeJAdder", 0.0f);
+    actuator.loadInertiaDivisor = Single(row, "sngLoadJAdder", 0.0f);
+    return actuator;
+}
+
+float eqnActuatorAccelForce(float dv, float t)
+{
+    const float length = eqnActuatorLength();
+    return eqnActuatorAccelForce(dv, t, ReadLinearAxis(), ReadLinearMotorData(), ReadActuatorInertia(), length);
+}
+
+float eqnLinearMotorAccelForce(float dv, float t)
+{
+    return eqnLinearMotorAccelForce(dv, t, ReadLinearAxis(), ReadLinearMotorData());
+}
+
+float eqnLinearGravityForce()
+{
+    return eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData());
+}
+
+float eqnCounterbalanceForce()
+{
+    return eqnCounterbalanceForce(ReadLinearAxis(), ReadLinearMotorData());
+}
+
+float eqnPerCoil(float force)
+{
+    return eqnPerCoil(force, ReadLinearAxis());
+}
+
+float eqnActuatorFrictionForce()
+{
+    return eqnActuatorFrictionForce(ReadLinearAxis());
+}
+
+float eqnLinearMotorFrictionForce()
+{
+    return eqnLinearMotorFrictionForce(ReadLinearAxis(), ReadLinearMotorData());
+}
+
+float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,
+                            float v, bool hold)
+{
+    LinearAxis axis = ReadLinearAxis();
+    const LinearMotorData motor = ReadLinearMotorData();
+    ActuatorInertia actuator;
+    float length = 0.0f;
+    if (axis.isActuator) {
+        length = eqnActuatorLength();
+        actuator = ReadActuatorInertia();
+    }
+    const bool held = dv == 0.0f && v == 0.0f && hold;
+    float loadN = 0.0f;
+    if (!held) {
+        loadN = Convert(loadValue, loadUnits, "N");
+        axis.addedForceN = QuantityOr(RowValues::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N", "N");
+    }
+    return LinearSegmentForce(dv, t, loadApplied, loadN, v, hold, axis, motor, actuator, length);
+}
+
+} // namespace Equations

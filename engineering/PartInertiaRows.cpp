@@ -1,0 +1,67 @@
+// The part inertia functions on the shared part recordsets.
+#include "engineering/PartInertia.h"
+
+#include "common/texts/ResStringMatches.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+
+namespace Equations {
+
+namespace {
+PartDefinition DefinitionOf(const QString &definedBy)
+{
+    if (SearchCode::ResStringMatches(definedBy, 1759))
+        return PartDefinition::InertiaEntered;
+    if (SearchCode::ResStringMatches(definedBy, 1758))
+        return PartDefinition::ByWeight;
+    if (SearchCode::ResStringMatches(definedBy, 1757))
+        return PartDefinition::ByMaterial;
+    return PartDefinition::Unrecognised;
+}
+} // namespace
+
+float eqnPartInertia(dao::Recordset &row, bool hasCore)
+{
+    using namespace RowValues;
+    PartDimensions part;
+    part.definedBy = DefinitionOf(RequiredText(row, "strDefinedBy"));
+    switch (part.definedBy) {
+    case PartDefinition::InertiaEntered:
+        part.enteredInertia = Quantity(row, "sngJ", "strJUnits", "kg-m^2");
+        break;
+    case PartDefinition::ByWeight:
+        part.weightN = Quantity(row, "sngW", "strWUnits", "N(m)");
+        part.outsideDiameterMm = Quantity(row, "sngOD", "strODUnits", "mm");
+        part.insideDiameterMm = Quantity(row, "sngID", "strIDUnits", "mm");
+        break;
+    case PartDefinition::ByMaterial:
+        part.lengthMm = Quantity(row, "sngL", "strLUnits", "mm");
+        part.outsideDiameterMm = Quantity(row, "sngOD", "strODUnits", "mm");
+        part.insideDiameterMm = Quantity(row, "sngID", "strIDUnits", "mm");
+        part.densityKgM3 = Quantity(row, "sngP", "strPUnits", "kg/m^3");
+        if (hasCore) {
+            RollCore core;
+            core.insideDiameterMm = Quantity(row, "sngIDCore", "strIDCoreUnits", "mm");
+            core.densityKgM3 = Quantity(row, "sngPCore", "strPCoreUnits", "kg/m^3");
+            part.core = core;
+        }
+        break;
+    case PartDefinition::Unrecognised:
+        break;
+    }
+    return PartInertia(part);
+}
+
+float eqnLoadCouplingInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCylinders), false); }
+float eqnCoupling1Inertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCoupling1), false); }
+float eqnCoupling2Inertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCoupling2), false); }
+float eqnConveyorRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblConveyorRolls), false); }
+float eqnDiscInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDiscs), false); }
+float eqnPinionInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblPinions), false); }
+float eqnDriveRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDriveRolls), true); }
+float eqnDrivenRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDrivenRolls), true); }
+float eqnType1RollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblType1Rolls), true); }
+float eqnType2RollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblType2Rolls), true); }
+
+} // namespace Equations

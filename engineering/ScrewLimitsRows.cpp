@@ -1,0 +1,96 @@
+// The screw limit functions on the shared mechanism and cylinder recordsets.
+#include "engineering/ScrewLimits.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+
+namespace Equations {
+
+using namespace RowValues;
+
+StrokeRequest ReadStrokeRequest()
+{
+    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    StrokeRequest request;
+    request.strokeMm = QuantityOr(row, "sngStroke", "strStrokeUnits", "mm", "mm");
+    request.limitSwitches = Flag(row, "logLimitSW");
+    request.trunnion = Flag(row, "logTrunion");
+    return request;
+}
+
+ActuatorScrew ReadActuatorScrew()
+{
+    dao::Recordset &row = RowValues::Shared(Databases().tblActuators);
+    ActuatorScrew screw;
+    screw.limitSwitchAdderMm = Single(row, "sngLimitSWAdder", 0.0f);
+    screw.pivotEndFactor = Single(row, "sngPivotEndFactor", 1.0f);
+    screw.strokeDBAdderMm = Single(row, "sngStrokeDBAdder", 0.0f);
+    screw.minLengthMm = Single(row, "sngActMinLength", 0.0f);
+    screw.maxLengthMm = Single(row, "sngActMaxLength", 1000.0f);
+    screw.lengthStepMm = Single(row, "sngActIncrLength", 1.0f);
+    screw.strokeLimitMm = Single(row, "sngStrokeLimit", 9999.0f);
+    screw.criticalSpeedFactor = Single(row, "sngCriticalNFactor", 0.0f);
+    screw.columnLoadFactor = Single(row, "sngFixSFactor", 0.0f);
+    screw.rootDiameterMm = Single(row, "sngRootDia", 0.0f);
+    screw.threadLengthAddMm = Single(row, "sngThreadLengthAdd", 0.0f);
+    screw.leadMmPerRev = Single(row, "sngLead", 0.0f);
+    return screw;
+}
+
+float eqnStrokeLength()
+{
+    return StrokeLength(ReadStrokeRequest(), ReadActuatorScrew());
+}
+
+float eqnStrokeLengthDB()
+{
+    try {
+        return StrokeLengthDB(ReadStrokeRequest(), ReadActuatorScrew());
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("eqnStrokeLengthDB"));
+        return 0.0f;
+    }
+}
+
+float eqnActuatorLength()
+{
+    const ActuatorScrew screw = ReadActuatorScrew();
+    const ActuatorLengthResult result = ActuatorLength(ReadStrokeRequest(), screw);
+    if (result.stalled)
+        mdlErrorHandling::ErrorReport(
+            ErrorNumbers::InvalidProcedureCall,
+            QStringLiteral("The catalog lengths of this electric cylinder do not advance (length step %1 mm); "
+                           "the length %2 mm is used.")
+                .arg(screw.lengthStepMm)
+                .arg(result.lengthMm),
+            QStringLiteral("eqnActuatorLength"));
+    return result.lengthMm;
+}
+
+float eqnMotorCriticalSpeed()
+{
+    try {
+        const float length = eqnActuatorLength();
+        return MotorCriticalSpeed(length, ReadActuatorScrew());
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("eqnMotorCriticalSpeed"));
+        return 0.0f;
+    }
+}
+
+float eqnCriticalLinearSpeed()
+{
+    const float critical = eqnMotorCriticalSpeed();
+    return CriticalLinearSpeed(critical, ReadActuatorScrew());
+}
+
+float eqnScrewColumnLoad()
+{
+    const float length = eqnActuatorLength();
+    return ScrewColumnLoad(length, ReadActuatorScrew());
+}
+
+} // namespace Equations

@@ -1,0 +1,54 @@
+#pragma once
+// Windows open each other by name through one registry of factories, so a window whose code has
+// not landed (or that a test replaces by a double) is looked up, never linked against directly.
+// Each area registers its windows at start-up from a function of its own, called by main().
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace ui {
+
+// Makes a new window; parent may be null (a top-level window).
+using WindowFactory = std::function<QWidget *(QWidget *parent)>;
+
+class WindowRegistry {
+public:
+    // Registers (or replaces) the factory of a window name; returns the factory it replaced.
+    WindowFactory Register(const QString &name, WindowFactory factory);
+    void Unregister(const QString &name);
+    bool Has(const QString &name) const;
+    QStringList Names() const;
+    // A new window of that name, or nullptr when no factory is registered.
+    QWidget *Create(const QString &name, QWidget *parent = nullptr) const;
+
+private:
+    std::map<QString, WindowFactory> factories_;
+};
+
+// The program's registry.
+WindowRegistry &Windows();
+
+// Text shown when a window has no factory.
+QString NotAvailableText(const QString &name);
+
+// Creates the named window; when it is not available the user is told so in a message box and the
+// result is nullptr.
+QWidget *OpenWindow(const QString &name, QWidget *parent = nullptr);
+
+// Puts a factory (usually a test double) in place for one scope and restores the previous one.
+class ScopedWindowFactory {
+public:
+    ScopedWindowFactory(const QString &name, WindowFactory factory);
+    ~ScopedWindowFactory();
+    ScopedWindowFactory(const ScopedWindowFactory &) = delete;
+    ScopedWindowFactory &operator=(const ScopedWindowFactory &) = delete;
+
+private:
+    QString name_;
+    WindowFactory previous_;
+};
+
+} // namespace ui

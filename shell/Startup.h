@@ -1,0 +1,6 @@
+#pragma once
+// Start-up of the program: program folder, one running copy, command line, main window.
+
+// Runs the program and returns its exit code. A second copy started while one runs in the same
+// program folder ends at once, silently (before any window system connection), with 0.
+int RunProgram(int &argc, char **argv);

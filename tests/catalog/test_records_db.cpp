@@ -1,0 +1,272 @@
+// Loading the motor, drive and drive-system records from catalog tables: lookups that put shared
+// recordsets back, Null defaults, partial loads, and the identity of the motor and drive objects.
+#include "CatalogDatabase.h"
+#include "CatalogTestSupport.h"
+
+#include "catalog/Amp.h"
+#include "catalog/DriveSystem.h"
+#include "catalog/Motor.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMName, strMType, sngTc, sngKt, sngTempA, sngLeS, "
+                                  "sngTf, strVibration, sngMFrameType, intPoleCount, logCustomMode) "
+                                  "VALUES (1, 'LM-1', 'Linear', 300, 60, 40, 12, 0.5, 'low', 'K2', 8, 1)"));
+        db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMName, sngTc) VALUES (2, 'SM-2', 3.5)"));
+        db.Execute(QStringLiteral("INSERT INTO Amps (lngAmpID, strAmpName, sngDc, sngDp, strHumidity, strLineFreq) "
+                                  "VALUES (7, 'Drive 7', 6, 18, '90%', '50/60')"));
+        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, SystemType, MotorID, AmpID, sngRatioTp, "
+                                  "logMarratSvTp, sngNMax) VALUES (10, 'Linear 10', 'Linear', 1, 7, 2.5, 1, 4)"));
+        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (11, 'Rotary 11', 2, 7)"));
+        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (12, NULL, NULL, 99)"));
+    }
+
+    static std::int32_t CurrentId(dao::Recordset &rs, const char *column)
+    {
+        return dao::ToLong(rs.Get(QString::fromLatin1(column)));
+    }
+
+    // Every column of the table, Null: one row of a left join that matches nothing.
+    std::unique_ptr<dao::Recordset> AllNullRow(const QString &table)
+    {
+        return db.Snapshot(QStringLiteral("SELECT t.* FROM (SELECT 1 AS one) LEFT JOIN %1 AS t ON 0").arg(table));
+    }
+
+    // The table's rows through a table recordset whose table lacks `column`.
+    std::unique_ptr<dao::Recordset> TableWithout(const QString &table, const QString &column, const QString &index)
+    {
+        db.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        return db.Table(table, index);
+    }
+
+    CatalogDatabase db;
+    ReportRecorder reports;
+};
+
+TEST_F(RecordsTest, MotorLookupLoadsTheRowAndPutsTheSharedRecordsetBack)
+{
+    dao::Recordset &motors = *db.Shared().tblMotors;
+    motors.Seek(QStringLiteral("="), {2});
+    Motor motor;
+    motor.setLngMotorID(1);
+    ASSERT_TRUE(motor.DataGet(motors));
+    EXPECT_EQ(motor.strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(motor.sngMFrameType(), QStringLiteral("K2"));
+    EXPECT_EQ(motor.intPoleCount(), 8);
+    EXPECT_TRUE(motor.logCustomMode());
+    EXPECT_EQ(static_cast<const iLinearMotor &>(motor).Ic(), 5.0f);
+    EXPECT_EQ(motors.Index(), QStringLiteral("MotorID"));
+    EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2); // back on the row it stood on
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(RecordsTest, MotorNotFoundChangesNothingAndReportsNothing)
+{
+    dao::Recordset &motors = *db.Shared().tblMotors;
+    motors.Seek(QStringLiteral("="), {2});
+    Motor motor;
+    motor.setLngMotorID(42);
+    motor.setSngTc(7);
+    EXPECT_FALSE(motor.DataGet(motors));
+    EXPECT_EQ(motor.lngMotorID(), 42);
+    EXPECT_EQ(motor.sngTc(), 7.0f);
+    EXPECT_EQ(motor.strMName(), QString());
+    EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2);
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(RecordsTest, MotorLookupFromARecordsetWithoutCurrentRowLeavesItOnTheMotor)
+{
+    dao::Recordset &motors = *db.Shared().tblMotors;
+    motors.Seek(QStringLiteral("="), {999}); // no current row: NoMatch
+    Motor motor;
+    motor.setLngMotorID(2);
+    ASSERT_TRUE(motor.DataGet(motors));
+    EXPECT_EQ(motor.sngTc(), 3.5f);
+    EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2);
+}
+
+TEST_F(RecordsTest, AllNullMotorRowReadsDefaultsAndLeavesTheUnboundFieldsAlone)
+{
+    Motor motor;
+    motor.setSngBase(1.25f);
+    motor.setSngIf(2.5f);
+    motor.setSngTc(9);
+    motor.setStrMName(QStringLiteral("old"));
+    auto row = AllNullRow(QStringLiteral("Motors"));
+    ASSERT_TRUE(motor.DataRead(*row));
+    EXPECT_EQ(motor.lngMotorID(), -1);
+    EXPECT_EQ(motor.sngTc(), 0.0f);
+    EXPECT_EQ(motor.strMName(), QString());
+    EXPECT_EQ(motor.sngMFrameType(), QStringLiteral("0"));
+    EXPECT_EQ(motor.sngDampingUnits(), QString());
+    EXPECT_FALSE(motor.logCustomMode());
+    EXPECT_EQ(motor.intPoleCount(), 0);
+    EXPECT_EQ(motor.sngBase(), 1.25f);
+    EXPECT_EQ(motor.sngIf(), 2.5f);
+
+    motor.setLngMotorID(1);
+    ASSERT_TRUE(motor.DataGet(*db.Shared().tblMotors));
+    EXPECT_EQ(motor.sngBase(), 1.25f);
+    EXPECT_EQ(motor.sngIf(), 2.5f);
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(RecordsTest, MotorRowWithoutAColumnLoadsUpToItAndFailsOnce)
+{
+    auto motors = TableWithout(QStringLiteral("Motors"), QStringLiteral("sngTempA"), QStringLiteral("MotorID"));
+    Motor motor;
+    motor.setLngMotorID(1);
+    motor.setSngTf(-1);
+    motor.setStrVibration(QStringLiteral("before"));
+    reports.Expect();
+    EXPECT_FALSE(motor.DataGet(*motors));
+    // the 22 columns before sngTempA are loaded ...
+    EXPECT_EQ(motor.strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(motor.sngTc(), 300.0f);
+    EXPECT_EQ(motor.sngLeS(), 12.0f);
+    // ... the ones after it keep their values
+    EXPECT_EQ(motor.sngTf(), -1.0f);
+    EXPECT_EQ(motor.strVibration(), QStringLiteral("before"));
+    EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("DataRead in Motor")});
+}
+
+TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
+{
+    Amp amp;
+    amp.setLngAmpID(7);
+    ASSERT_TRUE(amp.DataGet(*db.Shared().tblAmps));
+    EXPECT_EQ(amp.strAmpName(), QStringLiteral("Drive 7"));
+    EXPECT_EQ(amp.strHumidity(), QStringLiteral("90%"));
+    EXPECT_EQ(amp.Ic(), 6.0f);
+    EXPECT_EQ(amp.Ip(), 18.0f);
+
+    Amp nulls;
+    ASSERT_TRUE(nulls.DataRead(*AllNullRow(QStringLiteral("Amps"))));
+    EXPECT_EQ(nulls.lngAmpID(), -1);
+    EXPECT_EQ(nulls.Ic(), 0.0f);
+    EXPECT_FALSE(nulls.logPI());
+    EXPECT_TRUE(reports.Reports().empty());
+
+    // A recordset without the index: the lookup itself fails.
+    Amp viaSnapshot;
+    viaSnapshot.setLngAmpID(7);
+    reports.Expect(2);
+    EXPECT_FALSE(viaSnapshot.DataGet(*db.Snapshot(QStringLiteral("SELECT * FROM Amps"))));
+    // A missing column: reading stops there. strDriveType comes after the first 24 columns.
+    Amp partial;
+    partial.setLngAmpID(7);
+    partial.setStrHumidity(QStringLiteral("kept"));
+    EXPECT_FALSE(partial.DataGet(*TableWithout(QStringLiteral("Amps"), QStringLiteral("strDriveType"),
+                                               QStringLiteral("AmpID"))));
+    EXPECT_EQ(partial.sngDc(), 6.0f);
+    EXPECT_EQ(partial.strHumidity(), QStringLiteral("kept"));
+    EXPECT_EQ(reports.Procedures(), (QStringList{QStringLiteral("DataGet in Amp Class"), QStringLiteral("DataRead in Amp")}));
+}
+
+TEST_F(RecordsTest, DriveReadWithoutCurrentRowChangesNothing)
+{
+    auto amps = db.Table(QStringLiteral("Amps"), QStringLiteral("AmpID"));
+    amps->Seek(QStringLiteral("="), {999});
+    Amp amp;
+    amp.setStrAmpName(QStringLiteral("mine"));
+    reports.Expect();
+    EXPECT_FALSE(amp.DataRead(*amps));
+    EXPECT_EQ(amp.strAmpName(), QStringLiteral("mine"));
+    EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("DataRead in Amp")});
+
+    db.Execute(QStringLiteral("DELETE FROM Amps"));
+    auto empty = db.Table(QStringLiteral("Amps"), QStringLiteral("AmpID"));
+    amp.setLngAmpID(7);
+    EXPECT_FALSE(amp.DataGet(*empty));
+    EXPECT_EQ(empty->Index(), QStringLiteral("AmpID"));
+    EXPECT_EQ(reports.Reports().size(), 1u);
+}
+
+TEST_F(RecordsTest, DriveSystemLoadsItsRowMotorAndDrive)
+{
+    dao::Recordset &systems = *db.Shared().tblSystems;
+    systems.Seek(QStringLiteral("="), {11});
+    DriveSystem system;
+    system.setSystemID(10);
+    ASSERT_TRUE(system.DataGet(systems));
+    EXPECT_EQ(system.SystemName(), QStringLiteral("Linear 10"));
+    EXPECT_EQ(system.sngRatioTp(), 2.5f);
+    EXPECT_TRUE(system.logMarratSvTp());
+    EXPECT_EQ(system.sngNMax(), 4.0f);
+    EXPECT_EQ(system.sngTAtNMax(), 0.0f); // Null result columns read as 0
+    ASSERT_TRUE(system.DriveMotor());
+    EXPECT_EQ(system.DriveMotor()->strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(system.SystemMotor(), system.DriveMotor());
+    ASSERT_TRUE(system.DriveAmp());
+    EXPECT_EQ(system.DriveAmp()->Ip(), 18.0f);
+    EXPECT_EQ(system.SystemAmp(), system.DriveAmp());
+    EXPECT_EQ(CurrentId(systems, "SystemID"), 11);
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(RecordsTest, ASecondLoadReplacesMotorAndDriveWhileEarlierHoldersKeepTheirs)
+{
+    DriveSystem system;
+    system.setSystemID(10);
+    ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
+    const std::shared_ptr<Motor> firstMotor = system.DriveMotor();
+    const std::shared_ptr<Amp> firstAmp = system.DriveAmp();
+    system.setSystemID(11);
+    ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
+    EXPECT_NE(system.DriveMotor(), firstMotor);
+    EXPECT_NE(system.DriveAmp(), firstAmp);
+    EXPECT_EQ(system.DriveMotor()->strMName(), QStringLiteral("SM-2"));
+    EXPECT_EQ(firstMotor->strMName(), QStringLiteral("LM-1"));
+}
+
+TEST_F(RecordsTest, DriveSystemWithoutMotorOrDriveRowsStillLoads)
+{
+    DriveSystem system;
+    system.setSystemID(12);
+    ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
+    EXPECT_EQ(system.MotorID(), -1);
+    EXPECT_EQ(system.SystemName(), QString());
+    ASSERT_TRUE(system.DriveMotor());
+    EXPECT_EQ(system.DriveMotor()->lngMotorID(), -1);
+    EXPECT_EQ(system.DriveMotor()->strMName(), QString());
+    ASSERT_TRUE(system.DriveAmp());
+    EXPECT_EQ(system.DriveAmp()->lngAmpID(), 99);
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(RecordsTest, DriveSystemNotFoundOrUnreadableKeepsWhatItHad)
+{
+    DriveSystem fresh;
+    fresh.setSystemID(77);
+    EXPECT_FALSE(fresh.DataGet(*db.Shared().tblSystems));
+    EXPECT_FALSE(fresh.DriveMotor());
+    EXPECT_FALSE(fresh.DriveAmp());
+    EXPECT_TRUE(reports.Reports().empty());
+
+    DriveSystem loaded;
+    loaded.setSystemID(10);
+    ASSERT_TRUE(loaded.DataGet(*db.Shared().tblSystems));
+    const auto motor = loaded.DriveMotor();
+    auto systems = TableWithout(QStringLiteral("Systems"), QStringLiteral("sngTAtNMax"), QStringLiteral("Primary"));
+    loaded.setSystemID(11);
+    reports.Expect(2);
+    EXPECT_FALSE(loaded.DataGet(*systems));
+    EXPECT_EQ(loaded.DriveMotor(), motor);
+    EXPECT_EQ(loaded.SystemName(), QStringLiteral("Rotary 11")); // read before the missing column
+    EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("DataRead in DriveSystem")});
+
+    EXPECT_FALSE(loaded.DataGet(*db.Snapshot(QStringLiteral("SELECT * FROM Systems"))));
+    EXPECT_EQ(reports.Procedures().last(), QStringLiteral("DataGet in DriveSystem Class"));
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// Opening both databases with their shared recordsets, closing them, and the first start.
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/DaoError.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected {
+    std::unique_ptr<dao::Recordset> SharedDatabases::*member;
+    const char *table;
+    const char *index;
+};
+
+const Expected kShared[] = {
+    {&SharedDatabases::tblProjects, "Projects", "Primary"},
+    {&SharedDatabases::tblLeadScrews, "LeadScrews", "Primary"},
+    {&SharedDatabases::tblUnitTypes, "UnitTypes", "UnitType"},
+    {&SharedDatabases::tblConversions, "Conversions", "UnitsFrom"},
+    {&SharedDatabases::tblProfiles, "Profiles", "MechID"},
+    {&SharedDatabases::tblProfilePoints, "ProfilePoints", "ProfileID"},
+    {&SharedDatabases::tblMotors, "Motors", "MotorID"},
+    {&SharedDatabases::tblStepMotors, "StepMotors", "MotorID"},
+    {&SharedDatabases::tblAmps, "Amps", "AmpID"},
+    {&SharedDatabases::tblActuators, "Actuators", "lngActuatorID"},
+    {&SharedDatabases::tblSlides, "Slides", "lngSlideID"},
+    {&SharedDatabases::tblStepAmps, "StepAmps", "AmpID"},
+    {&SharedDatabases::tblSystemTypes, "SystemTypes", "SystemTypeID"},
+    {&SharedDatabases::tblStepSystemTypes, "StepSystemTypes", "SystemTypeID"},
+    {&SharedDatabases::tblAmpTypes, "AmpTypes", "AmpType"},
+    {&SharedDatabases::tblSystems, "Systems", "Primary"},
+    {&SharedDatabases::tblStepSystems, "StepSystems", "Primary"},
+    {&SharedDatabases::tblContinuousCurves, "ContinuousCurves", "SystemID"},
+    {&SharedDatabases::tblPeakCurves, "PeakCurves", "SystemID"},
+    {&SharedDatabases::tblStepCurves, "StepCurves", "PointID"},
+    {&SharedDatabases::tblAltTempCurves, "AltTempCurves", "SystemID"},
+    {&SharedDatabases::tblCylinders, "Cylinders", "CylinderID"},
+    {&SharedDatabases::tblCoupling1, "Coupling1", "CylinderID"},
+    {&SharedDatabases::tblCoupling2, "Coupling2", "CylinderID"},
+    {&SharedDatabases::tblDiscs, "Discs", "CylinderID"},
+    {&SharedDatabases::tblConveyorRolls, "ConveyorRolls", "CylinderID"},
+    {&SharedDatabases::tblPinions, "Pinions", "CylinderID"},
+    {&SharedDatabases::tblDriveRolls, "DriveRolls", "CylinderID"},
+    {&SharedDatabases::tblDrivenRolls, "DrivenRolls", "CylinderID"},
+    {&SharedDatabases::tblType1Rolls, "Type1Rolls", "CylinderID"},
+    {&SharedDatabases::tblType2Rolls, "Type2Rolls", "CylinderID"},
+    {&SharedDatabases::tblReducer1, "Reducer1", "ReducerID"},
+    {&SharedDatabases::tblReducer2, "Reducer2", "ReducerID"},
+};
+
+int ErrorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const dao::DaoError &e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(DatabasesOpen, OpensEverySharedRecordsetOnItsIndex)
+{
+    fixtures::ProgramFolder folder;
+    SharedDatabases &d = Databases();
+    ASSERT_TRUE(d.IsOpen());
+    EXPECT_EQ(std::size(kShared), 33u);
+    for (const Expected &e : kShared) {
+        SCOPED_TRACE(e.table);
+        const auto &rs = d.*(e.member);
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->Type(), dao::RecordsetType::Table);
+        EXPECT_EQ(rs->Name(), e.table);
+        EXPECT_EQ(rs->Index().toLower(), QString::fromLatin1(e.index).toLower());
+        // Empty tables: no current row.
+        EXPECT_TRUE(rs->Bof() && rs->Eof());
+    }
+}
+
+TEST(DatabasesOpen, PutsProjectsMechanismsAndProfilePointsOnTheirFirstRow)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t p2 = fixtures::AddProject("Second");
+    const std::int32_t p1 = fixtures::AddProject("First");
+    fixtures::AddMechanism(p2, "M");
+    fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 7}});
+    fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 3}});
+    mdlDatabase::DatabasesOpen();
+    SharedDatabases &d = Databases();
+    EXPECT_EQ(d.tblProjects->Get("ProjectID").toInt(), std::min(p1, p2));
+    EXPECT_EQ(d.tblLeadScrews->Get("MechName").toString(), "M");
+    EXPECT_EQ(d.tblProfilePoints->Get("ProfileID").toInt(), 3);
+    // Not positioned by the opening: the others wait for a seek.
+    d.tblConversions->Seek("=", {fixtures::UnitCode("RPM")});
+    EXPECT_TRUE(d.tblConversions->NoMatch());
+}
+
+TEST(DatabasesOpen, OpeningWhileOpenReplacesAndClosesTheOldHandles)
+{
+    fixtures::ProgramFolder folder;
+    dao::Database *oldMech = Databases().dbMech.get();
+    mdlDatabase::DatabasesOpen();
+    EXPECT_NE(Databases().dbMech.get(), nullptr);
+    Q_UNUSED(oldMech);
+    // No handle was left behind: the files can be opened exclusively once the shared ones are closed.
+    mdlDatabase::DatabasesClose();
+    EXPECT_NO_THROW(dao::Database::Open(folder.File("mech.mdb"), dao::OpenMode::Exclusive));
+    EXPECT_NO_THROW(dao::Database::Open(folder.File("systems.mdb"), dao::OpenMode::Exclusive));
+}
+
+TEST(DatabasesOpen, AMissingProjectsFileIsAnErrorAndNothingIsCreated)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    QFile::remove(folder.File("mech.mdb"));
+    try {
+        mdlDatabase::DatabasesOpen();
+        FAIL() << "opened without mech.mdb";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.Number(), dao::Err::FileNotFound);
+        EXPECT_TRUE(e.Description().contains("mech.mdb"));
+    }
+    EXPECT_FALSE(QFile::exists(folder.File("mech.mdb")));
+    // The catalog handle opened before the failure stays; closing is safe.
+    mdlDatabase::DatabasesClose();
+}
+
+TEST(DatabasesOpen, AMissingTableIsAnError)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    {
+        auto db = dao::Database::Open(folder.File("systems.mdb"));
+        db->Execute("DROP TABLE AltTempCurves");
+    }
+    EXPECT_EQ(ErrorOf([] { mdlDatabase::DatabasesOpen(); }), dao::Err::TableNotFound);
+}
+
+TEST(DatabasesClose, TwiceOrBeforeAnyOpenNeverFails)
+{
+    mdlDatabase::DatabasesClose();
+    mdlDatabase::DatabasesClose();
+    fixtures::ProgramFolder folder;
+    mdlDatabase::DatabasesClose();
+    mdlDatabase::DatabasesClose();
+    EXPECT_FALSE(Databases().IsOpen());
+    EXPECT_FALSE(Databases().tblLeadScrews);
+}
+
+TEST(DatabasesCreateMissing, FirstStartCreatesBothAndTheSecondOpensThem)
+{
+    QTemporaryDir dir;
+    const QString previous = Program().AppFolder;
+    Program().AppFolder = dir.path() + "/";
+    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    ASSERT_TRUE(QFile::exists(dir.filePath("systems.mdb")));
+    ASSERT_TRUE(QFile::exists(dir.filePath("mech.mdb")));
+    mdlDatabase::DatabasesOpen();
+    // The catalog starts with the unit seed and the demo catalog; the projects are empty.
+    Databases().tblConversions->Seek("=", {fixtures::UnitCode("RPM")});
+    EXPECT_FALSE(Databases().tblConversions->NoMatch());
+    EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
+    EXPECT_EQ(Databases().tblProjects->RecordCount(), 0);
+    const std::int32_t id = fixtures::AddProject("Kept");
+    mdlDatabase::DatabasesClose();
+
+    // Second start: nothing is rebuilt.
+    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    mdlDatabase::DatabasesOpen();
+    Databases().tblProjects->Seek("=", {id});
+    EXPECT_FALSE(Databases().tblProjects->NoMatch());
+    mdlDatabase::DatabasesClose();
+    Program().AppFolder = previous;
+}
+
+TEST(DatabasesCreateMissing, AFileThatExistsButIsDamagedIsLeftAlone)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    {
+        QFile f(folder.File("mech.mdb"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QByteArray(8192, 'x'));
+    }
+    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    EXPECT_EQ(QFileInfo(folder.File("mech.mdb")).size(), 8192);
+    EXPECT_EQ(ErrorOf([] { mdlDatabase::DatabasesOpen(); }), dao::Err::DatabaseDamaged);
+}
+
+TEST(DatabasesOpen, TheCatalogConnectStringCarriesTheSetting)
+{
+    QTemporaryDir store;
+    settings::ScopedSettingsFolder scoped(store.path());
+    EXPECT_EQ(mdlDatabase::CatalogPassword(), "qtlavon482");
+    EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=qtlavon482;");
+    settings::SaveSetting("Database", "CatalogPassword", "other");
+    EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=other;");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    bool ended = false;
+    bool structureChecked = false;
+    mdlDatabase::Steps().DatabaseUpgradeCheck = [] { return false; };
+    mdlDatabase::Steps().DatabaseStructureCheck = [&] { structureChecked = true; return true; };
+    mdlDatabase::Steps().EndProgram = [&] { ended = true; };
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = {};
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "The database upgrade check failed.  Please contact tech support.");
+    EXPECT_EQ(dialogs.Shown()[0].title, "Upgrade check failed");
+    EXPECT_EQ(dialogs.Shown()[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(structureChecked);
+    EXPECT_FALSE(Databases().IsOpen());
+}
+
+TEST(DatabasesOpen, TheStructureCheckRunsBeforeOpeningAndItsResultIsIgnored)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    bool filesFree = false;
+    mdlDatabase::Steps().DatabaseStructureCheck = [&] {
+        // Runs while no shared handle holds the files: an exclusive open succeeds.
+        filesFree = dao::Database::Open(mdlDatabase::MechPath(), dao::OpenMode::Exclusive) != nullptr;
+        return false;
+    };
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = {};
+    EXPECT_TRUE(filesFree);
+    EXPECT_TRUE(Databases().IsOpen());
+}
+
+} // namespace
