@@ -2,6 +2,7 @@
 #include "catalog_mods/QUARVModsManager.h"
 
 #include "catalog/PerfCurve.h"
+#include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
@@ -16,20 +17,9 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-template <class Body>
-bool Trapped(const char *procedure, Body body)
-{
-    try {
-        return body();
-    } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
-        return false;
-    }
-}
-
-bool IsEmpty(dao::Recordset &rs) { return rs.Bof() && rs.Eof(); }
+using ModsSteps::IsEmpty;
+using ModsSteps::kCrLf;
+using ModsSteps::Trapped;
 
 // A key as Deletions holds it (text), in the type of the destination's key field.
 dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const dao::Value &stored)

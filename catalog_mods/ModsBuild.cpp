@@ -3,6 +3,7 @@
 
 #include "catalog/PerfCurve.h"
 #include "catalog/System.h"
+#include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
@@ -15,20 +16,9 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-template <class Body>
-bool Trapped(const char *procedure, Body body)
-{
-    try {
-        return body();
-    } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
-        return false;
-    }
-}
-
-bool IsEmpty(dao::Recordset &rs) { return rs.Bof() && rs.Eof(); }
+using ModsSteps::IsEmpty;
+using ModsSteps::kCrLf;
+using ModsSteps::Trapped;
 
 bool IsText(const dao::Value &v) { return v.typeId() == QMetaType::QString; }
 

@@ -1,6 +1,7 @@
 #include "catalog_mods/QUARVModsManager.h"
 
 #include "catalog_mods/ModsFileNames.h"
+#include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "common/errors/AppError.h"
@@ -9,9 +10,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+using ModsSteps::kCrLf;
 
 namespace ModsTables {
 

@@ -1,6 +1,7 @@
 #include "ModsCatalogs.h"
 
 #include "catalog_mods/ModsTemplate.h"
+#include "catalog_mods/QUARVModsManager.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -58,6 +59,14 @@ ModsCatalogs::ModsCatalogs()
         add("Conversions", {{"UnitsFrom", Nm()}, {"UnitsTo", Nm()}, {"xfactor", 1.0}});
     }
     QFile::copy(Orig(), New());
+}
+
+void ModsCatalogs::SetNames(QUARVModsManager &mods) const
+{
+    mods.setOriginalDatabaseFilename(Orig());
+    mods.setNewDatabaseFilename(New());
+    mods.setModsDatabaseFilename(Mods());
+    mods.setTransformedDatabaseFilename(Tran());
 }
 
 void ModsCatalogs::Execute(const QString &path, const QString &sql, const QVariantList &params)

@@ -9,6 +9,8 @@
 // a continuous curve of 100; System with DataVersion "1.0".
 #include "fixtures/ProgramFolder.h"
 
+class QUARVModsManager;
+
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -22,6 +24,9 @@ public:
     QString Mods() const { return folder_.File(QStringLiteral("mods.mdb")); }
     QString Tran() const { return folder_.File(QStringLiteral("tran.mdb")); }
     QString File(const QString &name) const { return folder_.File(name); }
+
+    // Sets the four file names of the tool to orig, new, mods and tran.
+    void SetNames(QUARVModsManager &mods) const;
 
     // Runs one statement on a database file.
     static void Execute(const QString &path, const QString &sql, const QVariantList &params = {});

@@ -42,10 +42,7 @@ class ModsTest : public ::testing::Test {
 protected:
     void SetNames()
     {
-        mods.setOriginalDatabaseFilename(cat.Orig());
-        mods.setNewDatabaseFilename(cat.New());
-        mods.setModsDatabaseFilename(cat.Mods());
-        mods.setTransformedDatabaseFilename(cat.Tran());
+        cat.SetNames(mods);
     }
 
     ModsCatalogs cat;
@@ -209,10 +206,7 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
         SCOPED_TRACE(c.name);
         ModsCatalogs cat;
         QUARVModsManager mods;
-        mods.setOriginalDatabaseFilename(cat.Orig());
-        mods.setNewDatabaseFilename(cat.New());
-        mods.setModsDatabaseFilename(cat.Mods());
-        mods.setTransformedDatabaseFilename(cat.Tran());
+        cat.SetNames(mods);
         c.breakIt(cat, mods);
         ui::TestDialogs dialogs;
         std::vector<mdlErrorHandling::ReportedError> reports;
@@ -222,8 +216,9 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, c.proc);
         EXPECT_TRUE(mods.Status().endsWith(QString::fromLatin1(c.statusEnd))) << mods.Status().toStdString();
-        if (QString::fromLatin1(c.name) == "column the mods table lacks")
+        if (QString::fromLatin1(c.name) == "column the mods table lacks") {
             EXPECT_EQ(mods.tblFrictionsMods->RecordCount(), 0);  // no half-written row
+        }
     }
 }
 

@@ -61,10 +61,7 @@ TEST(ModsFileNames, ANameReachingAnotherRolesFileOrAProgramDatabaseIsRefused)
         SCOPED_TRACE(clash.name);
         ModsCatalogs cat;
         QUARVModsManager mods;
-        mods.setOriginalDatabaseFilename(cat.Orig());
-        mods.setNewDatabaseFilename(cat.New());
-        mods.setModsDatabaseFilename(cat.Mods());
-        mods.setTransformedDatabaseFilename(cat.Tran());
+        cat.SetNames(mods);
         const QString path = clash.path(cat);
         switch (clash.role) {
         case Original: mods.setOriginalDatabaseFilename(path); break;
