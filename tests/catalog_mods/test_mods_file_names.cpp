@@ -75,8 +75,9 @@ TEST(ModsFileNames, ANameReachingAnotherRolesFileOrAProgramDatabaseIsRefused)
         mdlErrorHandling::ExpectErrorReport(dialogs, reports);
 
         EXPECT_FALSE(clash.apply ? mods.ModsApply() : mods.ModsBuild());
-        if (!clash.apply)
+        if (!clash.apply) {
             EXPECT_FALSE(mods.DatabaseFilenamesValid());
+        }
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, clash.apply ? "ModsApply" : "ModsBuild");
         EXPECT_TRUE(reports[0].description.startsWith(QString::fromLatin1(clash.reason))) << reports[0].description.toStdString();
