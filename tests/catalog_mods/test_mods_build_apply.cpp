@@ -76,6 +76,14 @@ TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
     EXPECT_EQ(ModsCatalogs::Dump(cat.Mods(), "System", "DataVersion"), QStringList{"DataVersion=1.0;DataDate=<null>;"});
 }
 
+TEST_F(ModsTest, TheSummaryNeedsAnOpenModsDatabase)
+{
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_EQ(mods.ModsSummary(), "Error retrieving Mods Summary.\r\n");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "ModsSummary");
+}
+
 TEST_F(ModsTest, AppliedModsTurnTheOriginalIntoTheNewCatalog)
 {
     const QString n = cat.New();
