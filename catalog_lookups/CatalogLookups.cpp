@@ -1,0 +1,168 @@
+#include "catalog_lookups/CatalogLookups.h"
+
+#include "catalog/SavedPosition.h"
+#include "catalog_lookups/CurrentSystem.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "platform/dao/Value.h"
+
+namespace mdlCode {
+namespace {
+
+using CurrentSystem::DatabaseMessage;
+using CurrentSystem::kAmpNotFound;
+using CurrentSystem::kMotorNotFound;
+using CurrentSystem::kSystemGone;
+
+bool HasCurrentSystem() { return CurrentSystem::Exists(); }
+
+bool SystemKind(const char *flag, const char *procedure)
+{
+    try {
+        if (!HasCurrentSystem())
+            return false;
+        SharedDatabases &d = Databases();
+        d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        if (d.tblSystems->NoMatch())
+            return false;
+        const std::int32_t typeId = dao::ToLong(NullCheck(d.tblSystems->Fields(QStringLiteral("SystemTypeID")), -1));
+        d.tblSystemTypes->Seek(QStringLiteral("="), {typeId});
+        if (d.tblSystemTypes->NoMatch())
+            return false;
+        return dao::ToBool(NullCheck(d.tblSystemTypes->Fields(QString::fromLatin1(flag)), false));
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        return false;
+    }
+}
+
+// What differs between the four finders.
+struct Finder {
+    dao::Recordset &systems;
+    dao::Recordset &products;
+    bool answerWithoutSystem;
+    bool reportGoneSystem;          // message 2602 when the system row is missing
+    const char *identifierField;
+    bool minusOneIsNone;            // the identifier is read with the default -1, and -1 means none
+    QString productMissingText;
+    bool answerAfterMissingProduct;
+    const char *procedure;
+};
+
+bool Find(const Finder &f)
+{
+    try {
+        if (!HasCurrentSystem())
+            return f.answerWithoutSystem;
+        f.systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        if (f.systems.NoMatch()) {
+            if (f.reportGoneSystem)
+                DatabaseMessage(kSystemGone);
+            return false;
+        }
+        const QString field = QString::fromLatin1(f.identifierField);
+        dao::Value id;
+        if (f.minusOneIsNone) {
+            id = NullCheck(f.systems.Fields(field), -1);
+            if (dao::ToLong(id) == -1)
+                return false;
+        } else {
+            id = CurrentSystem::StoredIdentifier(f.systems, f.identifierField);
+        }
+        f.products.Seek(QStringLiteral("="), {id});
+        if (f.products.NoMatch()) {
+            DatabaseMessage(f.productMissingText);
+            f.products.MoveFirst();
+            return f.answerAfterMissingProduct;
+        }
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(f.procedure));
+        return false;
+    }
+}
+
+} // namespace
+
+bool IsSlideSystem() { return SystemKind("logSlideSystem", "IsSlideSystem"); }
+bool IsRodlessSystem() { return SystemKind("logRodlessSystem", "IsRodlessSystem"); }
+bool IsActuatorSystem() { return SystemKind("logActuatorSystem", "IsActuatorSystem"); }
+
+bool SlideFind()
+{
+    SharedDatabases &d = Databases();
+    return Find({*d.tblSystems, *d.tblSlides, false, false, "lngSlideID", true,
+                 QStringLiteral("Slide record for selected system is missing."), false, "SlideFind"});
+}
+
+bool ActuatorFind()
+{
+    SharedDatabases &d = Databases();
+    return Find({*d.tblSystems, *d.tblActuators, false, false, "lngActuatorID", true,
+                 QStringLiteral("Actuator record for selected system is missing."), false, "ActuatorFind"});
+}
+
+bool AmpFind(bool stepper)
+{
+    SharedDatabases &d = Databases();
+    return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepAmps : *d.tblAmps, true, true,
+                 "AmpID", false, mdlInternational::LoadLanguageString(kAmpNotFound), true, "AmpFind"});
+}
+
+bool MotorFind(bool stepper)
+{
+    SharedDatabases &d = Databases();
+    return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true,
+                 false, "MotorID", false, mdlInternational::LoadLanguageString(kMotorNotFound), true,
+                 "MotorFind in mdlCode"});
+}
+
+QString SystemNameFromID(std::int32_t systemId)
+{
+    try {
+        dao::Recordset &systems = *Databases().tblSystems;
+        SavedPosition saved(systems);
+        systems.SetIndex(QStringLiteral("Primary"));
+        systems.Seek(QStringLiteral("="), {systemId});
+        QString name;
+        if (!systems.NoMatch())
+            name = dao::ToText(NullCheck(systems.Fields(QStringLiteral("SystemName")), QString()));
+        saved.Restore();
+        return name;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("SystemNameFromID"));
+        return QString();
+    }
+}
+
+bool ProfileExists(std::int32_t mechId)
+{
+    try {
+        dao::Recordset &profiles = *Databases().tblProfiles;
+        profiles.Seek(QStringLiteral("="), {mechId});
+        return !profiles.NoMatch();
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileExists"));
+        return false;
+    }
+}
+
+bool SixStepDataExists()
+{
+    bool given = false;
+    for (const char *field : {"sngKb6Step", "sngKt6Step", "sngIp6Step", "sngIc6Step", "sngTp6Step", "sngTc6Step"})
+        given = MotorFieldNonZero(QString::fromLatin1(field)) || given;
+    return given;
+}
+
+bool MotorFieldNonZero(const QString &fieldName)
+{
+    const dao::Value value = Databases().tblMotors->Get(fieldName);
+    return !dao::IsNull(value) && dao::ToSingle(value) != 0.0f;
+}
+
+} // namespace mdlCode

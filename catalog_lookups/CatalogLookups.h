@@ -1,0 +1,41 @@
+#pragma once
+// Small questions about catalog and project rows, answered on the shared recordsets. Most work on the
+// current system (Current().CurrentSystemName, empty when there is none, and CurrentSystemID) and leave
+// the shared recordsets standing on the rows that the next reader shows or prints.
+//
+// Each procedure but SixStepDataExists and MotorFieldNonZero reports its own errors under its name and
+// answers no (SystemNameFromID: the empty text).
+#include <QString>
+#include <cstdint>
+
+namespace mdlCode {
+
+// The flags of the current system's type (Systems, never StepSystems). Leave tblSystems on the system
+// and tblSystemTypes on its type.
+bool IsSlideSystem();
+bool IsRodlessSystem();
+bool IsActuatorSystem();
+
+// Position the product recordset on the current system's product. A product row that is missing is
+// told to the user, and the recordset is left on its first row so that a reader shows a real record:
+// the slide and actuator finders then answer no, the drive and motor finders yes. With no current
+// system the drive and motor finders answer yes without moving anything. `stepper` chooses
+// StepSystems with StepAmps / StepMotors.
+bool SlideFind();
+bool ActuatorFind();
+bool AmpFind(bool stepper);
+bool MotorFind(bool stepper);
+
+// The name of a system of Systems; the empty text when there is none. tblSystems keeps its index and,
+// when it stood on one, its row.
+QString SystemNameFromID(std::int32_t systemId);
+
+// A Profiles row of the mechanism exists; tblProfiles is left on it.
+bool ProfileExists(std::int32_t mechId);
+
+// Any of the six six-step constants of the current tblMotors row is given (neither Null nor 0).
+// Raises to the caller (no current row, unknown field).
+bool SixStepDataExists();
+bool MotorFieldNonZero(const QString &fieldName);
+
+} // namespace mdlCode

@@ -1,0 +1,30 @@
+#include "catalog_lookups/CurrentSystem.h"
+
+#include "common/errors/AppError.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+namespace CurrentSystem {
+
+bool Exists() { return !Current().CurrentSystemName.isEmpty(); }
+
+void DatabaseMessage(const QString &text)
+{
+    ui::MsgBox(text, ui::Buttons::OK, mdlInternational::LoadLanguageString(kDatabaseErrorTitle));
+}
+
+void DatabaseMessage(std::int32_t number) { DatabaseMessage(mdlInternational::LoadLanguageString(number)); }
+
+dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
+{
+    const dao::Value id = systems.Get(QString::fromLatin1(field));
+    if (dao::IsNull(id))
+        throw AppError(94, QStringLiteral("Invalid use of Null (%1 of system %2)")
+                               .arg(QString::fromLatin1(field))
+                               .arg(Current().CurrentSystemID));
+    return id;
+}
+
+} // namespace CurrentSystem

@@ -1,0 +1,133 @@
+#include "catalog_lookups/CurveGraph.h"
+
+#include "charts/host/ChartObject.h"
+#include "common/errors/AppError.h"
+#include "common/errors/CheckedMath.h"
+#include "common/errors/ErrorReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace mdlCode {
+namespace {
+
+float At(const std::vector<float> &values, int index)
+{
+    if (index < 1 || index > static_cast<int>(values.size()))
+        throw AppError(9, QStringLiteral("Subscript out of range"));
+    return values[static_cast<std::size_t>(index - 1)];
+}
+
+void ReportWithStage(const QString &stage)
+{
+    const QString procedure = QStringLiteral("CurveGraph in mdlCode");
+    try {
+        throw;
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), procedure);
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage), procedure);
+    } catch (...) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QStringLiteral("Unknown error"), stage), procedure);
+    }
+}
+
+} // namespace
+
+void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
+                std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph,
+                const std::optional<Charts::AutoValue> &symbolData)
+{
+    QString stage;
+    try {
+        if (intNumPoints < 2)
+            intNumPoints = 2;
+        stage = QStringLiteral("Setting NumPoints = %1").arg(intNumPoints);
+        ctlGraph.Let(QStringLiteral("NumPoints"), intNumPoints);
+        stage = QStringLiteral("Setting ThisSet = %1").arg(intSetNumber);
+        ctlGraph.Let(QStringLiteral("ThisSet"), intSetNumber);
+        stage = QStringLiteral("Setting ThisPoint = 1");
+        ctlGraph.Let(QStringLiteral("ThisPoint"), std::int16_t(1));
+        if (symbolData)
+            ctlGraph.Let(QStringLiteral("SymbolData"), *symbolData);
+
+        int n = intNumPoints;
+        stage = QStringLiteral("Setting intTemp = UBound(xArray)");
+        if (static_cast<int>(xArray.size()) <= n)
+            n = static_cast<int>(xArray.size());
+        for (int i = 1; i <= n; ++i) {
+            stage = QStringLiteral("Setting ctlGraph.ThisPoint = %1").arg(i);
+            ctlGraph.Let(QStringLiteral("ThisPoint"), CheckedMath::RoundToInteger(i));
+            stage = QStringLiteral("Setting ctlGraph.XPosData, I = %1").arg(i);
+            ctlGraph.Let(QStringLiteral("XPosData"), At(xArray, i));
+            stage = QStringLiteral("Setting ctlGraph.GraphData, I = %1").arg(i);
+            ctlGraph.Let(QStringLiteral("GraphData"), At(yArray, i));
+        }
+        for (int j = n + 1; j <= intNumPoints; ++j) {
+            stage = QStringLiteral("Setting ctlGraph.ThisPoint, J = %1").arg(j);
+            ctlGraph.Let(QStringLiteral("ThisPoint"), CheckedMath::RoundToInteger(j));
+            stage = QStringLiteral("Setting ctlGraph.GraphData, I-1 = %1").arg(n);
+            ctlGraph.Let(QStringLiteral("GraphData"), At(yArray, n));
+            stage = QStringLiteral("Setting ctlGraph.XPosData, I-1 = %1").arg(n);
+            ctlGraph.Let(QStringLiteral("XPosData"), At(xArray, n));
+        }
+    } catch (...) {
+        ReportWithStage(stage);
+    }
+}
+
+void ChartControlCurveChart::CurveGraph(const std::vector<float> &x, const std::vector<float> &y,
+                                        std::int16_t setNumber, std::int16_t numPoints)
+{
+    std::int16_t count = numPoints;
+    mdlCode::CurveGraph(x, y, setNumber, count, chart_);
+}
+
+bool CurvesIntersect(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4, float &Xi,
+                     float &Yi)
+{
+    constexpr float t = 0.001f;
+    auto slope = [](float ya, float yb, float xa, float xb) {
+        return CheckedMath::ToSingle(CheckedMath::Div(float(yb - ya), float(xb - xa)));
+    };
+    auto within = [](float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); };
+    auto strictlyWithin = [](float v, float a, float b) { return std::min(a, b) < v && v < std::max(a, b); };
+    try {
+        if (std::fabs(X2 - X1) <= t) {
+            if (!within(X1, X3, X4))
+                return false;
+            Xi = X1;
+            const float m = slope(Y3, Y4, X3, X4);
+            Yi = CheckedMath::ToSingle(double(X1) * m + Y4 - double(m) * X4);
+            return true;
+        }
+        if (std::fabs(X4 - X3) <= t) {
+            if (std::fabs(X4 - X1) <= t) {
+                Xi = X1;
+                Yi = Y1;
+                return true;
+            }
+            if (std::fabs(X4 - X2) <= t) {
+                Xi = X2;
+                Yi = Y2;
+                return true;
+            }
+            return false;
+        }
+        const float o = slope(Y1, Y2, X1, X2);
+        const float m = slope(Y3, Y4, X3, X4);
+        if (std::fabs(m - o) <= t)
+            return false;
+        Xi = CheckedMath::ToSingle(CheckedMath::Div(double(m) * X4 - Y4 - double(o) * X2 + Y2, double(m - o)));
+        Yi = CheckedMath::ToSingle(Y4 + CheckedMath::Div((double(Xi) - X4) * (double(Y4) - Y3), double(X4) - X3));
+        return strictlyWithin(Xi, X3, X4) && strictlyWithin(Xi, X1, X2);
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurvesIntersect"));
+        return false;
+    }
+}
+
+} // namespace mdlCode

@@ -1,0 +1,87 @@
+#include "catalog_lookups/ProjectHeader.h"
+
+#include "catalog/SavedPosition.h"
+#include "common/errors/AppError.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "platform/dao/Value.h"
+#include "platform/win/WinServices.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+#include <optional>
+
+namespace mdlCode {
+namespace {
+
+constexpr std::int32_t kHeaderPicture = 184;
+
+template <class T>
+T *Control(QWidget *window, const char *name)
+{
+    T *control = window->findChild<T *>(QString::fromLatin1(name));
+    if (!control)
+        throw AppError(438, QStringLiteral("Object doesn't support this property or method (%1 of %2)")
+                                .arg(QString::fromLatin1(name), window->objectName()));
+    return control;
+}
+
+QString SavedSystemName(const dao::Value &systemId)
+{
+    SharedDatabases &d = Databases();
+    const bool stepper = dao::ToBool(NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
+    dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
+    std::optional<qint64> earlier;
+    if (HasCurrentRow(systems))
+        earlier = systems.Bookmark();
+    systems.Seek(QStringLiteral("="), {systemId});
+    const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
+    if (earlier)
+        systems.SetBookmark(*earlier);
+    return name;
+}
+
+} // namespace
+
+void ProjectHeaderFill(QWidget *window)
+{
+    if (!window)
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    auto *picture = Control<QWidget>(window, "imgProjectHeader");
+    auto *project = Control<QLabel>(window, "lblProjectName");
+    auto *mechanism = Control<QLabel>(window, "lblMechName");
+    auto *system = Control<QLabel>(window, "lblSelectedSystem");
+    SharedDatabases &d = Databases();
+
+    mdlInternational::PictureLoad(kHeaderPicture, picture);
+    project->setText(dao::ToText(d.tblProjects->Get(QStringLiteral("PROJECTNAME"))));
+    if (Flags().NewMechanism) {
+        mechanism->setText(QString());
+        system->setText(QString());
+    } else {
+        mechanism->setText(dao::ToText(d.tblLeadScrews->Get(QStringLiteral("MechName"))));
+        win::DoEvents();
+        const dao::Value selected = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
+        system->setText(dao::IsNull(selected) ? QString() : SavedSystemName(selected));
+    }
+
+    for (QLabel *label : {project, mechanism, system}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, QColor(192, 192, 192));
+        label->setAutoFillBackground(true);
+        label->setPalette(colours);
+    }
+    for (QLabel *label : {project, mechanism, system}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(colours);
+    }
+    win::DoEvents();
+    for (QLabel *label : {project, mechanism, system})
+        label->raise();
+}
+
+} // namespace mdlCode

@@ -1,0 +1,15 @@
+#pragma once
+// The header strip of the mechanism, profile, results and details windows: picture 184, the project
+// name, the mechanism name and the name of the system saved with the mechanism.
+class QWidget;
+
+namespace mdlCode {
+
+// Fills the controls imgProjectHeader, lblProjectName, lblMechName and lblSelectedSystem of `window`
+// from the current rows of tblProjects and tblLeadScrews (mechanism and system labels empty for a new,
+// unsaved mechanism) and the saved system's row of tblSystems or tblStepSystems, whose earlier row is
+// kept. Lets pending window events run twice. Traps nothing: a missing control, an empty name field or
+// a database error raises to the calling window.
+void ProjectHeaderFill(QWidget *window);
+
+} // namespace mdlCode

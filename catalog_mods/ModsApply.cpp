@@ -1,0 +1,238 @@
+// Applying a mods database to a fresh copy of the original catalog, the transformed database.
+#include "catalog_mods/QUARVModsManager.h"
+
+#include "catalog/PerfCurve.h"
+#include "catalog_mods/ModsSteps.h"
+#include "catalog_mods/ModsTables.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Types.h"
+#include "platform/dao/Value.h"
+
+#include <QFile>
+#include <exception>
+
+namespace {
+
+using ModsSteps::IsEmpty;
+using ModsSteps::kCrLf;
+using ModsSteps::Trapped;
+
+// A key as Deletions holds it (text), in the type of the destination's key field.
+dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const dao::Value &stored)
+{
+    if (destination.Fields(keyField).Type() == dao::FieldType::Text)
+        return dao::ToText(stored);
+    return dao::ToLong(stored);
+}
+
+} // namespace
+
+bool QUARVModsManager::ModsApply()
+{
+    return Trapped("ModsApply", [&] {
+        if (FileNamesRefused(ApplyFileRoles(), QStringLiteral("ModsApply")))
+            return false;
+        AppendStatus(kCrLf + kCrLf + QStringLiteral("Copying traninal database to Transformed database..."));
+        if (!ModsApplyDatabasePrep())
+            return false;
+        AppendStatus(QStringLiteral("done.") + kCrLf);
+        AppendStatus(QStringLiteral("Preparing databases to apply mods..."));
+        if (!ModsApplyDatabaseSetup())
+            return false;
+        for (const ModsTables::Table &table : ModsTables::kTables) {
+            if (!table.keyField)
+                continue;
+            AppendStatus(QStringLiteral("done.") + kCrLf
+                         + QStringLiteral("Applying mods to %1 table...").arg(QString::fromLatin1(table.name)));
+            if (!TableModsApply(*(this->*table.mods), *(this->*table.tran), QString::fromLatin1(table.keyField))) {
+                AppendStatus(QStringLiteral("ERROR!") + kCrLf);
+                return false;
+            }
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to performance curves..."));
+        if (!PerformanceCurvesModsApply()) {
+            AppendStatus(QStringLiteral("ERROR!") + kCrLf);
+            return false;
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to System table..."));
+        if (!SystemTableApply(*tblSystemTran, *tblSystemMods)) {
+            AppendStatus(QStringLiteral("ERROR!") + kCrLf);
+            return false;
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf);
+        return ModsApplyDatabaseShutdown();
+    });
+}
+
+bool QUARVModsManager::ModsApplyDatabasePrep()
+{
+    return Trapped("ModsApplyDatabasePrep", [&] {
+        // A transformed database this object still holds open is closed before its file is replaced.
+        if (rsTransformed && rsTransformed->IsOpen())
+            rsTransformed->Close();
+        QFile::remove(transformedDatabaseFilename_);
+        if (!QFile::exists(originalDatabaseFilename_))
+            throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
+        QFile original(originalDatabaseFilename_);
+        if (!original.copy(transformedDatabaseFilename_))
+            throw AppError(ErrorNumbers::PathFileAccess,
+                           QStringLiteral("Could not copy %1 to %2: %3")
+                               .arg(originalDatabaseFilename_, transformedDatabaseFilename_, original.errorString()));
+        return true;
+    });
+}
+
+bool QUARVModsManager::ModsApplyDatabaseSetup()
+{
+    using ModsTables::Role;
+    return Trapped("ModsApplyDatabaseSetup", [&] {
+        const QString connect = mdlDatabase::CatalogConnect();
+        rsTransformed = dao::Database::Open(transformedDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        rsMods = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        ModsTables::OpenTables(*this, *rsTransformed, Role::Tran);
+        ModsTables::OpenTables(*this, *rsMods, Role::Mods);
+        ModsTables::SetIndexes(*this, Role::Tran);
+        ModsTables::SetIndexes(*this, Role::Mods);
+        return true;
+    });
+}
+
+bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &strIDField)
+{
+    QString fieldName;
+    try {
+        if (!IsEmpty(tblMods)) {
+            const QStringList names = tblMods.FieldNames();
+            for (tblMods.MoveFirst(); !tblMods.Eof(); tblMods.MoveNext()) {
+                fieldName.clear();
+                tblDest.Seek(QStringLiteral("="), {tblMods.Get(strIDField)});
+                if (tblDest.NoMatch())
+                    tblDest.AddNew();
+                else
+                    tblDest.Edit();
+                for (int i = 0; i < names.size(); ++i) {
+                    fieldName = names.at(i);
+                    tblDest.Set(fieldName, tblMods.Get(i));
+                }
+                tblDest.Update();
+                tblDest.SetBookmark(tblDest.LastModified());
+            }
+        }
+        fieldName.clear();
+        dao::Recordset &deletions = *tblDeletionMods;
+        const QString table = tblDest.Name();
+        deletions.Seek(QStringLiteral("="), {table});
+        if (!deletions.NoMatch()) {
+            for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == table;
+                 deletions.MoveNext()) {
+                tblDest.Seek(QStringLiteral("="), {KeyFor(tblDest, strIDField, deletions.Get(QStringLiteral("IDFieldValue")))});
+                if (!tblDest.NoMatch())
+                    tblDest.Delete();
+            }
+        }
+        return true;
+    } catch (...) {
+        try {
+            tblDest.CancelUpdate();
+        } catch (...) {
+        }
+        const QString where = kCrLf + QStringLiteral("TableName = ") + tblMods.Name() + kCrLf
+            + QStringLiteral("FieldName = ") + fieldName;
+        try {
+            throw;
+        } catch (const AppError &e) {
+            mdlErrorHandling::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
+        } catch (const std::exception &e) {
+            mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,
+                                          QStringLiteral("TableModsApply"));
+        } catch (...) {
+            mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QStringLiteral("Unknown error") + where,
+                                          QStringLiteral("TableModsApply"));
+        }
+        return false;
+    }
+}
+
+bool QUARVModsManager::PerformanceCurvesModsApply()
+{
+    return Trapped("PerformanceCurvesModsApply", [&] {
+        const std::pair<const char *, std::pair<dao::Recordset *, dao::Recordset *>> curveTables[] = {
+            {"PeakCurves", {tblPeakCurveMods.get(), tblPeakCurveTran.get()}},
+            {"ContinuousCurves", {tblContCurveMods.get(), tblContCurveTran.get()}}};
+        for (const auto &[name, tables] : curveTables) {
+            const auto &[mods, transformed] = tables;
+            auto systems = rsMods->OpenRecordset(QStringLiteral("SELECT DISTINCT SystemID FROM %1").arg(QString::fromLatin1(name)),
+                                                 dao::RecordsetType::Snapshot);
+            if (!systems)
+                return false;
+            for (; !systems->Eof(); systems->MoveNext()) {
+                const dao::Value id = systems->Get(0);
+                if (dao::IsNull(id))
+                    continue;
+                PerfCurve curve;
+                curve.setSystemID(dao::ToLong(id));
+                if (!curve.PopulateFromSystemID(*mods) || !curve.DataWrite(*transformed))
+                    return false;
+            }
+        }
+        // Curves that lost every point in the new catalog: the system's points go.
+        for (const auto &[name, tables] : curveTables) {
+            dao::Recordset &transformed = *tables.second;
+            dao::Recordset &deletions = *tblDeletionMods;
+            const QString table = QString::fromLatin1(name);
+            deletions.Seek(QStringLiteral("="), {table});
+            if (deletions.NoMatch())
+                continue;
+            for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == table;
+                 deletions.MoveNext()) {
+                PerfCurve empty;
+                empty.setSystemID(dao::ToLong(deletions.Get(QStringLiteral("IDFieldValue"))));
+                if (!empty.DataWrite(transformed))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool QUARVModsManager::SystemTableApply(dao::Recordset &tblSystemTran, dao::Recordset &tblSystemMods)
+{
+    return Trapped("SystemTableApply", [&] {
+        // The mods row is read before the transformed row goes, so that a mods database without one
+        // leaves the transformed System row in place.
+        const QStringList names = tblSystemMods.FieldNames();
+        QList<dao::Value> values;
+        for (int i = 0; i < names.size(); ++i)
+            values.append(tblSystemMods.Get(i));
+        if (!TableClear(tblSystemTran))
+            return false;
+        tblSystemTran.AddNew();
+        try {
+            for (int i = 0; i < names.size(); ++i)
+                tblSystemTran.Set(names.at(i), values.at(i));
+            tblSystemTran.Update();
+        } catch (...) {
+            tblSystemTran.CancelUpdate();
+            throw;
+        }
+        tblSystemTran.SetBookmark(tblSystemTran.LastModified());
+        return true;
+    });
+}
+
+bool QUARVModsManager::ModsApplyDatabaseShutdown()
+{
+    return Trapped("ModsApplyDatabaseShutdown", [&] {
+        if (rsTransformed)
+            rsTransformed->Close();
+        if (rsMods)
+            rsMods->Close();
+        rsTransformed.reset();
+        rsMods.reset();
+        return true;
+    });
+}

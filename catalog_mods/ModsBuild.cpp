@@ -1,0 +1,340 @@
+// Building a mods database: the rows and curves of the new catalog that differ from the original's.
+#include "catalog_mods/QUARVModsManager.h"
+
+#include "catalog/PerfCurve.h"
+#include "catalog/System.h"
+#include "catalog_mods/ModsSteps.h"
+#include "catalog_mods/ModsTables.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <QFile>
+
+namespace {
+
+using ModsSteps::IsEmpty;
+using ModsSteps::kCrLf;
+using ModsSteps::Trapped;
+
+bool IsText(const dao::Value &v) { return v.typeId() == QMetaType::QString; }
+
+// Two stored values differ when exactly one is Null, or both hold values that are unequal: texts
+// exactly (letter case counts), numbers and yes/no by value.
+bool ValuesDiffer(const dao::Value &a, const dao::Value &b)
+{
+    if (dao::IsNull(a) || dao::IsNull(b))
+        return dao::IsNull(a) != dao::IsNull(b);
+    if (IsText(a) || IsText(b))
+        return !IsText(a) || !IsText(b) || a.toString() != b.toString();
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber)
+        return x != y;
+    return a != b;
+}
+
+void CopyCurrentRow(dao::Recordset &from, dao::Recordset &to)
+{
+    const QStringList names = from.FieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        to.Set(names.at(i), from.Get(i));
+}
+
+// A System over the given Systems and SystemTypes recordsets.
+void Prepare(System &system, std::int32_t systemId, dao::Recordset &systems, dao::Recordset &types)
+{
+    system.setSystemID(systemId);
+    system.setSystemTable(&systems);
+    system.setSystemTypeTable(&types);
+}
+
+} // namespace
+
+bool QUARVModsManager::ModsBuild()
+{
+    return Trapped("ModsBuild", [&] {
+        if (FileNamesRefused(BuildFileRoles(), QStringLiteral("ModsBuild")))
+            return false;
+        AppendStatus(QStringLiteral("Preparing database..."));
+        if (!ModsDatabasePrep()) {
+            AppendStatus(QStringLiteral("FAILED in DatabasePrep.") + kCrLf);
+            return false;
+        }
+        if (!DatabaseSetup()) {
+            AppendStatus(QStringLiteral("FAILED in DatabaseSetup.") + kCrLf);
+            return false;
+        }
+        for (const ModsTables::Table &table : ModsTables::kTables) {
+            if (!table.keyField)
+                continue;
+            const QString name = QString::fromLatin1(table.name);
+            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing %1...").arg(name));
+            if (!TableProcess(*(this->*table.orig), *(this->*table.newer), *(this->*table.mods), *tblDeletionMods,
+                              QString::fromLatin1(table.keyField))) {
+                AppendStatus(QStringLiteral("FAILED.") + kCrLf);
+                return false;
+            }
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing performance curves..."));
+        if (!PerformanceCurvesProcess()) {
+            AppendStatus(QStringLiteral("FAILED.") + kCrLf);
+            return false;
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing System table..."));
+        if (!SystemTableProcess(*tblSystemNew, *tblSystemMods)) {
+            AppendStatus(QStringLiteral("FAILED.") + kCrLf);
+            return false;
+        }
+        AppendStatus(QStringLiteral("done.") + kCrLf);
+        return true;
+    });
+}
+
+bool QUARVModsManager::ModsDatabasePrep()
+{
+    return Trapped("ModsDatabasePrep", [&] {
+        // A mods database this object still holds open is closed before its file is replaced.
+        if (rsMods && rsMods->IsOpen() && rsMods->Name() == modsDatabaseFilename_)
+            rsMods->Close();
+        QFile::remove(modsDatabaseFilename_);
+        const QString source = TemplateFilename();
+        if (!QFile::exists(source))
+            throw AppError(53, QStringLiteral("File not found: %1").arg(source));
+        QFile templateFile(source);
+        if (!templateFile.copy(modsDatabaseFilename_))
+            throw AppError(ErrorNumbers::PathFileAccess,
+                           QStringLiteral("Could not copy %1 to %2: %3")
+                               .arg(source, modsDatabaseFilename_, templateFile.errorString()));
+        return true;
+    });
+}
+
+bool QUARVModsManager::DatabaseSetup()
+{
+    using ModsTables::Role;
+    const bool opened = Trapped("DatabaseSetup", [&] {
+        const QString connect = mdlDatabase::CatalogConnect();
+        rsOrig = dao::Database::Open(originalDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        rsNew = dao::Database::Open(newDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        rsMods = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        ModsTables::OpenTables(*this, *rsOrig, Role::Orig);
+        ModsTables::OpenTables(*this, *rsNew, Role::New);
+        ModsTables::OpenTables(*this, *rsMods, Role::Mods);
+        ModsTables::SetIndexes(*this, Role::Orig);
+        ModsTables::SetIndexes(*this, Role::New);
+        ModsTables::SetIndexes(*this, Role::Mods);
+        return true;
+    });
+    return opened && ModsClear();
+}
+
+bool QUARVModsManager::ModsClear()
+{
+    return Trapped("ModsClear", [&] {
+        for (TablePtr *table : {&tblAmpsMods, &tblAmpTypesMods, &tblConversionsMods, &tblDensitiesMods,
+                                &tblFrictionsMods, &tblMotorsMods, &tblSystemsMods, &tblSystemTypesMods,
+                                &tblUnitTypesMods, &tblPeakCurveMods, &tblContCurveMods, &tblSystemMods}) {
+            if (!*table)
+                throw AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
+            if (!TableClear(**table))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool QUARVModsManager::TableClear(dao::Recordset &tblTemp)
+{
+    return Trapped("TableClear", [&] {
+        if (IsEmpty(tblTemp))
+            return true;
+        for (tblTemp.MoveFirst(); !tblTemp.Eof(); tblTemp.MoveNext())
+            tblTemp.Delete();
+        return true;
+    });
+}
+
+bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                                    dao::Recordset &tblDeletions, const QString &strIDField)
+{
+    return Trapped("TableProcess", [&] {
+        const QString table = tblNew.Name();
+        // A motor or drive belongs to the first system of the new catalog that uses it.
+        QString usedBy;
+        QString keyOfUser;
+        if (table == QStringLiteral("Motors")) {
+            usedBy = QStringLiteral("MotorID = ?");
+            keyOfUser = QStringLiteral("lngMotorID");
+        } else if (table == QStringLiteral("Amps")) {
+            usedBy = QStringLiteral("AmpID = ?");
+            keyOfUser = QStringLiteral("lngAmpID");
+        }
+        std::unique_ptr<dao::Recordset> systems;
+        if (!usedBy.isEmpty())
+            systems = rsNew->OpenRecordset(QStringLiteral("SELECT * FROM Systems"), dao::RecordsetType::Snapshot);
+
+        if (!IsEmpty(tblNew)) {
+            for (tblNew.MoveFirst(); !tblNew.Eof(); tblNew.MoveNext()) {
+                bool custom = false;
+                if (systems && !IsEmpty(*systems)) {
+                    systems->MoveFirst();
+                    systems->FindFirst(usedBy, {tblNew.Get(keyOfUser)});
+                    if (!systems->NoMatch()) {
+                        System user;
+                        Prepare(user, dao::ToLong(systems->Get(QStringLiteral("SystemID"))), *tblSystemsNew,
+                                *tblSystemTypesNew);
+                        custom = user.IsCustomSystem();
+                    }
+                } else if (table == QStringLiteral("Systems")) {
+                    System own;
+                    Prepare(own, dao::ToLong(tblNew.Get(QStringLiteral("SystemID"))), *tblSystemsNew,
+                            *tblSystemTypesNew);
+                    custom = own.IsCustomSystem();
+                }
+                if (!custom && !RecordProcess(tblOrig, tblNew, tblMods, strIDField))
+                    return false;
+            }
+        }
+
+        if (!IsEmpty(tblOrig)) {
+            for (tblOrig.MoveFirst(); !tblOrig.Eof(); tblOrig.MoveNext()) {
+                const dao::Value key = tblOrig.Get(strIDField);
+                tblNew.Seek(QStringLiteral("="), {key});
+                if (!tblNew.NoMatch())
+                    continue;
+                tblDeletions.AddNew();
+                tblDeletions.Set(QStringLiteral("TableName"), tblOrig.Name());
+                tblDeletions.Set(QStringLiteral("IDFieldValue"), dao::ToText(key));
+                tblDeletions.Update();
+            }
+        }
+        return true;
+    });
+}
+
+bool QUARVModsManager::RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                                     const QString &strIDField)
+{
+    return Trapped("RecordProcess", [&] {
+        tblOrig.Seek(QStringLiteral("="), {tblNew.Get(strIDField)});
+        if (tblOrig.NoMatch())
+            return ModRecordAdd(tblNew, tblMods);
+        const QStringList names = tblOrig.FieldNames();
+        for (int i = 0; i < names.size(); ++i) {
+            if (ValuesDiffer(tblOrig.Get(i), tblNew.Fields(names.at(i)).Value()))
+                return ModRecordAdd(tblNew, tblMods);
+        }
+        return true;
+    });
+}
+
+bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblMods)
+{
+    try {
+        tblMods.AddNew();
+        CopyCurrentRow(tblNew, tblMods);
+        tblMods.Update();
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ModRecordAdd"));
+        try {
+            tblMods.CancelUpdate();
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+std::int32_t QUARVModsManager::DeletionsCount(const QString &strTableName)
+{
+    try {
+        if (!tblDeletionMods)
+            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        dao::Recordset &deletions = *tblDeletionMods;
+        deletions.Seek(QStringLiteral("="), {strTableName});
+        std::int32_t count = 0;
+        if (deletions.NoMatch())
+            return count;
+        for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == strTableName;
+             deletions.MoveNext())
+            ++count;
+        return count;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DeletionsCount"));
+        return -1;
+    }
+}
+
+bool QUARVModsManager::PerformanceCurvesProcess()
+{
+    return Trapped("PerformanceCurvesProcess", [&] {
+        setContCurveChangesCount(0);
+        setPeakCurveChangesCount(0);
+        dao::Recordset &systems = *tblSystemsNew;
+        if (IsEmpty(systems))
+            return true;
+        for (systems.MoveFirst(); !systems.Eof(); systems.MoveNext()) {
+            const std::int32_t systemId = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
+            System newer;
+            Prepare(newer, systemId, systems, *tblSystemTypesNew);
+            if (newer.IsCustomSystem())
+                continue;
+            System original;
+            Prepare(original, systemId, *tblSystemsOrig, *tblSystemTypesOrig);
+            if (!newer.PeakCurve().PopulateFromSystemID(*tblPeakCurveNew)
+                || !newer.ContCurve().PopulateFromSystemID(*tblContCurveNew)
+                || !original.PeakCurve().PopulateFromSystemID(*tblPeakCurveOrig)
+                || !original.ContCurve().PopulateFromSystemID(*tblContCurveOrig))
+                return false;
+            const bool contChanged = !newer.ContCurve().CurveIsSame(original.ContCurve());
+            const bool peakChanged = !newer.PeakCurve().CurveIsSame(original.PeakCurve());
+            if (contChanged)
+                setContCurveChangesCount(ContCurveChangesCount() + 1);
+            if (peakChanged)
+                setPeakCurveChangesCount(PeakCurveChangesCount() + 1);
+            // A curve that lost every point has nothing to copy: it is listed in Deletions under its
+            // table, so that applying removes the system's old points.
+            const std::pair<bool, PerfCurve *> curves[] = {{contChanged, &newer.ContCurve()},
+                                                           {peakChanged, &newer.PeakCurve()}};
+            for (const auto &[changed, curve] : curves) {
+                if (!changed)
+                    continue;
+                dao::Recordset &mods = curve == &newer.ContCurve() ? *tblContCurveMods : *tblPeakCurveMods;
+                if (curve->Count() == 0) {
+                    tblDeletionMods->AddNew();
+                    tblDeletionMods->Set(QStringLiteral("TableName"), mods.Name());
+                    tblDeletionMods->Set(QStringLiteral("IDFieldValue"), QString::number(systemId));
+                    tblDeletionMods->Update();
+                } else if (!curve->DataWrite(mods)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+}
+
+bool QUARVModsManager::SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods)
+{
+    return Trapped("SystemTableProcess", [&] {
+        if (!TableClear(tblSystemMods))
+            return false;
+        tblSystemMods.AddNew();
+        try {
+            CopyCurrentRow(tblSystemNew, tblSystemMods);
+            tblSystemMods.Update();
+        } catch (...) {
+            tblSystemMods.CancelUpdate();
+            throw;
+        }
+        tblSystemMods.SetBookmark(tblSystemMods.LastModified());
+        return true;
+    });
+}

@@ -1,0 +1,108 @@
+#include "catalog_mods/QUARVModsManager.h"
+
+#include "catalog_mods/ModsFileNames.h"
+#include "catalog_mods/ModsSteps.h"
+#include "catalog_mods/ModsTables.h"
+#include "catalog_mods/ModsTemplate.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+using ModsSteps::kCrLf;
+
+namespace ModsTables {
+
+void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role)
+{
+    for (const Table &table : kTables) {
+        manager.*SlotOf(table, role) = db.OpenRecordset(QString::fromLatin1(table.name));
+        if (role == Role::Mods && qstrcmp(table.name, "System") == 0)
+            manager.tblDeletionMods = db.OpenRecordset(QString::fromLatin1(kDeletions));
+    }
+}
+
+void SetIndexes(QUARVModsManager &manager, Role role)
+{
+    for (const Table &table : kTables) {
+        if (table.index)
+            (manager.*SlotOf(table, role))->SetIndex(QString::fromLatin1(table.index));
+    }
+    if (role == Role::Mods)
+        manager.tblDeletionMods->SetIndex(QString::fromLatin1(kDeletionsIndex));
+}
+
+} // namespace ModsTables
+
+QUARVModsManager::QUARVModsManager(QObject *parent) : QObject(parent) {}
+
+QUARVModsManager::~QUARVModsManager() = default;
+
+void QUARVModsManager::setStatus(const QString &strTemp)
+{
+    status_ = strTemp;
+    emit StatusUpdate();
+}
+
+void QUARVModsManager::AppendStatus(const QString &text) { setStatus(status_ + text); }
+
+QList<ModsFileRole> QUARVModsManager::BuildFileRoles() const
+{
+    return {{QStringLiteral("original catalog"), originalDatabaseFilename_},
+            {QStringLiteral("new catalog"), newDatabaseFilename_},
+            {QStringLiteral("mods database"), modsDatabaseFilename_}};
+}
+
+QList<ModsFileRole> QUARVModsManager::ApplyFileRoles() const
+{
+    return {{QStringLiteral("original catalog"), originalDatabaseFilename_},
+            {QStringLiteral("mods database"), modsDatabaseFilename_},
+            {QStringLiteral("transformed database"), transformedDatabaseFilename_}};
+}
+
+bool QUARVModsManager::DatabaseFilenamesValid() { return ModsFileNamesProblem(BuildFileRoles()).isEmpty(); }
+
+bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const QString &procedure)
+{
+    const QString problem = ModsFileNamesProblem(roles);
+    if (problem.isEmpty())
+        return false;
+    AppendStatus(QStringLiteral("FAILED: ") + problem + kCrLf);
+    mdlErrorHandling::ErrorReport(ErrorNumbers::InvalidProcedureCall, problem, procedure);
+    return true;
+}
+
+QString QUARVModsManager::TemplateFilename()
+{
+    templateFilename_ = Program().AppFolder + mdlModsTemplate::TemplateFileName();
+    return templateFilename_;
+}
+
+QString QUARVModsManager::ModsSummary()
+{
+    static const char *const kCompared[] = {"Amps", "AmpTypes", "Densities", "Frictions",
+                                            "Motors", "Systems", "SystemTypes"};
+    modsSummary_ = QStringLiteral("Mods Summary") + kCrLf + QString(22, QLatin1Char('-')) + kCrLf;
+    try {
+        for (const char *name : kCompared) {
+            const QString table = QString::fromLatin1(name);
+            for (const ModsTables::Table &entry : ModsTables::kTables) {
+                if (qstrcmp(entry.name, name) != 0)
+                    continue;
+                const TablePtr &mods = this->*entry.mods;
+                if (!mods)
+                    throw AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
+                modsSummary_ += QStringLiteral("Added/Edited %1 records to %2.").arg(mods->RecordCount()).arg(table) + kCrLf;
+                modsSummary_ += QStringLiteral("Deleted %1 records from %2.").arg(DeletionsCount(table)).arg(table) + kCrLf;
+            }
+        }
+        modsSummary_ += QStringLiteral("Added/Edited %1 continuous performance curves.").arg(contCurveChangesCount_) + kCrLf;
+        modsSummary_ += QStringLiteral("Added/Edited %1 peak performance curves.").arg(peakCurveChangesCount_) + kCrLf;
+        return modsSummary_;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ModsSummary"));
+        return QStringLiteral("Error retrieving Mods Summary.") + kCrLf;
+    }
+}

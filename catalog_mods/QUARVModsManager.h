@@ -1,0 +1,114 @@
+#pragma once
+// Records the differences between two catalog databases (an original and a new one) as a mods database
+// of its own, and plays such a mods database onto a fresh copy of the original catalog (the transformed
+// database). Building: set OriginalDatabaseFilename, NewDatabaseFilename and ModsDatabaseFilename, call
+// ModsBuild, read ModsSummary. Applying: set OriginalDatabaseFilename, ModsDatabaseFilename and
+// TransformedDatabaseFilename, call ModsApply. Both append their progress to Status; every assignment of
+// Status emits StatusUpdate before the work goes on.
+//
+// Every member traps its own errors, reports them through mdlErrorHandling::ErrorReport under its own
+// name and returns its failure value. The databases and table recordsets are public: a caller may read
+// them after a build (they stay open until the object goes or the next setup replaces them).
+#include "catalog_mods/ModsFileNames.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace dao { class Database; class Recordset; }
+
+class QUARVModsManager : public QObject {
+    Q_OBJECT
+public:
+    using DatabasePtr = std::unique_ptr<dao::Database>;
+    using TablePtr = std::unique_ptr<dao::Recordset>;
+
+    explicit QUARVModsManager(QObject *parent = nullptr);
+    ~QUARVModsManager() override;
+
+    // Databases first, so that they close after every recordset opened on them.
+    DatabasePtr rsOrig, rsNew, rsMods, rsTransformed;
+
+    TablePtr tblAmpsOrig, tblAmpTypesOrig, tblConversionsOrig, tblDensitiesOrig, tblFrictionsOrig, tblMotorsOrig,
+        tblSystemsOrig, tblSystemTypesOrig, tblUnitTypesOrig, tblSystemOrig, tblPeakCurveOrig, tblContCurveOrig;
+    TablePtr tblAmpsNew, tblAmpTypesNew, tblConversionsNew, tblDensitiesNew, tblFrictionsNew, tblMotorsNew,
+        tblSystemsNew, tblSystemTypesNew, tblUnitTypesNew, tblSystemNew, tblPeakCurveNew, tblContCurveNew;
+    TablePtr tblAmpsMods, tblAmpTypesMods, tblConversionsMods, tblDensitiesMods, tblFrictionsMods, tblMotorsMods,
+        tblSystemsMods, tblSystemTypesMods, tblUnitTypesMods, tblSystemMods, tblPeakCurveMods, tblContCurveMods;
+    TablePtr tblDeletionMods;
+    TablePtr tblAmpsTran, tblAmpTypesTran, tblConversionsTran, tblDensitiesTran, tblFrictionsTran, tblMotorsTran,
+        tblSystemsTran, tblSystemTypesTran, tblUnitTypesTran, tblSystemTran, tblPeakCurveTran, tblContCurveTran;
+
+    // --- applying ------------------------------------------------------------------------------------
+    bool ModsApplyDatabaseShutdown();
+    bool SystemTableApply(dao::Recordset &tblSystemTran, dao::Recordset &tblSystemMods);
+    bool ModsApplyDatabaseSetup();
+    bool ModsApplyDatabasePrep();
+    bool PerformanceCurvesModsApply();
+    bool TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &strIDField);
+    // Refuses (status line and error dialog) an original, mods or transformed name that repeats another
+    // of the three or names one of the program's own databases.
+    bool ModsApply();
+    QString TransformedDatabaseFilename() const { return transformedDatabaseFilename_; }
+    void setTransformedDatabaseFilename(const QString &strTemp) { transformedDatabaseFilename_ = strTemp; }
+
+    // --- properties ----------------------------------------------------------------------------------
+    // The original, new and mods names are set, differ from each other (compared as canonical paths) and
+    // name none of the program's own databases.
+    bool DatabaseFilenamesValid();
+    // The program folder followed by "modstemplate.mdb".
+    QString TemplateFilename();
+    std::int32_t PeakCurveChangesCount() const { return peakCurveChangesCount_; }
+    void setPeakCurveChangesCount(std::int32_t lngTemp) { peakCurveChangesCount_ = lngTemp; }
+    std::int32_t ContCurveChangesCount() const { return contCurveChangesCount_; }
+    void setContCurveChangesCount(std::int32_t lngTemp) { contCurveChangesCount_ = lngTemp; }
+    // Builds the summary of the mods database now open (counts of its tables and Deletions rows).
+    QString ModsSummary();
+    QString Status() const { return status_; }
+    void setStatus(const QString &strTemp);
+    QString OriginalDatabaseFilename() const { return originalDatabaseFilename_; }
+    void setOriginalDatabaseFilename(const QString &strTemp) { originalDatabaseFilename_ = strTemp; }
+    QString NewDatabaseFilename() const { return newDatabaseFilename_; }
+    void setNewDatabaseFilename(const QString &strTemp) { newDatabaseFilename_ = strTemp; }
+    QString ModsDatabaseFilename() const { return modsDatabaseFilename_; }
+    void setModsDatabaseFilename(const QString &strTemp) { modsDatabaseFilename_ = strTemp; }
+
+    // --- building ------------------------------------------------------------------------------------
+    bool DatabaseSetup();
+    bool ModsDatabasePrep();
+    bool ModsClear();
+    // Refuses (status line and error dialog) file names that fail DatabaseFilenamesValid.
+    bool ModsBuild();
+    bool TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                      dao::Recordset &tblDeletions, const QString &strIDField);
+    bool RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                       const QString &strIDField);
+    bool ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblMods);
+    // Rows of Deletions naming strTableName; -1 after an error.
+    std::int32_t DeletionsCount(const QString &strTableName);
+    bool PerformanceCurvesProcess();
+    bool SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods);
+    bool TableClear(dao::Recordset &tblTemp);
+
+signals:
+    void StatusUpdate();
+
+private:
+    void AppendStatus(const QString &text);
+    QList<ModsFileRole> BuildFileRoles() const;
+    QList<ModsFileRole> ApplyFileRoles() const;
+    // A status line and the error dialog when the roles' files clash; true then.
+    bool FileNamesRefused(const QList<ModsFileRole> &roles, const QString &procedure);
+
+    std::int32_t contCurveChangesCount_ = 0;
+    std::int32_t peakCurveChangesCount_ = 0;
+    QString modsDatabaseFilename_;
+    QString newDatabaseFilename_;
+    QString originalDatabaseFilename_;
+    QString transformedDatabaseFilename_;
+    QString templateFilename_;
+    QString status_;
+    QString modsSummary_;
+};

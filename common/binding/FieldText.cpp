@@ -1,0 +1,120 @@
+#include "common/binding/FieldText.h"
+
+#include "common/errors/AppError.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/SigDigs.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace binding {
+namespace {
+
+QString ShortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString GeneralText(const dao::Value &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::QDateTime:
+        return DateText(value.toDateTime());
+    case QMetaType::QDate:
+        return DateText(QDateTime(value.toDate(), QTime(0, 0)));
+    default:
+        return NumberFormat::Picture(value, QString());
+    }
+}
+
+} // namespace
+
+std::int16_t DigitCount(const QString &digits)
+{
+    return dao::ToInteger(digits);
+}
+
+QString ValueText(const dao::Value &value, const QString &digits, const QString &format)
+{
+    if (dao::IsNull(value))
+        return QString();
+    if (!digits.isEmpty())
+        return SigDigs::SigDigsFormat(dao::ToSingle(value), DigitCount(digits));
+    if (value.typeId() == QMetaType::QString) {
+        double number = 0.0;
+        if (format.isEmpty() || !dao::ParseNumber(value.toString(), &number))
+            return value.toString();
+        return NumberFormat::Picture(number, format);
+    }
+    if (format.isEmpty())
+        return GeneralText(value);
+    if (value.typeId() == QMetaType::Bool)
+        return NumberFormat::Picture(value.toBool() ? -1.0 : 0.0, format);
+    return NumberFormat::Picture(value, format);
+}
+
+QString DateText(const QDateTime &date)
+{
+    const QLocale locale;
+    QString text = locale.toString(date.date(), ShortDateFormat());
+    if (date.time() != QTime(0, 0))
+        text += u' ' + locale.toString(date.time(), QLocale::ShortFormat);
+    return text;
+}
+
+bool DateFromText(const QString &text, QDateTime *date)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return false;
+    const QLocale locale;
+    const QString shortDate = ShortDateFormat();
+    const QStringList dateTimeFormats = {
+        shortDate + u' ' + locale.timeFormat(QLocale::ShortFormat),
+        shortDate + u' ' + locale.timeFormat(QLocale::LongFormat),
+        locale.dateTimeFormat(QLocale::ShortFormat),
+        locale.dateTimeFormat(QLocale::LongFormat),
+    };
+    for (const QString &format : dateTimeFormats) {
+        const QDateTime read = locale.toDateTime(typed, format);
+        if (read.isValid()) {
+            *date = read;
+            return true;
+        }
+    }
+    const QStringList dateFormats = {shortDate, locale.dateFormat(QLocale::ShortFormat),
+                                     locale.dateFormat(QLocale::LongFormat)};
+    for (const QString &format : dateFormats) {
+        const QDate read = locale.toDate(typed, format);
+        if (read.isValid()) {
+            *date = QDateTime(read, QTime(0, 0));
+            return true;
+        }
+    }
+    const QDateTime iso = QDateTime::fromString(typed, Qt::ISODate);
+    if (iso.isValid()) {
+        *date = iso;
+        return true;
+    }
+    const QDate isoDate = QDate::fromString(typed, Qt::ISODate);
+    if (isoDate.isValid()) {
+        *date = QDateTime(isoDate, QTime(0, 0));
+        return true;
+    }
+    return false;
+}
+
+} // namespace binding

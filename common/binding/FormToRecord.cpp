@@ -1,0 +1,72 @@
+#include "common/binding/RecordBinding.h"
+
+#include "common/binding/Controls.h"
+#include "common/binding/FieldText.h"
+#include "common/tags/TagValue.h"
+#include "common/units/UnitCodes.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Types.h"
+
+#include <QDateTime>
+#include <QRadioButton>
+
+namespace mdlCode {
+namespace {
+
+QString AsUnitCodeWhen(bool unitType, const QString &text)
+{
+    return unitType ? Units::StandardizedUnits(text) : text;
+}
+
+void WriteTextBox(dao::Recordset &rs, const QString &field, const QString &text, bool unitType)
+{
+    const int fieldType = rs.Fields(field).Type();
+    if (fieldType == dao::FieldType::Date) {
+        QDateTime date;
+        rs.Set(field, binding::DateFromText(text, &date) ? dao::Value(date) : dao::Null());
+        return;
+    }
+    if (!text.trimmed().isEmpty()) {
+        rs.Set(field, AsUnitCodeWhen(unitType, text));
+        return;
+    }
+    if (fieldType == dao::FieldType::Single || fieldType == dao::FieldType::Integer)
+        return;
+    rs.Set(field, text);
+}
+
+} // namespace
+
+void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
+{
+    for (QWidget *control : binding::WindowControls(window)) {
+        const QString field = TagValue(control, bindingKey);
+        if (field.isEmpty())
+            continue;
+        const bool unitType = !TagValue(control, QStringLiteral("UnitType")).isEmpty();
+        switch (binding::KindOf(control)) {
+        case binding::ControlKind::TextBox:
+            WriteTextBox(rs, field, binding::TextOf(control), unitType);
+            break;
+        case binding::ControlKind::ComboBox:
+        case binding::ControlKind::Label:
+            rs.Set(field, AsUnitCodeWhen(unitType, binding::TextOf(control)));
+            break;
+        case binding::ControlKind::CheckBox:
+            rs.Set(field, binding::CheckValue(control) == 1);
+            break;
+        case binding::ControlKind::OptionButton: {
+            const auto *option = qobject_cast<const QRadioButton *>(control);
+            if (!option->isChecked())
+                break;
+            const int size = rs.Fields(field).Size();
+            rs.Set(field, size > 0 ? option->text().left(size) : option->text());
+            break;
+        }
+        case binding::ControlKind::Other:
+            break;
+        }
+    }
+}
+
+} // namespace mdlCode

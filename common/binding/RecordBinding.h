@@ -1,0 +1,56 @@
+#pragma once
+// Loading a window from the current row of a recordset and saving it back, by the keys of its
+// controls' tags ("Field=sngLead;Digits=3;UnitType=Length;Default=0.0;").
+//
+//     if (!mdlCode::RecordToForm(*Databases().tblLeadScrews, this))
+//         return;                                   // the user saw why; abandon the window
+//     ...
+//     rs.Edit();
+//     mdlCode::FormToRecord(rs, this);
+//     rs.Update();
+//
+// The controls are visited in the window's control order (binding/Controls.h). The binding key is
+// "Field" unless the caller names another, so one window can be filled from several rows.
+// Setting a value raises the control's own change signals (textChanged, toggled,
+// currentIndexChanged, ...), as a user's edit would: a window that must not react while it loads
+// keeps a loading flag.
+#include <QString>
+
+class QWidget;
+namespace dao { class Recordset; }
+
+namespace mdlCode {
+
+// Shows the current row in the window's bound controls. Text fields read Null as the empty text;
+// a `UnitType` control shows the unit in display form; a text box or label prints the value by its
+// `Digits` or `Format`; a combo box without `Format` shows nothing for a blank value; a check box
+// keeps its state for Null; an option button is selected when the value is a leading part of its
+// caption (any case), or with `RC` of that text in English or German.
+// On a failure (a field the recordset lacks, no current row, a value no number where `Digits` asks
+// for one, a value a drop-down list does not hold) shows one message box with the error, the
+// control's name and the value read last, and returns false: the caller abandons the window.
+// Controls filled before the failure stay filled.
+bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
+
+// Writes the bound controls into the row the caller put into edit or add-new state; the caller
+// updates the row afterwards. An empty text box leaves a single or 16-bit integer field unchanged;
+// a text box on a date field writes the date it reads as, else Null; a check box writes True only
+// when checked; the selected option button writes its caption, cut to the field's size. Unit texts
+// are written as unit codes. Failures pass to the caller; fields written before stay in the edit.
+void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
+
+// Puts each control's `Default` in (a number written with "." in the user's decimal separator; a
+// check box checked only for "True"; an option button selected when it is its caption), or
+// selects an option button by `DefaultRC`. Controls with neither key keep their values.
+void FormDefaultsSet(QWidget *window);
+
+// Re-prints a value control after an edit: an empty text or a lone "-" becomes its `Default` as
+// written; otherwise the number by `Digits`, else by `Format`. Raises 13 for a text that is no
+// number where `Digits` asks for one.
+void ControlValueFormat(QWidget *control);
+
+// Empties the bound text boxes and labels that have neither `Default` nor `DefaultRC`. Reports a
+// failure under "RecordClear" and returns false.
+bool RecordClear(QWidget *window);
+
+} // namespace mdlCode

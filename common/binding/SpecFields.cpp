@@ -1,0 +1,30 @@
+#include "common/binding/SpecFields.h"
+
+#include "common/binding/Controls.h"
+#include "common/binding/ValueShow.h"
+#include "common/tags/TagValue.h"
+#include "common/units/ValueConvert.h"
+#include "platform/dao/Recordset.h"
+
+namespace SearchCode {
+
+void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
+{
+    for (QWidget *control : binding::WindowControls(window)) {
+        const QString field = mdlCode::TagValue(control, bindingKey);
+        if (field.isEmpty())
+            continue;
+        dao::Value value = rs.Get(field);
+        const QString storedUnits = mdlCode::TagValue(control, QStringLiteral("StoredUnits"));
+        if (binding::KindOf(control) == binding::ControlKind::TextBox && !storedUnits.isEmpty()) {
+            const QWidget *unitsControl =
+                binding::FindControl(window, mdlCode::TagValue(control, QStringLiteral("UnitsControl")),
+                                     mdlCode::TagValue(control, QStringLiteral("UnitsControlIndex")));
+            if (unitsControl)
+                value = Units::ValueConvert(value, storedUnits, binding::MainText(unitsControl));
+        }
+        binding::ShowValue(control, value, false);
+    }
+}
+
+} // namespace SearchCode

@@ -1,0 +1,36 @@
+#pragma once
+// A list view in report layout whose rows carry a coloured band by result (pass, partial, fail).
+// Each item keeps its band colour in its tag as "BackColor=<decimal colour code>"; the bands are
+// painted per row while they are shown, so they follow the rows through any re-sort. Items and
+// sub-items can carry keys as in a keyed collection: an item key is unique in the list and is no
+// bare number; a sub-item key is unique in its row.
+#include <QTreeWidget>
+
+class ColorListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    // The list's layout; only the report layout shows columns and bands.
+    enum class View { Icon = 0, SmallIcon = 1, List = 2, Report = 3 };
+    static constexpr int KeyRole = Qt::UserRole + 0x7A7;
+
+    explicit ColorListView(QWidget *parent = nullptr);
+
+    View view() const { return view_; }
+    void setView(View view) { view_ = view; }
+
+    bool BandsShown() const { return bandsShown_; }
+    void SetBandsShown(bool shown);
+
+    // The band colour of an item: its "BackColor" tag value when it is a number, else the list's
+    // background colour.
+    QColor BandColor(const QTreeWidgetItem *item) const;
+
+    QTreeWidgetItem *ItemWithKey(const QString &key) const;
+
+protected:
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    View view_ = View::Report;
+    bool bandsShown_ = false;
+};

@@ -1,0 +1,35 @@
+#include "common/windows/StateButtons.h"
+
+#include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/win/WinServices.h"
+
+namespace mdlButtons {
+
+int StatePicture(const QString &state, bool focused)
+{
+    if (state == QLatin1String("Invalid"))
+        return focused ? 240 : 236;
+    if (state == QLatin1String("Valid"))
+        return focused ? 239 : 234;
+    return focused ? 238 : 232;
+}
+
+void ButtonPaint(QWidget *button, QWidget *window, bool focused)
+{
+    mdlInternational::PictureLoad(StatePicture(mdlCode::TagValue(button, QStringLiteral("State")), focused), button);
+}
+
+void ButtonRefresh(QWidget *button, QWidget *window, bool focused)
+{
+    win::DoEvents();
+    ButtonPaint(button, window, focused);
+}
+
+void ButtonStateSet(QWidget *button, const QString &state, QWidget *window)
+{
+    mdlCode::TagValue(button, QStringLiteral("State=") + state);
+    ButtonPaint(button, window, false);
+}
+
+} // namespace mdlButtons

@@ -1,0 +1,50 @@
+#pragma once
+// Tooltips drawn by the program in a window of its own (frmHelp), driven by each control's tag
+// "Tooltip" (a text, or the number of a resource text). A window with tooltips has a timer named
+// "tmrToolTips" (500 ms) whose timeout calls ToolTipTimer: the tip is placed once when the pointer
+// enters a control, and changes only when the pointer reaches another control.
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The tooltip window: no title bar, a one-pixel border, one label that takes the size of its text.
+class frmHelp : public QFrame {
+    Q_OBJECT
+public:
+    // Loaded at its first use; stays loaded, shown or hidden.
+    static frmHelp &Instance();
+    explicit frmHelp(QWidget *parent = nullptr);
+    QLabel *Label1() const { return label_; }
+
+private:
+    QLabel *label_;
+};
+
+namespace Module1 {
+
+// Hides the tip for an empty text; otherwise shows the text (a numeric text is replaced by the
+// resource text of that number) on yellow, 18 pixels below and 2 pixels left of the pointer, kept
+// inside the calling window at its bottom and right, without taking the focus from it.
+void ToolTipShow(QString &text, QWidget *window);
+
+// One timer step of a window: nothing unless it is the active window; then the control under the
+// pointer decides (its "Tooltip", or none over the window itself or another program).
+void ToolTipTimer(QWidget *window);
+
+// The step with the pointer position (global pixels) and the widget under it given; ToolTipTimer
+// calls it with the real ones.
+void ToolTipStep(QWidget *window, QWidget *underPointer);
+
+// Where the tip window goes: its label of `labelSize` pixels, the pointer at `pointer`, the calling
+// window's outer rectangle `caller` (all in global pixels).
+QRect ToolTipPlacement(QPoint pointer, QSize labelSize, const QRect &caller);
+
+// Forgets the control seen last (tests; the program keeps it for its whole run).
+void ToolTipReset();
+
+} // namespace Module1

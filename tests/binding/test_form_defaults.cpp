@@ -1,0 +1,103 @@
+#include "binding/BoundWindow.h"
+#include "common/binding/RecordBinding.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormDefaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        Program().AppFolder = logFolder.path() + u'/';
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QTemporaryDir logFolder;
+    ui::TestDialogs dialogs;
+    BoundWindow window;
+};
+
+TEST_F(FormDefaults, DefaultsShowInTheUserDecimalSeparatorAndReformatAsWritten)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    mdlCode::FormDefaultsSet(&window);
+    EXPECT_EQ(window.txtLead->text(), "0,0");
+    window.txtLead->setText(QString());
+    mdlCode::ControlValueFormat(window.txtLead);
+    EXPECT_EQ(window.txtLead->text(), "0.0") << "the default exactly as written in the tag";
+}
+
+TEST_F(FormDefaults, DefaultsOfCheckAndOptionButtons)
+{
+    auto *chkLower = window.Add<QCheckBox>("chkLower", "Default=true;");
+    auto *chkExact = window.Add<QCheckBox>("chkExact", "Default=True;");
+    chkLower->setChecked(true);
+    SetTag(window.optKind[1], QStringLiteral("Field=strKind;Default=BELT AND PULLEY;"));
+    window.optKind[0]->setChecked(true);
+    auto *lblUntouched = window.Add<QLabel>("lblUntouched", "Field=strName;");
+    lblUntouched->setText(QStringLiteral("kept"));
+    mdlCode::FormDefaultsSet(&window);
+    EXPECT_FALSE(chkLower->isChecked()) << "only \"True\" checks";
+    EXPECT_TRUE(chkExact->isChecked());
+    EXPECT_EQ(window.SelectedKind(), 1) << "the caption without regard to case";
+    EXPECT_EQ(lblUntouched->text(), "kept");
+}
+
+TEST_F(FormDefaults, ControlValueFormatReprintsByDigitsOrFormat)
+{
+    struct Case {
+        const char *tag;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {"Digits=3;Default=0.0;", "-", "0.0"},
+        {"Digits=3;", "", ""},
+        {"Digits=3;", "25.4567", "25.5"},
+        {"Format=0.00;", "3", "3.00"},
+        {"Format=0.00;", "abc", "abc"},
+        {"", "1.23456", "1.23456"},
+    };
+    for (const Case &c : cases) {
+        auto *box = window.Add<QLineEdit>("txtValue", c.tag);
+        box->setText(c.typed);
+        mdlCode::ControlValueFormat(box);
+        EXPECT_EQ(box->text(), c.shown) << c.tag << " " << c.typed.toStdString();
+    }
+}
+
+TEST_F(FormDefaults, ControlValueFormatRaisesForTextThatIsNoNumberWhereDigitsAsk)
+{
+    window.txtLead->setText(QStringLiteral("abc"));
+    try {
+        mdlCode::ControlValueFormat(window.txtLead);
+        FAIL() << "no error";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.Number(), ErrorNumbers::TypeMismatch);
+    }
+}
+
+TEST_F(FormDefaults, RecordClearEmptiesBoundBoxesWithoutDefaults)
+{
+    window.txtName->setText(QStringLiteral("Axis"));
+    window.txtLead->setText(QStringLiteral("5.00"));
+    window.lblCount->setText(QStringLiteral("3"));
+    window.chkBrake->setChecked(true);
+    auto *unbound = window.findChild<QLineEdit *>(QStringLiteral("txtNote"));
+    EXPECT_TRUE(mdlCode::RecordClear(&window));
+    EXPECT_EQ(window.txtName->text(), "");
+    EXPECT_EQ(window.lblCount->text(), "");
+    EXPECT_EQ(window.txtLead->text(), "5.00") << "it has a default";
+    EXPECT_TRUE(window.chkBrake->isChecked()) << "other kinds are left";
+    EXPECT_EQ(unbound->text(), "not bound");
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "binding/UnitFamily.h"
+#include "common/binding/Controls.h"
+#include "common/binding/MenuItemArray.h"
+#include "common/binding/PopupConvertor.h"
+#include "common/binding/PopupMenu.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A part window: a lead field whose units list is element 1 of the array cmbUnits.
+class PartWindow : public QWidget {
+public:
+    explicit PartWindow(bool withMenu = true)
+    {
+        for (int i = 0; i < 2; ++i) {
+            auto *units = new QComboBox(this);
+            units->setObjectName(QStringLiteral("cmbUnits"));
+            binding::SetControlIndex(units, i);
+            SetTag(units, i == 0 ? QStringLiteral("UnitType=Mass;") : QStringLiteral("UnitType=Length;"));
+            units->addItems(i == 0 ? QStringList{"kg        ", "lb        "}
+                                   : QStringList{"mm        ", "cm        ", "in        ", "ft        "});
+            cmbUnits.append(units);
+        }
+        cmbUnits[1]->setCurrentText(QStringLiteral("in        "));
+        txtLead = new QLineEdit(this);
+        txtLead->setObjectName(QStringLiteral("txtLead"));
+        SetTag(txtLead, QStringLiteral("UnitsControl=cmbUnits;UnitsControlIndex=1;Digits=3;Default=0.0;"));
+        txtLead->setText(QStringLiteral("2"));
+        if (withMenu)
+            menu = new UnitsPopupMenu(this);
+    }
+
+    QList<QComboBox *> cmbUnits;
+    QLineEdit *txtLead;
+    UnitsPopupMenu *menu = nullptr;
+};
+
+class PopupConvertorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        Program().AppFolder = logFolder.path() + u'/';
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // Shift-releases the left button over the lead field; records the entries and picks `pick`.
+    QStringList Popup(PartWindow &window, int pick = -1, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::ShiftModifier)
+    {
+        QStringList entries;
+        shown = false;
+        binding::ScopedPopupPresenter presenter([&](QMenu *menu) -> QAction * {
+            shown = true;
+            for (QAction *action : menu->actions())
+                entries << action->text();
+            return pick >= 0 ? menu->actions().at(pick) : nullptr;
+        });
+        PopupConvertor::UnitsPopupShow(window.txtLead, button, modifiers);
+        return entries;
+    }
+
+    QTemporaryDir logFolder;
+    UnitFamily family;
+    ui::TestDialogs dialogs;
+    bool shown = false;
+};
+
+TEST_F(PopupConvertorTest, OnlyTheLeftButtonWithShiftAloneShowsTheMenu)
+{
+    PartWindow window;
+    const struct {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool shows;
+    } cases[] = {
+        {Qt::LeftButton, Qt::ShiftModifier, true},
+        {Qt::LeftButton, Qt::NoModifier, false},
+        {Qt::RightButton, Qt::ShiftModifier, false},
+        {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, false},
+        {Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, false},
+    };
+    for (const auto &c : cases) {
+        Popup(window, -1, c.button, c.modifiers);
+        EXPECT_EQ(shown, c.shows) << int(c.button) << " " << int(c.modifiers);
+    }
+}
+
+TEST_F(PopupConvertorTest, EveryUnitOfTheFamilyIsOneEntryAndOnlyElementZeroRemains)
+{
+    PartWindow window;
+    const QStringList entries = Popup(window);
+    EXPECT_EQ(entries, (QStringList{"50.8\tmm        ", "5.08\tcm        ", "2\tin        ", "0.1666667\tft        "}));
+    ASSERT_EQ(window.menu->Entries()->Count(), 1);
+    EXPECT_EQ(window.menu->actions().size(), 1);
+    EXPECT_EQ(window.menu->Entries()->Element(0)->text(), "50.8\tmm        ");
+}
+
+TEST_F(PopupConvertorTest, ATextThatIsNoNumberConvertsAsZero)
+{
+    PartWindow window;
+    window.txtLead->setText(QStringLiteral("abc"));
+    EXPECT_EQ(Popup(window).first(), "0\tmm        ");
+}
+
+TEST_F(PopupConvertorTest, APickPutsTheValueReformattedAndItsUnitIntoTheControls)
+{
+    PartWindow window;
+    Popup(window, 3);
+    EXPECT_EQ(window.txtLead->text(), "0.167");
+    EXPECT_EQ(window.cmbUnits[1]->currentText(), "ft        ");
+    EXPECT_EQ(window.cmbUnits[0]->currentText(), "kg        ") << "element 0 of the array is not the units control";
+}
+
+TEST_F(PopupConvertorTest, NothingShowsWhenAPieceIsMissing)
+{
+    PartWindow noMenu(false);
+    PopupConvertor::UnitsPopupShow(noMenu.txtLead, Qt::LeftButton, Qt::ShiftModifier);
+
+    PartWindow noIndex;
+    SetTag(noIndex.txtLead, QStringLiteral("UnitsControl=cmbUnits;UnitsControlIndex=5;"));
+    Popup(noIndex);
+    EXPECT_FALSE(shown);
+
+    PartWindow noFamily;
+    SetTag(noFamily.cmbUnits[1], QStringLiteral("UnitType=Torque;"));
+    Popup(noFamily);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(PopupConvertorTest, AUnitThatDoesNotConvertIsReportedAndNoMenuShows)
+{
+    PartWindow window;
+    window.cmbUnits[1]->setCurrentIndex(-1);
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    Popup(window);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "UnitsPopupShow");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "binding/BoundWindow.h"
+#include "common/binding/RecordBinding.h"
+#include "common/state/AppState.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordBinding : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    ui::TestDialogs dialogs;
+    BoundTable table;
+    BoundWindow window;
+};
+
+TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
+{
+    auto rs = table.RowWith({{"strName", "Axis 1"}, {"sngLead", 5.0f}, {"sngRatio", 3.0f},
+                             {"dtmDate", QDateTime(QDate(2024, 3, 9), QTime(0, 0))}, {"lngCount", 12},
+                             {"logBrake", false}, {"strUnits", "mm        "}, {"strKind", "Gearbox"},
+                             {"intTeeth", 20}});
+    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    EXPECT_EQ(window.txtName->text(), "Axis 1");
+    EXPECT_EQ(window.txtLead->text(), "5.00");
+    EXPECT_EQ(window.txtRatio->text(), "3.00");
+    EXPECT_EQ(window.txtDate->text(), "3/9/2024");
+    EXPECT_EQ(window.lblCount->text(), "12");
+    EXPECT_EQ(window.chkBrake->checkState(), Qt::Unchecked);
+    EXPECT_EQ(window.cmbUnits->currentIndex(), 0);
+    EXPECT_EQ(window.SelectedKind(), 0);
+    EXPECT_EQ(window.spnTeeth->value(), 20);
+
+    window.txtName->setText(QStringLiteral("Axis 2"));
+    window.txtLead->setText(QStringLiteral("2.54"));
+    window.txtRatio->setText(QStringLiteral("1.5"));
+    window.txtDate->setText(QStringLiteral("12/31/2025"));
+    window.lblCount->setText(QStringLiteral("7"));
+    window.chkBrake->setChecked(true);
+    window.cmbUnits->setCurrentIndex(1);
+    window.optKind[2]->setChecked(true);
+    window.spnTeeth->setValue(31);
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+
+    BoundWindow reloaded;
+    auto again = table.RowOf(dao::ToLong(rs->Get("ID")));
+    ASSERT_TRUE(mdlCode::RecordToForm(*again, &reloaded));
+    EXPECT_EQ(again->Get("strUnits").toString(), "in        ");
+    EXPECT_EQ(reloaded.txtName->text(), "Axis 2");
+    EXPECT_EQ(reloaded.txtLead->text(), "2.54");
+    EXPECT_EQ(reloaded.txtRatio->text(), "1.50");
+    EXPECT_EQ(reloaded.txtDate->text(), "12/31/2025");
+    EXPECT_EQ(reloaded.lblCount->text(), "7");
+    EXPECT_EQ(reloaded.chkBrake->checkState(), Qt::Checked);
+    EXPECT_EQ(reloaded.cmbUnits->currentText(), "in        ");
+    EXPECT_EQ(reloaded.SelectedKind(), 2);
+    EXPECT_EQ(reloaded.spnTeeth->value(), 20) << "other kinds are shown but never written back";
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(RecordBinding, NullsAndBlanksShowAsEmptyAndLeaveCheckBoxesAlone)
+{
+    window.chkBrake->setChecked(true);
+    window.cmbUnits->setCurrentIndex(1);
+    window.txtLead->setText(QStringLiteral("9"));
+    window.txtRatio->setText(QStringLiteral("9"));
+    auto rs = table.RowWith({{"strName", QVariant()}});
+    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    EXPECT_EQ(window.txtLead->text(), "") << "Digits";
+    EXPECT_EQ(window.txtRatio->text(), "") << "Format";
+    EXPECT_EQ(window.txtName->text(), "");
+    EXPECT_EQ(window.lblCount->text(), "");
+    EXPECT_EQ(window.chkBrake->checkState(), Qt::Checked);
+    EXPECT_EQ(window.cmbUnits->currentIndex(), -1);
+}
+
+TEST_F(RecordBinding, OptionButtonsMatchALeadingPartOfTheirCaption)
+{
+    struct Case {
+        QVariant stored;
+        int selected;
+    } cases[] = {
+        {"Gear", 0},             // leading part, no RC
+        {"belt AND", 1},         // any case
+        {"Direct drive", -1},    // longer than the caption: no match
+        {"", 2},                 // every option matches in turn: the last stays selected
+        {QVariant(), 2},         // a text field reads Null as the empty text
+    };
+    for (const Case &c : cases) {
+        window.optKind[0]->setChecked(true);
+        auto rs = table.RowWith({{"strKind", c.stored}});
+        ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+        EXPECT_EQ(window.SelectedKind(), c.selected) << c.stored.toString().toStdString();
+    }
+}
+
+TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
+{
+    // The message: "Error", the number with a blank in front, the description, the control and
+    // the value read last.
+    struct Case {
+        const char *control;
+        const char *tag;
+        QVariantMap row;
+        QString start;
+        QString end;
+    } cases[] = {
+        {"txtMissing", "Field=sngNoSuchField;", {{"strName", "A"}}, "Error  3265 ",
+         "\r\nctlTemp = txtMissing\r\nvarTempVal = "},
+        {"txtNumber", "Field=strName;Digits=3;", {{"strName", "abc"}}, "Error  13 Type mismatch",
+         "\r\nctlTemp = txtNumber\r\nvarTempVal = abc"},
+        {"txtDigits", "Field=sngLead;Digits=x;", {{"sngLead", 2.5f}}, "Error  13 Type mismatch",
+         "\r\nctlTemp = txtDigits\r\nvarTempVal = 2.5"},
+    };
+    for (const Case &c : cases) {
+        BoundWindow failing;
+        failing.Add<QLineEdit>(c.control, c.tag);
+        auto *after = failing.Add<QLineEdit>("txtAfter", "Field=strName;");
+        auto rs = table.RowWith(c.row);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(mdlCode::RecordToForm(*rs, &failing)) << c.control;
+        ASSERT_FALSE(dialogs.Shown().empty());
+        const ui::ShownBox &box = dialogs.Shown().back();
+        EXPECT_TRUE(box.text.startsWith(c.start)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(c.end)) << box.text.toStdString();
+        EXPECT_EQ(box.title, settings::ApplicationTitle());
+        EXPECT_EQ(failing.txtName->text(), c.row.value("strName").toString()) << "filled before the failure";
+        EXPECT_EQ(after->text(), "") << "not filled after the failure";
+    }
+}
+
+TEST_F(RecordBinding, ADropDownListWithoutTheStoredEntryFails)
+{
+    auto rs = table.RowWith({{"strUnits", "ft"}});
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("ctlTemp = cmbUnits\r\nvarTempVal = ft        "))
+        << dialogs.Shown()[0].text.toStdString();
+}
+
+TEST_F(RecordBinding, ARowCanFillTheControlsOfAnotherBindingKey)
+{
+    auto *part = window.Add<QLineEdit>("txtPart", "Field=strName;PartField=strKind;");
+    auto rs = table.RowWith({{"strName", "Mech"}, {"strKind", "Reducer"}});
+    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window, QStringLiteral("PartField")));
+    EXPECT_EQ(part->text(), "Reducer");
+    EXPECT_EQ(window.txtName->text(), "") << "controls without the key are skipped";
+}
+
+TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
+{
+    auto rs = table.RowWith({{"strName", "Old"}, {"sngLead", 4.0f}, {"intTeeth", 9}, {"logBrake", true},
+                             {"dtmDate", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}, {"strKind", "Direct"}});
+    auto *longOption = window.Add<QRadioButton>("optLong", "Field=strKind;");
+    longOption->setText(QString(45, u'x'));
+    longOption->setAutoExclusive(false);
+    longOption->setChecked(true);
+    window.txtName->setText(QString());
+    window.txtLead->setText(QStringLiteral("   "));
+    window.txtDate->setText(QStringLiteral("31/31/2020"));
+    window.chkBrake->setTristate(true);
+    window.chkBrake->setCheckState(Qt::PartiallyChecked);
+    window.cmbUnits->setCurrentIndex(1);
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+    EXPECT_EQ(rs->Get("strName").toString(), "") << "an empty text box writes the empty text";
+    EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 4.0f) << "a blank box leaves a single unchanged";
+    EXPECT_TRUE(dao::IsNull(rs->Get("dtmDate"))) << "a text that is no date writes Null";
+    EXPECT_FALSE(rs->Get("logBrake").toBool()) << "greyed writes False";
+    EXPECT_EQ(rs->Get("strKind").toString(), QString(40, u'x')) << "the caption cut to the field's size";
+    EXPECT_EQ(rs->Get("strUnits").toString(), "in        ");
+}
+
+TEST_F(RecordBinding, TypedNumbersAndDatesAreReadInTheUserLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto rs = table.RowWith({{"sngLead", 1.0f}});
+    window.txtLead->setText(QStringLiteral("2,5"));
+    window.txtDate->setText(QStringLiteral("24.12.2023"));
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+    EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 2.5f);
+    EXPECT_EQ(rs->Get("dtmDate").toDateTime().date(), QDate(2023, 12, 24));
+    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    EXPECT_EQ(window.txtLead->text(), "2,50");
+    EXPECT_EQ(window.txtDate->text(), "24.12.2023");
+}
+
+} // namespace

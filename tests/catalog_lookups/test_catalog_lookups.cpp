@@ -1,0 +1,209 @@
+// Catalog lookups on the shared recordsets: the kind tests and the four finders of the current system,
+// the system name by identifier, profile existence and the six-step constants.
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Value.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+const QString kDatabaseError = QStringLiteral("Database error");
+
+class LookupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SharedDatabases &d = Databases();
+        auto add = [&](const char *table, const QVariantMap &values) {
+            fixtures::AddRow(*d.dbSystems, QString::fromLatin1(table), values);
+        };
+        add("SystemTypes", {{"SystemTypeID", 1}, {"SystemType", "Servo"}});
+        add("SystemTypes", {{"SystemTypeID", 2}, {"SystemType", "Rodless"}, {"logRodlessSystem", true}});
+        add("SystemTypes", {{"SystemTypeID", 3}, {"SystemType", "Slide"}, {"logSlideSystem", true}});
+        add("SystemTypes", {{"SystemTypeID", 4}, {"SystemType", "Cylinder"}, {"logActuatorSystem", true}});
+        for (int id : {7, 8})
+            add("Motors", {{"lngMotorID", id}, {"strMName", QStringLiteral("M%1").arg(id)}});
+        for (int id : {3, 4})
+            add("Amps", {{"lngAmpID", id}, {"strAmpName", QStringLiteral("A%1").arg(id)}});
+        add("StepMotors", {{"lngMotorID", 70}, {"strMName", "SM70"}});
+        add("StepAmps", {{"lngAmpID", 30}, {"strAmpName", "SA30"}});
+        add("Slides", {{"lngSlideID", 5}, {"strModelNumber", "SL5"}});
+        add("Slides", {{"lngSlideID", 6}, {"strModelNumber", "SL6"}});
+        add("Actuators", {{"lngActuatorID", 9}, {"strModelNumber", "EC9"}});
+        fixtures::AddSystem(100, "Servo 100", 1, {{"MotorID", 8}, {"AmpID", 4}});
+        fixtures::AddSystem(101, "Rodless 101", 2, {{"MotorID", 7}, {"AmpID", 3}, {"lngSlideID", 6}});
+        fixtures::AddSystem(102, "Broken 102", 1, {{"MotorID", 99}, {"AmpID", 99}, {"lngSlideID", 99}, {"lngActuatorID", 99}});
+        fixtures::AddSystem(103, "No type 103", 42, {{"MotorID", 7}, {"AmpID", 3}, {"lngSlideID", -1}});
+        fixtures::AddSystem(104, "Null ids 104", 4, {});
+        add("StepSystems", {{"SystemID", 100}, {"SystemName", "Step 100"}, {"MotorID", 70}, {"AmpID", 30}});
+    }
+
+    static void SetCurrent(std::int32_t id, const QString &name = QStringLiteral("current"))
+    {
+        Current().CurrentSystemID = id;
+        Current().CurrentSystemName = name;
+    }
+
+    // The value of a field of the recordset's current row, "<none>" without one.
+    static QString At(dao::Recordset &rs, const char *field)
+    {
+        if (rs.Bof() || rs.Eof())
+            return QStringLiteral("<none>");
+        return dao::ToText(rs.Get(QString::fromLatin1(field)));
+    }
+
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAndNothingMoves)
+{
+    SharedDatabases &d = Databases();
+    d.tblAmps->Seek("=", {4});
+    d.tblMotors->Seek("=", {8});
+    SetCurrent(101, QString());
+    const std::pair<const char *, std::function<bool()>> calls[] = {
+        {"IsSlideSystem", mdlCode::IsSlideSystem},     {"IsRodlessSystem", mdlCode::IsRodlessSystem},
+        {"IsActuatorSystem", mdlCode::IsActuatorSystem}, {"SlideFind", mdlCode::SlideFind},
+        {"ActuatorFind", mdlCode::ActuatorFind}};
+    for (const auto &[name, call] : calls)
+        EXPECT_FALSE(call()) << name;
+    EXPECT_TRUE(mdlCode::AmpFind(false));
+    EXPECT_TRUE(mdlCode::MotorFind(false));
+    EXPECT_EQ(At(*d.tblAmps, "lngAmpID"), "4");
+    EXPECT_EQ(At(*d.tblMotors, "lngMotorID"), "8");
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(LookupsTest, KindTestsReadTheFlagsOfTheSystemsType)
+{
+    SetCurrent(101);
+    EXPECT_TRUE(mdlCode::IsRodlessSystem());
+    EXPECT_FALSE(mdlCode::IsSlideSystem());
+    EXPECT_FALSE(mdlCode::IsActuatorSystem());
+    EXPECT_EQ(At(*Databases().tblSystemTypes, "SystemTypeID"), "2");
+    SetCurrent(103);  // its type row is missing
+    EXPECT_FALSE(mdlCode::IsRodlessSystem());
+    SetCurrent(555);  // no such system
+    EXPECT_FALSE(mdlCode::IsSlideSystem());
+}
+
+TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
+{
+    SharedDatabases &d = Databases();
+    struct Case {
+        const char *name;
+        std::int32_t system;
+        std::function<bool()> call;
+        bool answer;
+        QString message;                 // empty: no message box
+        dao::Recordset *products;
+        QString keyField;
+        QString productKey;              // the row the product recordset stands on afterwards
+    };
+    const Case cases[] = {
+        {"drive found", 100, [] { return mdlCode::AmpFind(false); }, true, {}, d.tblAmps.get(), "lngAmpID", "4"},
+        {"drive row missing", 102, [] { return mdlCode::AmpFind(false); }, true,
+         "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
+        {"motor row missing", 102, [] { return mdlCode::MotorFind(false); }, true,
+         "Motor specs not found.  Displaying first motor.", d.tblMotors.get(), "lngMotorID", "7"},
+        {"step motor", 100, [] { return mdlCode::MotorFind(true); }, true, {}, d.tblStepMotors.get(), "lngMotorID", "70"},
+        {"step drive", 100, [] { return mdlCode::AmpFind(true); }, true, {}, d.tblStepAmps.get(), "lngAmpID", "30"},
+        {"slide found", 101, mdlCode::SlideFind, true, {}, d.tblSlides.get(), "lngSlideID", "6"},
+        {"slide row missing", 102, mdlCode::SlideFind, false, "Slide record for selected system is missing.",
+         d.tblSlides.get(), "lngSlideID", "5"},
+        {"actuator row missing", 102, mdlCode::ActuatorFind, false,
+         "Actuator record for selected system is missing.", d.tblActuators.get(), "lngActuatorID", "9"},
+        {"slide -1", 103, mdlCode::SlideFind, false, {}, nullptr, {}, {}},
+        {"slide Null", 104, mdlCode::SlideFind, false, {}, nullptr, {}, {}},
+        {"drive of a gone system", 555, [] { return mdlCode::AmpFind(false); }, false,
+         "This system is gone from database.", nullptr, {}, {}},
+        {"motor of a gone system", 555, [] { return mdlCode::MotorFind(false); }, false, {}, nullptr, {}, {}},
+        {"step motor of a system only in Systems", 101, [] { return mdlCode::MotorFind(true); }, false, {}, nullptr,
+         {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCurrent(c.system);
+        if (!c.message.isEmpty())
+            dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t shownBefore = dialogs.Shown().size();
+        EXPECT_EQ(c.call(), c.answer);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(dialogs.Shown().size(), shownBefore);
+        } else {
+            ASSERT_EQ(dialogs.Shown().size(), shownBefore + 1);
+            EXPECT_EQ(dialogs.Shown().back().text, c.message);
+            EXPECT_EQ(dialogs.Shown().back().title, kDatabaseError);
+        }
+        if (c.products) {
+            EXPECT_EQ(At(*c.products, c.keyField.toLatin1().constData()), c.productKey);
+        }
+    }
+}
+
+TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
+{
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    SetCurrent(104);
+    EXPECT_FALSE(mdlCode::AmpFind(false));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "AmpFind");
+    EXPECT_EQ(reports[0].number, 94);
+}
+
+TEST_F(LookupsTest, SystemNameFromIdPutsTheSystemsRecordsetBack)
+{
+    dao::Recordset &systems = *Databases().tblSystems;
+    systems.Seek("=", {101});
+    EXPECT_EQ(mdlCode::SystemNameFromID(100), "Servo 100");
+    EXPECT_EQ(At(systems, "SystemID"), "101");
+    EXPECT_EQ(mdlCode::SystemNameFromID(999), "");
+    EXPECT_EQ(At(systems, "SystemID"), "101");
+    EXPECT_EQ(systems.Index(), "Primary");
+
+    // After a failed seek there is no row to go back to: the recordset stays where its own seek left it.
+    systems.Seek("=", {998});
+    EXPECT_EQ(mdlCode::SystemNameFromID(103), "No type 103");
+    EXPECT_EQ(At(systems, "SystemID"), "103");
+}
+
+TEST_F(LookupsTest, ProfileExistsLeavesTheProfilesRecordsetOnTheRow)
+{
+    fixtures::AddRow(*Databases().dbMech, "Profiles", {{"MechID", 12}, {"ProfileType", "Triangle"}});
+    EXPECT_TRUE(mdlCode::ProfileExists(12));
+    EXPECT_EQ(At(*Databases().tblProfiles, "ProfileType"), "Triangle");
+    EXPECT_FALSE(mdlCode::ProfileExists(13));
+}
+
+TEST_F(LookupsTest, SixStepDataExistsWhenAnyConstantIsNonZero)
+{
+    struct Case {
+        QVariantMap fields;
+        bool given;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"sngKb6Step", 0}, {"sngKt6Step", 0}, {"sngIp6Step", 0}, {"sngIc6Step", 0}, {"sngTp6Step", 0}, {"sngTc6Step", 0}}, false},
+        {{{"sngTc6Step", 0.5}}, true},
+        {{{"sngKb6Step", -1.0}}, true},
+    };
+    int id = 500;
+    for (const Case &c : cases) {
+        QVariantMap row = c.fields;
+        row.insert("lngMotorID", ++id);
+        fixtures::AddRow(*Databases().dbSystems, "Motors", row);
+        Databases().tblMotors->Seek("=", {id});
+        EXPECT_EQ(mdlCode::SixStepDataExists(), c.given) << id;
+    }
+}
+
+} // namespace

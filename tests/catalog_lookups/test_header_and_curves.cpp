@@ -1,0 +1,297 @@
+// The project header strip, sending curve points to a chart control, and the crossing of two curve
+// segments.
+#include "catalog/PerfCurve.h"
+#include "catalog_lookups/CurveGraph.h"
+#include "catalog_lookups/ProjectHeader.h"
+#include "charts/host/ChartObject.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "common/units/UnitTables.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Value.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// --- header -------------------------------------------------------------------------------------
+
+class HeaderTest : public ::testing::Test {
+protected:
+    HeaderTest()
+    {
+        for (const char *name : {"imgProjectHeader", "lblProjectName", "lblMechName", "lblSelectedSystem"})
+            (new QLabel(&window))->setObjectName(QString::fromLatin1(name));
+        fixtures::AddSystem(100, "Servo 100", 1);
+        fixtures::AddSystem(101, "Servo 101", 1);
+        fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 100}, {"SystemName", "Step 100"}});
+        project = fixtures::AddProject("Packaging line");
+    }
+
+    QString Label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+
+    void ShowMechanism(const QVariantMap &fields)
+    {
+        const std::int32_t mech = fixtures::AddMechanism(project, "Infeed axis", "Leadscrew", fields);
+        Databases().tblProjects->Seek("=", {project});
+        Databases().tblLeadScrews->Seek("=", {mech});
+    }
+
+    fixtures::ProgramFolder folder;
+    QWidget window;
+    std::int32_t project = 0;
+};
+
+TEST_F(HeaderTest, ShowsTheProjectMechanismAndSavedSystem)
+{
+    struct Case {
+        const char *name;
+        QVariantMap fields;
+        bool newMechanism;
+        QString mechLabel;
+        QString systemLabel;
+    };
+    const Case cases[] = {
+        {"saved servo system", {{"SelectedSystem", 100}}, false, "Infeed axis", "Servo 100"},
+        {"saved step system", {{"SelectedSystem", 100}, {"SavedSystemIsStepper", true}}, false, "Infeed axis", "Step 100"},
+        {"saved system deleted", {{"SelectedSystem", 777}}, false, "Infeed axis", ""},
+        {"no saved system", {}, false, "Infeed axis", ""},
+        {"new mechanism", {{"SelectedSystem", 100}}, true, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowMechanism(c.fields);
+        Flags().NewMechanism = c.newMechanism;
+        mdlCode::ProjectHeaderFill(&window);
+        EXPECT_EQ(Label("lblProjectName"), "Packaging line");
+        EXPECT_EQ(Label("lblMechName"), c.mechLabel);
+        EXPECT_EQ(Label("lblSelectedSystem"), c.systemLabel);
+    }
+    Flags().NewMechanism = false;
+}
+
+TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
+{
+    ShowMechanism({{"SelectedSystem", 100}});
+    Databases().tblSystems->Seek("=", {101});
+    mdlCode::ProjectHeaderFill(&window);
+    EXPECT_EQ(Label("lblSelectedSystem"), "Servo 100");
+    EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get("SystemID")), 101);
+}
+
+TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)
+{
+    ShowMechanism({});
+    QWidget bare;
+    EXPECT_THROW(mdlCode::ProjectHeaderFill(&bare), AppError);
+}
+
+// --- chart ---------------------------------------------------------------------------------------
+
+// A chart control that records every property it is given; points beyond 100 fail like the real one.
+class RecordingChart final : public Charts::IChartDispatch {
+public:
+    struct Let {
+        QString name;
+        Charts::AutoValue value;
+    };
+
+    QWidget *widget() override { return &widget_; }
+    std::int32_t idOfName(QStringView name) const override
+    {
+        const auto it = ids_.find(name.toString());
+        return it == ids_.end() ? 0 : it->second;
+    }
+    bool invoke(std::int32_t dispid, Charts::InvokeKind, const Charts::AutoValue *args, int, Charts::AutoValue *,
+                Charts::ErrorInfo *error) override
+    {
+        const QString name = NameOf(dispid);
+        if (name == "ThisPoint" && args[0].i > 100) {
+            error->number = 9;
+            error->description = QStringLiteral("Subscript out of range");
+            return false;
+        }
+        lets.push_back({name, args[0]});
+        return true;
+    }
+    int memberCount() const override { return int(ids_.size()); }
+    Charts::MemberInfo memberAt(int) const override { return {}; }
+    void setEventSink(Charts::IChartEvents *) override {}
+
+    // "x:y" of every point as the chart holds it after the calls (ThisPoint addresses the point).
+    QStringList Points() const
+    {
+        std::map<int, std::pair<double, double>> points;
+        int current = 0;
+        for (const Let &let : lets) {
+            if (let.name == "ThisPoint")
+                current = let.value.i;
+            else if (let.name == "XPosData")
+                points[current].first = let.value.r;
+            else if (let.name == "GraphData")
+                points[current].second = let.value.r;
+        }
+        QStringList out;
+        for (const auto &[index, point] : points)
+            out << QStringLiteral("%1:%2").arg(point.first).arg(point.second);
+        return out;
+    }
+    int Last(const QString &name) const
+    {
+        for (auto it = lets.rbegin(); it != lets.rend(); ++it)
+            if (it->name == name)
+                return it->value.i;
+        return -1;
+    }
+
+    std::vector<Let> lets;
+
+private:
+    QString NameOf(std::int32_t id) const
+    {
+        for (const auto &[name, value] : ids_)
+            if (value == id)
+                return name;
+        return {};
+    }
+
+    QWidget widget_;
+    std::map<QString, std::int32_t> ids_{{"NumPoints", 1}, {"ThisSet", 2}, {"ThisPoint", 3},
+                                         {"XPosData", 4}, {"GraphData", 5}, {"SymbolData", 6}};
+};
+
+std::vector<float> Range(int count, float scale)
+{
+    std::vector<float> values;
+    for (int i = 1; i <= count; ++i)
+        values.push_back(i * scale);
+    return values;
+}
+
+TEST(CurveGraph, SendsExactlyTheCountOfPoints)
+{
+    struct Case {
+        const char *name;
+        std::int16_t count;
+        int arrayPoints;
+        std::int16_t countAfter;
+        QStringList points;
+    };
+    const Case cases[] = {
+        {"one point becomes two", 1, 1, 2, {"1:10", "1:10"}},
+        {"short arrays repeat their last point", 10, 4, 10,
+         {"1:10", "2:20", "3:30", "4:40", "4:40", "4:40", "4:40", "4:40", "4:40", "4:40"}},
+        {"long arrays send only the count", 3, 10, 3, {"1:10", "2:20", "3:30"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingChart control;
+        Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+        std::int16_t count = c.count;
+        mdlCode::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, Charts::AutoValue(std::int32_t(2)));
+        EXPECT_EQ(count, c.countAfter);
+        EXPECT_EQ(control.Points(), c.points);
+        EXPECT_EQ(control.Last("NumPoints"), c.countAfter);
+        EXPECT_EQ(control.Last("ThisSet"), 3);
+        EXPECT_EQ(control.Last("SymbolData"), 2);
+        EXPECT_EQ(control.Last("ThisPoint"), c.countAfter);
+    }
+}
+
+TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
+{
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    RecordingChart control;
+    Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::int16_t count = 101;
+    mdlCode::CurveGraph(Range(101, 1), Range(101, 1), 1, count, chart);
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    count = 5;
+    mdlCode::CurveGraph(Range(5, 1), Range(2, 1), 1, count, chart);
+
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].proc, "CurveGraph in mdlCode");
+    EXPECT_EQ(reports[0].number, 9);
+    EXPECT_TRUE(reports[0].description.endsWith("\r\nstrStage = Setting ctlGraph.ThisPoint = 101"));
+    EXPECT_TRUE(reports[1].description.endsWith("\r\nstrStage = Setting ctlGraph.GraphData, I = 3"));
+    EXPECT_EQ(control.Points().size(), 100);  // the points sent before the failures stay in the chart
+}
+
+TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
+{
+    fixtures::ProgramFolder folder({.units = true});
+    Units::ScopedUnitTableSource unitTables{Units::UnitTableSource{
+        [] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}};
+    const QString rpm = fixtures::UnitCode("RPM");
+    const QString nm = fixtures::UnitCode("N-m");
+    PerfCurve curve;
+    for (auto [speed, torque] : {std::pair{0.0f, 5.0f}, std::pair{1000.0f, 4.0f}}) {
+        auto point = std::make_shared<CurvePoint>();
+        point->setSngSpeed(speed);
+        point->setSngSpeedUnits(rpm);
+        point->setSngTorque(torque);
+        point->setSngTorqueUnits(nm);
+        curve.Add(point);
+    }
+    curve.setSetNumber(2);
+    RecordingChart control;
+    Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+    mdlCode::ChartControlCurveChart target(chart);
+
+    ASSERT_TRUE(curve.GraphCurve(rpm, nm, true, target));
+    EXPECT_EQ(control.Points(), (QStringList{"0:5", "1000:4"}));
+    EXPECT_EQ(control.Last("ThisSet"), 2);
+}
+
+// --- crossing -------------------------------------------------------------------------------------
+
+TEST(CurvesIntersect, CasesOfTheTwoSegments)
+{
+    struct Case {
+        const char *name;
+        float s[8];
+        bool crosses;
+        float xi, yi;   // NAN: left unchanged
+    };
+    const Case cases[] = {
+        {"crossing inside both", {0, 0, 2, 2, 0, 2, 2, 0}, true, 1, 1},
+        {"crossing at an end point", {0, 0, 1, 1, 1, 1, 2, 0}, false, 1, 1},
+        {"vertical first segment", {1, 0, 1, 5, 0, 0, 2, 4}, true, 1, 2},
+        {"vertical first segment beyond the crossing", {1, 10, 1, 20, 0, 0, 2, 4}, true, 1, 2},
+        {"vertical first segment outside the second", {3, 0, 3, 5, 0, 0, 2, 4}, false, NAN, NAN},
+        {"vertical second segment at the first's start", {0, 3, 2, 5, 0, 0, 0, 1}, true, 0, 3},
+        {"vertical second segment between the ends", {0, 0, 2, 2, 1, -1, 1, 3}, false, NAN, NAN},
+        {"parallel within the tolerance", {0, 0, 1, 1, 0, 1, 1, 2.0005f}, false, NAN, NAN},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        float xi = -99;
+        float yi = -99;
+        EXPECT_EQ(mdlCode::CurvesIntersect(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], xi, yi),
+                  c.crosses);
+        EXPECT_FLOAT_EQ(xi, std::isnan(c.xi) ? -99.0f : c.xi);
+        EXPECT_FLOAT_EQ(yi, std::isnan(c.yi) ? -99.0f : c.yi);
+    }
+}
+
+TEST(CurvesIntersect, TwoVerticalSegmentsAtTheSameAbscissaAreReported)
+{
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    float xi = 0;
+    float yi = 0;
+    EXPECT_FALSE(mdlCode::CurvesIntersect(1, 0, 1, 5, 1, 2, 1, 3, xi, yi));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "CurvesIntersect");
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The mods tool end to end: a mods database built from two small catalogs, its summary and status lines,
+// and the transformed copy of the original that applying it gives.
+#include "ModsCatalogs.h"
+
+#include "catalog_mods/QUARVModsManager.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString Lines(const QStringList &lines) { return lines.join(kCrLf) + kCrLf; }
+
+const QStringList kBuildLines{
+    "Preparing database...done.", "Processing Amps...done.", "Processing AmpTypes...done.",
+    "Processing Densities...done.", "Processing Frictions...done.", "Processing Motors...done.",
+    "Processing Systems...done.", "Processing SystemTypes...done.", "Processing performance curves...done.",
+    "Processing System table...done."};
+
+const QStringList kApplyLines{
+    "Copying traninal database to Transformed database...done.", "Preparing databases to apply mods...done.",
+    "Applying mods to Amps table...done.", "Applying mods to AmpTypes table...done.",
+    "Applying mods to Densities table...done.", "Applying mods to Frictions table...done.",
+    "Applying mods to Motors table...done.", "Applying mods to Systems table...done.",
+    "Applying mods to SystemTypes table...done.", "Applying mods to performance curves...done.",
+    "Applying mods to System table...done."};
+
+// The tables applying writes, with the order their dumps are compared in.
+const std::pair<const char *, const char *> kCatalogTables[] = {
+    {"Amps", "lngAmpID"}, {"AmpTypes", "AmpType"}, {"Densities", "DensityID"}, {"Frictions", "FrictionID"},
+    {"Motors", "lngMotorID"}, {"Systems", "SystemID"}, {"SystemTypes", "SystemTypeID"},
+    {"PeakCurves", "SystemID, PointID"}, {"ContinuousCurves", "SystemID, PointID"}, {"System", "DataVersion"},
+    {"Conversions", "UnitsFrom"}, {"UnitTypes", "UnitType"}};
+
+class ModsTest : public ::testing::Test {
+protected:
+    void SetNames()
+    {
+        cat.SetNames(mods);
+    }
+
+    ModsCatalogs cat;
+    QUARVModsManager mods;
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+};
+
+TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
+{
+    SetNames();
+    int updates = 0;
+    QObject::connect(&mods, &QUARVModsManager::StatusUpdate, [&] { ++updates; });
+    ASSERT_TRUE(mods.ModsBuild());
+
+    EXPECT_EQ(mods.Status(), Lines(kBuildLines));
+    EXPECT_EQ(updates, 11);  // one per assignment: the first step, nine step changes, the last "done."
+    EXPECT_EQ(mods.ModsSummary(),
+              Lines({"Mods Summary", "----------------------", "Added/Edited 0 records to Amps.",
+                     "Deleted 0 records from Amps.", "Added/Edited 0 records to AmpTypes.",
+                     "Deleted 0 records from AmpTypes.", "Added/Edited 0 records to Densities.",
+                     "Deleted 0 records from Densities.", "Added/Edited 0 records to Frictions.",
+                     "Deleted 0 records from Frictions.", "Added/Edited 0 records to Motors.",
+                     "Deleted 0 records from Motors.", "Added/Edited 0 records to Systems.",
+                     "Deleted 0 records from Systems.", "Added/Edited 0 records to SystemTypes.",
+                     "Deleted 0 records from SystemTypes.", "Added/Edited 0 continuous performance curves.",
+                     "Added/Edited 0 peak performance curves."}));
+    mods.rsMods.reset();
+    for (const char *table : {"PeakCurves", "ContinuousCurves", "Deletions", "Conversions", "UnitTypes"})
+        EXPECT_EQ(ModsCatalogs::Count(cat.Mods(), table), 0) << table;
+    EXPECT_EQ(ModsCatalogs::Dump(cat.Mods(), "System", "DataVersion"), QStringList{"DataVersion=1.0;DataDate=<null>;"});
+}
+
+TEST_F(ModsTest, TheSummaryNeedsAnOpenModsDatabase)
+{
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_EQ(mods.ModsSummary(), "Error retrieving Mods Summary.\r\n");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "ModsSummary");
+}
+
+TEST_F(ModsTest, AppliedModsTurnTheOriginalIntoTheNewCatalog)
+{
+    const QString n = cat.New();
+    // Changed rows: a text in letter case only, a value to Null and Null to a value.
+    ModsCatalogs::Execute(n, "UPDATE Motors SET strMName = 'm7' WHERE lngMotorID = 7");
+    ModsCatalogs::Execute(n, "UPDATE Amps SET strAmpType = NULL WHERE lngAmpID = 3");
+    ModsCatalogs::Execute(n, "UPDATE Densities SET sngDensity = NULL WHERE DensityID = 1");
+    ModsCatalogs::Execute(n, "UPDATE Frictions SET strDesc = NULL WHERE FrictionID = 1");
+    ModsCatalogs::Execute(n, "UPDATE Systems SET lngSlideID = -1 WHERE SystemID = 100");
+    ModsCatalogs::Execute(n, "UPDATE SystemTypes SET MotorType = 'Servo' WHERE SystemTypeID = 1");
+    // Added and deleted rows, a drive family (text key) among them.
+    ModsCatalogs::AddRow(n, "Motors", {{"lngMotorID", 10}, {"strMName", "M10"}});
+    ModsCatalogs::AddRow(n, "AmpTypes", {{"AmpType", "F"}, {"AmpTypeDesc", "Fieldbus"}});
+    ModsCatalogs::Execute(n, "DELETE FROM AmpTypes WHERE AmpType = 'GW'");
+    ModsCatalogs::Execute(n, "DELETE FROM Motors WHERE lngMotorID = 9");
+    // Curves: one changed, one that lost all its points, one new.
+    ModsCatalogs::Execute(n, "UPDATE PeakCurves SET sngTorque = 7 WHERE SystemID = 100 AND sngSpeed = 3000");
+    ModsCatalogs::Execute(n, "DELETE FROM PeakCurves WHERE SystemID = 102");
+    ModsCatalogs::AddRow(n, "ContinuousCurves", {{"SystemID", 102}, {"sngSpeed", 0}, {"sngTorque", 2},
+                                                {"sngSpeedUnits", "RPM       "}, {"sngTorqueUnits", "N-m       "}});
+    ModsCatalogs::Execute(n, "UPDATE System SET DataVersion = '2.0'");
+    SetNames();
+
+    ASSERT_TRUE(mods.ModsBuild());
+    const QString summary = mods.ModsSummary();
+    for (const char *line : {"Added/Edited 2 records to Motors.", "Deleted 1 records from Motors.",
+                             "Added/Edited 1 records to Amps.", "Added/Edited 1 records to Densities.",
+                             "Added/Edited 1 records to Frictions.", "Added/Edited 1 records to Systems.",
+                             "Added/Edited 1 records to AmpTypes.", "Deleted 1 records from AmpTypes.",
+                             "Added/Edited 1 records to SystemTypes.", "Added/Edited 1 continuous performance curves.",
+                             "Added/Edited 2 peak performance curves."})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(line) + kCrLf)) << line << "\n" << summary.toStdString();
+    EXPECT_EQ(mods.DeletionsCount("Frictions"), 0);
+
+    ASSERT_TRUE(mods.ModsApply());
+    EXPECT_EQ(mods.Status(), Lines(kBuildLines) + kCrLf + kCrLf + Lines(kApplyLines));
+    EXPECT_EQ(mods.rsTransformed, nullptr);
+    EXPECT_EQ(mods.rsMods, nullptr);
+    mods.rsOrig.reset();
+    mods.rsNew.reset();
+    for (const auto &[table, order] : kCatalogTables)
+        EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), table, order), ModsCatalogs::Dump(cat.New(), table, order)) << table;
+    // The original catalog file is only copied.
+    EXPECT_EQ(ModsCatalogs::Count(cat.Orig(), "Motors"), 3);
+
+    // A second run starts again from a fresh copy and gives the same result.
+    ASSERT_TRUE(mods.ModsApply());
+    for (const auto &[table, order] : kCatalogTables)
+        EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), table, order), ModsCatalogs::Dump(cat.New(), table, order)) << table;
+}
+
+TEST_F(ModsTest, CustomSystemsAndTheProductsTheyUseFirstAreLeftOut)
+{
+    const QString n = cat.New();
+    ModsCatalogs::Execute(n, "UPDATE Systems SET SystemName = 'C101 changed' WHERE SystemID = 101");
+    // Motor 8 and drive 4 are used first by the custom system 101 (motor 8 also by the standard 102).
+    ModsCatalogs::Execute(n, "UPDATE Motors SET sngTc = 99 WHERE lngMotorID = 8");
+    ModsCatalogs::Execute(n, "UPDATE Amps SET strAmpName = 'A4 new' WHERE lngAmpID = 4");
+    ModsCatalogs::AddRow(n, "PeakCurves", {{"SystemID", 101}, {"sngSpeed", 0}, {"sngTorque", 1},
+                                          {"sngSpeedUnits", "RPM       "}, {"sngTorqueUnits", "N-m       "}});
+    // A custom system of the original that the new catalog lacks is still listed as deleted.
+    ModsCatalogs::AddRow(cat.Orig(), "Systems", {{"SystemID", 103}, {"SystemName", "C103"}, {"SystemTypeID", 2}});
+    SetNames();
+
+    ASSERT_TRUE(mods.ModsBuild());
+    EXPECT_EQ(mods.tblSystemsMods->RecordCount(), 0);
+    EXPECT_EQ(mods.tblMotorsMods->RecordCount(), 0);
+    EXPECT_EQ(mods.tblAmpsMods->RecordCount(), 0);
+    EXPECT_EQ(mods.tblPeakCurveMods->RecordCount(), 0);
+    EXPECT_EQ(mods.PeakCurveChangesCount(), 0);
+    EXPECT_EQ(mods.DeletionsCount("Systems"), 1);
+    mods.tblDeletionMods->MoveFirst();
+    EXPECT_EQ(mods.tblDeletionMods->Get("IDFieldValue").toString(), "103");
+}
+
+TEST_F(ModsTest, AStandardUserOfAMotorDecidesWhenItIsUsedFirst)
+{
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET sngTc = 99 WHERE lngMotorID = 7");
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET sngTc = 98 WHERE lngMotorID = 9");  // used by nobody
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    EXPECT_EQ(mods.tblMotorsMods->RecordCount(), 2);
+}
+
+TEST_F(ModsTest, AModsFileWithoutASystemRowLeavesTheTransformedRowInPlace)
+{
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    mods.rsMods.reset();
+    ModsCatalogs::Execute(cat.Mods(), "DELETE FROM System");
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+
+    EXPECT_FALSE(mods.ModsApply());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "SystemTableApply");
+    EXPECT_TRUE(mods.Status().endsWith("Applying mods to System table...ERROR!" + kCrLf));
+    mods.rsTransformed.reset();
+    EXPECT_EQ(ModsCatalogs::Count(cat.Tran(), "System"), 1);
+}
+
+TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ModsCatalogs &, QUARVModsManager &)> breakIt;
+        bool apply;
+        const char *proc;
+        const char *statusEnd;
+    };
+    const Case cases[] = {
+        {"template missing", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.File("modstemplate.mdb")); },
+         false, "ModsDatabasePrep", "Preparing database...FAILED in DatabasePrep.\r\n"},
+        {"new catalog missing", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.New()); }, false,
+         "DatabaseSetup", "Preparing database...FAILED in DatabaseSetup.\r\n"},
+        {"column the mods table lacks",
+         [](ModsCatalogs &c, QUARVModsManager &) {
+             ModsCatalogs::Execute(c.New(), "ALTER TABLE Frictions ADD COLUMN  strExtra TEXT(10)");
+             ModsCatalogs::Execute(c.New(), "UPDATE Frictions SET strExtra = 'x', strDesc = 'changed'");
+         },
+         false, "ModRecordAdd", "Processing Frictions...FAILED.\r\n"},
+        {"original missing on apply", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.Orig()); }, true,
+         "ModsApplyDatabasePrep", "Copying traninal database to Transformed database..."},
+        {"mods file missing on apply",
+         [](ModsCatalogs &c, QUARVModsManager &m) { m.setModsDatabaseFilename(c.File("none.mdb")); }, true,
+         "ModsApplyDatabaseSetup", "Preparing databases to apply mods..."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ModsCatalogs cat;
+        QUARVModsManager mods;
+        cat.SetNames(mods);
+        c.breakIt(cat, mods);
+        ui::TestDialogs dialogs;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+
+        EXPECT_FALSE(c.apply ? mods.ModsApply() : mods.ModsBuild());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].proc, c.proc);
+        EXPECT_TRUE(mods.Status().endsWith(QString::fromLatin1(c.statusEnd))) << mods.Status().toStdString();
+        if (QString::fromLatin1(c.name) == "column the mods table lacks") {
+            EXPECT_EQ(mods.tblFrictionsMods->RecordCount(), 0);  // no half-written row
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "common/lists/ColorListView.h"
+#include "common/lists/ColorRows.h"
+#include "common/tags/Tag.h"
+#include "common/tags/TagValue.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t Green = 0xFF00, Yellow = 0xFFFF, Red = 0xFF;
+
+class ColorLists : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.setColumnCount(3);
+        list.setHeaderLabels({"System", "Ratio", "Speed"});
+        list.resize(400, 300);
+    }
+
+    bool Add(const QString &key, const QString &text, std::int32_t band, QList<ListViewCell> cells = {})
+    {
+        return mdlMutiColorLV::ListViewColorRowAdd(&list, {key, text, 0, band, false}, cells);
+    }
+
+    // The colour painted at the right end of each row, from the top.
+    QList<QColor> Bands()
+    {
+        const QImage image = list.viewport()->grab().toImage();
+        QList<QColor> bands;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QRect row = list.visualItemRect(list.topLevelItem(i));
+            bands << image.pixelColor(image.width() - 3, row.center().y());
+        }
+        return bands;
+    }
+
+    ColorListView list;
+};
+
+TEST_F(ColorLists, BandsShowInRowOrderAndFollowAReSort)
+{
+    EXPECT_TRUE(Add("LV1", "C", Green, {{"1", "", 0, false}}));
+    EXPECT_TRUE(Add("LV2", "A", Yellow, {{"2", "", 0, false}}));
+    EXPECT_TRUE(Add("LV3", "B", Red, {{"3", "", 0, false}}));
+    EXPECT_EQ(mdlCode::TagValue(list.topLevelItem(0), "BackColor"), "65280");
+    EXPECT_NE(Bands().first(), QColor(Qt::green)) << "no bands before they are painted";
+    ASSERT_TRUE(mdlMutiColorLV::ListViewPaintPicture(&list));
+    EXPECT_EQ(Bands(), (QList<QColor>{Qt::green, Qt::yellow, Qt::red}));
+    list.sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(Bands(), (QList<QColor>{Qt::yellow, Qt::red, Qt::green}));
+}
+
+TEST_F(ColorLists, AnItemWithoutANumericBandGetsTheListBackground)
+{
+    Add("LV1", "A", Red);
+    auto *plain = new QTreeWidgetItem(&list, {"B"});
+    auto *word = new QTreeWidgetItem(&list, {"C"});
+    SetTag(word, QStringLiteral("BackColor=green"));
+    mdlMutiColorLV::ListViewPaintPicture(&list);
+    const QColor base = list.palette().color(QPalette::Base);
+    EXPECT_EQ(Bands(), (QList<QColor>{Qt::red, base, base}));
+    EXPECT_EQ(list.BandColor(plain), base);
+}
+
+TEST_F(ColorLists, ARowAddedToASortingListTakesItsColoursAndTheListIsSortedAgain)
+{
+    list.setSortingEnabled(true);
+    list.sortItems(0, Qt::AscendingOrder);
+    Add("LV1", "B", Green);
+    mdlMutiColorLV::ListViewColorRowAdd(&list, {"LV2", "A", 0xFF0000, Red, true}, {{"x", "", 0xFF, true}});
+    EXPECT_TRUE(list.isSortingEnabled());
+    QTreeWidgetItem *first = list.topLevelItem(0);
+    EXPECT_EQ(first->text(0), "A");
+    EXPECT_EQ(first->foreground(0).color(), QColor(Qt::blue));
+    EXPECT_TRUE(first->font(0).bold());
+    EXPECT_EQ(first->foreground(1).color(), QColor(Qt::red));
+    EXPECT_EQ(mdlCode::TagValue(first, "BackColor"), "255");
+}
+
+TEST_F(ColorLists, KeyClashesAndOtherLayoutsMakeTheAddFail)
+{
+    EXPECT_TRUE(Add("LV1", "A", Green, {{"1", "", 0, false}, {"2", "", 0, false}}))
+        << "cells without keys never clash";
+    EXPECT_FALSE(Add("LV1", "B", Green)) << "a duplicate item key";
+    EXPECT_FALSE(Add("12", "C", Green)) << "a bare number as key";
+    EXPECT_FALSE(Add("LV4", "D", Green, {{"1", "k", 0, false}, {"2", "k", 0, false}, {"3", "", 0, false}}));
+    QTreeWidgetItem *stopped = list.topLevelItem(list.topLevelItemCount() - 1);
+    EXPECT_EQ(stopped->text(0), "D");
+    EXPECT_EQ(stopped->text(1), "1");
+    EXPECT_EQ(stopped->text(2), "") << "the row stops at the clashing cell";
+    list.setView(ColorListView::View::Icon);
+    EXPECT_FALSE(Add("LV5", "E", Green));
+    EXPECT_EQ(list.topLevelItem(list.topLevelItemCount() - 1)->text(0), "E") << "the item is still added";
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The system types maintenance window on the shared SystemTypes recordset: browsing, Add and Save,
+// Insert (texts move down, flags and display orders stay), Delete and the display order box.
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "platform/ui/TestDialogs.h"
+#include "system_types/frmutil.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MaintenanceTest : public ::testing::Test {
+protected:
+    void AddTypes(const QStringList &names)
+    {
+        int id = 0;
+        for (const QString &name : names) {
+            ++id;
+            fixtures::AddRow(*Databases().dbSystems, "SystemTypes",
+                             {{"SystemTypeID", id}, {"SystemType", name}, {"MotorType", name + " motor"},
+                              {"SystemPicture", QString::number(200 + id)}, {"ProductDescription", name + " text"},
+                              {"DisplayOrder", 10 * id}, {"logActive", id % 2 == 1}, {"logLegacy", id == 2}});
+        }
+    }
+    void Open() { window = std::make_unique<frmutil>(); }
+    void Click(const char *button) { window->findChild<QPushButton *>(button)->click(); }
+    QLineEdit *Box(const char *name) { return window->findChild<QLineEdit *>(name); }
+    QCheckBox *Check(const char *name) { return window->findChild<QCheckBox *>(name); }
+
+    // "id:name/motor/picture/description/order/active/legacy" of every row in identifier order.
+    static QStringList Rows()
+    {
+        QStringList rows;
+        auto rs = Databases().dbSystems->OpenRecordset("SELECT * FROM SystemTypes ORDER BY SystemTypeID",
+                                                      dao::RecordsetType::Snapshot);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            auto text = [&](const char *f) { return dao::ValueOr(rs->Get(f), QStringLiteral("-")).toString(); };
+            rows << QStringLiteral("%1:%2/%3/%4/%5/%6/%7/%8")
+                        .arg(text("SystemTypeID"), text("SystemType"), text("MotorType"), text("SystemPicture"),
+                             text("ProductDescription"), text("DisplayOrder"), text("logActive"), text("logLegacy"));
+        }
+        return rows;
+    }
+
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    std::unique_ptr<frmutil> window;
+};
+
+TEST_F(MaintenanceTest, InsertMovesTheTextsDownAndLeavesFlagsAndOrdersWithTheirRows)
+{
+    AddTypes({"A", "B", "C"});
+    Open();
+    Click("cmdNext");
+    EXPECT_EQ(Box("txtSystemName")->text(), "B");
+    Click("cmdInsert");
+    EXPECT_EQ(Rows(), (QStringList{"1:A/A motor/201/A text/10/true/false", "2:B/B motor/202/B text/20/false/true",
+                                   "3:B/B motor/202/B text/30/true/false", "4:C/C motor/203/C text/-/-/-"}));
+    EXPECT_EQ(Box("txtSystemName")->text(), "B");  // back on the remembered row
+    EXPECT_EQ(Box("txtDisplayOrder")->text(), "20");
+}
+
+TEST_F(MaintenanceTest, InsertReadsEmptyTextsAsEmptyAndRollsBackWhenARowCannotBeWritten)
+{
+    AddTypes({"A", "B"});
+    Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemType = NULL, ProductDescription = NULL WHERE SystemTypeID = 1");
+    Open();
+    Click("cmdInsert");
+    EXPECT_EQ(Rows(), (QStringList{"1:-/A motor/201/-/10/true/false", "2:/A motor/201//20/false/true",
+                                   "3:B/B motor/202/B text/-/-/-"}));
+
+    // A table that refuses new rows: nothing moves.
+    const QStringList before = Rows();
+    Databases().dbSystems->Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON SystemTypes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    Click("cmdInsert");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "InsertSystem in frmutil");
+    EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(MaintenanceTest, AddThenSaveCreatesTheNextIdentifierWithTheFlagsAsShown)
+{
+    AddTypes({"A", "B"});
+    Open();
+    Check("chkActuatorSystem")->setChecked(true);
+    Check("chkSlideSystem")->setChecked(true);
+    Check("chkObsolete")->setChecked(true);
+    Click("cmdAdd");
+    EXPECT_TRUE(window->SystemTypeAdding());
+    Box("txtSystemName")->setText("New family");
+    Box("txtDisplayOrder")->setText("7");
+    Click("cmdSave");
+    EXPECT_FALSE(window->SystemTypeAdding());
+
+    auto rs = Databases().dbSystems->OpenRecordset("SELECT * FROM SystemTypes WHERE SystemTypeID = 3",
+                                                  dao::RecordsetType::Snapshot);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Get("SystemType").toString(), "New family");
+    EXPECT_EQ(rs->Get("ProductDescription").toString(), "A text");  // as it stood before Add
+    EXPECT_EQ(rs->Get("DisplayOrder").toInt(), 7);
+    EXPECT_FALSE(rs->Get("logActuatorSystem").toBool());
+    EXPECT_FALSE(rs->Get("logSlideSystem").toBool());
+    EXPECT_TRUE(rs->Get("logObsolete").toBool());
+    EXPECT_TRUE(rs->Get("logActive").toBool());  // A's, as shown
+    EXPECT_EQ(Box("txtSystemName")->text(), "New family");
+}
+
+TEST_F(MaintenanceTest, BrowsingDeletingAndTheDisplayOrderBox)
+{
+    AddTypes({"A", "B", "C", "D", "E", "F"});
+    Open();
+    Click("cmdPrevious");
+    EXPECT_EQ(Box("txtSystemName")->text(), "A");  // "<" on the first row stays
+    Click("cmdNext");
+    Click("cmdNextTen");                            // four rows ahead: ends on the last
+    EXPECT_EQ(Box("txtSystemName")->text(), "F");
+    Click("cmdNext");
+    EXPECT_EQ(Box("txtSystemName")->text(), "F");
+    Click("cmdPrevTen");
+    EXPECT_EQ(Box("txtSystemName")->text(), "A");
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Click("cmdDelete");                             // the first row: the new first row shows
+    EXPECT_EQ(Box("txtSystemName")->text(), "B");
+    EXPECT_EQ(dialogs.Shown().back().text, "Are you sure");
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm delete");
+    Click("cmdLast");
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Click("cmdDelete");                             // another row: the row before it shows
+    EXPECT_EQ(Box("txtSystemName")->text(), "E");
+    dialogs.QueueAnswer(ui::Answer::No);
+    Click("cmdDelete");
+    EXPECT_EQ(Rows().size(), 4);
+
+    for (const char *typed : {"", "  ", "abc"}) {
+        Box("txtDisplayOrder")->setText(typed);
+        QFocusEvent left(QEvent::FocusOut);
+        QCoreApplication::sendEvent(Box("txtDisplayOrder"), &left);
+        EXPECT_EQ(Box("txtDisplayOrder")->text(), "1") << typed;
+    }
+}
+
+} // namespace

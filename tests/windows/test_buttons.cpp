@@ -1,0 +1,67 @@
+#include "common/tags/TagValue.h"
+#include "common/texts/Pictures.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/StateButtons.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+bool Shows(const QLabel *picture, int number)
+{
+    return picture->pixmap().toImage() == NumberedPicture(number).toImage();
+}
+
+TEST(StateButtons, TheStateChoosesThePictureExactly)
+{
+    QWidget window;
+    auto *button = new QLabel(&window);
+    const struct {
+        const char *state;
+        int plain, focused;
+    } cases[] = {{"Valid", 234, 239}, {"Invalid", 236, 240}, {"Default", 232, 238}, {"valid", 232, 238}};
+    for (const auto &c : cases) {
+        mdlButtons::ButtonStateSet(button, QString::fromLatin1(c.state), &window);
+        EXPECT_EQ(mdlCode::TagValue(button, "State"), c.state);
+        EXPECT_TRUE(Shows(button, c.plain)) << c.state;
+        mdlButtons::ButtonRefresh(button, &window, true);
+        EXPECT_TRUE(Shows(button, c.focused)) << c.state;
+        mdlButtons::ButtonRefresh(button, &window);
+        EXPECT_TRUE(Shows(button, c.plain)) << c.state;
+    }
+}
+
+TEST(ExitButton, SitsAboveTheBottomOrLevelWithTheImageAndShowsItsFaces)
+{
+    QWidget window;
+    window.resize(640, 480);   // 7200 twips high
+    auto *exit = new QLabel(&window);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    exit->move(500, 10);
+    auto *image = new QLabel(&window);
+    image->setObjectName(QStringLiteral("image1"));
+    image->move(0, 321);
+    mdlCode::ExitButtonPosition(&window);
+    EXPECT_EQ(exit->pos(), QPoint(500, 433));
+    EXPECT_TRUE(Shows(exit, 186));
+    mdlCode::ExitButtonDown(&window);
+    EXPECT_TRUE(Shows(exit, 185));
+    mdlCode::ExitButtonUp(&window);
+    EXPECT_TRUE(Shows(exit, 186));
+    mdlCode::ExitButtonPosition(&window, true);
+    EXPECT_EQ(exit->pos(), QPoint(500, 321));
+}
+
+TEST(FormIsLoaded, MatchesTheWindowNameExactlyWhileItExists)
+{
+    auto specs = std::make_unique<QWidget>();
+    specs->setObjectName(QStringLiteral("frmSlideSpecs"));
+    EXPECT_TRUE(mdlCode::FormIsLoaded("frmSlideSpecs")) << "hidden windows are loaded";
+    EXPECT_FALSE(mdlCode::FormIsLoaded("frmslidespecs"));
+    specs.reset();
+    EXPECT_FALSE(mdlCode::FormIsLoaded("frmSlideSpecs"));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/windows/ToolTips.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ToolTipPlacement, EighteenPixelsBelowTwoLeftKeptInsideTheCallerAtBottomAndRight)
+{
+    const QRect caller(0, 0, 800, 600);
+    const struct {
+        QPoint pointer;
+        QRect tip;
+    } cases[] = {
+        {{100, 100}, {98, 118, 84, 22}},
+        {{100, 590}, {98, 580, 84, 22}},    // pulled up: the label ends at the bottom edge
+        {{790, 100}, {720, 118, 84, 22}},   // pulled left: the label ends at the right edge
+        {{-50, -50}, {-52, -32, 84, 22}},   // top and left are not checked
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Module1::ToolTipPlacement(c.pointer, QSize(80, 20), caller), c.tip) << c.pointer.x();
+}
+
+class ToolTipsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        Module1::ToolTipReset();
+        window.resize(400, 300);
+        button = new QPushButton(QStringLiteral("Size"), &window);
+        SetTag(button, QStringLiteral("Tooltip=2697;"));
+        plain = new QPushButton(QStringLiteral("Plain"), &window);
+        plain->move(0, 50);
+        label = new QLabel(QStringLiteral("Label"), &window);
+        SetTag(label, QStringLiteral("Tooltip=Never shown;"));
+        timer = new QTimer(&window);
+        timer->setObjectName(QStringLiteral("tmrToolTips"));
+        timer->setInterval(500);
+    }
+    void TearDown() override { frmHelp::Instance().hide(); }
+
+    QString Tip() const { return frmHelp::Instance().isVisible() ? frmHelp::Instance().Label1()->text() : QString(); }
+
+    QWidget window;
+    QPushButton *button, *plain;
+    QLabel *label;
+    QTimer *timer;
+};
+
+TEST_F(ToolTipsTest, TheTipShowsOnceWhenThePointerEntersAControl)
+{
+    Module1::ToolTipStep(&window, button);
+    EXPECT_EQ(Tip(), "Size system");
+    EXPECT_EQ(timer->interval(), 5);
+    frmHelp::Instance().Label1()->setText(QStringLiteral("moved within"));
+    Module1::ToolTipStep(&window, button);
+    EXPECT_EQ(Tip(), "moved within") << "the same control: nothing changes";
+
+    Module1::ToolTipStep(&window, plain);
+    EXPECT_EQ(Tip(), "") << "a control without a tooltip hides it";
+    EXPECT_EQ(timer->interval(), 5);
+
+    Module1::ToolTipStep(&window, label);
+    EXPECT_EQ(Tip(), "") << "a label counts as its container, here the window";
+    EXPECT_EQ(timer->interval(), 500);
+}
+
+TEST_F(ToolTipsTest, ResourceTextsFollowTheLanguage)
+{
+    Flags().LanguageOffset = 20000;
+    QString text = QStringLiteral("2697");
+    Module1::ToolTipShow(text, &window);
+    EXPECT_EQ(text, "System auslegen");
+    EXPECT_EQ(Tip(), "System auslegen");
+    QString plainText = QStringLiteral("Click to define slide mechanism");
+    Module1::ToolTipShow(plainText, &window);
+    EXPECT_EQ(Tip(), "Click to define slide mechanism");
+}
+
+TEST_F(ToolTipsTest, AnInactiveWindowsTimerChangesNothing)
+{
+    Module1::ToolTipTimer(&window);
+    EXPECT_EQ(Tip(), "");
+    EXPECT_EQ(timer->interval(), 500);
+}
+
+} // namespace
