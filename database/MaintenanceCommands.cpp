@@ -1,0 +1,40 @@
+#include "database/MaintenanceCommands.h"
+
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "database/maintenance/CatalogReplacement.h"
+#include "database/maintenance/Compaction.h"
+#include "database/maintenance/Repair.h"
+#include "database/maintenance/StructureCheck.h"
+#include "platform/win/WinServices.h"
+
+namespace mdlDatabase {
+
+void MaintenanceStepsInstall()
+{
+    OpenSteps &steps = Steps();
+    steps.DatabaseUpgradeCheck = &DatabaseUpgradeCheck;
+    steps.DatabaseStructureCheck = &DatabaseStructureCheck;
+    if (!steps.EndProgram)
+        steps.EndProgram = [] { win::EndProgramNow(1); };
+}
+
+int RunCommandLineMaintenance(bool compact, bool repair)
+{
+    MaintenanceStepsInstall();
+    if (compact) {
+        bool compacted = false;
+        // A file that cannot be opened is reported with its number and description.
+        mdlErrorHandling::Guard(QStringLiteral("DatabasesCompact"), [&] {
+            DatabasesOpen();
+            compacted = mdlCode::DatabasesCompact();
+        });
+        DatabasesClose();
+        return compacted ? 0 : 1;
+    }
+    if (repair)
+        return mdlCode::CatalogRepair() ? 0 : 1;
+    return 1;
+}
+
+} // namespace mdlDatabase

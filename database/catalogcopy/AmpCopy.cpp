@@ -1,0 +1,18 @@
+#include "database/catalogcopy/AmpCopy.h"
+
+#include "common/errors/ErrorReport.h"
+#include "database/catalogcopy/CopyFields.h"
+#include "platform/dao/Recordset.h"
+
+namespace mdlCode {
+
+bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId)
+{
+    bool copied = false;
+    mdlErrorHandling::Guard(QStringLiteral("AmpCopy"), [&] {
+        copied = detail::CopyRowById(sourceAmps, targetAmps, ampId);
+    });
+    return copied;
+}
+
+} // namespace mdlCode

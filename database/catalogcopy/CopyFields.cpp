@@ -1,0 +1,51 @@
+#include "database/catalogcopy/CopyFields.h"
+
+#include "platform/dao/Recordset.h"
+
+namespace mdlCode::detail {
+
+void CopyFieldsByName(dao::Recordset &from, dao::Recordset &to, const FieldRule &rule)
+{
+    const QStringList names = from.FieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const dao::Value value = from.Get(i);
+        if (rule && rule(names.at(i), value, to))
+            continue;
+        to.Set(names.at(i), value);
+    }
+}
+
+bool CopyRowById(dao::Recordset &source, dao::Recordset &target, std::int32_t id, const FieldRule &rule)
+{
+    source.Seek(QStringLiteral("="), {id});
+    if (source.NoMatch())
+        return false;
+    target.Seek(QStringLiteral("="), {id});
+    if (target.NoMatch())
+        return false;
+    target.Edit();
+    try {
+        CopyFieldsByName(source, target, rule);
+        target.Update();
+    } catch (...) {
+        CancelPendingEdit(target);
+        throw;
+    }
+    return true;
+}
+
+void CancelPendingEdit(dao::Recordset &rs) noexcept
+{
+    try {
+        if (rs.IsOpen() && rs.EditMode() != dao::EditMode::None)
+            rs.CancelUpdate();
+    } catch (...) {
+    }
+}
+
+bool SameId(const dao::Value &value, std::int32_t id)
+{
+    return !dao::IsNull(value) && dao::ToLong(value) == id;
+}
+
+} // namespace mdlCode::detail

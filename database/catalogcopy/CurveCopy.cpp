@@ -1,0 +1,54 @@
+#include "database/catalogcopy/CurveCopy.h"
+
+#include "common/errors/ErrorReport.h"
+#include "database/catalogcopy/CopyFields.h"
+#include "platform/dao/Recordset.h"
+
+namespace mdlCode {
+namespace {
+
+const QString kSystemId = QStringLiteral("SystemID");
+
+void DeletePoints(dao::Recordset &curves, std::int32_t systemId)
+{
+    curves.Seek(QStringLiteral("="), {systemId});
+    if (curves.NoMatch())
+        return;
+    while (!curves.Eof() && detail::SameId(curves.Get(kSystemId), systemId)) {
+        curves.Delete();
+        curves.MoveNext();
+    }
+}
+
+void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemId)
+{
+    static const QStringList copied{kSystemId, QStringLiteral("sngTorque"), QStringLiteral("sngSpeed"),
+                                    QStringLiteral("sngTorqueUnits"), QStringLiteral("sngSpeedUnits")};
+    from.Seek(QStringLiteral("="), {systemId});
+    if (from.NoMatch())
+        return;
+    while (!from.Eof() && detail::SameId(from.Get(kSystemId), systemId)) {
+        to.AddNew();
+        try {
+            for (const QString &field : copied)
+                to.Set(field, from.Get(field));
+            to.Update();
+        } catch (...) {
+            detail::CancelPendingEdit(to);
+            throw;
+        }
+        from.MoveNext();
+    }
+}
+
+} // namespace
+
+bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId)
+{
+    return mdlErrorHandling::Guard(QStringLiteral("CurveCopy"), [&] {
+        DeletePoints(targetCurves, systemId);
+        AppendPoints(sourceCurves, targetCurves, systemId);
+    });
+}
+
+} // namespace mdlCode

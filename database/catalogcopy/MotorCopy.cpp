@@ -1,0 +1,32 @@
+#include "database/catalogcopy/MotorCopy.h"
+
+#include "common/errors/ErrorReport.h"
+#include "database/catalogcopy/CopyFields.h"
+#include "platform/dao/Recordset.h"
+
+namespace mdlCode {
+namespace {
+
+// Older catalogs kept the torque at 60 degrees in "sngTc60Deg" (the name compared exactly); newer
+// ones keep it as the alternate-temperature torque with its temperature beside it.
+bool AltTempRule(const QString &name, const dao::Value &value, dao::Recordset &to)
+{
+    if (name != QLatin1String("sngTc60Deg"))
+        return false;
+    to.Set(QStringLiteral("sngTcAltTemp"), value);
+    to.Set(QStringLiteral("sngAltTemp"), 60);
+    return true;
+}
+
+} // namespace
+
+bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId)
+{
+    bool copied = false;
+    mdlErrorHandling::Guard(QStringLiteral("MotorCopy"), [&] {
+        copied = detail::CopyRowById(sourceMotors, targetMotors, motorId, &AltTempRule);
+    });
+    return copied;
+}
+
+} // namespace mdlCode

@@ -1,0 +1,98 @@
+#include "database/maintenance/CatalogReplacement.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/catalogcopy/SystemCopy.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
+#include "database/maintenance/ProgramFiles.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace mdlDatabase {
+namespace {
+
+// The custom system types: systems users define themselves, which a new catalog does not carry.
+const QString kCustomSystems = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 34 OR SystemTypeID = 35 ");
+
+std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table, const QString &index)
+{
+    auto rs = db.OpenRecordset(table, dao::RecordsetType::Table);
+    rs->SetIndex(index);
+    return rs;
+}
+
+// Copies every custom system of the current catalog into the new one, in one transaction on the new
+// catalog: after a failure the new file is as it was delivered. False when a copy failed (the copy
+// routine has told the user). The databases are closed when it returns.
+bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QString &stage)
+{
+    stage = QStringLiteral("Opening databases");
+    auto current = dao::Database::Open(currentPath, dao::OpenMode::Shared, false, CatalogConnect());
+    auto next = dao::Database::Open(newPath, dao::OpenMode::Shared, false, CatalogConnect());
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+
+    auto custom = current->OpenRecordset(kCustomSystems, dao::RecordsetType::Dynaset);
+    auto motors = TableOn(*current, QStringLiteral("Motors"), QStringLiteral("MotorID"));
+    auto amps = TableOn(*current, QStringLiteral("Amps"), QStringLiteral("AmpID"));
+    auto peak = TableOn(*current, QStringLiteral("PeakCurves"), QStringLiteral("SystemID"));
+    auto continuous = TableOn(*current, QStringLiteral("ContinuousCurves"), QStringLiteral("SystemID"));
+    auto newSystems = TableOn(*next, QStringLiteral("Systems"), QStringLiteral("Primary"));
+    auto newMotors = TableOn(*next, QStringLiteral("Motors"), QStringLiteral("MotorID"));
+    auto newAmps = TableOn(*next, QStringLiteral("Amps"), QStringLiteral("AmpID"));
+    auto newPeak = TableOn(*next, QStringLiteral("PeakCurves"), QStringLiteral("SystemID"));
+    auto newContinuous = TableOn(*next, QStringLiteral("ContinuousCurves"), QStringLiteral("SystemID"));
+
+    stage = QStringLiteral("Beginning iteration");
+    dao::Transaction transaction(*next);
+    if (custom->RecordCount() > 0) {
+        for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
+            if (!mdlCode::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
+                                     *continuous, *newContinuous, *peak, *newPeak))
+                return false;
+        }
+    }
+    transaction.Commit();
+
+    stage = QStringLiteral("Closing databases");
+    current->Close();
+    next->Close();
+    return true;
+}
+
+} // namespace
+
+bool DatabaseUpgradeCheck()
+{
+    QString stage = QStringLiteral("Checking for newsystems.mdb");
+    const QString systems = SystemsPath();
+    const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
+    const QString oldSystems = ProgramFile(QStringLiteral("oldsystems.mdb"));
+    if (!QFileInfo(newSystems).isFile())
+        return true;
+    try {
+        if (!CustomSystemsCopy(systems, newSystems, stage))
+            return false;
+        // Every connection is closed here: the files may be copied and renamed.
+        stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
+        BackUpFile(systems, oldSystems);
+        stage = QStringLiteral("Moving newsystems.mdb to systems.mdb");
+        Files().Rename(newSystems, systems);
+        return true;
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
+                                      QStringLiteral("DatabaseUpgradeCheck"));
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
+                                      QStringLiteral("DatabaseUpgradeCheck"));
+    }
+    return false;
+}
+
+} // namespace mdlDatabase

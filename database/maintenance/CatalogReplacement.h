@@ -1,0 +1,17 @@
+#pragma once
+// Taking over a new catalog. A file "newsystems.mdb" in the program folder replaces "systems.mdb"
+// after the custom systems of the current catalog (system types 34 and 35, with their motors, drives
+// and curves) have been copied into it; the replaced catalog stays as "oldsystems.mdb".
+//
+// The files are never left without a catalog: the current catalog is copied to "oldsystems.mdb"
+// through a temporary file, then "newsystems.mdb" takes the name "systems.mdb" in one rename. When
+// any step fails, "systems.mdb" is the catalog it was before, "newsystems.mdb" still waits (the next
+// opening tries again), and the failure has been reported.
+namespace mdlDatabase {
+
+// True when no new catalog waits or the replacement is complete; false after a failure (reported
+// as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own message). Every
+// handle on the catalogs must be closed when it is called; it leaves them closed.
+bool DatabaseUpgradeCheck();
+
+} // namespace mdlDatabase

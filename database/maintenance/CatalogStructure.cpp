@@ -1,0 +1,144 @@
+#include "database/maintenance/StructureCheck.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "database/maintenance/StructureSteps.h"
+#include "platform/dao/Database.h"
+
+#include <QCoreApplication>
+
+namespace mdlDatabase {
+namespace {
+
+using detail::FieldAddition;
+using detail::WidthChange;
+
+const FieldAddition kCatalogFields[] = {
+    {"Actuators", "sngTqFrict", "SINGLE"},
+    {"Actuators", "sngEffScrew", "SINGLE"},
+    {"Actuators", "sngMaxTorque", "SINGLE"},
+    {"Actuators", "sngThrustLimit", "SINGLE"},
+    {"Actuators", "sngEffReducer", "SINGLE"},
+    {"Actuators", "strMotorMount", "TEXT", 20, false, "strMotorMount"},
+    {"Actuators", "strFrameType", "TEXT", 5, false, "strFrameType"},
+    {"Actuators", "sngThrustDerate", "SINGLE"},
+    {"Actuators", "sng25kmLoad", "SINGLE"},
+    {"Actuators", "sngTqCoeff", "SINGLE"},
+    {"Actuators", "sngTqExp", "SINGLE"},
+    {"Actuators", "sngActuatorMaxSpeed_120V", "SINGLE", 0, true},
+    {"Actuators", "sngActuatorMaxSpeed_240V", "SINGLE", 0, true},
+    {"Actuators", "sngActuatorMaxSpeed_400V", "SINGLE", 0, true},
+    {"Actuators", "sngActuatorMaxSpeed_480V", "SINGLE", 0, true},
+    {"Motors", "strMagnetWay", "TEXT", 50, true},
+    {"Systems", "logPush", "BIT"},
+    {"Systems", "logActive", "BIT"},
+    {"Systems", "logLegacy", "BIT"},
+    {"Systems", "logObsolete", "BIT"},
+    {"StepSystems", "logPush", "BIT"},
+    {"StepSystems", "logActive", "BIT"},
+    {"StepSystems", "logLegacy", "BIT"},
+    {"StepSystems", "logObsolete", "BIT"},
+    {"Systems", "sngRatioTeqm", "SINGLE"},
+    {"Systems", "sngTeqmRequired", "SINGLE", 0, true},
+    {"Systems", "lngActuatorID", "INTEGER", 0, true},
+    {"Systems", "logMeets1MInches", "BIT"},
+    {"Systems", "lngSlideID", "INTEGER", 0, true},
+};
+
+const WidthChange kIndStd{"Motors", "strIndStd", 30, "strTempIndStd", 10,
+                          "UPDATE Motors SET strTempIndStd = strIndStd",
+                          "UPDATE Motors SET strIndStd = strTempIndStd"};
+const WidthChange kDriveType{"Amps", "strDriveType", 2, "strTempDriveType", 2,
+                             "UPDATE Amps SET strTempDriveType = strDriveType",
+                             "UPDATE Amps SET strDriveType = strTempDriveType"};
+
+// The same nine flags on the system types and then on the step system types.
+const FieldAddition kSystemTypeFlags[] = {
+    {"SystemTypes", "logActuatorSystem", "BIT"},
+    {"SystemTypes", "logSlideSystem", "BIT"},
+    {"SystemTypes", "logRodlessSystem", "BIT"},
+    {"SystemTypes", "logPush", "BIT"},
+    {"SystemTypes", "logActive", "BIT"},
+    {"SystemTypes", "logLegacy", "BIT"},
+    {"SystemTypes", "logObsolete", "BIT"},
+    {"SystemTypes", "logQTW", "BIT"},
+    {"SystemTypes", "logQTV", "BIT"},
+    {"StepSystemTypes", "logActuatorSystem", "BIT"},
+    {"StepSystemTypes", "logSlideSystem", "BIT"},
+    {"StepSystemTypes", "logRodlessSystem", "BIT"},
+    {"StepSystemTypes", "logPush", "BIT"},
+    {"StepSystemTypes", "logActive", "BIT"},
+    {"StepSystemTypes", "logLegacy", "BIT"},
+    {"StepSystemTypes", "logObsolete", "BIT"},
+    {"StepSystemTypes", "logQTW", "BIT"},
+    {"StepSystemTypes", "logQTV", "BIT"},
+};
+
+void ProcessEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
+{
+    if (mdlCode::TableExists(catalog, def.Name))
+        return;
+    catalog.CreateTable(def);
+    ProcessEvents();
+}
+
+// Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
+bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Database> &mech)
+{
+    catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
+    CreateWhenMissing(*catalog, detail::ActuatorsTable());
+    CreateWhenMissing(*catalog, detail::SlidesTable());
+    SlidesStructureCheck(*catalog);     // a failure there is reported and the next opening tries again
+    CreateWhenMissing(*catalog, detail::AltTempCurvesTable());
+    if (!detail::AddFields(*catalog, kCatalogFields))
+        return false;
+    if (detail::ChangeWidth(*catalog, kIndStd) == detail::WidthResult::Failed)
+        return false;
+    if (detail::ChangeWidth(*catalog, kDriveType) == detail::WidthResult::Failed)
+        return false;
+    if (!detail::AddFields(*catalog, kSystemTypeFlags))
+        return false;
+
+    mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
+    return detail::ProjectsStructureCheck(*mech);
+}
+
+void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept
+{
+    try {
+        if (db)
+            db->Close();
+    } catch (...) {
+    }
+    db.reset();
+}
+
+} // namespace
+
+bool DatabaseStructureCheck()
+{
+    std::unique_ptr<dao::Database> catalog;
+    std::unique_ptr<dao::Database> mech;
+    bool complete = false;
+    try {
+        complete = RunStages(catalog, mech);
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
+                                      QStringLiteral("DatabaseStructureCheck"));
+    }
+    CloseQuietly(mech);
+    CloseQuietly(catalog);
+    return complete;
+}
+
+} // namespace mdlDatabase

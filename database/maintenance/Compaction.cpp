@@ -1,0 +1,97 @@
+#include "database/maintenance/Compaction.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
+#include "database/maintenance/OrphanRows.h"
+#include "database/maintenance/ProgramFiles.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace mdlCode {
+namespace {
+
+const QString kProc = QStringLiteral("DatabasesCompact");
+
+void Report(const AppError &e, const QString &stage)
+{
+    mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), kProc);
+}
+
+// The hourglass while the files are worked on.
+class BusyCursor {
+public:
+    BusyCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+// Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
+// compacted copy in its place in one rename: `file` always names a whole database. False after a
+// reported failure, with `file` as it was.
+bool CompactFile(const QString &file, const QString &backupName)
+{
+    const QString name = QFileInfo(file).fileName();
+    const QString work = mdlDatabase::ProgramFile(QStringLiteral("COMPACT.MDB"));
+    QString stage = QStringLiteral("Compacting %1").arg(name);
+    qint64 oldSize = 0;
+    qint64 newSize = 0;
+    try {
+        oldSize = mdlDatabase::Files().Size(file);
+        mdlDatabase::RemoveQuietly(work);
+        mdlDatabase::Files().Compact(file, work);
+        newSize = mdlDatabase::Files().Size(work);
+        stage = QStringLiteral("Keeping %1 as %2").arg(name, backupName);
+        mdlDatabase::BackUpFile(file, mdlDatabase::ProgramFile(backupName));
+        stage = QStringLiteral("Replacing %1 by its compacted copy").arg(name);
+        mdlDatabase::Files().Rename(work, file);
+    } catch (const AppError &e) {
+        mdlDatabase::RemoveQuietly(work);
+        Report(e, stage);
+        return false;
+    }
+    ui::MsgBox(QStringLiteral("Old database size: %1\r\nNew database size: %2").arg(oldSize).arg(newSize),
+               ui::Buttons::OK, QStringLiteral("Compact complete"));
+    return true;
+}
+
+} // namespace
+
+bool DatabasesCompact()
+{
+    try {
+        detail::OrphanRowsDelete();
+    } catch (const AppError &e) {
+        Report(e, QStringLiteral("Deleting rows that belong to nothing"));
+        return false;
+    }
+
+    bool compacted = false;
+    {
+        BusyCursor busy;
+        mdlDatabase::DatabasesClose();
+        // Every connection is closed: the files may be copied and renamed.
+        compacted = CompactFile(mdlDatabase::SystemsPath(), QStringLiteral("LUMBRECT.BAK"))
+                    && CompactFile(mdlDatabase::MechPath(), QStringLiteral("MECH.BAK"));
+    }
+
+    try {
+        mdlDatabase::DatabasesOpen();
+    } catch (const AppError &e) {
+        Report(e, QStringLiteral("Opening databases"));
+        return false;
+    }
+    return compacted;
+}
+
+} // namespace mdlCode

@@ -1,0 +1,43 @@
+#pragma once
+// The file operations of the catalog replacement, the compaction and the repair, behind one seam so
+// that a test can make any single step fail. Every operation raises AppError when it fails; the
+// callers catch it, put the files back as they were and report.
+//
+//   mdlDatabase::Files().Copy(from, to);
+//   ScopedFileSteps failing(myDouble);   // tests: installs a double until the scope ends
+#include <QString>
+
+namespace mdlDatabase {
+
+class FileSteps {
+public:
+    virtual ~FileSteps() = default;
+    virtual qint64 Size(const QString &path);                        // bytes; the file must exist
+    virtual void Remove(const QString &path);                        // nothing to do when absent
+    virtual void Copy(const QString &from, const QString &to);       // `to` must not exist; synced
+    virtual void Rename(const QString &from, const QString &to);     // replaces `to` in one step
+    virtual void Compact(const QString &from, const QString &to);    // compacted copy; `to` must not exist
+};
+
+// The operations in use (the real ones unless a test installed others).
+FileSteps &Files();
+
+class ScopedFileSteps {
+public:
+    explicit ScopedFileSteps(FileSteps &steps);
+    ~ScopedFileSteps();
+    ScopedFileSteps(const ScopedFileSteps &) = delete;
+    ScopedFileSteps &operator=(const ScopedFileSteps &) = delete;
+
+private:
+    FileSteps *previous_;
+};
+
+// Makes a copy of `file` under the name `backup` without ever leaving a half-written `backup`: the
+// copy goes to a temporary file first, which then replaces `backup` in one rename.
+void BackUpFile(const QString &file, const QString &backup);
+
+// Removes a file and ignores any failure (for leftovers of an earlier attempt).
+void RemoveQuietly(const QString &path) noexcept;
+
+} // namespace mdlDatabase

@@ -1,0 +1,109 @@
+// The tables an older catalog may lack, as the structure check creates them. Their fields come in the
+// order of those older catalogs; further fields are added by the additions that follow.
+#include "database/maintenance/StructureSteps.h"
+
+#include "platform/dao/Types.h"
+
+#include <initializer_list>
+
+namespace mdlDatabase::detail {
+namespace {
+
+struct Column {
+    const char *name;
+    int type;
+    int size = 0;
+    bool autoIncrement = false;
+    bool allowZeroLength = false;
+};
+
+constexpr int kLong = dao::FieldType::Long;
+constexpr int kSingle = dao::FieldType::Single;
+constexpr int kText = dao::FieldType::Text;
+constexpr int kYesNo = dao::FieldType::Boolean;
+
+dao::TableDef Table(const char *name, std::initializer_list<Column> columns, std::initializer_list<const char *> indexes)
+{
+    dao::TableDef def;
+    def.Name = QString::fromLatin1(name);
+    for (const Column &c : columns) {
+        dao::FieldDef f;
+        f.Name = QString::fromLatin1(c.name);
+        f.Type = c.type;
+        f.Size = c.type == kText ? c.size : 0;
+        f.Attributes = c.autoIncrement ? dao::FieldAttribute::AutoIncrement : 0;
+        f.AllowZeroLength = c.allowZeroLength;
+        f.OrdinalPosition = def.Fields.size();
+        def.Fields << f;
+    }
+    // Each index is on the field of its own name; none is unique.
+    for (const char *index : indexes) {
+        dao::IndexDef i;
+        i.Name = QString::fromLatin1(index);
+        i.Fields << i.Name;
+        def.Indexes << i;
+    }
+    return def;
+}
+
+} // namespace
+
+dao::TableDef ActuatorsTable()
+{
+    return Table("Actuators",
+                 {{"lngActuatorID", kLong, 0, true},
+                  {"strModelNumber", kText, 20},
+                  {"sngActuatorPeakForce", kSingle},
+                  {"sngActuatorContinuousForce", kSingle},
+                  {"sngActuatorMaxSpeed", kSingle},
+                  {"strScrewType", kText, 10, false, true},
+                  {"sngActDuty", kSingle},
+                  {"sngLead", kSingle},
+                  {"sngRatio", kSingle},
+                  {"sngActMinLength", kSingle},
+                  {"sngActMaxLength", kSingle},
+                  {"sngActIncrLength", kSingle},
+                  {"strActSealingStandard", kText, 40, false, true},
+                  {"strActSealingOption", kText, 40, false, true},
+                  {"sngBaseLength", kSingle},
+                  {"sngIncrementalLength", kSingle},
+                  {"sngActuatorWidth", kSingle},
+                  {"sngActuatorHeight", kSingle},
+                  {"sngBaseWeight", kSingle},
+                  {"sngIncrementalWeight", kSingle},
+                  {"sngRootDia", kSingle},
+                  {"sngOALAdd", kSingle},
+                  {"sngThreadLengthAdd", kSingle},
+                  {"sngBaseModelJ", kSingle},
+                  {"sngStrokeJAdder", kSingle},
+                  {"sngLoadJAdder", kSingle},
+                  {"sngCriticalNFactor", kSingle},
+                  {"sngFixSFactor", kSingle},
+                  {"sngPivotEndFactor", kSingle},
+                  {"sngLimitSWAdder", kSingle},
+                  {"logCustomMode", kYesNo}},
+                 {"lngActuatorID"});
+}
+
+dao::TableDef SlidesTable()
+{
+    return Table("Slides",
+                 {{"lngSlideID", kLong, 0, true}, {"strModelNumber", kText, 30}, {"logCustomMode", kYesNo}},
+                 {"lngSlideID"});
+}
+
+dao::TableDef AltTempCurvesTable()
+{
+    // The unit fields hold 10-character unit codes despite their "sng" names.
+    return Table("AltTempCurves",
+                 {{"SystemID", kLong},
+                  {"sngTorque", kSingle},
+                  {"sngSpeed", kSingle},
+                  {"PointID", kLong, 0, true},
+                  {"sngTorqueUnits", kText, 10},
+                  {"sngSpeedUnits", kText, 10},
+                  {"AltTemp", kLong}},
+                 {"SystemID", "PointID"});
+}
+
+} // namespace mdlDatabase::detail

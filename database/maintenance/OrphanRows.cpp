@@ -1,0 +1,49 @@
+#include "database/maintenance/OrphanRows.h"
+
+#include "database/Databases.h"
+#include "platform/dao/Transaction.h"
+
+namespace mdlCode::detail {
+namespace {
+
+// Walks `rows` from its first row to its end and deletes each row whose `key` is not found in
+// `owners` (seeked on its current index); a Null key has no owner.
+void DeleteWithoutOwner(dao::Recordset &rows, const QString &key, dao::Recordset &owners)
+{
+    if (rows.RecordCount() == 0)
+        return;
+    rows.MoveFirst();
+    while (!rows.Eof()) {
+        const dao::Value owner = rows.Get(key);
+        bool owned = false;
+        if (!dao::IsNull(owner)) {
+            owners.Seek(QStringLiteral("="), {owner});
+            owned = !owners.NoMatch();
+        }
+        if (!owned) {
+            rows.Delete();
+        }
+        rows.MoveNext();
+    }
+}
+
+} // namespace
+
+void OrphanRowsDelete()
+{
+    SharedDatabases &d = Databases();
+    dao::Transaction transaction(*d.dbMech);
+    d.tblProjects->SetIndex(QStringLiteral("Primary"));
+    DeleteWithoutOwner(*d.tblLeadScrews, QStringLiteral("ProjectID"), *d.tblProjects);
+
+    const QString leadScrewsIndex = d.tblLeadScrews->Index();
+    d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+    DeleteWithoutOwner(*d.tblProfiles, QStringLiteral("MechID"), *d.tblLeadScrews);
+    d.tblLeadScrews->SetIndex(leadScrewsIndex);
+
+    d.tblProfiles->SetIndex(QStringLiteral("MechID"));
+    DeleteWithoutOwner(*d.tblProfilePoints, QStringLiteral("ProfileID"), *d.tblProfiles);
+    transaction.Commit();
+}
+
+} // namespace mdlCode::detail

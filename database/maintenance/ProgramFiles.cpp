@@ -1,0 +1,14 @@
+#include "database/maintenance/ProgramFiles.h"
+
+#include "database/Databases.h"
+
+#include <QFileInfo>
+
+namespace mdlDatabase {
+
+QString ProgramFile(const QString &name)
+{
+    return QFileInfo(SystemsPath()).absolutePath() + QLatin1Char('/') + name;
+}
+
+} // namespace mdlDatabase

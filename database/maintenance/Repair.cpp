@@ -1,0 +1,59 @@
+#include "database/maintenance/Repair.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
+#include "database/maintenance/ProgramFiles.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+
+namespace mdlCode {
+namespace {
+
+// Opens the file alone and read-only and runs the engine's full check; raises 3049 with the first
+// problem found. Opening a damaged file raises 3049 already, and nothing is written.
+void CheckWhole(const QString &path)
+{
+    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, mdlDatabase::CatalogConnect());
+    auto check = db->OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dao::RecordsetType::Snapshot);
+    const QString verdict = check->RecordCount() > 0 ? check->Get(0).toString() : QStringLiteral("no answer");
+    db->Close();
+    if (verdict != QLatin1String("ok"))
+        dao::Raise(dao::Err::DatabaseDamaged,
+                   QStringLiteral("The database '%1' is damaged (%2). It has not been changed.")
+                       .arg(QDir::toNativeSeparators(path), verdict));
+}
+
+} // namespace
+
+bool CatalogRepair()
+{
+    const QString catalog = mdlDatabase::SystemsPath();
+    const QString rebuilt = mdlDatabase::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
+    QString stage = QStringLiteral("Checking systems.mdb");
+    mdlDatabase::DatabasesClose();
+    try {
+        CheckWhole(catalog);
+        stage = QStringLiteral("Rebuilding systems.mdb");
+        mdlDatabase::RemoveQuietly(rebuilt);
+        mdlDatabase::Files().Compact(catalog, rebuilt);
+        CheckWhole(rebuilt);
+        stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
+        mdlDatabase::Files().Rename(rebuilt, catalog);
+    } catch (const AppError &e) {
+        mdlDatabase::RemoveQuietly(rebuilt);
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
+                                      QStringLiteral("CatalogRepair"));
+        return false;
+    }
+    ui::MsgBox(QStringLiteral("The catalog database systems.mdb was checked and rebuilt."), ui::Buttons::OK,
+               QStringLiteral("Repair complete"));
+    return true;
+}
+
+} // namespace mdlCode

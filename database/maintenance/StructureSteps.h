@@ -1,0 +1,55 @@
+#pragma once
+// The building blocks of the structure check: field additions listed as data, text width changes
+// through a temporary field, and the tables an older catalog may lack.
+#include <QString>
+#include <span>
+
+namespace dao { class Database; struct TableDef; }
+
+namespace mdlDatabase::detail {
+
+struct FieldAddition {
+    const char *table;
+    const char *field;
+    const char *typeWord;           // "SINGLE", "TEXT", "BIT", "INTEGER"
+    int size = 0;                   // text width; 0 for the other kinds
+    bool testedFirst = false;       // FieldExists is asked before FieldAdd
+    const char *zeroLength = nullptr;  // then this field of the table accepts zero-length text
+};
+
+// Makes the additions in order; no at the first FieldAdd or SetAllowZeroLength that fails (the helper
+// has reported it).
+bool AddFields(dao::Database &db, std::span<const FieldAddition> additions);
+
+// Lets a text field accept zero-length text (through SetAllowZeroLength, unless it already does); no
+// when the helper failed (it has reported it).
+bool AllowZeroLength(dao::Database &db, const char *table, const char *field);
+
+// A text field brought to its present width: copied into a temporary field, re-created at the end
+// of the table at the new width, copied back. `copyOut` and `copyBack` are the two copy statements.
+struct WidthChange {
+    const char *table;
+    const char *field;
+    int presentWidth;
+    const char *tempField;
+    int tempWidth;
+    const char *copyOut;
+    const char *copyBack;
+};
+
+enum class WidthResult { Unchanged, Changed, Failed };
+
+// Runs the change when the declared width differs from the present one. Each run is one transaction,
+// so a failure leaves the field as it was. A change an earlier program cut off (values left in the
+// temporary field) is finished. Raises 3265 when neither the field nor its temporary field exists.
+WidthResult ChangeWidth(dao::Database &db, const WidthChange &change);
+
+// The tables the catalog stage creates when they are missing.
+dao::TableDef ActuatorsTable();
+dao::TableDef SlidesTable();
+dao::TableDef AltTempCurvesTable();
+
+// The projects stage on the open projects database: yes when it ran to its end, no after a stop.
+bool ProjectsStructureCheck(dao::Database &mech);
+
+} // namespace mdlDatabase::detail

@@ -1,0 +1,136 @@
+#include "MaintenanceFiles.h"
+
+#include "common/errors/AppError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace maintenancetest {
+namespace {
+
+QString FieldLine(const dao::FieldDef &f, bool zeroLengthFlag)
+{
+    const QString line = QStringLiteral("  field %1 %2 size %3 attr %4").arg(f.Name).arg(f.Type).arg(f.Size).arg(f.Attributes);
+    return zeroLengthFlag ? line + QStringLiteral(" zero %1").arg(f.AllowZeroLength) : line;
+}
+
+QString ValueText(const dao::Value &v)
+{
+    if (dao::IsNull(v))
+        return QStringLiteral("<null>");
+    return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
+}
+
+} // namespace
+
+QStringList Content(const QString &path, bool zeroLengthFlags)
+{
+    QStringList out;
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+    QStringList tables = db->TableNames();
+    tables.removeIf([&](const QString &t) {
+        return t.startsWith(QLatin1String("sqlite_")) || (!zeroLengthFlags && t.startsWith(QLatin1String("qv_")));
+    });
+    tables.sort(Qt::CaseInsensitive);
+    for (const QString &table : tables) {
+        const dao::TableDef def = db->TableDefinition(table);
+        out << QStringLiteral("table ") + def.Name;
+        for (const dao::FieldDef &f : def.Fields)
+            out << FieldLine(f, zeroLengthFlags);
+        QStringList indexes;
+        for (const dao::IndexDef &i : def.Indexes)
+            indexes << QStringLiteral("  index %1 (%2) unique %3").arg(i.Name, i.Fields.join(QLatin1Char(','))).arg(i.Unique);
+        indexes.sort();
+        out << indexes;
+        auto rs = db->OpenRecordset(table, dao::RecordsetType::Snapshot);
+        QStringList rows;
+        for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                values << ValueText(rs->Get(i));
+            rows << QStringLiteral("  row ") + values.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << rows;
+    }
+    db->Close();
+    return out;
+}
+
+std::string ContentChanges(const QStringList &before, const QStringList &after)
+{
+    QStringList changes;
+    for (const QString &line : after)
+        if (before.count(line) < after.count(line))
+            changes << QStringLiteral("+ ") + line;
+    for (const QString &line : before)
+        if (after.count(line) < before.count(line))
+            changes << QStringLiteral("- ") + line;
+    changes.removeDuplicates();
+    return changes.join(QLatin1Char('\n')).toStdString();
+}
+
+QStringList FieldNames(const QString &path, const QString &table)
+{
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+    QStringList names;
+    for (const dao::FieldDef &f : db->TableDefinition(table).Fields)
+        names << f.Name;
+    return names;
+}
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FolderFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void FailingFileSteps::Step(const QString &what)
+{
+    steps_ << what;
+    if (++calls_ == failAt_)
+        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Injected failure: ") + what);
+}
+
+static QString Name(const QString &path) { return QFileInfo(path).fileName(); }
+
+qint64 FailingFileSteps::Size(const QString &path)
+{
+    Step(QStringLiteral("Size ") + Name(path));
+    return FileSteps::Size(path);
+}
+
+void FailingFileSteps::Remove(const QString &path)
+{
+    Step(QStringLiteral("Remove ") + Name(path));
+    FileSteps::Remove(path);
+}
+
+void FailingFileSteps::Copy(const QString &from, const QString &to)
+{
+    Step(QStringLiteral("Copy %1 %2").arg(Name(from), Name(to)));
+    FileSteps::Copy(from, to);
+}
+
+void FailingFileSteps::Rename(const QString &from, const QString &to)
+{
+    Step(QStringLiteral("Rename %1 %2").arg(Name(from), Name(to)));
+    FileSteps::Rename(from, to);
+}
+
+void FailingFileSteps::Compact(const QString &from, const QString &to)
+{
+    Step(QStringLiteral("Compact %1 %2").arg(Name(from), Name(to)));
+    FileSteps::Compact(from, to);
+}
+
+} // namespace maintenancetest

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the upgrade tests: what a database file holds, and file steps that fail on request.
+#include "database/maintenance/FileSteps.h"
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace maintenancetest {
+
+// Everything a database file holds, as text lines: each table's fields (name, type, width, attributes,
+// zero-length flag, in order) and indexes, then its rows (sorted, so that only content counts).
+// Opens the file read-only and closes it again. Without `zeroLengthFlags` the recorded zero-length
+// flags (metadata of text fields) are left out.
+QStringList Content(const QString &path, bool zeroLengthFlags = true);
+
+// The lines of `after` that `before` lacks ("+ ...") and those it lost ("- ..."), one a line; empty
+// when the two are equal.
+std::string ContentChanges(const QStringList &before, const QStringList &after);
+
+// The fields of a table in their order.
+QStringList FieldNames(const QString &path, const QString &table);
+
+// The file's bytes (to show that a file was not touched at all).
+QByteArray Bytes(const QString &path);
+
+// The names of the files in a folder, sorted.
+QStringList FolderFiles(const QString &folder);
+
+// File steps that count every call and make the call numbered `failAt` (1-based) fail; 0 never fails.
+class FailingFileSteps : public mdlDatabase::FileSteps {
+public:
+    explicit FailingFileSteps(int failAt = 0) : failAt_(failAt) {}
+    qint64 Size(const QString &path) override;
+    void Remove(const QString &path) override;
+    void Copy(const QString &from, const QString &to) override;
+    void Rename(const QString &from, const QString &to) override;
+    void Compact(const QString &from, const QString &to) override;
+
+    int Calls() const { return calls_; }
+    QStringList Steps() const { return steps_; }   // "Copy systems.mdb oldsystems.mdb.tmp" ...
+
+private:
+    void Step(const QString &what);
+    int failAt_;
+    int calls_ = 0;
+    QStringList steps_;
+};
+
+} // namespace maintenancetest

@@ -1,0 +1,201 @@
+// Carrying a catalog system with its motor, drive and curves from one catalog file into another.
+#include "common/QStringPrint.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "database/catalogcopy/AmpCopy.h"
+#include "database/catalogcopy/CurveCopy.h"
+#include "database/catalogcopy/MotorCopy.h"
+#include "database/catalogcopy/SystemCopy.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+#include "OldSchema.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::AddRow;
+
+struct Curve {
+    QString table;
+    QList<QPair<double, double>> points;   // torque, speed
+};
+
+// Two catalogs: the source of an older structure (its motors still carry "sngTc60Deg"), the target of
+// the present one. Each holds the motor 7 and the drive 9; the target's rows hold other values.
+class CatalogCopy : public ::testing::Test {
+protected:
+    void SetUp() override { Build(); }
+
+    // (Re)builds both files with the motor 7 and the drive 9 in each.
+    void Build()
+    {
+        source.reset();
+        target.reset();
+        QFile::remove(dir.filePath(QStringLiteral("old.mdb")));
+        QFile::remove(dir.filePath(QStringLiteral("new.mdb")));
+        maintenancetest::SchemaScript old(maintenancetest::SchemaFile(QStringLiteral("systems.sql")));
+        old.AddColumn(QStringLiteral("Motors"), QStringLiteral("sngTc60Deg"), QStringLiteral("SINGLE"));
+        old.Build(dir.filePath(QStringLiteral("old.mdb")));
+        maintenancetest::SchemaScript(maintenancetest::SchemaFile(QStringLiteral("systems.sql"))).Build(dir.filePath(QStringLiteral("new.mdb")));
+        source = dao::Database::Open(dir.filePath(QStringLiteral("old.mdb")));
+        target = dao::Database::Open(dir.filePath(QStringLiteral("new.mdb")));
+
+        AddRow(*source, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7 custom"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
+        AddRow(*source, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9"}, {"sngVBusMax", 320.0}});
+        AddRow(*target, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.4}, {"sngTcAltTemp", 1.0}, {"sngAltTemp", 40.0}});
+        AddRow(*target, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9 old"}, {"sngVBusMax", 300.0}});
+    }
+
+    void AddSourceSystem(int systemId, int motorId = 7, int ampId = 9)
+    {
+        AddRow(*source, "Systems", {{"SystemID", systemId}, {"SystemName", QStringLiteral("Custom %1").arg(systemId)},
+                                    {"SystemTypeID", 34}, {"MotorID", motorId}, {"AmpID", ampId}, {"SysVoltage", 230.0}});
+    }
+
+    static void AddPoints(dao::Database &db, const QString &table, int systemId, const QList<QPair<double, double>> &points)
+    {
+        for (const auto &[torque, speed] : points)
+            AddRow(db, table, {{"SystemID", systemId}, {"sngTorque", torque}, {"sngTorqueUnits", "N-m       "},
+                               {"sngSpeed", speed}, {"sngSpeedUnits", "RPM       "}});
+    }
+
+    static QList<QPair<double, double>> Points(dao::Database &db, const QString &table, int systemId)
+    {
+        QList<QPair<double, double>> out;
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE SystemID = ? ORDER BY PointID").arg(table),
+                                   dao::RecordsetType::Snapshot, {systemId});
+        for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext())
+            out.append({dao::ToDouble(rs->Get("sngTorque")), dao::ToDouble(rs->Get("sngSpeed"))});
+        return out;
+    }
+
+    // Runs SystemCopy on the source system `systemId` with the recordsets the catalog replacement opens.
+    bool Copy(int systemId)
+    {
+        auto systems = source->OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
+                                             dao::RecordsetType::Dynaset, {systemId});
+        auto table = [](dao::Database &db, const char *name, const char *index) {
+            auto rs = db.OpenRecordset(QString::fromLatin1(name), dao::RecordsetType::Table);
+            rs->SetIndex(QString::fromLatin1(index));
+            return rs;
+        };
+        auto newSystems = table(*target, "Systems", "Primary");
+        auto motors = table(*source, "Motors", "MotorID"), newMotors = table(*target, "Motors", "MotorID");
+        auto amps = table(*source, "Amps", "AmpID"), newAmps = table(*target, "Amps", "AmpID");
+        auto cont = table(*source, "ContinuousCurves", "SystemID"), newCont = table(*target, "ContinuousCurves", "SystemID");
+        auto peak = table(*source, "PeakCurves", "SystemID"), newPeak = table(*target, "PeakCurves", "SystemID");
+        return mdlCode::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps, *cont,
+                                   *newCont, *peak, *newPeak);
+    }
+
+    dao::Value TargetValue(const QString &table, const QString &idField, int id, const QString &field)
+    {
+        auto rs = target->OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, idField),
+                                        dao::RecordsetType::Snapshot, {id});
+        return rs->RecordCount() == 1 ? rs->Get(field) : QVariant(QStringLiteral("<%1 rows>").arg(rs->RecordCount()));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<dao::Database> source;
+    std::unique_ptr<dao::Database> target;
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(CatalogCopy, NewSystemArrivesWithItsPartsRefreshedAndItsCurvesReplaced)
+{
+    AddSourceSystem(501);
+    AddPoints(*target, "ContinuousCurves", 501, {{9, 9}, {8, 8}, {7, 7}});     // stale points of the system
+    AddPoints(*target, "ContinuousCurves", 600, {{1, 100}});                  // another system's point stays
+    AddPoints(*source, "ContinuousCurves", 501, {{2.5, 0}, {2.4, 3000}});
+    AddPoints(*source, "PeakCurves", 480, {{5, 0}});
+    AddPoints(*source, "PeakCurves", 501, {{7.5, 0}, {7.0, 2000}, {4.0, 3000}});   // the last rows of the table
+
+    ASSERT_TRUE(Copy(501));
+
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 501, "SystemName").toString(), "Custom 501");
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 501, "SystemTypeID").toInt(), 34);
+    EXPECT_EQ(TargetValue("Motors", "lngMotorID", 7, "strMName").toString(), "M-7 custom");
+    EXPECT_FLOAT_EQ(TargetValue("Motors", "lngMotorID", 7, "sngTc").toFloat(), 2.5f);
+    EXPECT_FLOAT_EQ(TargetValue("Motors", "lngMotorID", 7, "sngTcAltTemp").toFloat(), 2.1f);
+    EXPECT_FLOAT_EQ(TargetValue("Motors", "lngMotorID", 7, "sngAltTemp").toFloat(), 60.0f);
+    EXPECT_EQ(TargetValue("Amps", "lngAmpID", 9, "strAmpName").toString(), "D-9");
+
+    using P = QList<QPair<double, double>>;
+    EXPECT_EQ(Points(*target, "ContinuousCurves", 501), (P{{2.5, 0}, {2.4f, 3000}}));
+    EXPECT_EQ(Points(*target, "ContinuousCurves", 600), (P{{1, 100}}));
+    EXPECT_EQ(Points(*target, "PeakCurves", 501), (P{{7.5, 0}, {7.0, 2000}, {4.0, 3000}}));
+    EXPECT_TRUE(Points(*target, "PeakCurves", 480).isEmpty());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CatalogCopy, SystemAlreadyInTheTargetIsOverwrittenNotDuplicated)
+{
+    AddRow(*target, "Systems", {{"SystemID", 502}, {"SystemName", "Stale"}, {"SystemTypeID", 35}, {"MotorID", 7}, {"AmpID", 9}});
+    AddPoints(*target, "PeakCurves", 502, {{1, 1}, {2, 2}});
+    AddSourceSystem(502);   // no curve points in the source
+
+    ASSERT_TRUE(Copy(502));
+
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 502, "SystemName").toString(), "Custom 502");
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 502, "SystemTypeID").toInt(), 34);
+    EXPECT_TRUE(Points(*target, "PeakCurves", 502).isEmpty());
+}
+
+TEST_F(CatalogCopy, MissingPartsStopTheCopyWithAMessageNamingThePart)
+{
+    struct Case {
+        const char *name;
+        int motorId;
+        int ampId;
+        std::function<void(dao::Database &source, dao::Database &target)> arrange;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"motor missing from the new catalog", 7, 9, [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Motors"); },
+         "MotorCopy failed for MotorID = 7"},
+        {"motor missing from the old catalog", 8, 9, [](dao::Database &, dao::Database &) {}, "MotorCopy failed for MotorID = 8"},
+        {"drive missing from the new catalog", 7, 9, [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Amps"); },
+         "AmpCopy failed for AmpID = 9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        c.arrange(*source, *target);
+        AddSourceSystem(503, c.motorId, c.ampId);
+        AddPoints(*source, "ContinuousCurves", 503, {{1, 0}});
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_FALSE(Copy(503));
+
+        ASSERT_EQ(boxes.ShownTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(boxes.Shown().front().title, "QUARVELTONIX");
+        EXPECT_TRUE(Points(*target, "ContinuousCurves", 503).isEmpty()) << "later steps must not run";
+    }
+}
+
+// A source column the target lacks is an error of the routine that copies it; its row is not saved,
+// and SystemCopy then names the part that failed.
+TEST_F(CatalogCopy, SourceFieldTheTargetLacksIsReportedAndItsRowLeftUnsaved)
+{
+    source->Execute("ALTER TABLE Amps ADD COLUMN  strLegacyCode TEXT(10)");
+    source->Execute("UPDATE Amps SET strLegacyCode = 'X'");
+    AddSourceSystem(504);
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
+
+    EXPECT_FALSE(Copy(504));
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "AmpCopy");
+    EXPECT_EQ(reports[0].number, 3265);
+    EXPECT_EQ(dialogs.ShownTexts().last(), "AmpCopy failed for AmpID = 9");
+    EXPECT_EQ(TargetValue("Amps", "lngAmpID", 9, "strAmpName").toString(), "D-9 old");
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// Taking over a new catalog file while keeping the user's custom systems.
+#include "common/QStringPrint.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "database/maintenance/CatalogReplacement.h"
+#include "database/MaintenanceCommands.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+#include "OldSchema.h"
+#include "MaintenanceFiles.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::AddRow;
+using maintenancetest::Bytes;
+using maintenancetest::Content;
+using maintenancetest::ContentChanges;
+using maintenancetest::FolderFiles;
+
+void AddCurve(dao::Database &db, const char *table, int systemId, std::initializer_list<double> torques)
+{
+    for (double t : torques)
+        AddRow(db, table, {{"SystemID", systemId}, {"sngTorque", t}, {"sngTorqueUnits", "N-m       "}, {"sngSpeed", 1000.0},
+                           {"sngSpeedUnits", "RPM       "}});
+}
+
+// A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two
+// custom systems (types 34 and 35) and a catalog system, and a waiting "newsystems.mdb" of the present
+// structure that holds the motor and the drive they use.
+class CatalogReplacement : public ::testing::Test {
+protected:
+    void SetUp() override { Prepare(); }
+
+    void Prepare()
+    {
+        folder.reset();
+        folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{.open = false});
+        QFile::remove(Systems());
+        maintenancetest::SchemaScript old(maintenancetest::SchemaFile("systems.sql"));
+        old.AddColumn("Motors", "sngTc60Deg", "SINGLE").Build(Systems());
+        {
+            auto db = dao::Database::Open(Systems());
+            AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
+            AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9"}});
+            for (auto [id, type] : {std::pair{501, 34}, {502, 35}, {503, 12}})
+                AddRow(*db, "Systems", {{"SystemID", id}, {"SystemName", QStringLiteral("S%1").arg(id)}, {"SystemTypeID", type},
+                                        {"MotorID", 7}, {"AmpID", 9}});
+            AddCurve(*db, "ContinuousCurves", 501, {2.5, 2.4});
+            AddCurve(*db, "PeakCurves", 501, {7.5, 7.0, 4.0});
+            AddCurve(*db, "PeakCurves", 502, {6.0});     // the last rows of the table
+        }
+        maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(NewSystems());
+        {
+            auto db = dao::Database::Open(NewSystems());
+            AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7 (new data)"}, {"sngTc", 2.6}});
+            AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9 (new data)"}});
+            AddRow(*db, "Systems", {{"SystemID", 100}, {"SystemName", "Catalog system"}, {"SystemTypeID", 12}, {"MotorID", 7}, {"AmpID", 9}});
+            AddCurve(*db, "PeakCurves", 501, {1.0});    // stale points of a custom system
+        }
+        currentCatalog = Content(Systems());
+        newCatalog = Content(NewSystems());
+        projects = Bytes(folder->File("mech.mdb"));
+    }
+
+    QString Systems() const { return folder->File("systems.mdb"); }
+    QString NewSystems() const { return folder->File("newsystems.mdb"); }
+    QString OldSystems() const { return folder->File("oldsystems.mdb"); }
+
+    static QStringList Values(const QString &path, const QString &sql)
+    {
+        auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+        auto rs = db->OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        QStringList out;
+        for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext())
+            out << rs->Get(0).toString();
+        return out;
+    }
+
+    void ExpectReplaced()
+    {
+        EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
+        EXPECT_EQ(ContentChanges(currentCatalog, Content(OldSystems())), "") << "the previous catalog is kept";
+        EXPECT_EQ(Values(Systems(), "SELECT SystemID FROM Systems ORDER BY SystemID"), (QStringList{"100", "501", "502"}));
+        EXPECT_EQ(Values(Systems(), "SELECT strMName FROM Motors"), QStringList{"M-7"});
+        EXPECT_FLOAT_EQ(Values(Systems(), "SELECT sngTcAltTemp FROM Motors").value(0).toFloat(), 2.1f);
+        EXPECT_EQ(Values(Systems(), "SELECT sngAltTemp FROM Motors"), QStringList{"60"});
+        EXPECT_EQ(Values(Systems(), "SELECT sngTorque FROM PeakCurves WHERE SystemID = 501 ORDER BY PointID"),
+                  (QStringList{"7.5", "7", "4"}));
+        EXPECT_EQ(Values(Systems(), "SELECT sngTorque FROM PeakCurves WHERE SystemID = 502"), QStringList{"6"});
+        EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM ContinuousCurves WHERE SystemID = 501"), QStringList{"2"});
+        EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+    }
+
+    // The catalog is the one it was and the new catalog still waits (holding the custom systems when
+    // they were copied before the failure).
+    void ExpectUntouched()
+    {
+        EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
+        EXPECT_NO_THROW(Content(NewSystems()));
+        EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+        for (const QString &file : FolderFiles(folder->Path()))
+            EXPECT_FALSE(file.endsWith(".tmp")) << file.toStdString();
+    }
+
+    std::unique_ptr<fixtures::ProgramFolder> folder;
+    QStringList currentCatalog;
+    QStringList newCatalog;
+    QByteArray projects;
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(CatalogReplacement, WithoutANewCatalogNothingIsTouched)
+{
+    QFile::remove(NewSystems());
+    const QStringList files = FolderFiles(folder->Path());
+    const QByteArray catalog = Bytes(Systems());
+
+    EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+
+    EXPECT_EQ(FolderFiles(folder->Path()), files);
+    EXPECT_TRUE(Bytes(Systems()) == catalog);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
+{
+    // An older kept catalog is replaced by the current one.
+    maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
+
+    EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+
+    ExpectReplaced();
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The whole opening: a failed copy stops the replacement, the user is told, and the program ends with
+// every file as it was.
+TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgramWithFilesAsTheyWere)
+{
+    {
+        auto db = dao::Database::Open(NewSystems());
+        db->Execute("DELETE FROM Motors");
+    }
+    newCatalog = Content(NewSystems());
+    const QByteArray catalog = Bytes(Systems());
+    const mdlDatabase::OpenSteps saved = mdlDatabase::Steps();
+    mdlDatabase::MaintenanceStepsInstall();
+    int ended = 0;
+    mdlDatabase::Steps().EndProgram = [&] { ++ended; };
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = saved;
+
+    ASSERT_EQ(dialogs.ShownTexts(), (QStringList{"MotorCopy failed for MotorID = 7",
+                                                 "The database upgrade check failed.  Please contact tech support."}));
+    EXPECT_EQ(dialogs.Shown().back().title, "Upgrade check failed");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Databases().IsOpen());
+    EXPECT_TRUE(Bytes(Systems()) == catalog);
+    EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the systems copied before are taken back";
+    ExpectUntouched();
+}
+
+// Whichever file step fails, the catalog is the one it was, the new catalog still waits, and the next
+// opening completes the replacement.
+TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
+{
+    maintenancetest::FailingFileSteps counting;
+    {
+        mdlDatabase::ScopedFileSteps scoped(counting);
+        ASSERT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+    }
+    const QStringList steps = counting.Steps();
+    ASSERT_GE(steps.size(), 2);
+
+    for (int failAt = 1; failAt <= steps.size(); ++failAt) {
+        SCOPED_TRACE(steps[failAt - 1].toStdString());
+        Prepare();
+        maintenancetest::FailingFileSteps failing(failAt);
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        const bool tolerated = steps[failAt - 1].startsWith("Remove");    // a leftover that was not there
+        if (!tolerated)
+            mdlErrorHandling::ExpectErrorReport(boxes, reports);
+
+        bool done = false;
+        {
+            mdlDatabase::ScopedFileSteps scoped(failing);
+            done = mdlDatabase::DatabaseUpgradeCheck();
+        }
+
+        if (tolerated) {
+            EXPECT_TRUE(done);
+            ExpectReplaced();
+            continue;
+        }
+        EXPECT_FALSE(done);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].proc, "DatabaseUpgradeCheck");
+        EXPECT_TRUE(reports[0].description.contains("\r\nstrStage = ")) << reports[0].description.toStdString();
+        ExpectUntouched();
+
+        EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck()) << "the next opening tries again";
+        ExpectReplaced();
+    }
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// Tidying and compacting both database files, and what the user keeps when a file step fails.
+#include "common/QStringPrint.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "database/maintenance/Compaction.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+#include "MaintenanceFiles.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixtures::AddRow;
+using maintenancetest::Bytes;
+using maintenancetest::Content;
+using maintenancetest::ContentChanges;
+
+void AddPoints(std::int32_t profileId, int points)
+{
+    for (int i = 0; i < points; ++i)
+        AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", profileId}, {"sngSpeed", 100.0 * i}});
+}
+
+void AddProfile(std::int32_t mechId, int points)
+{
+    AddRow(*Databases().dbMech, "Profiles", {{"MechID", mechId}});
+    AddPoints(mechId, points);
+}
+
+QStringList Ids(const QString &sql)
+{
+    auto rs = Databases().dbMech->OpenRecordset(sql, dao::RecordsetType::Snapshot);
+    QStringList out;
+    for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext())
+        out << rs->Get(0).toString();
+    return out;
+}
+
+// The files of the folder without the lock files of open databases.
+QStringList Files(const fixtures::ProgramFolder &folder)
+{
+    QStringList files = maintenancetest::FolderFiles(folder.Path());
+    files.removeIf([](const QString &f) { return f.endsWith("-lock"); });
+    return files;
+}
+
+class Compaction : public ::testing::Test {
+protected:
+    QString File(const char *name) const { return folder->File(QString::fromLatin1(name)); }
+
+    // What a "Compact complete" box says for a file that was `before` bytes and is now `after`.
+    static QString SizesText(qint64 before, qint64 after)
+    {
+        return QStringLiteral("Old database size: %1\r\nNew database size: %2").arg(before).arg(after);
+    }
+
+    std::unique_ptr<fixtures::ProgramFolder> folder = std::make_unique<fixtures::ProgramFolder>();
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBackups)
+{
+    const std::int32_t project = fixtures::AddProject("P1");
+    const std::int32_t kept = fixtures::AddMechanism(project, "kept");
+    AddProfile(kept, 2);
+    const std::int32_t withoutProject = fixtures::AddMechanism(project + 100, "project deleted");
+    AddProfile(withoutProject, 3);
+    const std::int32_t withoutProfile = fixtures::AddMechanism(project, "no profile");
+    AddPoints(withoutProfile, 2);          // points whose profile is gone although the mechanism stays
+    AddProfile(kept + 1000, 1);            // a profile whose mechanism is gone
+    const QByteArray catalogBefore = Bytes(File("systems.mdb"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+
+    mdlCode::DatabasesCompact();
+
+    ASSERT_TRUE(Databases().IsOpen());
+    EXPECT_EQ(Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
+              (QStringList{QString::number(kept), QString::number(withoutProfile)}));
+    EXPECT_EQ(Ids("SELECT MechID FROM Profiles"), QStringList{QString::number(kept)});
+    EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints"), (QStringList{QString::number(kept), QString::number(kept)}));
+
+    EXPECT_TRUE(Bytes(File("LUMBRECT.BAK")) == catalogBefore);
+    EXPECT_EQ(ContentChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(dialogs.Shown()[0].title, "Compact complete");
+    EXPECT_EQ(dialogs.Shown()[0].text, SizesText(QFileInfo(File("LUMBRECT.BAK")).size(), QFileInfo(File("systems.mdb")).size()));
+    EXPECT_EQ(dialogs.Shown()[1].text, SizesText(QFileInfo(File("MECH.BAK")).size(), QFileInfo(File("mech.mdb")).size()));
+    EXPECT_EQ(Files(*folder), (QStringList{"LUMBRECT.BAK", "MECH.BAK", "mech.mdb", "systems.mdb"}));
+}
+
+TEST_F(Compaction, SecondCompactionKeepsTheFilesAsTheyWereJustBefore)
+{
+    for (int i = 0; i < 4; ++i)
+        dialogs.QueueAnswer(ui::Answer::OK);
+    mdlCode::DatabasesCompact();
+    fixtures::AddProject("added between the two");
+    const QStringList projects = Content(File("mech.mdb"));
+
+    mdlCode::DatabasesCompact();
+
+    EXPECT_EQ(ContentChanges(projects, Content(File("MECH.BAK"))), "");
+    EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+    EXPECT_TRUE(Databases().IsOpen());
+}
+
+// Whichever file step fails: both files keep their names and content, nothing is left behind, the
+// databases are open again, and the failure is reported once.
+TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
+{
+    fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
+    maintenancetest::FailingFileSteps counting;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    {
+        mdlDatabase::ScopedFileSteps scoped(counting);
+        mdlCode::DatabasesCompact();
+    }
+    const QStringList steps = counting.Steps();
+    const qsizetype firstProjectStep = steps.indexOf("Size mech.mdb");
+    ASSERT_GT(firstProjectStep, 0);
+
+    for (int failAt = 1; failAt <= steps.size(); ++failAt) {
+        SCOPED_TRACE(steps[failAt - 1].toStdString());
+        folder.reset();
+        folder = std::make_unique<fixtures::ProgramFolder>();
+        fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
+        const QStringList catalog = Content(File("systems.mdb"));
+        const QStringList projects = Content(File("mech.mdb"));
+        const bool tolerated = steps[failAt - 1].startsWith("Remove");
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        if (failAt > firstProjectStep || tolerated)
+            boxes.QueueAnswer(ui::Answer::OK);      // the catalog was compacted
+        if (tolerated)
+            boxes.QueueAnswer(ui::Answer::OK);
+        else
+            mdlErrorHandling::ExpectErrorReport(boxes, reports);
+
+        maintenancetest::FailingFileSteps failing(failAt);
+        {
+            mdlDatabase::ScopedFileSteps scoped(failing);
+            mdlCode::DatabasesCompact();
+        }
+
+        EXPECT_TRUE(Databases().IsOpen());
+        EXPECT_EQ(ContentChanges(catalog, Content(File("systems.mdb"))), "");
+        EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+        const QStringList files = Files(*folder);
+        EXPECT_FALSE(files.contains("COMPACT.MDB"));
+        for (const QString &file : files)
+            EXPECT_FALSE(file.endsWith(".tmp")) << file.toStdString();
+        if (!tolerated) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].proc, "DatabasesCompact");
+        }
+    }
+}
+
+} // namespace

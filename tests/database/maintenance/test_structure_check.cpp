@@ -1,0 +1,341 @@
+// Bringing older catalog and projects files to the present structure in place.
+#include "common/QStringPrint.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "database/maintenance/StructureCheck.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+#include "OldSchema.h"
+#include "MaintenanceFiles.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using maintenancetest::Content;
+using maintenancetest::ContentChanges;
+using maintenancetest::FieldNames;
+using maintenancetest::SchemaFile;
+using maintenancetest::SchemaScript;
+
+// The fields of the present schema that an older file lacks, by table.
+const std::map<QString, QStringList> kAddedFields = {
+    {"Motors", {"strMagnetWay"}},
+    {"Systems", {"logPush", "logActive", "logLegacy", "logObsolete", "sngRatioTeqm", "sngTeqmRequired", "lngActuatorID",
+                 "logMeets1MInches", "lngSlideID"}},
+    {"StepSystems", {"logPush", "logActive", "logLegacy", "logObsolete"}},
+    {"SystemTypes", {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy",
+                     "logObsolete", "logQTW", "logQTV"}},
+    {"StepSystemTypes", {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy",
+                         "logObsolete", "logQTW", "logQTV"}},
+    {"LeadScrews", {"logIgnoreDuviriProfile", "logBearingSupported", "logBrakeDuringDwell", "FailSafeType",
+                    "StepVoltageFilterActive", "StepVoltageFilter", "NEMAFrameFilterActive", "NEMAFrameFilter", "sngNFAdd",
+                    "strNFAddUnits", "sngEdg", "sngStroke", "strStrokeUnits", "logLimitSW", "logTrunion", "strOptionsState",
+                    "DriveModeFilterActive", "DriveModeFilter", "SavedSystemIsStepper"}},
+    {"Profiles", {"logDefinedByDutyCycle", "sngDutyCycle"}},
+    {"ProfilePoints", {"sngLoadTorqueValue", "strLoadTorqueValueUnits"}},
+};
+
+const QStringList kActuatorFields = {
+    "lngActuatorID", "strModelNumber", "sngActuatorPeakForce", "sngActuatorContinuousForce", "sngActuatorMaxSpeed",
+    "strScrewType", "sngActDuty", "sngLead", "sngRatio", "sngActMinLength", "sngActMaxLength", "sngActIncrLength",
+    "strActSealingStandard", "strActSealingOption", "sngBaseLength", "sngIncrementalLength", "sngActuatorWidth",
+    "sngActuatorHeight", "sngBaseWeight", "sngIncrementalWeight", "sngRootDia", "sngOALAdd", "sngThreadLengthAdd",
+    "sngBaseModelJ", "sngStrokeJAdder", "sngLoadJAdder", "sngCriticalNFactor", "sngFixSFactor", "sngPivotEndFactor",
+    "sngLimitSWAdder", "logCustomMode",
+    // added to the created table
+    "sngTqFrict", "sngEffScrew", "sngMaxTorque", "sngThrustLimit", "sngEffReducer", "strMotorMount", "strFrameType",
+    "sngThrustDerate", "sng25kmLoad", "sngTqCoeff", "sngTqExp", "sngActuatorMaxSpeed_120V", "sngActuatorMaxSpeed_240V",
+    "sngActuatorMaxSpeed_400V", "sngActuatorMaxSpeed_480V"};
+
+const QStringList kSlideFields = {
+    "lngSlideID", "strModelNumber", "logCustomMode", "sngSlidePeakForce", "sngSlideContinuousForce", "sngSlideMaxSpeed",
+    "strScrewType", "sngSlideDuty", "sngLead", "sngRatio", "sngSlideMinLength", "sngSlideMaxLength", "sngSlideIncrLength",
+    "strSlideSealingStd", "strSlideSealingOption", "sngBaseLength", "sngIncrementalLength", "sngSlideWidth",
+    "sngSlideHeight", "sngBaseWeight", "sngIncrementalWeight", "sngRootDia", "sngOALAdd", "sngThreadLengthAdd",
+    "sngBaseModelJ", "sngStrokeJAdder", "sngLoadJAdder", "sngCriticalNFactor", "sngFixSFactor", "sngPivotEndFactor",
+    "sngLimitSWAdder", "sngTqFrict", "sngEffReducer", "sngThrustDerate", "sng25kmLoad", "sngTqCoeff", "sngTqExp",
+    "sngSlideMaxSpeed_120V", "sngSlideMaxSpeed_240V", "sngSlideMaxSpeed_400V", "sngSlideMaxSpeed_480V", "strMotorMount",
+    "sngStrokeLimit", "sngStrokeDBAdder", "sngThrustLimit", "strFrameType", "sngMaxTorque"};
+
+const QStringList kAltTempFields = {"SystemID", "sngTorque", "sngSpeed", "PointID", "sngTorqueUnits", "sngSpeedUnits", "AltTemp"};
+
+const QStringList kIndStdValues = {"UL-1004", "0012", "CE 60034-1", ""};
+const QStringList kVoltages = {"24 Vdc", "0048", "100 Vdc or le", ""};
+
+SchemaScript OldCatalog()
+{
+    SchemaScript s(SchemaFile(QStringLiteral("systems.sql")));
+    s.DropTable("Actuators").DropTable("Slides").DropTable("AltTempCurves");
+    for (const auto &[table, fields] : kAddedFields)
+        if (table == "Motors" || table.contains("System"))
+            for (const QString &f : fields)
+                s.DropColumn(table, f);
+    s.SetColumnType("Motors", "strIndStd", "TEXT(10)");
+    s.AddColumn("Motors", "sngTc60Deg", "SINGLE");
+    return s;
+}
+
+SchemaScript OldProjects()
+{
+    SchemaScript s(SchemaFile(QStringLiteral("mech.sql")));
+    for (const auto &[table, fields] : kAddedFields)
+        if (table == "LeadScrews" || table.startsWith("Profile"))
+            for (const QString &f : fields)
+                s.DropColumn(table, f);
+    s.SetColumnType("LeadScrews", "VoltagesToShow", "TEXT(13)");
+    return s;
+}
+
+const dao::FieldDef *FieldOf(const QString &path, const QString &table, const QString &field, dao::TableDef &holder)
+{
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+    holder = db->TableDefinition(table);
+    return holder.Field(field);
+}
+
+QStringList Column(const QString &path, const QString &table, const QString &field)
+{
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(field, table, "rowid"),
+                                dao::RecordsetType::Snapshot);
+    QStringList out;
+    for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext())
+        out << (dao::IsNull(rs->Get(0)) ? QStringLiteral("<null>") : rs->Get(0).toString());
+    return out;
+}
+
+// A program folder whose two files are replaced by ones built from the given scripts.
+class StructureCheck : public ::testing::Test {
+protected:
+    QString Systems() const { return folder.File("systems.mdb"); }
+    QString Mech() const { return folder.File("mech.mdb"); }
+
+    void Install(const SchemaScript *catalog, const SchemaScript *projects)
+    {
+        if (catalog) {
+            QFile::remove(Systems());
+            catalog->Build(Systems());
+        }
+        if (projects) {
+            QFile::remove(Mech());
+            projects->Build(Mech());
+        }
+    }
+
+    void AddValues()
+    {
+        auto systems = dao::Database::Open(Systems());
+        for (int i = 0; i < kIndStdValues.size(); ++i)
+            fixtures::AddRow(*systems, "Motors", {{"lngMotorID", i + 1}, {"strIndStd", kIndStdValues[i]}});
+        auto mech = dao::Database::Open(Mech());
+        for (const QString &v : kVoltages)
+            fixtures::AddRow(*mech, "LeadScrews", {{"MechName", "M"}, {"VoltagesToShow", v}});
+    }
+
+    fixtures::ProgramFolder folder{{.open = false}};
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNothing)
+{
+    const SchemaScript catalog = OldCatalog();
+    const SchemaScript projects = OldProjects();
+    Install(&catalog, &projects);
+    AddValues();
+
+    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    // Tables created, with their fields in order.
+    EXPECT_EQ(FieldNames(Systems(), "Actuators"), kActuatorFields);
+    EXPECT_EQ(FieldNames(Systems(), "Slides"), kSlideFields);
+    EXPECT_EQ(FieldNames(Systems(), "AltTempCurves"), kAltTempFields);
+    dao::TableDef def;
+    FieldOf(Systems(), "AltTempCurves", "SystemID", def);
+    ASSERT_EQ(def.Indexes.size(), 2);
+    for (const dao::IndexDef &index : def.Indexes) {
+        EXPECT_EQ(index.Fields, QStringList{index.Name});
+        EXPECT_FALSE(index.Unique) << index.Name.toStdString();
+    }
+    for (const char *field : {"strScrewType", "strActSealingStandard", "strActSealingOption", "strMotorMount", "strFrameType"})
+        EXPECT_TRUE(FieldOf(Systems(), "Actuators", field, def)->AllowZeroLength) << field;
+    EXPECT_FALSE(FieldOf(Systems(), "Actuators", "strModelNumber", def)->AllowZeroLength);
+    {
+        auto db = dao::Database::Open(Systems());
+        EXPECT_EQ(fixtures::AddRow(*db, "Actuators", {{"strModelNumber", "EC-1"}}), 1) << "the table numbers its rows";
+    }
+
+    // Every field the older files lacked, with the present type and width.
+    const QString present = folder.File("present.mdb");
+    SchemaScript(SchemaFile("systems.sql")).Build(present);
+    const QString presentMech = folder.File("present-mech.mdb");
+    SchemaScript(SchemaFile("mech.sql")).Build(presentMech);
+    for (const auto &[table, fields] : kAddedFields) {
+        const bool catalogTable = table == "Motors" || table.contains("System");
+        for (const QString &field : fields) {
+            dao::TableDef upgraded, wanted;
+            const dao::FieldDef *got = FieldOf(catalogTable ? Systems() : Mech(), table, field, upgraded);
+            const dao::FieldDef *want = FieldOf(catalogTable ? present : presentMech, table, field, wanted);
+            ASSERT_TRUE(got) << (table + "." + field).toStdString();
+            EXPECT_EQ(got->Type, want->Type) << (table + "." + field).toStdString();
+            EXPECT_EQ(got->Size, want->Size) << (table + "." + field).toStdString();
+        }
+    }
+
+    // Widths changed with the values kept, the field re-created last, the temporary field gone.
+    EXPECT_EQ(FieldOf(Systems(), "Motors", "strIndStd", def)->Size, 30);
+    EXPECT_EQ(FieldNames(Systems(), "Motors").last(), "strIndStd");
+    EXPECT_FALSE(FieldNames(Systems(), "Motors").contains("strTempIndStd"));
+    EXPECT_EQ(Column(Systems(), "Motors", "strIndStd"), kIndStdValues);
+    EXPECT_EQ(FieldOf(Systems(), "Amps", "strDriveType", def)->Size, 2);
+    const dao::FieldDef *voltages = FieldOf(Mech(), "LeadScrews", "VoltagesToShow", def);
+    EXPECT_EQ(voltages->Size, 15);
+    EXPECT_TRUE(voltages->AllowZeroLength);
+    const QStringList mechFields = FieldNames(Mech(), "LeadScrews");
+    EXPECT_EQ(mechFields.indexOf("VoltagesToShow"), mechFields.indexOf("StepVoltageFilterActive") - 1)
+        << "re-created at the end of the table at that moment";
+    EXPECT_FALSE(mechFields.contains("TempVoltagesToShow"));
+    EXPECT_EQ(Column(Mech(), "LeadScrews", "VoltagesToShow"), kVoltages);
+
+    // Both files closed: another handle can hold them alone.
+    EXPECT_NO_THROW(dao::Database::Open(Systems(), dao::OpenMode::Exclusive));
+    EXPECT_NO_THROW(dao::Database::Open(Mech(), dao::OpenMode::Exclusive));
+
+    const QStringList catalogAfter = Content(Systems());
+    const QStringList projectsAfter = Content(Mech());
+    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_EQ(ContentChanges(catalogAfter, Content(Systems())), "");
+    EXPECT_EQ(ContentChanges(projectsAfter, Content(Mech())), "");
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Our own files hold every table and field already. The first check only records the zero-length flags
+// of the fields an older program let accept empty text; from then on it writes nothing at all.
+TEST_F(StructureCheck, PresentFilesKeepTheirStructureAndRows)
+{
+    const QStringList catalogBefore = Content(Systems(), false);
+    const QStringList projectsBefore = Content(Mech(), false);
+    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_EQ(ContentChanges(catalogBefore, Content(Systems(), false)), "");
+    EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech(), false)), "");
+
+    const QByteArray catalogFile = maintenancetest::Bytes(Systems());
+    const QByteArray projectsFile = maintenancetest::Bytes(Mech());
+    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
+    EXPECT_TRUE(maintenancetest::Bytes(Mech()) == projectsFile);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A refused addition stops the whole check at that opening: what was done before stays, nothing after
+// it is attempted, and the files are closed.
+TEST_F(StructureCheck, RefusedAdditionStopsTheCheckAfterOneReport)
+{
+    struct Case {
+        const char *name;
+        SchemaScript catalog;
+        SchemaScript projects;
+        std::function<void(const QString &systems, const QString &mech)> expect;
+    };
+    const Case cases[] = {
+        {"catalog without Systems", OldCatalog().DropTable("Systems"), OldProjects(),
+         [](const QString &systems, const QString &) {
+             EXPECT_EQ(FieldNames(systems, "Actuators"), kActuatorFields) << "additions before the stop stay";
+             EXPECT_FALSE(FieldNames(systems, "StepSystems").contains("logPush"));
+             EXPECT_FALSE(FieldNames(systems, "SystemTypes").contains("logQTV"));
+             dao::TableDef def;
+             EXPECT_EQ(FieldOf(systems, "Motors", "strIndStd", def)->Size, 10);
+         }},
+        {"projects without Profiles", SchemaScript(SchemaFile("systems.sql")), OldProjects().DropTable("Profiles"),
+         [](const QString &, const QString &mech) {
+             const QStringList fields = FieldNames(mech, "LeadScrews");
+             EXPECT_TRUE(fields.contains("FailSafeType"));
+             EXPECT_FALSE(fields.contains("StepVoltageFilterActive"));
+             dao::TableDef def;
+             EXPECT_EQ(FieldOf(mech, "LeadScrews", "VoltagesToShow", def)->Size, 15);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Install(&c.catalog, &c.projects);
+        const QStringList projectsBefore = Content(Mech());
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        mdlErrorHandling::ExpectErrorReport(boxes, reports);
+
+        EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].proc, "FieldAdd");
+        c.expect(Systems(), Mech());
+        if (QString::fromLatin1(c.name).startsWith("catalog")) {
+            EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech())), "") << "the projects stage does not run";
+        }
+        EXPECT_NO_THROW(dao::Database::Open(Systems(), dao::OpenMode::Exclusive));
+        EXPECT_NO_THROW(dao::Database::Open(Mech(), dao::OpenMode::Exclusive));
+    }
+}
+
+TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
+{
+    const SchemaScript catalog = OldCatalog();
+    Install(&catalog, nullptr);
+    const QStringList before = Content(Systems());
+    auto other = dao::Database::Open(Systems());
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+
+    EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+    other->Close();
+    EXPECT_EQ(ContentChanges(before, Content(Systems())), "");
+}
+
+// An earlier program could stop a width change half-way; the values then sit in the temporary field.
+// The next check finishes the change without losing them, wherever it had stopped.
+TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
+{
+    struct Case {
+        const char *name;
+        const char *fieldType;   // nullptr: the field was removed
+        bool valuesInField;      // else in the temporary field
+    };
+    const Case cases[] = {
+        {"stopped after removing the field", nullptr, false},
+        {"stopped after adding the temporary field", "TEXT(10)", true},
+        {"stopped after adding the field again", "TEXT(30)", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SchemaScript catalog(SchemaFile("systems.sql"));
+        if (c.fieldType)
+            catalog.SetColumnType("Motors", "strIndStd", c.fieldType);
+        else
+            catalog.DropColumn("Motors", "strIndStd");
+        catalog.AddColumn("Motors", "strTempIndStd", "TEXT(10) COLLATE NOCASE");
+        Install(&catalog, nullptr);
+        {
+            auto db = dao::Database::Open(Systems());
+            for (int i = 0; i < kIndStdValues.size(); ++i)
+                fixtures::AddRow(*db, "Motors", {{"lngMotorID", i + 1},
+                                                 {c.valuesInField ? "strIndStd" : "strTempIndStd", kIndStdValues[i]}});
+        }
+
+        EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+
+        dao::TableDef def;
+        ASSERT_TRUE(FieldOf(Systems(), "Motors", "strIndStd", def));
+        EXPECT_EQ(def.Field("strIndStd")->Size, 30);
+        EXPECT_FALSE(def.Field("strTempIndStd"));
+        EXPECT_EQ(Column(Systems(), "Motors", "strIndStd"), kIndStdValues);
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+} // namespace
