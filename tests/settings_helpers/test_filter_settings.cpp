@@ -1,0 +1,27 @@
+#include "common/QStringPrint.h"
+#include "common/files/FilterSettings.h"
+#include "platform/settings/Settings.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FilterSettings, ChoicesAreStoredUnderFilters)
+{
+    QTemporaryDir store;
+    settings::ScopedSettingsFolder scoped(store.path());
+
+    EXPECT_EQ(mdlCode::SystemTypeSearchFilterGet(), "1") << "nothing saved yet";
+    ASSERT_TRUE(mdlCode::SystemTypeSearchFilterSave("3"));
+    EXPECT_EQ(settings::GetSetting("Filters", "TypeToDisplay"), "3");
+    ASSERT_TRUE(mdlCode::SystemTypeSearchFilterSave("x"));
+    EXPECT_EQ(mdlCode::SystemTypeSearchFilterGet(), "x") << "returned as stored, unchecked";
+
+    ASSERT_TRUE(mdlCode::ShowingSteppersCatalogFilterSave(true));
+    EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "Yes");
+    ASSERT_TRUE(mdlCode::ShowingSteppersCatalogFilterSave(false));
+    EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "No");
+}
+
+} // namespace

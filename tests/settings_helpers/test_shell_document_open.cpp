@@ -1,0 +1,71 @@
+#include "common/QStringPrint.h"
+#include "common/files/ShellDocumentOpen.h"
+#include "platform/shell/Desktop.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellDocumentOpen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile pdf(folder.filePath("SideLoading.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+    }
+
+    QTemporaryDir folder;
+    desktop::ScopedOpenRecorder opened;
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(ShellDocumentOpen, DocumentOfTheFolderIsHandedToTheDesktop)
+{
+    EXPECT_TRUE(mdlCode::ShellDocumentOpen("SideLoading.pdf", folder.path()));
+
+    ASSERT_EQ(opened.Requests().size(), 1);
+    EXPECT_EQ(opened.Requests()[0], QUrl::fromLocalFile(folder.filePath("SideLoading.pdf")).toString());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
+{
+    struct Case {
+        const char *name;
+        QString file;
+        QString folder;
+        bool desktopOpens;
+        const char *text;
+        const char *title;
+        ui::Icon icon;
+    };
+    const QString missingFolder = folder.filePath("no such folder");
+    const Case cases[] = {
+        {"no program for the document", "SideLoading.pdf", folder.path(), false,
+         "You do not have the Adobe Acrobat Reader installed.  This program is necessary in order to read PDF files.",
+         "Acrobat reader not installed", ui::Icon::Exclamation},
+        {"missing document", "Other.pdf", folder.path(), true, "File not found", "Error", ui::Icon::None},
+        {"missing folder", "SideLoading.pdf", missingFolder, true, "Path not found", "Error", ui::Icon::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.SetResult(c.desktopOpens);
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_FALSE(mdlCode::ShellDocumentOpen(c.file, c.folder));
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(boxes.Shown()[0].title, c.title);
+        EXPECT_EQ(boxes.Shown()[0].icon, c.icon);
+        EXPECT_EQ(boxes.Shown()[0].buttons, ui::Buttons::OK);
+    }
+}
+
+} // namespace
