@@ -20,9 +20,8 @@ void DeleteWithoutOwner(dao::Recordset &rows, const QString &key, dao::Recordset
             owners.Seek(QStringLiteral("="), {owner});
             owned = !owners.NoMatch();
         }
-        if (!owned) {
+        if (!owned)
             rows.Delete();
-        }
         rows.MoveNext();
     }
 }

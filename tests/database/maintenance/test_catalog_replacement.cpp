@@ -66,6 +66,7 @@ protected:
         currentCatalog = Content(Systems());
         newCatalog = Content(NewSystems());
         projects = Bytes(folder->File("mech.mdb"));
+        projectRows = Content(folder->File("mech.mdb"), false);
     }
 
     QString Systems() const { return folder->File("systems.mdb"); }
@@ -82,7 +83,8 @@ protected:
         return out;
     }
 
-    void ExpectReplaced()
+    // `projectsOpened`: the projects file went through an opening, which may record zero-length flags.
+    void ExpectReplaced(bool projectsOpened = false)
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
         EXPECT_EQ(ContentChanges(currentCatalog, Content(OldSystems())), "") << "the previous catalog is kept";
@@ -94,7 +96,11 @@ protected:
                   (QStringList{"7.5", "7", "4"}));
         EXPECT_EQ(Values(Systems(), "SELECT sngTorque FROM PeakCurves WHERE SystemID = 502"), QStringList{"6"});
         EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM ContinuousCurves WHERE SystemID = 501"), QStringList{"2"});
-        EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+        if (projectsOpened) {
+            EXPECT_EQ(ContentChanges(projectRows, Content(folder->File("mech.mdb"), false)), "");
+        } else {
+            EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+        }
     }
 
     // The catalog is the one it was and the new catalog still waits (holding the custom systems when
@@ -112,6 +118,7 @@ protected:
     QStringList currentCatalog;
     QStringList newCatalog;
     QByteArray projects;
+    QStringList projectRows;
     ui::TestDialogs dialogs;
 };
 
@@ -136,6 +143,25 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
     EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
 
     ExpectReplaced();
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The opening runs the replacement before it opens the shared recordsets, which then see the new catalog.
+TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
+{
+    const mdlDatabase::OpenSteps saved = mdlDatabase::Steps();
+    mdlDatabase::MaintenanceStepsInstall();
+
+    mdlDatabase::DatabasesOpen();
+    mdlDatabase::Steps() = saved;
+
+    ASSERT_TRUE(Databases().IsOpen());
+    Databases().tblSystems->Seek("=", {100});
+    EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a system only the new catalog has";
+    Databases().tblSystems->Seek("=", {501});
+    EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a custom system of the previous catalog";
+    mdlDatabase::DatabasesClose();
+    ExpectReplaced(true);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
