@@ -1,0 +1,37 @@
+#pragma once
+// What the profile window shows of a mechanism's Profiles row: the chosen type, the input rows with
+// their marks, the dwell, the results and the caution. The window fills it from its controls and back;
+// the solvers, savers and the storage work on it without a window.
+#include "profile/ProfileUnits.h"
+
+#include <QString>
+
+// The four profile types in the order of their options.
+enum class ProfileType { None = -1, Triangle = 0, ThirdTrapezoid = 1, VariableTrapezoid = 2, Custom = 3 };
+
+struct ProfileForm {
+    ProfileType type = ProfileType::None;
+    ValueBox speed;          // NmLTri, NmLTriUnits, MaximumSpeed
+    ValueBox displacement;   // DispLTri, DispLTriUnits, Displacement
+    ValueBox moveTime;       // TmTri, TmTriUnits, MoveTime
+    ValueBox acceleration;   // AlTri, AlTriUnits, AccelerationRate
+    ValueBox accelTime;      // ALTime, ALTimeUnits, AccelTime
+    ValueBox dwell;          // TDwell, TDwellUnits (no mark)
+    bool dwellTorqueRequired = false;   // TorqueRequired
+    QString maxMotorSpeed;   // caption of the maximum motor speed (NmmTri)
+    QString caution;         // caption of the caution label (Caution)
+    bool definedByDutyCycle = false;
+    QString dutyCycle = QStringLiteral("50");
+};
+
+namespace ProfileTypes {
+
+// The option caption of a type in the user's language ("Triangle", "1/3, 1/3, 1/3 Trapezoid",
+// "Variable traverse trapezoid", "Custom").
+QString Caption(ProfileType type);
+int CaptionId(ProfileType type);
+
+// The type whose caption a stored text begins, in English or German; None when no type matches.
+ProfileType FromStored(const QString &stored);
+
+} // namespace ProfileTypes

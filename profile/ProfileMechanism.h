@@ -1,0 +1,37 @@
+#pragma once
+// What the profile editor reads of the current mechanism row (tblLeadScrews): its kind, the load its
+// segments carry, the motor speed of a load speed and the mechanism's maximum motor speed.
+#include <QString>
+
+namespace dao {
+class Recordset;
+}
+
+namespace ProfileMechanism {
+
+// The kind is stored as an English word and compared exactly, case included.
+bool IsRotaryKind(const QString &mechType);   // "Rotary" or "Direct Entry": rotary units, loads as torques
+bool IsLinearKind(const QString &mechType);   // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation
+bool TakesTorqueLoad(const QString &mechType); // "Rotary" alone loads sngTqT; every other kind sngFt
+
+struct Load {
+    float value = 0.0f;
+    QString units;
+};
+
+// The load of the loaded segments: sngTqT with sngTqTUnits ("N-m" when Null) for a "Rotary" mechanism,
+// sngFt with strFtUnits for every other kind; a Null or blank unit gives `fallbackUnits` (the load unit
+// list's text).
+Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits);
+
+// The motor speed in RPM of a load speed, through the mechanism's reducers and, for a linear kind, its
+// lead (0 when the mechanism has no lead).
+float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary);
+
+// The mechanism's limit against the profile's maximum motor speed as shown (RPM). Both are rounded to
+// whole numbers in the mechanism's unit, halves away from zero; a profile speed of 0 or one within the
+// limit passes and gives the empty text. Otherwise the warning, whose figures are whole RPM rounded
+// halves to even.
+QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits);
+
+} // namespace ProfileMechanism

@@ -1,0 +1,186 @@
+#include "profile/ProfileStorage.h"
+
+#include "common/errors/AppError.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/SigDigs.h"
+#include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
+#include "platform/dao/Transaction.h"
+
+namespace ProfileStorage {
+
+namespace {
+
+dao::Recordset &Profiles()
+{
+    auto &rs = Databases().tblProfiles;
+    if (!rs || !rs->IsOpen())
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *rs;
+}
+
+dao::Recordset &Points()
+{
+    auto &rs = Databases().tblProfilePoints;
+    if (!rs || !rs->IsOpen())
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *rs;
+}
+
+dao::Database &ProjectsDb()
+{
+    auto &db = Databases().dbMech;
+    if (!db || !db->IsOpen())
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *db;
+}
+
+// A value box's text into a number column: an empty text leaves the column as it was.
+void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
+{
+    if (!text.trimmed().isEmpty())
+        rs.Set(QLatin1String(field), text);
+}
+
+void SetUnits(dao::Recordset &rs, const char *field, const QString &units)
+{
+    rs.Set(QLatin1String(field), Units::StandardizedUnits(units));
+}
+
+void SetBox(dao::Recordset &rs, const ValueBox &box, const char *value, const char *units, const char *mark)
+{
+    SetNumber(rs, value, box.text);
+    SetUnits(rs, units, box.units);
+    if (mark)
+        rs.Set(QLatin1String(mark), box.marked);
+}
+
+void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
+{
+    dao::Recordset &rs = Profiles();
+    if (Flags().NewProfile)
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs.Set(QStringLiteral("ProfileType"), ProfileTypes::Caption(form.type));
+    SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
+    SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
+    SetBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
+    SetBox(rs, form.acceleration, "AlTri", "AlTriUnits", "AccelerationRate");
+    SetBox(rs, form.accelTime, "ALTime", "ALTimeUnits", "AccelTime");
+    SetBox(rs, form.dwell, "TDwell", "TDwellUnits", nullptr);
+    rs.Set(QStringLiteral("TorqueRequired"), form.dwellTorqueRequired);
+    rs.Set(QStringLiteral("NmmTri"), form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(form.maxMotorSpeed));
+    rs.Set(QStringLiteral("Caution"), form.caution);
+    rs.Set(QStringLiteral("logDefinedByDutyCycle"), form.definedByDutyCycle || definedByDutyCycle);
+    SetNumber(rs, "sngDutyCycle", form.dutyCycle);
+    rs.Set(QStringLiteral("ValidProfile"), valid);
+    rs.Set(QStringLiteral("MechID"), mechId);
+    rs.Update();
+    rs.SetBookmark(rs.LastModified());
+}
+
+QString BoxText(const dao::Value &v, int digits)
+{
+    return dao::IsNull(v) ? QString() : SigDigs::SigDigsFormat(dao::ToSingle(v), static_cast<std::int16_t>(digits));
+}
+
+QString BoxUnits(const dao::Value &v)
+{
+    return dao::IsNull(v) ? QString() : Units::DisplayUnits(Units::StandardizedUnits(v.toString()));
+}
+
+void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *units, const char *mark)
+{
+    box.text = BoxText(rs.Get(QLatin1String(value)), 4);
+    box.units = BoxUnits(rs.Get(QLatin1String(units)));
+    if (mark) {
+        const dao::Value m = rs.Get(QLatin1String(mark));
+        if (!dao::IsNull(m))
+            box.marked = dao::ToBool(m);
+    }
+}
+
+} // namespace
+
+bool SeekProfile(std::int32_t mechId)
+{
+    dao::Recordset &rs = Profiles();
+    rs.Seek(QStringLiteral("="), {mechId});
+    return !rs.NoMatch();
+}
+
+void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points)
+{
+    const bool wasNew = Flags().NewProfile;
+    try {
+        dao::Transaction transaction(ProjectsDb());
+        WriteRow(form, mechId, valid, false);
+        ProfilePoints stored;
+        stored.setParentID(mechId);
+        for (const auto &entry : points) {
+            auto copy = std::make_shared<ProfilePoint>();
+            copy->CopyFrom(*entry.point);
+            copy->setProfileID(mechId);
+            stored.Add(copy);
+        }
+        if (!stored.SaveTo(ProjectsDb(), Points()))
+            throw AlreadyReported{};
+        transaction.Commit();
+        Flags().NewProfile = false;
+    } catch (...) {
+        Flags().NewProfile = wasNew;
+        throw;
+    }
+}
+
+void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
+{
+    dao::Transaction transaction(ProjectsDb());
+    WriteRow(form, mechId, valid, definedByDutyCycle);
+    transaction.Commit();
+    Flags().NewProfile = false;
+}
+
+void Read(ProfileForm &form)
+{
+    dao::Recordset &rs = Profiles();
+    form.type = ProfileTypes::FromStored(rs.Get(QStringLiteral("ProfileType")).toString());
+    ReadBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
+    ReadBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
+    ReadBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
+    ReadBox(rs, form.acceleration, "AlTri", "AlTriUnits", "AccelerationRate");
+    ReadBox(rs, form.accelTime, "ALTime", "ALTimeUnits", "AccelTime");
+    ReadBox(rs, form.dwell, "TDwell", "TDwellUnits", nullptr);
+    const dao::Value torque = rs.Get(QStringLiteral("TorqueRequired"));
+    if (!dao::IsNull(torque))
+        form.dwellTorqueRequired = dao::ToBool(torque);
+    form.maxMotorSpeed = BoxText(rs.Get(QStringLiteral("NmmTri")), 3);
+    const dao::Value caution = rs.Get(QStringLiteral("Caution"));
+    form.caution = dao::IsNull(caution) ? QString() : caution.toString();
+    form.definedByDutyCycle = StoredFlag("logDefinedByDutyCycle");
+    const dao::Value duty = rs.Get(QStringLiteral("sngDutyCycle"));
+    if (!dao::IsNull(duty))
+        form.dutyCycle = NumberFormat::Picture(dao::ToSingle(duty), QStringLiteral("#0"));
+}
+
+bool StoredFlag(const char *field)
+{
+    const dao::Value v = Profiles().Get(QLatin1String(field));
+    return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+void Delete(std::int32_t mechId)
+{
+    dao::Transaction transaction(ProjectsDb());
+    ProfilePoints none;
+    none.setParentID(mechId);
+    if (!none.PointsClear(Points()))
+        throw AlreadyReported{};
+    if (SeekProfile(mechId))
+        Profiles().Delete();
+    transaction.Commit();
+}
+
+} // namespace ProfileStorage

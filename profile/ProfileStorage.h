@@ -1,0 +1,40 @@
+#pragma once
+// A mechanism's stored profile: its Profiles row (at most one per mechanism, on the shared tblProfiles,
+// index MechID) and its ProfilePoints rows (tblProfilePoints, index ProfileID = the mechanism's MechID).
+//
+// Every save writes the row and replaces the points in one transaction of the projects database: on any
+// error nothing of the save stays, the error reaches the caller, and NewProfile keeps its value. While
+// Flags().NewProfile is set a save adds the row, otherwise it edits the current row of tblProfiles;
+// afterwards tblProfiles stands on the written row and NewProfile is cleared.
+#include "engineering/ProfilePoints.h"
+#include "profile/ProfileForm.h"
+
+#include <cstdint>
+
+// A failure already reported to the user by the routine that met it: the caller ends its operation
+// without a second report.
+struct AlreadyReported {};
+
+namespace ProfileStorage {
+
+// Seeks tblProfiles on the mechanism; true when it has a row (the recordset then stands on it).
+bool SeekProfile(std::int32_t mechId);
+
+// Writes the Profiles row from the form (ValidProfile = valid, MechID = mechId) and replaces the
+// mechanism's points by `points` (none for an invalid profile). Raises on error after rolling back.
+void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points);
+
+// The same, leaving the stored points as they are (the duty cycle and a new custom profile's row).
+void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle = false);
+
+// Reads the current row of tblProfiles into the form as the window shows it (values to 4 significant
+// digits, unit codes in their display form; Null leaves a mark as it was and a value box empty).
+void Read(ProfileForm &form);
+
+// The stored ValidProfile, logDefinedByDutyCycle, AccelTime and AccelerationRate of the current row.
+bool StoredFlag(const char *field);
+
+// Deletes the mechanism's points and its Profiles row in one transaction.
+void Delete(std::int32_t mechId);
+
+} // namespace ProfileStorage

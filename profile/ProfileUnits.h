@@ -1,0 +1,54 @@
+#pragma once
+// Units of the profile calculations: the fixed working units the formulas take, the user's display
+// units (settings section "Default Units 440") in which computed values are shown, and the value boxes
+// that carry a number, its unit and its mark between a window and the solvers.
+#include <QString>
+
+namespace ProfileUnits {
+
+// Unit codes of one kind of mechanism: rotary (RPM, revs, sec, rad/s^2) or linear (mm/s, mm, sec, m/s^2).
+struct UnitSet {
+    QString speed;
+    QString displacement;
+    QString time;
+    QString acceleration;
+};
+
+UnitSet Working(bool rotary);
+
+// The user's default units of the four quantities as 10-character codes; a missing setting gives
+// 10 blanks (converting to it then fails with the conversion's own error).
+UnitSet DefaultDisplay(bool rotary);
+
+// The user's default unit of one unit type ("Time", "Rotary Speed" ...), as a 10-character code.
+QString DefaultUnitOf(const QString &unitType);
+
+} // namespace ProfileUnits
+
+// One input row of a profile window or block dialog: what its value box shows, what its unit list
+// shows and whether its mark box is ticked.
+struct ValueBox {
+    QString text;
+    QString units;
+    bool marked = false;
+};
+
+namespace ProfileBoxes {
+
+// The number in a box as the profile window reads it: blank or not a number gives 0. Converted from the
+// box's unit to `toUnits`; a blank unit means the value is already in `toUnits`.
+float LenientValue(const ValueBox &box, const QString &toUnits);
+
+// The number in a box converted from its unit to `toUnits`; text that is not a number raises 13.
+float StrictValue(const ValueBox &box, const QString &toUnits);
+
+// The plain number in the box (no conversion): blank or not a number gives 0.
+float Number(const ValueBox &box);
+// The plain number in the box; text that is no number raises 13.
+float StrictNumber(const ValueBox &box);
+
+// Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
+// digits, the unit list set to the display form of `displayUnits`.
+void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
+
+} // namespace ProfileBoxes

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the profile editor's windows ("frmTriangleProfile") with the window registry.
+void RegisterProfileWindows();

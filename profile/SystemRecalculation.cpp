@@ -1,0 +1,48 @@
+#include "profile/SystemRecalculation.h"
+
+#include "profile/ProfileMechanism.h"
+
+namespace SystemRecalculation {
+
+namespace {
+
+SystemRecalculator *&Installed()
+{
+    static SystemRecalculator *installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
+SystemRecalculator &SearchEngineRecalculator();
+
+SystemRecalculator &Current()
+{
+    return Installed() ? *Installed() : SearchEngineRecalculator();
+}
+
+ScopedRecalculator::ScopedRecalculator(SystemRecalculator &recalculator) : previous_(Installed())
+{
+    Installed() = &recalculator;
+}
+
+ScopedRecalculator::~ScopedRecalculator()
+{
+    Installed() = previous_;
+}
+
+void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selectedSystem, bool savedSystemIsStepper)
+{
+    if (dao::IsNull(selectedSystem))
+        return;
+    const std::int32_t id = dao::ToLong(selectedSystem);
+    SystemRecalculator &recalculator = Current();
+    if (ProfileMechanism::IsLinearKind(mechType))
+        recalculator.LinearSystemProfileRecalculate(id);
+    else if (savedSystemIsStepper)
+        recalculator.StepSystemProfileRecalculate(id);
+    else
+        recalculator.ServoSystemProfileRecalculate(id);
+}
+
+} // namespace SystemRecalculation

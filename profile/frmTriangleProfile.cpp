@@ -1,0 +1,547 @@
+#include "profile/frmTriangleProfile.h"
+
+#include "charts/host/ChartLibraries.h"
+#include "common/errors/ErrorReport.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/UnitLists.h"
+#include "database/Databases.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+#include "profile/WindowDefaults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Window units of the design are 1/1440 inch; 15 make a pixel at 96 dots per inch.
+constexpr int kClientWidth = 10905 / 15;
+constexpr int kClientHeight = 8190 / 15;
+
+template <typename Widget>
+Widget *Make(QWidget *parent, const char *name, const QString &tag = QString(), const QString &text = QString())
+{
+    auto *w = new Widget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if (!tag.isEmpty())
+        SetTag(w, tag);
+    if constexpr (!std::is_same_v<Widget, QLineEdit> && !std::is_same_v<Widget, QComboBox> &&
+                  !std::is_same_v<Widget, QWidget> && !std::is_same_v<Widget, QGroupBox>) {
+        if (!text.isEmpty())
+            w->setText(text);
+    }
+    return w;
+}
+
+ValueBox BoxOf(const QLineEdit *text, const QComboBox *units, const QCheckBox *mark)
+{
+    return {text->text(), units->currentText(), mark && mark->isChecked()};
+}
+
+void ShowBox(const ValueBox &box, QLineEdit *text, QComboBox *units, QCheckBox *mark)
+{
+    text->setText(box.text);
+    if (!box.units.isEmpty()) {
+        const int index = units->findText(Units::DisplayUnits(box.units));
+        if (index >= 0)
+            units->setCurrentIndex(index);
+    }
+    if (mark)
+        mark->setChecked(box.marked);
+}
+
+} // namespace
+
+frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmTriangleProfile"));
+    SetTag(this, QStringLiteral("RC=1441;"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kClientWidth, kClientHeight);
+    BuildControls();
+    editor_ = std::make_unique<ProfileEditor>(mgProfile_);
+    ConnectEvents();
+    Load();
+}
+
+frmTriangleProfile::~frmTriangleProfile() = default;
+
+void frmTriangleProfile::BuildControls()
+{
+    auto *header = Make<QLabel>(this, "imgProjectHeader");
+    header->setGeometry(0, 0, kClientWidth, 40);
+    mdlInternational::PictureLoad(184, header);
+    lblProjectName_ = Make<QLabel>(this, "lblProjectName", {}, QStringLiteral("Project"));
+    lblProjectName_->setGeometry(8, 4, 230, 16);
+    lblMechName_ = Make<QLabel>(this, "lblMechName", {}, QStringLiteral("Mechanism"));
+    lblMechName_->setGeometry(8, 20, 230, 16);
+    lblSelectedSystem_ = Make<QLabel>(this, "lblSelectedSystem", {}, QStringLiteral("Drive"));
+    lblSelectedSystem_->setGeometry(245, 20, 260, 16);
+
+    fraDefineBy_ = Make<QGroupBox>(this, "fraDefineBy");
+    fraDefineBy_->setGeometry(515, 42, 205, 52);
+    optProfileDefineBy_[0] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)", {}, QStringLiteral("Define by duviri profile"));
+    optProfileDefineBy_[0]->setGeometry(6, 6, 195, 20);
+    optProfileDefineBy_[0]->setChecked(true);
+    optProfileDefineBy_[1] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(1)", {}, QStringLiteral("Define by % duty cycle"));
+    optProfileDefineBy_[1]->setGeometry(6, 27, 195, 20);
+    // The duty-cycle page joins with its own issue; until then a profile is defined by its inputs.
+    optProfileDefineBy_[1]->setEnabled(false);
+
+    chkDefinedByDutyCycle_ = Make<QCheckBox>(this, "chkDefinedByDutyCycle", QStringLiteral("Field=logDefinedByDutyCycle;"));
+    chkDefinedByDutyCycle_->hide();
+
+    fraDefineByProfile_ = Make<QWidget>(this, "fraDefineByProfile");
+    fraDefineByProfile_->setGeometry(0, 96, kClientWidth, kClientHeight - 96 - 50);
+    QWidget *page = fraDefineByProfile_;
+
+    const char *frameNames[] = {"TriangleFrame", "ThirdTrapFrame", "VariableTrapFrame", "CustomFrame"};
+    const char *frameTags[] = {"RC=1459;", "RC=1460;", "RC=1461;", "RC=1458;"};
+    const char *labelTags[] = {"RC=2678;", "RC=2679;", "RC=2680;", "RC=2677;"};
+    const char *optionTags[] = {"Field=ProfileType;DefaultRC=1447;RC=1447;", "Field=ProfileType;RC=1446;",
+                                "Field=ProfileType;RC=1445;", "Field=ProfileType;RC=1444;"};
+    const char *pictureTexts[] = {"/\\", "/-\\", "/--\\", "/\\/"};
+    for (int i = 0; i < 4; ++i) {
+        directionFrames_[i] = Make<QGroupBox>(page, frameNames[i], QString::fromLatin1(frameTags[i]));
+        directionFrames_[i]->setGeometry(8, 0, 330, 72);
+        auto *label = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i).toLatin1().constData(),
+                                   QString::fromLatin1(labelTags[i]));
+        label->setGeometry(6, 16, 318, 52);
+        label->setWordWrap(true);
+        picProfileType_[i] = Make<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i).toLatin1().constData(),
+                                               {}, QString::fromLatin1(pictureTexts[i]));
+        picProfileType_[i]->setGeometry(8 + i * 56, 76, 50, 50);
+        picProfileType_[i]->setCheckable(true);
+        optProfileType_[i] = Make<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i).toLatin1().constData(),
+                                                QString::fromLatin1(optionTags[i]));
+        optProfileType_[i]->hide();
+    }
+
+    BuildInputGrid(page);
+    BuildResultsAndSegment(page);
+
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        mgProfile_ = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), page);
+        mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
+        mgProfile_.Widget()->setGeometry(345, 0, 375, 285);
+    });
+    picSaveGraph_ = Make<QPushButton>(page, "picSaveGraph", {}, QStringLiteral("..."));
+    picSaveGraph_->setGeometry(694, 288, 26, 20);
+
+    lblCaution_ = Make<QLabel>(page, "lblCaution", QStringLiteral("Field=Caution;"));
+    lblCaution_->setGeometry(8, 395, 330, 50);
+    lblCaution_->setWordWrap(true);
+    lblCaution_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lblCaution_->hide();
+
+    cmdSave_ = Make<QPushButton>(page, "cmdSave", {}, QStringLiteral("Plot"));
+    cmdSave_->setGeometry(620, 320, 100, 26);
+    cmdPrint_ = Make<QPushButton>(page, "cmdPrint", QStringLiteral("RC=1454;"));
+    cmdPrint_->setGeometry(620, 350, 100, 26);
+    cmdDeleteProfile_ = Make<QPushButton>(page, "cmdDeleteProfile", QStringLiteral("RC=1443;"));
+    cmdDeleteProfile_->setGeometry(620, 380, 100, 26);
+
+    cmdExit_ = Make<QPushButton>(this, "cmdExit");
+    cmdExit_->setGeometry(kClientWidth - 80, kClientHeight - 700 / 15, 60, 36);
+    mdlInternational::PictureLoad(186, cmdExit_);
+    cmdExit_->setIconSize(QSize(60, 36));
+}
+
+void frmTriangleProfile::BuildInputGrid(QWidget *page)
+{
+    struct Row {
+        QCheckBox *&mark;
+        const char *markName, *markTag;
+        QLineEdit *&text;
+        const char *textName, *textTag;
+        QComboBox *&units;
+        const char *unitsName, *unitsTag;
+    } rows[] = {
+        {chkMaximumSpeed_, "chkMaximumSpeed", "Field=MaximumSpeed;RC=1452;", txtNmLTri_, "txtNmLTri",
+         "Field=NmLTri;Default=0.0;Digits=4;UnitsControl=cmbNmLTriUnits;", cmbNmLTriUnits_, "cmbNmLTriUnits",
+         "UnitType=Linear Speed;Field=NmLTriUnits;"},
+        {chkDisplacement_, "chkDisplacement", "Field=Displacement;RC=1453;", txtDispLTri_, "txtDispLTri",
+         "Field=DispLTri;Default=0.0;Digits=4;UnitsControl=cmbDispLTriUnits;", cmbDispLTriUnits_, "cmbDispLTriUnits",
+         "UnitType=Linear Displacement;Field=DispLTriUnits;"},
+        {chkMoveTime_, "chkMoveTime", "Field=MoveTime;RC=1451;", txtTmTri_, "txtTmTri",
+         "Field=TmTri;Default=0.0;Digits=4;UnitsControl=cmbTmTriUnits;", cmbTmTriUnits_, "cmbTmTriUnits",
+         "UnitType=Time;Field=TmTriUnits;"},
+        {chkAccelerationRate_, "chkAccelerationRate", "Field=AccelerationRate;RC=1450;", txtAlTri_, "txtAlTri",
+         "Field=AlTri;Default=0.0;Digits=4;UnitsControl=cmbAlTriUnits;", cmbAlTriUnits_, "cmbAlTriUnits",
+         "UnitType=Linear Acceleration;Field=AlTriUnits;"},
+        {chkAccelTime_, "chkAccelTime", "Field=AccelTime;RC=1442;", txtAccelTime_, "txtAccelTime",
+         "Field=AlTime;Default=0.0;Digits=4;UnitsControl=cmbAccelTimeUnits;", cmbAccelTimeUnits_, "cmbAccelTimeUnits",
+         "UnitType=Time;Field=AlTimeUnits;"},
+    };
+    int y = 134;
+    for (Row &r : rows) {
+        r.mark = Make<QCheckBox>(page, r.markName, QString::fromLatin1(r.markTag));
+        r.mark->setGeometry(8, y, 150, 22);
+        r.text = Make<QLineEdit>(page, r.textName, QString::fromLatin1(r.textTag));
+        r.text->setGeometry(160, y, 80, 22);
+        r.units = Make<QComboBox>(page, r.unitsName, QString::fromLatin1(r.unitsTag));
+        r.units->setGeometry(245, y, 93, 22);
+        y += 26;
+    }
+
+    lblDwellTime_ = Make<QLabel>(page, "lblDwellTime", QStringLiteral("RC=1469;"));
+    lblDwellTime_->setGeometry(8, y, 150, 22);
+    txtTDwell_ = Make<QLineEdit>(page, "txtTDwell", QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;"));
+    txtTDwell_->setGeometry(160, y, 80, 22);
+    cmbTDwellUnits_ = Make<QComboBox>(page, "cmbTDwellUnits", QStringLiteral("UnitType=Time;Field=TDwellUnits;"));
+    cmbTDwellUnits_->setGeometry(245, y, 93, 22);
+    lblThrustLoad_ = Make<QLabel>(page, "lblThrustLoad");
+    lblThrustLoad_->setGeometry(8, y, 150, 22);
+    txtThrustLoad_ = Make<QLineEdit>(page, "txtThrustLoad", QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;"));
+    txtThrustLoad_->setGeometry(160, y, 80, 22);
+    cmbThrustLoadUnits_ = Make<QComboBox>(page, "cmbThrustLoadUnits", QStringLiteral("UnitType=Torque;"));
+    cmbThrustLoadUnits_->setGeometry(245, y, 93, 22);
+    y += 26;
+    chkDwellTorqueRequired_ = Make<QCheckBox>(page, "chkDwellTorqueRequired", QStringLiteral("Field=TorqueRequired;"));
+    chkDwellTorqueRequired_->setGeometry(8, y, 330, 22);
+    chkSegmentTorqueRequired_ = Make<QCheckBox>(page, "chkSegmentTorqueRequired", QStringLiteral("RC=1462;"));
+    chkSegmentTorqueRequired_->setGeometry(8, y, 330, 22);
+
+    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
+        InstallKeyFilter(box, KeyFilterKind::Number);
+    InstallKeyFilter(txtTmTri_, KeyFilterKind::PositiveNumber);
+}
+
+void frmTriangleProfile::BuildResultsAndSegment(QWidget *page)
+{
+    const int y = 320;
+    lblMaxMotorSpeed_ = Make<QLabel>(page, "lblMaxMotorSpeed", QStringLiteral("RC=1470;"));
+    lblMaxMotorSpeed_->setGeometry(8, y, 190, 20);
+    lblNmmTri1_ = Make<QLabel>(page, "lblNmmTri1", QStringLiteral("Format=0;Field=NmmTri;Digits=3;Default=0.0;"));
+    lblNmmTri1_->setGeometry(200, y, 70, 20);
+    lblMaxMotorSpeedUnits_ = Make<QLabel>(page, "lblMaxMotorSpeedUnits", QStringLiteral("RC=1471;"));
+    lblMaxMotorSpeedUnits_->setGeometry(275, y, 60, 20);
+    lblAccDispLCaption_ = Make<QLabel>(page, "Label2(1)", QStringLiteral("RC=1472;"));
+    lblAccDispLCaption_->setGeometry(8, y + 22, 190, 20);
+    lblAccDispL_ = Make<QLabel>(page, "lblAccDispL", QStringLiteral("Digits=3;Default=0.0;"));
+    lblAccDispL_->setGeometry(200, y + 22, 70, 20);
+    lblAccDispLUnits_ = Make<QLabel>(page, "lblAccDispLUnits");
+    lblAccDispLUnits_->setGeometry(275, y + 22, 60, 20);
+    lblTravDispLCaption_ = Make<QLabel>(page, "Label2(2)", QStringLiteral("RC=1473;"));
+    lblTravDispLCaption_->setGeometry(8, y + 44, 190, 20);
+    lblTravDispL_ = Make<QLabel>(page, "lblTravDispL", QStringLiteral("Digits=3;"));
+    lblTravDispL_->setGeometry(200, y + 44, 70, 20);
+    lblTravDispLUnits_ = Make<QLabel>(page, "lblTravDispLUnits");
+    lblTravDispLUnits_->setGeometry(275, y + 44, 60, 20);
+
+    const int x = 345;
+    lblSegmentCaption_ = Make<QLabel>(page, "Label5(1)", QStringLiteral("RC=1465;"));
+    lblSegmentCaption_->setGeometry(x, 290, 80, 20);
+    lblSegmentNumber_ = Make<QLabel>(page, "lblSegmentNumber");
+    lblSegmentNumber_->setGeometry(x + 82, 290, 40, 20);
+    lblNewSegment_ = Make<QLabel>(page, "lblNewSegment", QStringLiteral("RC=1466;"));
+    lblNewSegment_->setGeometry(x + 125, 290, 100, 20);
+    lblStartSpeedCaption_ = Make<QLabel>(page, "Label5(0)", QStringLiteral("RC=1468;"));
+    lblStartSpeedCaption_->setGeometry(x, 312, 110, 20);
+    lblStartSpeed_ = Make<QLabel>(page, "lblStartSpeed", QStringLiteral("Digits=4;"));
+    lblStartSpeed_->setGeometry(x + 112, 312, 60, 20);
+    lblStartSpeedUnits_ = Make<QLabel>(page, "lblStartSpeedUnits");
+    lblStartSpeedUnits_->setGeometry(x + 175, 312, 70, 20);
+    cmdPrevSegment_ = Make<QPushButton>(page, "cmdPrevSegment", {}, QStringLiteral("<"));
+    cmdPrevSegment_->setGeometry(x, 336, 30, 24);
+    cmdNextSegment_ = Make<QPushButton>(page, "cmdNextSegment", {}, QStringLiteral(">"));
+    cmdNextSegment_->setGeometry(x + 34, 336, 30, 24);
+    cmdMiniTriangle_ = Make<QPushButton>(page, "cmdMiniTriangle", {}, QStringLiteral("/\\"));
+    cmdMiniTriangle_->setToolTip(QStringLiteral("Click to add a triangular segment"));
+    cmdMiniTriangle_->setGeometry(x + 72, 336, 30, 24);
+    cmdMiniTrapezoid_ = Make<QPushButton>(page, "cmdMiniTrapezoid", {}, QStringLiteral("/-\\"));
+    cmdMiniTrapezoid_->setToolTip(QStringLiteral("Click to add a trapezoidal segment"));
+    cmdMiniTrapezoid_->setGeometry(x + 106, 336, 30, 24);
+    cmdMiniVariable_ = Make<QPushButton>(page, "cmdMiniVariable", {}, QStringLiteral("/--\\"));
+    cmdMiniVariable_->setToolTip(QStringLiteral("Click to add a variable trapezoid segment"));
+    cmdMiniVariable_->setGeometry(x + 140, 336, 34, 24);
+    cmdSaveSegment_ = Make<QPushButton>(page, "cmdSaveSegment", QStringLiteral("RC=1448;"));
+    cmdSaveSegment_->setGeometry(x, 364, 120, 24);
+    cmdDeleteSegment_ = Make<QPushButton>(page, "cmdDeleteSegment", QStringLiteral("RC=1457;"));
+    cmdDeleteSegment_->setGeometry(x + 124, 364, 120, 24);
+}
+
+void frmTriangleProfile::ConnectEvents()
+{
+    for (int i = 0; i < 4; ++i) {
+        connect(picProfileType_[i], &QPushButton::clicked, this, [this, i] {
+            optProfileType_[i]->setChecked(true);
+            picProfileType_[i]->setChecked(true);
+        });
+        connect(optProfileType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                ProfileTypeChosen(i);
+        });
+    }
+    for (QCheckBox *mark : {chkMaximumSpeed_, chkDisplacement_, chkMoveTime_, chkAccelerationRate_, chkAccelTime_})
+        connect(mark, &QCheckBox::toggled, this, [this, mark](bool on) { MarkClicked(mark, on); });
+    connect(chkSegmentTorqueRequired_, &QCheckBox::toggled, this, [this](bool on) { SegmentLoadRow(on); });
+    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_}) {
+        connect(box, &QLineEdit::textChanged, this, [this] { editor_->profileChanged = true; });
+        box->installEventFilter(this);
+    }
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+        ui::MsgBox(ui::NotAvailableText(QStringLiteral("MechanismReportsPrint")), ui::Buttons::OK, settings::ApplicationTitle());
+        raise();
+    });
+    connect(picSaveGraph_, &QPushButton::clicked, this, [this] { GraphMenu(); });
+    mgProfile_.OnMouseUp([this](std::int16_t &button, std::int16_t &, float &, float &) {
+        if (button == 2)
+            GraphMenu();
+    });
+}
+
+bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            box->selectAll();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
+                                    [&] { ProfileWindowDefaults::ControlValueFormat(box); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString frmTriangleProfile::MechType() const
+{
+    const dao::Value v = Databases().tblLeadScrews->Get(QStringLiteral("MechType"));
+    return dao::IsNull(v) ? QString() : v.toString();
+}
+
+void frmTriangleProfile::Load()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        for (std::int16_t set : {std::int16_t(1), std::int16_t(2)}) {
+            mgProfile_.Let(QStringLiteral("ThisSet"), set);
+            mgProfile_.Let(QStringLiteral("SymbolData"), std::int32_t(4));
+        }
+        mgProfile_.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+        mdlInternational::FormCaptionsLoad(this);
+        editor_->loadingProfile = true;
+        editor_->inputsFromProfile = true;
+
+        const QString mechType = MechType();
+        const bool rotary = ProfileMechanism::IsRotaryKind(mechType);
+        editor_->rotaryMechanism = rotary;
+        if (rotary) {
+            mdlCode::TagValue(cmbNmLTriUnits_, QStringLiteral("UnitType=Rotary Speed"));
+            mdlCode::TagValue(cmbDispLTriUnits_, QStringLiteral("UnitType=Rotary Displacement"));
+            mdlCode::TagValue(cmbAlTriUnits_, QStringLiteral("UnitType=Rotary Acceleration"));
+            mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Torque"));
+        } else {
+            mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
+        }
+        Units::UnitsCombosFill(this);
+        QApplication::processEvents();
+        ProfileWindowDefaults::DefaultUnitsApply(this);
+        editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
+        lblStartSpeedUnits_->setText(Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min")));
+
+        const bool actuator = mechType == QLatin1String("ACTUATOR");
+        fraDefineBy_->setVisible(actuator);
+        chkSegmentTorqueRequired_->setText(actuator ? QStringLiteral("Segment includes Applied force")
+                                                    : QStringLiteral("Thrust load applied during segment"));
+        lblThrustLoad_->setText(actuator ? QStringLiteral("Applied force:") : QStringLiteral("Thrust Load:"));
+        editor_->torqueLegend = actuator ? QStringLiteral("Applied Force") : QStringLiteral("Thrust Load");
+        chkDwellTorqueRequired_->setText(actuator ? QStringLiteral("Dwell segment includes applied force")
+                                                  : QStringLiteral("Load (thrust + continuous) applied at dwell"));
+
+        if (Flags().NewProfile) {
+            editor_->form.definedByDutyCycle = false;
+            NewProfileLayout();
+            editor_->profileChanged = false;
+        } else {
+            ProfileStorage::SeekProfile(Current().CurrentMechID);
+            ProfileForm stored = editor_->form;
+            ProfileStorage::Read(stored);
+            editor_->form = stored;
+            ControlsFromForm();
+            if (stored.type != ProfileType::None)
+                optProfileType_[static_cast<int>(stored.type)]->setChecked(true);
+            ShowBox(stored.speed, txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
+            ShowBox(stored.displacement, txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
+            ShowBox(stored.moveTime, txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
+            ShowBox(stored.acceleration, txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
+            ShowBox(stored.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
+            editor_->curveWarning = stored.caution;
+            setCancelFlagCurve(!ProfileStorage::StoredFlag("ValidProfile"));
+            ProfileSave();
+        }
+        const bool linearKind = ProfileMechanism::IsLinearKind(mechType);
+        lblMaxMotorSpeed_->setVisible(!linearKind);
+        lblMaxMotorSpeedUnits_->setVisible(!linearKind);
+        lblNmmTri1_->setVisible(!linearKind);
+    });
+    editor_->loadingProfile = false;
+}
+
+void frmTriangleProfile::NewProfileLayout()
+{
+    ProfileWindowDefaults::DefaultUnitsApply(this);
+    ProfileWindowDefaults::FormDefaultsSet(this);
+    if (optProfileType_[0]->isChecked())
+        ProfileTypeChosen(0);
+    else
+        optProfileType_[0]->setChecked(true);
+    setCancelFlagCurve(false);
+}
+
+void frmTriangleProfile::FormFromControls()
+{
+    ProfileForm &f = editor_->form;
+    f.type = static_cast<ProfileType>(ChosenType());
+    f.speed = BoxOf(txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
+    f.displacement = BoxOf(txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
+    f.moveTime = BoxOf(txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
+    f.acceleration = BoxOf(txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
+    f.accelTime = BoxOf(txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
+    f.dwell = BoxOf(txtTDwell_, cmbTDwellUnits_, nullptr);
+    f.dwellTorqueRequired = chkDwellTorqueRequired_->isChecked();
+    f.maxMotorSpeed = lblNmmTri1_->text();
+    f.caution = lblCaution_->text();
+    editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
+}
+
+void frmTriangleProfile::ControlsFromForm()
+{
+    const ProfileForm &f = editor_->form;
+    const bool changed = editor_->profileChanged;
+    ShowBox(f.speed, txtNmLTri_, cmbNmLTriUnits_, nullptr);
+    ShowBox(f.displacement, txtDispLTri_, cmbDispLTriUnits_, nullptr);
+    ShowBox(f.moveTime, txtTmTri_, cmbTmTriUnits_, nullptr);
+    ShowBox(f.acceleration, txtAlTri_, cmbAlTriUnits_, nullptr);
+    ShowBox(f.accelTime, txtAccelTime_, cmbAccelTimeUnits_, nullptr);
+    ShowBox(f.dwell, txtTDwell_, cmbTDwellUnits_, nullptr);
+    chkDwellTorqueRequired_->setChecked(f.dwellTorqueRequired);
+    lblNmmTri1_->setText(f.maxMotorSpeed);
+    editor_->profileChanged = changed;
+    ShowCaution();
+}
+
+void frmTriangleProfile::ShowCaution()
+{
+    lblCaution_->setText(editor_->form.caution);
+    lblCaution_->setVisible(editor_->CautionVisible());
+}
+
+void frmTriangleProfile::setCancelFlagCurve(bool value)
+{
+    editor_->setCancelFlagCurve(value);
+    ShowCaution();
+}
+
+void frmTriangleProfile::setCancelFlagPoint(bool value)
+{
+    editor_->setCancelFlagPoint(value);
+    ShowCaution();
+}
+
+bool frmTriangleProfile::ProfileSave()
+{
+    FormFromControls();
+    const bool saved = editor_->ProfileSave();
+    ControlsFromForm(); // showing the solved values raises Change; the save's outcome keeps the flag
+    return saved;
+}
+
+bool frmTriangleProfile::ProfilePlot(bool suppressGraph)
+{
+    FormFromControls();
+    return editor_->ProfilePlot(suppressGraph);
+}
+
+void frmTriangleProfile::cmdSave_Click()
+{
+    ProfileSave();
+}
+
+void frmTriangleProfile::DeleteClicked()
+{
+    FormFromControls();
+    if (!editor_->DeleteButton())
+        return;
+    for (QCheckBox *mark : {chkMaximumSpeed_, chkDisplacement_, chkMoveTime_, chkAccelerationRate_, chkAccelTime_})
+        mark->setChecked(false);
+    NewProfileLayout();
+    editor_->profileChanged = false;
+}
+
+void frmTriangleProfile::ExitClicked()
+{
+    if (editor_->CancelFlagCurve()) {
+        ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
+        return;
+    }
+    if (frmCallingForm)
+        frmCallingForm->show();
+    frmCallingForm = nullptr;
+    hide();
+    close();
+}
+
+void frmTriangleProfile::closeEvent(QCloseEvent *event)
+{
+    if (!editor_->profileChanged) {
+        event->accept();
+        return;
+    }
+    show();
+    const ui::Answer answer = ui::MsgBox(QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
+                                                        "Would you like to save these changes before exiting?"),
+                                         ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
+    if (answer == ui::Answer::Cancel) {
+        event->ignore();
+        show();
+        return;
+    }
+    if (answer == ui::Answer::Yes) {
+        ProfileSave();
+        hide();
+    }
+    editor_->profileChanged = false;
+    event->accept();
+}
+
+void frmTriangleProfile::GraphMenu()
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuGraph"));
+    QAction *save = menu.addAction(mdlInternational::LoadLanguageString(1477));
+    save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
+    connect(save, &QAction::triggered, this, [this] {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {
+            const QString file =
+                ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(), QStringLiteral("Bitmap (*.bmp)"));
+            if (file.isEmpty())
+                return;
+            const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".bmp");
+            QFile::remove(path);
+            mgProfile_.Let(QStringLiteral("ImageFile"), path);
+            mgProfile_.Call(QStringLiteral("GraphSave"));
+        });
+    });
+    menu.exec(QCursor::pos());
+}

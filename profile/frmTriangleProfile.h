@@ -1,0 +1,128 @@
+#pragma once
+// The window "Duviri profile definition": how the current mechanism must move. The user picks a profile
+// type, marks the given inputs, types them with units and presses Plot; the profile is solved, stored
+// with the mechanism and drawn, and the selected system is evaluated again.
+//
+// Whoever creates the window first sets CurrentMechID, stands tblLeadScrews (and tblProjects) on the
+// mechanism, seeks tblProfiles on it and sets NewProfile from the outcome. Creating the window loads it:
+// a stored profile is read, solved and stored again.
+#include "charts/host/ChartObject.h"
+#include "profile/ProfileEditor.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmTriangleProfile : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmTriangleProfile(QWidget *parent = nullptr);
+    ~frmTriangleProfile() override;
+
+    // The window that opened the editor: shown again by Exit.
+    QPointer<QWidget> frmCallingForm;
+    // Set by the report builder around the plot whose picture it saves.
+    bool logHideSegment() const { return editor_->hideSegment; }
+    void setLogHideSegment(bool value) { editor_->hideSegment = value; }
+
+    bool ProfileSave();
+    bool ProfilePlot(bool suppressGraph = false);
+    void cmdSave_Click();
+
+    bool CancelFlagCurve() const { return editor_->CancelFlagCurve(); }
+    void setCancelFlagCurve(bool value);
+    bool CancelFlagPoint() const { return editor_->CancelFlagPoint(); }
+    void setCancelFlagPoint(bool value);
+    QString CurveWarning() const { return editor_->curveWarning; }
+    void setCurveWarning(const QString &text) { editor_->curveWarning = text; }
+    QString PointWarning() const { return editor_->pointWarning; }
+    void setPointWarning(const QString &text) { editor_->pointWarning = text; }
+    QString TorqueLegend() const { return editor_->torqueLegend; }
+    void setTorqueLegend(const QString &text) { editor_->torqueLegend = text; }
+
+    bool ProfileChanged() const { return editor_->profileChanged; }
+    Charts::ChartObject &Chart() { return mgProfile_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildInputGrid(QWidget *page);
+    void BuildResultsAndSegment(QWidget *page);
+    void ConnectEvents();
+    void Load();
+
+    // Between the controls and the editor's form.
+    void FormFromControls();
+    void ControlsFromForm();
+    void ShowCaution();
+
+    // Type layout and marks.
+    void ProfileTypeChosen(int index);
+    void TypeLayout(int index);
+    void CustomTypeStart();
+    void ChartCaptionOnly();
+    int ChosenType() const;
+    bool MarkCountValid() const;
+    void MarksRecheck();
+    void MarkClicked(QCheckBox *box, bool checked);
+    void SegmentLoadRow(bool marked);
+    void NewProfileLayout();
+    void SetNewSegment(bool value);
+    void ShowRow(std::initializer_list<QWidget *> controls, bool visible);
+
+    void ExitClicked();
+    void DeleteClicked();
+    void GraphMenu();
+
+    QString MechType() const;
+
+    Charts::ChartObject mgProfile_;
+    std::unique_ptr<ProfileEditor> editor_;
+    bool segmentShowing_ = false;
+    int currentSegment_ = 0;
+    bool exiting_ = false;
+
+    // Controls (their objectNames are the design's names).
+    QLabel *lblProjectName_ = nullptr, *lblMechName_ = nullptr, *lblSelectedSystem_ = nullptr;
+    QGroupBox *fraDefineBy_ = nullptr;
+    std::array<QRadioButton *, 2> optProfileDefineBy_{};
+    QWidget *fraDefineByProfile_ = nullptr;
+    QCheckBox *chkDefinedByDutyCycle_ = nullptr;
+    std::array<QGroupBox *, 4> directionFrames_{};
+    std::array<QPushButton *, 4> picProfileType_{};
+    std::array<QRadioButton *, 4> optProfileType_{};
+    QCheckBox *chkMaximumSpeed_ = nullptr, *chkDisplacement_ = nullptr, *chkMoveTime_ = nullptr,
+              *chkAccelerationRate_ = nullptr, *chkAccelTime_ = nullptr;
+    QLineEdit *txtNmLTri_ = nullptr, *txtDispLTri_ = nullptr, *txtTmTri_ = nullptr, *txtAlTri_ = nullptr,
+              *txtAccelTime_ = nullptr, *txtTDwell_ = nullptr, *txtThrustLoad_ = nullptr;
+    QComboBox *cmbNmLTriUnits_ = nullptr, *cmbDispLTriUnits_ = nullptr, *cmbTmTriUnits_ = nullptr,
+              *cmbAlTriUnits_ = nullptr, *cmbAccelTimeUnits_ = nullptr, *cmbTDwellUnits_ = nullptr,
+              *cmbThrustLoadUnits_ = nullptr;
+    QLabel *lblDwellTime_ = nullptr, *lblThrustLoad_ = nullptr;
+    QCheckBox *chkDwellTorqueRequired_ = nullptr, *chkSegmentTorqueRequired_ = nullptr;
+    QLabel *lblMaxMotorSpeed_ = nullptr, *lblNmmTri1_ = nullptr, *lblMaxMotorSpeedUnits_ = nullptr;
+    QLabel *lblAccDispLCaption_ = nullptr, *lblAccDispL_ = nullptr, *lblAccDispLUnits_ = nullptr;
+    QLabel *lblTravDispLCaption_ = nullptr, *lblTravDispL_ = nullptr, *lblTravDispLUnits_ = nullptr;
+    QLabel *lblSegmentCaption_ = nullptr, *lblSegmentNumber_ = nullptr, *lblNewSegment_ = nullptr;
+    QLabel *lblStartSpeedCaption_ = nullptr, *lblStartSpeed_ = nullptr, *lblStartSpeedUnits_ = nullptr;
+    QPushButton *cmdPrevSegment_ = nullptr, *cmdNextSegment_ = nullptr, *cmdMiniTriangle_ = nullptr,
+                *cmdMiniTrapezoid_ = nullptr, *cmdMiniVariable_ = nullptr, *cmdSaveSegment_ = nullptr,
+                *cmdDeleteSegment_ = nullptr;
+    QLabel *lblCaution_ = nullptr;
+    QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdDeleteProfile_ = nullptr, *cmdExit_ = nullptr,
+                *picSaveGraph_ = nullptr;
+};

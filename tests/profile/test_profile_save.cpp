@@ -1,0 +1,321 @@
+// Saving a profile: the triangle solved and stored with its points, the motor speed limit, the row
+// protocol (add, then edit; one transaction), the re-evaluation routing, the chart and the delete.
+#include "ProfileEditorFixture.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/ui/TestDialogs.h"
+#include "profile/ProfileChart.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+
+#include <limits>
+
+namespace {
+
+struct PointValues {
+    float speed, time, al, dispL;
+};
+
+void ExpectPoints(const ProfilePoints &points, const std::vector<PointValues> &expected, double tolerance = 1e-3)
+{
+    ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < points.Count(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto p = points.Item(i + 1);
+        EXPECT_NEAR(p->Speed(), expected[i].speed, tolerance);
+        EXPECT_NEAR(p->Time(), expected[i].time, tolerance);
+        EXPECT_NEAR(p->sngAl(), expected[i].al, tolerance);
+        EXPECT_NEAR(p->sngDispL(), expected[i].dispL, tolerance);
+    }
+}
+
+QVariantMap WithLimit(QVariantMap columns = {})
+{
+    columns.insert(QStringLiteral("sngNmm"), 10000.0f);
+    columns.insert(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
+    return columns;
+}
+
+class ProfileSaveTest : public ProfileEditorFixture {};
+
+} // namespace
+
+TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
+{
+    UseMechanism(QStringLiteral("Rotary"), WithLimit({{QStringLiteral("sngTqT"), 2.5f}}));
+    TriangleForm("", "10", "2", "", true);
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("600.0"));
+    EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("62.83"));
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("600"));
+    const ProfilePoints points = StoredPoints();
+    ExpectPoints(points, {{0, 0, 0, 0}, {600, 1, 62.83f, 5}, {0, 2, -62.83f, 5}});
+    EXPECT_FALSE(points.Item(1)->LoadTorqueRequired());
+    EXPECT_FLOAT_EQ(points.Item(2)->LoadTorqueValue(), 2.5f);
+    EXPECT_EQ(points.Item(2)->LoadTorqueValueUnits(), QStringLiteral("N-m"));
+    EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
+    EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Triangle"));
+    EXPECT_EQ(editor->ChartSpeedUnits(), fixtures::UnitCode(QStringLiteral("RPM")));
+    EXPECT_FALSE(Flags().NewProfile);
+}
+
+TEST_F(ProfileSaveTest, LinearTriangleGivesTheMotorSpeedThroughTheLead)
+{
+    UseMechanism(QStringLiteral("Leadscrew"),
+                 WithLimit({{QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}}));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("200.0"));
+    EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("0.4000"));
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("1200"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmmTri")), 1200.0f);
+}
+
+TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
+{
+    struct Case {
+        const char *name;
+        QVariantMap columns;
+        const char *speed, *disp, *time;
+        QString warning;
+    } cases[] = {
+        {"one mark", WithLimit(), "", "100", "", QStringLiteral("You must select two data items for calculation.")},
+        {"no mechanism results", {}, "", "100", "1",
+         QStringLiteral("Mechanism has no valid results.  Correct mechanism data and recalculate profile.")},
+        {"motor speed above the limit",
+         {{QStringLiteral("sngNmm"), 3000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}},
+         "3010", "", "1",
+         QStringLiteral("Max. profile speed (3010 RPM) exceeds that specified by the mechanism. (3000 RPM)\r\n"
+                        "Decrease profile speed or edit mechanism specs.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseMechanism(QStringLiteral("Rotary"), c.columns);
+        TriangleForm(c.speed, c.disp, c.time, "", true);
+        editor->profileChanged = true;
+        EXPECT_FALSE(editor->ProfileSave());
+        EXPECT_TRUE(editor->CancelFlagCurve());
+        EXPECT_TRUE(editor->CautionVisible());
+        EXPECT_EQ(editor->form.caution, c.warning);
+        EXPECT_FALSE(editor->profileChanged);
+        EXPECT_EQ(ProfileRows(), 1);
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredProfileField("Caution").toString(), c.warning);
+        EXPECT_EQ(StoredPoints().Count(), 0);
+    }
+    EXPECT_TRUE(recalculator.calls.isEmpty());
+}
+
+TEST_F(ProfileSaveTest, MotorSpeedLimitRoundsTheComparisonAwayFromZero)
+{
+    using ProfileMechanism::MotorSpeedLimitWarning;
+    EXPECT_TRUE(MotorSpeedLimitWarning(3010, 3010, QStringLiteral("RPM")).isEmpty());
+    EXPECT_TRUE(MotorSpeedLimitWarning(3000.4f, 3000, QStringLiteral("RPM")).isEmpty());
+    EXPECT_FALSE(MotorSpeedLimitWarning(3000.5f, 3000, QStringLiteral("RPM")).isEmpty());
+    EXPECT_TRUE(MotorSpeedLimitWarning(0.4f, 0, QStringLiteral("RPM")).isEmpty()); // rounds to 0: passes
+    // The limit in another unit is compared in that unit: 3010 RPM is 50.2 rev/s, within a limit of 50.
+    EXPECT_TRUE(MotorSpeedLimitWarning(3010, 50, QStringLiteral("rev/s")).isEmpty());
+    EXPECT_EQ(MotorSpeedLimitWarning(3010, 49, QStringLiteral("rev/s")),
+              QStringLiteral("Max. profile speed (3010 RPM) exceeds that specified by the mechanism. (2940 RPM)\r\n"
+                             "Decrease profile speed or edit mechanism specs."));
+}
+
+TEST_F(ProfileSaveTest, FirstSaveAddsTheRowLaterSavesEditIt)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(Flags().NewProfile);
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(ProfileRows(), 1);
+    TriangleForm("", "50", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 50.0f);
+    EXPECT_EQ(StoredPoints().Count(), 3);
+}
+
+TEST_F(ProfileSaveTest, LinearKindsLeaveTheMotorSpeedAlone)
+{
+    for (const char *kind : {"Linear", "ACTUATOR"}) {
+        SCOPED_TRACE(kind);
+        UseMechanism(QString::fromLatin1(kind)); // no results: would fail the motor speed check
+        TriangleForm("", "100", "1", "", false);
+        editor->form.maxMotorSpeed = QStringLiteral("0.0");
+        EXPECT_TRUE(editor->ProfileSave());
+        EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("0.0"));
+    }
+}
+
+TEST_F(ProfileSaveTest, SelectedSystemIsEvaluatedByTheMechanismKind)
+{
+    struct Case {
+        const char *kind;
+        QVariant selected;
+        QVariant stepper;
+        const char *call;
+    } cases[] = {
+        {"Leadscrew", 7, false, "Servo 7"}, {"Leadscrew", 7, QVariant(), "Servo 7"}, {"Rotary", 8, true, "Step 8"},
+        {"Linear", 9, true, "Linear 9"},    {"ACTUATOR", 10, false, "Linear 10"},    {"Leadscrew", QVariant(), true, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QVariantMap columns = WithLimit({{QStringLiteral("sngLead"), 10.0f},
+                                         {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}});
+        if (c.selected.isValid())
+            columns.insert(QStringLiteral("SelectedSystem"), c.selected);
+        if (c.stepper.isValid())
+            columns.insert(QStringLiteral("SavedSystemIsStepper"), c.stepper);
+        UseMechanism(QString::fromLatin1(c.kind), columns);
+        const bool rotary = editor->rotaryMechanism;
+        TriangleForm("", "1", "1", "", rotary);
+        recalculator.calls.clear();
+        EXPECT_TRUE(editor->ProfileSave());
+        EXPECT_EQ(recalculator.calls.join(QLatin1Char(',')), QString::fromLatin1(c.call));
+    }
+
+    // A duty cycle is stored without any evaluation.
+    UseMechanism(QStringLiteral("ACTUATOR"), {{QStringLiteral("SelectedSystem"), 11}});
+    TriangleForm("", "1", "1", "", false);
+    editor->form.definedByDutyCycle = true;
+    recalculator.calls.clear();
+    EXPECT_TRUE(editor->ProfileSave());
+    EXPECT_TRUE(recalculator.calls.isEmpty());
+    EXPECT_TRUE(dao::ToBool(StoredProfileField("logDefinedByDutyCycle")));
+}
+
+TEST_F(ProfileSaveTest, DwellPointCarriesTheLoadOnlyWhenTicked)
+{
+    struct Case {
+        const char *kind;
+        bool ticked;
+        float load;
+        const char *units;
+    } cases[] = {{"Rotary", true, 2.5f, "N-m"}, {"Rotary", false, 0.0f, "N-m"}, {"Direct Entry", true, 40.0f, "N"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        UseMechanism(QString::fromLatin1(c.kind),
+                     WithLimit({{QStringLiteral("sngTqT"), 2.5f}, {QStringLiteral("sngFt"), 40.0f},
+                                {QStringLiteral("strFtUnits"), fixtures::UnitCode(QStringLiteral("N"))}}));
+        TriangleForm("", "10", "2", "", true);
+        editor->form.dwell = ValueBox{QStringLiteral("500"), Units::DisplayUnits(QStringLiteral("msec")), false};
+        editor->form.dwellTorqueRequired = c.ticked;
+        ASSERT_TRUE(editor->ProfileSave());
+        const ProfilePoints points = StoredPoints();
+        ASSERT_EQ(points.Count(), 4);
+        const auto dwell = points.Item(4);
+        EXPECT_NEAR(dwell->Time(), 2.5f, 1e-5);
+        EXPECT_EQ(dwell->LoadTorqueRequired(), c.ticked);
+        EXPECT_FLOAT_EQ(dwell->LoadTorqueValue(), c.load);
+        EXPECT_EQ(points.Item(2)->LoadTorqueValueUnits().trimmed(), QString::fromLatin1(c.units));
+    }
+}
+
+TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+
+    // The row is written, then a point cannot be: everything of this save is rolled back.
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    TriangleForm("", "50", "1", "", false);
+    ProfilePoints bad;
+    auto point = std::make_shared<ProfilePoint>();
+    point->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
+    point->setSpeed(std::numeric_limits<float>::infinity());
+    bad.Add(point);
+    EXPECT_THROW(ProfileStorage::Save(editor->form, Current().CurrentMechID, true, bad), AlreadyReported);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.0f);
+    EXPECT_EQ(StoredPoints().Count(), 3);
+    EXPECT_FALSE(Flags().NewProfile);
+}
+
+TEST_F(ProfileSaveTest, ProfilePlotByCountOfStoredPoints)
+{
+    const std::int32_t id = UseMechanism(QStringLiteral("Leadscrew"));
+    auto addPoints = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            fixtures::AddRow(*Databases().dbMech, QStringLiteral("ProfilePoints"),
+                             {{QStringLiteral("ProfileID"), id},
+                              {QStringLiteral("sngTime"), float(i)},
+                              {QStringLiteral("sngSpeed"), float(i % 2)},
+                              {QStringLiteral("sngTimeUnits"), fixtures::UnitCode(QStringLiteral("sec"))},
+                              {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("mm/s"))}});
+        }
+    };
+    EXPECT_FALSE(editor->ProfilePlot());
+    addPoints(1);
+    EXPECT_TRUE(editor->ProfilePlot());
+    addPoints(1);
+    EXPECT_TRUE(editor->ProfilePlot());
+    EXPECT_EQ(chart.Get(QStringLiteral("RightTitle")).s, QStringLiteral("F"));
+    editor->rotaryMechanism = true;
+    EXPECT_TRUE(editor->ProfilePlot());
+    EXPECT_EQ(chart.Get(QStringLiteral("RightTitle")).s, QStringLiteral("Tq."));
+
+    addPoints(99);
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(editor->ProfilePlot());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("ProfilePlot"));
+}
+
+TEST_F(ProfileSaveTest, UnloadedPointsCountZeroWhateverTheirStoredUnit)
+{
+    // A torque-typed load unit on points of a force-loaded mechanism: only loaded points convert.
+    ProfilePoints points;
+    for (bool loaded : {false, true}) {
+        auto p = std::make_shared<ProfilePoint>();
+        p->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
+        p->setSpeedUnits(fixtures::UnitCode(QStringLiteral("mm/s")));
+        p->setLoadTorqueRequired(loaded);
+        p->setLoadTorqueValue(loaded ? 1.0f : 5.0f);
+        p->setLoadTorqueValueUnits(loaded ? fixtures::UnitCode(QStringLiteral("kN")) : fixtures::UnitCode(QStringLiteral("N-m")));
+        points.Add(p);
+    }
+    const ProfilePlotData data = PlotDataOf(points, QStringLiteral("N"));
+    ASSERT_EQ(data.load.size(), 2u);
+    EXPECT_EQ(data.load[0], 0.0f);
+    EXPECT_FLOAT_EQ(data.load[1], 1000.0f);
+}
+
+TEST_F(ProfileSaveTest, TwoSetModeClearsTheLoadOfAnEarlierLongerProfile)
+{
+    std::int16_t n = 4;
+    DuviriCurveGraph({0, 1, 2, 3}, {0, 1, 1, 0}, {9, 9, 9, 9}, 1, n, chart);
+    n = 2;
+    DuviriCurveGraph({0, 1}, {0, 1}, {1, 1}, 1, n, chart, true);
+    EXPECT_FLOAT_EQ(static_cast<float>(chart.Call(QStringLiteral("AltDataMax")).r), 1.0f);
+}
+
+TEST_F(ProfileSaveTest, DeleteAnsweredNoKeepsTheProfile)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::No);
+    editor->profileChanged = true;
+    EXPECT_FALSE(editor->DeleteButton());
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{QStringLiteral("About to permanently delete profile. Continue?")});
+    EXPECT_FALSE(editor->profileChanged);
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_EQ(StoredPoints().Count(), 3);
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    EXPECT_TRUE(editor->DeleteButton());
+    EXPECT_EQ(ProfileRows(), 0);
+    EXPECT_EQ(StoredPoints().Count(), 0);
+    EXPECT_TRUE(Flags().NewProfile);
+
+    // A new profile: nothing asked, nothing changed.
+    EXPECT_FALSE(editor->DeleteButton());
+}

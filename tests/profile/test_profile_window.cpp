@@ -1,0 +1,271 @@
+// The profile window: its start for a new profile and by mechanism kind, the type layout and mark
+// limits, the input boxes, the exit question, the custom type's first rows, loading a stored profile
+// and the re-solving of a stored profile after its mechanism changed.
+#include "ProfileEditorFixture.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "common/state/AppState.h"
+#include "common/tags/TagValue.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "profile/ProfileUpdate.h"
+#include "profile/RegisterProfileWindows.h"
+#include "profile/frmTriangleProfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class ProfileWindowTest : public ProfileEditorFixture {
+protected:
+    ~ProfileWindowTest() override { delete profile.data(); }
+
+    frmTriangleProfile *Open()
+    {
+        profile = new frmTriangleProfile();
+        return profile;
+    }
+    template <typename T>
+    T *Control(const char *name)
+    {
+        T *control = profile->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QCheckBox *Mark(const char *name) { return Control<QCheckBox>(name); }
+    void Choose(int type) { Control<QPushButton>(QStringLiteral("picProfileType(%1)").arg(type).toLatin1().constData())->click(); }
+
+    QVariantMap Limit() const
+    {
+        return {{QStringLiteral("sngNmm"), 10000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    }
+
+    QPointer<frmTriangleProfile> profile;
+};
+
+} // namespace
+
+TEST_F(ProfileWindowTest, NewProfileOpensOnTheTriangleWithDefaults)
+{
+    UseMechanism(QStringLiteral("Leadscrew"));
+    Open();
+    EXPECT_TRUE(Control<QRadioButton>("optProfileType(0)")->isChecked());
+    EXPECT_FALSE(Control<QGroupBox>("TriangleFrame")->isHidden());
+    EXPECT_TRUE(Control<QGroupBox>("CustomFrame")->isHidden());
+    EXPECT_EQ(Control<QLabel>("Label4(0)")->text(),
+              QStringLiteral("Mark two of the inputs and enter data with units. Click 'Plot' to save data, plot profile, and calculate remaining items."));
+    for (const char *mark : {"chkMaximumSpeed", "chkDisplacement", "chkMoveTime", "chkAccelerationRate", "chkAccelTime"})
+        EXPECT_FALSE(Mark(mark)->isChecked()) << mark;
+    for (const char *box : {"txtNmLTri", "txtDispLTri", "txtTmTri", "txtAlTri", "txtAccelTime", "txtTDwell"})
+        EXPECT_EQ(Control<QLineEdit>(box)->text(), QStringLiteral("0.0")) << box;
+    EXPECT_EQ(Control<QComboBox>("cmbNmLTriUnits")->currentText(), Units::DisplayUnits(QStringLiteral("mm/s")));
+    EXPECT_EQ(Control<QComboBox>("cmbTmTriUnits")->currentText(), Units::DisplayUnits(QStringLiteral("sec")));
+    EXPECT_TRUE(Control<QLabel>("lblCaution")->isHidden());
+    EXPECT_NE(profile->Chart().Get(QStringLiteral("CaptionOnly")).i, 0);
+    EXPECT_FALSE(profile->ProfileChanged());
+    EXPECT_EQ(ProfileRows(), 0);
+}
+
+TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
+{
+    struct Case {
+        const char *kind;
+        const char *speedType, *loadType, *startUnits;
+        bool defineBy, motorSpeed;
+        const char *thrustCaption;
+    } cases[] = {
+        {"Rotary", "Rotary Speed", "Torque", "RPM", false, true, "Thrust Load:"},
+        {"Direct Entry", "Rotary Speed", "Torque", "RPM", false, true, "Thrust Load:"},
+        {"Leadscrew", "Linear Speed", "Force", "in/min", false, true, "Thrust Load:"},
+        {"Linear", "Linear Speed", "Force", "in/min", false, false, "Thrust Load:"},
+        {"ACTUATOR", "Linear Speed", "Force", "in/min", true, false, "Applied force:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        UseMechanism(QString::fromLatin1(c.kind));
+        Open();
+        EXPECT_EQ(mdlCode::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.speedType));
+        EXPECT_EQ(mdlCode::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.loadType));
+        EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(), Units::DisplayUnits(QString::fromLatin1(c.startUnits)));
+        EXPECT_EQ(!Control<QGroupBox>("fraDefineBy")->isHidden(), c.defineBy);
+        EXPECT_EQ(!Control<QLabel>("lblNmmTri1")->isHidden(), c.motorSpeed);
+        EXPECT_EQ(Control<QLabel>("lblThrustLoad")->text(), QString::fromLatin1(c.thrustCaption));
+        if (c.defineBy) {
+            EXPECT_EQ(Mark("chkDwellTorqueRequired")->text(), QStringLiteral("Dwell segment includes applied force"));
+            EXPECT_EQ(profile->TorqueLegend(), QStringLiteral("Applied Force"));
+        }
+        delete profile.data();
+    }
+}
+
+TEST_F(ProfileWindowTest, MarkLimitsByType)
+{
+    UseMechanism(QStringLiteral("Leadscrew"));
+    Open();
+    Mark("chkMaximumSpeed")->setChecked(true);
+    Mark("chkDisplacement")->setChecked(true);
+    Mark("chkMoveTime")->setChecked(true);
+    EXPECT_FALSE(Mark("chkMoveTime")->isChecked()); // refused silently
+    Mark("chkDisplacement")->setChecked(false);
+    Mark("chkMoveTime")->setChecked(true);
+    EXPECT_TRUE(Mark("chkMoveTime")->isChecked());
+
+    // Move time and acceleration marked, then the variable trapezoid: speed is marked, displacement
+    // cannot be (the limit of 3 is reached) but is locked.
+    Mark("chkMaximumSpeed")->setChecked(false);
+    Mark("chkAccelerationRate")->setChecked(true);
+    Choose(2);
+    EXPECT_TRUE(Mark("chkMaximumSpeed")->isChecked());
+    EXPECT_FALSE(Mark("chkDisplacement")->isChecked());
+    EXPECT_FALSE(Mark("chkDisplacement")->isEnabled());
+    EXPECT_FALSE(Mark("chkAccelTime")->isHidden());
+
+    // Back to the triangle: acceleration rate goes first, then move time.
+    Choose(0);
+    EXPECT_TRUE(Mark("chkDisplacement")->isEnabled());
+    EXPECT_EQ(Mark("chkMaximumSpeed")->isChecked() + Mark("chkMoveTime")->isChecked() +
+                  Mark("chkAccelerationRate")->isChecked() + Mark("chkDisplacement")->isChecked(),
+              2);
+    EXPECT_FALSE(Mark("chkAccelerationRate")->isChecked());
+
+    // The 1/3 trapezoid hides the acceleration row and unmarks it.
+    Choose(1);
+    EXPECT_TRUE(Mark("chkAccelerationRate")->isHidden());
+    EXPECT_TRUE(Mark("chkAccelTime")->isHidden());
+    EXPECT_FALSE(Mark("chkAccelerationRate")->isChecked());
+}
+
+TEST_F(ProfileWindowTest, MinusIsRefusedInTheMoveTimeOnly)
+{
+    UseMechanism(QStringLiteral("Leadscrew"));
+    Open();
+    for (const char *name : {"txtTmTri", "txtNmLTri", "txtDispLTri", "txtAlTri", "txtTDwell"}) {
+        SCOPED_TRACE(name);
+        QLineEdit *box = Control<QLineEdit>(name);
+        box->setText(QString());
+        KeyFilterKind kind{};
+        ASSERT_TRUE(HasKeyFilter(box, &kind));
+        const bool accepted = KeyFilterApply(kind, '-', box) != 0;
+        EXPECT_EQ(accepted, QByteArray(name) != "txtTmTri");
+    }
+}
+
+TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    QWidget opener;
+    Open();
+    profile->frmCallingForm = &opener;
+    profile->show();
+    ui::TestDialogs dialogs;
+
+    // One mark: the profile cannot be solved, and Exit says why.
+    Mark("chkDisplacement")->setChecked(true);
+    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+    Control<QPushButton>("cmdSave")->click();
+    ASSERT_TRUE(profile->CancelFlagCurve());
+    EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Control<QPushButton>("cmdExit")->click();
+    EXPECT_EQ(dialogs.ShownTexts().last(), QStringLiteral("You must select two data items for calculation."));
+    EXPECT_TRUE(profile->isVisible());
+
+    // Solved, then changed: the question; Cancel keeps both windows.
+    Mark("chkMoveTime")->setChecked(true);
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+    Control<QPushButton>("cmdSave")->click();
+    ASSERT_FALSE(profile->CancelFlagCurve());
+    Control<QLineEdit>("txtTDwell")->setText(QStringLiteral("0.5"));
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    Control<QPushButton>("cmdExit")->click();
+    const ui::ShownBox &question = dialogs.Shown().back();
+    EXPECT_EQ(question.text, QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
+                                            "Would you like to save these changes before exiting?"));
+    EXPECT_EQ(question.title, QStringLiteral("Save changes?"));
+    EXPECT_EQ(question.buttons, ui::Buttons::YesNoCancel);
+    ASSERT_FALSE(profile.isNull());
+    EXPECT_TRUE(profile->isVisible());
+    EXPECT_TRUE(opener.isVisible());
+    EXPECT_TRUE(profile->ProfileChanged());
+}
+
+TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)
+{
+    UseMechanism(QStringLiteral("Leadscrew"));
+    Open();
+    Choose(3);
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+    EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Custom"));
+    const ProfilePoints points = StoredPoints();
+    ASSERT_EQ(points.Count(), 1);
+    EXPECT_EQ(points.Item(1)->Speed(), 0.0f);
+    EXPECT_EQ(points.Item(1)->Time(), 0.0f);
+    EXPECT_EQ(points.Item(1)->SpeedUnits(), fixtures::UnitCode(QStringLiteral("mm/s")));
+    EXPECT_EQ(Control<QLabel>("lblSegmentNumber")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(Control<QLabel>("lblNewSegment")->isHidden());
+    EXPECT_TRUE(Control<QPushButton>("cmdDeleteSegment")->isHidden());
+    EXPECT_FALSE(Flags().NewProfile);
+}
+
+TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    Mark("chkDisplacement")->setChecked(true);
+    Mark("chkMoveTime")->setChecked(true);
+    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(profile->ProfileSave());
+    delete profile.data();
+
+    // The lead changes: the stored profile's motor speed follows at the next loading.
+    EditRowOfMechanism({{QStringLiteral("sngLead"), 5.0f}});
+    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    Open();
+    EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
+    EXPECT_TRUE(Mark("chkMoveTime")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>("txtNmLTri")->text(), QStringLiteral("200.0"));
+    EXPECT_EQ(Control<QLabel>("lblNmmTri1")->text(), QStringLiteral("2400"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmmTri")), 2400.0f);
+    EXPECT_FALSE(profile->ProfileChanged());
+}
+
+TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Flags().NewProfile = false;
+    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    EXPECT_TRUE(Flags().NewProfile);
+    EXPECT_EQ(ProfileRows(), 0);
+
+    EditRowOfMechanism({{QStringLiteral("SelectedSystem"), 12}});
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    recalculator.calls.clear();
+    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
+    EXPECT_EQ(StoredPoints().Count(), 3);
+}
+
+TEST_F(ProfileWindowTest, RegisteredByName)
+{
+    RegisterProfileWindows();
+    UseMechanism(QStringLiteral("Leadscrew"));
+    profile = qobject_cast<frmTriangleProfile *>(ui::Windows().Create(QStringLiteral("frmTriangleProfile")));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->objectName(), QStringLiteral("frmTriangleProfile"));
+    ui::Windows().Unregister(QStringLiteral("frmTriangleProfile"));
+}
