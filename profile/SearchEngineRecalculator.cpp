@@ -1,24 +1,24 @@
 // The search engine behind the profile editor's re-evaluation seam.
 #include "profile/SystemRecalculation.h"
+#include "search/SearchCode.h"
 
 namespace SystemRecalculation {
 
 namespace {
 
-// Until the search engine's recalculation joins the build, the selected system keeps its figures; the
-// next search or sizing of the mechanism evaluates it against the stored profile.
-class PendingSearchEngine final : public SystemRecalculator {
+class SearchEngine final : public SystemRecalculator {
 public:
-    void ServoSystemProfileRecalculate(std::int32_t) override {}
-    void StepSystemProfileRecalculate(std::int32_t) override {}
-    void LinearSystemProfileRecalculate(std::int32_t) override {}
+    // Shaft seal, brake and resolver are left out: none of them counts.
+    void ServoSystemProfileRecalculate(std::int32_t id) override { mdlCode::ServoSystemProfileRecalculate(id); }
+    void StepSystemProfileRecalculate(std::int32_t id) override { mdlCode::StepSystemProfileRecalculate(id); }
+    void LinearSystemProfileRecalculate(std::int32_t id) override { mdlCode::LinearSystemProfileRecalculate(id); }
 };
 
 } // namespace
 
 SystemRecalculator &SearchEngineRecalculator()
 {
-    static PendingSearchEngine engine;
+    static SearchEngine engine;
     return engine;
 }
 
