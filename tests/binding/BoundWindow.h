@@ -1,6 +1,7 @@
 #pragma once
 // A small window with one bound control of each kind, and the table it is bound to, in the
 // projects database of a fixture program folder.
+#include "binding/BindingTest.h"
 #include "common/binding/Controls.h"
 #include "common/tags/Tag.h"
 #include "database/Databases.h"
@@ -53,10 +54,7 @@ public:
     template <typename Control>
     Control *Add(const char *name, const char *tag)
     {
-        auto *control = new Control(this);
-        control->setObjectName(QString::fromLatin1(name));
-        SetTag(control, QString::fromLatin1(tag));
-        return control;
+        return AddControl<Control>(this, name, tag);
     }
 
     int SelectedKind() const

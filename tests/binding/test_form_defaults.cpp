@@ -11,17 +11,8 @@
 
 namespace {
 
-class FormDefaults : public ::testing::Test {
+class FormDefaults : public BindingTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        Program().AppFolder = logFolder.path() + u'/';
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-    QTemporaryDir logFolder;
     ui::TestDialogs dialogs;
     BoundWindow window;
 };
@@ -45,7 +36,15 @@ TEST_F(FormDefaults, DefaultsOfCheckAndOptionButtons)
     window.optKind[0]->setChecked(true);
     auto *lblUntouched = window.Add<QLabel>("lblUntouched", "Field=strName;");
     lblUntouched->setText(QStringLiteral("kept"));
+    auto *optSize = window.Add<QRadioButton>("optSize", "DefaultRC=2697;");
+    optSize->setText(QStringLiteral("Size system"));
+    optSize->setAutoExclusive(false);
+    auto *optOther = window.Add<QRadioButton>("optOther", "DefaultRC=2697;");
+    optOther->setText(QStringLiteral("Other"));
+    optOther->setAutoExclusive(false);
     mdlCode::FormDefaultsSet(&window);
+    EXPECT_TRUE(optSize->isChecked()) << "its caption is text 2697";
+    EXPECT_FALSE(optOther->isChecked());
     EXPECT_FALSE(chkLower->isChecked()) << "only \"True\" checks";
     EXPECT_TRUE(chkExact->isChecked());
     EXPECT_EQ(window.SelectedKind(), 1) << "the caption without regard to case";

@@ -1,3 +1,4 @@
+#include "binding/BindingTest.h"
 #include "binding/UnitFamily.h"
 #include "common/binding/Controls.h"
 #include "common/binding/MenuItemArray.h"
@@ -45,15 +46,8 @@ public:
     UnitsPopupMenu *menu = nullptr;
 };
 
-class PopupConvertorTest : public ::testing::Test {
+class PopupConvertorTest : public BindingTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        Program().AppFolder = logFolder.path() + u'/';
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // Shift-releases the left button over the lead field; records the entries and picks `pick`.
     QStringList Popup(PartWindow &window, int pick = -1, Qt::MouseButton button = Qt::LeftButton,
@@ -71,7 +65,6 @@ protected:
         return entries;
     }
 
-    QTemporaryDir logFolder;
     UnitFamily family;
     ui::TestDialogs dialogs;
     bool shown = false;

@@ -10,14 +10,8 @@
 
 namespace {
 
-class RecordBinding : public ::testing::Test {
+class RecordBinding : public BindingTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     ui::TestDialogs dialogs;
     BoundTable table;
@@ -103,6 +97,22 @@ TEST_F(RecordBinding, OptionButtonsMatchALeadingPartOfTheirCaption)
         auto rs = table.RowWith({{"strKind", c.stored}});
         ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
         EXPECT_EQ(window.SelectedKind(), c.selected) << c.stored.toString().toStdString();
+    }
+}
+
+TEST_F(RecordBinding, AnOptionWithRcMatchesTheStoredTextInEitherLanguage)
+{
+    auto *optSize = window.Add<QRadioButton>("optSize", "Field=strKind;RC=2697;");
+    optSize->setText(QStringLiteral("Whatever the caption"));
+    optSize->setAutoExclusive(false);
+    const struct {
+        const char *stored;
+        bool selected;
+    } cases[] = {{"Size sys", true}, {"System auslegen", true}, {"size system", false}, {"Whatever", false}};
+    for (const auto &c : cases) {
+        auto rs = table.RowWith({{"strKind", c.stored}});
+        ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+        EXPECT_EQ(optSize->isChecked(), c.selected) << c.stored;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "binding/BindingTest.h"
 #include "binding/UnitFamily.h"
 #include "common/binding/Controls.h"
 #include "common/binding/MenuItemArray.h"
@@ -44,10 +45,7 @@ public:
     template <typename Control>
     Control *Add(const char *name, const char *tag)
     {
-        auto *control = new Control(this);
-        control->setObjectName(QString::fromLatin1(name));
-        SetTag(control, QString::fromLatin1(tag));
-        return control;
+        return AddControl<Control>(this, name, tag);
     }
 
     QLineEdit *txtMass, *txtLength;
@@ -55,14 +53,8 @@ public:
     UnitMenu *menu;
 };
 
-class UnitsOnFields : public ::testing::Test {
+class UnitsOnFields : public BindingTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // Shows the menus through a presenter that records them and picks the item of `pick` (-1: none).
     std::vector<ShownItem> ShowAndPick(const std::function<void()> &show, int pick = -1)
