@@ -1,15 +1,34 @@
 #include "shell/Startup.h"
 
+#include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
+#include "common/files/DefaultFriction.h"
+#include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/main/frmProjectWindow.h"
 #include "shell/startup/CommandLine.h"
+#include "shell/startup/DatabasesStartup.h"
 #include "shell/startup/ProgramFolder.h"
+#include "shell/startup/SettingsSetup.h"
 #include "shell/startup/SingleInstance.h"
+#include "shell/startup/frmOpeningScreen.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// How long the splash stays up at least, so it can be read.
+constexpr qint64 SplashMilliseconds = 1500;
+
+} // namespace
 
 int RunProgram(int &argc, char **argv)
 {
@@ -22,6 +41,7 @@ int RunProgram(int &argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
+    QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
 
     if (!QFileInfo(folder).isDir()) {
         ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")
@@ -33,9 +53,32 @@ int RunProgram(int &argc, char **argv)
     QDir::setCurrent(folder);
 
     const QString commandLine = CommandLineString(QCoreApplication::arguments());
-    ApplyCommandLine(commandLine, ParseCommandLine(commandLine));
+    const CommandLineOptions options = ParseCommandLine(commandLine);
+    ApplyCommandLine(commandLine, options);
+    RegisterShellWindows();
+    mdlDatabase::MaintenanceStepsInstall();
+    if (options.Compact || options.Repair)
+        return mdlDatabase::RunCommandLineMaintenance(options.Compact, options.Repair);
 
-    frmProjectWindow mainWindow;
-    mainWindow.show();
-    return application.exec();
+    mdlCode::DefaultFrictionGet();
+
+    frmOpeningScreen splash;
+    splash.ShowAndPaint();
+    QElapsedTimer shown;
+    shown.start();
+    if (!ProgramDatabasesOpen())
+        return 1;
+    splash.DisplayProbesRun();
+    mdlErrorHandling::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+
+    auto mainWindow = std::make_unique<frmProjectWindow>();
+    QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),
+                       [&splash, &mainWindow] {
+                           splash.hide();
+                           mainWindow->show();
+                       });
+    const int code = application.exec();
+    mainWindow.reset();
+    mdlDatabase::DatabasesClose();
+    return code;
 }

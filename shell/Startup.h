@@ -1,6 +1,10 @@
 #pragma once
-// Start-up of the program: program folder, one running copy, command line, main window.
+// Start-up of the program: program folder, one running copy, command line, databases, settings,
+// splash and main window; the databases are closed when the program ends.
 
 // Runs the program and returns its exit code. A second copy started while one runs in the same
 // program folder ends at once, silently (before any window system connection), with 0.
 int RunProgram(int &argc, char **argv);
+
+// Registers the windows of the shell with the window registry (the default-units window, ...).
+void RegisterShellWindows();

@@ -1,24 +1,96 @@
 #pragma once
-// The main window. It holds the menus and, in later steps, the tree of projects and mechanisms.
-// Exit and closing the window both ask before the program ends.
+// The main window: the tree of projects and mechanisms (tvProjects), the menus and the command
+// buttons. It owns the current project and mechanism (Current().CurrentProjectID / CurrentMechID) and
+// positions the shared recordsets tblProjects and tblLeadScrews on the selection. It stays loaded,
+// hidden, while a mechanism window, the profile editor or a sizing window runs, and shows itself again
+// (with the tree refilled) when that window closes.
+//
+// Other windows reach it by its object name "frmProjectWindow"; the Help > Tooltips item is the action
+// "mnuHelpTooltips" (checked: tooltips on).
 #include <QMainWindow>
+#include <QVariantMap>
+#include <cstdint>
 
 class QAction;
+class QActionGroup;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class frmProjectWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmProjectWindow(QWidget *parent = nullptr);
+    ~frmProjectWindow() override;
 
     static QString ExitQuestion(); // "Are you sure you want to exit Quarveltonix?"
     static QString ExitTitle();    // "Confirm Exit"
 
+    // Rebuilds the tree; the selection is kept when its item is still there.
+    void ProjectTreeFill();
+    // The selected mechanism's id; -1 when none is selected.
+    std::int32_t CurrentMechanism() const { return currentMechanism_; }
+    // Selects the tree item of a project (mechId -1) or a mechanism, as a click would.
+    void TreeSelect(std::int32_t projectId, std::int32_t mechId = -1);
+    // Opens the window of the mechanism selected in the tree.
+    void MechanismOpen();
+
+    // Commands (also reached through the menus and buttons).
+    void NewProject();
+    void RenameProject();
+    void CopyProject();
+    void DeleteProject();
+    void ProjectNotes();
+    void RenameMechanism();
+    void CopyMechanism();
+    void DeleteMechanism();
+    void NewMechanism(const QString &windowName);
+    void SizeMotor();
+    void DuviriProfile();
+    void BrowseCatalog();
+    void PowerSupplySize();
+    void MechanismReports();
+    void DefaultUnits();
+    void UserInformation();
+    void SelectionCriteria();
+    void SetLanguage(int index);
+    void HelpTooltipsToggle();
+    void HelpOpen();
+    void ClearRegistry();
+    void ImportProjects();
+    void ExportProject(bool allProjects);
+    void WebUpdate();
+    void PasswordAsk();
+    // Opens a window of another area by name (a message when it is not available): modal, or
+    // modeless beside this one. The properties are set before it shows.
+    void OtherWindowOpen(const QString &name, bool modal, const QVariantMap &properties = {});
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Asks the exit question; on Yes closes every other window of the program.
+    void MenusBuild();
+    QWidget *CommandPanelBuild();
+    void AdminMenuBuild();
+    void TreeSelectionChanged();
+    QTreeWidgetItem *ItemOf(std::int32_t projectId, std::int32_t mechId) const;
+    bool MechanismSelected() const { return currentMechanism_ != -1; }
+    // Shows a window of another area modeless and hides this one until it closes.
+    void ShowInsteadOfMain(QWidget *window);
+    void MainShowAgain();
     bool ConfirmExit();
 
+    QTreeWidget *tvProjects_;
     QAction *mnuExit_;
+    QAction *mnuHelpTooltips_;
+    QAction *mnuSetLanguage_[3];
+    QMenu *mnuAdmin_;
+    QPushButton *cmdActuators_;
+    QTimer *tmrToolTips_;
+    QLabel *picInstructions_;
+    std::int32_t currentMechanism_ = -1;
+    bool filling_ = false;
 };

@@ -1,10 +1,66 @@
+// The main window as a user drives it: menus and buttons with scripted boxes, on a temporary program
+// folder and settings store.
+#include "common/QStringPrint.h"
+#include "MechanismRows.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
 #include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
 #include "shell/main/frmProjectWindow.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
-TEST(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
+using namespace shelltest;
+
+namespace {
+
+class ProjectWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppState(); }
+    void TearDown() override { ResetAppState(); }
+
+    static void Trigger(frmProjectWindow &w, const char *action)
+    {
+        QAction *a = w.findChild<QAction *>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+    static void Click(frmProjectWindow &w, const char *button)
+    {
+        QPushButton *b = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    static QStringList TreeTexts(frmProjectWindow &w)
+    {
+        QStringList texts;
+        auto *tree = w.findChild<QTreeWidget *>("tvProjects");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            texts << tree->topLevelItem(i)->text(0);
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                texts << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0);
+        }
+        return texts;
+    }
+
+    QTemporaryDir store;
+    settings::ScopedSettingsFolder scoped{store.path()};
+};
+
+TEST_F(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
 {
     const struct {
         const char *how;
@@ -33,8 +89,205 @@ TEST(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
     }
 }
 
-TEST(ProjectWindow, IsTheMainWindowByName)
+TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
 {
+    fixtures::ProgramFolder folder({.units = true});
+    QTemporaryDir files;
+    const QString exported = files.filePath("line4.txt");
+    ui::TestDialogs dialogs;
     frmProjectWindow window;
-    EXPECT_EQ(window.objectName(), QStringLiteral("frmProjectWindow"));
+
+    dialogs.QueueInput("Line 4");
+    Trigger(window, "mnuNewProject");
+    const std::int32_t project = Current().CurrentProjectID;
+    ASSERT_NE(project, 0);
+    EXPECT_EQ(TreeTexts(window), QStringList({"Line 4"}));
+
+    dialogs.QueueInput("Line 4 infeed");
+    Trigger(window, "mnuRenameProject");
+    EXPECT_EQ(TreeTexts(window), QStringList({"Line 4 infeed"}));
+
+    dialogs.QueueModal("frmProjectNotes", [](QWidget *w) {
+        w->findChild<QPlainTextEdit *>("txtNotes")->setPlainText("Belt axis, 2 shifts");
+        w->findChild<QPushButton *>("cmdOK")->click();
+    });
+    Trigger(window, "mnuProjectNotes");
+    EXPECT_EQ(RowOf("Projects", "ProjectID", project)["Notes1"].toString(), "Belt axis, 2 shifts");
+
+    dialogs.QueueModal("frmUserInfo", [](QWidget *w) {
+        w->findChild<QLineEdit *>("txtName")->setText("A. Engineer");
+        w->findChild<QLineEdit *>("txtCompany")->setText("Machines Ltd");
+        w->findChild<QPushButton *>("cmdOK")->click();
+    });
+    Trigger(window, "mnuOptionsUserInfo");
+    EXPECT_EQ(settings::GetSetting("User Info", "Name"), "A. Engineer");
+    EXPECT_EQ(settings::GetSetting("User Info", "Company"), "Machines Ltd");
+    EXPECT_EQ(settings::GetSetting("User Info", "Phone"), "");
+
+    dialogs.QueueModal("frmSetDefaultUnits", [](QWidget *w) {
+        w->findChild<QPushButton *>("cmdEnglish")->click();
+        w->findChild<QPushButton *>("cmdSave")->click();
+    });
+    Trigger(window, "mnuOptionsDefaultUnits");
+    EXPECT_EQ(settings::GetSetting("Default Units 440", "Torque"), "lb-in     ");
+
+    // Mechanisms come from a fixture (their windows belong to other areas).
+    FullMechanismAdd(project, "Infeed screw", 1);
+    fixtures::AddMechanism(project, "Turntable", "Rotary");
+    window.ProjectTreeFill();
+
+    dialogs.QueueInput("Line 4 copy");
+    Trigger(window, "mnuCopyProject");
+    const QStringList tree = {"Line 4 infeed", "  Infeed screw", "  Turntable",
+                              "Line 4 copy",   "  Infeed screw", "  Turntable"};
+    EXPECT_EQ(TreeTexts(window), tree);
+
+    window.TreeSelect(project);
+    dialogs.QueueSaveFile(exported);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger(window, "mnuFileExport");
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Exported 1 project(s) and 2 mechanism(s)"));
+
+    window.TreeSelect(project);
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Trigger(window, "mnuDeleteProject");
+    EXPECT_EQ(TreeTexts(window), QStringList(tree.mid(3)));
+    EXPECT_EQ(Current().CurrentProjectID, 0);
+
+    dialogs.QueueOpenFile(exported);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger(window, "mnuFileImport");
+    EXPECT_EQ(dialogs.Shown().back().text, "Imported 1 project and 2 mechanisms.");
+    EXPECT_EQ(TreeTexts(window), QStringList(tree.mid(3) + tree.mid(0, 3)));
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
 }
+
+TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
+{
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    frmProjectWindow window;
+    dialogs.QueueInput(QString(45, u'n'));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger(window, "mnuNewProject");
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Enter project name:");
+    EXPECT_EQ(dialogs.Shown()[1].text, "Project name can't exceed 40 characters.  Your entry will be truncated.");
+    EXPECT_EQ(dialogs.Shown()[1].title, "Too many characters in entry");
+    EXPECT_EQ(TreeTexts(window), QStringList({QString(40, u'n')}));
+
+    dialogs.QueueInput(""); // Cancel: nothing made
+    Trigger(window, "mnuNewProject");
+    EXPECT_EQ(TreeTexts(window).size(), 1);
+}
+
+TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
+{
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t screw = fixtures::AddMechanism(project, "Screw", "Leadscrew", {{"logResultsCalculated", false}});
+    const std::int32_t gone = fixtures::AddMechanism(project, "Gone", "Leadscrew");
+    frmProjectWindow window;
+    window.show();
+
+    window.TreeSelect(project, gone);
+    Databases().dbMech->Execute("DELETE FROM LeadScrews WHERE MechID = ?", {gone});
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window.MechanismOpen();
+    EXPECT_EQ(dialogs.Shown().back().text, "That mechanism is not in the database!");
+    EXPECT_EQ(dialogs.Shown().back().title, "Error");
+
+    window.TreeSelect(project, screw);
+    EXPECT_EQ(window.CurrentMechanism(), screw);
+    EXPECT_EQ(Current().CurrentMechID, screw);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click(window, "cmdSizeMotor");
+    EXPECT_EQ(dialogs.Shown().back().title, "Unable to size motor");
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window.MechanismOpen(); // the leadscrew window is not part of this build
+    EXPECT_EQ(dialogs.Shown().back().text, ui::NotAvailableText("frmLeadScrewMain"));
+    EXPECT_TRUE(window.isVisible());
+
+    // A registered window opens in place of the main window, which comes back when it closes.
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory fake("frmLeadScrewMain", [&](QWidget *) { return opened = new QWidget; });
+    window.MechanismOpen();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(Flags().NewMechanism);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isVisible());
+
+    Click(window, "cmdNewLeadscrew");
+    EXPECT_TRUE(Flags().NewMechanism);
+    ASSERT_TRUE(opened->isVisible());
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
+{
+    settings::SaveSetting("Settings", "Tooltips", "On");
+    ui::TestDialogs dialogs;
+    QTemporaryDir programFolder;
+    const QString previous = Program().AppFolder;
+    Program().AppFolder = programFolder.path() + '/';
+    {
+        frmProjectWindow window;
+        QAction *tooltips = window.findChild<QAction *>("mnuHelpTooltips");
+        EXPECT_TRUE(tooltips->isChecked());
+
+        Trigger(window, "mnuSetLanguage2");
+        EXPECT_EQ(Flags().LanguageOffset, 20000);
+        EXPECT_TRUE(window.findChild<QAction *>("mnuSetLanguage2")->isChecked());
+        EXPECT_FALSE(window.findChild<QAction *>("mnuSetLanguage0")->isChecked());
+        EXPECT_EQ(window.findChild<QAction *>("mnuSetLanguage2")->text(), "Deutsch");
+
+        desktop::ScopedOpenRecorder opened;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Trigger(window, "mnuHelpContents");
+        EXPECT_TRUE(dialogs.Shown().back().text.contains("help file"));
+        EXPECT_TRUE(opened.Requests().isEmpty());
+        QFile help(programFolder.filePath("quarveltonix.chm"));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.close();
+        Trigger(window, "mnuHelpContents");
+        EXPECT_EQ(opened.Requests().size(), 1);
+
+        tooltips->trigger();
+        dialogs.QueueAnswer(ui::Answer::Yes);
+        window.close();
+    }
+    EXPECT_EQ(settings::GetSetting("Settings", "Tooltips"), "Off");
+    Program().AppFolder = previous;
+}
+
+TEST_F(ProjectWindow, BadImportFileSaysSoAndChangesNothing)
+{
+    fixtures::ProgramFolder folder;
+    fixtures::AddProject("Kept");
+    QTemporaryDir files;
+    QFile bad(files.filePath("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("[~Projects]\r\nPROJECTNAME=New\r\n[~Leadscrews]\r\nsngLead=fast\r\n");
+    bad.close();
+
+    ui::TestDialogs dialogs;
+    frmProjectWindow window;
+    dialogs.QueueOpenFile(bad.fileName());
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger(window, "mnuFileImport");
+    const QString text = dialogs.Shown().back().text;
+    EXPECT_TRUE(text.contains("Line 4:")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Nothing was imported.")) << text.toStdString();
+    EXPECT_EQ(TreeTexts(window), QStringList({"Kept"}));
+}
+
+} // namespace

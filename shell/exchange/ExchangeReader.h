@@ -1,0 +1,46 @@
+#pragma once
+// Reading a project exchange file into the projects database (the format is described in
+// docs/EXCHANGE_FORMAT.md). The reader is tolerant where nothing is lost: unknown sections and
+// fields are skipped and listed in the summary. It is strict where data would be lost or wrong: a
+// line that is neither a section nor a field, a value that does not fit its column, an overlong
+// line, characters that are not text, or a file cut off in the middle of a line make the whole
+// import fail with the line number, and nothing is imported (one transaction).
+// Every key is numbered anew; key columns are never taken from the file.
+#include "common/errors/AppError.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <cstdint>
+
+namespace exchange {
+
+// Longest line the reader accepts, in bytes.
+inline constexpr qsizetype MaxLineBytes = 64 * 1024;
+
+class ExchangeError : public AppError {
+public:
+    ExchangeError(int line, const QString &reason);
+    int Line() const { return line_; }   // 0: the file as a whole
+    const QString &Reason() const { return reason_; }
+
+private:
+    int line_;
+    QString reason_;
+};
+
+struct ImportSummary {
+    int projects = 0;
+    int mechanisms = 0;
+    std::int32_t firstProjectId = 0;   // the first project added; 0 when none
+    QStringList skipped;       // what was left out, with its line
+    QString Text() const;      // "Imported 1 project and 2 mechanisms." and what was skipped
+};
+
+// Imports the file's rows. Mechanisms before the first project go into `currentProjectId`.
+// Raises ExchangeError (nothing imported) or a database error (rolled back).
+ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId);
+
+// Reads the file and imports it; a file that cannot be read raises ExchangeError with line 0.
+ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId);
+
+} // namespace exchange

@@ -1,0 +1,159 @@
+#include "shell/exchange/ExchangeValues.h"
+
+#include "platform/dao/Types.h"
+
+#include <QDateTime>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace exchange {
+namespace {
+
+QString Escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString Unescaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\\' || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = text[i + 1];
+        if (next == u'\\')
+            out += u'\\';
+        else if (next == u'r')
+            out += u'\r';
+        else if (next == u'n')
+            out += u'\n';
+        else {
+            out += c; // not an escape of ours: kept as written
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// The shortest text that reads back as the same number of the column's precision.
+template <typename T>
+QString ShortestNumber(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+bool NumberRead(QString text, double &number)
+{
+    text = text.trimmed();
+    if (text.contains(u',') && !text.contains(u'.'))
+        text.replace(u',', u'.');
+    bool ok = false;
+    number = text.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
+bool IntegerRead(const QString &text, qint64 low, qint64 high, dao::Value &value)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < low || n > high)
+        return false;
+    value = dao::Value(static_cast<int>(n));
+    return true;
+}
+
+} // namespace
+
+QString ValueWrite(const dao::FieldDef &field, const dao::Value &value)
+{
+    if (dao::IsNull(value))
+        return {};
+    switch (field.Type) {
+    case dao::FieldType::Boolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case dao::FieldType::Single:
+        return ShortestNumber(value.toFloat());
+    case dao::FieldType::Double:
+    case dao::FieldType::Currency:
+        return ShortestNumber(value.toDouble());
+    case dao::FieldType::Byte:
+    case dao::FieldType::Integer:
+    case dao::FieldType::Long:
+        return QString::number(value.toLongLong());
+    case dao::FieldType::Date:
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        return Escaped(value.toString());
+    }
+}
+
+bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value)
+{
+    const bool isText = field.Type == dao::FieldType::Text || field.Type == dao::FieldType::Memo;
+    if (text.isEmpty() || (!isText && text.trimmed().isEmpty())) {
+        value = isText && field.AllowZeroLength ? dao::Value(QString()) : dao::Null();
+        return true;
+    }
+    switch (field.Type) {
+    case dao::FieldType::Boolean: {
+        const QString t = text.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") ||
+            t == QLatin1String("1"))
+            value = true;
+        else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+            value = false;
+        else
+            return false;
+        return true;
+    }
+    case dao::FieldType::Single:
+    case dao::FieldType::Double:
+    case dao::FieldType::Currency: {
+        double number = 0;
+        if (!NumberRead(text, number))
+            return false;
+        if (field.Type == dao::FieldType::Single && std::fabs(number) > std::numeric_limits<float>::max())
+            return false;
+        value = number;
+        return true;
+    }
+    case dao::FieldType::Byte:
+        return IntegerRead(text, 0, 255, value);
+    case dao::FieldType::Integer:
+        return IntegerRead(text, -32768, 32767, value);
+    case dao::FieldType::Long:
+        return IntegerRead(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value);
+    case dao::FieldType::Date: {
+        const QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+        if (!date.isValid())
+            return false;
+        value = date;
+        return true;
+    }
+    default:
+        value = Unescaped(text);
+        return true;
+    }
+}
+
+} // namespace exchange

@@ -1,0 +1,113 @@
+#include "shell/exchange/ExchangeWriter.h"
+
+#include "common/errors/AppError.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Types.h"
+#include "shell/exchange/ExchangeSections.h"
+#include "shell/exchange/ExchangeValues.h"
+#include "shell/projects/MechanismTables.h"
+
+#include <QSaveFile>
+#include <map>
+
+namespace exchange {
+namespace {
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+class Writer {
+public:
+    explicit Writer(dao::Database &db) : db_(db) {}
+
+    // Writes one section per row of `table` where `column` = `value`; the number of rows.
+    int Rows(const QString &table, const QString &column, const dao::Value &value, const QString &order = QString())
+    {
+        const dao::TableDef &def = Definition(table);
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(dao::QuoteName(table), dao::QuoteName(column));
+        sql += order.isEmpty() ? QStringLiteral(" ORDER BY rowid") : QStringLiteral(" ORDER BY ") + order;
+        auto rs = db_.OpenRecordset(sql, dao::RecordsetType::Snapshot, {value});
+        int rows = 0;
+        for (; !rs->Eof(); rs->MoveNext(), ++rows) {
+            text_ += SectionLine(table).toUtf8() + LineEnd;
+            for (const dao::FieldDef &field : def.Fields)
+                text_ += (field.Name + QLatin1Char('=') + ValueWrite(field, rs->Get(field.Name))).toUtf8() + LineEnd;
+        }
+        return rows;
+    }
+
+    QByteArray &Text() { return text_; }
+
+private:
+    const dao::TableDef &Definition(const QString &table)
+    {
+        auto it = definitions_.find(table);
+        if (it == definitions_.end())
+            it = definitions_.emplace(table, db_.TableDefinition(table)).first;
+        return it->second;
+    }
+
+    dao::Database &db_;
+    QByteArray text_;
+    std::map<QString, dao::TableDef> definitions_;
+};
+
+} // namespace
+
+std::vector<std::int32_t> AllProjectIds()
+{
+    auto rs = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT ProjectID FROM Projects ORDER BY ProjectID"),
+                                                dao::RecordsetType::Snapshot);
+    std::vector<std::int32_t> ids;
+    for (; !rs->Eof(); rs->MoveNext())
+        ids.push_back(dao::ToLong(rs->Get(0)));
+    return ids;
+}
+
+QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount *count)
+{
+    dao::Database &db = *Databases().dbMech;
+    dao::Transaction reading(db); // one consistent view, and fast reads
+    Writer writer(db);
+    ExportCount counted;
+    for (std::int32_t projectId : projectIds) {
+        if (writer.Rows(QStringLiteral("Projects"), QStringLiteral("ProjectID"), projectId) == 0)
+            continue;
+        ++counted.projects;
+        auto mechanisms = db.OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE ProjectID = ? ORDER BY MechID"),
+                                           dao::RecordsetType::Snapshot, {projectId});
+        for (; !mechanisms->Eof(); mechanisms->MoveNext()) {
+            const dao::Value mechId = mechanisms->Get(QStringLiteral("MechID"));
+            writer.Rows(QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId);
+            ++counted.mechanisms;
+            for (const projects::PartLink &link : projects::PartLinks()) {
+                const dao::Value partId = mechanisms->Get(link.idColumn);
+                if (!dao::IsNull(partId))
+                    writer.Rows(link.table, link.keyColumn, partId);
+            }
+            writer.Rows(QStringLiteral("Profiles"), QStringLiteral("MechID"), mechId);
+            writer.Rows(QStringLiteral("ProfilePoints"), QStringLiteral("ProfileID"), mechId,
+                        QStringLiteral("sngTime, rowid"));
+        }
+    }
+    reading.Commit();
+    if (count)
+        *count = counted;
+    return std::move(writer.Text());
+}
+
+ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> &projectIds)
+{
+    ExportCount count;
+    const QByteArray text = ExchangeText(projectIds, &count);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw AppError(ErrorNumbers::PathFileAccess,
+                       QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
+                       QStringLiteral("ExchangeExport"));
+    return count;
+}
+
+} // namespace exchange

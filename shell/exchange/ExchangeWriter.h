@@ -1,0 +1,26 @@
+#pragma once
+// Writing projects to a project exchange file (the format is described in docs/EXCHANGE_FORMAT.md).
+#include <QByteArray>
+#include <cstdint>
+#include <vector>
+
+class QString;
+
+namespace exchange {
+
+struct ExportCount {
+    int projects = 0;
+    int mechanisms = 0;
+};
+
+// The file's bytes for these projects (in this order), read from the open projects database.
+QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount *count = nullptr);
+
+// Every project's id in id order.
+std::vector<std::int32_t> AllProjectIds();
+
+// Writes the file through a temporary file renamed into place, so a failure leaves any earlier file
+// whole. Raises AppError (75) with the reason when the file cannot be written.
+ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> &projectIds);
+
+} // namespace exchange

@@ -1,0 +1,24 @@
+#include "shell/projects/NamePrompt.h"
+
+#include "common/texts/mdlInternational.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/projects/ProjectStore.h"
+
+namespace projects {
+
+QString NameAsk(NameKind kind, const QString &defaultName)
+{
+    using mdlInternational::LoadLanguageString;
+    const bool project = kind == NameKind::Project;
+    const QString name = ui::InputBox(project ? LoadLanguageString(2571) : LoadLanguageString(2575),
+                                      project ? LoadLanguageString(2572) : LoadLanguageString(2576), defaultName)
+                             .trimmed();
+    if (name.size() > NameLength) {
+        ui::MsgBox(project ? LoadLanguageString(2573) : LoadLanguageString(2577), ui::Buttons::OK,
+                   LoadLanguageString(2574), ui::Icon::Exclamation);
+        return name.left(NameLength);
+    }
+    return name;
+}
+
+} // namespace projects

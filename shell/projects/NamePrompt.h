@@ -1,0 +1,12 @@
+#pragma once
+// Asking for a project or mechanism name: an input box; a name longer than 40 characters is cut after
+// telling the user so. The empty text means cancelled (or nothing typed).
+#include <QString>
+
+namespace projects {
+
+enum class NameKind { Project, Mechanism };
+
+QString NameAsk(NameKind kind, const QString &defaultName = QString());
+
+} // namespace projects

@@ -1,0 +1,76 @@
+#include "shell/projects/ProjectTreeData.h"
+
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+
+#include <map>
+
+namespace projects {
+namespace {
+
+QString SystemNameOf(const dao::Value &selected, const dao::Value &stepper)
+{
+    if (dao::IsNull(selected))
+        return {};
+    const std::int32_t systemId = dao::ToLong(selected);
+    if (systemId == -1)
+        return {};
+    const bool isStepper = !dao::IsNull(stepper) && dao::ToBool(stepper);
+    auto rs = Databases().dbSystems->OpenRecordset(
+        isStepper ? QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?")
+                  : QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
+        dao::RecordsetType::Snapshot, {systemId});
+    return rs->Eof() ? QString() : rs->Get(0).toString();
+}
+
+} // namespace
+
+QString TreeMechanism::Label() const
+{
+    return systemName.isEmpty() ? name : name + QStringLiteral(" - ") + systemName;
+}
+
+QString NoProjectText()
+{
+    return QStringLiteral("(No project)");
+}
+
+std::vector<TreeProject> ProjectTreeRead()
+{
+    dao::Database &mech = *Databases().dbMech;
+    std::vector<TreeProject> tree;
+    std::map<std::int32_t, std::size_t> indexOf;
+    auto projects = mech.OpenRecordset(QStringLiteral("SELECT ProjectID, PROJECTNAME FROM Projects ORDER BY ProjectID"),
+                                       dao::RecordsetType::Snapshot);
+    for (; !projects->Eof(); projects->MoveNext()) {
+        TreeProject p;
+        p.projectId = dao::ToLong(projects->Get(0));
+        p.name = projects->Get(1).toString();
+        indexOf[p.projectId] = tree.size();
+        tree.push_back(std::move(p));
+    }
+    TreeProject orphans;
+    orphans.name = NoProjectText();
+    auto mechanisms = mech.OpenRecordset(
+        QStringLiteral("SELECT MechID, ProjectID, MechName, MechType, SelectedSystem, SavedSystemIsStepper "
+                       "FROM LeadScrews ORDER BY ProjectID, MechID"),
+        dao::RecordsetType::Snapshot);
+    for (; !mechanisms->Eof(); mechanisms->MoveNext()) {
+        TreeMechanism m;
+        m.mechId = dao::ToLong(mechanisms->Get(0));
+        m.name = mechanisms->Get(2).toString();
+        m.mechType = mechanisms->Get(3).toString();
+        m.systemName = SystemNameOf(mechanisms->Get(4), mechanisms->Get(5));
+        const dao::Value project = mechanisms->Get(1);
+        const auto it = dao::IsNull(project) ? indexOf.end() : indexOf.find(dao::ToLong(project));
+        if (it == indexOf.end())
+            orphans.mechanisms.push_back(std::move(m));
+        else
+            tree[it->second].mechanisms.push_back(std::move(m));
+    }
+    if (!orphans.mechanisms.empty())
+        tree.push_back(std::move(orphans));
+    return tree;
+}
+
+} // namespace projects

@@ -1,0 +1,18 @@
+#pragma once
+// The notes of one project: a multi-line box of at most 750 characters. OK saves, Cancel leaves them.
+#include <QDialog>
+#include <cstdint>
+
+class QPlainTextEdit;
+
+class frmProjectNotes : public QDialog {
+    Q_OBJECT
+public:
+    frmProjectNotes(std::int32_t projectId, QWidget *parent = nullptr);
+
+    void cmdOK_Click();
+
+private:
+    std::int32_t projectId_;
+    QPlainTextEdit *txtNotes_;
+};

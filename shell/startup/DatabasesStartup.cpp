@@ -1,0 +1,33 @@
+#include "shell/startup/DatabasesStartup.h"
+
+#include "common/errors/AppError.h"
+#include "database/Databases.h"
+#include "platform/ui/Dialogs.h"
+
+#include <exception>
+
+QString DatabasesOpenFailureText(int number, const QString &description)
+{
+    return QStringLiteral("Quarveltonix could not open its databases in %1.\r\n\r\nError %2: %3")
+        .arg(mdlDatabase::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
+}
+
+bool ProgramDatabasesOpen()
+{
+    int number = ErrorNumbers::InternalError;
+    QString description;
+    try {
+        mdlDatabase::DatabasesCreateMissing();
+        mdlDatabase::DatabasesOpen();
+        return true;
+    } catch (const AppError &e) {
+        number = e.Number();
+        description = e.Description();
+    } catch (const std::exception &e) {
+        description = QString::fromLocal8Bit(e.what());
+    }
+    mdlDatabase::DatabasesClose();
+    ui::MsgBox(DatabasesOpenFailureText(number, description), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+               ui::Icon::Critical);
+    return false;
+}

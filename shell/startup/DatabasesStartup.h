@@ -1,0 +1,11 @@
+#pragma once
+// Opening the program's databases at start-up: a first start builds them from the data folder, then
+// both open with their shared recordsets. A failure is told to the user; the program then ends.
+
+#include <QString>
+
+// True when the databases are open. On a failure the message names the error and nothing is open.
+bool ProgramDatabasesOpen();
+
+// The text shown when the databases cannot be opened.
+QString DatabasesOpenFailureText(int number, const QString &description);

@@ -1,0 +1,88 @@
+#include "MechanismRows.h"
+
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/Types.h"
+#include "shell/projects/MechanismTables.h"
+
+namespace shelltest {
+
+QVariantMap FilledValues(const QString &table, int seed)
+{
+    QVariantMap values;
+    int i = 0;
+    for (const dao::FieldDef &field : Databases().dbMech->TableDefinition(table).Fields) {
+        ++i;
+        if (field.Attributes & dao::FieldAttribute::AutoIncrement)
+            continue;
+        switch (field.Type) {
+        case dao::FieldType::Boolean:
+            values[field.Name] = (i + seed) % 2 == 0;
+            break;
+        case dao::FieldType::Integer:
+        case dao::FieldType::Long:
+            values[field.Name] = seed * 100 + i;
+            break;
+        case dao::FieldType::Single:
+            values[field.Name] = 0.1 * (seed + 1) * i + 1.0 / 3.0;
+            break;
+        default:
+            // Texts with the characters the format escapes, cut by the column to its width.
+            values[field.Name] = QStringLiteral("%1 %2\\x=y\r\n%3").arg(field.Name).arg(seed).arg(i);
+        }
+    }
+    return values;
+}
+
+std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points)
+{
+    dao::Database &db = *Databases().dbMech;
+    QVariantMap mechanism = FilledValues(QStringLiteral("LeadScrews"), seed);
+    mechanism.remove(QStringLiteral("ProjectID"));
+    mechanism.remove(QStringLiteral("MechName"));
+    mechanism.remove(QStringLiteral("MechType"));
+    int n = 0;
+    for (const projects::PartLink &link : projects::PartLinks()) {
+        QVariantMap part = FilledValues(link.table, seed + ++n);
+        mechanism[link.idColumn] = static_cast<std::int32_t>(fixtures::AddRow(db, link.table, part));
+    }
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, name, QStringLiteral("Leadscrew"), mechanism);
+    db.Execute(QStringLiteral("UPDATE Cylinders SET lngMechID = ? WHERE lngCylinderID = ?"),
+               {mechId, mechanism[QStringLiteral("LoadCouplingID")]});
+    QVariantMap profile = FilledValues(QStringLiteral("Profiles"), seed);
+    profile[QStringLiteral("MechID")] = mechId;
+    fixtures::AddRow(db, QStringLiteral("Profiles"), profile);
+    for (int p = 0; p < points; ++p) {
+        QVariantMap point = FilledValues(QStringLiteral("ProfilePoints"), seed + p);
+        point[QStringLiteral("ProfileID")] = mechId;
+        point[QStringLiteral("sngTime")] = 0.5 * p;
+        fixtures::AddRow(db, QStringLiteral("ProfilePoints"), point);
+    }
+    return mechId;
+}
+
+QVariantMap RowOf(const QString &table, const QString &column, const QVariant &value)
+{
+    auto rs = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(dao::QuoteName(table), dao::QuoteName(column)),
+        dao::RecordsetType::Snapshot, {value});
+    QVariantMap row;
+    if (rs->Eof())
+        return row;
+    const QStringList names = rs->FieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        row[names[i]] = rs->Get(i);
+    return row;
+}
+
+int RowCount(const QString &table, const QString &column, const QVariant &value)
+{
+    auto rs = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(dao::QuoteName(table), dao::QuoteName(column)),
+        dao::RecordsetType::Snapshot, {value});
+    return dao::ToLong(rs->Get(0));
+}
+
+} // namespace shelltest

@@ -1,0 +1,77 @@
+// Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
+// a clear message and leaves nothing open.
+#include "common/QStringPrint.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "platform/ui/TestDialogs.h"
+#include "shell/startup/DatabasesStartup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabasesStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = Program().AppFolder;
+        Program().AppFolder = folder.path() + QLatin1Char('/');
+        qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
+    }
+    void TearDown() override
+    {
+        mdlDatabase::DatabasesClose();
+        qunsetenv("QV_DATA_DIR");
+        Program().AppFolder = previous;
+    }
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
+{
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(ProgramDatabasesOpen());
+    EXPECT_TRUE(Databases().IsOpen());
+    EXPECT_TRUE(QFileInfo::exists(mdlDatabase::SystemsPath()));
+    EXPECT_TRUE(QFileInfo::exists(mdlDatabase::MechPath()));
+    EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
+}
+
+TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
+{
+    const struct {
+        const char *what;
+        bool junkFiles;
+        const char *dataFolder;
+    } cases[] = {
+        {"damaged files", true, nullptr},
+        {"no scripts to build from", false, "/nonexistent/quarveltonix-data"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(mdlDatabase::SystemsPath());
+        QFile::remove(mdlDatabase::MechPath());
+        if (c.junkFiles) {
+            for (const QString &path : {mdlDatabase::SystemsPath(), mdlDatabase::MechPath()}) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(4096, '\x5a'));
+            }
+        }
+        if (c.dataFolder)
+            qputenv("QV_DATA_DIR", c.dataFolder);
+        ui::TestDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(ProgramDatabasesOpen()) << c.what;
+        EXPECT_FALSE(Databases().IsOpen()) << c.what;
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << c.what;
+        EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
+        EXPECT_TRUE(dialogs.Shown()[0].text.contains("Error ")) << c.what;
+    }
+}
+
+} // namespace

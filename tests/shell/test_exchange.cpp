@@ -1,0 +1,209 @@
+// The project exchange file: a round trip gives the same file but for the identifiers; keys are
+// numbered anew and links rewritten; bad files say which line is wrong and import nothing.
+#include "common/QStringPrint.h"
+#include "MechanismRows.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "shell/exchange/ExchangeReader.h"
+#include "shell/exchange/ExchangeWriter.h"
+#include "shell/projects/MechanismTables.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace shelltest;
+
+namespace {
+
+// The file with the values of identifier columns blanked out.
+QString WithoutIdentifiers(const QByteArray &file)
+{
+    QStringList keys = {"ProjectID", "MechID", "ProfileID", "lngMechID", "lngCylinderID", "lngReducerID"};
+    for (const projects::PartLink &link : projects::PartLinks())
+        keys << link.idColumn;
+    QString text = QString::fromUtf8(file);
+    text.replace(QRegularExpression(QStringLiteral("^(%1)=.*$").arg(keys.join(u'|')),
+                                    QRegularExpression::MultilineOption),
+                 QStringLiteral("\\1=#"));
+    return text;
+}
+
+int AllRows()
+{
+    int rows = 0;
+    for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
+        rows += Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
+    for (const projects::PartLink &link : projects::PartLinks())
+        rows += Databases().dbMech->OpenRecordset(link.table)->RecordCount();
+    return rows;
+}
+
+std::int32_t LastProject()
+{
+    return exchange::AllProjectIds().back();
+}
+
+class Exchange : public ::testing::Test {
+protected:
+    fixtures::ProgramFolder folder;
+};
+
+TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
+{
+    const std::int32_t project =
+        fixtures::AddProject("Line 4", {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
+    FullMechanismAdd(project, "Every table", 1, 4);
+    fixtures::AddMechanism(project, "Bare", "Rotary");
+
+    exchange::ExportCount count;
+    const QByteArray first = exchange::ExchangeText({project}, &count);
+    EXPECT_EQ(count.projects, 1);
+    EXPECT_EQ(count.mechanisms, 2);
+    for (const projects::PartLink &link : projects::PartLinks())
+        EXPECT_TRUE(first.contains("[~" + link.table.toUtf8() + "]\r\n")) << link.table.toStdString();
+    EXPECT_TRUE(first.contains("[~Leadscrews]\r\n"));
+    EXPECT_TRUE(first.contains("Notes1=first\\r\\nsecond \\\\ third\r\n"));
+
+    const exchange::ImportSummary summary = exchange::ExchangeImport(first, 0);
+    EXPECT_EQ(summary.projects, 1);
+    EXPECT_EQ(summary.mechanisms, 2);
+    EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
+    const std::int32_t imported = LastProject();
+    ASSERT_NE(imported, project);
+    EXPECT_EQ(summary.firstProjectId, imported);
+    const QByteArray second = exchange::ExchangeText({imported});
+    EXPECT_NE(first, second);
+    EXPECT_EQ(WithoutIdentifiers(first), WithoutIdentifiers(second));
+}
+
+TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t original = FullMechanismAdd(project, "Axis", 1, 2);
+    const QByteArray file = exchange::ExchangeText({project});
+    exchange::ExchangeImport(file, 0);
+    exchange::ExchangeImport(file, 0); // twice: two independent copies
+
+    const std::vector<std::int32_t> projects = exchange::AllProjectIds();
+    ASSERT_EQ(projects.size(), 3u);
+    const QVariantMap before = RowOf("LeadScrews", "MechID", original);
+    std::set<int> seenParts;
+    for (std::size_t i = 1; i < projects.size(); ++i) {
+        const QVariantMap mech = RowOf("LeadScrews", "ProjectID", projects[i]);
+        const int mechId = mech["MechID"].toInt();
+        EXPECT_NE(mechId, original);
+        for (const projects::PartLink &link : projects::PartLinks()) {
+            const QVariantMap part = RowOf(link.table, link.keyColumn, mech[link.idColumn]);
+            ASSERT_FALSE(part.isEmpty()) << link.table.toStdString();
+            if (part.contains("lngMechID"))
+                EXPECT_EQ(part["lngMechID"].toInt(), mechId) << link.table.toStdString();
+            EXPECT_NE(mech[link.idColumn], before[link.idColumn]) << link.table.toStdString();
+        }
+        EXPECT_TRUE(seenParts.insert(mech["LoadCouplingID"].toInt()).second);
+        EXPECT_EQ(RowCount("Profiles", "MechID", mechId), 1);
+        EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", mechId), 2);
+    }
+}
+
+TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    QByteArray file = "[~Leadscrews]\n"
+                      "MechName=M\xfcller axis\n"   // Windows-1252, LF line ends
+                      "MechType=Leadscrew\n"
+                      "sngLead=2,5\n"
+                      "logResultsCalculated=-1\n"
+                      "Colour=blue\n"
+                      "[~Gearboxes]\n"
+                      "Ratio=3\n"
+                      "[~Profiles]\n"
+                      "ValidProfile=0\n";
+    const exchange::ImportSummary summary = exchange::ExchangeImport(file, current);
+    EXPECT_EQ(summary.projects, 0);
+    EXPECT_EQ(summary.mechanisms, 1);
+    ASSERT_EQ(summary.skipped.size(), 2) << summary.Text().toStdString();
+    EXPECT_TRUE(summary.skipped[0].contains("Colour"));
+    EXPECT_TRUE(summary.skipped[1].contains("[~Gearboxes]"));
+    EXPECT_TRUE(summary.Text().startsWith("Imported 0 projects and 1 mechanism."));
+
+    const QVariantMap mech = RowOf("LeadScrews", "ProjectID", current);
+    EXPECT_EQ(mech["MechName"].toString(), QString::fromUtf8("M\u00fcller axis"));
+    EXPECT_FLOAT_EQ(mech["sngLead"].toFloat(), 2.5f);
+    EXPECT_TRUE(mech["logResultsCalculated"].toBool());
+    EXPECT_EQ(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool(), false);
+}
+
+TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FullMechanismAdd(project, "Axis", 1);
+    const QByteArray good = exchange::ExchangeText({project});
+    const int rowsBefore = AllRows();
+
+    QByteArray wrongType = good;
+    const qsizetype at = wrongType.indexOf("\r\nsngLead=");
+    ASSERT_GT(at, 0);
+    wrongType.insert(at + 10, "abc");
+    const int wrongTypeLine = int(good.left(at).count('\n')) + 2;
+
+    QByteArray junk(4096, '\0');
+    QRandomGenerator generator(7);
+    for (char &c : junk)
+        c = static_cast<char>(generator.bounded(256));
+    junk[0] = '\x01';
+    const QByteArray truncated = good.left(at + 6);
+
+    const struct {
+        const char *what;
+        QByteArray file;
+        int line;
+        const char *says;
+    } cases[] = {
+        {"truncated", truncated, int(truncated.count('\n')) + 1, "ends in the middle"},
+        {"field of the wrong type", wrongType, wrongTypeLine, "does not fit its column"},
+        {"10 MB line", "[~Projects]\r\nPROJECTNAME=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n", 2, "longer than"},
+        {"binary junk", junk, 1, "not text"},
+        {"not a field", "[~Projects]\r\nPROJECTNAME=A\r\njust words\r\n", 3, "neither a section nor a field"},
+        {"field before any section", "PROJECTNAME=A\r\n[~Projects]\r\n", 1, "before the first section"},
+    };
+    for (const auto &c : cases) {
+        try {
+            exchange::ExchangeImport(c.file, project);
+            ADD_FAILURE() << c.what << ": imported";
+        } catch (const exchange::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << c.what << ": "
+                                                                                 << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Line %1: ").arg(c.line))) << c.what;
+        }
+        EXPECT_EQ(AllRows(), rowsBefore) << c.what;
+    }
+}
+
+TEST_F(Exchange, ExportReplacesTheFileWholeAndReportsAFolderItCannotWrite)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    fixtures::AddMechanism(project, "M");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'o'));
+    old.close();
+
+    const exchange::ExportCount count = exchange::ExchangeExport(path, exchange::AllProjectIds());
+    EXPECT_EQ(count.mechanisms, 1);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), exchange::ExchangeText({project}));
+
+    EXPECT_THROW(exchange::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), AppError);
+}
+
+} // namespace

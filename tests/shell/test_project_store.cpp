@@ -1,0 +1,127 @@
+// Projects and mechanisms in the projects database: copies carry every column and point at their own
+// part, profile and point rows; deletions take what belongs to the mechanism and leave the rest; the
+// tree shows every mechanism, those without a project under "(No project)".
+#include "common/QStringPrint.h"
+#include "MechanismRows.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "shell/projects/MechanismTables.h"
+#include "shell/projects/ProjectStore.h"
+#include "shell/projects/ProjectTreeData.h"
+
+#include <gtest/gtest.h>
+
+using namespace shelltest;
+
+namespace {
+
+QVariantMap Without(QVariantMap row, const QStringList &columns)
+{
+    for (const QString &c : columns)
+        row.remove(c);
+    return row;
+}
+
+class ProjectStore : public ::testing::Test {
+protected:
+    fixtures::ProgramFolder folder;
+};
+
+TEST_F(ProjectStore, MechanismCopyHasItsOwnPartsProfileAndPoints)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t original = FullMechanismAdd(project, "Axis", 1);
+    const QVariantMap before = RowOf("LeadScrews", "MechID", original);
+
+    const std::int32_t copy = projects::MechanismCopy(original, project, "Copy of Axis");
+    ASSERT_NE(copy, original);
+    const QVariantMap copied = RowOf("LeadScrews", "MechID", copy);
+    EXPECT_EQ(copied["MechName"].toString(), "Copy of Axis");
+
+    QStringList idColumns = {"MechID", "MechName"};
+    for (const projects::PartLink &link : projects::PartLinks()) {
+        idColumns << link.idColumn;
+        const QVariant oldKey = before[link.idColumn];
+        const QVariant newKey = copied[link.idColumn];
+        ASSERT_FALSE(newKey.isNull()) << link.table.toStdString();
+        EXPECT_NE(newKey, oldKey) << link.table.toStdString();
+        const QVariantMap oldPart = RowOf(link.table, link.keyColumn, oldKey);
+        const QVariantMap newPart = RowOf(link.table, link.keyColumn, newKey);
+        if (newPart.contains("lngMechID")) // reducer rows have no mechanism column
+            EXPECT_EQ(newPart["lngMechID"].toInt(), copy) << link.table.toStdString();
+        EXPECT_EQ(Without(newPart, {link.keyColumn, "lngMechID"}), Without(oldPart, {link.keyColumn, "lngMechID"}))
+            << link.table.toStdString();
+    }
+    EXPECT_EQ(Without(copied, idColumns), Without(before, idColumns));
+    EXPECT_EQ(Without(RowOf("Profiles", "MechID", copy), {"MechID"}),
+              Without(RowOf("Profiles", "MechID", original), {"MechID"}));
+    EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", copy), 3);
+    EXPECT_EQ(RowOf("LeadScrews", "MechID", original), before); // the original is untouched
+}
+
+TEST_F(ProjectStore, ProjectCopyAndDeleteTakeTheMechanismsAlong)
+{
+    const std::int32_t project = fixtures::AddProject("P", {{"Notes1", "n1"}, {"PreparedForName", "Ann"}});
+    const std::int32_t a = FullMechanismAdd(project, "A", 1);
+    FullMechanismAdd(project, "B", 2, 0);
+    const std::int32_t other = fixtures::AddProject("Other");
+    const std::int32_t kept = FullMechanismAdd(other, "C", 3);
+
+    const std::int32_t copy = projects::ProjectCopy(project, "P2");
+    EXPECT_EQ(projects::ProjectName(copy), "P2");
+    EXPECT_EQ(RowOf("Projects", "ProjectID", copy)["PreparedForName"].toString(), "Ann");
+    EXPECT_EQ(RowCount("LeadScrews", "ProjectID", copy), 2);
+
+    const QVariant partOfA = RowOf("LeadScrews", "MechID", a)["LoadCouplingID"];
+    projects::ProjectDelete(project);
+    EXPECT_EQ(RowCount("Projects", "ProjectID", project), 0);
+    EXPECT_EQ(RowCount("LeadScrews", "ProjectID", project), 0);
+    EXPECT_EQ(RowCount("Profiles", "MechID", a), 0);
+    EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", a), 0);
+    EXPECT_EQ(RowCount("Cylinders", "lngCylinderID", partOfA), 1); // part rows stay
+    EXPECT_EQ(RowCount("LeadScrews", "ProjectID", copy), 2);
+    EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", kept), 3);
+}
+
+TEST_F(ProjectStore, NamesAndNotesKeepToTheirWidths)
+{
+    const std::int32_t project = projects::ProjectCreate(QString(50, u'x'));
+    EXPECT_EQ(projects::ProjectName(project).size(), 40);
+    const std::int32_t mech = fixtures::AddMechanism(project, "M");
+    projects::MechanismRename(mech, "Renamed");
+    EXPECT_EQ(projects::MechanismName(mech), "Renamed");
+
+    const QString notes = QString(300, u'a') + QString(300, u'b') + QString(300, u'c');
+    projects::ProjectNotesSave(project, notes);
+    const QVariantMap row = RowOf("Projects", "ProjectID", project);
+    EXPECT_EQ(row["Notes1"].toString(), QString(250, u'a'));
+    EXPECT_EQ(row["Notes3"].toString(), QString(100, u'b') + QString(150, u'c'));
+    EXPECT_EQ(projects::ProjectNotes(project), notes.left(750));
+}
+
+TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
+{
+    fixtures::AddSystem(7, "Servo 7", 12);
+    const std::int32_t p1 = fixtures::AddProject("First");
+    const std::int32_t p2 = fixtures::AddProject("Second");
+    fixtures::AddMechanism(p2, "Sized", "Leadscrew", {{"SelectedSystem", 7}, {"SavedSystemIsStepper", false}});
+    fixtures::AddMechanism(p2, "Missing system", "Rotary", {{"SelectedSystem", 99}});
+    fixtures::AddMechanism(p2, "None", "Rotary", {{"SelectedSystem", -1}});
+    fixtures::AddMechanism(0, "Saved without project", "Conveyor");
+    fixtures::AddMechanism(p1 + 1000, "Of a deleted project", "Conveyor");
+
+    const std::vector<projects::TreeProject> tree = projects::ProjectTreeRead();
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree[0].name, "First");
+    EXPECT_TRUE(tree[0].mechanisms.empty());
+    ASSERT_EQ(tree[1].mechanisms.size(), 3u);
+    EXPECT_EQ(tree[1].mechanisms[0].Label(), "Sized - Servo 7");
+    EXPECT_EQ(tree[1].mechanisms[1].Label(), "Missing system");
+    EXPECT_EQ(tree[1].mechanisms[2].Label(), "None");
+    EXPECT_EQ(tree[2].projectId, 0);
+    EXPECT_EQ(tree[2].name, "(No project)");
+    ASSERT_EQ(tree[2].mechanisms.size(), 2u);
+}
+
+} // namespace
