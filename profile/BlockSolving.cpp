@@ -1,49 +1,18 @@
 #include "profile/BlockSolving.h"
 
-#include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
-#include "engineering/Kinematics.h"
+#include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
+#include "profile/VarTrapSolver.h"
 
 #include <cmath>
 #include <memory>
 
-using namespace Equations;
-
 namespace BlockSolving {
 
 namespace {
-
-const QString kRevPerSecSquared = QStringLiteral("rev/s^2");
-
-float Read(const ValueBox &box, const QString &workingUnits)
-{
-    return ReadBox(box, workingUnits, BoxReading::Strict);
-}
-
-// A limit quoted in a message: converted from the working unit into the unit the displacement shows.
-QString Limit(const Block &block, float limit, const QString &workingDisp)
-{
-    return NumberFormat::General(Units::ValueConvert(limit, workingDisp, block.displacement.units));
-}
-
-QString MaximumMessage(const Block &block, float limit, const QString &workingDisp)
-{
-    const QString unit = block.displacement.units.trimmed();
-    return ProfileMessages::Text(2542) + block.displacement.text + QLatin1Char(' ') + unit + ProfileMessages::Text(2543) +
-           QStringLiteral(" (") + Limit(block, limit, workingDisp) + QLatin1Char(' ') + unit + QLatin1Char(')') +
-           ProfileMessages::Text(2544);
-}
-
-QString MinimumMessage(const Block &block, float limit, const QString &workingDisp, int advice)
-{
-    const QString unit = block.displacement.units.trimmed();
-    return ProfileMessages::Text(2542) + block.displacement.text + QLatin1Char(' ') + unit + ProfileMessages::Text(2545) +
-           QLatin1Char('(') + Limit(block, limit, workingDisp) + QLatin1Char(' ') + unit + QStringLiteral("). ") +
-           ProfileMessages::Text(advice);
-}
 
 // A ramp or traverse displacement as the displacement box would show it, read back as a number.
 float AsShown(float value, const QString &workingDisp, const QString &displayDisp)
@@ -88,96 +57,26 @@ SolveOutcome TriangleSegmentCalculate(Block &block)
 
 SolveOutcome TrapezoidSegmentCalculate(Block &block)
 {
-    const bool rotary = block.rotary;
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    const float V = Read(block.speed, work.speed);
-    const float D = Read(block.displacement, work.displacement);
-    const float T = Read(block.moveTime, work.time);
-    const bool d = block.displacement.marked;
-    const bool t = block.moveTime.marked;
-    const bool v = block.speed.marked;
-
-    float speed = V;
-    float time = T;
-    if (d && t) {
-        if (T == 0.0f)
-            return SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
-        speed = rotary ? eqnTrapPeakSpeedFromDispTimeRotary(D, T) : eqnTrapPeakSpeedFromDispTimeLinear(D, T);
-        ProfileBoxes::Show(block.speed, speed, work.speed, display.speed);
-    } else if (d && v) {
-        if (V == 0.0f)
-            return SolveOutcome::Rejected(ProfileMessages::Pair(2535, 2536));
-        time = std::fabs(eqnTrapMoveTimeFromDispSpeed(D, V, rotary));
-        ProfileBoxes::Show(block.moveTime, time, work.time, display.time);
-    } else if (t && v) {
-        if (T == 0.0f)
-            return SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
-        const float disp = rotary ? eqnTrapDispFromSpeedTimeRotary(V, T) : eqnTrapDispFromSpeedTimeLinear(V, T);
-        ProfileBoxes::Show(block.displacement, disp, work.displacement, display.displacement);
-    } else {
-        return SolveOutcome::Rejected(ProfileMessages::Text(2534));
-    }
-    const float accel = rotary ? eqnTrapAccelFromSpeedTimeRotary(speed, time) : eqnTrapAccelFromSpeedTimeLinear(speed, time);
-    ProfileBoxes::Show(block.acceleration, accel, rotary ? kRevPerSecSquared : work.acceleration, display.acceleration);
-    return SolveOutcome::Accepted();
+    return TrapezoidSolve({block.speed, block.displacement, block.moveTime, block.acceleration}, block.rotary,
+                          ProfileUnits::DefaultDisplay(block.rotary), BoxReading::Strict);
 }
 
 SolveOutcome VarTrapSegmentCalculate(Block &block)
 {
-    const bool rotary = block.rotary;
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    const float D = Read(block.displacement, work.displacement);
-    const float V = Read(block.speed, work.speed);
-    const float T = Read(block.moveTime, work.time);
-    const float A = Read(block.acceleration, work.acceleration);
-    const float TA = Read(block.accelTime, work.time);
-
-    auto accelFrom = [&](float v, float ta) {
-        return rotary ? eqnAccelFromSpeedAccelTimeRotary(v, ta) : eqnAccelFromSpeedAccelTimeLinear(v, ta);
-    };
-
-    float ta = TA;
-    if (block.moveTime.marked) {
-        const float dMax = eqnDispFromSpeedTime(V, T, rotary);
-        if (!(dMax > D))
-            return SolveOutcome::Rejected(MaximumMessage(block, dMax, work.displacement));
-        const float dMin = eqnTriDispFromSpeedTime(T, V, rotary);
-        if (!(dMin < D))
-            return SolveOutcome::Rejected(MinimumMessage(block, dMin, work.displacement, 2546));
-        ta = eqnVarTrapAccelTime(dMax, D, V, rotary);
-        const float a = accelFrom(V, ta);
-        ProfileBoxes::Show(block.accelTime, ta, work.time, display.time);
-        ProfileBoxes::Show(block.acceleration, a, work.acceleration, display.acceleration);
-    } else if (block.acceleration.marked) {
-        const float ramps = eqnRampsDispFromSpeedAccel(V, A, rotary);
-        if (!(ramps < D))
-            return SolveOutcome::Rejected(MinimumMessage(block, ramps, work.displacement, 2547));
-        ta = eqnAccelTimeFromSpeedAccel(V, A, rotary);
-        const float t = std::fabs(eqnVarTrapMoveTime(ta, D, V, rotary));
-        ProfileBoxes::Show(block.accelTime, ta, work.time, display.time);
-        ProfileBoxes::Show(block.moveTime, t, work.time, display.time);
-    } else if (block.accelTime.marked) {
-        const float ramps = eqnDispFromSpeedTime(V, TA, rotary);
-        if (!(ramps < D))
-            return SolveOutcome::Rejected(MinimumMessage(block, ramps, work.displacement, 2547));
-        const float a = rotary ? eqnAccelFromAccelTimeSpeedRotary(TA, V) : eqnAccelFromAccelTimeSpeedLinear(TA, V);
-        const float t = std::fabs(eqnVarTrapMoveTime(TA, D, V, rotary));
-        ProfileBoxes::Show(block.acceleration, a, work.acceleration, display.acceleration);
-        ProfileBoxes::Show(block.moveTime, t, work.time, display.time);
-    } else {
-        return SolveOutcome::Rejected(ProfileMessages::Text(2652));
-    }
-
-    const float ramp = rotary ? eqnRampDispRotary(V, ta) : eqnRampDispLinear(V, ta);
-    const float traverse = eqnTraverseDisp(D, ramp);
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(block.rotary);
+    VarTrapDisplacements displacements;
+    const SolveOutcome outcome = VarTrapSolve(
+        {block.speed, block.displacement, block.moveTime, block.acceleration, block.accelTime}, block.rotary, display,
+        displacements);
+    if (outcome.rejected)
+        return outcome;
+    const QString working = ProfileUnits::Working(block.rotary).displacement;
     const QString shownUnits = Units::DisplayUnits(display.displacement);
-    block.ramps.accDispl = AsShown(ramp, work.displacement, display.displacement);
+    block.ramps.accDispl = AsShown(displacements.ramp, working, display.displacement);
     block.ramps.accDisplUnits = shownUnits;
-    block.ramps.travDispL = AsShown(traverse, work.displacement, display.displacement);
+    block.ramps.travDispL = AsShown(displacements.traverse, working, display.displacement);
     block.ramps.travDispLUnits = shownUnits;
-    return SolveOutcome::Accepted();
+    return outcome;
 }
 
 SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points)

@@ -5,6 +5,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/format/SigDigs.h"
 #include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
@@ -12,8 +13,11 @@
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
+#include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
+#include "profile/VarTrapSolver.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -38,24 +42,46 @@ bool Flag(dao::Recordset &row, const char *field)
     return !dao::IsNull(v) && dao::ToBool(v);
 }
 
-ProfilePoints::PointPtr TrianglePoint(const ProfileForm &form, float speed, float time, float al, float dispL,
-                                      bool loaded, float load, const QString &loadUnits)
+// One point of a type profile in the units of the boxes.
+struct PointValues {
+    float speed = 0.0f;
+    float time = 0.0f;
+    float al = 0.0f;
+    float dispL = 0.0f;
+    QString dispLUnits;
+    bool loaded = false;
+    float load = 0.0f;
+    QString loadUnits;
+};
+
+ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
 {
     auto p = std::make_shared<ProfilePoint>();
-    p->setSpeed(speed);
+    p->setSpeed(v.speed);
     p->setSpeedUnits(form.speed.units);
-    p->setTime(time);
+    p->setTime(v.time);
     p->setTimeUnits(form.moveTime.units);
-    p->setSngAl(al);
+    p->setSngAl(v.al);
     p->setSngALUnits(form.acceleration.units);
-    p->setSngDispL(dispL);
-    p->setSngDispLUnits(form.displacement.units);
+    p->setSngDispL(v.dispL);
+    p->setSngDispLUnits(v.dispLUnits);
     p->setLogEndSpeed(true);
     p->setLogTime(true);
-    p->setLoadTorqueRequired(loaded);
-    p->setLoadTorqueValue(loaded ? load : 0.0f);
-    p->setLoadTorqueValueUnits(loadUnits);
+    p->setLoadTorqueRequired(v.loaded);
+    p->setLoadTorqueValue(v.loaded ? v.load : 0.0f);
+    p->setLoadTorqueValueUnits(v.loadUnits);
     return p;
+}
+
+// The dwell point after a move ending at time T (in the move time's unit), when the dwell is not 0.
+void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QString &dispLUnits, float load,
+              const QString &loadUnits)
+{
+    const float dwell = ProfileBoxes::StrictNumber(form.dwell);
+    if (dwell == 0.0f)
+        return;
+    const float end = T + Units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
+    points.Add(PointOf(form, {0, end, 0, 0, dispLUnits, form.dwellTorqueRequired, load, loadUnits}));
 }
 
 } // namespace
@@ -66,15 +92,47 @@ ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString 
     const float T = ProfileBoxes::StrictNumber(form.moveTime);
     const float A = ProfileBoxes::StrictNumber(form.acceleration);
     const float D = ProfileBoxes::StrictNumber(form.displacement);
-    const float dwell = ProfileBoxes::StrictNumber(form.dwell);
+    const QString &dispUnits = form.displacement.units;
     ProfilePoints points;
-    points.Add(TrianglePoint(form, 0, 0, 0, 0, false, 0, loadUnits));
-    points.Add(TrianglePoint(form, V, T / 2.0f, A, D / 2.0f, true, load, loadUnits));
-    points.Add(TrianglePoint(form, 0, T, -A, D / 2.0f, true, load, loadUnits));
-    if (dwell != 0.0f) {
-        const float end = T + Units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
-        points.Add(TrianglePoint(form, 0, end, 0, 0, form.dwellTorqueRequired, load, loadUnits));
-    }
+    points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, loadUnits}));
+    points.Add(PointOf(form, {V, T / 2.0f, A, D / 2.0f, dispUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, D / 2.0f, dispUnits, true, load, loadUnits}));
+    AddDwell(points, form, T, dispUnits, load, loadUnits);
+    return points;
+}
+
+ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+{
+    const float V = ProfileBoxes::StrictNumber(form.speed);
+    const float T = ProfileBoxes::StrictNumber(form.moveTime);
+    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float D = ProfileBoxes::StrictNumber(form.displacement);
+    const QString &dispUnits = form.displacement.units;
+    ProfilePoints points;
+    points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, T / 3.0f, A, D / 4.0f, dispUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, 2.0f * T / 3.0f, 0, D / 2.0f, dispUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, D / 4.0f, dispUnits, false, 0, idleUnits}));
+    AddDwell(points, form, T, dispUnits, load, loadUnits);
+    return points;
+}
+
+ProfilePoints VarTrapPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+{
+    const float V = ProfileBoxes::StrictNumber(form.speed);
+    const float T = ProfileBoxes::StrictNumber(form.moveTime);
+    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float ramp = ProfileBoxes::Number(ValueBox{form.rampDisplacement, {}, false});
+    const float traverse = ProfileBoxes::Number(ValueBox{form.traverseDisplacement, {}, false});
+    const QString &rampUnits = form.rampDisplacementUnits;
+    const float accelEnd =
+        Units::ValueConvert(ProfileBoxes::StrictNumber(form.accelTime), form.accelTime.units, form.moveTime.units);
+    ProfilePoints points;
+    points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, std::fabs(T - accelEnd), 0, traverse, form.traverseDisplacementUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, ramp, rampUnits, false, 0, idleUnits}));
+    AddDwell(points, form, T, rampUnits, load, loadUnits);
     return points;
 }
 
@@ -114,6 +172,12 @@ bool ProfileEditor::ProfileSave()
         case ProfileType::Triangle:
             TriangleSave();
             break;
+        case ProfileType::ThirdTrapezoid:
+            TrapezoidSave();
+            break;
+        case ProfileType::VariableTrapezoid:
+            VarTrapSave();
+            break;
         default:
             return false;
         }
@@ -134,6 +198,35 @@ bool ProfileEditor::ProfileSave()
     }
 }
 
+void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism)
+{
+    if (ProfileMechanism::IsLinearKind(MechType(mechanism)))
+        return;
+    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, ProfileBoxes::StrictNumber(form.speed),
+                                                                  form.speed.units, rotaryMechanism);
+    form.maxMotorSpeed = SigDigs::SigDigsFormat(motor, 3);
+    const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
+    if (dao::IsNull(limitUnits)) {
+        curveWarning = ProfileMessages::Text(2541);
+        setCancelFlagCurve(true);
+        return;
+    }
+    const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
+    const QString warning =
+        ProfileMechanism::MotorSpeedLimitWarning(ProfileBoxes::StrictNumber(ValueBox{form.maxMotorSpeed, {}, false}),
+                                                 dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit), limitUnits.toString());
+    if (!warning.isEmpty())
+        curveWarning = warning;
+    setCancelFlagCurve(!warning.isEmpty());
+}
+
+void ProfileEditor::Store(const ProfilePoints &points)
+{
+    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
+    if (!cancelFlagCurve_)
+        ProfilePlot();
+}
+
 void ProfileEditor::TriangleSave()
 {
     setCancelFlagCurve(false);
@@ -144,35 +237,65 @@ void ProfileEditor::TriangleSave()
         curveWarning = outcome.warning;
         setCancelFlagCurve(true);
     }
-
     dao::Recordset &mechanism = Mechanism();
-    const QString mechType = MechType(mechanism);
+    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
+    if (cancelFlagCurve_)
+        ProfileChartClear(chart_);
+    else
+        MotorSpeedCheck(mechanism);
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, load.value, load.units));
+}
+
+void ProfileEditor::TrapezoidSave()
+{
+    setCancelFlagCurve(false);
+    const SolveOutcome outcome =
+        TrapezoidSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
+                       ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient);
+    if (outcome.rejected) {
+        curveWarning = outcome.warning;
+        setCancelFlagCurve(true);
+    }
+    dao::Recordset &mechanism = Mechanism();
     const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
     if (cancelFlagCurve_) {
+        form.maxMotorSpeed = QStringLiteral("0.0");
         ProfileChartClear(chart_);
-    } else if (!ProfileMechanism::IsLinearKind(mechType)) {
-        const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, ProfileBoxes::StrictNumber(form.speed),
-                                                                      form.speed.units, rotaryMechanism);
-        form.maxMotorSpeed = SigDigs::SigDigsFormat(motor, 3);
-        const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
-        if (dao::IsNull(limitUnits)) {
-            curveWarning = ProfileMessages::Text(2541);
-            setCancelFlagCurve(true);
-        } else {
-            const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
-            const QString warning = ProfileMechanism::MotorSpeedLimitWarning(
-                ProfileBoxes::StrictNumber(ValueBox{form.maxMotorSpeed, {}, false}),
-                dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit), limitUnits.toString());
-            if (!warning.isEmpty())
-                curveWarning = warning;
-            setCancelFlagCurve(!warning.isEmpty());
-        }
+    } else {
+        MotorSpeedCheck(mechanism);
     }
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, load.value, load.units, thrustLoadUnits));
+}
 
-    const ProfilePoints points = cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, load.value, load.units);
-    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, points);
-    if (!cancelFlagCurve_)
-        ProfilePlot();
+void ProfileEditor::VarTrapSave()
+{
+    setCancelFlagCurve(false);
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    VarTrapDisplacements displacements;
+    const SolveOutcome outcome = VarTrapSolve(
+        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display, displacements);
+    if (outcome.rejected) {
+        curveWarning = outcome.warning;
+        setCancelFlagCurve(true);
+    } else {
+        const QString working = ProfileUnits::Working(rotary).displacement;
+        auto shown = [&](float value) {
+            return SigDigs::SigDigsFormat(Units::ValueConvert(value, working, display.displacement), 3);
+        };
+        form.rampDisplacement = shown(displacements.ramp);
+        form.traverseDisplacement = shown(displacements.traverse);
+        form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
+    }
+    dao::Recordset &mechanism = Mechanism();
+    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
+    if (cancelFlagCurve_) {
+        form.maxMotorSpeed = QStringLiteral("0.0");
+        chart_.Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
+    } else {
+        MotorSpeedCheck(mechanism);
+    }
+    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, load.value, load.units, thrustLoadUnits));
 }
 
 bool ProfileEditor::ProfilePlot(bool suppressGraph)

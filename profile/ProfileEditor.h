@@ -12,6 +12,9 @@
 namespace Charts {
 class ChartObject;
 }
+namespace dao {
+class Recordset;
+}
 
 class ProfileEditor {
 public:
@@ -55,6 +58,13 @@ public:
 
 private:
     void TriangleSave();
+    void TrapezoidSave();
+    void VarTrapSave();
+    // After a solved type: shows the maximum motor speed and checks it against the mechanism (not for
+    // "Linear" and "ACTUATOR" mechanisms).
+    void MotorSpeedCheck(dao::Recordset &mechanism);
+    // Stores the row and the points (none when the profile is not valid) and draws a valid profile.
+    void Store(const ProfilePoints &points);
     bool ProfileDelete();
 
     Charts::ChartObject &chart_;
@@ -65,6 +75,10 @@ private:
     QString chartTimeUnits_;
 };
 
-// The three or four points of a solved triangle as the boxes show it: start, end of acceleration, end of
-// deceleration and, when the dwell is not 0, end of dwell (loaded only when the dwell carries the load).
+// The points of a solved profile as the boxes show it, from the start at rest to the end of the move and,
+// when the dwell is not 0, the end of the dwell (loaded only when the dwell carries the load).
+// Triangle: both ramps loaded. 1/3 trapezoid and variable trapezoid: only the traverse is loaded, the
+// other rows carry 0 in the load list's unit `idleUnits`.
 ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString &loadUnits);
+ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits);
+ProfilePoints VarTrapPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits);

@@ -19,6 +19,10 @@ struct ProfileForm {
     ValueBox dwell;          // TDwell, TDwellUnits (no mark)
     bool dwellTorqueRequired = false;   // TorqueRequired
     QString maxMotorSpeed;   // caption of the maximum motor speed (NmmTri)
+    QString rampDisplacement;        // captions of the variable trapezoid's ramp and traverse results
+    QString rampDisplacementUnits;
+    QString traverseDisplacement;
+    QString traverseDisplacementUnits;
     QString caution;         // caption of the caution label (Caution)
     bool definedByDutyCycle = false;
     QString dutyCycle = QStringLiteral("50");

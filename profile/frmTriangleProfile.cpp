@@ -1,6 +1,8 @@
 #include "profile/frmTriangleProfile.h"
 
 #include "charts/host/ChartLibraries.h"
+#include "common/binding/PopupConvertor.h"
+#include "common/binding/RecordBinding.h"
 #include "common/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
@@ -222,6 +224,9 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page)
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
         InstallKeyFilter(box, KeyFilterKind::Number);
     InstallKeyFilter(txtTmTri_, KeyFilterKind::PositiveNumber);
+    new UnitsPopupMenu(this);
+    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_})
+        PopupConvertor::InstallUnitsPopup(box);
 }
 
 void frmTriangleProfile::BuildResultsAndSegment(QWidget *page)
@@ -319,7 +324,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
-                                    [&] { ProfileWindowDefaults::ControlValueFormat(box); });
+                                    [&] { mdlCode::ControlValueFormat(box); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -401,7 +406,7 @@ void frmTriangleProfile::Load()
 void frmTriangleProfile::NewProfileLayout()
 {
     ProfileWindowDefaults::DefaultUnitsApply(this);
-    ProfileWindowDefaults::FormDefaultsSet(this);
+    mdlCode::FormDefaultsSet(this);
     if (optProfileType_[0]->isChecked())
         ProfileTypeChosen(0);
     else
@@ -421,6 +426,10 @@ void frmTriangleProfile::FormFromControls()
     f.dwell = BoxOf(txtTDwell_, cmbTDwellUnits_, nullptr);
     f.dwellTorqueRequired = chkDwellTorqueRequired_->isChecked();
     f.maxMotorSpeed = lblNmmTri1_->text();
+    f.rampDisplacement = lblAccDispL_->text();
+    f.rampDisplacementUnits = lblAccDispLUnits_->text();
+    f.traverseDisplacement = lblTravDispL_->text();
+    f.traverseDisplacementUnits = lblTravDispLUnits_->text();
     f.caution = lblCaution_->text();
     editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
 }
@@ -437,6 +446,10 @@ void frmTriangleProfile::ControlsFromForm()
     ShowBox(f.dwell, txtTDwell_, cmbTDwellUnits_, nullptr);
     chkDwellTorqueRequired_->setChecked(f.dwellTorqueRequired);
     lblNmmTri1_->setText(f.maxMotorSpeed);
+    lblAccDispL_->setText(f.rampDisplacement);
+    lblAccDispLUnits_->setText(f.rampDisplacementUnits);
+    lblTravDispL_->setText(f.traverseDisplacement);
+    lblTravDispLUnits_->setText(f.traverseDisplacementUnits);
     editor_->profileChanged = changed;
     ShowCaution();
 }

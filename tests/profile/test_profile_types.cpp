@@ -1,0 +1,150 @@
+// The 1/3 trapezoid and variable traverse trapezoid profiles: solved from the marked inputs, stored with
+// their points (the load on the traverse only), refused with the limits they break.
+#include "ProfileEditorFixture.h"
+#include "common/units/UnitCodes.h"
+#include "fixtures/Rows.h"
+
+namespace {
+
+struct PointValues {
+    float speed, time, al, dispL;
+    bool loaded;
+};
+
+void ExpectPoints(const ProfilePoints &points, const std::vector<PointValues> &expected)
+{
+    ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < points.Count(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto p = points.Item(i + 1);
+        EXPECT_NEAR(p->Speed(), expected[i].speed, 1e-3);
+        EXPECT_NEAR(p->Time(), expected[i].time, 1e-4);
+        EXPECT_NEAR(p->sngAl(), expected[i].al, 1e-3);
+        EXPECT_NEAR(p->sngDispL(), expected[i].dispL, 1e-3);
+        EXPECT_EQ(p->LoadTorqueRequired(), expected[i].loaded);
+    }
+}
+
+class ProfileTypesTest : public ProfileEditorFixture {
+protected:
+    QVariantMap Limit() const
+    {
+        return {{QStringLiteral("sngNmm"), 10000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngTqT"), 2.0f}, {QStringLiteral("sngLead"), 10.0f},
+                {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    }
+    void VarTrapForm(const char *speed, const char *disp, const char *time, const char *accel, const char *accelTime,
+                     bool rotary = false)
+    {
+        TriangleForm(speed, disp, time, accel, rotary);
+        ProfileForm &f = editor->form;
+        f.type = ProfileType::VariableTrapezoid;
+        f.speed.marked = f.displacement.marked = true;
+        const QString ta = QString::fromLatin1(accelTime);
+        f.accelTime = ValueBox{ta.isEmpty() ? QStringLiteral("0.0") : ta, Units::DisplayUnits(QStringLiteral("sec")), !ta.isEmpty()};
+    }
+};
+
+} // namespace
+
+TEST_F(ProfileTypesTest, RotaryThirdTrapezoidLoadsTheTraverseOnly)
+{
+    UseMechanism(QStringLiteral("Rotary"), Limit());
+    TriangleForm("", "10", "3", "", true);
+    editor->form.type = ProfileType::ThirdTrapezoid;
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("300.0"));
+    EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("31.42")); // 5 rev/s^2 shown in rad/s^2
+    const ProfilePoints points = StoredPoints();
+    ExpectPoints(points, {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
+    EXPECT_FLOAT_EQ(points.Item(3)->LoadTorqueValue(), 2.0f);
+    EXPECT_EQ(points.Item(2)->LoadTorqueValue(), 0.0f);
+    EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("1/3, 1/3, 1/3 Trapezoid"));
+}
+
+TEST_F(ProfileTypesTest, LinearThirdTrapezoidAndItsRefusal)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    TriangleForm("", "300", "3", "", false);
+    editor->form.type = ProfileType::ThirdTrapezoid;
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("150.0"));
+    EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("0.1500"));
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("900"));
+
+    // The acceleration is never an input: displacement and acceleration are one mark too few.
+    TriangleForm("", "300", "", "0.15", false);
+    editor->form.type = ProfileType::ThirdTrapezoid;
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.caution, QStringLiteral("You must select two data items for calculation."));
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("0.0"));
+    EXPECT_EQ(StoredPoints().Count(), 0);
+}
+
+TEST_F(ProfileTypesTest, VariableTrapezoidByEachThirdInput)
+{
+    struct Case {
+        const char *name, *time, *accel, *accelTime;
+        const char *shownAccelTime, *shownAccel, *shownTime;
+    } cases[] = {
+        {"move time", "3", "", "", "1.000", "0.1000", "3"},
+        {"acceleration", "", "0.1", "", "1.000", "0.1", "3.000"},
+        {"accel time", "", "", "1", "1", "0.1000", "3.000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseMechanism(QStringLiteral("Leadscrew"), Limit());
+        VarTrapForm("100", "200", c.time, c.accel, c.accelTime);
+        ASSERT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+        EXPECT_EQ(editor->form.accelTime.text, QString::fromLatin1(c.shownAccelTime));
+        EXPECT_EQ(editor->form.acceleration.text, QString::fromLatin1(c.shownAccel));
+        EXPECT_EQ(editor->form.moveTime.text, QString::fromLatin1(c.shownTime));
+        EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("50.0"));
+        EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("100"));
+        ExpectPoints(StoredPoints(), {{0, 0, 0, 0, false}, {100, 1, 0.1f, 50, false}, {100, 2, 0, 100, true}, {0, 3, -0.1f, 50, false}});
+    }
+}
+
+TEST_F(ProfileTypesTest, VariableTrapezoidOutsideItsLimits)
+{
+    struct Case {
+        const char *name;
+        bool rotary;
+        const char *speed, *disp, *time, *accel;
+        QString warning;
+    } cases[] = {
+        {"displacement at full speed", false, "100", "300", "3", "",
+         QStringLiteral("Required displacement (300 mm) must be less than maximum.  (300 mm) Lengthen time or increase max. speed.")},
+        {"ramps as long as the move", false, "100", "100", "", "0.1",
+         QStringLiteral("Required displacement (100 mm) must be greater than the minimum to produce a trapezoid (100 mm). "
+                        "Increase acceleration rate, decrease maximum speed, or do a triangle move.")},
+        {"rotary maximum", true, "100", "5", "3", "",
+         QStringLiteral("Required displacement (5 revs) must be less than maximum.  (5 revs) Lengthen time or increase max. speed.")},
+        {"rotary minimum", true, "100", "2.5", "3", "",
+         QStringLiteral("Required displacement (2.5 revs) must be greater than the minimum to produce a trapezoid (2.5 revs). "
+                        "Decrease move time, decrease maximum speed, or do a triangle move.")},
+        {"no third mark", false, "100", "200", "", "", QStringLiteral("You must select one data item for calculation.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseMechanism(QString::fromLatin1(c.rotary ? "Rotary" : "Leadscrew"), Limit());
+        VarTrapForm(c.speed, c.disp, c.time, c.accel, "", c.rotary);
+        EXPECT_FALSE(editor->ProfileSave());
+        EXPECT_EQ(editor->form.caution, c.warning);
+        EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("0.0"));
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredPoints().Count(), 0);
+    }
+}
+
+TEST_F(ProfileTypesTest, NegativeVariableTrapezoidMirrorsThePositiveOne)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    VarTrapForm("-100", "-200", "3", "", "");
+    ASSERT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+    EXPECT_EQ(editor->form.accelTime.text, QStringLiteral("1.000")); // never longer than the move
+    EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("-0.1000"));
+    EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("-50.0"));
+    EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("-100"));
+    ExpectPoints(StoredPoints(), {{0, 0, 0, 0, false}, {-100, 1, -0.1f, -50, false}, {-100, 2, 0, -100, true}, {0, 3, 0.1f, -50, false}});
+}
