@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectTreeData.h"
+#include "shell/units/UnitsPad.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -216,6 +217,15 @@ void frmProjectWindow::AdminMenuBuild()
     window("mnuAdminRodlessCurves", QStringLiteral("Build Rodless Curves"), "frmNFActuatorCurveGenerate", false);
     window("mnuAdminSlideCurves", QStringLiteral("Build Slide Curves"), "frmNFActuatorCurveGenerate", false);
     window("mnuAdminSystemTypes", QStringLiteral("Maintain System Types"), "frmutil", false);
+    QAction *pad = mnuAdmin_->addAction(QStringLiteral("Units Pad"));
+    pad->setObjectName(QStringLiteral("mnuAdminUnitsPad"));
+    connect(pad, &QAction::triggered, this, [this] {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuAdminUnitsPad_Click"), this), [] {
+            const int changed = UnitsPad();
+            ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,
+                       QStringLiteral("Units Pad"), ui::Icon::Information);
+        });
+    });
     QAction *clear = mnuAdmin_->addAction(QStringLiteral("Clear Registry"));
     clear->setObjectName(QStringLiteral("mnuAdminClearRegistry"));
     connect(clear, &QAction::triggered, this, [this] {

@@ -101,8 +101,9 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
         for (const projects::PartLink &link : projects::PartLinks()) {
             const QVariantMap part = RowOf(link.table, link.keyColumn, mech[link.idColumn]);
             ASSERT_FALSE(part.isEmpty()) << link.table.toStdString();
-            if (part.contains("lngMechID"))
+            if (part.contains("lngMechID")) {
                 EXPECT_EQ(part["lngMechID"].toInt(), mechId) << link.table.toStdString();
+            }
             EXPECT_NE(mech[link.idColumn], before[link.idColumn]) << link.table.toStdString();
         }
         EXPECT_TRUE(seenParts.insert(mech["LoadCouplingID"].toInt()).second);

@@ -48,8 +48,9 @@ TEST_F(ProjectStore, MechanismCopyHasItsOwnPartsProfileAndPoints)
         EXPECT_NE(newKey, oldKey) << link.table.toStdString();
         const QVariantMap oldPart = RowOf(link.table, link.keyColumn, oldKey);
         const QVariantMap newPart = RowOf(link.table, link.keyColumn, newKey);
-        if (newPart.contains("lngMechID")) // reducer rows have no mechanism column
+        if (newPart.contains("lngMechID")) { // reducer rows have no mechanism column
             EXPECT_EQ(newPart["lngMechID"].toInt(), copy) << link.table.toStdString();
+        }
         EXPECT_EQ(Without(newPart, {link.keyColumn, "lngMechID"}), Without(oldPart, {link.keyColumn, "lngMechID"}))
             << link.table.toStdString();
     }

@@ -7,7 +7,11 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/TestDialogs.h"
 #include "shell/startup/SettingsSetup.h"
+#include "shell/units/UnitsPad.h"
 #include "shell/units/frmSetDefaultUnits.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -112,6 +116,30 @@ TEST_F(StartupSettings, ApplyShowsTheDefaultInEveryKindOfControl)
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_EQ(noDefault->currentIndex(), 0);
     EXPECT_EQ(untagged->text(), "keep");
+}
+
+} // namespace
+
+namespace {
+
+TEST(UnitsPadCommand, RewritesEveryUnitCodeInItsStandardFormOnly)
+{
+    fixtures::ProgramFolder folder;
+    fixtures::AddUnit("Inertia", "kg-m2");
+    fixtures::AddUnit("Lead", "mm/rev");
+    fixtures::AddConversion("kg-m\u00B2", "oz-in-s2", 2.0);
+    auto &catalog = *Databases().dbSystems;
+    catalog.Execute("UPDATE UnitTypes SET Unit = 'kg-m2' WHERE UnitType = 'Inertia'");
+
+    EXPECT_EQ(UnitsPad(), 3);
+    auto units = catalog.OpenRecordset("SELECT Unit FROM UnitTypes ORDER BY UnitType", dao::RecordsetType::Snapshot);
+    EXPECT_EQ(units->Get(0).toString(), "kg-m^2    ");
+    units->MoveNext();
+    EXPECT_EQ(units->Get(0).toString(), "mm/rev    ");
+    auto conversion = catalog.OpenRecordset("SELECT UnitsFrom, UnitsTo FROM Conversions", dao::RecordsetType::Snapshot);
+    EXPECT_EQ(conversion->Get(0).toString(), "kg-m^2    ");
+    EXPECT_EQ(conversion->Get(1).toString(), "oz-in-s^2 ");
+    EXPECT_EQ(UnitsPad(), 0); // nothing left to change
 }
 
 } // namespace
