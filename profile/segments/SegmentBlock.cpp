@@ -1,0 +1,156 @@
+#include "profile/segments/SegmentBlock.h"
+
+#include "common/errors/AppError.h"
+#include "common/units/ValueConvert.h"
+#include "engineering/ProfilePoints.h"
+#include "platform/settings/Settings.h"
+
+#include <vector>
+
+namespace SegmentBlock {
+
+namespace {
+
+struct RowKeys {
+    const char *mark;   // nullptr: the row has no mark
+    const char *value;
+    const char *linearUnits;
+    const char *rotaryUnits; // nullptr: the same key for both kinds
+};
+
+constexpr std::array<RowKeys, RowCount> kKeys{{
+    {"SpeedChecked", "SpeedValue", "LinearSpeedUnits", "RotarySpeedUnits"},
+    {"DisplacementChecked", "DisplacementValue", "LinearDisplacementUnits", "RotaryDisplacementUnits"},
+    {"TimeChecked", "TimeValue", "TimeUnits", nullptr},
+    {"AccelRateChecked", "AccelRateValue", "LinearAccelRateUnits", "RotaryAccelRateUnits"},
+    {"AccelTimeChecked", "AccelTimeValue", "AccelTimeUnits", nullptr},
+    {nullptr, "DwellTimeValue", "DwellTimeUnits", nullptr},
+}};
+
+constexpr std::array<Row, 5> kMarkedRows{Speed, Displacement, MoveTime, AccelerationRate, AccelTime};
+
+const QString kYes = QStringLiteral("Yes");
+
+QString UnitsKey(Row row, bool rotary)
+{
+    const RowKeys &k = kKeys[row];
+    return QLatin1String(rotary && k.rotaryUnits ? k.rotaryUnits : k.linearUnits);
+}
+
+} // namespace
+
+bool IsBlockType(int profileType)
+{
+    return profileType >= 0 && profileType <= 2;
+}
+
+QString SettingsSection(int profileType)
+{
+    switch (profileType) {
+    case 0: return QStringLiteral("TriangleSegment");
+    case 1: return QStringLiteral("TrapezoidSegment");
+    case 2: return QStringLiteral("VarTrapSegment");
+    default: return {};
+    }
+}
+
+QString WindowCaption(int profileType)
+{
+    switch (profileType) {
+    case 0: return QStringLiteral("Triangular Segment");
+    case 1: return QStringLiteral("Trapezoidal Segment");
+    case 2: return QStringLiteral("Variable Trapezoidal Segment");
+    default: return {};
+    }
+}
+
+int MarkLimit(int profileType)
+{
+    switch (profileType) {
+    case 0:
+    case 1: return 2;
+    case 2: return 3;
+    default: return 0;
+    }
+}
+
+ValueBox &RowOf(BlockSolving::Block &block, Row row)
+{
+    switch (row) {
+    case Speed: return block.speed;
+    case Displacement: return block.displacement;
+    case MoveTime: return block.moveTime;
+    case AccelerationRate: return block.acceleration;
+    case AccelTime: return block.accelTime;
+    case Dwell:
+    case RowCount: break;
+    }
+    return block.dwell;
+}
+
+const ValueBox &RowOf(const BlockSolving::Block &block, Row row)
+{
+    return RowOf(const_cast<BlockSolving::Block &>(block), row);
+}
+
+bool MarkedCountValid(int profileType, const BlockSolving::Block &block)
+{
+    if (!IsBlockType(profileType))
+        return false;
+    int marks = 0;
+    for (Row row : kMarkedRows)
+        marks += RowOf(block, row).marked ? 1 : 0;
+    return marks <= MarkLimit(profileType);
+}
+
+BlockSolving::Block StoredInputs(int profileType, bool rotary)
+{
+    const QString section = SettingsSection(profileType);
+    BlockSolving::Block inputs;
+    inputs.rotary = rotary;
+    for (int i = 0; i < RowCount; ++i) {
+        const Row row = static_cast<Row>(i);
+        const RowKeys &k = kKeys[row];
+        ValueBox &box = RowOf(inputs, row);
+        if (k.mark)
+            box.marked = settings::GetSetting(section, QLatin1String(k.mark), QStringLiteral("No")) == kYes;
+        box.text = settings::GetSetting(section, QLatin1String(k.value), QStringLiteral("0.0"));
+        box.units = settings::GetSetting(section, UnitsKey(row, rotary));
+    }
+    return inputs;
+}
+
+void StoreInputs(int profileType, bool rotary, const BlockSolving::Block &inputs)
+{
+    const QString section = SettingsSection(profileType);
+    for (Row row : kMarkedRows)
+        settings::SaveSetting(section, QLatin1String(kKeys[row].mark), RowOf(inputs, row).marked ? kYes : QStringLiteral("No"));
+    for (int i = 0; i < RowCount; ++i)
+        settings::SaveSetting(section, QLatin1String(kKeys[i].value), RowOf(inputs, static_cast<Row>(i)).text);
+    for (Row row : kUnitOrder)
+        settings::SaveSetting(section, UnitsKey(row, rotary), RowOf(inputs, row).units);
+}
+
+SolveOutcome Plot(int profileType, BlockSolving::Block &inputs, ProfilePoints &points)
+{
+    points = ProfilePoints();
+    if (!IsBlockType(profileType))
+        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Unknown block type %1.").arg(profileType));
+    return BlockSolving::PointsBuild(static_cast<BlockSolving::BlockKind>(profileType), inputs, points);
+}
+
+void TimeShift(ProfilePoints &points, float startingTime)
+{
+    const QString seconds = QStringLiteral("sec");
+    std::vector<float> shifted;
+    shifted.reserve(static_cast<std::size_t>(points.Count()));
+    for (const ProfilePoints::Entry &entry : points)
+        shifted.push_back(Units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), seconds) + startingTime);
+    std::size_t i = 0;
+    for (const ProfilePoints::Entry &entry : points) {
+        entry.point->setTime(shifted[i++]);
+        entry.point->setTimeUnits(seconds);
+    }
+}
+
+} // namespace SegmentBlock

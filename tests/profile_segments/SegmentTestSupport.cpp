@@ -1,0 +1,49 @@
+#include "SegmentTestSupport.h"
+
+#include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
+
+SegmentFixture::SegmentFixture()
+{
+    const std::pair<const char *, const char *> defaults[] = {
+        {"Time", "sec"},
+        {"Rotary Speed", "RPM"},
+        {"Linear Speed", "mm/s"},
+        {"Rotary Displacement", "revs"},
+        {"Linear Displacement", "mm"},
+        {"Rotary Acceleration", "rad/s^2"},
+        {"Linear Acceleration", "m/s^2"},
+    };
+    for (const auto &[type, unit] : defaults)
+        SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));
+}
+
+SegmentFixture::~SegmentFixture()
+{
+    Flags().LanguageOffset = 0;
+    Flags().NewProfile = false;
+}
+
+void SegmentFixture::SetDefaultUnit(const QString &unitType, const QString &unit)
+{
+    settings::SaveSetting(QStringLiteral("Default Units 440"), unitType, unit);
+}
+
+BlockSolving::Block SegmentFixture::EmptyInputs(bool rotary)
+{
+    auto box = [](const char *units) { return ValueBox{QStringLiteral("0.0"), Units::DisplayUnits(QLatin1String(units)), false}; };
+    BlockSolving::Block b;
+    b.rotary = rotary;
+    b.speed = box(rotary ? "RPM" : "mm/s");
+    b.displacement = box(rotary ? "revs" : "mm");
+    b.moveTime = box("sec");
+    b.acceleration = box(rotary ? "rad/s^2" : "m/s^2");
+    b.accelTime = box("sec");
+    b.dwell = box("sec");
+    return b;
+}
+
+QString SegmentFixture::Stored(const char *section, const char *key)
+{
+    return settings::GetSetting(QLatin1String(section), QLatin1String(key));
+}
