@@ -76,6 +76,22 @@ protected:
         Find<QLineEdit>(window, box)->setText(QLatin1String(text));
     }
     static void Mark(QWidget *window, const char *box) { Find<QCheckBox>(window, box)->click(); }
+    // A given quantity: its value typed, its mark clicked.
+    static void Give(QWidget *window, const char *mark, const char *box, const char *text)
+    {
+        Type(window, box, text);
+        Mark(window, mark);
+    }
+    static void ExpectTimes(const ProfilePoints &points, std::initializer_list<float> seconds)
+    {
+        ASSERT_EQ(points.Count(), static_cast<int>(seconds.size()));
+        int position = 1;
+        for (float t : seconds) {
+            EXPECT_NEAR(points.Item(position)->Time(), t, 1e-5) << "point " << position;
+            EXPECT_EQ(points.Item(position)->TimeUnits(), "sec");
+            ++position;
+        }
+    }
 
     ui::TestDialogs dialogs;
 };
@@ -158,17 +174,12 @@ TEST_F(SegmentDialogTest, VariableTrapezoidOnFirstUseLeavesSpeedAndDisplacementU
     ShowAndDo(window.get(), [&](QWidget *w) {
         Type(w, "txtNmLTri", "100");
         Type(w, "txtDispLTri", "150");
-        Type(w, "txtTmTri", "2");
-        Mark(w, "chkMoveTime");
+        Give(w, "chkMoveTime", "txtTmTri", "2");
         Find<QPushButton>(w, "cmdPlot")->click();
     });
     SegmentDialog *dialog = SegmentDialog::Of(window.get());
     ASSERT_FALSE(dialog->CancelFlag());
-    const ProfilePoints &points = dialog->SegmentPoints();
-    ASSERT_EQ(points.Count(), 3);
-    EXPECT_NEAR(points.Item(1)->Time(), 1.5f, 1e-5);
-    EXPECT_NEAR(points.Item(2)->Time(), 2.5f, 1e-5);
-    EXPECT_NEAR(points.Item(3)->Time(), 3.0f, 1e-5);
+    ExpectTimes(dialog->SegmentPoints(), {1.5f, 2.5f, 3.0f});
     EXPECT_EQ(Find<QLineEdit>(window.get(), "txtAccelTime")->text(), "0.5000");
 }
 
@@ -177,10 +188,8 @@ TEST_F(SegmentDialogTest, PlotWritesTheInputsAndHandsOverPointsOnTheProfileClock
     UseMechanism("Leadscrew");
     auto window = Open(0, 2.0f, "mm/s", 0.05f);
     ShowAndDo(window.get(), [&](QWidget *w) {
-        Type(w, "txtDispLTri", "100");
-        Type(w, "txtTmTri", "0.5");
-        Mark(w, "chkDisplacement");
-        Mark(w, "chkMoveTime");
+        Give(w, "chkDisplacement", "txtDispLTri", "100");
+        Give(w, "chkMoveTime", "txtTmTri", "0.5");
         Find<QComboBox>(w, "cmbDwellTimeUnits")->setCurrentIndex(1);
         Find<QPushButton>(w, "cmdPlot")->click();
         EXPECT_FALSE(w->isVisible()) << "a completed Plot closes the dialog";
@@ -189,10 +198,8 @@ TEST_F(SegmentDialogTest, PlotWritesTheInputsAndHandsOverPointsOnTheProfileClock
     SegmentDialog *dialog = SegmentDialog::Of(window.get());
     EXPECT_FALSE(dialog->CancelFlag());
     const ProfilePoints &points = dialog->SegmentPoints();
+    ExpectTimes(points, {2.25f, 2.5f});
     ASSERT_EQ(points.Count(), 2);
-    EXPECT_NEAR(points.Item(1)->Time(), 2.25f, 1e-5);
-    EXPECT_NEAR(points.Item(2)->Time(), 2.5f, 1e-5);
-    EXPECT_EQ(points.Item(2)->TimeUnits(), "sec");
     EXPECT_NEAR(points.Item(1)->Speed(), 450.0f, 1e-3) << "peak above the starting speed of 50 mm/s";
     EXPECT_NEAR(points.Item(2)->Speed(), 50.0f, 1e-3);
 
@@ -226,10 +233,8 @@ TEST_F(SegmentDialogTest, CancelEscAndCloseBoxWriteNothingAndLeaveCancelFlagSet)
         SCOPED_TRACE(name);
         auto window = Open(1);
         ShowAndDo(window.get(), [&](QWidget *w) {
-            Type(w, "txtDispLTri", "90");
-            Type(w, "txtTmTri", "3");
-            Mark(w, "chkDisplacement");
-            Mark(w, "chkMoveTime");
+            Give(w, "chkDisplacement", "txtDispLTri", "90");
+            Give(w, "chkMoveTime", "txtTmTri", "3");
             ending(w);
             EXPECT_FALSE(w->isVisible());
         });
@@ -244,10 +249,8 @@ TEST_F(SegmentDialogTest, RefusedBlockShowsInvalidPlotAndKeepsTheDialogOpenWithT
     UseMechanism("Leadscrew");
     auto window = Open(0);
     ShowAndDo(window.get(), [&](QWidget *w) {
-        Type(w, "txtDispLTri", "100");
-        Type(w, "txtNmLTri", "0");
-        Mark(w, "chkDisplacement");
-        Mark(w, "chkMaximumSpeed");
+        Give(w, "chkDisplacement", "txtDispLTri", "100");
+        Give(w, "chkMaximumSpeed", "txtNmLTri", "0");
         dialogs.QueueAnswer(ui::Answer::OK);
         Find<QPushButton>(w, "cmdPlot")->click();
         EXPECT_TRUE(w->isVisible()) << "the dialog stays open";
@@ -282,10 +285,8 @@ TEST_F(SegmentDialogTest, RotaryMechanismUsesRotaryListsAndWritesOnlyTheRotaryUn
     EXPECT_EQ(Find<QLabel>(window.get(), "lblStartSpeed")->text(), "30.00");
     EXPECT_EQ(Units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "RPM");
     ShowAndDo(window.get(), [&](QWidget *w) {
-        Type(w, "txtDispLTri", "1");
-        Type(w, "txtTmTri", "1");
-        Mark(w, "chkDisplacement");
-        Mark(w, "chkMoveTime");
+        Give(w, "chkDisplacement", "txtDispLTri", "1");
+        Give(w, "chkMoveTime", "txtTmTri", "1");
         Find<QPushButton>(w, "cmdPlot")->click();
     });
     ASSERT_FALSE(SegmentDialog::Of(window.get())->CancelFlag());
