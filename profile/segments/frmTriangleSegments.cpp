@@ -2,6 +2,7 @@
 #include "profile/segments/RegisterSegmentDialog.h"
 
 #include "common/binding/PopupConvertor.h"
+#include "common/binding/RecordBinding.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/SigDigs.h"
@@ -206,7 +207,7 @@ void frmTriangleSegments::Load()
     const QString linearSpeed = ProfileUnits::DefaultUnitOf(QStringLiteral("Linear Speed"));
     if (!linearSpeed.trimmed().isEmpty())
         lblStartSpeedUnits_->setText(Units::DisplayUnits(linearSpeed));
-    ProfileWindowDefaults::FormDefaultsSet(this);
+    mdlCode::FormDefaultsSet(this);
     SettingsLoad();
 }
 
@@ -216,7 +217,7 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             mdlCode::TextSelectAll(box);
         else if (event->type() == QEvent::FocusOut)
-            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { ProfileWindowDefaults::ControlValueFormat(box); });
+            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { mdlCode::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
 }
