@@ -1,0 +1,60 @@
+#include "profile/CustomProfile.h"
+
+#include "common/errors/CheckedMath.h"
+#include "common/units/ValueConvert.h"
+
+#include <cmath>
+
+namespace CustomProfile {
+
+namespace {
+
+const QString kSeconds = QStringLiteral("sec");
+
+int Sign(float x)
+{
+    return CheckedMath::Sign(x);
+}
+
+} // namespace
+
+bool EndsOnZero(const ProfilePoints &points)
+{
+    return points.Count() > 0 && points.Item(points.Count())->Speed() == 0.0f;
+}
+
+float MaxCustomSpeed(const ProfilePoints &points, const QString &units)
+{
+    float largest = 0.0f;
+    for (const auto &entry : points) {
+        const float speed = std::fabs(Units::ValueConvert(entry.point->Speed(), entry.point->SpeedUnits(), units));
+        if (speed > largest)
+            largest = speed;
+    }
+    return largest;
+}
+
+void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
+{
+    for (int n = endPoint + 1; n <= points.Count(); ++n) {
+        ProfilePoint &p = *points.Item(n);
+        const double seconds = Units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) + static_cast<double>(deltaSeconds);
+        p.setTime(Units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
+    }
+}
+
+ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome)
+{
+    outcome = SolveOutcome::Accepted();
+    if (Sign(startSpeed) * Sign(endSpeed) != -1)
+        return {};
+    if (durationSeconds == 0.0f) {
+        outcome = SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
+        return {};
+    }
+    const double slope = (static_cast<double>(endSpeed) - startSpeed) / durationSeconds;
+    const double first = -startSpeed / slope; // slope is not 0: the speeds differ in sign
+    return {true, CheckedMath::ToSingle(first), CheckedMath::ToSingle(durationSeconds - first)};
+}
+
+} // namespace CustomProfile

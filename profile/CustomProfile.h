@@ -1,0 +1,32 @@
+#pragma once
+// The checks and edits of a custom profile's points that the segment save relies on. Points carry their
+// own units; times are absolute from the start of the profile, in each point's own time unit.
+#include "engineering/ProfilePoints.h"
+#include "profile/SolveOutcome.h"
+
+#include <QString>
+
+namespace CustomProfile {
+
+// True when the last point's speed is exactly 0, in whatever unit it is stored; false without points.
+bool EndsOnZero(const ProfilePoints &points);
+
+// The largest absolute speed of the points converted to `units` (a code or display form); 0 without points.
+float MaxCustomSpeed(const ProfilePoints &points, const QString &units);
+
+// Moves the time of every point after point `endPoint` (1-based) by `deltaSeconds`, each in its own unit.
+void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds);
+
+// A segment whose speed changes sign is stored as two: up to zero speed, then on to the end speed.
+struct ZeroSplit {
+    bool splits = false;
+    float firstSeconds = 0.0f;   // time from the start speed to zero speed
+    float restSeconds = 0.0f;    // time from zero speed to the end speed
+};
+
+// Where a straight segment from startSpeed to endSpeed (one unit) over durationSeconds crosses zero.
+// No split when either speed is 0 or both have the same sign. A segment of no duration cannot be split:
+// it is refused with the time message instead of dividing by zero.
+ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome);
+
+} // namespace CustomProfile
