@@ -4,6 +4,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
 #include "common/windows/ToolTips.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
@@ -287,14 +288,16 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     image1->setFlat(true);
     image1->setEnabled(false);
     auto *cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("Exit"), [this] { close(); });
-    mdlInternational::PictureLoad(186, cmdExit);
+    grid->addWidget(image1, row, 0);
+    grid->addWidget(cmdExit, row, 1);
+    mdlCode::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
+    connect(cmdExit, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
+    connect(cmdExit, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
     if (!cmdExit->icon().isNull()) {
         cmdExit->setText(QString());
         cmdExit->setIconSize(QSize(60, 36));
         cmdExit->setToolTip(QStringLiteral("Exit"));
     }
-    grid->addWidget(image1, row, 0);
-    grid->addWidget(cmdExit, row, 1);
     return panel;
 }
 
