@@ -164,9 +164,10 @@ bool ProfileEditor::ProfileSave()
         chart_.Let(QStringLiteral("CaptionOnly"), false);
         setCancelFlagCurve(false);
         if (form.definedByDutyCycle) {
-            ProfileStorage::SaveRow(form, Current().CurrentMechID, true, true);
-            profileChanged = false;
-            return true;
+            const bool saved = DutyCycleSave();
+            if (saved)
+                profileChanged = false;
+            return saved;
         }
         switch (form.type) {
         case ProfileType::Triangle:
@@ -194,6 +195,18 @@ bool ProfileEditor::ProfileSave()
         return false;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileSave"));
+        return false;
+    }
+}
+
+bool ProfileEditor::DutyCycleSave()
+{
+    try {
+        form.dutyCycle = DutyCycle::Corrected(form.dutyCycle);
+        ProfileStorage::SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DutyCycleSave"));
         return false;
     }
 }

@@ -57,6 +57,7 @@ public:
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
+    bool DutyCycleSave();
     void TriangleSave();
     void TrapezoidSave();
     void VarTrapSave();

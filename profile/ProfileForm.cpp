@@ -1,5 +1,6 @@
 #include "profile/ProfileForm.h"
 
+#include "common/format/NumberFormat.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 
@@ -35,3 +36,20 @@ ProfileType FromStored(const QString &stored)
 }
 
 } // namespace ProfileTypes
+
+namespace DutyCycle {
+
+QString Corrected(const QString &text)
+{
+    bool ok = false;
+    const double value = NumberFormat::LocaleNumber(text, &ok);
+    if (!ok)
+        return QStringLiteral("50");
+    if (value < 1.0)
+        return QStringLiteral("1");
+    if (value > 100.0)
+        return QStringLiteral("100");
+    return NumberFormat::Picture(value, QStringLiteral("#0"));
+}
+
+} // namespace DutyCycle

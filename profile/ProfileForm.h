@@ -25,7 +25,8 @@ struct ProfileForm {
     QString traverseDisplacementUnits;
     QString caution;         // caption of the caution label (Caution)
     bool definedByDutyCycle = false;
-    QString dutyCycle = QStringLiteral("50");
+    QString dutyCycle = QStringLiteral("50");   // percent duty cycle (sngDutyCycle)
+    ValueBox maxSpeedAtAppliedForce;             // the mechanism's sngNft with strNftUnits (no mark)
 };
 
 namespace ProfileTypes {
@@ -39,3 +40,11 @@ int CaptionId(ProfileType type);
 ProfileType FromStored(const QString &stored);
 
 } // namespace ProfileTypes
+
+namespace DutyCycle {
+
+// The percent duty cycle as it may be stored: a whole number from 1 to 100; an empty text or one that is
+// no number gives "50", a value below 1 "1", above 100 "100", and a fraction is rounded ("50.6" gives "51").
+QString Corrected(const QString &text);
+
+} // namespace DutyCycle

@@ -143,6 +143,26 @@ void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool defi
     Flags().NewProfile = false;
 }
 
+void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
+{
+    ProfileForm stored = form;
+    stored.dutyCycle = DutyCycle::Corrected(form.dutyCycle);
+    stored.definedByDutyCycle = true;
+    dao::Transaction transaction(ProjectsDb());
+    WriteRow(stored, mechId, valid, true);
+    auto &mechanism = Databases().tblLeadScrews;
+    if (!mechanism || !mechanism->IsOpen())
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    const ValueBox &speed = form.maxSpeedAtAppliedForce;
+    mechanism->Edit();
+    mechanism->Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? QStringLiteral("0") : speed.text);
+    mechanism->Set(QStringLiteral("strNftUnits"), Units::StandardizedUnits(speed.units));
+    mechanism->Update();
+    mechanism->SetBookmark(mechanism->LastModified());
+    transaction.Commit();
+    Flags().NewProfile = false;
+}
+
 void Read(ProfileForm &form)
 {
     dao::Recordset &rs = Profiles();

@@ -27,6 +27,11 @@ void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const Profil
 // The same, leaving the stored points as they are (the duty cycle and a new custom profile's row).
 void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle = false);
 
+// The duty-cycle definition in one transaction: the Profiles row (logDefinedByDutyCycle yes, the percent
+// corrected to 1-100) and the mechanism's maximum speed at the applied force (sngNft, an empty box as 0,
+// with strNftUnits) in the current tblLeadScrews row. The points are left as they are.
+void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid);
+
 // Reads the current row of tblProfiles into the form as the window shows it (values to 4 significant
 // digits, unit codes in their display form; Null leaves a mark as it was and a value box empty).
 void Read(ProfileForm &form);

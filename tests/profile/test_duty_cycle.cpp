@@ -1,0 +1,75 @@
+// A profile defined by a percent duty cycle: the percentage kept within 1-100 also when the field's own
+// correction did not run, both rows stored together, no points touched, nothing evaluated again.
+#include "ProfileEditorFixture.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+
+namespace {
+
+class DutyCycleTest : public ProfileEditorFixture {
+protected:
+    void DutyForm(const char *percent, const char *speed)
+    {
+        TriangleForm("", "100", "1", "", false);
+        editor->form.definedByDutyCycle = true;
+        editor->form.dutyCycle = QString::fromLatin1(percent);
+        editor->form.maxSpeedAtAppliedForce = ValueBox{QString::fromLatin1(speed), Units::DisplayUnits(QStringLiteral("mm/s")), false};
+    }
+    dao::Value MechanismField(const char *field) { return Databases().tblLeadScrews->Get(QLatin1String(field)); }
+};
+
+} // namespace
+
+TEST_F(DutyCycleTest, PercentageIsAWholeNumberFromOneToHundred)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "1"}, {"150", "100"}, {"", "50"}, {"abc", "50"}, {"50.6", "51"}, {"75", "75"}, {"-3", "1"},
+    };
+    for (const auto &[typed, stored] : cases)
+        EXPECT_EQ(DutyCycle::Corrected(QString::fromLatin1(typed)), QString::fromLatin1(stored)) << typed;
+}
+
+TEST_F(DutyCycleTest, SaveStoresBothRowsAndLeavesThePointsAndTheSystemAlone)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"), {{QStringLiteral("SelectedSystem"), 5}});
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave()); // a duviri profile first: three points
+    recalculator.calls.clear();
+
+    DutyForm("150", "");
+    editor->profileChanged = true;
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_FALSE(editor->profileChanged);
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_TRUE(dao::ToBool(StoredProfileField("logDefinedByDutyCycle")));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("sngDutyCycle")), 100.0f); // corrected in the save too
+    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 0.0f);             // empty is stored as 0
+    EXPECT_EQ(StoredPoints().Count(), 3);
+    EXPECT_TRUE(recalculator.calls.isEmpty());
+
+    DutyForm("40", "25");
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("sngDutyCycle")), 40.0f);
+    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 25.0f);
+    EXPECT_EQ(MechanismField("strNftUnits").toString(), fixtures::UnitCode(QStringLiteral("mm/s")));
+}
+
+TEST_F(DutyCycleTest, AFailedSaveIsReportedAndKeepsTheChanges)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    DutyForm("50", "fast");
+    editor->profileChanged = true;
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(editor->ProfileSave());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("DutyCycleSave"));
+    EXPECT_TRUE(editor->profileChanged);
+    EXPECT_EQ(ProfileRows(), 0); // the profile row went back with the failed mechanism row
+    EXPECT_TRUE(Flags().NewProfile);
+}
