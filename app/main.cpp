@@ -1,6 +1,11 @@
+#include "profile/RegisterProfileWindows.h"
 #include "shell/Startup.h"
+#include "system_types/frmutil.h"
 
 int main(int argc, char **argv)
 {
+    // Each area's windows join the window registry before the program starts.
+    RegisterProfileWindows();
+    mdlSystemTypes::RegisterSystemTypeWindows();
     return RunProgram(argc, argv);
 }
