@@ -4,6 +4,8 @@
 #include "common/binding/PopupConvertor.h"
 #include "common/binding/RecordBinding.h"
 #include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
@@ -104,8 +106,6 @@ void frmTriangleProfile::BuildControls()
     optProfileDefineBy_[0]->setChecked(true);
     optProfileDefineBy_[1] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(1)", {}, QStringLiteral("Define by % duty cycle"));
     optProfileDefineBy_[1]->setGeometry(6, 27, 195, 20);
-    // The duty-cycle page joins with its own issue; until then a profile is defined by its inputs.
-    optProfileDefineBy_[1]->setEnabled(false);
 
     chkDefinedByDutyCycle_ = Make<QCheckBox>(this, "chkDefinedByDutyCycle", QStringLiteral("Field=logDefinedByDutyCycle;"));
     chkDefinedByDutyCycle_->hide();
@@ -160,10 +160,65 @@ void frmTriangleProfile::BuildControls()
     cmdDeleteProfile_ = Make<QPushButton>(page, "cmdDeleteProfile", QStringLiteral("RC=1443;"));
     cmdDeleteProfile_->setGeometry(620, 380, 100, 26);
 
+    BuildDutyCyclePage();
+
     cmdExit_ = Make<QPushButton>(this, "cmdExit");
     cmdExit_->setGeometry(kClientWidth - 80, kClientHeight - 700 / 15, 60, 36);
     mdlInternational::PictureLoad(186, cmdExit_);
     cmdExit_->setIconSize(QSize(60, 36));
+}
+
+void frmTriangleProfile::BuildDutyCyclePage()
+{
+    fraDefineByDutyCycle_ = Make<QWidget>(this, "fraDefineByDutyCycle");
+    fraDefineByDutyCycle_->setGeometry(0, 96, kClientWidth, kClientHeight - 96 - 50);
+    fraDefineByDutyCycle_->hide();
+    QWidget *page = fraDefineByDutyCycle_;
+    auto label = [page](const char *name, const QString &text, QRect geometry) {
+        auto *l = Make<QLabel>(page, name, {}, text);
+        l->setGeometry(geometry);
+        l->setWordWrap(true);
+    };
+    label("lblPercentDuty", QStringLiteral("% Duty (1-100%)"), {20, 20, 170, 22});
+    txtPercentDuty_ = Make<QLineEdit>(page, "txtPercentDuty", QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;"));
+    txtPercentDuty_->setGeometry(200, 20, 60, 22);
+    txtPercentDuty_->setText(QStringLiteral("50"));
+    label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100"), {20, 52, 600, 22});
+    label("lblMaxSpeedAtAppliedForce", QStringLiteral("Max. speed @ applied force:"), {20, 90, 175, 22});
+    txtNft_ = Make<QLineEdit>(page, "txtNft",
+                              QStringLiteral("MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;"));
+    txtNft_->setGeometry(200, 90, 80, 22);
+    cmbMaxSpeedAtAppliedForce_ =
+        Make<QComboBox>(page, "cmbMaxSpeedAtAppliedForce", QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;"));
+    cmbMaxSpeedAtAppliedForce_->setGeometry(285, 90, 93, 22);
+    label("lblDutyNote", QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method."),
+          {20, 125, 650, 22});
+    cmdDutyCycleSave_ = Make<QPushButton>(page, "cmdDutyCycleSave", {}, QStringLiteral("Save Duty Cycle"));
+    cmdDutyCycleSave_->setGeometry(20, 160, 140, 26);
+    auto *sample = Make<QLabel>(page, "picSample");
+    sample->setGeometry(20, 200, 477, 189);
+    InstallKeyFilter(txtPercentDuty_, KeyFilterKind::Integer);
+    InstallKeyFilter(txtNft_, KeyFilterKind::Number);
+}
+
+void frmTriangleProfile::setDefineByDutyCycle(bool value)
+{
+    if (definingByDutyCycle_)
+        return;
+    definingByDutyCycle_ = true;
+    editor_->form.definedByDutyCycle = value;
+    if (value) {
+        optProfileDefineBy_[1]->setChecked(true);
+        if (DutyCycle::Corrected(txtPercentDuty_->text()) == QLatin1String("50") &&
+            mdlCode::SingleFromText(txtPercentDuty_->text()) == 0.0f)
+            txtPercentDuty_->setText(mdlCode::TagValue(txtPercentDuty_, QStringLiteral("Default")));
+    } else {
+        optProfileDefineBy_[0]->setChecked(true);
+    }
+    fraDefineByProfile_->setVisible(!value);
+    fraDefineByDutyCycle_->setVisible(value);
+    chkDefinedByDutyCycle_->setChecked(value);
+    definingByDutyCycle_ = false;
 }
 
 void frmTriangleProfile::BuildInputGrid(QWidget *page)
@@ -303,6 +358,20 @@ void frmTriangleProfile::ConnectEvents()
         box->installEventFilter(this);
     }
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    for (QRadioButton *option : optProfileDefineBy_) {
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            editor_->profileChanged = true;
+            setDefineByDutyCycle(!optProfileDefineBy_[0]->isChecked());
+        });
+    }
+    for (QLineEdit *box : {txtPercentDuty_, txtNft_}) {
+        connect(box, &QLineEdit::textChanged, this, [this] { editor_->profileChanged = true; });
+        box->installEventFilter(this);
+    }
+    connect(cmbMaxSpeedAtAppliedForce_, &QComboBox::currentIndexChanged, this, [this] { editor_->profileChanged = true; });
+    connect(cmdDutyCycleSave_, &QPushButton::clicked, this, [this] { ProfileSave(); });
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
@@ -324,7 +393,12 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
-                                    [&] { mdlCode::ControlValueFormat(box); });
+                                    [&] {
+                                        if (box == txtPercentDuty_)
+                                            box->setText(DutyCycle::Corrected(box->text()));
+                                        else
+                                            mdlCode::ControlValueFormat(box);
+                                    });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -356,6 +430,7 @@ void frmTriangleProfile::Load()
             mdlCode::TagValue(cmbDispLTriUnits_, QStringLiteral("UnitType=Rotary Displacement"));
             mdlCode::TagValue(cmbAlTriUnits_, QStringLiteral("UnitType=Rotary Acceleration"));
             mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Torque"));
+            mdlCode::TagValue(cmbMaxSpeedAtAppliedForce_, QStringLiteral("UnitType=Rotary Speed"));
         } else {
             mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
         }
@@ -374,8 +449,10 @@ void frmTriangleProfile::Load()
         chkDwellTorqueRequired_->setText(actuator ? QStringLiteral("Dwell segment includes applied force")
                                                   : QStringLiteral("Load (thrust + continuous) applied at dwell"));
 
+        if (!actuator)
+            setDefineByDutyCycle(false);
         if (Flags().NewProfile) {
-            editor_->form.definedByDutyCycle = false;
+            setDefineByDutyCycle(false);
             NewProfileLayout();
             editor_->profileChanged = false;
         } else {
@@ -393,6 +470,17 @@ void frmTriangleProfile::Load()
             ShowBox(stored.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
             editor_->curveWarning = stored.caution;
             setCancelFlagCurve(!ProfileStorage::StoredFlag("ValidProfile"));
+            dao::Recordset &mechanism = *Databases().tblLeadScrews;
+            const dao::Value nft = mechanism.Get(QStringLiteral("sngNft"));
+            if (!dao::IsNull(nft))
+                txtNft_->setText(NumberFormat::Picture(dao::ToSingle(nft), QStringLiteral("########0.0########")));
+            const dao::Value nftUnits = mechanism.Get(QStringLiteral("strNftUnits"));
+            if (!dao::IsNull(nftUnits)) {
+                const int index = cmbMaxSpeedAtAppliedForce_->findText(Units::DisplayUnits(nftUnits.toString()));
+                if (index >= 0)
+                    cmbMaxSpeedAtAppliedForce_->setCurrentIndex(index);
+            }
+            setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
             ProfileSave();
         }
         const bool linearKind = ProfileMechanism::IsLinearKind(mechType);
@@ -431,6 +519,8 @@ void frmTriangleProfile::FormFromControls()
     f.traverseDisplacement = lblTravDispL_->text();
     f.traverseDisplacementUnits = lblTravDispLUnits_->text();
     f.caution = lblCaution_->text();
+    f.dutyCycle = txtPercentDuty_->text();
+    f.maxSpeedAtAppliedForce = ValueBox{txtNft_->text(), cmbMaxSpeedAtAppliedForce_->currentText(), false};
     editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
 }
 
@@ -446,6 +536,7 @@ void frmTriangleProfile::ControlsFromForm()
     ShowBox(f.dwell, txtTDwell_, cmbTDwellUnits_, nullptr);
     chkDwellTorqueRequired_->setChecked(f.dwellTorqueRequired);
     lblNmmTri1_->setText(f.maxMotorSpeed);
+    txtPercentDuty_->setText(f.dutyCycle);
     lblAccDispL_->setText(f.rampDisplacement);
     lblAccDispLUnits_->setText(f.rampDisplacementUnits);
     lblTravDispL_->setText(f.traverseDisplacement);

@@ -52,6 +52,10 @@ public:
     void setTorqueLegend(const QString &text) { editor_->torqueLegend = text; }
 
     bool ProfileChanged() const { return editor_->profileChanged; }
+
+    // Which page shows: the duty-cycle definition (true) or the duviri profile.
+    bool DefineByDutyCycle() const { return editor_->form.definedByDutyCycle; }
+    void setDefineByDutyCycle(bool value);
     Charts::ChartObject &Chart() { return mgProfile_; }
 
 protected:
@@ -62,6 +66,7 @@ private:
     void BuildControls();
     void BuildInputGrid(QWidget *page);
     void BuildResultsAndSegment(QWidget *page);
+    void BuildDutyCyclePage();
     void ConnectEvents();
     void Load();
 
@@ -95,12 +100,17 @@ private:
     bool segmentShowing_ = false;
     int currentSegment_ = 0;
     bool exiting_ = false;
+    bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle
 
     // Controls (their objectNames are the design's names).
     QLabel *lblProjectName_ = nullptr, *lblMechName_ = nullptr, *lblSelectedSystem_ = nullptr;
     QGroupBox *fraDefineBy_ = nullptr;
     std::array<QRadioButton *, 2> optProfileDefineBy_{};
     QWidget *fraDefineByProfile_ = nullptr;
+    QWidget *fraDefineByDutyCycle_ = nullptr;
+    QLineEdit *txtPercentDuty_ = nullptr, *txtNft_ = nullptr;
+    QComboBox *cmbMaxSpeedAtAppliedForce_ = nullptr;
+    QPushButton *cmdDutyCycleSave_ = nullptr;
     QCheckBox *chkDefinedByDutyCycle_ = nullptr;
     std::array<QGroupBox *, 4> directionFrames_{};
     std::array<QPushButton *, 4> picProfileType_{};

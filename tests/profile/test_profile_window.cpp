@@ -269,3 +269,34 @@ TEST_F(ProfileWindowTest, RegisteredByName)
     EXPECT_EQ(profile->objectName(), QStringLiteral("frmTriangleProfile"));
     ui::Windows().Unregister(QStringLiteral("frmTriangleProfile"));
 }
+
+TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    Open();
+    EXPECT_TRUE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
+    Control<QLineEdit>("txtPercentDuty")->clear();
+    Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+    EXPECT_TRUE(profile->DefineByDutyCycle());
+    EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
+    EXPECT_TRUE(Control<QWidget>("fraDefineByProfile")->isHidden());
+    EXPECT_EQ(Control<QLineEdit>("txtPercentDuty")->text(), QStringLiteral("50"));
+    EXPECT_TRUE(profile->ProfileChanged());
+
+    Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("150"));
+    Control<QLineEdit>("txtNft")->setText(QStringLiteral("25"));
+    Control<QPushButton>("cmdDutyCycleSave")->click();
+    EXPECT_FALSE(profile->ProfileChanged());
+    EXPECT_TRUE(dao::ToBool(StoredProfileField("logDefinedByDutyCycle")));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("sngDutyCycle")), 100.0f);
+    delete profile.data();
+
+    // Opened again: the duty-cycle page with the stored values.
+    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    Open();
+    EXPECT_TRUE(profile->DefineByDutyCycle());
+    EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
+    EXPECT_EQ(Control<QLineEdit>("txtPercentDuty")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Control<QLineEdit>("txtNft")->text(), QStringLiteral("25.0"));
+}
