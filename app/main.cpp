@@ -1,4 +1,6 @@
+#include "devtools/frmUnitsTest.h"
 #include "profile/RegisterProfileWindows.h"
+#include "profile/segments/RegisterSegmentDialog.h"
 #include "shell/Startup.h"
 #include "system_types/frmutil.h"
 
@@ -6,6 +8,8 @@ int main(int argc, char **argv)
 {
     // Each area's windows join the window registry before the program starts.
     RegisterProfileWindows();
+    RegisterSegmentDialog();
+    RegisterUnitsTestWindows();
     mdlSystemTypes::RegisterSystemTypeWindows();
     return RunProgram(argc, argv);
 }

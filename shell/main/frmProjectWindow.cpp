@@ -13,6 +13,7 @@
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectTreeData.h"
 #include "shell/units/UnitsPad.h"
+#include "system_types/ConvertSysTypes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -218,6 +219,12 @@ void frmProjectWindow::AdminMenuBuild()
     window("mnuAdminRodlessCurves", QStringLiteral("Build Rodless Curves"), "frmNFActuatorCurveGenerate", false);
     window("mnuAdminSlideCurves", QStringLiteral("Build Slide Curves"), "frmNFActuatorCurveGenerate", false);
     window("mnuAdminSystemTypes", QStringLiteral("Maintain System Types"), "frmutil", false);
+    QAction *systemTypes = mnuAdmin_->addAction(QStringLiteral("Update Systems Table"));
+    systemTypes->setObjectName(QStringLiteral("cmdUpdateSystemsTable"));
+    connect(systemTypes, &QAction::triggered, this, [this] {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdUpdateSystemsTable_Click"), this),
+                                [] { mdlDatabaseConvertFields::ConvertSysTypeToLongInt(); });
+    });
     QAction *pad = mnuAdmin_->addAction(QStringLiteral("Units Pad"));
     pad->setObjectName(QStringLiteral("mnuAdminUnitsPad"));
     connect(pad, &QAction::triggered, this, [this] {

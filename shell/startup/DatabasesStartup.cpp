@@ -1,6 +1,8 @@
 #include "shell/startup/DatabasesStartup.h"
 
+#include "catalog_mods/ModsTemplate.h"
 #include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
 
@@ -19,6 +21,8 @@ bool ProgramDatabasesOpen()
     try {
         mdlDatabase::DatabasesCreateMissing();
         mdlDatabase::DatabasesOpen();
+        // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
+        mdlErrorHandling::Guard(QStringLiteral("Main"), [] { mdlModsTemplate::TemplateCreateMissing(); });
         return true;
     } catch (const AppError &e) {
         number = e.Number();

@@ -1,5 +1,6 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
+#include "catalog_mods/ModsTemplate.h"
 #include "common/QStringPrint.h"
 #include "common/state/AppState.h"
 #include "database/Databases.h"
@@ -40,6 +41,7 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
     EXPECT_TRUE(QFileInfo::exists(mdlDatabase::SystemsPath()));
     EXPECT_TRUE(QFileInfo::exists(mdlDatabase::MechPath()));
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + mdlModsTemplate::TemplateFileName()));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
