@@ -24,10 +24,7 @@ namespace {
 
 dao::Recordset &Mechanism()
 {
-    auto &rs = Databases().tblLeadScrews;
-    if (!rs || !rs->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-    return *rs;
+    return ProfileStorage::Shared(Databases().tblLeadScrews);
 }
 
 QString MechType(dao::Recordset &mechanism)

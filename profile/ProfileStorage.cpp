@@ -14,26 +14,17 @@ namespace {
 
 dao::Recordset &Profiles()
 {
-    auto &rs = Databases().tblProfiles;
-    if (!rs || !rs->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-    return *rs;
+    return Shared(Databases().tblProfiles);
 }
 
 dao::Recordset &Points()
 {
-    auto &rs = Databases().tblProfilePoints;
-    if (!rs || !rs->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-    return *rs;
+    return Shared(Databases().tblProfilePoints);
 }
 
 dao::Database &ProjectsDb()
 {
-    auto &db = Databases().dbMech;
-    if (!db || !db->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-    return *db;
+    return Shared(Databases().dbMech);
 }
 
 // A value box's text into a number column: an empty text leaves the column as it was.
@@ -104,6 +95,24 @@ void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *u
 
 } // namespace
 
+template <typename T>
+T &SharedOpen(const std::unique_ptr<T> &object)
+{
+    if (!object || !object->IsOpen())
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *object;
+}
+
+dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset)
+{
+    return SharedOpen(recordset);
+}
+
+dao::Database &Shared(const std::unique_ptr<dao::Database> &database)
+{
+    return SharedOpen(database);
+}
+
 bool SeekProfile(std::int32_t mechId)
 {
     dao::Recordset &rs = Profiles();
@@ -150,15 +159,13 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     stored.definedByDutyCycle = true;
     dao::Transaction transaction(ProjectsDb());
     WriteRow(stored, mechId, valid, true);
-    auto &mechanism = Databases().tblLeadScrews;
-    if (!mechanism || !mechanism->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    dao::Recordset &mechanism = Shared(Databases().tblLeadScrews);
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
-    mechanism->Edit();
-    mechanism->Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? QStringLiteral("0") : speed.text);
-    mechanism->Set(QStringLiteral("strNftUnits"), Units::StandardizedUnits(speed.units));
-    mechanism->Update();
-    mechanism->SetBookmark(mechanism->LastModified());
+    mechanism.Edit();
+    mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? QStringLiteral("0") : speed.text);
+    mechanism.Set(QStringLiteral("strNftUnits"), Units::StandardizedUnits(speed.units));
+    mechanism.Update();
+    mechanism.SetBookmark(mechanism.LastModified());
     transaction.Commit();
     Flags().NewProfile = false;
 }

@@ -10,12 +10,22 @@
 #include "profile/ProfileForm.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace dao {
+class Database;
+class Recordset;
+}
 
 // A failure already reported to the user by the routine that met it: the caller ends its operation
 // without a second report.
 struct AlreadyReported {};
 
 namespace ProfileStorage {
+
+// A shared recordset or database of Databases(); one that is not open raises 91.
+dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset);
+dao::Database &Shared(const std::unique_ptr<dao::Database> &database);
 
 // Seeks tblProfiles on the mechanism; true when it has a row (the recordset then stands on it).
 bool SeekProfile(std::int32_t mechId);
