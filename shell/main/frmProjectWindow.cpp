@@ -10,6 +10,8 @@
 #include "database/maintenance/Compaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/about/AboutDisplay.h"
+#include "shell/about/MakerWebPage.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectTreeData.h"
 #include "shell/units/UnitsPad.h"
@@ -188,6 +190,9 @@ void frmProjectWindow::MenusBuild()
     add(help, "mnuHelpSearch", QStringLiteral("&Search for Help On..."), [this] { HelpOpen(); });
     mnuHelpTooltips_ = add(help, "mnuHelpTooltips", QStringLiteral("&Tooltips"), [this] { HelpTooltipsToggle(); });
     mnuHelpTooltips_->setCheckable(true);
+    help->addSeparator();
+    add(help, "mnuHelpWebPage", QStringLiteral("&Web Page"), [] { about::MakerWebPageOpen(); });
+    add(help, "mnuHelpAbout", QStringLiteral("&About Quarveltonix"), [this] { AboutDisplay::Show(this); });
 
     AdminMenuBuild();
 }

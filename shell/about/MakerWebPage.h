@@ -1,0 +1,15 @@
+#pragma once
+// Help > Web Page: opens the maker's web page in the user's browser. The address is configured in
+// the settings store (section "Settings", key "WebPage"); there is no built-in one.
+#include <QString>
+
+namespace about {
+
+// The configured address, trimmed; empty when none is configured.
+QString MakerWebPageAddress();
+// True for an http or https address with a host name: the only kinds handed to the browser.
+bool WebPageAddressAccepted(const QString &address);
+// Opens the configured page, or tells the user plainly why it cannot.
+void MakerWebPageOpen();
+
+} // namespace about
