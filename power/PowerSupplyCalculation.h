@@ -1,0 +1,69 @@
+#pragma once
+// Power supply sizing over the axes of one project: which mechanisms can share a supply of the chosen drive
+// family, the fraction of rated power each draws from the DC bus, and for the selected axes the bus power,
+// the transformer rating, the regenerated energy and power and the largest bleeder resistor.
+//
+// A pass works on the shared recordsets: it writes each computed axis's figures into its LeadScrews row
+// (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower) and leaves tblLeadScrews on the index
+// and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace PowerSupply {
+
+// The members of the window's option groups, by their index.
+enum class BusPowerBy { None = -1, ContinuousLoad = 0, Profile = 1, MachineToolDuty = 2, MaxRated = 3, Custom = 4 };
+enum class RegenerationBy { None = -1, SimultaneousPeak = 0, Profile = 1 };
+
+struct Choices {
+    std::int32_t projectId = 0;
+    QString ampType;                   // code of the drive family, e.g. "LMYZ"
+    BusPowerBy busPowerBy = BusPowerBy::Profile;
+    RegenerationBy regenerationBy = RegenerationBy::Profile;
+    QString dutyCycleText = QStringLiteral("10.0");   // percent, as typed
+};
+
+// One listed mechanism.
+struct MechanismItem {
+    std::int32_t mechId = 0;
+    QString mechName;
+    QString systemName;
+    float percentPower = 0.0f;   // fraction of rated power, 1.0 = 100 %
+    float busWatts = 0.0f;
+    bool selected = false;
+
+    QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
+};
+
+struct Totals {
+    float busWatts = 0.0f;
+    float va = 0.0f;
+    int axes = 0;
+    float regenWatts = 0.0f;       // average, shown as an absolute value
+    float wattsPeak = 0.0f;        // shown as an absolute value
+    float maxResistance = 0.0f;
+};
+
+struct Pass {
+    std::vector<MechanismItem> items;
+    Totals totals;
+};
+
+// Rebuilds the list of mechanisms. `remembered` holds the Selected states of the list before the pass, by
+// position; an empty vector means the list was empty: nothing is selected and nothing computed. The axis
+// count is the number of remembered selections. Errors raise to the caller; the rows written before the
+// error keep their new figures only if the pass completes.
+Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered);
+
+// Evaluates the saved servo and linear selections of the project again through the search engine, and
+// clears a selection whose system has left the catalog. Errors raise to the caller.
+void SavedSystemsRefresh(std::int32_t projectId);
+
+// A drive belongs to the family when its trimmed type code is not empty and occurs within the family code.
+bool DriveTypeInFamily(const QString &driveType, const QString &ampType);
+
+// The axis count taken from a remembered selection.
+int SelectedCount(const std::vector<bool> &remembered);
+
+} // namespace PowerSupply

@@ -1,0 +1,105 @@
+#include "power/PowerSupplyFigures.h"
+
+#include "common/errors/CheckedMath.h"
+#include "engineering/Constants.h"
+
+#include <cmath>
+
+namespace PowerSupply {
+
+namespace {
+
+constexpr double kRpm = Equations::kRpmTimesNmPerWatt;
+
+float Single(double value)
+{
+    return CheckedMath::ToSingle(value);
+}
+
+} // namespace
+
+float MachineToolDutyFraction(int axes)
+{
+    if (axes == 1)
+        return 0.6f;
+    if (axes == 2)
+        return 0.38f;
+    if (axes >= 3 && axes <= 5)
+        return 0.3f;
+    if (axes >= 6 && axes <= 8)
+        return 0.28f;
+    return 0.0f;
+}
+
+float PowerFraction(float power, float ratedPower)
+{
+    if (ratedPower == 0.0f)
+        return 0.0f;
+    return Single(double(power) / ratedPower);
+}
+
+float DecelTimeRotary(float loadInertia, float motorInertia, float nRated, float peakTorque)
+{
+    if (peakTorque == 0.0f)
+        return 0.0f;
+    return Single((double(loadInertia) + motorInertia) * nRated / (double(peakTorque) * kRpm));
+}
+
+float DecelTimeLinear(const LinearMasses &m, float vRated, float peakForce)
+{
+    if (peakForce == 0.0f)
+        return 0.0f;
+    const double perCoil = (double(m.counterweightKg) + m.slideKg + m.payloadKg) / m.coilCount + m.coilMassKg;
+    return Single(perCoil * vRated / peakForce);
+}
+
+float WindingLoss(float torque, const Winding &winding)
+{
+    if (winding.torqueConstant == 0.0f)
+        return 0.0f;
+    const double current = double(torque) / winding.torqueConstant;
+    return Single(3.0 * current * current * winding.resistance / 2.0);
+}
+
+float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float tMax, float loadTorque,
+                        float decelTime, const Winding &winding)
+{
+    if (winding.torqueConstant == 0.0f)
+        return 0.0f;
+    const double omega = nMax / kRpm;
+    const double kinetic = 0.5 * (double(loadInertia) + motorInertia) * omega * omega;
+    const double copper = double(decelTime) * WindingLoss(tMax, winding);
+    const double loadWork = double(loadTorque) * 0.5 * omega * decelTime;
+    return Single(-(kinetic - copper - loadWork));
+}
+
+float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTime, const Winding &winding)
+{
+    if (winding.torqueConstant == 0.0f)
+        return 0.0f;
+    const double kinetic = double(force) * 0.5 * vMax * decelTime;
+    const double copper = double(decelTime) * WindingLoss(force, winding);
+    const double loadWork = double(loadForce) * 0.5 * vMax * decelTime;
+    return Single(-(kinetic - copper - loadWork));
+}
+
+float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding)
+{
+    if (winding.torqueConstant == 0.0f)
+        return 0.0f;
+    double braking = double(torque) * speed;
+    if (absolute)
+        braking = std::fabs(braking);
+    if (rotary)
+        braking /= kRpm;
+    return Single(braking - WindingLoss(torque, winding));
+}
+
+float MaxResistanceCompute(float peakWatts, float busVoltage)
+{
+    if (peakWatts == 0.0f)
+        return 0.0f;
+    return Single(double(busVoltage) * busVoltage / std::fabs(peakWatts));
+}
+
+} // namespace PowerSupply

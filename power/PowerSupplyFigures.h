@@ -1,0 +1,52 @@
+#pragma once
+// The per-axis figures of power supply sizing, from values already read and converted: SI units, rotary
+// speeds in rpm (angular speed = rpm / 9.55), linear speeds in m/s. A zero divisor gives 0 for the
+// quantity concerned, never inf or NaN.
+namespace PowerSupply {
+
+// Fraction of rated power each axis draws under "Estimated machine tool duty", by the number of axes:
+// 1 -> 0.6, 2 -> 0.38, 3-5 -> 0.3, 6-8 -> 0.28, none or more than 8 -> 0.
+float MachineToolDutyFraction(int axes);
+
+// Continuous power over rated power; 0 when the rated power is 0.
+float PowerFraction(float power, float ratedPower);
+
+// Deceleration from rated speed nRated (rpm) at peak torque: (J_L + J_m) x n / (T x 9.55); 0 when T is 0.
+float DecelTimeRotary(float loadInertia, float motorInertia, float nRated, float peakTorque);
+
+// The moving mass of a linear motor axis per coil plus the coil's own mass.
+struct LinearMasses {
+    float slideKg = 0.0f;
+    float payloadKg = 0.0f;
+    float counterweightKg = 0.0f;
+    int coilCount = 1;
+    float coilMassKg = 0.0f;
+};
+
+// Deceleration from rated speed vRated (m/s) at the peak force; 0 when the force is 0.
+float DecelTimeLinear(const LinearMasses &masses, float vRated, float peakForce);
+
+// The winding: torque (force) constant and the resistance of the motor, split over three phases.
+struct Winding {
+    float torqueConstant = 0.0f;
+    float resistance = 0.0f;
+};
+
+// Winding loss while the current of torque T flows: 3 (T / Kt)^2 x Rm / 2; 0 when Kt is 0.
+float WindingLoss(float torque, const Winding &winding);
+
+// Energy of a deceleration (J), negative when energy flows back to the drive; 0 when Kt is 0.
+// Rotary: from nMax (rpm) with the peak torque tMax there; loadTorque = T_add + T_fr - T_g + T_cb.
+float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float tMax, float loadTorque,
+                        float decelTime, const Winding &winding);
+// Linear: from vMax (m/s) at the force F; loadForce = F_fr - F_g + F_cb + F_add.
+float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTime, const Winding &winding);
+
+// Peak regeneration power (W): |T x n| (divided by 9.55 on a rotary axis) minus the winding loss.
+// The braking product is taken as given when `absolute` is false. 0 when Kt is 0.
+float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding);
+
+// The largest bleeder resistance that takes the peak power at the bus voltage: V^2 / |P|; 0 when P is 0.
+float MaxResistanceCompute(float peakWatts, float busVoltage);
+
+} // namespace PowerSupply

@@ -1,0 +1,93 @@
+#include "power/PowerSupplyWindowRules.h"
+
+#include "common/texts/mdlInternational.h"
+#include "common/format/NumberFormat.h"
+
+namespace PowerSupply {
+
+namespace {
+
+const QStringList kCoupledFamilies = {"F", "GW", "G", "W", "X", "NO"};
+const QStringList kSeparateFamilies = {"H", "LMYZ", "I", "U", "J", "K"};
+
+// Drive families that power supply sizing leaves out: their axes are sized with their own supplies.
+const QStringList kFamiliesNotSized = {"I electric-cylinder drives", "J table and actuator drives",
+                                       "Step motor drives", "Gearmotor drives"};
+
+} // namespace
+
+FamilyLayout DriveFamilyLayout(const QString &ampType)
+{
+    const QString code = ampType.trimmed();
+    FamilyLayout layout;
+    if (kCoupledFamilies.contains(code)) {
+        layout.noteShown = true;
+    } else if (kSeparateFamilies.contains(code)) {
+        layout.noteShown = true;
+        layout.firstNoticeShown = false;
+        layout.multipleSelection = false;
+        layout.oneRowInstruction = true;
+    }
+    return layout;
+}
+
+bool DriveFamilyOffered(const QString &description, bool domestic)
+{
+    return domestic && !kFamiliesNotSized.contains(description.trimmed());
+}
+
+QString FamilyGNotice(int selectedRows)
+{
+    if (selectedRows > 1)
+        return QStringLiteral("Requires interconnections of D.C. bus power supplies.");
+    return QStringLiteral("Multiple servo amplifiers can be coupled via the DC link and thus share the combined "
+                          "balast power.");
+}
+
+bool DutyCycleAccepted(const QString &text)
+{
+    bool ok = false;
+    const double value = NumberFormat::LocaleNumber(text, &ok);
+    if (!ok)
+        return false;
+    const float percent = float(value);
+    return percent >= 0.1f && percent <= 50.0f;
+}
+
+QStringList ReportFormulas(const ReportInputs &in)
+{
+    const QString regenBy = in.simultaneousPeak ? in.simultaneousCaption + QStringLiteral("   ") + in.dutyCycleText +
+                                                      mdlInternational::LoadLanguageString(2649)
+                                                : in.profileCaption;
+    return {
+        QStringLiteral("BusPowerBy=") + in.busPowerByCaption,
+        QStringLiteral("RegenBy=") + regenBy,
+        QStringLiteral("BusWatts=") + in.busWatts,
+        QStringLiteral("VAWatts=") + in.vaWatts,
+        QStringLiteral("RegenWatts=") + in.regenWatts,
+        QStringLiteral("MaxResistance=") + in.maxResistance,
+        QStringLiteral("RegenWattsPeak=") + in.regenWattsPeak,
+        QStringLiteral("Axes=") + in.axes,
+        QStringLiteral("ProjectName=") + in.projectName,
+        QStringLiteral("PreparedByName=") + in.preparedByName,
+        QStringLiteral("PreparedByCompany=") + in.preparedByCompany,
+        QStringLiteral("PreparedByAddress=") + in.preparedByAddress1,
+        QStringLiteral("PreparedByCity=") + in.preparedByAddress2,
+        QStringLiteral("PreparedByPhone=") + in.preparedByPhone,
+        QStringLiteral("PreparedForName=") + in.preparedForName,
+        QStringLiteral("PreparedForCompany=") + in.preparedForCompany,
+        QStringLiteral("PreparedForAddress=") + in.preparedForAddress,
+        QStringLiteral("PreparedForCity=") + in.preparedForAddress2,
+        QStringLiteral("PreparedForPhone=") + in.preparedForPhone,
+    };
+}
+
+QString ReportSelectionCriteria(const std::vector<std::int32_t> &mechIds)
+{
+    QStringList conditions;
+    for (std::int32_t id : mechIds)
+        conditions << QStringLiteral("Leadscrews.Mechid = ") + QString::number(id);
+    return conditions.join(QStringLiteral(" OR "));
+}
+
+} // namespace PowerSupply

@@ -1,0 +1,118 @@
+#include "power/ProjectMechanisms.h"
+
+#include "common/errors/AppError.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+
+namespace PowerSupply {
+
+namespace {
+
+// Where tblLeadScrews stood; put back when the walk ends, however it ends.
+class LeadScrewsPlace {
+public:
+    explicit LeadScrewsPlace(dao::Recordset &rs) : rs_(rs)
+    {
+        if ((rs_.Bof() || rs_.Eof()) && rs_.RecordCount() > 0)
+            rs_.MoveFirst();
+        index_ = rs_.Index();
+        if (!rs_.Bof() && !rs_.Eof() && !rs_.NoMatch())
+            bookmark_ = rs_.Bookmark();
+    }
+    ~LeadScrewsPlace()
+    {
+        try {
+            rs_.SetIndex(index_);
+            if (bookmark_ >= 0)
+                rs_.SetBookmark(bookmark_);
+        } catch (...) {
+            // The remembered row was deleted meanwhile: the recordset stays where the walk left it.
+        }
+    }
+    LeadScrewsPlace(const LeadScrewsPlace &) = delete;
+    LeadScrewsPlace &operator=(const LeadScrewsPlace &) = delete;
+
+private:
+    dao::Recordset &rs_;
+    QString index_;
+    qint64 bookmark_ = -1;
+};
+
+} // namespace
+
+dao::Recordset &SharedTable(const std::unique_ptr<dao::Recordset> &recordset)
+{
+    if (!recordset)
+        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *recordset;
+}
+
+void ForEachProjectMechanism(std::int32_t projectId, const std::function<void(dao::Recordset &)> &visit)
+{
+    dao::Recordset &mechanisms = SharedTable(Databases().tblLeadScrews);
+    LeadScrewsPlace place(mechanisms);
+    mechanisms.SetIndex(QStringLiteral("ProjectID"));
+    mechanisms.Seek(QStringLiteral("="), {projectId});
+    if (mechanisms.NoMatch())
+        return;
+    while (!mechanisms.Eof() && dao::ToLong(mechanisms.Get(QStringLiteral("ProjectID"))) == projectId) {
+        visit(mechanisms);
+        mechanisms.MoveNext();
+    }
+}
+
+float NumberOr0(const dao::Recordset &row, const char *field)
+{
+    const dao::Value v = row.Get(QLatin1String(field));
+    return dao::IsNull(v) ? 0.0f : dao::ToSingle(v);
+}
+
+bool FlagOrNo(const dao::Recordset &row, const char *field)
+{
+    const dao::Value v = row.Get(QLatin1String(field));
+    return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+QString TextOrEmpty(const dao::Recordset &row, const char *field)
+{
+    const dao::Value v = row.Get(QLatin1String(field));
+    return dao::IsNull(v) ? QString() : v.toString();
+}
+
+float QuantityIn(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
+{
+    const dao::Value value = row.Get(QLatin1String(valueField));
+    if (dao::IsNull(value))
+        return 0.0f;
+    QString units = TextOrEmpty(row, unitField).trimmed();
+    if (units.isEmpty())
+        units = QLatin1String(toUnits);
+    return Units::ValueConvert(value, units, QLatin1String(toUnits));
+}
+
+bool SeekId(dao::Recordset &table, const dao::Value &id)
+{
+    if (dao::IsNull(id))
+        return false;
+    table.Seek(QStringLiteral("="), {dao::ToLong(id)});
+    return !table.NoMatch();
+}
+
+bool IsLinearMechType(const QString &mechType)
+{
+    return mechType == mdlInternational::LoadEnglishString(3048);
+}
+
+bool IsSpindleMechType(const QString &mechType)
+{
+    return mechType == mdlInternational::LoadEnglishString(3052);
+}
+
+bool IsActuatorMechType(const QString &mechType)
+{
+    return mechType == QLatin1String("ACTUATOR");
+}
+
+} // namespace PowerSupply

@@ -1,0 +1,56 @@
+// The saved selections of a project evaluated again before power supply sizing reads their figures.
+#include "power/PowerSupplyCalculation.h"
+
+#include "common/errors/AppError.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "power/ProjectMechanisms.h"
+#include "search/SearchCode.h"
+
+namespace PowerSupply {
+
+namespace {
+
+void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
+{
+    const std::int32_t systemId = dao::ToLong(mech.Get(QStringLiteral("SelectedSystem")));
+    auto system = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
+                                        dao::RecordsetType::Dynaset, {systemId});
+    if (system->Bof() || system->Eof()) {
+        // The system has left the catalog: the mechanism loses its selection.
+        mech.Edit();
+        mech.Set(QStringLiteral("SelectedSystem"), dao::Null());
+        mech.Update();
+        return;
+    }
+    const QString mechType = TextOrEmpty(mech, "MechType");
+    if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
+        return;
+    if (IsLinearMechType(mechType)) {
+        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        return;
+    }
+    if (FlagOrNo(mech, "logSelectionUsesProfile")) {
+        SearchCode::ServoComplexCalculate(*system);
+        mdlCode::ServoSystemProfileRecalculate(systemId);
+    } else {
+        SearchCode::ServoSimpleCalculate(*system);
+    }
+}
+
+} // namespace
+
+void SavedSystemsRefresh(std::int32_t projectId)
+{
+    if (!Databases().dbSystems)
+        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    dao::Database &catalog = *Databases().dbSystems;
+    ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
+        if (dao::IsNull(mech.Get(QStringLiteral("SelectedSystem"))) || FlagOrNo(mech, "SavedSystemIsStepper"))
+            return;
+        RefreshSelection(mech, catalog);
+    });
+}
+
+} // namespace PowerSupply

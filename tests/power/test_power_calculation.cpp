@@ -1,0 +1,291 @@
+// Power supply sizing over a project's axes, on real rows.
+#include "PowerFixture.h"
+
+#include "power/PowerSupplyCalculation.h"
+
+namespace {
+
+using power_fixture::PowerProject;
+using PowerSupply::BusPowerBy;
+using PowerSupply::Choices;
+using PowerSupply::RegenerationBy;
+
+Choices With(BusPowerBy bus, RegenerationBy regen = RegenerationBy::SimultaneousPeak, const QString &duty = "10.0")
+{
+    Choices c;
+    c.busPowerBy = bus;
+    c.regenerationBy = regen;
+    c.dutyCycleText = duty;
+    return c;
+}
+
+TEST_F(PowerProject, OnlyServoAxesOfTheChosenDriveFamilyAreListed)
+{
+    AddServoMotor(2, {{QStringLiteral("strMType"), QStringLiteral("DC Servo")}});
+    AddServoMotor(3, {{QStringLiteral("sngRatedPower"), QVariant()}});
+    AddAmp(2, {{QStringLiteral("strDriveType"), QStringLiteral("  ")}});
+    AddAmp(3, {{QStringLiteral("strDriveType"), QStringLiteral("K")}});
+    AddServoSystem(2, 1, 1, false, {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
+    AddServoSystem(3, 1, 1, false, {{QStringLiteral("SystemType"), QStringLiteral("Custom DC Servo")}});
+    AddServoSystem(4, 2, 1, false);    // DC servo motor
+    AddServoSystem(5, 1, 2, false);    // drive without a type
+    AddServoSystem(6, 1, 3, false);    // drive of another family
+    AddServoSystem(7, 3, 1, false);    // motor without rated power
+    AddServoSystem(8, 99, 1, false);   // motor missing
+    AddServoSystem(9, 1, 99, false);   // drive missing
+
+    AddAxis(QStringLiteral("good"));
+    AddAxis(QStringLiteral("stepper"), 1, {{QStringLiteral("SavedSystemIsStepper"), true}});
+    AddAxis(QStringLiteral("none"), 1, {{QStringLiteral("SelectedSystem"), QVariant()}});
+    AddAxis(QStringLiteral("spindle"), 1, {}, QStringLiteral("Spindle"));
+    AddAxis(QStringLiteral("cylinder"), 1, {}, QStringLiteral("ACTUATOR"));
+    AddAxis(QStringLiteral("system gone"), 77);
+    for (std::int32_t id = 2; id <= 9; ++id)
+        AddAxis(QStringLiteral("system %1").arg(id), id);
+    AddAxis(QStringLiteral("linear without rated power"), 7, {}, QStringLiteral("Linear"));
+    fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("Other")), QStringLiteral("other project"), "Rotary",
+                           {{QStringLiteral("SelectedSystem"), 1}});
+
+    EXPECT_EQ(Names(Recalculate({})),
+              QStringList({QStringLiteral("good"), QStringLiteral("linear without rated power")}));
+
+    Choices k;
+    k.ampType = QStringLiteral("K");
+    EXPECT_EQ(Names(Recalculate({}, k)), QStringList({QStringLiteral("system 6")}));
+}
+
+TEST_F(PowerProject, AnEmptyListComputesNothing)
+{
+    const std::int32_t mech = AddAxis(QStringLiteral("A"));
+    const PowerSupply::Pass pass = Recalculate({}, With(BusPowerBy::MaxRated));
+    ASSERT_EQ(pass.items.size(), 1u);
+    EXPECT_FALSE(pass.items[0].selected);
+    EXPECT_EQ(pass.items[0].Key(), QStringLiteral("LV%1").arg(mech));
+    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 1.0f);   // shown for unselected rows too
+    EXPECT_FLOAT_EQ(pass.items[0].busWatts, 400.0f);
+    EXPECT_EQ(pass.totals.axes, 0);
+    EXPECT_EQ(pass.totals.busWatts, 0.0f);
+    EXPECT_EQ(pass.totals.va, 0.0f);
+    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
+    EXPECT_EQ(pass.totals.maxResistance, 0.0f);
+    EXPECT_TRUE(Stored(mech, "sngPercentPower").isNull());
+}
+
+TEST_F(PowerProject, SelectionIsKeptByPosition)
+{
+    for (const char *name : {"A", "B", "C"})
+        AddAxis(QLatin1String(name));
+    const PowerSupply::Pass pass = Recalculate({false, true}, With(BusPowerBy::MaxRated));
+    ASSERT_EQ(pass.items.size(), 3u);
+    EXPECT_FALSE(pass.items[0].selected);
+    EXPECT_TRUE(pass.items[1].selected);
+    EXPECT_FALSE(pass.items[2].selected);   // beyond the remembered rows
+    EXPECT_EQ(pass.totals.axes, 1);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
+}
+
+TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
+{
+    for (int i = 1; i <= 9; ++i)
+        AddAxis(QStringLiteral("Axis %1").arg(i));
+    for (const auto &[axes, fraction] : std::vector<std::pair<int, float>>{{1, 0.6f}, {5, 0.3f}, {6, 0.28f}, {9, 0.0f}}) {
+        std::vector<bool> remembered(9, false);
+        for (int i = 0; i < axes; ++i)
+            remembered[i] = true;
+        const PowerSupply::Pass pass = Recalculate(remembered, With(BusPowerBy::MachineToolDuty));
+        for (const auto &item : pass.items)
+            EXPECT_FLOAT_EQ(item.percentPower, fraction) << axes;
+        EXPECT_NEAR(pass.totals.busWatts, axes * fraction * 400.0f, 1e-3f) << axes;
+        EXPECT_NEAR(pass.totals.va, axes * fraction * 400.0f / 0.75f, 1e-3f) << axes;
+        EXPECT_EQ(pass.totals.axes, axes);
+    }
+}
+
+TEST_F(PowerProject, SimultaneousPeakDecelerationOfARotaryAxis)
+{
+    const std::int32_t mech = AddAxis(QStringLiteral("A"));
+    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_FLOAT_EQ(Stored(mech, "sngPercentPower").toFloat(), 1.0f);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
+    EXPECT_NEAR(pass.totals.va, 533.3333f, 1e-3f);
+    EXPECT_EQ(pass.totals.axes, 1);
+    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.maxResistance, 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
+}
+
+TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
+{
+    AddAxis(QStringLiteral("A"));
+    for (const QString &duty : {QString(), QStringLiteral("."), QStringLiteral("-,")}) {
+        const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
+        EXPECT_EQ(pass.totals.regenWatts, 0.0f) << duty.toStdString();
+        EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+    }
+}
+
+TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
+{
+    const QVariantMap profileFigures{{QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
+                                     {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0},
+                                     {QStringLiteral("sngJoulesSegNegSys"), -12.3},
+                                     {QStringLiteral("sngTotalProfileTime"), 1.0}};
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, profileFigures);
+    AddProfileRow(mech);
+
+    PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 273.0f, 1e-3f);
+    EXPECT_NEAR(pass.totals.wattsPeak, 273.0f, 1e-3f);
+    EXPECT_NEAR(pass.totals.regenWatts, 12.3f, 1e-4f);
+
+    // The simultaneous method on the same axis: peak at rated speed, average by the duty cycle.
+    pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak));
+    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+
+    // An invalid profile counts as none for the peak and gives no average of its own.
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0"));
+    pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+}
+
+TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasNoProfile)
+{
+    const std::int32_t first = AddAxis(QStringLiteral("A"), 1,
+                                       {{QStringLiteral("sngJoulesSegNegSys"), -12.3},
+                                        {QStringLiteral("sngTotalProfileTime"), 1.0}});
+    AddProfileRow(first);
+    AddAxis(QStringLiteral("B"));
+    const PowerSupply::Pass pass = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    // B, the last axis, has no profile: the window shows the duty-cycle average of both decelerations, not
+    // A's profile average of 12.3 W.
+    EXPECT_NEAR(pass.totals.regenWatts, 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
+}
+
+TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
+{
+    // No stored profile energy: |0| <= 10 J of capacitor energy.
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
+    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
+    EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
+    EXPECT_FLOAT_EQ(Stored(mech, "sngPercentPower").toFloat(), 1.0f);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
+    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
+    EXPECT_EQ(pass.totals.maxResistance, 0.0f);
+}
+
+TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
+{
+    AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
+    AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
+    AddAxis(QStringLiteral("no stored energy"), 2, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
+    const PowerSupply::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
+    EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);   // only the first counts
+}
+
+TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
+{
+    const std::int32_t set = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngPercentPower"), 0.45}});
+    const std::int32_t unset = AddAxis(QStringLiteral("B"));
+    const PowerSupply::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
+    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 0.45f);
+    EXPECT_FLOAT_EQ(pass.items[1].percentPower, 0.0f);
+    EXPECT_FLOAT_EQ(Stored(set, "sngPercentPower").toFloat(), 0.45f);
+    EXPECT_FALSE(Stored(unset, "sngPercentPower").isNull());
+    EXPECT_FLOAT_EQ(Stored(unset, "sngPercentPower").toFloat(), 0.0f);
+    EXPECT_NEAR(pass.totals.busWatts, 180.0f, 1e-3f);
+}
+
+TEST_F(PowerProject, PercentOfRatedPowerByMethod)
+{
+    // Continuous 0.948683 N-m at 1432.5 rpm = 142.30 W of 400 W.
+    const std::int32_t profiled = AddAxis(QStringLiteral("profiled"), 1,
+                                          {{QStringLiteral("sngContinuousTorqueRequired"), 0.948683},
+                                           {QStringLiteral("sngContinuousSpeedRequired"), 1432.5}});
+    AddProfileRow(profiled);
+    const std::int32_t unsized = AddAxis(QStringLiteral("profile without figures"));
+    AddProfileRow(unsized);
+    // Entered load: (1 + 2) N-m at 1000 rpm = 314.14 W of 400 W.
+    AddAxis(QStringLiteral("entered load"), 1,
+            {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngTqT"), 2.0}, {QStringLiteral("sngNmT"), 1000.0}});
+
+    const PowerSupply::Pass byProfile = Recalculate({}, With(BusPowerBy::Profile));
+    ASSERT_EQ(byProfile.items.size(), 3u);
+    EXPECT_NEAR(byProfile.items[0].percentPower, 0.355756f, 1e-5f);
+    EXPECT_FLOAT_EQ(byProfile.items[1].percentPower, 1.0f);
+    EXPECT_NEAR(byProfile.items[2].percentPower, 0.785340f, 1e-5f);   // no Profiles row: from the load
+
+    const PowerSupply::Pass byLoad = Recalculate({}, With(BusPowerBy::ContinuousLoad));
+    EXPECT_NEAR(byLoad.items[2].percentPower, 0.785340f, 1e-5f);
+    EXPECT_NEAR(byLoad.items[2].busWatts, 314.136f, 1e-2f);
+
+    EXPECT_EQ(Recalculate({}, With(BusPowerBy::None)).items[0].percentPower, 0.0f);
+}
+
+TEST_F(PowerProject, LinearAxis)
+{
+    // 2 kg slide, 3 kg payload, half of the slide counterweighted, 2 coils of 1 kg on a 30 degree incline,
+    // friction 0.1, 10 N added force; 100 N at 2 m/s rated, 3 m/s maximum, Kt 50 N/A, 4 ohm.
+    AddMotor(5, {{QStringLiteral("sngPeakForceAtRatedSpeed"), 100.0}, {QStringLiteral("sngNRatedServo"), 2.0},
+                 {QStringLiteral("sngNMax"), 3.0}, {QStringLiteral("sngKt"), 50.0}, {QStringLiteral("sngRm"), 4.0},
+                 {QStringLiteral("sngCoilMass"), 1.0}});
+    AddServoSystem(5, 5, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    const std::int32_t mech = fixtures::AddMechanism(
+        projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
+        {{QStringLiteral("SelectedSystem"), 5}, {QStringLiteral("sngWs"), 2.0}, {QStringLiteral("sngWp"), 3.0},
+         {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+         {QStringLiteral("logWeightCounter"), true}, {QStringLiteral("sngPcb"), 50.0},
+         {QStringLiteral("intCoilsCount"), 2}, {QStringLiteral("sngEdg"), 30.0}, {QStringLiteral("sngCof"), 0.1},
+         {QStringLiteral("sngFadd"), 10.0}, {QStringLiteral("strFAddUnits"), fixtures::UnitCode(QStringLiteral("N"))},
+         {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+
+    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    ASSERT_EQ(pass.items.size(), 1u);
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 176.0f, 1e-3f);
+    EXPECT_NEAR(pass.totals.busWatts, 200.0f, 1e-3f);   // 100 N x 2 m/s rated
+
+    // Without a profile, both load-based methods take the whole rated power.
+    EXPECT_FLOAT_EQ(Recalculate({}, With(BusPowerBy::ContinuousLoad)).items[0].percentPower, 1.0f);
+}
+
+TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)
+{
+    AddAxis(QStringLiteral("A"));
+    const std::int32_t other = AddAxis(QStringLiteral("B"));
+    MakeCurrent(other);
+    Recalculate({true, true}, With(BusPowerBy::MaxRated));
+    EXPECT_EQ(Databases().tblLeadScrews->Index(), QStringLiteral("Primary"));
+    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), other);
+}
+
+TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
+{
+    const std::int32_t gone = AddAxis(QStringLiteral("gone"), 77);
+    const std::int32_t rotary = AddRotaryMechanism({{QStringLiteral("SelectedSystem"), 1},
+                                                    {QStringLiteral("logSelectionUsesProfile"), true}});
+    const std::int32_t start = AddAxis(QStringLiteral("where we stand"), 1, {{QStringLiteral("SelectedSystem"), QVariant()}});
+    MakeCurrent(start);
+
+    PowerSupply::SavedSystemsRefresh(projectId_);
+
+    EXPECT_TRUE(Stored(gone, "SelectedSystem").isNull());
+    EXPECT_NEAR(Stored(rotary, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);
+    EXPECT_NEAR(Stored(rotary, "sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-2f);
+    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), start);
+    EXPECT_EQ(Databases().tblLeadScrews->Index(), QStringLiteral("Primary"));
+    EXPECT_FALSE(Names(Recalculate({})).contains(QStringLiteral("gone")));
+}
+
+} // namespace

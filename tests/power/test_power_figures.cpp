@@ -1,0 +1,62 @@
+// The per-axis figures of power supply sizing, against values worked out by hand.
+#include "power/PowerSupplyFigures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PowerSupply;
+
+TEST(PowerFigures, MachineToolDutyFractionFollowsTheAxisCount)
+{
+    const std::vector<std::pair<int, float>> cases = {{0, 0.0f},   {1, 0.6f},  {2, 0.38f}, {3, 0.3f}, {5, 0.3f},
+                                                      {6, 0.28f}, {8, 0.28f}, {9, 0.0f},  {-1, 0.0f}};
+    for (const auto &[axes, fraction] : cases)
+        EXPECT_FLOAT_EQ(MachineToolDutyFraction(axes), fraction) << axes;
+}
+
+TEST(PowerFigures, RotaryDecelerationAndEnergy)
+{
+    const Winding winding{0.5f, 2.0f};
+    // 0.001 kg-m^2 from 2000 rpm at 6.666667 N-m.
+    const float td = DecelTimeRotary(0.0008f, 0.0002f, 2000.0f, 6.666667f);
+    EXPECT_NEAR(td, 0.0314136f, 1e-6f);
+    // From 3000 rpm: kinetic 49.3407 J, winding 432 W over t_d, friction 0.5 N-m over half the speed.
+    EXPECT_NEAR(JoulesRegenRotary(0.0008f, 0.0002f, 3000.0f, 6.0f, 0.5f, td, winding), -33.30304f, 1e-3f);
+    EXPECT_NEAR(RegenPeakWatts(6.666667f, 2000.0f, true, false, winding), 862.8272f, 1e-2f);
+    // A braking segment of the profile: |-1.5 x 1910| / 9.55 - 3 (1.5 / 0.5)^2 x 2 / 2.
+    EXPECT_NEAR(RegenPeakWatts(-1.5f, 1910.0f, true, true, winding), 273.0f, 1e-3f);
+    EXPECT_NEAR(WindingLoss(6.0f, winding), 432.0f, 1e-3f);
+}
+
+TEST(PowerFigures, LinearDecelerationAndEnergy)
+{
+    const Winding winding{50.0f, 4.0f};
+    // (1 kg counterweight + 2 kg slide + 3 kg payload) over 2 coils plus a 1 kg coil, from 2 m/s at 100 N.
+    const LinearMasses masses{2.0f, 3.0f, 1.0f, 2, 1.0f};
+    const float td = DecelTimeLinear(masses, 2.0f, 100.0f);
+    EXPECT_NEAR(td, 0.08f, 1e-6f);
+    // 100 N over half of 3 m/s for t_d, less 3 (100/50)^2 x 4/2 W of winding loss, less -0.608336 N of load.
+    EXPECT_NEAR(JoulesRegenLinear(100.0f, 3.0f, -0.608336f, td, winding), -10.153f, 1e-3f);
+    EXPECT_NEAR(RegenPeakWatts(100.0f, 2.0f, false, false, winding), 176.0f, 1e-3f);
+}
+
+TEST(PowerFigures, ZeroDivisorsGiveZero)
+{
+    const Winding noConstant{0.0f, 2.0f};
+    EXPECT_EQ(DecelTimeRotary(0.001f, 0.0002f, 2000.0f, 0.0f), 0.0f);
+    EXPECT_EQ(DecelTimeLinear(LinearMasses{}, 2.0f, 0.0f), 0.0f);
+    EXPECT_EQ(JoulesRegenRotary(0.001f, 0.0f, 3000.0f, 6.0f, 0.0f, 0.03f, noConstant), 0.0f);
+    EXPECT_EQ(JoulesRegenLinear(100.0f, 3.0f, 0.0f, 0.08f, noConstant), 0.0f);
+    EXPECT_EQ(RegenPeakWatts(6.0f, 2000.0f, true, false, noConstant), 0.0f);
+    EXPECT_EQ(PowerFraction(100.0f, 0.0f), 0.0f);
+    EXPECT_EQ(MaxResistanceCompute(0.0f, 320.0f), 0.0f);
+}
+
+TEST(PowerFigures, MaxResistanceTakesThePeakPowerAsAbsoluteValue)
+{
+    EXPECT_NEAR(MaxResistanceCompute(250.0f, 320.0f), 409.6f, 1e-3f);
+    EXPECT_NEAR(MaxResistanceCompute(-250.0f, 320.0f), 409.6f, 1e-3f);
+}
+
+} // namespace
