@@ -1,0 +1,26 @@
+#pragma once
+// Making the controls of the part windows: each control gets its name and its tag; captions come from
+// the string table by the tag's RC key when the window calls mdlInternational::FormCaptionsLoad.
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace PartControls {
+
+QLabel *NewLabel(QWidget *parent, const QString &name, int rc);
+QPushButton *NewButton(QWidget *parent, const QString &name, int rc);
+// A value box bound by its tag ("Field=...;Default=...;...").
+QLineEdit *NewValueBox(QWidget *parent, const QString &name, const QString &tag);
+// A drop-down unit list of a unit type, bound to its unit field.
+QComboBox *NewUnitList(QWidget *parent, const QString &name, const QString &unitType, const QString &field);
+// Element `index` of an option-button array (named "name(index)") bound to `field`; the default one
+// carries DefaultRC.
+QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field,
+                        bool isDefault);
+
+} // namespace PartControls

@@ -1,0 +1,92 @@
+#include "mechanisms/parts/PartInertiaInputs.h"
+
+#include "common/binding/UnitsOnFields.h"
+#include "common/errors/CheckedMath.h"
+#include "common/format/NumberText.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "engineering/PartInertia.h"
+
+namespace PartInertiaInputs {
+
+namespace {
+
+float Converted(const Quantity &quantity, const char *toUnits)
+{
+    return Units::ValueConvert(BoxNumber(quantity.text), quantity.units.trimmed(), QLatin1String(toUnits));
+}
+
+int CountOf(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+float BoxNumber(const QString &text)
+{
+    return mdlCode::SingleFromText(text);
+}
+
+float PartInertiaCalculate(const Inputs &inputs)
+{
+    if (!inputs.mode)
+        return 0.0f;
+    const int n = CountOf(inputs.count);
+    Equations::PartDimensions part;
+    switch (*inputs.mode) {
+    case PartLayout::Mode::DirectEntry:
+        part.definedBy = Equations::PartDefinition::InertiaEntered;
+        part.enteredInertia = BoxNumber(inputs.inertia.text);
+        break;
+    case PartLayout::Mode::ByWeight:
+        part.definedBy = Equations::PartDefinition::ByWeight;
+        part.weightN = Converted(inputs.weight, "N(m)");
+        part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
+        part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
+        break;
+    case PartLayout::Mode::ByMaterial:
+        part.definedBy = Equations::PartDefinition::ByMaterial;
+        part.lengthMm = Converted(inputs.length, "mm");
+        part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
+        part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
+        part.densityKgM3 = Converted(inputs.density, "kg/m^3");
+        if (inputs.coreRoll) {
+            Equations::RollCore core;
+            core.densityKgM3 = Converted(inputs.coreDensity, "kg/m^3");
+            core.insideDiameterMm = Converted(inputs.coreInsideDiameter, "mm");
+            part.core = core;
+        }
+        break;
+    }
+    return CheckedMath::ToSingle(static_cast<double>(Equations::PartInertia(part)) * n);
+}
+
+QString InertiaSourceUnit(const Inputs &inputs)
+{
+    if (inputs.mode == PartLayout::Mode::DirectEntry)
+        return inputs.inertia.units;
+    return QStringLiteral("kg-m^2");
+}
+
+QString RollCountText(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (text.isEmpty() || !ok)
+        return QStringLiteral("1");
+    if (value > 1000.0)
+        return QStringLiteral("1000");
+    return text;
+}
+
+QString InertiaViewUnit()
+{
+    const QString shown = mdlInternational::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
+    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
+}
+
+} // namespace PartInertiaInputs

@@ -1,0 +1,48 @@
+#pragma once
+// The part editor's inertia from what its boxes hold, apart from the window: the typed texts and the
+// units shown beside them. Texts that hold no number count as 0.
+#include "mechanisms/parts/PartLayout.h"
+
+#include <QString>
+#include <optional>
+
+namespace PartInertiaInputs {
+
+struct Quantity {
+    QString text;
+    QString units;
+};
+
+struct Inputs {
+    std::optional<PartLayout::Mode> mode;   // none: no option chosen
+    QString count;                          // the number of parts as typed
+    bool coreRoll = false;                  // the nip-roll kinds: the material mode adds the core
+    Quantity inertia;                       // one part, typed in
+    Quantity weight;
+    Quantity outsideDiameter;
+    Quantity insideDiameter;
+    Quantity length;
+    Quantity density;
+    Quantity coreDensity;
+    Quantity coreInsideDiameter;
+};
+
+// The inertia of all the parts: in the inertia box's unit for direct entry, in kg-m^2 for the two
+// calculated modes; 0 without a mode. A unit missing from the unit table raises its error.
+float PartInertiaCalculate(const Inputs &inputs);
+
+// The unit the calculated inertia comes in: the inertia box's for direct entry, else "kg-m^2".
+QString InertiaSourceUnit(const Inputs &inputs);
+
+// The number of parts as the count box holds it after it loses the focus: trimmed; blank or no
+// number gives "1"; above 1000 gives "1000"; 0 to 1000 stay as typed.
+QString RollCountText(const QString &typed);
+
+// The unit in which calculated inertias are shown: the user's default Inertia unit in display form,
+// or "kg-m^2" when none is saved.
+QString InertiaViewUnit();
+
+// A box's text as a number; 0 for a blank text or one that is no number.
+float BoxNumber(const QString &text);
+
+} // namespace PartInertiaInputs

@@ -1,0 +1,96 @@
+#include "mechanisms/parts/ReducerRules.h"
+
+#include "common/texts/ResStringMatches.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/Reducers.h"
+#include "mechanisms/parts/PartInertiaInputs.h"
+#include "platform/dao/Recordset.h"
+
+#include <array>
+
+namespace ReducerRules {
+
+namespace {
+
+using D = SharedDatabases;
+
+const std::array<ReducerType, 2> kTypes{{
+    {"Reducer 1", &D::tblReducer1, "Reducer1ID", 3027, true},
+    {"Reducer 2", &D::tblReducer2, "Reducer2ID", 3029, false},
+}};
+
+float Number(const QString &text)
+{
+    return PartInertiaInputs::BoxNumber(text);
+}
+
+float StoredMm(dao::Recordset &row, const char *value, const char *units)
+{
+    return Units::ValueConvert(row.Get(QLatin1String(value)), row.Get(QLatin1String(units)), QStringLiteral("mm"));
+}
+
+} // namespace
+
+const ReducerType *FindType(const QString &reducerType)
+{
+    for (const ReducerType &type : kTypes) {
+        if (reducerType == QLatin1String(type.name))
+            return &type;
+    }
+    return nullptr;
+}
+
+ExitRefusal ExitCheck(bool gearboxChosen, const QString &ratio, const QString &inputDiameter,
+                      const QString &outputDiameter)
+{
+    if (gearboxChosen)
+        return Number(ratio) == 0.0f ? ExitRefusal::ZeroGearRatio : ExitRefusal::None;
+    if (Number(inputDiameter) == 0.0f || Number(outputDiameter) == 0.0f)
+        return ExitRefusal::ZeroPulleyDiameter;
+    return ExitRefusal::None;
+}
+
+int EfficiencyRefusal(const QString &efficiency)
+{
+    const float v = Number(efficiency);
+    if (v == 0.0f)
+        return 2643;
+    if (v < 1.0f || v > 150.0f)
+        return 2600;
+    return 0;
+}
+
+std::optional<float> EffectiveRatio(dao::Recordset &row)
+{
+    const dao::Value define = row.Get(QStringLiteral("ReducerDefine"));
+    const QString text = dao::IsNull(define) ? QString() : define.toString();
+    if (SearchCode::ResStringMatches(text, 1976)) {
+        const dao::Value ratio = row.Get(QStringLiteral("sngGr"));
+        if (dao::IsNull(ratio))
+            return std::nullopt;
+        return dao::ToSingle(ratio);
+    }
+    if (SearchCode::ResStringMatches(text, 1975)) {
+        const float input = StoredMm(row, "sngDip", "strDipUnits");
+        const float output = StoredMm(row, "sngDop", "strDopUnits");
+        if (input == 0.0f)
+            return 1.0f;
+        if (output == 0.0f)
+            return std::nullopt;
+        return Equations::PulleyRatio(output, input);
+    }
+    return std::nullopt;
+}
+
+float PulleyInertiaCalculate(const PulleyDimensions &pulley)
+{
+    Equations::Pulley disc;
+    disc.inertiaBy = Equations::PulleyInertiaBy::Dimensions;
+    disc.thicknessMm = Units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
+    disc.diameterMm = Units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
+    disc.densityKgM3 = Units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
+    return Equations::PulleyInertia(disc);
+}
+
+} // namespace ReducerRules

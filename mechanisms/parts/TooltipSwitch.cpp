@@ -1,0 +1,40 @@
+#include "mechanisms/parts/TooltipSwitch.h"
+
+#include "common/windows/ToolTips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace PartWindows {
+
+QTimer *ToolTipTimerCreate(QWidget *window)
+{
+    auto *timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("tmrToolTips"));
+    timer->setInterval(500);
+    QObject::connect(timer, &QTimer::timeout, window, [window] { Module1::ToolTipTimer(window); });
+    return timer;
+}
+
+bool TooltipsChecked()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("frmProjectWindow"))
+            continue;
+        if (auto *item = top->findChild<QAction *>(QStringLiteral("mnuHelpTooltips")))
+            return item->isChecked();
+    }
+    return false;
+}
+
+void ToolTipTimerSwitch(QTimer *timer, bool active)
+{
+    if (active && TooltipsChecked())
+        timer->start();
+    else
+        timer->stop();
+}
+
+} // namespace PartWindows

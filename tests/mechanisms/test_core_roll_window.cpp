@@ -1,0 +1,277 @@
+// The part editor window driven through its controls and public members: defaults, kinds, the part
+// rows it writes and reads, missing rows, the states it reports and the windows it opens.
+#include "PartsFixture.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "mechanisms/parts/frmCoreRoll.h"
+#include "mechanisms/picklists/PickListForms.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+namespace {
+
+class CoreRollWindowTest : public PartsFixture {
+protected:
+    std::unique_ptr<frmCoreRoll> Editor(const char *type)
+    {
+        auto editor = std::make_unique<frmCoreRoll>();
+        editor->setFrmMainForm(&owner);
+        editor->setCylinderType(QLatin1String(type));
+        return editor;
+    }
+
+    static QLineEdit *Box(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
+    static QLabel *Label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
+    static QRadioButton *Option(QWidget *w, int i)
+    {
+        return w->findChild<QRadioButton *>(QStringLiteral("optDefinedBy(%1)").arg(i));
+    }
+    static bool Shown(QWidget *w, const char *name) { return !w->findChild<QWidget *>(QLatin1String(name))->isHidden(); }
+
+    static dao::Recordset &Seek(std::unique_ptr<dao::Recordset> &table, std::int32_t id)
+    {
+        table->Seek(QStringLiteral("="), {id});
+        EXPECT_FALSE(table->NoMatch()) << id;
+        return *table;
+    }
+
+    ui::TestDialogs dialogs;
+    QWidget owner;
+};
+
+} // namespace
+
+TEST_F(CoreRollWindowTest, NewMechanismShowsDefaultsAndLoadCouplingExitReportsValid)
+{
+    Flags().NewMechanism = true;
+    auto editor = Editor("Load Coupling");
+    editor->FormShow();
+    EXPECT_TRUE(Option(editor.get(), 0)->isChecked());
+    EXPECT_EQ(Option(editor.get(), 0)->text(), "Inertia direct entry");
+    EXPECT_EQ(Box(editor.get(), "txtJ")->text(), "0.0");
+    EXPECT_EQ(Box(editor.get(), "txtCount")->text(), "1");
+    EXPECT_EQ(Box(editor.get(), "txtEff")->text(), "90");
+    EXPECT_EQ(editor->findChild<QComboBox *>("cmbJUnits")->currentText().trimmed(), "kg-m^2");
+    EXPECT_EQ(editor->findChild<QComboBox *>("cmbODUnits")->currentText().trimmed(), "mm");
+    EXPECT_EQ(editor->CylinderID(), -1);
+
+    editor->show();
+    editor->cmdExit_Click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(owner.property("CouplingState").toString(), "Valid");
+}
+
+TEST_F(CoreRollWindowTest, TitleLabelsAndKindRowsFollowTheKind)
+{
+    struct Case {
+        const char *kind, *title, *lblOD, *lblL, *lblW;
+        bool friction, count;
+    };
+    const Case cases[] = {
+        {"Load Coupling", "Coupling Information", "Outside dia.(b):", "Length(c):", "Weight:", false, false},
+        {"Conveyor Rolls", "Rollers Information", "Outside dia.(b):", "Length(c):", "Weight:", false, true},
+        {"Drive Rolls", "Drive Roll(s) Information", "Outside dia.(b):", "Length(c):", "Weight:", true, true},
+        {"Disc/Table", "Disc/Table Information", "Outside dia.(b):", "Disc Thickness(c):", "Disc Weight:", false, false},
+        {"Pinion", "Pinion Coupling Information", "Pinion Pitch Dia.(b):", "Pinion Thickness(c):", "Weight:", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto editor = Editor(c.kind);
+        EXPECT_EQ(editor->windowTitle(), QLatin1String(c.title));
+        EXPECT_EQ(Label(editor.get(), "lblOD")->text(), QLatin1String(c.lblOD));
+        EXPECT_EQ(Label(editor.get(), "lblL")->text(), QLatin1String(c.lblL));
+        EXPECT_EQ(Label(editor.get(), "lblW")->text(), QLatin1String(c.lblW));
+        EXPECT_EQ(Shown(editor.get(), "txtTqFrict"), c.friction);
+        EXPECT_EQ(Shown(editor.get(), "txtCount"), c.count);
+        EXPECT_EQ(editor->CylinderType(), QLatin1String(c.kind));
+    }
+}
+
+TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
+{
+    Flags().NewMechanism = true;
+    auto pinion = Editor("Pinion");
+    pinion->FormShow();
+    Flags().DataChanged = false;
+    // Direct entry: the pitch diameter moves up into the inside diameter's place.
+    const int insidePlace = Box(pinion.get(), "txtID")->y();
+    EXPECT_TRUE(Shown(pinion.get(), "txtOD"));
+    EXPECT_FALSE(Shown(pinion.get(), "txtID"));
+    EXPECT_EQ(Box(pinion.get(), "txtOD")->y(), insidePlace);
+    EXPECT_TRUE(Shown(pinion.get(), "txtEff"));
+    Option(pinion.get(), 1)->setChecked(true);
+    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(Shown(pinion.get(), "txtW"));
+    EXPECT_FALSE(Shown(pinion.get(), "txtJ"));
+    EXPECT_GT(Box(pinion.get(), "txtOD")->y(), insidePlace);
+
+    auto rolls = Editor("Drive Rolls");
+    rolls->FormShow();
+    Option(rolls.get(), 2)->setChecked(true);
+    for (const char *name : {"cmbP", "cmdPDensity", "txtL", "cmbPCore", "cmdPCoreDensity", "txtIDCore", "picCouplingDiagram"})
+        EXPECT_TRUE(Shown(rolls.get(), name)) << name;
+    EXPECT_FALSE(Shown(rolls.get(), "txtEff"));
+
+    auto coupling = Editor("Load Coupling");
+    coupling->FormShow();
+    EXPECT_FALSE(Shown(coupling.get(), "txtOD"));
+    EXPECT_FALSE(Shown(coupling.get(), "picCouplingDiagram"));
+    Option(coupling.get(), 2)->setChecked(true);
+    EXPECT_FALSE(Shown(coupling.get(), "txtIDCore")) << "the core rows belong to the nip-roll kinds";
+}
+
+TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
+{
+    Flags().NewMechanism = true;
+    Current().CurrentMechID = 7;
+    auto editor = Editor("Pinion");
+    editor->FormShow();
+    Option(editor.get(), 1)->setChecked(true);
+    Box(editor.get(), "txtW")->setText(QStringLiteral("10"));
+    Box(editor.get(), "txtOD")->setText(QStringLiteral("40"));
+    Box(editor.get(), "txtID")->setText(QStringLiteral("10"));
+    Box(editor.get(), "txtEff")->setText(QStringLiteral("95"));
+    editor->FormSave();
+    const std::int32_t id = editor->CylinderID();
+    ASSERT_NE(id, -1);
+
+    dao::Recordset &row = Seek(Databases().tblPinions, id);
+    EXPECT_EQ(row.Get("strCylinderType").toString(), "Pinion");
+    EXPECT_EQ(row.Get("lngMechID").toInt(), 7);
+    EXPECT_EQ(row.Get("strDefinedBy").toString(), "Define by weight and dimensions");
+    EXPECT_FLOAT_EQ(row.Get("sngEff").toFloat(), 95.0f);
+    EXPECT_FLOAT_EQ(row.Get("sngOD").toFloat(), 40.0f);
+    EXPECT_EQ(row.Get("strWUnits").toString(), "kg(m)     ");
+    // The calculated total is stored as shown: 10 kg x (0.02^2 + 0.005^2) / 2.
+    EXPECT_FLOAT_EQ(row.Get("sngJ").toFloat(), 0.002125f);
+    EXPECT_EQ(row.Get("strJUnits").toString(), "kg-m^2    ");
+    EXPECT_EQ(Databases().tblPinions->RecordCount(), 1);
+
+    // A later save of the same mechanism edits the same row.
+    Flags().NewMechanism = false;
+    Box(editor.get(), "txtOD")->setText(QStringLiteral("50"));
+    editor->FormSave();
+    EXPECT_EQ(editor->CylinderID(), id);
+    EXPECT_EQ(Databases().tblPinions->RecordCount(), 1);
+
+    auto again = Editor("Pinion");
+    again->setCylinderID(id);
+    again->FormShow();
+    EXPECT_TRUE(Option(again.get(), 1)->isChecked());
+    EXPECT_TRUE(Shown(again.get(), "txtW"));
+    EXPECT_EQ(Box(again.get(), "txtOD")->text(), "50.0");
+    EXPECT_EQ(Box(again.get(), "txtEff")->text(), "95");
+}
+
+TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMultipliesAgain)
+{
+    Flags().NewMechanism = true;
+    auto editor = Editor("Conveyor Rolls");
+    editor->FormShow();
+    Option(editor.get(), 1)->setChecked(true);
+    // 1 kg on a solid roll of radius r with r^2 / 2 = 0.00006172835: 0.0001234567 kg-m^2 for two rolls.
+    Box(editor.get(), "txtW")->setText(QStringLiteral("1"));
+    Box(editor.get(), "txtOD")->setText(QStringLiteral("22.22222"));
+    Box(editor.get(), "txtID")->setText(QStringLiteral("0"));
+    Box(editor.get(), "txtCount")->setText(QStringLiteral("2"));
+    editor->FormSave();
+    EXPECT_EQ(Label(editor.get(), "lblJView")->text(), "1.235E-04");
+    dao::Recordset &row = Seek(Databases().tblConveyorRolls, editor->CylinderID());
+    EXPECT_FLOAT_EQ(row.Get("sngJ").toFloat(), 1.235e-4f);
+
+    Flags().NewMechanism = false;
+    editor->FormShow();
+    Option(editor.get(), 0)->setChecked(true);
+    EXPECT_NEAR(editor->PartInertiaCalculate(), 2 * 1.235e-4, 1e-9);
+}
+
+TEST_F(CoreRollWindowTest, MissingRowIsReportedAndNothingIsWritten)
+{
+    auto editor = Editor("Disc/Table");
+    editor->setCylinderID(57);
+    Box(editor.get(), "txtJ")->setText(QStringLiteral("3.0"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+
+    editor->FormShow();
+    EXPECT_EQ(Box(editor.get(), "txtJ")->text(), "3.0") << "the controls stay as they were";
+    editor->FormSave();
+    EXPECT_EQ(Databases().tblDiscs->RecordCount(), 0);
+    EXPECT_EQ(editor->CylinderID(), 57);
+
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    for (const auto &box : dialogs.Shown()) {
+        EXPECT_EQ(box.text, "Error - cylinder data not found for 57");
+        EXPECT_EQ(box.title, "Database error");
+    }
+}
+
+TEST_F(CoreRollWindowTest, SavedMechanismWithoutPartRowShowsDefaultsAndAddsTheRow)
+{
+    auto editor = Editor("Coupling 2");
+    Box(editor.get(), "txtJ")->setText(QStringLiteral("5"));
+    editor->FormShow();
+    EXPECT_EQ(Box(editor.get(), "txtJ")->text(), "0.0");
+    editor->FormSave();
+    EXPECT_NE(editor->CylinderID(), -1);
+    EXPECT_EQ(Databases().tblCoupling2->RecordCount(), 1);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CoreRollWindowTest, CouplingsReportNoStateAndTheirNextIsModal)
+{
+    QDialog reducer;
+    reducer.setObjectName(QStringLiteral("frmReducer1"));
+    auto coupling = Editor("Coupling 1");
+    coupling->setFrmNextForm(&reducer);
+    dialogs.QueueModal(QStringLiteral("frmReducer1"), [](QWidget *) {});
+    coupling->cmdNext_Click();
+    EXPECT_FALSE(owner.property("CouplingState").isValid());
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"frmReducer1"});
+
+    // Other kinds show their next part window modeless.
+    QWidget next;
+    auto pinion = Editor("Pinion");
+    pinion->setFrmNextForm(&next);
+    pinion->cmdNext_Click();
+    EXPECT_TRUE(next.isVisible());
+    EXPECT_EQ(owner.property("PinionState").toString(), "Invalid") << "no pitch diameter yet";
+}
+
+namespace {
+// Stands in for the density list: writes a chosen density and unit into the caller's controls.
+class DensityListDouble : public QDialog, public DensityPickList {
+public:
+    DensityListDouble() { setObjectName(QStringLiteral("frmDensities")); }
+    void setCtlInput(QLineEdit *box) override { input = box; }
+    void setCtlUnits(QComboBox *units) override { this->units = units; }
+    QLineEdit *input = nullptr;
+    QComboBox *units = nullptr;
+};
+} // namespace
+
+TEST_F(CoreRollWindowTest, DensityButtonsOpenTheListForTheirOwnRow)
+{
+    Flags().NewMechanism = true;
+    auto rolls = Editor("Type 2 Rolls");
+    rolls->FormShow();
+    Option(rolls.get(), 2)->setChecked(true);
+    ui::ScopedWindowFactory fake(QStringLiteral("frmDensities"), [](QWidget *) { return new DensityListDouble; });
+    dialogs.QueueModal(QStringLiteral("frmDensities"), [](QWidget *w) {
+        auto *list = dynamic_cast<DensityListDouble *>(w);
+        list->input->setText(QStringLiteral("2700"));
+        list->units->setCurrentIndex(list->units->findText(QStringLiteral("lb/in^3"), Qt::MatchStartsWith));
+    });
+    rolls->findChild<QPushButton *>("cmdPCoreDensity")->click();
+    EXPECT_EQ(Box(rolls.get(), "cmbPCore")->text(), "2700");
+    EXPECT_EQ(rolls->findChild<QComboBox *>("cmbPCoreUnits")->currentText().trimmed(), "lb/in^3");
+    EXPECT_EQ(Box(rolls.get(), "cmbP")->text(), "0.0") << "the shell density is left alone";
+}

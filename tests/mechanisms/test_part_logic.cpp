@@ -1,0 +1,179 @@
+// The part editor's rules apart from its window: the kinds, the layout of the definition modes, the
+// inertia of the parts and the number of rolls.
+#include "PartsFixture.h"
+#include "common/errors/AppError.h"
+#include "mechanisms/parts/PartInertiaInputs.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/parts/PartLayout.h"
+#include "platform/settings/Settings.h"
+
+using namespace PartInertiaInputs;
+using PartLayout::Mode;
+
+namespace {
+
+class PartLogicTest : public PartsFixture {};
+
+const PartKinds::PartKind &Kind(const char *name)
+{
+    const PartKinds::PartKind *kind = PartKinds::Find(QLatin1String(name));
+    if (!kind)
+        throw std::runtime_error(name);
+    return *kind;
+}
+
+Inputs Weighed(const char *weight, const char *weightUnits, const char *od, const char *odUnits, const char *id)
+{
+    Inputs in;
+    in.mode = Mode::ByWeight;
+    in.count = QStringLiteral("1");
+    in.weight = {QLatin1String(weight), QLatin1String(weightUnits)};
+    in.outsideDiameter = {QLatin1String(od), QLatin1String(odUnits)};
+    in.insideDiameter = {QLatin1String(id), QStringLiteral("mm")};
+    return in;
+}
+
+} // namespace
+
+TEST(PartKinds, KindNamesAreExactAndUnknownNamesSelectNothing)
+{
+    EXPECT_EQ(Kind("Pinion").titleTextId, 2730);
+    EXPECT_STREQ(Kind("Conveyor Rolls").mechanismField, "ConveyorRollsID");
+    EXPECT_EQ(PartKinds::Find(QStringLiteral("pinion")), nullptr);
+    EXPECT_EQ(PartKinds::Find(QStringLiteral("Roller")), nullptr);
+    EXPECT_EQ(PartKinds::Find(QString()), nullptr);
+}
+
+TEST(PartKinds, ExitStateFollowsTheRuleOfEachKind)
+{
+    struct Case {
+        const char *kind;
+        float j, d, eff;
+        const char *state;
+    };
+    const Case cases[] = {
+        {"Load Coupling", 0.0f, 0.0f, 0.0f, "Valid"},
+        {"Disc/Table", 0.0f, 0.0f, 0.0f, "Valid"},
+        {"Coupling 1", 0.0f, 0.0f, 0.0f, ""},
+        {"Coupling 2", 5.0f, 0.0f, 0.0f, ""},
+        {"Driven Rolls", 0.0f, 0.0f, 90.0f, "Valid"},      // no inertia: any diameter
+        {"Type 1 Rolls", 0.0f, 0.0f, 90.0f, "Valid"},
+        {"Type 2 Rolls", 2.5f, 0.0f, 90.0f, "Invalid"},    // inertia without a diameter
+        {"Driven Rolls", 2.5f, 50.0f, 90.0f, "Valid"},
+        {"Drive Rolls", 0.0f, 0.0f, 90.0f, "Invalid"},
+        {"Drive Rolls", 0.0f, -3.0f, 90.0f, "Valid"},      // a negative diameter passes for rolls
+        {"Conveyor Rolls", 1.0f, 0.0f, 90.0f, "Invalid"},
+        {"Conveyor Rolls", 1.0f, 40.0f, 90.0f, "Valid"},
+        {"Pinion", 0.0f, -3.0f, 90.0f, "Invalid"},         // ... but not for the pinion
+        {"Pinion", 0.0f, 30.0f, 0.0f, "Invalid"},
+        {"Pinion", 0.0f, 30.0f, 150.0f, "Valid"},          // no upper limit on the efficiency
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " J=" + std::to_string(c.j) + " D=" + std::to_string(c.d));
+        EXPECT_EQ(PartKinds::ExitState(Kind(c.kind), c.j, c.d, c.eff), QLatin1String(c.state));
+    }
+}
+
+TEST(PartLayout, RowsAndDiagramFollowTheModeAndTheKind)
+{
+    using namespace PartLayout;
+    struct Case {
+        Mode mode;
+        const char *kind;
+        bool inertia, weight, density, inside, outside, length, core, efficiency;
+        int outsideSlot, efficiencySlot;
+        const char *diagram;
+    };
+    const Case cases[] = {
+        {Mode::DirectEntry, "Load Coupling", true, false, false, false, false, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, ""},
+        {Mode::DirectEntry, "Pinion", true, false, false, false, true, false, false, true, InsideDiameterSlot, InsideDiameterSlot + 1, "imgPinionDirect"},
+        {Mode::DirectEntry, "Drive Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, "imgRollerDirect"},
+        {Mode::DirectEntry, "Conveyor Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, ""},
+        {Mode::ByWeight, "Coupling 1", false, true, false, true, true, false, false, false, OutsideDiameterSlot, OutsideDiameterSlot + 1, "imgLoadCPL"},
+        {Mode::ByWeight, "Pinion", false, true, false, true, true, false, false, true, OutsideDiameterSlot, OutsideDiameterSlot + 1, "imgPinion"},
+        {Mode::ByMaterial, "Disc/Table", false, false, true, true, true, true, false, false, OutsideDiameterSlot, LengthSlot + 1, "imgCplRHO"},
+        {Mode::ByMaterial, "Type 1 Rolls", false, false, true, true, true, true, true, false, OutsideDiameterSlot, LengthSlot + 1, "imgRoller"},
+        {Mode::ByMaterial, "Pinion", false, false, true, true, true, true, false, true, OutsideDiameterSlot, LengthSlot + 1, "imgPinionRho"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " mode " + std::to_string(static_cast<int>(c.mode)));
+        const Layout l = For(c.mode, &Kind(c.kind));
+        EXPECT_EQ(l.inertia, c.inertia);
+        EXPECT_EQ(l.weight, c.weight);
+        EXPECT_EQ(l.density, c.density);
+        EXPECT_EQ(l.insideDiameter, c.inside);
+        EXPECT_EQ(l.outsideDiameter, c.outside);
+        EXPECT_EQ(l.length, c.length);
+        EXPECT_EQ(l.core, c.core);
+        EXPECT_EQ(l.efficiency, c.efficiency);
+        EXPECT_EQ(l.outsideDiameterSlot, c.outsideSlot);
+        if (c.efficiency) {
+            EXPECT_EQ(l.efficiencySlot, c.efficiencySlot);
+        }
+        EXPECT_EQ(l.diagram, QLatin1String(c.diagram));
+    }
+}
+
+TEST(PartInertiaInputs, RollCountIsKeptWithinOneThousandAndBlankOrLettersBecomeOne)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "1"}, {"   ", "1"}, {"abc", "1"}, {" 12 ", "12"}, {"0", "0"}, {"1000", "1000"}, {"1001", "1000"},
+        {"99999999", "1000"},
+    };
+    for (const auto &[typed, kept] : cases)
+        EXPECT_EQ(RollCountText(QLatin1String(typed)), QLatin1String(kept)) << typed;
+}
+
+TEST_F(PartLogicTest, HollowCylinderByWeightOfTenKilograms)
+{
+    EXPECT_NEAR(PartInertiaCalculate(Weighed("98.0665", "N(m)", "80", "mm", "20")), 0.0085, 1e-7);
+    // The weight and the diameters are converted first: 10 kg(m) on a solid 4 in cylinder.
+    EXPECT_NEAR(PartInertiaCalculate(Weighed("10", "kg(m)", "4", "in", "0")), 10.0 * 0.5 * 0.0508 * 0.0508, 1e-7);
+}
+
+TEST_F(PartLogicTest, RollsWithCoreAddShellAndCoreForEveryRoll)
+{
+    Inputs in;
+    in.mode = Mode::ByMaterial;
+    in.coreRoll = true;
+    in.count = QStringLiteral("2");
+    in.outsideDiameter = {QStringLiteral("100"), QStringLiteral("mm")};
+    in.insideDiameter = {QStringLiteral("50"), QStringLiteral("mm")};
+    in.coreInsideDiameter = {QStringLiteral("20"), QStringLiteral("mm")};
+    in.length = {QStringLiteral("1000"), QStringLiteral("mm")};
+    in.density = {QStringLiteral("7850"), QStringLiteral("kg/m^3")};
+    in.coreDensity = {QStringLiteral("2700"), QStringLiteral("kg/m^3")};
+    EXPECT_NEAR(PartInertiaCalculate(in), 0.14773, 1e-5);
+
+    // Without the core flag the same inputs are one hollow shell per roll.
+    in.coreRoll = false;
+    EXPECT_NEAR(PartInertiaCalculate(in), 2 * 0.072250, 1e-5);
+}
+
+TEST_F(PartLogicTest, DirectEntryMultipliesByTheCountAndNoModeGivesZero)
+{
+    Inputs in;
+    in.mode = Mode::DirectEntry;
+    in.inertia = {QStringLiteral("2.5"), QStringLiteral("oz-in^2")};
+    in.count = QStringLiteral("3");
+    EXPECT_FLOAT_EQ(PartInertiaCalculate(in), 7.5f);
+    EXPECT_EQ(InertiaSourceUnit(in), QLatin1String("oz-in^2"));
+    in.count = QStringLiteral("0");
+    EXPECT_EQ(PartInertiaCalculate(in), 0.0f);
+    in.count = QStringLiteral("3");
+    in.mode.reset();
+    EXPECT_EQ(PartInertiaCalculate(in), 0.0f);
+}
+
+TEST_F(PartLogicTest, UnitMissingFromTheUnitTableRaises)
+{
+    EXPECT_THROW(PartInertiaCalculate(Weighed("10", "stone", "80", "mm", "20")), AppError);
+}
+
+TEST_F(PartLogicTest, InertiaIsShownInTheDefaultUnitOrInKilogramSquareMetres)
+{
+    SetDefaultUnit(QStringLiteral("Inertia"), QStringLiteral("g-cm^2"));
+    EXPECT_EQ(InertiaViewUnit(), QLatin1String("g-cm^2"));
+    settings::DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Inertia"));
+    EXPECT_EQ(InertiaViewUnit(), QLatin1String("kg-m^2"));
+}
