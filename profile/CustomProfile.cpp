@@ -3,7 +3,9 @@
 #include "common/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace CustomProfile {
 
@@ -36,11 +38,24 @@ float MaxCustomSpeed(const ProfilePoints &points, const QString &units)
 
 void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
 {
+    std::vector<float> moved;
     for (int n = endPoint + 1; n <= points.Count(); ++n) {
-        ProfilePoint &p = *points.Item(n);
+        const ProfilePoint &p = *points.Item(n);
         const double seconds = Units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) + static_cast<double>(deltaSeconds);
-        p.setTime(Units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
+        moved.push_back(Units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
     }
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        points.Item(endPoint + 1 + static_cast<int>(k))->setTime(moved[k]);
+}
+
+void InsertPoint(ProfilePoints &points, int position, ProfilePoints::PointPtr point)
+{
+    std::vector<ProfilePoints::Entry> entries(points.begin(), points.end());
+    const auto at = entries.begin() + std::clamp(position - 1, 0, static_cast<int>(entries.size()));
+    entries.insert(at, ProfilePoints::Entry{std::move(point), QString()});
+    points.Clear();
+    for (const auto &entry : entries)
+        points.Add(entry.point, entry.key);
 }
 
 ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome)

@@ -15,7 +15,11 @@ bool EndsOnZero(const ProfilePoints &points);
 float MaxCustomSpeed(const ProfilePoints &points, const QString &units);
 
 // Moves the time of every point after point `endPoint` (1-based) by `deltaSeconds`, each in its own unit.
+// All times are converted before any changes: a unit without conversion raises and moves nothing.
 void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds);
+
+// Puts `point` at `position` (1-based; Count() + 1 appends); the points after it keep their order.
+void InsertPoint(ProfilePoints &points, int position, ProfilePoints::PointPtr point);
 
 // A segment whose speed changes sign is stored as two: up to zero speed, then on to the end speed.
 struct ZeroSplit {

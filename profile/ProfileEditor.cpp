@@ -24,13 +24,12 @@ namespace {
 
 dao::Recordset &Mechanism()
 {
-    return ProfileStorage::Shared(Databases().tblLeadScrews);
+    return ProfileMechanism::CurrentRow();
 }
 
 QString MechType(dao::Recordset &mechanism)
 {
-    const dao::Value v = mechanism.Get(QStringLiteral("MechType"));
-    return dao::IsNull(v) ? QString() : v.toString();
+    return ProfileMechanism::KindOf(mechanism);
 }
 
 bool Flag(dao::Recordset &row, const char *field)
@@ -154,7 +153,7 @@ void ProfileEditor::setCancelFlagPoint(bool value)
     setCancelFlagCurve(cancelFlagCurve_);
 }
 
-bool ProfileEditor::ProfileSave()
+bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 {
     try {
         inputsFromProfile = true;
@@ -176,6 +175,9 @@ bool ProfileEditor::ProfileSave()
         case ProfileType::VariableTrapezoid:
             VarTrapSave();
             break;
+        case ProfileType::Custom:
+            CustomProfileSave(skipSegmentSave);
+            break;
         default:
             return false;
         }
@@ -183,9 +185,7 @@ bool ProfileEditor::ProfileSave()
             profileChanged = false;
             return false;
         }
-        dao::Recordset &mechanism = Mechanism();
-        SystemRecalculation::ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
-                                                      Flag(mechanism, "SavedSystemIsStepper"));
+        SelectedSystemReevaluate();
         profileChanged = false;
         return true;
     } catch (const AlreadyReported &) {
@@ -194,6 +194,13 @@ bool ProfileEditor::ProfileSave()
         mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileSave"));
         return false;
     }
+}
+
+void ProfileEditor::SelectedSystemReevaluate()
+{
+    dao::Recordset &mechanism = Mechanism();
+    SystemRecalculation::ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
+                                                  Flag(mechanism, "SavedSystemIsStepper"));
 }
 
 bool ProfileEditor::DutyCycleSave()
@@ -215,6 +222,11 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism)
     const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, ProfileBoxes::StrictNumber(form.speed),
                                                                   form.speed.units, rotaryMechanism);
     form.maxMotorSpeed = SigDigs::SigDigsFormat(motor, 3);
+    MotorSpeedLimitCheck(mechanism);
+}
+
+void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism)
+{
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     if (dao::IsNull(limitUnits)) {
         curveWarning = ProfileMessages::Text(2541);

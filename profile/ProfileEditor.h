@@ -8,6 +8,7 @@
 #include "profile/ProfileForm.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace Charts {
 class ChartObject;
@@ -15,6 +16,8 @@ class ChartObject;
 namespace dao {
 class Recordset;
 }
+
+class QWidget;
 
 class ProfileEditor {
 public:
@@ -28,7 +31,10 @@ public:
     bool inputsFromProfile = false;
     bool profileChanged = false;
     bool hideSegment = false;        // logHideSegment: the report draws the stored profile alone
-    bool newSegment = false;
+    bool newSegment = false;         // the custom segment shown is not stored yet
+    int currentSegment = 0;          // the custom segment shown: it runs from point n to point n + 1
+    bool segmentShowing = false;     // SegmentShow is filling the inputs
+    QWidget *dialogParent = nullptr; // parent of the block dialog
     QString thrustLoadUnits;         // the load unit list's text
     QString torqueLegend = QStringLiteral("Thrust Load");
 
@@ -43,7 +49,8 @@ public:
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).
-    bool ProfileSave();
+    // skipSegmentSave: a custom profile is stored without first storing the segment shown.
+    bool ProfileSave(bool skipSegmentSave = false);
 
     // Draws the stored profile; true when it has a stored point. Errors are reported under "ProfilePlot".
     bool ProfilePlot(bool suppressGraph = false);
@@ -52,18 +59,70 @@ public:
     // profileChanged. True when the profile was deleted (the window then shows a new Triangle profile).
     bool DeleteButton();
 
+    // --- The custom profile's segment list (ProfileEditorSegments.cpp) ---
+    // Points holds the profile's points as last read by ProfilePlot and edited by the operations below.
+    ProfilePoints &Points() { return points_; }
+
+    // Choosing the Custom type: a new profile gets its row, a profile without points its first point at
+    // rest; then segment 1 is shown.
+    void CustomTypeStart();
+    // Completes the segment shown from its two marked quantities (a refusal sets CancelFlagPoint).
+    // Text that is no number raises.
+    void SegmentSolve();
+    // Stores the segment shown; a segment whose speed changes sign is stored as two, meeting at zero
+    // speed. False when nothing was stored (a refused new segment, or an error, which is reported).
+    bool SegmentSave();
+    // Moves every point after the current segment's end point by deltaSeconds; false on a reported error.
+    bool SegmentTimesUpdate(float deltaSeconds);
+    bool EndsOnZero();
+    float MaxCustomSpeed(const QString &units);
+    // Fills form with the segment currentSegment (stored or new) and draws it highlighted.
+    void SegmentShow();
+    void SegmentNext();
+    void SegmentPrevious();
+    // The buttons of the segment list.
+    void NextButton();
+    void PreviousButton();
+    // False when the segment was not stored (its refused input stays in the boxes).
+    bool SaveSegmentButton();
+    void DeleteSegmentButton();
+    void BlockButton(int blockType);
+    // The end speed of the current segment in RPM (rotary) or m/s, its end time in seconds; for a new
+    // segment its start. 0 after a reported error.
+    float CurrentSegmentEndSpeed();
+    float CurrentSegmentEndTime();
+    // Inserts a block built in the block dialog after the current segment; false when cancelled.
+    bool MiniProfileAdd(int blockType);
+    // Gives every stored point that carries the load the mechanism's load, and stores the points.
+    void ProfileLoadTorqueRefresh(float value, const QString &units, std::int32_t mechId);
+
     // The units of the chart set by the last plot that found points.
     const QString &ChartSpeedUnits() const { return chartSpeedUnits_; }
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
     bool DutyCycleSave();
+    void SelectedSystemReevaluate();
     void TriangleSave();
     void TrapezoidSave();
     void VarTrapSave();
     // After a solved type: shows the maximum motor speed and checks it against the mechanism (not for
     // "Linear" and "ACTUATOR" mechanisms).
     void MotorSpeedCheck(dao::Recordset &mechanism);
+    // Checks the motor speed shown against the mechanism's limit (no results: message 2541).
+    void MotorSpeedLimitCheck(dao::Recordset &mechanism);
+    void CustomProfileSave(bool skipSegmentSave);
+    // The profile checks of a segment save, unless CancelFlagCurve is already set: the maximum motor
+    // speed (not for "Linear" and "ACTUATOR" mechanisms) and the zero speed at the end.
+    void CustomProfileCheck();
+    // The shown maximum motor speed of the custom profile, cut to whole tens.
+    void CustomMotorSpeedShow(dao::Recordset &mechanism);
+    // SegmentSave's work; `insert`: the segment goes in right after its start point, before stored ones.
+    bool SegmentStore(bool insert);
+    void SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start);
+    // Writes ValidProfile of the mechanism's Profiles row.
+    void ValidProfileWrite(bool valid);
+    bool PointsSave();
     // Stores the row and the points (none when the profile is not valid) and draws a valid profile.
     void Store(const ProfilePoints &points);
     bool ProfileDelete();

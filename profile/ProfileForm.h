@@ -27,6 +27,13 @@ struct ProfileForm {
     bool definedByDutyCycle = false;
     QString dutyCycle = QStringLiteral("50");   // percent duty cycle (sngDutyCycle)
     ValueBox maxSpeedAtAppliedForce;             // the mechanism's sngNft with strNftUnits (no mark)
+
+    // The custom segment shown (the four value boxes above hold its end speed, displacement, duration
+    // and acceleration): its number, its start speed and the load it carries.
+    QString segmentNumber;
+    QString startSpeed;
+    QString startSpeedUnits;
+    ValueBox thrustLoad;     // the segment's load; marked when the load is applied during the segment
 };
 
 namespace ProfileTypes {

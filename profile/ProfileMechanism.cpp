@@ -3,8 +3,10 @@
 #include "common/errors/CheckedMath.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
+#include "database/Databases.h"
 #include "engineering/Reducers.h"
 #include "platform/dao/Recordset.h"
+#include "profile/ProfileStorage.h"
 #include "profile/SolveOutcome.h"
 
 #include <cmath>
@@ -27,6 +29,17 @@ QString UnitsOr(dao::Recordset &row, const char *field, const QString &fallback)
 }
 
 } // namespace
+
+dao::Recordset &CurrentRow()
+{
+    return ProfileStorage::Shared(Databases().tblLeadScrews);
+}
+
+QString KindOf(dao::Recordset &mechanism)
+{
+    const dao::Value v = mechanism.Get(QStringLiteral("MechType"));
+    return dao::IsNull(v) ? QString() : v.toString();
+}
 
 bool IsRotaryKind(const QString &mechType)
 {

@@ -9,6 +9,11 @@ class Recordset;
 
 namespace ProfileMechanism {
 
+// The current mechanism row: the shared tblLeadScrews (91 when it is not open) and its MechType
+// ("" when Null).
+dao::Recordset &CurrentRow();
+QString KindOf(dao::Recordset &mechanism);
+
 // The kind is stored as an English word and compared exactly, case included.
 bool IsRotaryKind(const QString &mechType);   // "Rotary" or "Direct Entry": rotary units, loads as torques
 bool IsLinearKind(const QString &mechType);   // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation

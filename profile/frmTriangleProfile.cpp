@@ -81,6 +81,7 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
     editor_ = std::make_unique<ProfileEditor>(mgProfile_);
+    editor_->dialogParent = this;
     ConnectEvents();
     Load();
 }
@@ -358,6 +359,22 @@ void frmTriangleProfile::ConnectEvents()
         box->installEventFilter(this);
     }
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdNextSegment_, &QPushButton::clicked, this,
+            [this] { SegmentAction("cmdNextSegment_Click", [this] { editor_->NextButton(); }); });
+    connect(cmdPrevSegment_, &QPushButton::clicked, this,
+            [this] { SegmentAction("cmdPrevSegment_Click", [this] { editor_->PreviousButton(); }); });
+    connect(cmdSaveSegment_, &QPushButton::clicked, this,
+            [this] { SegmentAction("cmdSaveSegment_Click", [this] { editor_->SaveSegmentButton(); }); });
+    connect(cmdDeleteSegment_, &QPushButton::clicked, this,
+            [this] { SegmentAction("cmdDeleteSegment_Click", [this] { editor_->DeleteSegmentButton(); }); });
+    const std::array<std::pair<QPushButton *, const char *>, 3> blocks{
+        {{cmdMiniTriangle_, "cmdMiniTriangle_Click"}, {cmdMiniTrapezoid_, "cmdMiniTrapezoid_Click"},
+         {cmdMiniVariable_, "cmdMiniVariable_Click"}}};
+    for (int type = 0; type < 3; ++type) {
+        connect(blocks[type].first, &QPushButton::clicked, this, [this, type, handler = blocks[type].second] {
+            SegmentAction(handler, [this, type] { editor_->BlockButton(type); });
+        });
+    }
     for (QRadioButton *option : optProfileDefineBy_) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
@@ -521,6 +538,10 @@ void frmTriangleProfile::FormFromControls()
     f.caution = lblCaution_->text();
     f.dutyCycle = txtPercentDuty_->text();
     f.maxSpeedAtAppliedForce = ValueBox{txtNft_->text(), cmbMaxSpeedAtAppliedForce_->currentText(), false};
+    f.segmentNumber = lblSegmentNumber_->text();
+    f.startSpeed = lblStartSpeed_->text();
+    f.startSpeedUnits = lblStartSpeedUnits_->text();
+    f.thrustLoad = BoxOf(txtThrustLoad_, cmbThrustLoadUnits_, chkSegmentTorqueRequired_);
     editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
 }
 
@@ -541,8 +562,50 @@ void frmTriangleProfile::ControlsFromForm()
     lblAccDispLUnits_->setText(f.rampDisplacementUnits);
     lblTravDispL_->setText(f.traverseDisplacement);
     lblTravDispLUnits_->setText(f.traverseDisplacementUnits);
+    if (ChosenType() == 3)
+        SegmentControlsFromForm();
     editor_->profileChanged = changed;
     ShowCaution();
+}
+
+void frmTriangleProfile::SegmentControlsFromForm()
+{
+    const ProfileForm &f = editor_->form;
+    const bool showing = editor_->segmentShowing;
+    editor_->segmentShowing = true; // the segment's own load, not the mechanism's default
+    const std::array<std::pair<QCheckBox *, bool>, 4> marks{{{chkMaximumSpeed_, f.speed.marked},
+                                                             {chkDisplacement_, f.displacement.marked},
+                                                             {chkMoveTime_, f.moveTime.marked},
+                                                             {chkAccelerationRate_, f.acceleration.marked}}};
+    for (const auto &entry : marks)
+        entry.first->setChecked(false);
+    for (const auto &[mark, marked] : marks)
+        mark->setChecked(marked);
+    chkSegmentTorqueRequired_->setChecked(f.thrustLoad.marked);
+    SegmentLoadRow(f.thrustLoad.marked);
+    ShowBox(f.thrustLoad, txtThrustLoad_, cmbThrustLoadUnits_, nullptr);
+    lblSegmentNumber_->setText(f.segmentNumber);
+    lblStartSpeed_->setText(f.startSpeed);
+    lblStartSpeedUnits_->setText(f.startSpeedUnits);
+    SetNewSegment(editor_->newSegment);
+    editor_->segmentShowing = showing;
+}
+
+void frmTriangleProfile::SegmentAction(const char *handler, const std::function<void()> &action)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(handler), this), [&] {
+        FormFromControls();
+        action();
+    });
+    ControlsFromForm();
+}
+
+bool frmTriangleProfile::MiniProfileAdd(int blockType)
+{
+    FormFromControls();
+    const bool added = editor_->MiniProfileAdd(blockType);
+    ControlsFromForm();
+    return added;
 }
 
 void frmTriangleProfile::ShowCaution()
@@ -622,6 +685,8 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         return;
     }
     if (answer == ui::Answer::Yes) {
+        if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
+            SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
         ProfileSave();
         hide();
     }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -53,6 +54,11 @@ public:
 
     bool ProfileChanged() const { return editor_->profileChanged; }
 
+    // The custom segment list.
+    float CurrentSegmentEndSpeed() { return editor_->CurrentSegmentEndSpeed(); }
+    float CurrentSegmentEndTime() { return editor_->CurrentSegmentEndTime(); }
+    bool MiniProfileAdd(int blockType);
+
     // Which page shows: the duty-cycle definition (true) or the duviri profile.
     bool DefineByDutyCycle() const { return editor_->form.definedByDutyCycle; }
     void setDefineByDutyCycle(bool value);
@@ -73,6 +79,9 @@ private:
     // Between the controls and the editor's form.
     void FormFromControls();
     void ControlsFromForm();
+    void SegmentControlsFromForm();
+    // Runs an editor operation of a segment button between the controls and the form.
+    void SegmentAction(const char *handler, const std::function<void()> &action);
     void ShowCaution();
 
     // Type layout and marks.
@@ -97,8 +106,6 @@ private:
 
     Charts::ChartObject mgProfile_;
     std::unique_ptr<ProfileEditor> editor_;
-    bool segmentShowing_ = false;
-    int currentSegment_ = 0;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle
 

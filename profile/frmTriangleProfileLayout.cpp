@@ -107,6 +107,11 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
         }
         if (!editor_->loadingProfile)
             ProfilePlot();
+        if (index == 3 && !editor_->loadingProfile) {
+            editor_->currentSegment = 1;
+            editor_->SegmentShow();
+            ControlsFromForm();
+        }
     });
 }
 
@@ -175,39 +180,10 @@ void frmTriangleProfile::TypeLayout(int index)
 
 void frmTriangleProfile::CustomTypeStart()
 {
-    const bool rotary = ProfileMechanism::IsRotaryKind(MechType());
-    const ProfileUnits::UnitSet units = ProfileUnits::DefaultDisplay(rotary);
-    const std::int32_t mechId = Current().CurrentMechID;
-    if (Flags().NewProfile) {
-        FormFromControls();
-        editor_->form.type = ProfileType::Custom;
-        ProfileStorage::SaveRow(editor_->form, mechId, false);
-    }
-    dao::Recordset &stored = *Databases().tblProfilePoints;
-    stored.Seek(QStringLiteral("="), {mechId});
-    if (stored.NoMatch()) {
-        SetNewSegment(true);
-        lblSegmentNumber_->setText(QStringLiteral("1"));
-        lblStartSpeed_->setText(NumberFormat::Picture(0.0f, QStringLiteral("0.0")));
-        lblStartSpeedUnits_->setText(units.speed);
-        ProfilePoint first;
-        first.setProfileID(mechId);
-        first.setSpeedUnits(units.speed);
-        first.setTimeUnits(units.time);
-        first.setSngALUnits(units.acceleration);
-        first.setSngDispLUnits(units.displacement);
-        first.setLogEndSpeed(true);
-        first.setLogTime(true);
-        if (!first.DataWrite(stored))
-            return; // reported by the write
-        stored.SetBookmark(stored.LastModified());
-    } else {
-        SetNewSegment(false);
-    }
-    currentSegment_ = 1;
-    editor_->pointWarning.clear();
-    setCancelFlagPoint(false);
-    ProfilePlot();
+    FormFromControls();
+    editor_->form.type = ProfileType::Custom;
+    editor_->CustomTypeStart();
+    ControlsFromForm();
     ShowRow({cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_}, true);
 }
 
@@ -227,7 +203,7 @@ void frmTriangleProfile::SegmentLoadRow(bool marked)
         txtThrustLoad_->setText(QStringLiteral("0"));
         return;
     }
-    if (entered && !segmentShowing_) {
+    if (entered && !editor_->segmentShowing) {
         dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const dao::Value ft = mechanism.Get(QStringLiteral("sngFt"));
         const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));

@@ -1,0 +1,442 @@
+// The custom profile's segment list: storing segments (with the split at zero speed and the moving of
+// later points), navigating, deleting, inserting blocks from the block dialog, the highlight of the
+// segment shown, and loading a stored custom profile.
+#include "ProfileEditorFixture.h"
+#include "common/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/ui/WindowRegistry.h"
+#include "profile/frmTriangleProfile.h"
+#include "profile/segments/SegmentDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+// A stored point as (speed in its unit, time in seconds).
+struct SpeedAt {
+    float speed;
+    float seconds;
+    bool operator==(const SpeedAt &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const SpeedAt &p)
+{
+    return out << "(" << p.speed << " at " << p.seconds << " s)";
+}
+
+// The block dialog's stand-in: a 1 s triangle block of `peak` above the starting speed (mm/s), with an
+// optional dwell of 0.5 s, or a cancel.
+class FakeBlockDialog : public QWidget, public SegmentDialog {
+public:
+    explicit FakeBlockDialog(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("frmTriangleSegments")); }
+
+    bool CancelFlag() const override { return cancel_; }
+    void setCancelFlag(bool value) override { cancel_ = value; }
+    int ProfileType() const override { return type_; }
+    void setProfileType(int type) override { type_ = type; }
+    float StartingTime() const override { return startTime_; }
+    void setStartingTime(float seconds) override { startTime_ = seconds; }
+    QString StartingSpeedUnits() const override { return speedUnits_; }
+    void setStartingSpeedUnits(const QString &units) override { speedUnits_ = units; }
+    float StartingSpeed() const override { return startSpeed_; }
+    void setStartingSpeed(float value) override { startSpeed_ = value; }
+    bool SettingsLoad() override { return true; }
+    const ProfilePoints &SegmentPoints() const override { return points_; }
+
+    // What the user does in the dialog.
+    void Plot(float peak, bool dwell)
+    {
+        const float start = startSpeed_ * 1000.0f; // m/s to mm/s
+        Add(start + peak, startTime_ + 0.5f);
+        Add(start, startTime_ + 1.0f);
+        if (dwell)
+            Add(start, startTime_ + 1.5f);
+        cancel_ = false;
+        close();
+    }
+
+private:
+    void Add(float speed, float seconds)
+    {
+        auto p = std::make_shared<ProfilePoint>();
+        p->setSpeed(speed);
+        p->setSpeedUnits(Units::UnitCodePad(QStringLiteral("mm/s")));
+        p->setTime(seconds);
+        p->setTimeUnits(Units::UnitCodePad(QStringLiteral("sec")));
+        p->setSngALUnits(Units::UnitCodePad(QStringLiteral("m/s^2")));
+        p->setSngDispLUnits(Units::UnitCodePad(QStringLiteral("mm")));
+        p->setLogEndSpeed(true);
+        p->setLogTime(true);
+        points_.Add(p);
+    }
+
+    bool cancel_ = false;
+    int type_ = -1;
+    float startTime_ = 0.0f;
+    float startSpeed_ = 0.0f;
+    QString speedUnits_;
+    ProfilePoints points_;
+};
+
+class SegmentListTest : public ProfileEditorFixture {
+protected:
+    QVariantMap Limit() const
+    {
+        return {{QStringLiteral("sngNmm"), 100000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))},
+                {QStringLiteral("SelectedSystem"), 7}};
+    }
+
+    // A new linear custom profile: its row and its first point, segment 1 shown as new.
+    void StartCustom()
+    {
+        UseMechanism(QStringLiteral("Leadscrew"), Limit());
+        TriangleForm("", "", "", "", false);
+        editor->form.type = ProfileType::Custom;
+        editor->form.thrustLoad = ValueBox{QStringLiteral("0"), Units::DisplayUnits(QStringLiteral("N")), false};
+        editor->CustomTypeStart();
+    }
+
+    // Types the segment shown: "" leaves a box unmarked; the time's unit may be given.
+    void Type(const char *speed, const char *disp, const char *time, const char *accel, const char *timeUnits = "sec")
+    {
+        auto type = [](ValueBox &box, const char *text, const char *units) {
+            box.text = *text ? QString::fromLatin1(text) : QStringLiteral("0.0");
+            box.units = Units::DisplayUnits(QString::fromLatin1(units));
+            box.marked = *text != 0;
+        };
+        type(editor->form.speed, speed, "mm/s");
+        type(editor->form.displacement, disp, "mm");
+        type(editor->form.moveTime, time, timeUnits);
+        type(editor->form.acceleration, accel, "m/s^2");
+    }
+
+    // Stores segments given by end speed (mm/s) and duration (s), each on the new segment after the last.
+    void AddSegments(std::initializer_list<std::pair<const char *, const char *>> segments)
+    {
+        for (const auto &[speed, time] : segments) {
+            Type(speed, "", time, "");
+            ASSERT_TRUE(editor->SaveSegmentButton()) << editor->form.caution.toStdString();
+            editor->NextButton();
+        }
+    }
+
+    void Show(int segment)
+    {
+        editor->currentSegment = segment;
+        editor->newSegment = false;
+        editor->SegmentShow();
+    }
+
+    std::vector<SpeedAt> Stored()
+    {
+        std::vector<SpeedAt> out;
+        const ProfilePoints points = StoredPoints();
+        for (const auto &entry : points)
+            out.push_back({entry.point->Speed(),
+                           Units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), QStringLiteral("sec"))});
+        return out;
+    }
+
+    bool StoredValid() { return dao::ToBool(StoredProfileField("ValidProfile")); }
+};
+
+} // namespace
+
+TEST_F(SegmentListTest, SavedSegmentStaysShownAndNextOpensTheNewOne)
+{
+    StartCustom();
+    EXPECT_TRUE(editor->newSegment);
+    EXPECT_EQ(editor->form.segmentNumber, QStringLiteral("1"));
+    editor->PreviousButton(); // nothing before segment 1
+    EXPECT_EQ(editor->currentSegment, 1);
+
+    Type("100", "", "1", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    EXPECT_FALSE(editor->newSegment);
+    EXPECT_EQ(editor->currentSegment, 1);
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("100.0"));
+    EXPECT_EQ(editor->form.displacement.text, QStringLiteral("50.00")); // recomputed on showing
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}}));
+
+    editor->NextButton();
+    EXPECT_TRUE(editor->newSegment);
+    EXPECT_EQ(editor->currentSegment, 2);
+    EXPECT_EQ(editor->form.startSpeed, QStringLiteral("100.0"));
+    EXPECT_FALSE(editor->form.speed.marked);
+    editor->NextButton();
+    EXPECT_EQ(editor->currentSegment, 2);
+    EXPECT_FALSE(editor->profileChanged);
+}
+
+TEST_F(SegmentListTest, ValidOnlyWhenTheProfileEndsAtRest)
+{
+    struct Case {
+        const char *finalSpeed;
+        bool valid;
+    } cases[] = {{"0.0001", false}, {"0", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.finalSpeed);
+        StartCustom();
+        AddSegments({{"100", "1"}});
+        EXPECT_FALSE(StoredValid());
+        Type(c.finalSpeed, "", "1", "");
+        // Plot stores the segment shown and checks the whole profile again.
+        EXPECT_EQ(editor->ProfileSave(), c.valid);
+        EXPECT_EQ(Stored().size(), 3u);
+        EXPECT_EQ(StoredValid(), c.valid);
+        if (!c.valid) {
+            EXPECT_EQ(editor->curveWarning, QStringLiteral("Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment."));
+        }
+    }
+}
+
+TEST_F(SegmentListTest, ReversingSegmentIsStoredAsTwoMeetingAtRest)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}});
+    Type("-100", "", "2", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}, {0, 2}, {-100, 3}}));
+    EXPECT_EQ(editor->currentSegment, 3); // the second part
+    EXPECT_EQ(editor->form.moveTime.text, QStringLiteral("1.000"));
+    EXPECT_EQ(editor->form.moveTime.units.trimmed(), QStringLiteral("sec"));
+
+    // From rest the direction may change without a split.
+    StartCustom();
+    Type("-50", "", "1", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {-50, 1}}));
+}
+
+TEST_F(SegmentListTest, ReversingAStoredSegmentKeepsTheSegmentsAfterIt)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"100", "1"}, {"0", "1"}});
+    Show(2);
+    Type("-100", "", "2", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    // The zero point, the inserted second part, and the last segment 1 s later, still ending at rest.
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}, {0, 2}, {-100, 3}, {0, 4}}));
+    EXPECT_EQ(editor->currentSegment, 3);
+    EXPECT_TRUE(editor->ProfileSave());
+    EXPECT_EQ(Stored().size(), 5u);
+}
+
+TEST_F(SegmentListTest, LongerMiddleSegmentMovesLaterPointsInTheirOwnUnits)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"100", "1"}});
+    Type("0", "", "1000", "", "msec");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    Show(2);
+    Type("100", "", "1.5", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    const ProfilePoints points = StoredPoints();
+    ASSERT_EQ(points.Count(), 4);
+    EXPECT_FLOAT_EQ(points.Item(3)->Time(), 2.5f);
+    EXPECT_EQ(points.Item(4)->TimeUnits(), fixtures::UnitCode(QStringLiteral("msec")));
+    EXPECT_NEAR(points.Item(4)->Time(), 3500.0f, 1e-2);
+}
+
+TEST_F(SegmentListTest, RefusedSegmentsStoreNothing)
+{
+    // A new segment with one mark: the typed input stays for correcting.
+    StartCustom();
+    Type("100", "", "", "");
+    EXPECT_FALSE(editor->SaveSegmentButton());
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("100"));
+    EXPECT_TRUE(editor->form.speed.marked);
+    EXPECT_EQ(editor->pointWarning, QStringLiteral("You must select two data items for calculation."));
+    EXPECT_EQ(Stored().size(), 1u);
+
+    // A stored segment reversed in no time cannot be split.
+    AddSegments({{"100", "1"}, {"50", "1"}});
+    Show(2);
+    Type("-100", "", "0", "");
+    EXPECT_FALSE(editor->SegmentSave());
+    EXPECT_EQ(editor->pointWarning, QStringLiteral("Invalid time value.\r\nYou must enter a non-zero time value."));
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}, {50, 2}}));
+}
+
+TEST_F(SegmentListTest, DeletingASegmentClosesTheGap)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"100", "2"}, {"0", "1"}});
+    Show(2);
+    editor->DeleteSegmentButton();
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}, {0, 2}}));
+    EXPECT_EQ(editor->currentSegment, 1);
+    EXPECT_FALSE(editor->newSegment);
+
+    // Segment 1 deleted while another remains: the one left is stored, not new, so saving it again
+    // adds no point.
+    editor->DeleteSegmentButton();
+    EXPECT_EQ(editor->currentSegment, 1);
+    EXPECT_FALSE(editor->newSegment);
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {0, 1}}));
+    Type("0", "", "1", "");
+    ASSERT_TRUE(editor->SaveSegmentButton());
+    EXPECT_EQ(Stored().size(), 2u);
+
+    // The last segment deleted: the new segment is shown.
+    editor->DeleteSegmentButton();
+    EXPECT_TRUE(editor->newSegment);
+    EXPECT_EQ(Stored().size(), 1u);
+}
+
+TEST_F(SegmentListTest, BlockGoesAfterTheSegmentShown)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"100", "1"}, {"0", "1"}});
+    struct Case {
+        const char *name;
+        int segment;   // 0: the new segment after the last point
+        bool dwell;
+        std::vector<SpeedAt> points;
+        int shown;
+    } cases[] = {
+        {"after stored segment 1: later points move by the block", 1, false,
+         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}}, 1},
+        {"on the new segment: appended, its first segment shown", 0, true,
+         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}, {50, 4.5f}, {0, 5}, {0, 5.5f}}, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.segment > 0) {
+            Show(c.segment);
+        } else {
+            editor->currentSegment = StoredPoints().Count();
+            editor->SegmentShow();
+        }
+        FakeBlockDialog *shown = nullptr;
+        ui::ScopedWindowFactory factory(QStringLiteral("frmTriangleSegments"), [&](QWidget *parent) {
+            shown = new FakeBlockDialog(parent);
+            return shown;
+        });
+        unexpectedDialogs.QueueModal(QStringLiteral("frmTriangleSegments"),
+                                     [&](QWidget *) { shown->Plot(50, c.dwell); });
+        recalculator.calls.clear();
+        editor->BlockButton(0);
+        EXPECT_EQ(Stored(), c.points);
+        EXPECT_EQ(editor->currentSegment, c.shown);
+        EXPECT_FALSE(editor->newSegment);
+        EXPECT_TRUE(StoredValid());
+        EXPECT_FALSE(recalculator.calls.isEmpty());
+    }
+}
+
+TEST_F(SegmentListTest, BlockDialogStartsAtTheSegmentEndAndCancelStillSaves)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"0", "1"}});
+    Show(1);
+    FakeBlockDialog *shown = nullptr;
+    ui::ScopedWindowFactory factory(QStringLiteral("frmTriangleSegments"), [&](QWidget *parent) {
+        shown = new FakeBlockDialog(parent);
+        return shown;
+    });
+    float startTime = -1, startSpeed = -1;
+    int type = -1;
+    unexpectedDialogs.QueueModal(QStringLiteral("frmTriangleSegments"), [&](QWidget *) {
+        startTime = shown->StartingTime();
+        startSpeed = shown->StartingSpeed();
+        type = shown->ProfileType();
+        shown->close(); // closed without Plot
+    });
+    recalculator.calls.clear();
+    editor->BlockButton(2);
+    EXPECT_FLOAT_EQ(startTime, 1.0f);
+    EXPECT_NEAR(startSpeed, 0.1f, 1e-6); // m/s
+    EXPECT_EQ(type, 2);
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {100, 1}, {0, 2}}));
+    EXPECT_EQ(recalculator.calls.size(), 2); // by the profile save and by the button
+    EXPECT_EQ(ProfileRows(), 1);
+}
+
+TEST_F(SegmentListTest, SegmentShownIsDrawnGreenOverTheProfile)
+{
+    StartCustom();
+    AddSegments({{"100", "1"}, {"0", "2"}});
+    Show(2);
+    EXPECT_EQ(chart.Get(QStringLiteral("NumSets")).i, 2);
+    chart.Let(QStringLiteral("ThisSet"), std::int16_t(2));
+    EXPECT_EQ(chart.Get(QStringLiteral("ColorData")).i, 65280);
+    chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+    EXPECT_NE(chart.Get(QStringLiteral("ColorData")).i, 65280);
+
+    // For the report the stored profile is drawn alone.
+    editor->hideSegment = true;
+    editor->ProfilePlot();
+    Show(1);
+    EXPECT_EQ(chart.Get(QStringLiteral("NumSets")).i, 1);
+}
+
+namespace {
+
+class SegmentWindowTest : public SegmentListTest {
+protected:
+    ~SegmentWindowTest() override { delete profile.data(); }
+    template <typename T>
+    T *Control(const char *name)
+    {
+        T *control = profile->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void Open() { profile = new frmTriangleProfile(); }
+    QPointer<frmTriangleProfile> profile;
+};
+
+} // namespace
+
+TEST_F(SegmentWindowTest, SegmentButtonsThroughTheWindow)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    Control<QPushButton>("picProfileType(3)")->click();
+    Control<QCheckBox>("chkMaximumSpeed")->setChecked(true);
+    Control<QCheckBox>("chkMoveTime")->setChecked(true);
+    Control<QLineEdit>("txtNmLTri")->setText(QStringLiteral("100"));
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+    Control<QPushButton>("cmdSaveSegment")->click();
+    EXPECT_FALSE(Control<QPushButton>("cmdDeleteSegment")->isHidden());
+    EXPECT_TRUE(Control<QLabel>("lblNewSegment")->isHidden());
+    EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("50.00"));
+
+    Control<QPushButton>("cmdNextSegment")->click();
+    EXPECT_EQ(Control<QLabel>("lblSegmentNumber")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Control<QLabel>("lblStartSpeed")->text(), QStringLiteral("100.0"));
+    EXPECT_FALSE(Control<QLabel>("lblNewSegment")->isHidden());
+    EXPECT_FALSE(Control<QCheckBox>("chkMaximumSpeed")->isChecked());
+
+    Control<QPushButton>("cmdPrevSegment")->click();
+    EXPECT_EQ(Control<QLabel>("lblSegmentNumber")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Control<QCheckBox>("chkMaximumSpeed")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("chkMoveTime")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>("txtNmLTri")->text(), QStringLiteral("100.0"));
+}
+
+TEST_F(SegmentWindowTest, LoadingAnIncompleteCustomProfileSaysSo)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    Control<QPushButton>("picProfileType(3)")->click();
+    delete profile.data();
+
+    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    Open();
+    EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
+    EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QStringLiteral("Incomplete Duviri Profile")))
+        << Control<QLabel>("lblCaution")->text().toStdString();
+    EXPECT_FALSE(StoredValid());
+}
