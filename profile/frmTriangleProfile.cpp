@@ -10,6 +10,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitLists.h"
@@ -120,7 +121,6 @@ void frmTriangleProfile::BuildControls()
     const char *labelTags[] = {"RC=2678;", "RC=2679;", "RC=2680;", "RC=2677;"};
     const char *optionTags[] = {"Field=ProfileType;DefaultRC=1447;RC=1447;", "Field=ProfileType;RC=1446;",
                                 "Field=ProfileType;RC=1445;", "Field=ProfileType;RC=1444;"};
-    const char *pictureTexts[] = {"/\\", "/-\\", "/--\\", "/\\/"};
     for (int i = 0; i < 4; ++i) {
         directionFrames_[i] = Make<QGroupBox>(page, frameNames[i], QString::fromLatin1(frameTags[i]));
         directionFrames_[i]->setGeometry(8, 0, 330, 72);
@@ -128,10 +128,11 @@ void frmTriangleProfile::BuildControls()
                                    QString::fromLatin1(labelTags[i]));
         label->setGeometry(6, 16, 318, 52);
         label->setWordWrap(true);
-        picProfileType_[i] = Make<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i).toLatin1().constData(),
-                                               {}, QString::fromLatin1(pictureTexts[i]));
+        picProfileType_[i] = Make<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i).toLatin1().constData());
         picProfileType_[i]->setGeometry(8 + i * 56, 76, 50, 50);
         picProfileType_[i]->setCheckable(true);
+        picProfileType_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+        mdlInternational::PictureLoad(213 + 2 * i, picProfileType_[i]);
         optProfileType_[i] = Make<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i).toLatin1().constData(),
                                                 QString::fromLatin1(optionTags[i]));
         optProfileType_[i]->hide();
@@ -198,6 +199,7 @@ void frmTriangleProfile::BuildDutyCyclePage()
     cmdDutyCycleSave_->setGeometry(20, 160, 140, 26);
     auto *sample = Make<QLabel>(page, "picSample");
     sample->setGeometry(20, 200, 477, 189);
+    sample->setPixmap(NamedPicture(QStringLiteral("duty_cycle_sample")));
     InstallKeyFilter(txtPercentDuty_, KeyFilterKind::Integer);
     InstallKeyFilter(txtNft_, KeyFilterKind::Number);
 }

@@ -121,7 +121,9 @@ void frmTriangleProfile::TypeLayout(int index)
     if (!custom)
         SetNewSegment(false);
     for (int k = 0; k < 4; ++k) {
+        // Each type has a pressed picture (212, 214, 216, 218) and the raised one after it.
         picProfileType_[k]->setChecked(k == index);
+        mdlInternational::PictureLoad(212 + 2 * k + (k == index ? 0 : 1), picProfileType_[k]);
         directionFrames_[k]->setVisible(k == index);
     }
     chkMaximumSpeed_->setText(mdlInternational::LoadLanguageString(custom ? 2509 : 2504));

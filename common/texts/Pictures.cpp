@@ -4,3 +4,8 @@ QPixmap NumberedPicture(int number)
 {
     return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number));
 }
+
+QPixmap NamedPicture(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+}

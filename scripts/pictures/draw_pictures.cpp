@@ -1,5 +1,5 @@
-// Draws the numbered pictures of data/pictures/ that are plain drawings: the project header, the
-// exit button and the state buttons. Run it again after changing a drawing and commit the PNGs.
+// Draws the pictures of data/pictures/ that are plain drawings: the project header, the exit button,
+// the state buttons, the profile type buttons and the duty-cycle sample. Run it again after changing a drawing and commit the PNGs.
 //
 //   g++ -std=c++20 -fPIC scripts/pictures/draw_pictures.cpp -o /tmp/draw_pictures \
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_pictures data/pictures
@@ -136,6 +136,88 @@ QImage ProjectHeader()
     return image;
 }
 
+enum class ProfileShape { Triangle, Trapezoid, VariableTrapezoid, Custom };
+
+// A profile type button: the shape of the move as speed over time, on a raised or pressed face.
+QImage ProfileTypeButton(ProfileShape shape, bool raised)
+{
+    QImage image = Blank(50, 50, Face);
+    QPainter p(&image);
+    Bevel(p, image.rect(), raised);
+    const int shift = raised ? 0 : 1;
+    p.translate(shift, shift);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Shadow, 1));
+    p.drawLine(8, 40, 42, 40);
+    QPen line(QColor(0, 0, 160), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    switch (shape) {
+    case ProfileShape::Triangle:
+        p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(25, 11), QPoint(41, 40)}));
+        break;
+    case ProfileShape::Trapezoid:
+        p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(19, 13), QPoint(31, 13), QPoint(41, 40)}));
+        break;
+    case ProfileShape::VariableTrapezoid: {
+        p.drawLine(9, 40, 16, 13);
+        p.drawLine(34, 13, 41, 40);
+        QPen dashed = line;
+        dashed.setStyle(Qt::DashLine);
+        dashed.setWidth(1);
+        p.setPen(dashed);
+        p.drawLine(16, 13, 34, 13);
+        break;
+    }
+    case ProfileShape::Custom:
+        p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(15, 14), QPoint(21, 30), QPoint(27, 18), QPoint(33, 34),
+                                 QPoint(37, 22), QPoint(41, 40)}));
+        break;
+    }
+    return image;
+}
+
+// The duty-cycle illustration: two triangular moves, each spanned as an on time, separated by rests,
+// and the whole cycle spanned as the total time.
+QImage DutyCycleSample()
+{
+    QImage image = Blank(477, 189, Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    const int axisY = 120, left = 40, right = 450;
+
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(left, 20, left, axisY);
+    p.drawLine(left, axisY, right, axisY);
+    p.drawText(QRect(left + 6, 14, 80, 16), Qt::AlignLeft, QStringLiteral("Speed"));
+    p.drawText(QRect(right - 60, axisY + 2, 60, 16), Qt::AlignRight, QStringLiteral("Time"));
+
+    p.setPen(QPen(QColor(0, 0, 160), 2));
+    const int moves[][2] = {{left, 130}, {230, 320}};
+    for (const auto &move : moves) {
+        const int mid = (move[0] + move[1]) / 2;
+        p.drawPolyline(QPolygon({QPoint(move[0], axisY), QPoint(mid, 40), QPoint(move[1], axisY)}));
+    }
+
+    const auto span = [&](int from, int to, int y, const QString &text) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(from, y - 5, from, y + 5);
+        p.drawLine(to, y - 5, to, y + 5);
+        p.drawLine(from, y, to, y);
+        p.drawLine(from, y, from + 6, y - 3);
+        p.drawLine(from, y, from + 6, y + 3);
+        p.drawLine(to, y, to - 6, y - 3);
+        p.drawLine(to, y, to - 6, y + 3);
+        p.drawText(QRect(from, y - 18, to - from, 16), Qt::AlignCenter, text);
+    };
+    span(moves[0][0], moves[0][1], 145, QStringLiteral("On"));
+    span(moves[1][0], moves[1][1], 145, QStringLiteral("On"));
+    span(left, right - 20, 178, QStringLiteral("Total Time"));
+    return image;
+}
+
 }
 
 int main(int argc, char **argv)
@@ -162,13 +244,25 @@ int main(int argc, char **argv)
         {238, StateButton(Mark::None, true, true)},
         {239, StateButton(Mark::Check, true, true)},
         {240, StateButton(Mark::Cross, true, true)},
+        {212, ProfileTypeButton(ProfileShape::Triangle, false)},
+        {213, ProfileTypeButton(ProfileShape::Triangle, true)},
+        {214, ProfileTypeButton(ProfileShape::Trapezoid, false)},
+        {215, ProfileTypeButton(ProfileShape::Trapezoid, true)},
+        {216, ProfileTypeButton(ProfileShape::VariableTrapezoid, false)},
+        {217, ProfileTypeButton(ProfileShape::VariableTrapezoid, true)},
+        {218, ProfileTypeButton(ProfileShape::Custom, false)},
+        {219, ProfileTypeButton(ProfileShape::Custom, true)},
+    };
+    const auto save = [&](const QImage &image, const QString &name) {
+        const QString path = QStringLiteral("%1/%2.png").arg(folder, name);
+        if (image.save(path))
+            return true;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
     };
     for (const auto &picture : pictures) {
-        const QString path = QStringLiteral("%1/%2.png").arg(folder).arg(picture.number);
-        if (!picture.image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!save(picture.image, QString::number(picture.number)))
             return 1;
-        }
     }
-    return 0;
+    return save(DutyCycleSample(), QStringLiteral("duty_cycle_sample")) ? 0 : 1;
 }
