@@ -52,32 +52,31 @@ void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
 
 bool CurvePoint::DataWrite(dao::Recordset &tblTemp)
 {
-    try {
-        if (!HasCurrentRow(tblTemp))
-            return false;
-        tblTemp.Edit();
-        SetColumns(tblTemp);
-        tblTemp.Update();
-        tblTemp.SetBookmark(tblTemp.LastModified());
-        return true;
-    } catch (...) {
-        CancelPendingEdit(tblTemp);
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
-        return false;
-    }
+    return StoreRow(tblTemp, false, QStringLiteral("DataWrite"));
 }
 
 bool CurvePoint::DataInsert(dao::Recordset &tblTemp)
 {
+    return StoreRow(tblTemp, true, QStringLiteral("DataInsert"));
+}
+
+bool CurvePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString &procedure)
+{
     try {
-        tblTemp.AddNew();
+        if (asNewRow) {
+            tblTemp.AddNew();
+        } else {
+            if (!HasCurrentRow(tblTemp))
+                return false;
+            tblTemp.Edit();
+        }
         SetColumns(tblTemp);
         tblTemp.Update();
         tblTemp.SetBookmark(tblTemp.LastModified());
         return true;
     } catch (...) {
         CancelPendingEdit(tblTemp);
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataInsert"));
+        mdlErrorHandling::ReportCurrentException(procedure);
         return false;
     }
 }

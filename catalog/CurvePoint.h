@@ -37,6 +37,8 @@ public:
 
 private:
     void SetColumns(dao::Recordset &tblTemp) const;
+    // Writes the point into the current row (or a new row), positioned on it afterwards; reports under procedure.
+    bool StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString &procedure);
 
     float speed_ = 0.0f;
     QString speedUnits_;

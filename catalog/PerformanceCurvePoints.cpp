@@ -95,31 +95,21 @@ dao::Recordset &PerformanceCurvePoints::Bound() const
 
 bool PerformanceCurvePoints::DataDelete()
 {
-    dao::Recordset *rs = nullptr;
-    try {
-        rs = &Bound();
-    } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataDelete"));
-        return false;
-    }
-    try {
-        CurveTable::SaveTransaction transaction(*rs);
-        if (!DeleteStoredRows(*rs))
-            return false;
-        transaction.Commit();
-        return true;
-    } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataDelete"));
-        return false;
-    }
+    return ReplaceStoredRows(QStringLiteral("DataDelete"), false);
 }
 
 bool PerformanceCurvePoints::DataSave()
+{
+    return ReplaceStoredRows(QStringLiteral("DataSave"), true);
+}
+
+bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool writePoints)
 {
     dao::Recordset *rs = nullptr;
     try {
         rs = &Bound();
     } catch (...) {
+        // The save deletes first: a missing table is the deletion's failure.
         mdlErrorHandling::ReportCurrentException(QStringLiteral("DataDelete"));
         return false;
     }
@@ -127,13 +117,15 @@ bool PerformanceCurvePoints::DataSave()
         CurveTable::SaveTransaction transaction(*rs);
         if (!DeleteStoredRows(*rs))
             return false;
-        for (const PointPtr &point : points_)
-            if (!point->DataWrite(*rs, true))
-                return false;
+        if (writePoints) {
+            for (const PointPtr &point : points_)
+                if (!point->DataWrite(*rs, true))
+                    return false;
+        }
         transaction.Commit();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataSave"));
+        mdlErrorHandling::ReportCurrentException(procedure);
         return false;
     }
 }

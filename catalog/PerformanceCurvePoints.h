@@ -54,4 +54,6 @@ private:
     // databases are opened again).
     dao::Recordset &Bound() const;
     bool DeleteStoredRows(dao::Recordset &rs);
+    // Deletes the stored rows of this curve and, when asked, writes the points in their place: all or nothing.
+    bool ReplaceStoredRows(const QString &procedure, bool writePoints);
 };

@@ -207,7 +207,8 @@ bool ProfilePoints::SaveTo(dao::Database &database, dao::Recordset &table)
         dao::Transaction transaction(database); // rolls the deletions back unless every row is written
         if (!PointsClear(table))
             return false;
-        Sort();
+        if (!Sort()) // readers rely on the stored order: an unsortable profile is not stored
+            return false;
         for (const Entry &e : points_) {
             if (!e.point->DataWrite(table))
                 return false;

@@ -236,6 +236,26 @@ TEST_F(ProfileTable, FailedSaveKeepsTheStoredProfile)
     EXPECT_EQ(Stored(6), (std::vector<std::pair<float, float>>{{0, 0}, {1, 60}}));
 }
 
+TEST_F(ProfileTable, UnsortableProfileIsNotStored)
+{
+    AddPoint(6, 0, 0);
+    AddPoint(6, 1, 60);
+    ProfilePoints profile;
+    profile.setParentID(6);
+    auto point = std::make_shared<ProfilePoint>();
+    point->setProfileID(6);
+    point->setTimeUnits(QStringLiteral("fortnight")); // no conversion to seconds: the order is unknown
+    profile.Add(point);
+
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(profile.SaveTo(*db, *table));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("Sort"));
+    EXPECT_EQ(Stored(6), (std::vector<std::pair<float, float>>{{0, 0}, {1, 60}}));
+}
+
 TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
 {
     ProfilePoints profile;

@@ -73,6 +73,8 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     const std::int32_t withoutProfile = fixtures::AddMechanism(project, "no profile");
     AddPoints(withoutProfile, 2);          // points whose profile is gone although the mechanism stays
     AddProfile(kept + 1000, 1);            // a profile whose mechanism is gone
+    const std::int32_t savedWithoutProject = fixtures::AddMechanism(0, "user declined a project");
+    AddProfile(savedWithoutProject, 2);
     const QByteArray catalogBefore = Bytes(File("systems.mdb"));
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -81,9 +83,12 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
 
     ASSERT_TRUE(Databases().IsOpen());
     EXPECT_EQ(Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
-              (QStringList{QString::number(kept), QString::number(withoutProfile)}));
-    EXPECT_EQ(Ids("SELECT MechID FROM Profiles"), QStringList{QString::number(kept)});
-    EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints"), (QStringList{QString::number(kept), QString::number(kept)}));
+              (QStringList{QString::number(kept), QString::number(withoutProfile), QString::number(savedWithoutProject)}));
+    EXPECT_EQ(Ids("SELECT MechID FROM Profiles ORDER BY MechID"),
+              (QStringList{QString::number(kept), QString::number(savedWithoutProject)}));
+    EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints ORDER BY ProfileID"),
+              (QStringList{QString::number(kept), QString::number(kept), QString::number(savedWithoutProject),
+                           QString::number(savedWithoutProject)}));
 
     EXPECT_TRUE(Bytes(File("LUMBRECT.BAK")) == catalogBefore);
     EXPECT_EQ(ContentChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
