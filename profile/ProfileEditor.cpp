@@ -249,18 +249,20 @@ void ProfileEditor::Store(const ProfilePoints &points)
         ProfilePlot();
 }
 
+ProfileMechanism::Load ProfileEditor::TypeSolved(const SolveOutcome &outcome)
+{
+    if (outcome.rejected)
+        curveWarning = outcome.warning;
+    setCancelFlagCurve(outcome.rejected);
+    return ProfileMechanism::MechanismLoad(Mechanism(), thrustLoadUnits);
+}
+
 void ProfileEditor::TriangleSave()
 {
-    setCancelFlagCurve(false);
-    const SolveOutcome outcome =
-        TriangleSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
-                      ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient);
-    if (outcome.rejected) {
-        curveWarning = outcome.warning;
-        setCancelFlagCurve(true);
-    }
+    const ProfileMechanism::Load load =
+        TypeSolved(TriangleSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
+                                 ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient));
     dao::Recordset &mechanism = Mechanism();
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
     if (cancelFlagCurve_)
         ProfileChartClear(chart_);
     else
@@ -270,16 +272,10 @@ void ProfileEditor::TriangleSave()
 
 void ProfileEditor::TrapezoidSave()
 {
-    setCancelFlagCurve(false);
-    const SolveOutcome outcome =
-        TrapezoidSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
-                       ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient);
-    if (outcome.rejected) {
-        curveWarning = outcome.warning;
-        setCancelFlagCurve(true);
-    }
+    const ProfileMechanism::Load load =
+        TypeSolved(TrapezoidSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
+                                  ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient));
     dao::Recordset &mechanism = Mechanism();
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
         ProfileChartClear(chart_);
@@ -291,16 +287,12 @@ void ProfileEditor::TrapezoidSave()
 
 void ProfileEditor::VarTrapSave()
 {
-    setCancelFlagCurve(false);
     const bool rotary = rotaryMechanism;
     const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
     VarTrapDisplacements displacements;
-    const SolveOutcome outcome = VarTrapSolve(
-        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display, displacements);
-    if (outcome.rejected) {
-        curveWarning = outcome.warning;
-        setCancelFlagCurve(true);
-    } else {
+    const ProfileMechanism::Load load = TypeSolved(VarTrapSolve(
+        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display, displacements));
+    if (!cancelFlagCurve_) {
         const QString working = ProfileUnits::Working(rotary).displacement;
         auto shown = [&](float value) {
             return SigDigs::SigDigsFormat(Units::ValueConvert(value, working, display.displacement), 3);
@@ -310,7 +302,6 @@ void ProfileEditor::VarTrapSave()
         form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
     }
     dao::Recordset &mechanism = Mechanism();
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
         chart_.Call(QStringLiteral("DataReset")); // the picture keeps the last drawing

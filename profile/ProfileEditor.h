@@ -6,6 +6,8 @@
 // All of it works on the current mechanism: Current().CurrentMechID and the current row of tblLeadScrews.
 #include "engineering/ProfilePoints.h"
 #include "profile/ProfileForm.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/SolveOutcome.h"
 
 #include <QString>
 #include <cstdint>
@@ -102,6 +104,9 @@ public:
 
 private:
     bool DutyCycleSave();
+    // The common start of the three type saves after their solve: a refusal becomes the curve warning
+    // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.
+    ProfileMechanism::Load TypeSolved(const SolveOutcome &outcome);
     void SelectedSystemReevaluate();
     void TriangleSave();
     void TrapezoidSave();

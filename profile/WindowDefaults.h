@@ -1,5 +1,6 @@
 #pragma once
-// The profile window's unit lists on the user's default units.
+// The block dialog's unit lists on the user's default units. Unlike the shared Units::DefaultUnitsApply
+// it sets lists only: the dialog's start speed unit label keeps the editor's unit.
 class QWidget;
 
 namespace ProfileWindowDefaults {

@@ -20,7 +20,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
-#include "profile/WindowDefaults.h"
+#include "common/units/DefaultUnits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -455,7 +455,7 @@ void frmTriangleProfile::Load()
         }
         Units::UnitsCombosFill(this);
         QApplication::processEvents();
-        ProfileWindowDefaults::DefaultUnitsApply(this);
+        Units::DefaultUnitsApply(this);
         editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
         lblStartSpeedUnits_->setText(Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min")));
 
@@ -512,7 +512,7 @@ void frmTriangleProfile::Load()
 
 void frmTriangleProfile::NewProfileLayout()
 {
-    ProfileWindowDefaults::DefaultUnitsApply(this);
+    Units::DefaultUnitsApply(this);
     mdlCode::FormDefaultsSet(this);
     if (optProfileType_[0]->isChecked())
         ProfileTypeChosen(0);
