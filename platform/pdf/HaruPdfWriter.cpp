@@ -1,0 +1,230 @@
+#include "platform/pdf/HaruPdfWriter.h"
+
+#include "common/errors/AppError.h"
+#include "platform/pdf/WinAnsiText.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <hpdf.h>
+
+namespace pdf {
+namespace {
+
+constexpr const char *kEncoding = "WinAnsiEncoding";
+
+void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void *) {
+    // Errors are read back with HPDF_GetError after each call; nothing may unwind through the C library.
+}
+
+HPDF_Doc Doc(void *p) { return static_cast<HPDF_Doc>(p); }
+HPDF_Page Page(void *p) { return static_cast<HPDF_Page>(p); }
+HPDF_Font Font(void *p) { return static_cast<HPDF_Font>(p); }
+
+AppError WriterError(const QString &what) {
+    return AppError(ErrorNumbers::PrinterError, what, QStringLiteral("PDF writer"));
+}
+
+} // namespace
+
+HaruPdfWriter::HaruPdfWriter() {
+    doc_ = HPDF_New(IgnoreHaruError, nullptr);
+    if (!doc_)
+        throw WriterError(QStringLiteral("The PDF writer could not be created."));
+    HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_ALL);
+}
+
+HaruPdfWriter::~HaruPdfWriter() {
+    if (doc_)
+        HPDF_Free(Doc(doc_));
+}
+
+const char *HaruPdfWriter::BaseFontName(const QString &name, int styleFlags) {
+    static const char *const kFaces[3][4] = {
+        {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"},
+        {"Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"},
+        {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique"}};
+    const QString lower = name.toLower();
+    int family = 0;
+    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")))
+        family = 2;
+    else if (lower.contains(QLatin1String("times")) ||
+             (lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))))
+        family = 1;
+    const int style = (styleFlags & FontStyle::Bold ? 1 : 0) + (styleFlags & FontStyle::Italic ? 2 : 0);
+    return kFaces[family][style];
+}
+
+void HaruPdfWriter::ThrowOnError(const char *step) const {
+    const HPDF_STATUS status = HPDF_GetError(Doc(doc_));
+    if (status == HPDF_OK)
+        return;
+    HPDF_ResetError(Doc(doc_));
+    throw WriterError(QStringLiteral("%1 failed (PDF writer error 0x%2).")
+                          .arg(QLatin1String(step))
+                          .arg(static_cast<unsigned>(status), 4, 16, QLatin1Char('0')));
+}
+
+void *HaruPdfWriter::OpenPage(const char *step) const {
+    if (!page_)
+        throw WriterError(QStringLiteral("%1: no page is open.").arg(QLatin1String(step)));
+    return page_;
+}
+
+double HaruPdfWriter::PageX(double x) const { return (marginLeft_ + x) * scale_; }
+double HaruPdfWriter::PageY(double y) const { return pageHeightPt_ - (marginTop_ + y) * scale_; }
+
+void HaruPdfWriter::SetScale(double pointsPerUnit) {
+    if (!(pointsPerUnit > 0))
+        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
+                       QStringLiteral("SetScale"));
+    scale_ = pointsPerUnit;
+}
+
+void HaruPdfWriter::SetPaperSize(PaperSize size) {
+    if (size == PaperSize::A4) {
+        pageWidthPt_ = 595.276;
+        pageHeightPt_ = 841.89;
+    } else {
+        pageWidthPt_ = 612;
+        pageHeightPt_ = 792;
+    }
+}
+
+void HaruPdfWriter::SetMargins(double left, double top, double, double) {
+    marginLeft_ = left;
+    marginTop_ = top;
+}
+
+void HaruPdfWriter::SetCompression(bool compressed) {
+    HPDF_SetCompressionMode(Doc(doc_), compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
+    ThrowOnError("SetCompression");
+}
+
+void HaruPdfWriter::BeginDoc(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw AppError(ErrorNumbers::PathFileAccess,
+                       QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
+                       QStringLiteral("BeginDoc"));
+    path_ = path;
+    begun_ = true;
+    ended_ = false;
+}
+
+void HaruPdfWriter::EndDoc() {
+    if (!begun_)
+        throw WriterError(QStringLiteral("EndDoc: no document has been begun."));
+    if (ended_)
+        return;
+    if (pageCount_ == 0)
+        BeginPage();
+    EndPage();
+    HPDF_SaveToStream(Doc(doc_));
+    ThrowOnError("EndDoc");
+    QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(Doc(doc_))), Qt::Uninitialized);
+    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ReadFromStream(Doc(doc_), reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
+    bytes.truncate(size);
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush())
+        throw AppError(ErrorNumbers::PathFileAccess,
+                       QStringLiteral("Path/File access error: %1 (%2)").arg(path_, file.errorString()),
+                       QStringLiteral("EndDoc"));
+    ended_ = true;
+}
+
+void HaruPdfWriter::BeginPage() {
+    if (!begun_ || ended_)
+        throw WriterError(QStringLiteral("BeginPage: the document is not open."));
+    EndPage();
+    HPDF_Page page = HPDF_AddPage(Doc(doc_));
+    ThrowOnError("BeginPage");
+    HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(pageWidthPt_));
+    HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(pageHeightPt_));
+    ThrowOnError("BeginPage");
+    page_ = page;
+    ++pageCount_;
+}
+
+void HaruPdfWriter::EndPage() { page_ = nullptr; }
+
+void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFlags) {
+    if (!(sizePoints > 0))
+        throw AppError(ErrorNumbers::InvalidProcedureCall,
+                       QStringLiteral("Invalid font size %1").arg(sizePoints), QStringLiteral("SetFont"));
+    HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
+    ThrowOnError("SetFont");
+    font_ = font;
+    fontSize_ = sizePoints;
+}
+
+double HaruPdfWriter::TextHeight() const {
+    if (!font_)
+        return 0;
+    const HPDF_Box box = HPDF_Font_GetBBox(Font(font_));
+    return (box.top - box.bottom) / 1000.0 * fontSize_ / scale_;
+}
+
+double HaruPdfWriter::TextLength(const QString &text) const {
+    if (!font_ || text.isEmpty())
+        return 0;
+    const QByteArray bytes = WinAnsiBytes(text);
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        Font(font_), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
+    return width.width / 1000.0 * fontSize_ / scale_;
+}
+
+void HaruPdfWriter::DrawText(double x, double y, const QString &text) {
+    HPDF_Page page = Page(OpenPage("DrawText"));
+    if (!font_)
+        throw WriterError(QStringLiteral("DrawText: no font is set."));
+    const HPDF_Box box = HPDF_Font_GetBBox(Font(font_));
+    const double baseline = y + box.top / 1000.0 * fontSize_ / scale_;
+    const QByteArray bytes = WinAnsiBytes(text);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, Font(font_), static_cast<HPDF_REAL>(fontSize_));
+    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(baseline)),
+                      bytes.constData());
+    HPDF_Page_EndText(page);
+    ThrowOnError("DrawText");
+}
+
+void HaruPdfWriter::MoveTo(double x, double y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void HaruPdfWriter::DrawLineTo(double x, double y) {
+    HPDF_Page page = Page(OpenPage("DrawLineTo"));
+    HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(PageX(penX_)), static_cast<HPDF_REAL>(PageY(penY_)));
+    HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y)));
+    HPDF_Page_Stroke(page);
+    ThrowOnError("DrawLineTo");
+    penX_ = x;
+    penY_ = y;
+}
+
+void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height) {
+    HPDF_Page page = Page(OpenPage("DrawImage"));
+    const QImage picture(file);
+    if (picture.isNull())
+        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("The picture %1 could not be read.").arg(file),
+                       QStringLiteral("DrawImage"));
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray pixels;
+    const qsizetype rowBytes = static_cast<qsizetype>(rgb.width()) * 3;
+    pixels.reserve(rowBytes * rgb.height());
+    for (int row = 0; row < rgb.height(); ++row)
+        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(row)), rowBytes);
+    HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
+                                                static_cast<HPDF_UINT>(rgb.width()),
+                                                static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
+    ThrowOnError("DrawImage");
+    HPDF_Page_DrawImage(page, image, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y + height)),
+                        static_cast<HPDF_REAL>(width * scale_), static_cast<HPDF_REAL>(height * scale_));
+    ThrowOnError("DrawImage");
+}
+
+} // namespace pdf

@@ -1,0 +1,63 @@
+#pragma once
+// The PDF writer over libharu: PDF 1.3 documents with the standard Type 1 fonts (sans-serif, serif and
+// fixed faces, each in four styles) in the Windows code page, lines and pictures. The document is
+// built in memory and written to its file by EndDoc.
+#include "platform/pdf/PdfWriter.h"
+
+namespace pdf {
+
+class HaruPdfWriter final : public PdfWriter {
+public:
+    HaruPdfWriter();
+    ~HaruPdfWriter() override;
+    HaruPdfWriter(const HaruPdfWriter &) = delete;
+    HaruPdfWriter &operator=(const HaruPdfWriter &) = delete;
+
+    void SetScale(double pointsPerUnit) override;
+    void SetPaperSize(PaperSize size) override;
+    void SetMargins(double left, double top, double right, double bottom) override;
+    void SetCompression(bool compressed) override;
+
+    void BeginDoc(const QString &path) override;
+    void EndDoc() override;
+    bool IsBegun() const override { return begun_; }
+    bool IsEnded() const override { return ended_; }
+
+    void BeginPage() override;
+    void EndPage() override;
+    int PageCount() const override { return pageCount_; }
+
+    void SetFont(const QString &name, double sizePoints, int styleFlags) override;
+    double TextHeight() const override;
+    double TextLength(const QString &text) const override;
+
+    void DrawText(double x, double y, const QString &text) override;
+    void MoveTo(double x, double y) override;
+    void DrawLineTo(double x, double y) override;
+    void DrawImage(const QString &file, double x, double y, double width, double height) override;
+
+    // The base font name a font name and style flags draw in ("Helvetica-Bold" for Arial bold).
+    static const char *BaseFontName(const QString &name, int styleFlags);
+
+private:
+    void ThrowOnError(const char *step) const;
+    void *OpenPage(const char *step) const;   // the open page, or 482
+    double PageX(double x) const;
+    double PageY(double y) const;
+
+    void *doc_ = nullptr;     // HPDF_Doc
+    void *page_ = nullptr;    // HPDF_Page, while a page is open
+    void *font_ = nullptr;    // HPDF_Font
+    double fontSize_ = 0;
+    double scale_ = 1.0;      // points per unit
+    double pageWidthPt_ = 612;
+    double pageHeightPt_ = 792;
+    double marginLeft_ = 0, marginTop_ = 0;
+    double penX_ = 0, penY_ = 0;
+    int pageCount_ = 0;
+    bool begun_ = false;
+    bool ended_ = false;
+    QString path_;
+};
+
+} // namespace pdf

@@ -1,0 +1,155 @@
+// The libharu writer: documents written to disk and read back.
+#include "common/errors/AppError.h"
+#include "platform/pdf/HaruPdfWriter.h"
+#include "platform/pdf/WinAnsiText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pdf::HaruPdfWriter;
+
+class PdfWriterTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString &name) const { return dir_.filePath(name); }
+
+    // A writer set up as the report engine sets it up, but with readable page contents.
+    std::unique_ptr<HaruPdfWriter> NewInchWriter() {
+        auto writer = std::make_unique<HaruPdfWriter>();
+        writer->SetScale(pdf::PointsPerInch);
+        writer->SetPaperSize(pdf::PaperSize::Letter);
+        writer->SetMargins(0, 0, 0, 0);
+        writer->SetCompression(false);
+        return writer;
+    }
+
+    static QByteArray Read(const QString &path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString bitmap = PathOf("logo.bmp");
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+
+    auto writer = NewInchWriter();
+    const QString path = PathOf("out.pdf");
+    writer->BeginDoc(path);
+    writer->BeginPage();
+    writer->SetFont("Arial", 11, pdf::FontStyle::Regular);
+    writer->DrawText(1.0, 1.0, "Hello World");
+    writer->MoveTo(1.0, 2.0);
+    writer->DrawLineTo(3.0, 2.0);
+    writer->BeginPage();   // ends the first page
+    writer->SetFont("Arial", 12, pdf::FontStyle::Bold);
+    writer->DrawText(1.0, 1.0, QString::fromUtf8("Torque 5 N-m \u00b0C"));
+    writer->DrawImage(bitmap, 1.0, 3.0, 4.0, 2.0);
+    writer->EndDoc();
+    EXPECT_TRUE(writer->IsEnded());
+    EXPECT_EQ(writer->PageCount(), 2);
+
+    const QByteArray bytes = Read(path);
+    EXPECT_TRUE(bytes.startsWith("%PDF-1.")) << bytes.left(10).toStdString();
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(bytes.contains("/Count 2"));
+    EXPECT_TRUE(bytes.contains("(Hello World) Tj"));
+    EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica-Bold"));
+    EXPECT_TRUE(bytes.contains("(Torque 5 N-m \\260C) Tj"));   // degree sign: code page byte 0xB0
+    EXPECT_TRUE(bytes.contains("/Subtype /Image"));
+    // The line from (1, 2) to (3, 2) inches: 72 and 216 points across, 792 - 144 = 648 points up.
+    EXPECT_TRUE(QRegularExpression(R"(72 648 m\s+216 648 l)").match(QString::fromLatin1(bytes)).hasMatch());
+}
+
+TEST_F(PdfWriterTest, DocumentWithoutPagesGetsOneEmptyPage) {
+    auto writer = NewInchWriter();
+    writer->BeginDoc(PathOf("empty.pdf"));
+    writer->EndDoc();
+    EXPECT_EQ(writer->PageCount(), 1);
+    EXPECT_TRUE(Read(PathOf("empty.pdf")).contains("/Count 1"));
+}
+
+TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc) {
+    auto writer = NewInchWriter();
+    try {
+        writer->BeginDoc(PathOf("no such folder/out.pdf"));
+        FAIL() << "BeginDoc must fail";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.Number(), ErrorNumbers::PathFileAccess);
+    }
+    EXPECT_FALSE(writer->IsBegun());
+}
+
+TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails) {
+    auto writer = NewInchWriter();
+    writer->BeginDoc(PathOf("x.pdf"));
+    writer->SetFont("Arial", 11, 0);
+    EXPECT_THROW(writer->DrawText(1, 1, "x"), AppError);
+    writer->BeginPage();
+    writer->EndPage();
+    EXPECT_THROW(writer->DrawLineTo(1, 1), AppError);
+    writer->BeginPage();
+    EXPECT_THROW(writer->DrawImage(PathOf("missing.bmp"), 0, 0, 1, 1), AppError);
+    writer->EndDoc();   // the failures leave the document usable
+    EXPECT_EQ(writer->PageCount(), 2);
+}
+
+TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale) {
+    HaruPdfWriter points;   // no scale set: one unit is one point
+    EXPECT_EQ(points.TextHeight(), 0);
+    EXPECT_EQ(points.TextLength("abc"), 0);
+    points.SetFont("Arial", 10, 0);
+    const double heightPt = points.TextHeight();
+    EXPECT_NEAR(heightPt, 11.56, 0.01);   // the sans-serif face's box: 1.156 em
+    EXPECT_NEAR(points.TextLength("W"), 9.44, 0.01);
+    EXPECT_DOUBLE_EQ(points.TextLength("WW"), 2 * points.TextLength("W"));
+    EXPECT_EQ(points.TextLength(""), 0);
+
+    auto inches = NewInchWriter();
+    inches->SetFont("Arial", 20, 0);
+    EXPECT_NEAR(inches->TextHeight(), 2 * heightPt / 72.0, 1e-9);
+    inches->SetFont("Arial", 20, pdf::FontStyle::Bold);
+    EXPECT_GT(inches->TextLength("Report"), 0);
+}
+
+TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces) {
+    struct Case {
+        const char *name;
+        int style;
+        const char *face;
+    };
+    const Case cases[] = {
+        {"Arial", 0, "Helvetica"},
+        {"Arial", pdf::FontStyle::Bold, "Helvetica-Bold"},
+        {"Arial", pdf::FontStyle::Italic, "Helvetica-Oblique"},
+        {"Arial", pdf::FontStyle::Bold | pdf::FontStyle::Italic, "Helvetica-BoldOblique"},
+        {"Times New Roman", 0, "Times-Roman"},
+        {"Times New Roman", pdf::FontStyle::Italic, "Times-Italic"},
+        {"Courier New", pdf::FontStyle::Bold, "Courier-Bold"},
+        {"COURIER", 0, "Courier"},
+        {"Some Unknown Face", 0, "Helvetica"},
+        {"MS Sans Serif", 0, "Helvetica"},
+    };
+    for (const Case &c : cases)
+        EXPECT_STREQ(HaruPdfWriter::BaseFontName(c.name, c.style), c.face) << c.name << " " << c.style;
+}
+
+TEST(PdfWinAnsi, TextsBecomeCodePageBytes) {
+    EXPECT_EQ(pdf::WinAnsiBytes("abc"), QByteArray("abc"));
+    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("kg-m\u00b2 \u00b5m")), QByteArray("kg-m\xb2 \xb5m"));
+    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("\u20ac \u2013")), QByteArray("\x80 \x96"));
+    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("\u03a9")), QByteArray("?"));
+}
+
+} // namespace
