@@ -1,6 +1,7 @@
 #include "devtools/frmUnitsTest.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
+#include "reports/setup/ReportSetup.h"
 #include "shell/Startup.h"
 #include "system_types/frmutil.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     RegisterSegmentDialog();
     RegisterUnitsTestWindows();
     mdlSystemTypes::RegisterSystemTypeWindows();
+    reports::RegisterReportWindows();
     return RunProgram(argc, argv);
 }

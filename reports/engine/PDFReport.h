@@ -1,0 +1,186 @@
+#pragma once
+// The report engine: one PDFReport interprets one report template into the pages of a PDF document.
+//
+//   PDFReport report;
+//   report.setStyleFile("pdfstyles.rpt");          // read at once
+//   report.setReportFile("powersz.rpt");
+//   report.setDatabaseFileName("mech.mdb");
+//   report.setRecordSelectionCriteria("MechID = ?");
+//   report.setRecordSelectionParameters({mechId});  // bound, never pasted into the SQL
+//   report.setFormulas(0, "ProjectName=" + name);
+//   report.setOutputFilename("PowerSupplySizing.pdf");
+//   if (report.PDFInitialize(mdlCode::AppPath() + report.OutputFilename())) {
+//       report.ReportPrint();          // 0 success, -1 failure (already shown to the user)
+//       report.PDFClose();
+//       report.PDFDisplay();
+//   }
+//
+// A second template adds its pages to the same document: setCurrentPDF(first.CurrentPDF()) in place
+// of PDFInitialize; only the report that began the document closes and displays it.
+//
+// Positions are in inches on a US Letter page, from its top-left corner, y growing downwards. Relative
+// file names (style file, template, database, inserted files, pictures) lie in the program folder.
+#include "platform/dao/Value.h"
+#include "reports/engine/Formulas.h"
+#include "reports/engine/StyleSheet.h"
+#include "reports/engine/TemplateReader.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class AppError;
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+namespace pdf {
+class PdfWriter;
+}
+
+class PDFReport {
+public:
+    static constexpr int LineSlotCount = 67;
+    static constexpr double PageWidth = 8.5;
+    static constexpr double PageHeight = 11.0;
+
+    PDFReport();
+    ~PDFReport();
+    PDFReport(const PDFReport &) = delete;
+    PDFReport &operator=(const PDFReport &) = delete;
+
+    // --- the document ------------------------------------------------------------------------
+    // A new document for the file at `path` (begun at once: a file that cannot be created fails here).
+    bool PDFInitialize(const QString &path);
+    // Ends the document and writes its file.
+    bool PDFClose();
+    // Opens the program folder's OutputFilename in the user's PDF viewer; does not wait for it.
+    bool PDFDisplay();
+    // Every line slot gets the text height of Arial 11 pt; the document's font is then Arial 11 pt.
+    bool LineHeightsInitialize();
+    // Interprets ReportFile into CurrentPDF: 0 when every step succeeded, -1 otherwise (each failure
+    // has been shown to the user). One run per object.
+    std::int16_t ReportPrint();
+
+    std::shared_ptr<pdf::PdfWriter> CurrentPDF() const { return pdf_; }
+    void setCurrentPDF(std::shared_ptr<pdf::PdfWriter> document) { pdf_ = std::move(document); }
+
+    // --- configuration -----------------------------------------------------------------------
+    const QString &StyleFile() const { return styleFile_; }
+    // Stores the name and reads the file's styles at once, after those read before.
+    void setStyleFile(const QString &name);
+    const QString &ReportFile() const { return reportFile_; }
+    void setReportFile(const QString &name) { reportFile_ = name; }
+    const QString &DatabaseFileName() const { return databaseFileName_; }
+    void setDatabaseFileName(const QString &name) { databaseFileName_ = name; }
+    const QString &SelectString() const { return selectString_; }
+    void setSelectString(const QString &sql) { selectString_ = sql; }
+    const QString &RecordSelectionCriteria() const { return criteria_; }
+    void setRecordSelectionCriteria(const QString &criteria) { criteria_ = criteria; }
+    // Values bound in order to the "?" placeholders of the criteria (and of the select string).
+    const QVariantList &RecordSelectionParameters() const { return parameters_; }
+    void setRecordSelectionParameters(const QVariantList &values) { parameters_ = values; }
+    const QString &RecordSortOrder() const { return sortOrder_; }
+    void setRecordSortOrder(const QString &order) { sortOrder_ = order; }
+    const QString &OutputFilename() const { return outputFilename_; }
+    void setOutputFilename(const QString &name) { outputFilename_ = name; }
+    // Index 0 to 100, else 9 "Subscript out of range" (thrown; nothing changes).
+    QString Formulas(int index) const { return formulas_.At(index); }
+    void setFormulas(int index, const QString &entry) { formulas_.Set(index, entry); }
+    // Kept and returned; no effect on the PDF.
+    std::int16_t OutputDevice() const { return outputDevice_; }
+    void setOutputDevice(std::int16_t device) { outputDevice_ = device; }
+    bool ShowModal() const { return showModal_; }
+    void setShowModal(bool modal) { showModal_ = modal; }
+
+    // --- state -------------------------------------------------------------------------------
+    float LeftMargin() const { return static_cast<float>(margins_.Left); }
+    float RightMargin() const { return static_cast<float>(margins_.Right); }
+    float TopMargin() const { return static_cast<float>(margins_.Top); }
+    float BottomMargin() const { return static_cast<float>(margins_.Bottom); }
+    float MinLineHeight() const { return minLineHeight_; }
+    void setMinLineHeight(float height) { minLineHeight_ = height; }
+    bool MinLineHeightSet() const { return minLineHeightSet_; }
+    void setMinLineHeightSet(bool set) { minLineHeightSet_ = set; }
+    float CurrentX() const { return static_cast<float>(x_); }
+    void setCurrentX(float x) { x_ = x; }
+    float CurrentY() const { return static_cast<float>(y_); }
+    void setCurrentY(float y) { y_ = y; }
+
+    const reports::StyleSheet &Styles() const { return styles_; }
+    double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
+    std::int16_t LineSlot() const { return lineSlot_; }
+
+private:
+    struct TextItem;
+    struct Pass;
+
+    // Page walk steps: each shows its own message and answers false on failure.
+    bool ReportFileOpen();
+    bool DatabaseSetup();
+    bool MarginsGet();
+    bool PageHeaderPrint();
+    bool DetailsPrint();
+    bool PageFooterPrint();
+    bool ReportFileClose();
+    void OpenRecordSource();
+
+    // Item interpreter.
+    int ItemsPrint(const QStringList &lines);
+    int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
+    int TextPrint(QString &text, const QStringList &lines, qsizetype index);
+    void TextLayout(QString &text, const QStringList &lines, qsizetype index);
+    void PageBreak(const TextItem &item, const QString &text);
+    void GraphicLinePrint(const QStringList &lines, qsizetype index);
+    int ImagePrint(const QStringList &lines, qsizetype index);
+    void InlineStyleRead(const QStringList &lines, qsizetype index);
+
+    // Values of the value items.
+    QString EquationValue(const QString &value) const;
+    float EquationOperand(const QString &name) const;
+    QString FieldValue(const QString &value) const;
+    QString PartFieldValue(const QString &table, const QString &field) const;
+    QString SpecialValue(const QString &value) const;
+    QString LinkedSystemName(std::int32_t systemId) const;
+    QString ProfileTorqueValue(Pass &pass) const;
+    dao::Value RecordField(const QString &name) const;
+
+    void SelectItemFont(const TextItem &item);
+    double SlotTop(int slot) const;   // TopMargin + SectionOffset + slots 0 to slot - 1
+    pdf::PdfWriter &Document() const;
+    void ShowStepError(int textNumber, const QString &extra, const AppError &error) const;
+
+    std::shared_ptr<pdf::PdfWriter> pdf_;
+    QString styleFile_;
+    QString reportFile_;
+    QString databaseFileName_ = QStringLiteral("systems.mdb");
+    QString selectString_;
+    QString criteria_;
+    QVariantList parameters_;
+    QString sortOrder_;
+    QString outputFilename_;
+    reports::Formulas formulas_;
+    std::int16_t outputDevice_ = 0;
+    bool showModal_ = false;
+    float minLineHeight_ = 0;
+    bool minLineHeightSet_ = false;
+
+    reports::Margins margins_;
+    reports::StyleSheet styles_;
+    std::unique_ptr<reports::TemplateReader> template_;
+    reports::PageSections sections_;
+    std::unique_ptr<dao::Database> reportDatabase_;
+    std::unique_ptr<dao::Recordset> reportRecordset_;
+
+    double x_ = 0;
+    double y_ = 0;
+    double sectionOffset_ = 0;
+    std::array<double, LineSlotCount> lineHeights_{};
+    std::int16_t lineSlot_ = -1;
+    bool printingHeaderOrFooter_ = false;
+    bool printed_ = false;
+};

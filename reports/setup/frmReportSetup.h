@@ -1,0 +1,31 @@
+#pragma once
+// "Report setup": who prepared a report and for whom, before it prints. Print keeps the ten texts in
+// the run's ReportSetup() state (and, when ticked, the Prepared-by texts as the user's defaults) and
+// stores the Prepared-for texts in the current project row; Cancel, Esc and the close box cancel.
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+class frmReportSetup : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmReportSetup(QWidget *parent = nullptr);
+
+    // False when the current project row could not be shown (the user was told why).
+    bool Loaded() const { return loaded_; }
+
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *AddTextBox(const QString &name, int maxLength, const QString &field);
+    void Load();
+
+    QCheckBox *chkPreparedByDefault_ = nullptr;
+    bool loaded_ = false;
+};

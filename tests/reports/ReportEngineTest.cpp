@@ -1,0 +1,294 @@
+// The report engine over a recording document: page walk, layout, values and failures.
+#include "RecordingWriter.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/pdf/PdfWriter.h"
+#include "platform/ui/TestDialogs.h"
+#include "reports/engine/PDFReport.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reporttest::DrawnText;
+using reporttest::RecordingWriter;
+
+// Builds a template's lines: a text item is "Text=<value>" with its attribute lines and "EndText".
+QStringList TextItem(const QString &line, const QStringList &attributes) {
+    return QStringList{line} + attributes + QStringList{"EndText"};
+}
+
+class ReportEngineTest : public ::testing::Test {
+protected:
+    void WriteFile(const QString &name, const QStringList &lines) {
+        QFile file(folder_.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+    }
+
+    // A report on template `lines` drawing into the recording document.
+    std::unique_ptr<PDFReport> NewReport(const QStringList &lines) {
+        WriteFile("test.rpt", lines);
+        auto report = std::make_unique<PDFReport>();
+        report->setReportFile("test.rpt");
+        report->setCurrentPDF(writer_);
+        return report;
+    }
+
+    // Expects a message box with the report's error title whose text starts with `start`.
+    void ExpectMessage(const QString &start) {
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        expectedMessages_ << start;
+    }
+    void CheckMessages() {
+        QStringList shown;
+        for (const ui::ShownBox &box : dialogs_.Shown()) {
+            if (box.kind == ui::BoxKind::Message)
+                shown << box.text;
+        }
+        ASSERT_EQ(shown.size(), expectedMessages_.size()) << shown.join("\n").toStdString();
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].startsWith(expectedMessages_[i])) << shown[i].toStdString();
+    }
+
+    static double Y(const DrawnText *text) { return text ? text->y : -1; }
+    static double X(const DrawnText *text) { return text ? text->x : -1; }
+
+    fixtures::ProgramFolder folder_{{.units = true}};
+    ui::TestDialogs dialogs_;
+    QStringList expectedMessages_;
+    std::shared_ptr<RecordingWriter> writer_ = std::make_shared<RecordingWriter>();
+};
+
+const QStringList kMargins{"[~Margins]", "Left=1", "Top=1", "Bottom=1"};
+const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
+
+TEST_F(ReportEngineTest, NewReportHasItsDefaults) {
+    PDFReport report;
+    EXPECT_FLOAT_EQ(report.LeftMargin(), 1.0f);
+    EXPECT_FLOAT_EQ(report.RightMargin(), 1.0f);
+    EXPECT_FLOAT_EQ(report.TopMargin(), 1.0f);
+    EXPECT_FLOAT_EQ(report.BottomMargin(), 1.0f);
+    EXPECT_EQ(report.DatabaseFileName(), "systems.mdb");
+    EXPECT_TRUE(report.SelectString().isEmpty());
+    EXPECT_TRUE(report.OutputFilename().isEmpty());
+    EXPECT_EQ(report.CurrentX(), 0);
+    EXPECT_EQ(report.CurrentY(), 0);
+    EXPECT_FALSE(report.MinLineHeightSet());
+    EXPECT_EQ(report.CurrentPDF(), nullptr);
+    EXPECT_EQ(report.LineSlot(), -1);
+    report.setFormulas(100, "A=1");
+    EXPECT_EQ(report.Formulas(100), "A=1");
+    EXPECT_THROW(report.setFormulas(101, "B=2"), AppError);
+}
+
+TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource) {
+    // "Text=" followed by a number prints that text of the string table; "7a" is no number.
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
+                            TextItem("Text=Title // a comment", {"Line=0", "FontSize=10"}) +
+                            TextItem("Text= 2566 ", {"Line=+1", "FontSize=10", "FontName=ArialBold"}) +
+                            TextItem("Text=7a", {"Line=+1", "FontSize=10"}) + QStringList{"[~Details]"} +
+                            TextItem("Text=never", {"Line=0"}) + kFooter);
+    EXPECT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->PageCount(), 1);
+    EXPECT_EQ(writer_->Texts(), (QStringList{"Title ", "Error", "7a", "Foot"}));
+    EXPECT_DOUBLE_EQ(Y(writer_->Find("Title ")), 1.0);
+    EXPECT_DOUBLE_EQ(X(writer_->Find("Title ")), 1.0);
+    EXPECT_DOUBLE_EQ(Y(writer_->Find("Error")), 1.2);
+    EXPECT_TRUE(writer_->Find("Error")->bold);
+    EXPECT_EQ(writer_->Find("Error")->font, "Arial");
+    EXPECT_DOUBLE_EQ(Y(writer_->Find("7a")), 1.4);
+    EXPECT_DOUBLE_EQ(Y(writer_->Find("Foot")), 10.5);
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, AlignmentsPlaceTextsAcross) {
+    auto report = NewReport(
+        QStringList{"[~Margins]", "Left=0.5", "[~Page Header]"} +
+        TextItem("Text=abc", {"Y=1", "X=2", "FontSize=10"}) +
+        TextItem("Text=abcd", {"Y=1", "X=5", "Alignment=Right", "FontSize=10"}) +
+        TextItem("Text=ab", {"Y=1", "Alignment=Center", "FontSize=10"}) +
+        TextItem("Text=cd", {"Y=1", "X=3", "Alignment=Center", "FontSize=10"}) +
+        TextItem("Variable=a", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
+        TextItem("Variable=b", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
+        TextItem("Variable=c", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
+        TextItem("Variable=d", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
+        TextItem("Text=stay", {"Y=1", "X=1", "Alignment=centre", "FontSize=10"}) + kFooter);
+    // Numbers come as named values: a literal text that reads as a number is a string-table number.
+    report->setFormulas(0, "a=12.5");
+    report->setFormulas(1, "b=12");
+    report->setFormulas(2, "c=1.23E-05");
+    report->setFormulas(3, "d=123");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    const std::pair<const char *, double> expected[] = {
+        {"abc", 2.5},   {"abcd", 5.1},     {"ab", 3.9},  {"cd", 3.4}, {"12.5", 5.2},
+        {"12.", 5.2},   {"1.23E-05", 5.0}, {"123", 5.5}, {"stay", 5.5},   // stays where "123" began
+    };
+    for (const auto &[text, x] : expected)
+        EXPECT_NEAR(X(writer_->Find(text)), x, 1e-9) << text;
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, LineSlotsAndYPlaceTextsDown) {
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
+                            TextItem("Text=three", {"Line=3", "FontSize=10"}) +
+                            TextItem("Text=four", {"Line=+1", "FontSize=10"}) +
+                            TextItem("Text=again", {"FontSize=10"}) +
+                            TextItem("Text=low", {"Y=12", "FontSize=10"}) +
+                            TextItem("Text=five", {"Y=5", "FontSize=10"}) +
+                            TextItem("Text=zero", {"Y=5", "Line=2", "FontSize=10"}) + kFooter);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    // Slots start at the Arial 11 pt height (0.22 here); each text gives its slot its own height.
+    EXPECT_NEAR(Y(writer_->Find("three")), 1.66, 1e-9);
+    EXPECT_NEAR(Y(writer_->Find("four")), 1.86, 1e-9);
+    EXPECT_NEAR(Y(writer_->Find("again")), 1.86, 1e-9);
+    EXPECT_NEAR(Y(writer_->Find("low")), 10.6, 1e-9);
+    EXPECT_NEAR(Y(writer_->Find("five")), 5.0, 1e-9);
+    EXPECT_NEAR(Y(writer_->Find("zero")), 0.0, 1e-9);
+    EXPECT_EQ(report->LineSlot(), 2);
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, TextFailuresAreShownAndEndTheirSection) {
+    ExpectMessage("An error occurred during TextPrint.\r\nstrText = first\r\n9 ");   // slot -1
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + TextItem("Text=first", {}) +
+                            TextItem("Text=skipped", {"Line=0"}) + kFooter);
+    EXPECT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->Texts(), QStringList{"Foot"});
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts) {
+    ExpectMessage("An error occurred during TextPrint.\r\nstrText = abc");
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
+                            TextItem("Variable=pi", {"Y=1", "Digits=3"}) +
+                            TextItem("Text=", {"Y=2", "Digits=3"}) +
+                            TextItem("Variable=half", {"Y=3", "Format=0.000"}) +
+                            TextItem("Text=word", {"Y=4", "Format=0.000"}) +
+                            TextItem("Text=abc", {"Y=5", "Digits=3"}) + kFooter);
+    report->setFormulas(0, "pi=3.14159");
+    report->setFormulas(1, "half=2.5");
+    EXPECT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->Texts(), (QStringList{"3.14", "0.00", "2.500", "word", "Foot"}));
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks) {
+    WriteFile("styles.rpt", {"ReportStyle=Big", "FontSize=20", "FontBold=True", "EndStyle",
+                             "ReportStyle=Right", "Alignment=Right", "X=6", "EndStyle"});
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]", "ReportStyle=Big", "FontSize=30", "EndStyle",
+                                                   "ReportStyle=Small", "FontSize=8", "EndStyle"} +
+                            TextItem("Text=big", {"Y=1", "Style=Big"}) +
+                            TextItem("Text=small", {"Y=2", "Style=Small"}) +
+                            TextItem("Text=override", {"Y=3", "Style=Big", "FontSize=9"}) +
+                            TextItem("Text=none", {"Y=4", "Style=Nothing"}) +
+                            TextItem("Text=right", {"Y=5", "Style=Right"}) + kFooter);
+    report->setStyleFile("styles.rpt");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->Find("big")->size, 20);   // the style file defined Big first
+    EXPECT_TRUE(writer_->Find("big")->bold);
+    EXPECT_EQ(writer_->Find("small")->size, 8);
+    EXPECT_EQ(writer_->Find("override")->size, 9);
+    EXPECT_EQ(writer_->Find("none")->size, 11);
+    EXPECT_NEAR(X(writer_->Find("right")), 7 - 0.6, 1e-9);   // the style's own 12 pt
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, MissingStyleFileIsReportedAndTheReportGoesOn) {
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    PDFReport report;
+    report.setStyleFile("missing.rpt");
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, "Failure to open style definition file: missing.rpt");
+    EXPECT_EQ(dialogs_.Shown()[0].title, "Failed to open file");
+    EXPECT_EQ(report.StyleFile(), "missing.rpt");
+}
+
+TEST_F(ReportEngineTest, LinesAndPictures) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(folder_.File("logo.bmp"), "BMP"));
+    ExpectMessage("An error occurred during ImagePrint.");
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
+                            TextItem("Text=Title", {"Line=0", "FontSize=10"}) +
+                            QStringList{"Graphic Line=", "X=0.5", "Length=3", "Line=0", "EndGraphic",
+                                        "Graphic Line=", "Alignment=Center", "Length=2.5", "Y=20", "EndGraphic",
+                                        "Image=logo", "X=2", "Line=2", "Height=2", "Width=9", "EndImage",
+                                        "Image=missing", "EndImage", "Text=after", "Y=3", "EndText", "end"} +
+                            kFooter);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    ASSERT_EQ(writer_->lines.size(), 1u);   // the second lies below the page
+    EXPECT_DOUBLE_EQ(writer_->lines[0].x1, 1.5);
+    EXPECT_DOUBLE_EQ(writer_->lines[0].x2, 4.5);
+    EXPECT_NEAR(writer_->lines[0].y1, 1.02, 1e-9);   // a tenth of a text height under "Title"
+    ASSERT_EQ(writer_->images.size(), 1u);
+    EXPECT_EQ(writer_->images[0].file, folder_.File("logo.bmp"));
+    EXPECT_DOUBLE_EQ(writer_->images[0].x, 2);
+    EXPECT_NEAR(writer_->images[0].y, 0.35 + 0.2 + 0.22, 1e-9);   // slots 0 and 1 above it
+    EXPECT_DOUBLE_EQ(writer_->images[0].width, 4);   // the bitmap's own aspect ratio
+    EXPECT_DOUBLE_EQ(writer_->images[0].height, 2);
+    EXPECT_EQ(writer_->Find("after"), nullptr);      // the failed picture ended the section
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, TemplateFailuresStopTheRun) {
+    ExpectMessage("An error occurred opening the report definition file.\r\n53 ");
+    PDFReport missing;
+    missing.setReportFile("missing.rpt");
+    missing.setCurrentPDF(writer_);
+    EXPECT_EQ(missing.ReportPrint(), -1);
+
+    auto noMargins = NewReport({"[~Page Header]", "Text=x", "Line=0", "EndText"});
+    EXPECT_EQ(noMargins->ReportPrint(), -1);   // without a message
+
+    ExpectMessage("An error occurred during MarginsGet.");
+    auto badMargins = NewReport({"[~Margins]", "Left"});
+    EXPECT_EQ(badMargins->ReportPrint(), -1);
+
+    ExpectMessage("Database setup error - ");
+    auto badDatabase = NewReport({"[~Database]", "LINKTO=x", "[~Margins]"});
+    EXPECT_EQ(badDatabase->ReportPrint(), -1);
+
+    ExpectMessage("An error occurred during PageHeaderPrint.\r\n9 ");
+    auto noHeader = NewReport(kMargins + kFooter);
+    EXPECT_EQ(noHeader->ReportPrint(), -1);
+    EXPECT_TRUE(writer_->texts.empty());
+    CheckMessages();
+}
+
+TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported) {
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]", "Text=x", "Line=0", "EndText"} + kFooter);
+    report->setCurrentPDF(nullptr);
+    EXPECT_EQ(report->ReportPrint(), -1);
+    EXPECT_FALSE(report->PDFClose());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].proc, "ReportPrint");
+    EXPECT_EQ(reports[1].proc, "PDFClose");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedStyleFile, ReadsWithoutFailureIntoItsStyles) {
+    QStringList lines;
+    ASSERT_TRUE(reports::ReadTextLines(fixtures::SourceDataFolder() + "reports/pdfstyles.rpt", &lines));
+    reports::StyleSheet styles;
+    styles.ReadFile(lines);
+    EXPECT_EQ(styles.Count(), 8);
+    for (const char *name : {"Title", "Heading", "Label", "Value", "Units", "Text", "Small", "Footer"})
+        EXPECT_NE(styles.Find(name), nullptr) << name;
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// The engine's record source, value items and record conditions on the project and catalog databases,
+// and whole documents written by the libharu writer.
+#include "RecordingWriter.h"
+
+#include "common/errors/ErrorReportCapture.h"
+#include "common/format/NumberFormat.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
+#include "platform/ui/TestDialogs.h"
+#include "reports/engine/PDFReport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reporttest::RecordingWriter;
+
+QStringList TextItem(const QString &line, const QStringList &attributes) {
+    return QStringList{line} + attributes + QStringList{"EndText"};
+}
+
+const QStringList kMechanismSource{"[~Database]", "DATABASEFILENAME=mech.mdb",
+                                   "SELECTSTRING=SELECT * FROM LeadScrews", "[~Margins]", "Left=1", "Top=1",
+                                   "Bottom=1", "[~Page Header]"};
+const QStringList kHeaderEnd{"Text=Title", "Line=0", "FontSize=10", "EndText", "[~Details]"};
+const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
+
+class ReportRecordsTest : public ::testing::Test {
+protected:
+    ReportRecordsTest() {
+        settingsScope_ = std::make_unique<settings::ScopedSettingsFolder>(settingsDir_.path());
+        projectId_ = fixtures::AddProject("P1");
+    }
+
+    void WriteFile(const QString &name, const QStringList &lines) {
+        QFile file(folder_.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+    }
+
+    // A report over the project's mechanisms with these details lines.
+    std::unique_ptr<PDFReport> NewReport(const QStringList &details) {
+        WriteFile("test.rpt", kMechanismSource + kHeaderEnd + details + kFooter);
+        auto report = std::make_unique<PDFReport>();
+        report->setReportFile("test.rpt");
+        report->setCurrentPDF(writer_);
+        return report;
+    }
+
+    QStringList DetailTexts() const {
+        QStringList texts = writer_->Texts();
+        texts.removeAll("Title");
+        texts.removeAll("Foot");
+        return texts;
+    }
+
+    int MechanismCount() {
+        auto rs = Databases().dbMech->OpenRecordset("SELECT COUNT(*) AS n FROM LeadScrews",
+                                                    dao::RecordsetType::Snapshot);
+        return rs->Get("n").toInt();
+    }
+
+    fixtures::ProgramFolder folder_{{.units = true}};
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<settings::ScopedSettingsFolder> settingsScope_;
+    ui::TestDialogs dialogs_;
+    std::shared_ptr<RecordingWriter> writer_ = std::make_shared<RecordingWriter>();
+    std::int32_t projectId_ = 0;
+};
+
+TEST_F(ReportRecordsTest, DetailsPrintOncePerSelectedRecordInOrder) {
+    fixtures::AddMechanism(projectId_, "Beta");
+    const std::int32_t alpha = fixtures::AddMechanism(projectId_, "Alpha");
+    fixtures::AddMechanism(fixtures::AddProject("P2"), "Other");
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}));
+    report->setRecordSelectionCriteria("ProjectID = ?");
+    report->setRecordSelectionParameters({projectId_});
+    report->setRecordSortOrder("MechName");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(report->SelectString(), "SELECT * FROM LeadScrews WHERE ProjectID = ? ORDER BY MechName");
+    // Each record starts one text height below where the one before left off.
+    EXPECT_NEAR(writer_->Find("Alpha")->y, 1.2, 1e-9);
+    EXPECT_NEAR(writer_->Find("Beta")->y, 1.6, 1e-9);
+    (void)alpha;
+}
+
+TEST_F(ReportRecordsTest, CriteriaCannotChangeTheDatabase) {
+    fixtures::AddMechanism(projectId_, "Kept");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1"}));
+    report->setRecordSelectionCriteria("1=1; DELETE FROM LeadScrews");
+    EXPECT_EQ(report->ReportPrint(), -1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "ReportPrint");
+    EXPECT_EQ(MechanismCount(), 1);
+}
+
+TEST_F(ReportRecordsTest, RecordsBreakPagesWithFooterAndHeaderBetween) {
+    for (int i = 1; i <= 30; ++i)
+        fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}));
+    report->setRecordSortOrder("MechName");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->PageCount(), 2);
+    EXPECT_EQ(writer_->Texts().count("Foot"), 2);
+    EXPECT_EQ(writer_->Texts().count("Title"), 2);
+    // 1.2 + 0.4 x 22 = 10.0 still fits above the bottom margin; the 24th record goes below the new header.
+    EXPECT_EQ(writer_->Find("M23")->page, 1);
+    EXPECT_NEAR(writer_->Find("M23")->y, 10.0, 1e-6);
+    EXPECT_EQ(writer_->Find("M24")->page, 2);
+    EXPECT_NEAR(writer_->Find("M24")->y, 1.2, 1e-6);
+    EXPECT_EQ(writer_->Find("M30")->page, 2);
+}
+
+TEST_F(ReportRecordsTest, ValueItemsResolveNamedValuesFieldsAndParts) {
+    const qint64 reducer = fixtures::AddRow(*Databases().dbMech, "Reducer1",
+                                            {{"sngEffGr", 0.9}, {"strDopUnits", fixtures::UnitCode("mm")}});
+    const qint64 other = fixtures::AddRow(*Databases().dbMech, "Reducer1", {{"sngEffGr", 0.5}});
+    fixtures::AddSystem(77, "Servo 77", 1);
+    fixtures::AddMechanism(projectId_, "M1", "Leadscrew",
+                           {{"Reducer1ID", reducer}, {"sngLead", 2.5}, {"SelectedSystem", 77},
+                            {"strLeadUnits", fixtures::UnitCode("mm")}});
+    Databases().tblReducer1->Seek("=", {other});
+    auto report = NewReport(TextItem("Variable=Name", {"Line=1"}) + TextItem("Variable=Nobody", {"Line=+5"}) +
+                            TextItem("Equation=Qty*sngLead", {"Line=+1"}) +
+                            TextItem("Equation=Qty*Price", {"Line=+1"}) +
+                            TextItem("Field=Reducer1.sngEffGr", {"Line=+1"}) +
+                            TextItem("Field=Reducer1.strDopUnits", {"Line=+1"}) +
+                            TextItem("Field=Reducer2.sngEffGr", {"Line=+1"}) +
+                            TextItem("Field=strLeadUnits", {"Line=+1"}) +
+                            TextItem("Special=LinkedSystem", {"Line=+1"}) +
+                            TextItem("Special=Hello", {"Line=+1"}) + QStringList{"end"});
+    report->setFormulas(3, "Name=A");
+    report->setFormulas(7, "Name=B");
+    report->setFormulas(8, "Qty=3");
+    report->setFormulas(9, "Price=abc");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"A", "7.5", "0", "0.9", "mm", "", "mm", "Servo 77", "Hello"}));
+    EXPECT_EQ(report->LineSlot(), 9);   // the missing named value moved nothing
+    EXPECT_EQ(Databases().tblReducer1->Get("lngReducerID").toLongLong(), other);   // left where it was
+}
+
+TEST_F(ReportRecordsTest, EmptyLinksAndMissingRowsPrintEmptyTexts) {
+    fixtures::AddMechanism(projectId_, "M1", "Leadscrew", {{"Reducer1ID", 999}, {"SelectedSystem", -1}});
+    auto report = NewReport(TextItem("Field=Reducer1.sngEffGr", {"Line=1"}) +
+                            TextItem("Field=Coupling1.sngJ", {"Line=+1"}) +
+                            TextItem("Special=LinkedSystem", {"Line=+1"}) + QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"", "", ""}));
+}
+
+TEST_F(ReportRecordsTest, ValueErrorsAreShownAndSkipTheRestOfTheRecord) {
+    fixtures::AddMechanism(projectId_, "M1");
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    auto report = NewReport(TextItem("Text=shown", {"Line=1"}) + TextItem("Equation=NoStar", {"Line=+1"}) +
+                            TextItem("Text=skipped", {"Line=+1"}) + TextItem("Field=NoSuchField", {"Line=+1"}) +
+                            QStringList{"end"});
+    report->setFormulas(0, "x=1");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), QStringList{"shown"});
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.Shown()[0].text.startsWith("Error printing NoStar\r\n13 "));
+    EXPECT_EQ(dialogs_.Shown()[0].title, "Error");
+}
+
+TEST_F(ReportRecordsTest, ConditionsChooseWhatPrintsPerRecord) {
+    fixtures::AddMechanism(projectId_, "Screw", "Leadscrew", {{"SelectedSystem", 5}, {"logResultsCalculated", true}});
+    fixtures::AddMechanism(projectId_, "Motor", "Linear");
+    fixtures::AddMechanism(projectId_, "Blank");
+    Databases().dbMech->Execute("UPDATE LeadScrews SET MechType = NULL WHERE MechName = ?", {"Blank"});
+    auto report = NewReport(
+        TextItem("Field=MechName", {"Line=1"}) +
+        TextItem("Text=selected", {"Line=+1", "Condition=NOTNULL SelectedSystem"}) +
+        TextItem("Text=unselected", {"Line=+1", "Condition=ISNULL SelectedSystem"}) +
+        TextItem("Text=screw", {"Line=+1", "Condition=MechType=RESOURCE#3046"}) +
+        TextItem("Text=notlinear", {"Line=+1", "Condition=MechType<>Linear"}) +
+        TextItem("Text=calculated", {"Line=+1", "Condition=logResultsCalculated"}) + QStringList{"end"});
+    report->setRecordSortOrder("MechID");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"Screw", "selected", "screw", "notlinear", "calculated", "Motor",
+                                          "unselected", "Blank", "unselected"}));
+}
+
+TEST_F(ReportRecordsTest, ClearedPrintFlagKeepsTheSlotButDrawsNothing) {
+    fixtures::AddMechanism(projectId_, "M1");
+    auto report = NewReport(TextItem("Text=a", {"Line=1", "FontSize=10"}) +
+                            TextItem("Text=hidden", {"Condition=NOTNULL SelectedSystem", "Line=+1"}) +
+                            TextItem("Text=b", {"Line=+1", "FontSize=10"}) + QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"a", "b"}));
+    EXPECT_EQ(report->LineSlot(), 2);   // the hidden item did not advance the slot
+}
+
+TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit) {
+    settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
+    const std::int32_t mech = fixtures::AddMechanism(projectId_, "M1");
+    Databases().tblLeadScrews->Seek("=", {mech});
+    fixtures::AddRow(*Databases().dbMech, "ProfilePoints",
+                     {{"ProfileID", mech}, {"sngTqRequired", 2.0}, {"strTqRequiredUnits", fixtures::UnitCode("N-m")}});
+    WriteFile("torque.rpt",
+              QStringList{"[~Database]", "DATABASEFILENAME=mech.mdb", "SELECTSTRING=SELECT * FROM ProfilePoints",
+                          "[~Margins]", "[~Page Header]"} +
+                  kHeaderEnd + TextItem("ProfileTorqueUnits=", {"Line=1"}) +
+                  TextItem("ProfileTorqueValue=", {"Line=+1"}) + TextItem("ProfileTorqueUnits=", {"Line=+1"}) +
+                  QStringList{"end"} + kFooter);
+    PDFReport report;
+    report.setReportFile("torque.rpt");
+    report.setCurrentPDF(writer_);
+    ASSERT_EQ(report.ReportPrint(), 0);
+    const QString converted = NumberFormat::General(Units::ValueConvert(2.0f, "N-m", "oz-in"));
+    EXPECT_NE(converted, "2");
+    EXPECT_EQ(DetailTexts(), (QStringList{"", converted, fixtures::UnitCode("oz-in")}));
+}
+
+TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer) {
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    desktop::ScopedOpenRecorder opened;
+    for (const char *name : {"one.rpt", "two.rpt"}) {
+        QFile file(folder.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("[~Margins]\r\n[~Page Header]\r\nText=%1\r\nLine=0\r\nEndText\r\n[~Page Footer]\r\n"
+                           "Text=Foot\r\nY=10.5\r\nEndText\r\n")
+                       .arg(name)
+                       .toUtf8());
+    }
+    PDFReport first;
+    first.setReportFile("one.rpt");
+    first.setOutputFilename("Shared.pdf");
+    ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename())));
+    EXPECT_EQ(first.ReportPrint(), 0);
+    PDFReport second;
+    second.setReportFile("two.rpt");
+    second.setCurrentPDF(first.CurrentPDF());
+    EXPECT_EQ(second.ReportPrint(), 0);
+    EXPECT_EQ(first.CurrentPDF()->PageCount(), 2);
+    ASSERT_TRUE(first.PDFClose());
+    ASSERT_TRUE(first.PDFDisplay());
+
+    QFile written(folder.File("Shared.pdf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-1."));
+    EXPECT_TRUE(bytes.contains("/Count 2"));
+    ASSERT_EQ(opened.Requests().size(), 1);
+    EXPECT_TRUE(opened.Requests()[0].endsWith("/Shared.pdf")) << opened.Requests()[0].toStdString();
+}
+
+TEST(ReportDocuments, DocumentThatCannotBeWrittenOrOpenedIsReported) {
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    desktop::ScopedOpenRecorder opened;
+    opened.SetResult(false);
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    PDFReport report;
+    report.setOutputFilename("Missing.pdf");
+    EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));
+    EXPECT_FALSE(report.PDFDisplay());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].proc, "PDFInitialize");
+    EXPECT_EQ(reports[0].number, 75);
+    EXPECT_EQ(reports[1].proc, "PDFDisplay");
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The report setup dialog and the state it keeps for the run.
+#include "common/errors/ErrorReportCapture.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
+#include "reports/setup/ReportSetup.h"
+#include "reports/setup/frmReportSetup.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reports::ReportSetup;
+
+class ReportSetupTest : public ::testing::Test {
+protected:
+    ReportSetupTest() {
+        ReportSetup() = reports::ReportSetupState{};
+        projectId_ = fixtures::AddProject("P1", {{"PreparedForName", "Ada"}, {"PreparedForCity", "Basel"}});
+        Databases().tblProjects->Seek("=", {projectId_});
+    }
+
+    static void Type(QWidget *dialog, const char *box, const QString &text) {
+        dialog->findChild<QLineEdit *>(box)->setText(text);
+    }
+    static QString Text(QWidget *dialog, const char *box) { return dialog->findChild<QLineEdit *>(box)->text(); }
+
+    QString ProjectField(const QString &field) {
+        auto rs = Databases().dbMech->OpenRecordset("SELECT * FROM Projects WHERE ProjectID = ?",
+                                                    dao::RecordsetType::Snapshot, {projectId_});
+        return rs->Get(field).toString();
+    }
+
+    fixtures::ProgramFolder folder_;
+    QTemporaryDir settingsDir_;
+    settings::ScopedSettingsFolder settingsScope_{settingsDir_.path()};
+    ui::TestDialogs dialogs_;
+    std::int32_t projectId_ = 0;
+};
+
+TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor) {
+    settings::SaveSetting("User Info", "Name", "Grace");
+    settings::SaveSetting("User Info", "City", "Zug");
+    QFile leftover(folder_.File("pv1245.tmp"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    frmReportSetup dialog;
+    ASSERT_TRUE(dialog.Loaded());
+    EXPECT_EQ(dialog.windowTitle(), "Report setup");
+    EXPECT_EQ(Text(&dialog, "txtPreparedByName"), "Grace");
+    EXPECT_EQ(Text(&dialog, "txtPreparedByAddress2"), "Zug");
+    EXPECT_EQ(Text(&dialog, "txtPreparedByPhone"), "");
+    EXPECT_EQ(Text(&dialog, "txtPreparedForName"), "Ada");
+    EXPECT_EQ(Text(&dialog, "txtPreparedForAddress2"), "Basel");
+    EXPECT_FALSE(QFile::exists(folder_.File("pv1245.tmp")));
+    EXPECT_FALSE(dialog.findChild<QCheckBox *>("chkPreparedByDefault")->isChecked());
+    EXPECT_TRUE(ReportSetup().PreviewOnly());
+    EXPECT_FALSE(ReportSetup().PrinterSelectVisible());
+    for (const char *box : {"txtPreparedByName", "txtPreparedForPhone"}) {
+        KeyFilterKind kind{};
+        ASSERT_TRUE(HasKeyFilter(dialog.findChild<QLineEdit *>(box), &kind)) << box;
+        EXPECT_EQ(kind, KeyFilterKind::Quote);
+    }
+    EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedByName")->maxLength(), 30);
+    EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
+}
+
+TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject) {
+    settings::SaveSetting("User Info", "Name", "Grace");
+    ReportSetup().CancelFlag = true;
+    frmReportSetup dialog;
+    Type(&dialog, "txtPreparedByName", "Linus");
+    Type(&dialog, "txtPreparedByAddress", "Main St 1");
+    Type(&dialog, "txtPreparedForCompany", "Acme");
+    Type(&dialog, "txtPreparedForAddress2", "Bern");
+    dialog.cmdPrint_Click();
+    EXPECT_FALSE(ReportSetup().CancelFlag);
+    EXPECT_EQ(settings::GetSetting("User Info", "Name"), "Grace");   // not ticked: defaults unchanged
+    EXPECT_EQ(ProjectField("PreparedForCompany"), "Acme");
+    EXPECT_EQ(ProjectField("PreparedForCity"), "Bern");
+    EXPECT_EQ(ProjectField("PreparedForName"), "Ada");
+    EXPECT_EQ(reports::PreparedFormulas(),
+              (QStringList{"PreparedByName=Linus", "PreparedByCompany=", "PreparedByAddress=Main St 1",
+                           "PreparedByCity=", "PreparedByPhone=", "PreparedForName=Ada",
+                           "PreparedForCompany=Acme", "PreparedForAddress=", "PreparedForCity=Bern",
+                           "PreparedForPhone="}));
+}
+
+TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys) {
+    settings::SaveSetting("User Info", "Phone", "123");
+    frmReportSetup dialog;
+    Type(&dialog, "txtPreparedByName", "Linus");
+    Type(&dialog, "txtPreparedByPhone", "");
+    dialog.findChild<QCheckBox *>("chkPreparedByDefault")->setChecked(true);
+    dialog.cmdPrint_Click();
+    EXPECT_EQ(settings::GetSetting("User Info", "Name"), "Linus");
+    EXPECT_EQ(settings::GetSetting("User Info", "Phone", "unset"), "");
+    EXPECT_EQ(settings::GetSetting("User Info", "Company", "unset"), "");
+}
+
+TEST_F(ReportSetupTest, CancelAndEscapeLeaveEverythingAsItWas) {
+    ReportSetup().PreparedByName = "Before";
+    for (bool escape : {false, true}) {
+        ReportSetup().CancelFlag = false;
+        frmReportSetup dialog;
+        Type(&dialog, "txtPreparedForCompany", "Changed");
+        if (escape)
+            dialog.reject();
+        else
+            dialog.cmdCancel_Click();
+        EXPECT_TRUE(ReportSetup().CancelFlag);
+        EXPECT_EQ(ReportSetup().PreparedByName, "Before");
+        EXPECT_EQ(ProjectField("PreparedForCompany"), "");
+    }
+}
+
+TEST_F(ReportSetupTest, ConfirmShowsTheDialogModally) {
+    dialogs_.QueueModal("frmReportSetup", [](QWidget *window) {
+        window->findChild<QPushButton *>("cmdPrint")->click();
+    });
+    EXPECT_TRUE(reports::ReportSetupConfirm(nullptr));
+    dialogs_.QueueModal("frmReportSetup", [](QWidget *window) {
+        window->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    EXPECT_FALSE(reports::ReportSetupConfirm(nullptr));
+    dialogs_.QueueModal("frmReportSetup");   // closed like the user would, with the close box
+    EXPECT_FALSE(reports::ReportSetupConfirm(nullptr));
+}
+
+TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem) {
+    fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 4}, {"MotorType", "GearMotor"}});
+    fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 5}, {"MotorType", "Servo"}});
+    fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 6}});
+    fixtures::AddSystem(40, "Gear", 4);
+    fixtures::AddSystem(50, "Servo", 5);
+    fixtures::AddSystem(60, "Untyped", 6);
+    struct Case {
+        QVariantMap fields;
+        bool ok, gearmotor, brake;
+    };
+    const Case cases[] = {
+        {{{"SelectedSystem", 40}, {"BrakeFilterActive", true}}, true, true, true},
+        {{{"SelectedSystem", 50}, {"BrakeFilterActive", true}}, true, false, true},
+        {{{"SelectedSystem", -1}, {"BrakeFilterActive", true}}, true, false, false},
+        {{{"SelectedSystem", 40}, {"SavedSystemIsStepper", true}}, true, false, false},
+        {{{"SelectedSystem", 999}}, true, false, false},
+        {{{"SelectedSystem", 60}}, false, false, false},   // a type without motor type fails
+    };
+    for (const Case &c : cases) {
+        const std::int32_t mech = fixtures::AddMechanism(projectId_, "M", "Leadscrew", c.fields);
+        Databases().tblLeadScrews->Seek("=", {mech});
+        ReportSetup().GearmotorActive = !c.gearmotor;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        if (!c.ok)
+            mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+        EXPECT_EQ(reports::SearchCriteriaRetrieve(), c.ok) << c.fields.value("SelectedSystem").toInt();
+        if (c.ok)
+            EXPECT_EQ(ReportSetup().GearmotorActive, c.gearmotor) << c.fields.value("SelectedSystem").toInt();
+        else
+            ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(ReportSetup().BrakeFilterActive, c.brake);
+        EXPECT_FALSE(ReportSetup().ResolverActive);
+    }
+}
+
+} // namespace
