@@ -22,6 +22,7 @@
 // file names (style file, template, database, inserted files, pictures) lie in the program folder.
 #include "platform/dao/Value.h"
 #include "reports/engine/Formulas.h"
+#include "reports/engine/ItemLines.h"
 #include "reports/engine/StyleSheet.h"
 #include "reports/engine/TemplateReader.h"
 
@@ -116,7 +117,6 @@ public:
     std::int16_t LineSlot() const { return lineSlot_; }
 
 private:
-    struct TextItem;
     struct Pass;
 
     // Page walk steps: each shows its own message and answers false on failure.
@@ -134,22 +134,12 @@ private:
     int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
-    void PageBreak(const TextItem &item, const QString &text);
+    void PageBreak(const reports::TextItem &item, const QString &text);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
     int ImagePrint(const QStringList &lines, qsizetype index);
     void InlineStyleRead(const QStringList &lines, qsizetype index);
 
-    // Values of the value items.
-    QString EquationValue(const QString &value) const;
-    float EquationOperand(const QString &name) const;
-    QString FieldValue(const QString &value) const;
-    QString PartFieldValue(const QString &table, const QString &field) const;
-    QString SpecialValue(const QString &value) const;
-    QString LinkedSystemName(std::int32_t systemId) const;
-    QString ProfileTorqueValue(Pass &pass) const;
-    dao::Value RecordField(const QString &name) const;
-
-    void SelectItemFont(const TextItem &item);
+    void SelectItemFont(const reports::TextItem &item);
     double SlotTop(int slot) const;   // TopMargin + SectionOffset + slots 0 to slot - 1
     pdf::PdfWriter &Document() const;
     void ShowStepError(int textNumber, const QString &extra, const AppError &error) const;

@@ -1,0 +1,179 @@
+#include "reports/engine/ItemValues.h"
+
+#include "common/binding/FieldText.h"
+#include "common/errors/AppError.h"
+#include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "reports/engine/Formulas.h"
+#include "reports/engine/TemplateText.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <optional>
+
+namespace reports {
+namespace {
+
+// Part tables a field reaches through a link field of the record.
+struct PartTable {
+    const char *prefix;
+    const char *linkField;
+    std::unique_ptr<dao::Recordset> SharedDatabases::*recordset;
+};
+const PartTable kPartTables[] = {
+    {"Reducer1", "Reducer1ID", &SharedDatabases::tblReducer1},
+    {"Reducer2", "Reducer2ID", &SharedDatabases::tblReducer2},
+    {"Coupling1", "Coupling1ID", &SharedDatabases::tblCoupling1},
+    {"Coupling2", "Coupling2ID", &SharedDatabases::tblCoupling2},
+    {"DrivenRolls", "DrivenRollsID", &SharedDatabases::tblDrivenRolls},
+    {"DriveRolls", "DriveRollsID", &SharedDatabases::tblDriveRolls},
+    {"Type1Rolls", "Type1RollsID", &SharedDatabases::tblType1Rolls},
+    {"Type2Rolls", "Type2RollsID", &SharedDatabases::tblType2Rolls},
+};
+
+const PartTable *PartTableOf(const QString &prefix) {
+    for (const PartTable &table : kPartTables) {
+        if (prefix == QLatin1String(table.prefix))
+            return &table;
+    }
+    return nullptr;
+}
+
+AppError NotSet(const QString &what) {
+    return AppError(ErrorNumbers::ObjectNotSet,
+                    QStringLiteral("Object variable or With block variable not set (%1)").arg(what));
+}
+
+dao::Recordset &Shared(std::unique_ptr<dao::Recordset> &recordset, const QString &name) {
+    if (!recordset)
+        throw NotSet(name);
+    return *recordset;
+}
+
+float FormulaOrField(const Formulas &formulas, const RecordAccess &record, const QString &name) {
+    QString text;
+    if (formulas.Find(name, &text))
+        return static_cast<float>(LeadingDecimal(text));
+    const dao::Value value = record.Field(name);
+    return dao::IsNull(value) ? 0.0f : dao::ToSingle(value);
+}
+
+QString PartFieldText(const PartTable &part, const RecordAccess &record, const QString &field) {
+    const dao::Value link = record.Field(QLatin1String(part.linkField));
+    if (dao::IsNull(link))
+        return QString();
+    dao::Recordset &rs = Shared(Databases().*(part.recordset), QLatin1String(part.prefix));
+    std::optional<qint64> position;
+    if (!rs.Eof() && !rs.Bof())
+        position = rs.Bookmark();
+    auto restore = [&] {
+        if (position)
+            rs.SetBookmark(*position);
+    };
+    QString text;
+    try {
+        rs.Seek(QStringLiteral("="), {link});
+        if (!rs.NoMatch())
+            text = DatabaseValueText(rs.Get(field));
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return text;
+}
+
+} // namespace
+
+dao::Value RecordAccess::Field(const QString &name) const {
+    if (!record_)
+        throw NotSet(QStringLiteral("no record source"));
+    return record_->Get(name);
+}
+
+QString DatabaseValueText(const dao::Value &value) { return binding::ValueText(value, QString(), QString()); }
+
+QString EquationText(const Formulas &formulas, const RecordAccess &record, const QString &value) {
+    const qsizetype star = value.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+    return NumberFormat::General(FormulaOrField(formulas, record, value.left(star)) *
+                                 FormulaOrField(formulas, record, value.mid(star + 1)));
+}
+
+QString FieldText(const RecordAccess &record, const QString &value) {
+    QString text;
+    QString fieldName = value;
+    const qsizetype dot = value.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        fieldName = value.mid(dot + 1);
+        const PartTable *part = PartTableOf(value.left(dot));
+        // Any other prefix names a field of a joined record source: "Projects.PROJECTNAME".
+        text = part ? PartFieldText(*part, record, fieldName) : DatabaseValueText(record.Field(value));
+    } else {
+        text = DatabaseValueText(record.Field(value));
+    }
+    if (fieldName.contains(QLatin1String("UNITS"), Qt::CaseInsensitive))
+        text = Units::DisplayUnits(text).trimmed();
+    return text;
+}
+
+QString SpecialText(const RecordAccess &record, const QString &value) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString date = QLocale().toString(now.date(), QLocale::ShortFormat);
+    const QString time = now.toString(QStringLiteral("HH:mm"));
+    if (value == QLatin1String("Date"))
+        return date;
+    if (value == QLatin1String("Time"))
+        return time;
+    if (value == QLatin1String("DateTime"))
+        return date + QLatin1Char(' ') + time;
+    if (value == QLatin1String("LinkedSystem"))
+        return LinkedSystemName(dao::ToLong(record.Field(QStringLiteral("SelectedSystem"))));
+    return value;
+}
+
+QString LinkedSystemName(std::int32_t systemId) {
+    dao::Recordset &systems = Shared(Databases().tblSystems, QStringLiteral("tblSystems"));
+    const QString index = systems.Index();
+    auto restore = [&] {
+        if (!index.isEmpty())
+            systems.SetIndex(index);
+    };
+    systems.SetIndex(QStringLiteral("Primary"));
+    QString name;
+    try {
+        systems.Seek(QStringLiteral("="), {systemId});
+        if (!systems.NoMatch())
+            name = DatabaseValueText(systems.Get(QStringLiteral("SystemName")));
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return name;
+}
+
+QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit) {
+    if (!record.HasSource())
+        throw NotSet(QStringLiteral("no record source"));
+    dao::Recordset &mechanisms = Shared(Databases().tblLeadScrews, QStringLiteral("tblLeadScrews"));
+    const dao::Value kindValue = mechanisms.Get(QStringLiteral("MechType"));
+    const QString kind = dao::IsNull(kindValue) ? mdlInternational::LoadLanguageString(3046) : kindValue.toString();
+    const bool force = kind == mdlInternational::LoadLanguageString(3048) || kind == QLatin1String("ACTUATOR");
+    *displayUnit = settings::GetSetting(QStringLiteral("Default Units 440"),
+                                        force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+    const dao::Value torque = record.Field(QStringLiteral("sngTqRequired"));
+    const dao::Value stored = record.Field(QStringLiteral("strTqRequiredUnits"));
+    const float value = dao::IsNull(torque) ? 0.0f : dao::ToSingle(torque);
+    return NumberFormat::General(
+        Units::ValueConvert(value, dao::IsNull(stored) ? dao::Value(*displayUnit) : stored, *displayUnit));
+}
+
+} // namespace reports

@@ -1,0 +1,51 @@
+#pragma once
+// The texts of a template's value items: named values, products of two values, fields of the current
+// record and of the mechanism's part rows, dates, the selected system's name and profile torques.
+#include "platform/dao/Value.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace dao {
+class Recordset;
+}
+
+namespace reports {
+
+class Formulas;
+
+// The current record of a report's record source (none when the template has no record source).
+class RecordAccess {
+public:
+    explicit RecordAccess(dao::Recordset *record) : record_(record) {}
+    bool HasSource() const { return record_ != nullptr; }
+    // A field by name: 91 without a record source, the database's error for a missing field or row.
+    dao::Value Field(const QString &name) const;
+
+private:
+    dao::Recordset *record_;
+};
+
+// "A*B": each operand a named value (its leading number) or else a field of the record; the single-
+// precision product in its shortest form. 13 without "*".
+QString EquationText(const Formulas &formulas, const RecordAccess &record, const QString &value);
+
+// "Field" / "Table.Field": a field of the record, or of a part row that the record links to (empty for
+// a Null link or a missing part row; the part recordset is left on its row). A field whose name holds
+// "UNITS" (any case) prints the unit's display form.
+QString FieldText(const RecordAccess &record, const QString &value);
+
+// "Date", "Time", "DateTime", "LinkedSystem", or the value itself.
+QString SpecialText(const RecordAccess &record, const QString &value);
+
+// The catalog name of a system, or the empty text; the shared systems recordset keeps its index.
+QString LinkedSystemName(std::int32_t systemId);
+
+// The record's required torque converted to the user's torque (or, for linear mechanisms and
+// actuators, force) display unit, which goes to *displayUnit.
+QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit);
+
+// The text of a database value as a report prints it ("" for Null).
+QString DatabaseValueText(const dao::Value &value);
+
+} // namespace reports

@@ -1,0 +1,51 @@
+#include "reports/engine/RecordSource.h"
+
+#include "common/errors/AppError.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "reports/engine/TemplateReader.h"
+#include "reports/engine/TemplateText.h"
+
+namespace reports {
+
+std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile) {
+    QStringList lines;
+    if (!ReadTextLines(ProgramFilePath(reportFile), &lines))
+        throw AppError(53, QStringLiteral("File not found: %1").arg(reportFile));
+    auto reader = std::make_unique<TemplateReader>(std::move(lines), [](const QString &name, QStringList *inserted) {
+        return ReadTextLines(ProgramFilePath(name), inserted);
+    });
+    reader->Open();
+    return reader;
+}
+
+QString ComposeQuery(const QString &select, const QString &criteria, const QString &sortOrder) {
+    QString query = select;
+    if (!criteria.isEmpty())
+        query += QStringLiteral(" WHERE ") + criteria;
+    if (!sortOrder.isEmpty())
+        query += QStringLiteral(" ORDER BY ") + sortOrder;
+    return query;
+}
+
+void OpenRecordSource(const QString &databaseFileName, const QString &query, const QVariantList &parameters,
+                      std::unique_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset) {
+    recordset.reset();
+    database.reset();
+    if (databaseFileName.isEmpty())
+        return;
+    // Read-only, one statement, outside values bound: a template or a caller's criteria select
+    // records but never change a database.
+    database = dao::Database::Open(ProgramFilePath(databaseFileName), dao::OpenMode::Shared, true);
+    recordset = database->OpenRecordset(query, dao::RecordsetType::Snapshot, parameters);
+}
+
+void ShowReportError(int textNumber, const QString &extra, const AppError &error) {
+    ui::MsgBox(mdlInternational::LoadLanguageString(textNumber) + extra + QStringLiteral("\r\n") +
+                   QString::number(error.Number()) + QLatin1Char(' ') + error.Description(),
+               ui::Buttons::OK, mdlInternational::LoadLanguageString(2566));
+}
+
+} // namespace reports

@@ -1,0 +1,188 @@
+// The printer and preview back end and the preview window.
+#include "RecordingSurface.h"
+
+#include "common/errors/AppError.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/ui/TestDialogs.h"
+#include "reports/preview/Report.h"
+#include "reports/preview/frmReportPreview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reporttest::RecordingSurface;
+
+void KeyClick(QWidget *window, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+}
+
+QStringList TextItem(const QString &line, const QStringList &attributes) {
+    return QStringList{line} + attributes + QStringList{"EndText"};
+}
+
+const QStringList kMechanisms{"[~Database]", "DATABASEFILENAME=mech.mdb", "SELECTSTRING=SELECT * FROM LeadScrews",
+                              "RECORDSORTORDER=MechName", "[~Margins]", "Left=1", "Top=1", "Bottom=1",
+                              "[~Page Header]", "Text=Title", "Line=0", "FontSize=10", "EndText", "[~Details]"};
+const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10", "FontSize=10", "EndText"};
+
+class ReportPreviewTest : public ::testing::Test {
+protected:
+    ReportPreviewTest() { projectId_ = fixtures::AddProject("P"); }
+
+    void WriteTemplate(const QStringList &lines) {
+        QFile file(folder_.File("test.rpt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toUtf8() + "\r\n");
+    }
+
+    QStringList PageFilesOnDisk() const { return QDir(folder_.Path()).entryList({"pv*.tmp"}, QDir::Files); }
+
+    std::shared_ptr<Report> NewReport(const QStringList &details) {
+        WriteTemplate(kMechanisms + details + kFooter);
+        auto report = Report::Create();
+        report->setReportFile("test.rpt");
+        return report;
+    }
+
+    fixtures::ProgramFolder folder_;
+    ui::TestDialogs dialogs_;
+    std::int32_t projectId_ = 0;
+    RecordingSurface::Log printed_;
+    printing::ScopedPrinterSurfaceFactory printer_{
+        [this] { return std::make_unique<RecordingSurface>(printed_); }};
+};
+
+TEST_F(ReportPreviewTest, PrinterRunDrawsSheetsAndEndsTheDocument) {
+    for (int i = 1; i <= 30; ++i)
+        fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}) + QStringList{"end"});
+    report->setOutputDevice(1);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(printed_.ended, 1);
+    EXPECT_EQ(printed_.sheets, report->PageNumber());
+    EXPECT_GE(printed_.sheets, 2);
+    EXPECT_EQ(printed_.Texts().count("Foot"), printed_.sheets);
+    EXPECT_EQ(printed_.Texts().count("Title"), printed_.sheets);
+    // Margins count from the paper's edge: a quarter inch of it is not drawable.
+    const reporttest::SurfaceText *first = printed_.Find("M01");
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->x, 0.75);
+    // The header's line ended at 1.2; slot 1 lies one "M" of 10 pt below that.
+    EXPECT_NEAR(first->y, 1.4, 1e-9);
+    // Each record starts on the line below the one before: the surface's own line end.
+    EXPECT_NEAR(printed_.Find("M02")->y, first->y + 0.2 + 0.2, 1e-9);
+    EXPECT_TRUE(!report->PreviewWindow() || !report->PreviewWindow()->isVisible());   // closed by the run
+}
+
+TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore) {
+    WriteTemplate(QStringList{"[~Margins]", "[~Page Header]"} +
+                  TextItem("Text=centred", {"Y=1", "Alignment=Center", "FontSize=10"}) +
+                  TextItem("Text=right", {"Y=2", "X=5", "Alignment=Right"}) +
+                  TextItem("Text=low", {"Y=20", "FontSize=10"}) +
+                  QStringList{"ProfileTorqueValue=", "Y=3", "EndText", "end"} + kFooter);
+    auto report = Report::Create();
+    report->setReportFile("test.rpt");
+    report->setOutputDevice(1);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_DOUBLE_EQ(printed_.Find("centred")->x, (8.0 - 0.7) / 2);
+    EXPECT_EQ(printed_.Find("right")->size, 10);   // no font attributes: the text before's font
+    EXPECT_DOUBLE_EQ(printed_.Find("right")->x, 5 + 1 - 0.25 - 0.5);
+    EXPECT_NEAR(printed_.Find("low")->y, 10.5 - 0.4, 1e-9);
+    EXPECT_EQ(printed_.Texts(), (QStringList{"centred", "right", "low", "Foot"}));   // no profile torque here
+}
+
+TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne) {
+    for (int i = 1; i <= 60; ++i)
+        fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10", "FontName=Arial"}) +
+                            QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    frmReportPreview *preview = report->PreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_GE(preview->PageCount(), 2);
+    EXPECT_EQ(preview->CurrentPage(), 1);
+    EXPECT_EQ(PageFilesOnDisk().size(), preview->PageCount());   // one picture per page, even within a second
+    EXPECT_EQ(preview->findChild<QLabel *>("lblPageCount")->text(), QString::number(preview->PageCount()));
+    EXPECT_TRUE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview));
+
+    const QImage first = preview->PageSurface().Image();
+    preview->findChild<QPushButton *>("cmdPrevPage")->click();   // already on page 1
+    EXPECT_EQ(preview->CurrentPage(), 1);
+    preview->findChild<QPushButton *>("cmdNextPage")->click();
+    EXPECT_EQ(preview->CurrentPage(), 2);
+    EXPECT_NE(preview->PageSurface().Image(), first);
+    for (int i = 0; i < preview->PageCount() + 2; ++i)
+        preview->cmdNextPage_Click();
+    EXPECT_EQ(preview->CurrentPage(), preview->PageCount());
+
+    std::weak_ptr<Report> alive = report;
+    report.reset();   // the open window keeps the report
+    ASSERT_FALSE(alive.expired());
+    preview->findChild<QPushButton *>("cmdExit")->click();
+    EXPECT_TRUE(PageFilesOnDisk().isEmpty());
+    EXPECT_TRUE(alive.expired());
+}
+
+TEST_F(ReportPreviewTest, ArrowKeysScrollWithinTheirRange) {
+    fixtures::AddMechanism(projectId_, "Only");
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    frmReportPreview *preview = report->PreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview));   // one page
+    auto *vertical = preview->findChild<QScrollBar *>("vscrlPreview");
+    ASSERT_GT(vertical->maximum(), 0);
+    EXPECT_EQ(vertical->value(), 0);
+    KeyClick(preview, Qt::Key_Up);
+    EXPECT_EQ(vertical->value(), 0);
+    for (int i = 0; i < 20; ++i)
+        KeyClick(preview, Qt::Key_Down);
+    EXPECT_EQ(vertical->value(), vertical->maximum());
+    KeyClick(preview, Qt::Key_PageUp);
+    EXPECT_EQ(vertical->value(), vertical->maximum());
+    preview->close();
+    EXPECT_TRUE(PageFilesOnDisk().isEmpty());
+}
+
+TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview) {
+    fixtures::AddMechanism(projectId_, "Only");
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    frmReportPreview *preview = report->PreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    preview->picPrinterTool_Click();
+    EXPECT_EQ(printed_.ended, 1);
+    EXPECT_TRUE(printed_.Find("Only"));
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_TRUE(PageFilesOnDisk().isEmpty());
+}
+
+TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything) {
+    WriteTemplate({"[~Page Header]", "Text=x", "Line=0", "EndText"});
+    auto report = Report::Create();
+    report->setReportFile("test.rpt");
+    EXPECT_EQ(report->ReportPrint(), -1);   // no margins: no message
+    EXPECT_FALSE(report->PreviewWindow() && report->PreviewWindow()->isVisible());
+
+    printing::ScopedPrinterSurfaceFactory noPrinter(
+        []() -> std::unique_ptr<printing::PageSurface> { throw AppError(482, "Printer error"); });
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    report->setOutputDevice(1);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, "An error occurred in OutputDevice Let");
+    EXPECT_EQ(report->OutputDevice(), 1);
+}
+
+} // namespace
