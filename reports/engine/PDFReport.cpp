@@ -82,22 +82,6 @@ bool PDFReport::LineHeightsInitialize() {
     });
 }
 
-void PDFReport::setStyleFile(const QString &name) {
-    styleFile_ = name;
-    QStringList lines;
-    bool read = reports::ReadTextLines(reports::ProgramFilePath(name), &lines);
-    if (read) {
-        try {
-            styles_.ReadFile(lines);
-        } catch (const AppError &) {
-            read = false;
-        }
-    }
-    if (!read)
-        ui::MsgBox(QStringLiteral("Failure to open style definition file: ") + name, ui::Buttons::OK,
-                   QStringLiteral("Failed to open file"));
-}
-
 // --- the page walk -----------------------------------------------------------------------------
 
 void PDFReport::ShowStepError(int textNumber, const QString &extra, const AppError &error) const {
@@ -115,9 +99,8 @@ std::int16_t PDFReport::ReportPrint() {
     reports::BusyPointer busy;
     bool ok = false;
     const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {
-        if (!ReportFileOpen() || !DatabaseSetup() || !MarginsGet())
+        if (!def_.ReadTemplate(true))
             return;
-        template_->ReadPageSections(sections_);
         Document().BeginPage();
         LineHeightsInitialize();
         ok = PageHeaderPrint() && DetailsPrint() && PageFooterPrint() && ReportFileClose();
@@ -129,63 +112,11 @@ std::int16_t PDFReport::ReportPrint() {
     return 0;
 }
 
-bool PDFReport::ReportFileOpen() {
-    try {
-        template_ = reports::OpenTemplate(reportFile_);
-        return true;
-    } catch (const AppError &e) {
-        ShowStepError(2614, QString(), e);
-        return false;
-    }
-}
-
-bool PDFReport::DatabaseSetup() {
-    std::optional<reports::DatabaseKeys> keys;
-    try {
-        keys = template_->ReadDatabaseSection();
-    } catch (const AppError &e) {
-        ShowStepError(2687, QString(), e);
-        return false;
-    }
-    if (!keys)
-        return true;
-    if (keys->DatabaseFileName)
-        databaseFileName_ = *keys->DatabaseFileName;
-    if (keys->SelectString)
-        selectString_ = *keys->SelectString;
-    if (keys->RecordSelectionCriteria)
-        criteria_ = *keys->RecordSelectionCriteria;
-    if (keys->RecordSortOrder)
-        sortOrder_ = *keys->RecordSortOrder;
-    OpenRecordSource();   // its errors end the run (reported by ReportPrint)
-    return true;
-}
-
-void PDFReport::OpenRecordSource() {
-    selectString_ = reports::ComposeQuery(selectString_, criteria_, sortOrder_);
-    reports::OpenRecordSource(databaseFileName_, selectString_, parameters_, reportDatabase_, reportRecordset_);
-}
-
-bool PDFReport::MarginsGet() {
-    try {
-        if (!template_->ReadMargins(margins_))
-            return false;
-    } catch (const AppError &e) {
-        ShowStepError(2611, QString(), e);
-        return false;
-    }
-    if (margins_.MinLineHeight) {
-        minLineHeight_ = static_cast<float>(*margins_.MinLineHeight);
-        minLineHeightSet_ = true;
-    }
-    return true;
-}
-
 bool PDFReport::PageHeaderPrint() {
     try {
         sectionOffset_ = 0;
         printingHeaderOrFooter_ = true;
-        ItemsPrint(sections_.PageHeader);
+        ItemsPrint(def_.Sections.PageHeader);
         printingHeaderOrFooter_ = false;
         return true;
     } catch (const AppError &e) {
@@ -197,14 +128,14 @@ bool PDFReport::PageHeaderPrint() {
 
 bool PDFReport::DetailsPrint() {
     try {
-        sectionOffset_ = y_ - margins_.Top;
-        if (!reportRecordset_)
+        sectionOffset_ = y_ - def_.Margins.Top;
+        if (!def_.Records)
             return true;
-        while (!reportRecordset_->Eof()) {
-            ItemsPrint(sections_.Details);
+        while (!def_.Records->Eof()) {
+            ItemsPrint(def_.Sections.Details);
             y_ += Document().TextHeight();
-            reportRecordset_->MoveNext();
-            sectionOffset_ = y_ - margins_.Top;
+            def_.Records->MoveNext();
+            sectionOffset_ = y_ - def_.Margins.Top;
         }
         return true;
     } catch (const AppError &e) {
@@ -218,7 +149,7 @@ bool PDFReport::PageFooterPrint() {
         sectionOffset_ = 0;
         y_ = 10.5 - Document().TextHeight();
         printingHeaderOrFooter_ = true;
-        ItemsPrint(sections_.PageFooter);
+        ItemsPrint(def_.Sections.PageFooter);
         printingHeaderOrFooter_ = false;
         return true;
     } catch (const AppError &e) {
@@ -260,13 +191,13 @@ int PDFReport::ItemsPrint(const QStringList &lines) {
 
 int PDFReport::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index) {
     const QStringList &lines = pass.Lines;
-    const reports::RecordAccess record(reportRecordset_.get());
+    const reports::RecordAccess record(def_.Records.get());
     if (type == QLatin1String("Variable")) {
         QString text;
-        if (formulas_.Find(value, &text))
+        if (def_.Formulas.Find(value, &text))
             TextPrint(text, lines, index);
     } else if (type == QLatin1String("Equation")) {
-        value = reports::EquationText(formulas_, record, value);
+        value = reports::EquationText(def_.Formulas, record, value);
         TextPrint(value, lines, index);
     } else if (type == QLatin1String("ReportStyle")) {
         InlineStyleRead(lines, index);
@@ -285,7 +216,7 @@ int PDFReport::ResolveAndPrint(Pass &pass, const QString &type, QString &value, 
         value = pass.TorqueUnit;
         TextPrint(value, lines, index);
     } else if (type == QLatin1String("Field")) {
-        if (reportRecordset_) {
+        if (def_.Records) {
             value = reports::FieldText(record, value);
             TextPrint(value, lines, index);
         }
@@ -307,8 +238,8 @@ int PDFReport::TextPrint(QString &text, const QStringList &lines, qsizetype inde
 
 void PDFReport::TextLayout(QString &text, const QStringList &lines, qsizetype index) {
     reports::TextItem item;
-    const reports::RecordAccess record(reportRecordset_.get());
-    reports::ReadTextAttributes(lines, index, styles_, lineSlot_,
+    const reports::RecordAccess record(def_.Records.get());
+    reports::ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
                                 [&record](const QString &name) { return record.Field(name); }, item);
     if (item.FontName == QLatin1String("ArialBold")) {
         item.FontName = QStringLiteral("Arial");
@@ -321,7 +252,7 @@ void PDFReport::TextLayout(QString &text, const QStringList &lines, qsizetype in
     pdf::PdfWriter &doc = Document();
 
     // Across: by the alignment, from the item's X after the left margin.
-    const double reference = item.X + margins_.Left;
+    const double reference = item.X + def_.Margins.Left;
     const QString &alignment = item.Alignment;
     if (alignment == QLatin1String("Left")) {
         x_ = reference;
@@ -347,7 +278,7 @@ void PDFReport::TextLayout(QString &text, const QStringList &lines, qsizetype in
         lineHeights_[static_cast<size_t>(lineSlot_)] = doc.TextHeight();
         y = SlotTop(lineSlot_);
         // The page header and footer never break the page: they would break it again and again.
-        if (y > PageHeight - margins_.Bottom && !printingHeaderOrFooter_) {
+        if (y > PageHeight - def_.Margins.Bottom && !printingHeaderOrFooter_) {
             PageBreak(item, text);
             return;
         }
@@ -367,7 +298,7 @@ void PDFReport::PageBreak(const reports::TextItem &item, const QString &text) {
     PageHeaderPrint();
     for (int k = 0; k <= slot - 2; ++k)
         lineHeights_[static_cast<size_t>(k)] = 0;
-    sectionOffset_ = y_ - margins_.Top;
+    sectionOffset_ = y_ - def_.Margins.Top;
     lineSlot_ = slot;
     y_ = SlotTop(slot);
     x_ = x;
@@ -381,7 +312,7 @@ void PDFReport::SelectItemFont(const reports::TextItem &item) {
 }
 
 double PDFReport::SlotTop(int slot) const {
-    double y = margins_.Top + sectionOffset_;
+    double y = def_.Margins.Top + sectionOffset_;
     for (int k = 0; k < slot; ++k)
         y += lineHeights_[static_cast<size_t>(k)];
     return y;
@@ -409,13 +340,13 @@ void PDFReport::GraphicLinePrint(const QStringList &lines, qsizetype index) {
             length = LeadingDecimal(kv.Value);
     }
     if (alignment == QLatin1String("Left"))
-        x_ = x + margins_.Left;
+        x_ = x + def_.Margins.Left;
     else if (alignment == QLatin1String("Right"))
-        x_ = x + margins_.Left - length;
+        x_ = x + def_.Margins.Left - length;
     else if (alignment == QLatin1String("Center"))
         x_ = (PageWidth - length) / 2;
 
-    double visibleAt = margins_.Top + sectionOffset_;
+    double visibleAt = def_.Margins.Top + sectionOffset_;
     if (line) {
         if (*line < 0 || *line >= LineSlotCount)
             throw SubscriptError();
@@ -491,5 +422,5 @@ int PDFReport::ImagePrint(const QStringList &lines, qsizetype index) {
 }
 
 void PDFReport::InlineStyleRead(const QStringList &lines, qsizetype index) {
-    styles_.Add(reports::ReadInlineStyle(lines, index));
+    def_.Styles.Add(reports::ReadInlineStyle(lines, index));
 }

@@ -21,10 +21,8 @@
 // Positions are in inches on a US Letter page, from its top-left corner, y growing downwards. Relative
 // file names (style file, template, database, inserted files, pictures) lie in the program folder.
 #include "platform/dao/Value.h"
-#include "reports/engine/Formulas.h"
 #include "reports/engine/ItemLines.h"
-#include "reports/engine/StyleSheet.h"
-#include "reports/engine/TemplateReader.h"
+#include "reports/engine/ReportDefinition.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,13 +30,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class AppError;
-namespace dao {
-class Database;
-class Recordset;
-} // namespace dao
 namespace pdf {
 class PdfWriter;
 }
@@ -71,27 +64,27 @@ public:
     void setCurrentPDF(std::shared_ptr<pdf::PdfWriter> document) { pdf_ = std::move(document); }
 
     // --- configuration -----------------------------------------------------------------------
-    const QString &StyleFile() const { return styleFile_; }
+    const QString &StyleFile() const { return def_.StyleFile; }
     // Stores the name and reads the file's styles at once, after those read before.
-    void setStyleFile(const QString &name);
-    const QString &ReportFile() const { return reportFile_; }
-    void setReportFile(const QString &name) { reportFile_ = name; }
-    const QString &DatabaseFileName() const { return databaseFileName_; }
-    void setDatabaseFileName(const QString &name) { databaseFileName_ = name; }
-    const QString &SelectString() const { return selectString_; }
-    void setSelectString(const QString &sql) { selectString_ = sql; }
-    const QString &RecordSelectionCriteria() const { return criteria_; }
-    void setRecordSelectionCriteria(const QString &criteria) { criteria_ = criteria; }
+    void setStyleFile(const QString &name) { def_.ReadStyleFile(name); }
+    const QString &ReportFile() const { return def_.ReportFile; }
+    void setReportFile(const QString &name) { def_.ReportFile = name; }
+    const QString &DatabaseFileName() const { return def_.DatabaseFileName; }
+    void setDatabaseFileName(const QString &name) { def_.DatabaseFileName = name; }
+    const QString &SelectString() const { return def_.SelectString; }
+    void setSelectString(const QString &sql) { def_.SelectString = sql; }
+    const QString &RecordSelectionCriteria() const { return def_.RecordSelectionCriteria; }
+    void setRecordSelectionCriteria(const QString &criteria) { def_.RecordSelectionCriteria = criteria; }
     // Values bound in order to the "?" placeholders of the criteria (and of the select string).
-    const QVariantList &RecordSelectionParameters() const { return parameters_; }
-    void setRecordSelectionParameters(const QVariantList &values) { parameters_ = values; }
-    const QString &RecordSortOrder() const { return sortOrder_; }
-    void setRecordSortOrder(const QString &order) { sortOrder_ = order; }
+    const QVariantList &RecordSelectionParameters() const { return def_.RecordSelectionParameters; }
+    void setRecordSelectionParameters(const QVariantList &values) { def_.RecordSelectionParameters = values; }
+    const QString &RecordSortOrder() const { return def_.RecordSortOrder; }
+    void setRecordSortOrder(const QString &order) { def_.RecordSortOrder = order; }
     const QString &OutputFilename() const { return outputFilename_; }
     void setOutputFilename(const QString &name) { outputFilename_ = name; }
     // Index 0 to 100, else 9 "Subscript out of range" (thrown; nothing changes).
-    QString Formulas(int index) const { return formulas_.At(index); }
-    void setFormulas(int index, const QString &entry) { formulas_.Set(index, entry); }
+    QString Formulas(int index) const { return def_.Formulas.At(index); }
+    void setFormulas(int index, const QString &entry) { def_.Formulas.Set(index, entry); }
     // Kept and returned; no effect on the PDF.
     std::int16_t OutputDevice() const { return outputDevice_; }
     void setOutputDevice(std::int16_t device) { outputDevice_ = device; }
@@ -99,20 +92,20 @@ public:
     void setShowModal(bool modal) { showModal_ = modal; }
 
     // --- state -------------------------------------------------------------------------------
-    float LeftMargin() const { return static_cast<float>(margins_.Left); }
-    float RightMargin() const { return static_cast<float>(margins_.Right); }
-    float TopMargin() const { return static_cast<float>(margins_.Top); }
-    float BottomMargin() const { return static_cast<float>(margins_.Bottom); }
-    float MinLineHeight() const { return minLineHeight_; }
-    void setMinLineHeight(float height) { minLineHeight_ = height; }
-    bool MinLineHeightSet() const { return minLineHeightSet_; }
-    void setMinLineHeightSet(bool set) { minLineHeightSet_ = set; }
+    float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
+    float RightMargin() const { return static_cast<float>(def_.Margins.Right); }
+    float TopMargin() const { return static_cast<float>(def_.Margins.Top); }
+    float BottomMargin() const { return static_cast<float>(def_.Margins.Bottom); }
+    float MinLineHeight() const { return def_.MinLineHeight; }
+    void setMinLineHeight(float height) { def_.MinLineHeight = height; }
+    bool MinLineHeightSet() const { return def_.MinLineHeightSet; }
+    void setMinLineHeightSet(bool set) { def_.MinLineHeightSet = set; }
     float CurrentX() const { return static_cast<float>(x_); }
     void setCurrentX(float x) { x_ = x; }
     float CurrentY() const { return static_cast<float>(y_); }
     void setCurrentY(float y) { y_ = y; }
 
-    const reports::StyleSheet &Styles() const { return styles_; }
+    const reports::StyleSheet &Styles() const { return def_.Styles; }
     double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
     std::int16_t LineSlot() const { return lineSlot_; }
 
@@ -120,14 +113,10 @@ private:
     struct Pass;
 
     // Page walk steps: each shows its own message and answers false on failure.
-    bool ReportFileOpen();
-    bool DatabaseSetup();
-    bool MarginsGet();
     bool PageHeaderPrint();
     bool DetailsPrint();
     bool PageFooterPrint();
     bool ReportFileClose();
-    void OpenRecordSource();
 
     // Item interpreter.
     int ItemsPrint(const QStringList &lines);
@@ -145,26 +134,10 @@ private:
     void ShowStepError(int textNumber, const QString &extra, const AppError &error) const;
 
     std::shared_ptr<pdf::PdfWriter> pdf_;
-    QString styleFile_;
-    QString reportFile_;
-    QString databaseFileName_ = QStringLiteral("systems.mdb");
-    QString selectString_;
-    QString criteria_;
-    QVariantList parameters_;
-    QString sortOrder_;
+    reports::ReportDefinition def_;
     QString outputFilename_;
-    reports::Formulas formulas_;
     std::int16_t outputDevice_ = 0;
     bool showModal_ = false;
-    float minLineHeight_ = 0;
-    bool minLineHeightSet_ = false;
-
-    reports::Margins margins_;
-    reports::StyleSheet styles_;
-    std::unique_ptr<reports::TemplateReader> template_;
-    reports::PageSections sections_;
-    std::unique_ptr<dao::Database> reportDatabase_;
-    std::unique_ptr<dao::Recordset> reportRecordset_;
 
     double x_ = 0;
     double y_ = 0;

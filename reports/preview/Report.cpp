@@ -88,22 +88,6 @@ void Report::setOutputDevice(std::int16_t device) {
     }
 }
 
-void Report::setStyleFile(const QString &name) {
-    styleFile_ = name;
-    QStringList lines;
-    bool read = reports::ReadTextLines(reports::ProgramFilePath(name), &lines);
-    if (read) {
-        try {
-            styles_.ReadFile(lines);
-        } catch (const AppError &) {
-            read = false;
-        }
-    }
-    if (!read)
-        ui::MsgBox(QStringLiteral("Failure to open style definition file: ") + name, ui::Buttons::OK,
-                   QStringLiteral("Failed to open file"));
-}
-
 // --- the run -----------------------------------------------------------------------------------
 
 void Report::ShowStepError(int textNumber, const QString &extra, const AppError &error) const {
@@ -117,13 +101,13 @@ std::int16_t Report::ReportPrint() {
     lineSlot_ = -1;
     bool ok = false;
     const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {
-        if (!ReportFileOpen() || !DatabaseSetup() || !MarginsGet())
+        if (!def_.ReadTemplate(false))
             return;
-        sections_ = {};
-        template_->ReadPageSections(sections_);
+        // A minimum line height is every slot's height at the start of the run.
+        if (def_.Margins.MinLineHeight)
+            lineHeights_.fill(*def_.Margins.MinLineHeight);
         ok = PageHeaderPrint() && DetailsPrint() && PageFooterPrint();
     });
-    template_.reset();
     busy.Restore();
     if (!ran || !ok)
         return -1;
@@ -146,61 +130,11 @@ std::int16_t Report::ReportPrint() {
     return 0;
 }
 
-bool Report::ReportFileOpen() {
-    try {
-        template_ = reports::OpenTemplate(reportFile_);
-        return true;
-    } catch (const AppError &e) {
-        ShowStepError(2614, QString(), e);
-        return false;
-    }
-}
-
-bool Report::DatabaseSetup() {
-    std::optional<reports::DatabaseKeys> keys;
-    try {
-        keys = template_->ReadDatabaseSection();
-    } catch (const AppError &e) {
-        ShowStepError(2687, QString(), e);
-        return false;
-    }
-    if (!keys)
-        return true;
-    if (keys->DatabaseFileName)
-        databaseFileName_ = *keys->DatabaseFileName;
-    if (keys->SelectString)
-        selectString_ = *keys->SelectString;
-    if (keys->RecordSelectionCriteria)
-        criteria_ = *keys->RecordSelectionCriteria;
-    if (keys->RecordSortOrder)
-        sortOrder_ = *keys->RecordSortOrder;
-    // Each run composes its query afresh, so the preview's printer run selects the same records.
-    reports::OpenRecordSource(databaseFileName_, reports::ComposeQuery(selectString_, criteria_, sortOrder_),
-                              parameters_, reportDatabase_, reportRecordset_);
-    return true;
-}
-
-bool Report::MarginsGet() {
-    try {
-        if (!template_->ReadMargins(margins_))
-            return false;
-    } catch (const AppError &e) {
-        ShowStepError(2611, QString(), e);
-        return false;
-    }
-    if (margins_.MinLineHeight) {
-        minLineHeight_ = static_cast<float>(*margins_.MinLineHeight);
-        minLineHeightSet_ = true;
-        lineHeights_.fill(*margins_.MinLineHeight);
-    }
-    return true;
-}
-
 bool Report::PageHeaderPrint() {
     try {
         sectionOffset_ = 0;
         printingHeaderOrFooter_ = true;
-        ItemsPrint(sections_.PageHeader);
+        ItemsPrint(def_.Sections.PageHeader);
         printingHeaderOrFooter_ = false;
         return true;
     } catch (const AppError &e) {
@@ -213,13 +147,13 @@ bool Report::PageHeaderPrint() {
 bool Report::DetailsPrint() {
     try {
         printing::PageSurface &surface = Surface();
-        sectionOffset_ = surface.CurrentY() - margins_.Top;
-        if (!reportRecordset_)
+        sectionOffset_ = surface.CurrentY() - def_.Margins.Top;
+        if (!def_.Records)
             return true;
-        while (!reportRecordset_->Eof()) {
-            ItemsPrint(sections_.Details);
-            reportRecordset_->MoveNext();
-            sectionOffset_ = Surface().CurrentY() - margins_.Top;
+        while (!def_.Records->Eof()) {
+            ItemsPrint(def_.Sections.Details);
+            def_.Records->MoveNext();
+            sectionOffset_ = Surface().CurrentY() - def_.Margins.Top;
         }
         return true;
     } catch (const AppError &e) {
@@ -233,7 +167,7 @@ bool Report::PageFooterPrint() {
         sectionOffset_ = 0;
         Surface().Print(QStringLiteral(" "));
         printingHeaderOrFooter_ = true;
-        ItemsPrint(sections_.PageFooter);
+        ItemsPrint(def_.Sections.PageFooter);
         printingHeaderOrFooter_ = false;
         return true;
     } catch (const AppError &e) {
@@ -271,17 +205,17 @@ QString Report::PreviewFileName() {
 int Report::ItemsPrint(const QStringList &lines) {
     if (lines.isEmpty())
         throw SubscriptError();
-    const reports::RecordAccess record(reportRecordset_.get());
+    const reports::RecordAccess record(def_.Records.get());
     QString type, value;
     try {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             reports::SplitItemLine(lines.at(i), &type, &value);
             if (type == QLatin1String("Variable")) {
                 QString text;
-                if (formulas_.Find(value, &text))
+                if (def_.Formulas.Find(value, &text))
                     TextPrint(text, lines, i);
             } else if (type == QLatin1String("Equation")) {
-                value = reports::EquationText(formulas_, record, value);
+                value = reports::EquationText(def_.Formulas, record, value);
                 TextPrint(value, lines, i);
             } else if (type == QLatin1String("ReportStyle")) {
                 InlineStyleRead(lines, i);
@@ -340,14 +274,14 @@ void Report::TextLayout(QString &text, const QStringList &lines, qsizetype index
     item.FontName = surface.FontName();
     item.FontSize = static_cast<std::int16_t>(std::nearbyint(surface.FontSize()));
     item.Bold = false;
-    const reports::RecordAccess record(reportRecordset_.get());
-    reports::ReadTextAttributes(lines, index, styles_, lineSlot_,
+    const reports::RecordAccess record(def_.Records.get());
+    reports::ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
                                 [&record](const QString &name) { return record.Field(name); }, item);
     text = reports::FormatItemText(text, item);
     surface.SetFont(item.FontName, item.FontSize, item.Bold);
 
     const double m = HiddenMargin();
-    const double reference = item.X + margins_.Left - m;
+    const double reference = item.X + def_.Margins.Left - m;
     const QString &alignment = item.Alignment;
     if (alignment == QLatin1String("Left")) {
         surface.SetCurrentX(reference);
@@ -371,8 +305,8 @@ void Report::TextLayout(QString &text, const QStringList &lines, qsizetype index
         if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
             throw SubscriptError();
         lineHeights_[static_cast<size_t>(lineSlot_)] = surface.TextHeight(kM);
-        y = SlotsAbove(lineSlot_) + margins_.Top + sectionOffset_;
-        if (y > surface.ScaleHeight() - margins_.Bottom && !printingHeaderOrFooter_) {
+        y = SlotsAbove(lineSlot_) + def_.Margins.Top + sectionOffset_;
+        if (y > surface.ScaleHeight() - def_.Margins.Bottom && !printingHeaderOrFooter_) {
             // Page break: footer, new page, header, then the text below the new header.
             const double x = surface.CurrentX();
             const std::int16_t slot = lineSlot_;
@@ -383,9 +317,9 @@ void Report::TextLayout(QString &text, const QStringList &lines, qsizetype index
                 lineHeights_[static_cast<size_t>(k)] = 0;
             printing::PageSurface &page = Surface();
             page.SetFont(item.FontName, item.FontSize, item.Bold);
-            sectionOffset_ = page.CurrentY() - margins_.Top;
+            sectionOffset_ = page.CurrentY() - def_.Margins.Top;
             lineSlot_ = slot;
-            page.SetCurrentY(SlotsAbove(slot) + margins_.Top + sectionOffset_);
+            page.SetCurrentY(SlotsAbove(slot) + def_.Margins.Top + sectionOffset_);
             page.SetCurrentX(x);
             if (item.Print)
                 page.Print(text);
@@ -423,9 +357,9 @@ void Report::GraphicLinePrint(const QStringList &lines, qsizetype index) {
     const double m = HiddenMargin();
     double start = surface.CurrentX();
     if (alignment == QLatin1String("Left"))
-        start = x + margins_.Left - m;
+        start = x + def_.Margins.Left - m;
     else if (alignment == QLatin1String("Right"))
-        start = x + margins_.Left - length - m;
+        start = x + def_.Margins.Left - length - m;
     else if (alignment == QLatin1String("Center"))
         start = (surface.ScaleWidth() - length) / 2;
     double height = y;
@@ -435,7 +369,7 @@ void Report::GraphicLinePrint(const QStringList &lines, qsizetype index) {
         lineHeights_[static_cast<size_t>(*line)] = surface.TextHeight(kM);
         height = SlotsAbove(*line + 1);
     }
-    const double at = height + margins_.Top + sectionOffset_;
+    const double at = height + def_.Margins.Top + sectionOffset_;
     if (at > surface.ScaleHeight())
         return;
     surface.Line(start, at + 0.01, start + length, at + 0.01);
@@ -480,8 +414,8 @@ int Report::ImagePrint(const QStringList &lines, qsizetype index) {
         lineHeights_[static_cast<size_t>(slot)] = surface.TextHeight(kM);
         y = SlotsAbove(slot);
     }
-    surface.SetCurrentX(x + margins_.Left);
-    surface.SetCurrentY(y + margins_.Top);
+    surface.SetCurrentX(x + def_.Margins.Left);
+    surface.SetCurrentY(y + def_.Margins.Top);
     try {
         surface.PaintPicture(picture, x, y);
     } catch (const AppError &) {
@@ -492,5 +426,5 @@ int Report::ImagePrint(const QStringList &lines, qsizetype index) {
 }
 
 void Report::InlineStyleRead(const QStringList &lines, qsizetype index) {
-    styles_.Add(reports::ReadInlineStyle(lines, index));
+    def_.Styles.Add(reports::ReadInlineStyle(lines, index));
 }

@@ -10,10 +10,8 @@
 //   report->ReportPrint();                     // 0 success, -1 failure (already shown to the user)
 //
 // A report and its open preview window keep each other alive until the window closes.
-#include "reports/engine/Formulas.h"
 #include "reports/engine/ItemLines.h"
-#include "reports/engine/StyleSheet.h"
-#include "reports/engine/TemplateReader.h"
+#include "reports/engine/ReportDefinition.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,10 +23,6 @@
 
 class AppError;
 class frmReportPreview;
-namespace dao {
-class Database;
-class Recordset;
-} // namespace dao
 namespace printing {
 class PageSurface;
 }
@@ -55,30 +49,30 @@ public:
     bool ShowModal() const { return showModal_; }
     void setShowModal(bool modal) { showModal_ = modal; }
 
-    const QString &StyleFile() const { return styleFile_; }
-    void setStyleFile(const QString &name);
-    const QString &ReportFile() const { return reportFile_; }
-    void setReportFile(const QString &name) { reportFile_ = name; }
-    const QString &DatabaseFileName() const { return databaseFileName_; }
-    void setDatabaseFileName(const QString &name) { databaseFileName_ = name; }
-    const QString &SelectString() const { return selectString_; }
-    void setSelectString(const QString &sql) { selectString_ = sql; }
-    const QString &RecordSelectionCriteria() const { return criteria_; }
-    void setRecordSelectionCriteria(const QString &criteria) { criteria_ = criteria; }
-    void setRecordSelectionParameters(const QVariantList &values) { parameters_ = values; }
-    const QString &RecordSortOrder() const { return sortOrder_; }
-    void setRecordSortOrder(const QString &order) { sortOrder_ = order; }
-    QString Formulas(int index) const { return formulas_.At(index); }
-    void setFormulas(int index, const QString &entry) { formulas_.Set(index, entry); }
+    const QString &StyleFile() const { return def_.StyleFile; }
+    void setStyleFile(const QString &name) { def_.ReadStyleFile(name); }
+    const QString &ReportFile() const { return def_.ReportFile; }
+    void setReportFile(const QString &name) { def_.ReportFile = name; }
+    const QString &DatabaseFileName() const { return def_.DatabaseFileName; }
+    void setDatabaseFileName(const QString &name) { def_.DatabaseFileName = name; }
+    const QString &SelectString() const { return def_.SelectString; }
+    void setSelectString(const QString &sql) { def_.SelectString = sql; }
+    const QString &RecordSelectionCriteria() const { return def_.RecordSelectionCriteria; }
+    void setRecordSelectionCriteria(const QString &criteria) { def_.RecordSelectionCriteria = criteria; }
+    void setRecordSelectionParameters(const QVariantList &values) { def_.RecordSelectionParameters = values; }
+    const QString &RecordSortOrder() const { return def_.RecordSortOrder; }
+    void setRecordSortOrder(const QString &order) { def_.RecordSortOrder = order; }
+    QString Formulas(int index) const { return def_.Formulas.At(index); }
+    void setFormulas(int index, const QString &entry) { def_.Formulas.Set(index, entry); }
 
-    float LeftMargin() const { return static_cast<float>(margins_.Left); }
-    float RightMargin() const { return static_cast<float>(margins_.Right); }
-    float TopMargin() const { return static_cast<float>(margins_.Top); }
-    float BottomMargin() const { return static_cast<float>(margins_.Bottom); }
-    float MinLineHeight() const { return minLineHeight_; }
-    void setMinLineHeight(float height) { minLineHeight_ = height; }
-    bool MinLineHeightSet() const { return minLineHeightSet_; }
-    void setMinLineHeightSet(bool set) { minLineHeightSet_ = set; }
+    float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
+    float RightMargin() const { return static_cast<float>(def_.Margins.Right); }
+    float TopMargin() const { return static_cast<float>(def_.Margins.Top); }
+    float BottomMargin() const { return static_cast<float>(def_.Margins.Bottom); }
+    float MinLineHeight() const { return def_.MinLineHeight; }
+    void setMinLineHeight(float height) { def_.MinLineHeight = height; }
+    bool MinLineHeightSet() const { return def_.MinLineHeightSet; }
+    void setMinLineHeightSet(bool set) { def_.MinLineHeightSet = set; }
 
     std::int16_t PageNumber() const { return pageNumber_; }
     double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
@@ -92,9 +86,6 @@ private:
     frmReportPreview &Preview();
     void MeasureLineSlots();
 
-    bool ReportFileOpen();
-    bool DatabaseSetup();
-    bool MarginsGet();
     bool PageHeaderPrint();
     bool DetailsPrint();
     bool PageFooterPrint();
@@ -116,23 +107,7 @@ private:
     QPointer<frmReportPreview> preview_;
     std::unique_ptr<printing::PageSurface> printer_;
 
-    QString styleFile_;
-    QString reportFile_;
-    QString databaseFileName_ = QStringLiteral("systems.mdb");
-    QString selectString_;
-    QString criteria_;
-    QVariantList parameters_;
-    QString sortOrder_;
-    reports::Formulas formulas_;
-    float minLineHeight_ = 0;
-    bool minLineHeightSet_ = false;
-
-    reports::Margins margins_;
-    reports::StyleSheet styles_;
-    std::unique_ptr<reports::TemplateReader> template_;
-    reports::PageSections sections_;
-    std::unique_ptr<dao::Database> reportDatabase_;
-    std::unique_ptr<dao::Recordset> reportRecordset_;
+    reports::ReportDefinition def_;
 
     double sectionOffset_ = 0;
     std::array<double, LineSlotCount> lineHeights_{};

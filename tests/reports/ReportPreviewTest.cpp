@@ -169,6 +169,20 @@ TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview) {
     EXPECT_TRUE(PageFilesOnDisk().isEmpty());
 }
 
+TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot) {
+    WriteTemplate(QStringList{"[~Margins]", "MinLineHeight=0.3", "[~Page Header]"} +
+                  TextItem("Text=a", {"Line=0", "FontSize=10"}) + TextItem("Text=b", {"Line=2", "FontSize=10"}) +
+                  kFooter);
+    auto report = Report::Create();
+    report->setReportFile("test.rpt");
+    report->setOutputDevice(1);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_TRUE(report->MinLineHeightSet());
+    EXPECT_DOUBLE_EQ(report->LineHeight(1), 0.3);
+    EXPECT_DOUBLE_EQ(report->LineHeight(66), 0.3);
+    EXPECT_NEAR(printed_.Find("b")->y, 1.0 + 0.2 + 0.3, 1e-9);   // slot 0 took its text's height
+}
+
 TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything) {
     WriteTemplate({"[~Page Header]", "Text=x", "Line=0", "EndText"});
     auto report = Report::Create();

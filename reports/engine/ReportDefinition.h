@@ -1,0 +1,59 @@
+#pragma once
+// What both report back ends read before they draw: the configuration a caller writes (style file,
+// template, record source, named values) and what a run reads from the template (margins, page
+// sections, the records).
+#include "reports/engine/Formulas.h"
+#include "reports/engine/StyleSheet.h"
+#include "reports/engine/TemplateReader.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
+namespace reports {
+
+class ReportDefinition {
+public:
+    ReportDefinition();
+    ~ReportDefinition();
+    ReportDefinition(const ReportDefinition &) = delete;
+    ReportDefinition &operator=(const ReportDefinition &) = delete;
+
+    // Stores the name and appends the file's styles; a file that cannot be read is shown to the user
+    // ("Failure to open style definition file: "), keeping the styles read before.
+    void ReadStyleFile(const QString &name);
+
+    // Reads the template: its database section (opening the record source), its margins and its page
+    // sections. A failed step shows its message (2614, 2687, 2611) and answers false; a template
+    // without a margins section answers false without one. Errors opening the record source are raised.
+    // With `keepClauses` the select string keeps the WHERE and ORDER BY clauses added to it; without,
+    // every read composes the query afresh from it.
+    bool ReadTemplate(bool keepClauses);
+
+    QString StyleFile;
+    QString ReportFile;
+    QString DatabaseFileName = QStringLiteral("systems.mdb");
+    QString SelectString;
+    QString RecordSelectionCriteria;
+    QVariantList RecordSelectionParameters;
+    QString RecordSortOrder;
+    reports::Formulas Formulas;
+    float MinLineHeight = 0;
+    bool MinLineHeightSet = false;
+
+    StyleSheet Styles;
+    reports::Margins Margins;
+    PageSections Sections;
+    std::unique_ptr<dao::Database> Database;
+    std::unique_ptr<dao::Recordset> Records;   // none without a record source
+
+private:
+    bool ReadDatabaseSection(TemplateReader &reader, bool keepClauses);
+};
+
+} // namespace reports
