@@ -1,6 +1,10 @@
 #include "PartsFixture.h"
 
 #include "common/state/AppState.h"
+#include "platform/dao/Recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 PartsFixture::PartsFixture()
 {
@@ -26,4 +30,31 @@ PartsFixture::~PartsFixture()
 void PartsFixture::SetDefaultUnit(const QString &unitType, const QString &unit)
 {
     settings::SaveSetting(QStringLiteral("Default Units 440"), unitType, unit);
+}
+
+QLineEdit *PartsFixture::Box(QWidget *window, const char *name)
+{
+    return window->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+QComboBox *PartsFixture::List(QWidget *window, const char *name)
+{
+    return window->findChild<QComboBox *>(QLatin1String(name));
+}
+
+bool PartsFixture::Shown(QWidget *window, const char *name)
+{
+    return !window->findChild<QWidget *>(QLatin1String(name))->isHidden();
+}
+
+void PartsFixture::SelectUnit(QComboBox *list, const char *unit)
+{
+    list->setCurrentIndex(list->findText(QLatin1String(unit), Qt::MatchStartsWith));
+}
+
+dao::Recordset &PartsFixture::SeekRow(std::unique_ptr<dao::Recordset> &table, std::int32_t key)
+{
+    table->Seek(QStringLiteral("="), {key});
+    EXPECT_FALSE(table->NoMatch()) << key;
+    return *table;
 }

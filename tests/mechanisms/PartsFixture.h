@@ -1,11 +1,20 @@
 #pragma once
 // A program folder with the shipped unit table and an empty projects database, a settings store of its
-// own with metric default units, and the shared flags put back after each test.
+// own with metric default units, the shared flags put back after each test, and probes of the windows.
 #include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 
 #include <QTemporaryDir>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+namespace dao {
+class Recordset;
+}
 
 class PartsFixture : public ::testing::Test {
 protected:
@@ -13,6 +22,16 @@ protected:
     ~PartsFixture() override;
 
     static void SetDefaultUnit(const QString &unitType, const QString &unit);
+
+    // Controls of a window under test, by name.
+    static QLineEdit *Box(QWidget *window, const char *name);
+    static QComboBox *List(QWidget *window, const char *name);
+    // Not hidden by the window's own layout (the window itself need not be shown).
+    static bool Shown(QWidget *window, const char *name);
+    // Selects the entry of a unit list that begins with `unit`.
+    static void SelectUnit(QComboBox *list, const char *unit);
+    // The shared recordset sought to the row of that key (a test failure when there is none).
+    static dao::Recordset &SeekRow(std::unique_ptr<dao::Recordset> &table, std::int32_t key);
 
 private:
     QTemporaryDir settingsDir_;

@@ -28,19 +28,10 @@ protected:
         return editor;
     }
 
-    static QLineEdit *Box(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
     static QLabel *Label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
     static QRadioButton *Option(QWidget *w, int i)
     {
         return w->findChild<QRadioButton *>(QStringLiteral("optDefinedBy(%1)").arg(i));
-    }
-    static bool Shown(QWidget *w, const char *name) { return !w->findChild<QWidget *>(QLatin1String(name))->isHidden(); }
-
-    static dao::Recordset &Seek(std::unique_ptr<dao::Recordset> &table, std::int32_t id)
-    {
-        table->Seek(QStringLiteral("="), {id});
-        EXPECT_FALSE(table->NoMatch()) << id;
-        return *table;
     }
 
     ui::TestDialogs dialogs;
@@ -59,8 +50,8 @@ TEST_F(CoreRollWindowTest, NewMechanismShowsDefaultsAndLoadCouplingExitReportsVa
     EXPECT_EQ(Box(editor.get(), "txtJ")->text(), "0.0");
     EXPECT_EQ(Box(editor.get(), "txtCount")->text(), "1");
     EXPECT_EQ(Box(editor.get(), "txtEff")->text(), "90");
-    EXPECT_EQ(editor->findChild<QComboBox *>("cmbJUnits")->currentText().trimmed(), "kg-m^2");
-    EXPECT_EQ(editor->findChild<QComboBox *>("cmbODUnits")->currentText().trimmed(), "mm");
+    EXPECT_EQ(List(editor.get(), "cmbJUnits")->currentText().trimmed(), "kg-m^2");
+    EXPECT_EQ(List(editor.get(), "cmbODUnits")->currentText().trimmed(), "mm");
     EXPECT_EQ(editor->CylinderID(), -1);
 
     editor->show();
@@ -143,7 +134,7 @@ TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
     const std::int32_t id = editor->CylinderID();
     ASSERT_NE(id, -1);
 
-    dao::Recordset &row = Seek(Databases().tblPinions, id);
+    dao::Recordset &row = SeekRow(Databases().tblPinions, id);
     EXPECT_EQ(row.Get("strCylinderType").toString(), "Pinion");
     EXPECT_EQ(row.Get("lngMechID").toInt(), 7);
     EXPECT_EQ(row.Get("strDefinedBy").toString(), "Define by weight and dimensions");
@@ -184,7 +175,7 @@ TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMult
     Box(editor.get(), "txtCount")->setText(QStringLiteral("2"));
     editor->FormSave();
     EXPECT_EQ(Label(editor.get(), "lblJView")->text(), "1.235E-04");
-    dao::Recordset &row = Seek(Databases().tblConveyorRolls, editor->CylinderID());
+    dao::Recordset &row = SeekRow(Databases().tblConveyorRolls, editor->CylinderID());
     EXPECT_FLOAT_EQ(row.Get("sngJ").toFloat(), 1.235e-4f);
 
     Flags().NewMechanism = false;
@@ -272,6 +263,6 @@ TEST_F(CoreRollWindowTest, DensityButtonsOpenTheListForTheirOwnRow)
     });
     rolls->findChild<QPushButton *>("cmdPCoreDensity")->click();
     EXPECT_EQ(Box(rolls.get(), "cmbPCore")->text(), "2700");
-    EXPECT_EQ(rolls->findChild<QComboBox *>("cmbPCoreUnits")->currentText().trimmed(), "lb/in^3");
+    EXPECT_EQ(List(rolls.get(), "cmbPCoreUnits")->currentText().trimmed(), "lb/in^3");
     EXPECT_EQ(Box(rolls.get(), "cmbP")->text(), "0.0") << "the shell density is left alone";
 }
