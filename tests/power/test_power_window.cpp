@@ -1,0 +1,352 @@
+// The power supply sizing window and its percent-rated-power dialog, driven through their controls.
+#include "PowerFixture.h"
+
+#include "common/errors/ErrorReportCapture.h"
+#include "power/PowerSupplyWindowRules.h"
+#include "power/frmEditPercents.h"
+#include "power/frmPowerSupplySize.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+class PowerWindow : public power_fixture::PowerProject {
+protected:
+    PowerWindow()
+    {
+        // Drive families in display order: two offered, one not sized here, one not domestic, one of no group.
+        AddAmpType(QStringLiteral("I"), QStringLiteral("I electric-cylinder drives"), true, 5);
+        AddAmpType(QStringLiteral("G"), QStringLiteral("G compact servo drives 230 V"), true, 10);
+        AddAmpType(QStringLiteral("K"), QStringLiteral("K drives"), false, 15);
+        AddAmpType(QStringLiteral("LMYZ"), QStringLiteral("L, M, Y and Z servo drives"), true, 20);
+        AddAmpType(QStringLiteral("ZZ"), QStringLiteral("Other drives"), true, 30);
+        AddAmp(2, {{QStringLiteral("strDriveType"), QStringLiteral("G")},
+                   {QStringLiteral("sngVBusMax"), 320.0},
+                   {QStringLiteral("sngCapEn230"), 10.0}});
+        AddServoSystem(2, 1, 2, true, {{QStringLiteral("SysVoltage"), 230.0}});
+        Databases().tblProjects->Seek(QStringLiteral("="), {projectId_});
+    }
+
+    void AddAmpType(const QString &code, const QString &description, bool domestic, int order)
+    {
+        fixtures::AddRow(Catalog(), QStringLiteral("AmpTypes"),
+                         {{QStringLiteral("AmpType"), code}, {QStringLiteral("AmpTypeDesc"), description},
+                          {QStringLiteral("DomesticAmp"), domestic}, {QStringLiteral("DisplayOrder"), order}});
+    }
+
+    std::unique_ptr<frmPowerSupplySize> Open(QObject *caller = nullptr)
+    {
+        auto window = std::make_unique<frmPowerSupplySize>();
+        window->setProperty("strProjectName", QStringLiteral("Project"));
+        window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
+        window->show();
+        return window;
+    }
+
+    template <typename T>
+    static T *Control(const QWidget &window, const char *name)
+    {
+        T *control = window.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static QTreeWidget *List(const QWidget &w) { return Control<QTreeWidget>(w, "lvMechanisms"); }
+    static QString Label(const QWidget &w, const char *name) { return Control<QLabel>(w, name)->text(); }
+
+    static void Choose(const QWidget &w, const char *option) { Control<QRadioButton>(w, option)->setChecked(true); }
+
+    static void ChooseFamily(const QWidget &w, const QString &code)
+    {
+        auto *codes = Control<QComboBox>(w, "cmbDriveType");
+        Control<QComboBox>(w, "cmbAmpTypeDesc")->setCurrentIndex(codes->findText(code));
+    }
+
+    static void SelectRows(const QWidget &w, std::initializer_list<int> rows)
+    {
+        QTreeWidget *list = List(w);
+        list->clearSelection();
+        for (int row : rows)
+            list->topLevelItem(row)->setSelected(true);
+    }
+
+    static void LeaveBox(QLineEdit *box, const QString &text)
+    {
+        box->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+
+    QVariant ProjectValue(const char *column)
+    {
+        auto row = Projects().OpenRecordset(QStringLiteral("SELECT * FROM Projects WHERE ProjectID = ?"),
+                                            dao::RecordsetType::Snapshot, {projectId_});
+        return row->Get(QLatin1String(column));
+    }
+};
+
+TEST_F(PowerWindow, OpensWithDefaultsAndGetsSavedChoicesBackInEitherLanguage)
+{
+    {
+        auto window = Open();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Power supply sizing"));
+        EXPECT_EQ(Label(*window, "lblProjectName"), QStringLiteral("Project"));
+        EXPECT_EQ(Control<QLineEdit>(*window, "txtPctDutyCycle")->text(), QStringLiteral("10.0"));
+        EXPECT_TRUE(Control<QRadioButton>(*window, "optRegenerationBy(1)")->isChecked());
+        EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(1)")->isChecked());
+        auto *families = Control<QComboBox>(*window, "cmbAmpTypeDesc");
+        ASSERT_EQ(families->count(), 3);   // not the cylinder drives, not the foreign ones
+        EXPECT_EQ(families->itemText(0), QStringLiteral("G compact servo drives 230 V"));
+        EXPECT_EQ(window->AmpType(), QStringLiteral("G"));
+
+        Choose(*window, "optBusPowerBy(3)");
+        Choose(*window, "optRegenerationBy(0)");
+        Control<QLineEdit>(*window, "txtPctDutyCycle")->setText(QStringLiteral("20.0"));
+        window->cmdSave_Click();
+    }
+    EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Maximum rated system power"));
+    EXPECT_EQ(ProjectValue("strRegenType").toString(), QStringLiteral("Simultaneous peak deceleration"));
+    EXPECT_FLOAT_EQ(ProjectValue("sngDutyCycle").toFloat(), 20.0f);
+
+    Flags().LanguageOffset = 20000;
+    auto window = Open();
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(3)")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optRegenerationBy(0)")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(*window, "txtPctDutyCycle")->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Netzteilauslegung"));
+}
+
+TEST_F(PowerWindow, DriveFamilyDecidesTheListAndWhatTheWindowSays)
+{
+    AddAxis(QStringLiteral("G one"), 2);
+    AddAxis(QStringLiteral("G two"), 2);
+    AddAxis(QStringLiteral("M axis"), 1);
+    auto window = Open();
+    QTreeWidget *list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("0"));
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("0.0"));
+    EXPECT_TRUE(Control<QWidget>(*window, "fraNote")->isVisibleTo(window.get()));
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    SelectRows(*window, {0});
+    EXPECT_TRUE(Label(*window, "lblNotice1").contains(QStringLiteral("DC link")));
+    SelectRows(*window, {0, 1});
+    EXPECT_EQ(Label(*window, "lblNotice1"), QStringLiteral("Requires interconnections of D.C. bus power supplies."));
+    EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("2"));
+    EXPECT_EQ(List(*window)->selectedItems().size(), 2);
+
+    ChooseFamily(*window, QStringLiteral("LMYZ"));
+    list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("M axis"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("System 1"));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("0"));
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(Control<QWidget>(*window, "lblNotice2")->isVisibleTo(window.get()));
+    EXPECT_EQ(Label(*window, "lblNotice2"), PowerSupply::kSeparateNotice);
+    EXPECT_TRUE(Control<QWidget>(*window, "lblOneRowInstructions")->isVisibleTo(window.get()));
+    EXPECT_FALSE(Control<QWidget>(*window, "lblDefaultInstructions")->isVisibleTo(window.get()));
+
+    ChooseFamily(*window, QStringLiteral("G"));
+    EXPECT_EQ(Label(*window, "lblNotice1"), QStringLiteral("Requires interconnections of D.C. bus power supplies."));
+    EXPECT_EQ(List(*window)->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    ChooseFamily(*window, QStringLiteral("ZZ"));
+    EXPECT_FALSE(Control<QWidget>(*window, "fraNote")->isVisibleTo(window.get()));
+    EXPECT_EQ(List(*window)->topLevelItemCount(), 0);
+}
+
+TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
+{
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(3)");
+    Choose(*window, "optRegenerationBy(0)");
+    SelectRows(*window, {0});
+    QTreeWidget *list = List(*window);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("100.0"));
+    EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("400.0"));
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+    EXPECT_EQ(Label(*window, "lblKvaSys"), QStringLiteral("533.3"));
+    EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("106.0"));
+    EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
+    EXPECT_EQ(Label(*window, "lblResRegen"), QStringLiteral("118.7"));
+}
+
+TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
+{
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(3)");
+    Choose(*window, "optRegenerationBy(0)");
+    SelectRows(*window, {0});
+    auto *box = Control<QLineEdit>(*window, "txtPctDutyCycle");
+
+    LeaveBox(box, QStringLiteral("50"));
+    EXPECT_EQ(box->text(), QStringLiteral("50.0"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1"));   // five times the 10 % figure
+
+    for (const QString &text : {QStringLiteral("50.1"), QStringLiteral("0.09"), QStringLiteral(".")}) {
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        LeaveBox(box, text);
+        ASSERT_FALSE(dialogs_.Shown().empty());
+        EXPECT_EQ(dialogs_.Shown().back().text, QStringLiteral("Duty cycle must be between 0.1 and 50.0 %"));
+        EXPECT_EQ(dialogs_.Shown().back().title, QStringLiteral("Data out of valid range"));
+        EXPECT_EQ(box->text(), QStringLiteral("10.0")) << text.toStdString();
+        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1"));   // no recalculation
+    }
+    LeaveBox(box, QString());
+    EXPECT_EQ(box->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("106.0"));
+}
+
+TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
+{
+    Databases().tblProjects->Edit();
+    Databases().tblProjects->Set(QStringLiteral("sngDutyCycle"), 10.0);
+    Databases().tblProjects->Set(QStringLiteral("strBusPowerBy"), QStringLiteral("Custom"));
+    Databases().tblProjects->Update();
+    AddAxis(QStringLiteral("A"), 2, {{QStringLiteral("sngPercentPower"), 0.5}});
+
+    auto window = Open();   // no dialog while loading
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(4)")->isChecked());
+    SelectRows(*window, {0});
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("200.0"));
+
+    Choose(*window, "optBusPowerBy(3)");
+    QStringList listed;
+    dialogs_.QueueModal(QStringLiteral("frmEditPercents"), [&](QWidget *dialog) {
+        auto *entries = dialog->findChild<QListWidget *>(QStringLiteral("lstMechanisms"));
+        for (int i = 0; i < entries->count(); ++i)
+            listed << entries->item(i)->text();
+    });
+    Choose(*window, "optBusPowerBy(4)");
+    EXPECT_EQ(listed, QStringList({QStringLiteral("A\t100.0")}));   // the last calculation's percentage
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+}
+
+TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
+{
+    QWidget caller;
+    caller.hide();
+    auto window = Open(&caller);
+    Choose(*window, "optBusPowerBy(2)");
+    window->cmdExit_Click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(caller.isVisible());
+    EXPECT_EQ(window->frmCallingForm(), nullptr);
+    EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
+}
+
+TEST_F(PowerWindow, PrintNeedsASelectedRow)
+{
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    window->cmdPrint_Click();   // nothing selected: nothing happens
+    EXPECT_TRUE(dialogs_.Shown().empty());
+
+    SelectRows(*window, {0});
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    window->cmdPrint_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("cmdPrint_Click in frmPowerSupplySize"));
+}
+
+class PercentDialog : public PowerWindow {
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"A", "B", "C"})
+            ids_.push_back(AddAxis(QLatin1String(name), 2));
+        window_ = Open();
+        Choose(*window_, "optBusPowerBy(3)");
+    }
+
+    static QStringList Entries(const frmEditPercents &dialog)
+    {
+        QStringList texts;
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"));
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    static void ChooseEntry(frmEditPercents &dialog, int row)
+    {
+        dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"))->item(row)->setSelected(true);
+    }
+
+    std::vector<std::int32_t> ids_;
+    std::unique_ptr<frmPowerSupplySize> window_;
+};
+
+TEST_F(PercentDialog, ListsTheSelectedAxesInListOrder)
+{
+    SelectRows(*window_, {1, 2});
+    frmEditPercents dialog(*window_);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit percent rated power"));
+    EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("B\t100.0"), QStringLiteral("C\t100.0")}));
+
+    SelectRows(*window_, {});
+    frmEditPercents empty(*window_);
+    EXPECT_TRUE(Entries(empty).isEmpty());
+}
+
+TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
+{
+    SelectRows(*window_, {1});
+    struct Case {
+        const char *typed;
+        float stored;
+    };
+    for (const Case &c : {Case{"45.678", 0.457f}, Case{"", 0.0f}, Case{"-20", -0.2f}, Case{"150", 1.5f}}) {
+        frmEditPercents dialog(*window_);
+        ChooseEntry(dialog, 0);
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+        EXPECT_EQ(box->text(), QStringLiteral("100.0"));
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblMechanism"))->text(), QStringLiteral("B"));
+        LeaveBox(box, QString::fromLatin1(c.typed));
+        EXPECT_NEAR(Stored(ids_[1], "sngPercentPower").toFloat(), c.stored, 1e-6f) << c.typed;
+        if (QByteArray(c.typed) == "45.678") {
+            EXPECT_EQ(box->text(), QStringLiteral("45.7"));
+            EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("B\t45.7")}));
+            EXPECT_TRUE(dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"))->selectedItems().isEmpty());
+            EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblMechanism"))->text(), QStringLiteral("B"));
+        }
+        if (QByteArray(c.typed).isEmpty()) {
+            EXPECT_EQ(box->text(), QStringLiteral("0.0"));
+        }
+        // The power supply window puts the maximum rated power back for the next case.
+        Choose(*window_, "optBusPowerBy(2)");
+        Choose(*window_, "optBusPowerBy(3)");
+    }
+}
+
+TEST_F(PercentDialog, NothingIsStoredWithoutAChosenMechanism)
+{
+    SelectRows(*window_, {0});
+    frmEditPercents dialog(*window_);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+    LeaveBox(box, QString());
+    EXPECT_FLOAT_EQ(Stored(ids_[0], "sngPercentPower").toFloat(), 1.0f);
+
+    // A lone separator is no number: the box shows the stored value again and nothing changes.
+    ChooseEntry(dialog, 0);
+    LeaveBox(box, QStringLiteral("."));
+    EXPECT_EQ(box->text(), QStringLiteral("100.0"));
+    EXPECT_FLOAT_EQ(Stored(ids_[0], "sngPercentPower").toFloat(), 1.0f);
+}
+
+} // namespace
