@@ -9,7 +9,9 @@
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,4 +267,29 @@ TEST_F(CoreRollWindowTest, DensityButtonsOpenTheListForTheirOwnRow)
     EXPECT_EQ(Box(rolls.get(), "cmbPCore")->text(), "2700");
     EXPECT_EQ(List(rolls.get(), "cmbPCoreUnits")->currentText().trimmed(), "lb/in^3");
     EXPECT_EQ(Box(rolls.get(), "cmbP")->text(), "0.0") << "the shell density is left alone";
+}
+
+TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
+{
+    Flags().NewMechanism = true;
+    auto rolls = Editor("Driven Rolls");
+    rolls->FormShow();
+    rolls->show();
+    auto leave = [](QLineEdit *box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    };
+    const std::pair<const char *, const char *> counts[] = {{"", "1"}, {"1001", "1000"}, {"0", "0"}};
+    for (const auto &[typed, kept] : counts) {
+        Box(rolls.get(), "txtCount")->setText(QLatin1String(typed));
+        leave(Box(rolls.get(), "txtCount"));
+        EXPECT_EQ(Box(rolls.get(), "txtCount")->text(), QLatin1String(kept)) << typed;
+    }
+    QLineEdit *friction = Box(rolls.get(), "txtTqFrict");
+    friction->setText(QStringLiteral("-"));
+    leave(friction);
+    EXPECT_EQ(friction->text(), "0.0");
+    friction->setText(QStringLiteral("1.5"));
+    leave(friction);
+    EXPECT_EQ(friction->text(), "1.5");
 }
