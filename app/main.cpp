@@ -1,4 +1,7 @@
 #include "devtools/frmUnitsTest.h"
+#include "mechanisms/parts/RegisterPartWindows.h"
+#include "mechanisms/picklists/RegisterPickListWindows.h"
+#include "power/frmPowerSupplySize.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
 #include "reports/setup/ReportSetup.h"
@@ -13,5 +16,8 @@ int main(int argc, char **argv)
     RegisterUnitsTestWindows();
     mdlSystemTypes::RegisterSystemTypeWindows();
     reports::RegisterReportWindows();
+    RegisterPartWindows();
+    RegisterPickListWindows();
+    RegisterPowerWindows();
     return RunProgram(argc, argv);
 }
