@@ -82,11 +82,11 @@ QStringList ReportFormulas(const ReportInputs &in)
     };
 }
 
-QString ReportSelectionCriteria(const std::vector<std::int32_t> &mechIds)
+QString ReportSelectionCriteria(std::size_t count)
 {
     QStringList conditions;
-    for (std::int32_t id : mechIds)
-        conditions << QStringLiteral("Leadscrews.Mechid = ") + QString::number(id);
+    for (std::size_t i = 0; i < count; ++i)
+        conditions << QStringLiteral("Leadscrews.Mechid = ?");
     return conditions.join(QStringLiteral(" OR "));
 }
 

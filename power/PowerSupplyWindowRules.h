@@ -58,7 +58,8 @@ struct ReportInputs {
 // The report's named values, in their order ("BusPowerBy=...", ..., "PreparedForPhone=...").
 QStringList ReportFormulas(const ReportInputs &in);
 
-// "Leadscrews.Mechid = 3 OR Leadscrews.Mechid = 7" for the selected mechanisms, in list order.
-QString ReportSelectionCriteria(const std::vector<std::int32_t> &mechIds);
+// "Leadscrews.Mechid = ? OR Leadscrews.Mechid = ?" for `count` selected mechanisms, whose identifiers are
+// bound in list order.
+QString ReportSelectionCriteria(std::size_t count);
 
 } // namespace PowerSupply

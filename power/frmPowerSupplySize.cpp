@@ -21,11 +21,14 @@
 #include "power/PowerSupplyWindowRules.h"
 #include "power/ProjectMechanisms.h"
 #include "power/frmEditPercents.h"
+#include "reports/engine/PDFReport.h"
+#include "reports/setup/ReportSetup.h"
 #include "search/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -480,13 +483,76 @@ void frmPowerSupplySize::closeEvent(QCloseEvent *event)
 
 void frmPowerSupplySize::cmdPrint_Click()
 {
-    if (SelectedRowCount() == 0)
+    std::vector<std::int32_t> selectedIds;
+    for (const ListRow &row : ListRows())
+        if (row.selected)
+            selectedIds.push_back(row.mechId);
+    if (selectedIds.empty())
         return;
-    // The report engine that prints "powersz.rpt" is not part of this build yet.
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [] {
-        throw AppError(ErrorNumbers::InternalError,
-                       QStringLiteral("The power supply report is not available in this version."));
+    if (!reports::ReportSetupConfirm(this))
+        return;
+
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
+        PDFReport report;
+        report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
+        report.setDatabaseFileName(QStringLiteral("mech.mdb"));
+        report.setReportFile(QStringLiteral("powersz.rpt"));
+        const QStringList formulas = PowerSupply::ReportFormulas(ReportInputs());
+        for (int i = 0; i < formulas.size(); ++i)
+            report.setFormulas(i, formulas[i]);
+        report.setRecordSelectionCriteria(PowerSupply::ReportSelectionCriteria(selectedIds.size()));
+        QVariantList ids;
+        for (std::int32_t id : selectedIds)
+            ids << id;
+        report.setRecordSelectionParameters(ids);
+        report.setOutputFilename(QStringLiteral("PowerSupplySizing.pdf"));
+
+        const QString path = Program().AppFolder + report.OutputFilename();
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
+                                      "Please close the PowerSupplySizing.PDF file in your Acrobat Reader."),
+                       ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
+            return;
+        }
+        if (!report.PDFInitialize(path))
+            return;
+        report.ReportPrint();   // a failed step has been shown to the user
+        report.PDFClose();
+        report.PDFDisplay();
     });
+}
+
+PowerSupply::ReportInputs frmPowerSupplySize::ReportInputs() const
+{
+    PowerSupply::ReportInputs in;
+    for (const QRadioButton *option : optBusPowerBy_)
+        if (option->isChecked())
+            in.busPowerByCaption = option->text();
+    const auto simultaneous = std::size_t(PowerSupply::RegenerationBy::SimultaneousPeak);
+    const auto profile = std::size_t(PowerSupply::RegenerationBy::Profile);
+    in.simultaneousPeak = optRegenerationBy_[simultaneous]->isChecked();
+    in.simultaneousCaption = optRegenerationBy_[simultaneous]->text();
+    in.profileCaption = optRegenerationBy_[profile]->text();
+    in.dutyCycleText = txtPctDutyCycle_->text();
+    in.busWatts = lblBusWatts_->text();
+    in.vaWatts = lblKvaSys_->text();
+    in.regenWatts = lblRegenWatts_->text();
+    in.maxResistance = lblResRegen_->text();
+    in.regenWattsPeak = lblWattsPeak_->text();
+    in.axes = lblAxes_->text();
+    in.projectName = lblProjectName_->text();
+    const reports::ReportSetupState &setup = reports::ReportSetup();
+    in.preparedByName = setup.PreparedByName;
+    in.preparedByCompany = setup.PreparedByCompany;
+    in.preparedByAddress1 = setup.PreparedByAddress1;
+    in.preparedByAddress2 = setup.PreparedByAddress2;
+    in.preparedByPhone = setup.PreparedByPhone;
+    in.preparedForName = setup.PreparedForName;
+    in.preparedForCompany = setup.PreparedForCompany;
+    in.preparedForAddress = setup.PreparedForAddress;
+    in.preparedForAddress2 = setup.PreparedForAddress2;
+    in.preparedForPhone = setup.PreparedForPhone;
+    return in;
 }
 
 void RegisterPowerWindows()

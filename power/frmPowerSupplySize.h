@@ -22,6 +22,7 @@ class QTreeWidget;
 namespace PowerSupply {
 struct Choices;
 struct Pass;
+struct ReportInputs;
 }
 
 class frmPowerSupplySize : public QWidget {
@@ -81,6 +82,8 @@ private:
     bool RowSelected(int row) const;
     int SelectedRowCount() const;
     void ShowPass(const PowerSupply::Pass &pass);
+    // What the report prints from the window's choices and results and the report setup dialog.
+    PowerSupply::ReportInputs ReportInputs() const;
 
     QString projectName_;
     QPointer<QObject> callingForm_;

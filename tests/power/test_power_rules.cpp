@@ -78,8 +78,8 @@ TEST(PowerWindowRules, ReportValuesAndSelection)
     in.simultaneousPeak = false;
     EXPECT_EQ(ReportFormulas(in)[1], QStringLiteral("RegenBy=Duviri profile"));
 
-    EXPECT_EQ(ReportSelectionCriteria({3, 7}), QStringLiteral("Leadscrews.Mechid = 3 OR Leadscrews.Mechid = 7"));
-    EXPECT_EQ(ReportSelectionCriteria({3}), QStringLiteral("Leadscrews.Mechid = 3"));
+    EXPECT_EQ(ReportSelectionCriteria(2), QStringLiteral("Leadscrews.Mechid = ? OR Leadscrews.Mechid = ?"));
+    EXPECT_EQ(ReportSelectionCriteria(1), QStringLiteral("Leadscrews.Mechid = ?"));
 }
 
 } // namespace

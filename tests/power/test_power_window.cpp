@@ -1,17 +1,19 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "PowerFixture.h"
 
-#include "common/errors/ErrorReportCapture.h"
 #include "power/PowerSupplyWindowRules.h"
 #include "power/frmEditPercents.h"
 #include "power/frmPowerSupplySize.h"
+#include "platform/shell/Desktop.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -249,19 +251,30 @@ TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
     EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
 }
 
-TEST_F(PowerWindow, PrintNeedsASelectedRow)
+TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
 {
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    const QString output = folder_.File(QStringLiteral("PowerSupplySizing.pdf"));
     AddAxis(QStringLiteral("A"), 2);
     auto window = Open();
-    window->cmdPrint_Click();   // nothing selected: nothing happens
+    desktop::ScopedOpenRecorder opener;
+
+    window->cmdPrint_Click();   // nothing selected: no dialog, no document
     EXPECT_TRUE(dialogs_.Shown().empty());
+    EXPECT_FALSE(QFile::exists(output));
 
     SelectRows(*window, {0});
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+        setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+    });
     window->cmdPrint_Click();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, QStringLiteral("cmdPrint_Click in frmPowerSupplySize"));
+    for (const ui::ShownBox &box : dialogs_.Shown())   // a failed report step shows a message
+        EXPECT_NE(box.kind, ui::BoxKind::Message) << box.text.toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+    ASSERT_EQ(opener.Requests().size(), 1);
+    EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf"))) << opener.Requests()[0].toStdString();
 }
 
 class PercentDialog : public PowerWindow {
