@@ -7,19 +7,6 @@ endif()
 
 set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# One precompiled header of the standard library and the Qt headers used almost everywhere,
-# compiled once and reused by every target that calls qv_use_pch().
-function(qv_add_pch_host)
-  add_library(qv_pch_host STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
-  target_link_libraries(qv_pch_host PUBLIC Qt6::Widgets)
-  target_compile_options(qv_pch_host PRIVATE ${QV_WARNINGS})
-  target_precompile_headers(qv_pch_host PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qv_pch.h)
-endfunction()
-
-function(qv_use_pch target)
-  target_precompile_headers(${target} REUSE_FROM qv_pch_host)
-endfunction()
-
 # qv_add_library(name SOURCES ... [DEPS ...]): a static library of one area.
 function(qv_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -27,7 +14,6 @@ function(qv_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
-  qv_use_pch(${name})
 endfunction()
 
 # qv_add_gtest(name SOURCES ... [DEPS ...]): one GoogleTest executable registered with CTest.
@@ -39,7 +25,6 @@ function(qv_add_gtest name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_main)
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
-  qv_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -10,6 +10,8 @@
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include <QString>
+#include <QWidget>
 
 namespace mdlCode {
 namespace {

@@ -5,6 +5,8 @@
 #include "common/tags/TagValue.h"
 #include "common/units/ValueConvert.h"
 #include "platform/dao/Recordset.h"
+#include <QString>
+#include <QWidget>
 
 namespace SearchCode {
 

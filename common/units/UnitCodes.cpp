@@ -1,6 +1,7 @@
 #include "common/units/UnitCodes.h"
 
 #include "common/state/AppState.h"
+#include <QStringList>
 
 namespace Units {
 namespace {

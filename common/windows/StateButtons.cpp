@@ -3,6 +3,8 @@
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/win/WinServices.h"
+#include <QString>
+#include <QWidget>
 
 namespace mdlButtons {
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace mdlCode {

@@ -5,6 +5,8 @@
 #include "mechanisms/picklists/PickListForms.h"
 
 #include <QDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <memory>
 

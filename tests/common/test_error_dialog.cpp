@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 using namespace mdlErrorHandling;
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <memory>
+#include <QPushButton>
 
 namespace {
 
