@@ -4,6 +4,7 @@
 #include "power/frmPowerSupplySize.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
+#include "search/windows/RegisterSizingWindows.h"
 #include "reports/setup/ReportSetup.h"
 #include "shell/Startup.h"
 #include "system_types/frmutil.h"
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     RegisterPartWindows();
     RegisterPickListWindows();
     RegisterPowerWindows();
+    RegisterSizingWindows();
     return RunProgram(argc, argv);
 }

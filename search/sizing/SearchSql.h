@@ -1,0 +1,21 @@
+#pragma once
+// The statement that selects a search's candidate systems: a condition on the selected system types,
+// written from integer ids only, wrapped in a select over the servo or the step systems table.
+#include "search/sizing/TypeLists.h"
+
+namespace Sizing {
+
+// "SystemTypeID = 7 OR SystemTypeID = 3" for the selected items, top to bottom; empty when none is selected.
+QString CriteriaBuild(const TypeList &list);
+
+// The condition the search uses: the built one, or "SystemID = -1" (no system) when it is empty.
+QString WhereOrNone(const QString &built);
+
+// "SELECT * FROM StepSystems WHERE " or "SELECT * FROM Systems WHERE ", then the condition.
+QString SearchFilterSQL(bool sizingSteppers, const QString &where);
+
+// The list whose selection names the family's types: linear mode uses the linear list, otherwise the
+// family's own; nullptr for a code that is no family (the window then keeps its last condition).
+const TypeList *FamilyList(const TypeLists &lists, const FamilyState &family);
+
+} // namespace Sizing

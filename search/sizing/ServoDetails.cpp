@@ -1,0 +1,225 @@
+#include "search/sizing/ServoDetails.h"
+
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "engineering/ProfilePoint.h"
+#include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "platform/settings/Settings.h"
+#include "search/SearchCode.h"
+
+namespace Sizing {
+
+namespace {
+
+using Equations::RowValues::Shared;
+
+float Single(const dao::Recordset &row, const char *column)
+{
+    const dao::Value v = row.Get(QLatin1String(column));
+    return dao::IsNull(v) ? 0.0f : dao::ToSingle(v);
+}
+
+QString Digits(float value, int digits)
+{
+    return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+}
+
+QString Margin(float ratio)
+{
+    return Digits(mdlCode::MarginPercent(ratio), 3);
+}
+
+QString DisplayUnit(const char *key, const char *fallback)
+{
+    const QString stored = settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(key));
+    return Units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
+}
+
+} // namespace
+
+AltTempCurve AltTempCheck(std::int32_t systemId)
+{
+    AltTempCurve curve;
+    auto rs = Shared(Databases().dbSystems)
+                  .OpenRecordset(QStringLiteral("SELECT DISTINCT AltTemp FROM AltTempCurves WHERE SystemID = ?"),
+                                 dao::RecordsetType::Snapshot, {systemId});
+    if (rs->RecordCount() > 0) {
+        rs->MoveFirst();
+        const dao::Value rise = rs->Get(QStringLiteral("AltTemp"));
+        curve.present = true;
+        curve.rise = dao::IsNull(rise) ? 80 : dao::ToLong(rise);
+    }
+    return curve;
+}
+
+bool RotaryMechanism(const QVariant &mechType)
+{
+    if (dao::IsNull(mechType))
+        return false;
+    const QString kind = mechType.toString();
+    return kind == mdlInternational::LoadEnglishString(3050) || kind == mdlInternational::LoadEnglishString(3051);
+}
+
+DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchFilters &f, const AltTempCurve &altTemp)
+{
+    SharedDatabases &d = Databases();
+    DetailFigures out;
+    auto row = Shared(d.dbSystems).OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
+                                                 dao::RecordsetType::Dynaset, {systemId});
+    if (row->RecordCount() == 0) {
+        out.message = 2602;
+        return out;
+    }
+    row->MoveFirst();
+    const QString systemName = row->Get(QStringLiteral("SystemName")).toString();
+    const bool motorOnly = IsMotorOnlyName(systemName);
+    const bool resolver = !motorOnly && f.ResolverActive && f.FeedbackFilterActive;
+    const bool brake = motorOnly ? f.ADBrakeFilter : f.BrakeFilterActive;
+    const bool seal = !motorOnly && f.ShaftSealFilterActive;
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+
+    if (usesProfile && mechanism.Get(QStringLiteral("MechType")).toString() == mdlInternational::LoadEnglishString(3048)) {
+        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    } else if (usesProfile) {
+        std::optional<int> feedback;
+        if (!motorOnly && f.FeedbackFilterActive)
+            feedback = f.SelectedFeedbackFilter;
+        SearchCode::ServoComplexCalculate(*row, resolver, brake, seal, feedback);
+        mdlCode::ServoSystemProfileRecalculate(systemId, seal, brake, resolver);
+    } else {
+        SearchCode::ServoSimpleCalculate(*row);
+    }
+
+    dao::Recordset &systems = Shared(d.tblSystems);
+    systems.SetIndex(QStringLiteral("Primary"));
+    systems.Seek(QStringLiteral("="), {systemId});
+    dao::Recordset &motors = Shared(d.tblMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    const dao::Value motorId = row->Get(QStringLiteral("MotorID"));
+    motors.Seek(QStringLiteral("="), {dao::IsNull(motorId) ? -1 : dao::ToLong(motorId)});
+    if (systems.NoMatch() || motors.NoMatch()) {
+        out.message = systems.NoMatch() ? 2602 : 2586;
+        return out;
+    }
+    row->Requery();   // the recomputation wrote through another recordset when the mechanism is linear
+    row->MoveFirst();
+
+    const float kt = Single(motors, "sngKt");
+    const dao::Value mName = motors.Get(QStringLiteral("strMName"));
+    const dao::Value mType = motors.Get(QStringLiteral("strMType"));
+    out.motorOnlyMotor = !dao::IsNull(mName) && IsMotorOnlyName(mName.toString());
+    out.dcServoMotor = dao::IsNull(mType) || mType.toString() == QLatin1String("DC Servo");
+    out.currentsKnown = kt != 0.0f;
+    if (out.currentsKnown) {
+        out.peakAmp = Digits(Equations::eqnPeakCurrentWithDamping(), 4);
+        out.contAmp = Digits(Equations::eqnContCurrentWithDamping(), 4);
+        out.minVoltage = Digits(Equations::eqnVoltageAtMaxSpeed(), 4);
+        out.wtxContAmp = Digits(Equations::eqnWTXContAmpReqd(), 4);
+        out.wtxPeakAmp = Digits(Equations::eqnWTXPeakAmpReqd(), 4);
+    }
+
+    const float jm = Equations::eqnMotorInertia(resolver, brake);
+    out.ratioTc = Margin(Single(*row, "sngRatioTc"));
+    out.ratioTp = Margin(Single(*row, "sngRatioTp"));
+    out.ratioN = Margin(Single(*row, "sngRatioN"));
+    out.ratioJ = Digits(Single(*row, "sngRatioJ"), 3);
+    out.ratioPower = Margin(Single(*row, "sngRatioPower"));
+
+    const dao::Value jtrUnits = mechanism.Get(QStringLiteral("sngJTrUnits"));
+    out.jtr = Digits(Single(mechanism, "sngJTr"), 4);
+    out.inertiaUnits = dao::IsNull(jtrUnits) ? QString() : Units::DisplayUnits(jtrUnits.toString());
+    out.jm = Digits(Units::ValueConvert(jm, QStringLiteral("kg-m^2"), jtrUnits), 4);
+
+    const QString torque = DisplayUnit("Torque", "N-m");
+    const QString power = DisplayUnit("Power", "Watts");
+    const QString speed = DisplayUnit("Rotary Speed", "RPM");
+    out.torqueUnits = Units::DisplayUnits(torque);
+    out.powerUnits = Units::DisplayUnits(power);
+    out.speedUnits = Units::DisplayUnits(speed);
+    const auto toTorque = [&](float nm) { return Units::ValueConvert(nm, QStringLiteral("N-m"), torque); };
+
+    const float tcRequired = Single(*row, "sngContinuousTorqueRequired");
+    const float tpRequired = Single(*row, "sngPeakTorqueRequired");
+    out.tcAvail = Digits(toTorque(tcRequired * Single(*row, "sngRatioTc")), 4);
+    out.tpAvail = Digits(toTorque(tpRequired * Single(*row, "sngRatioTp")), 4);
+    out.tcRequired = Digits(toTorque(tcRequired), 4);
+    out.tpRequired = Digits(toTorque(tpRequired), 4);
+    if (altTemp.present) {
+        const float n = Single(*row, "sngContinuousSpeedRequired");
+        const float alt = SearchCode::NTAltTempCurveInterpolate(systemId, n, QStringLiteral("RPM"), torque, altTemp.rise);
+        const float required = toTorque(tcRequired);
+        out.tcAltAvail = Digits(alt, 4);
+        out.tcAltRequired = out.tcRequired;
+        // Nothing required: the alternate margin has no meaning and shows none.
+        out.ratioTcAlt = required != 0.0f ? Margin(alt / required) : QString();
+    }
+
+    out.powerRequired = Digits(Units::ValueConvert(Single(*row, "sngPowerRequired"), QStringLiteral("Watts"), power), 4);
+    out.powerAvail = Digits(Units::ValueConvert(Single(motors, "sngRatedPower"), QStringLiteral("Watts"), power), 4);
+    const float nMax = Single(motors, "sngNMax");
+    const float ratioN = Single(*row, "sngRatioN");
+    out.nMax = Digits(Units::ValueConvert(nMax, QStringLiteral("RPM"), speed), 4);
+    out.nRequired = ratioN != 0.0f ? Digits(Units::ValueConvert(nMax / ratioN, QStringLiteral("RPM"), speed), 4)
+                                   : NumberFormat::Picture(0.0, QStringLiteral("#0.0"));
+    out.systemName = systemName;
+    out.filled = true;
+    return out;
+}
+
+namespace {
+
+ProfilePoints MechanismPoints()
+{
+    SharedDatabases &d = Databases();
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+    const bool rotary = RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
+    const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
+    ProfilePoints points;
+    points.setParentID(Current().CurrentMechID);
+    dao::Recordset &table = Shared(d.tblProfilePoints);
+    table.SetIndex(QStringLiteral("ProfileID"));
+    points.Populate(table, Single(mechanism, "sngFt"),
+                    dao::IsNull(ftUnits) ? (rotary ? QStringLiteral("N-m") : QStringLiteral("N")) : ftUnits.toString());
+    return points;
+}
+
+} // namespace
+
+QStringList StoredProfileUnits()
+{
+    const ProfilePoints points = MechanismPoints();
+    if (points.Count() == 0)
+        return {};
+    const ProfilePoint &p = *points.begin()->point;
+    const QString torque = p.strTqRequiredUnits().trimmed().isEmpty() ? QStringLiteral("N-m") : p.strTqRequiredUnits();
+    return {p.TimeUnits(), p.SpeedUnits(), p.sngDispLUnits(), p.sngALUnits(), torque};
+}
+
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes)
+{
+    const ProfilePoints points = MechanismPoints();
+    std::vector<QStringList> rows;
+    const auto cell = [&](float value, const QString &from, int column) {
+        return Digits(Units::ValueConvert(value, from, unitCodes.value(column)), 4);
+    };
+    for (const ProfilePoints::Entry &entry : points) {
+        const ProfilePoint *p = entry.point.get();
+        rows.push_back({cell(p->Time(), p->TimeUnits(), 0), cell(p->Speed(), p->SpeedUnits(), 1),
+                        cell(p->sngDispL(), p->sngDispLUnits(), 2), cell(p->sngAl(), p->sngALUnits(), 3),
+                        cell(p->sngTqRequired(), p->strTqRequiredUnits(), 4)});
+    }
+    return rows;
+}
+
+} // namespace Sizing

@@ -1,0 +1,55 @@
+#pragma once
+// What the servo details window shows for one system: the system recomputed against the current mechanism
+// with the sizing window's filters (the results written into its catalog row), then every figure read back
+// and formatted in the user's display units.
+#include "search/sizing/SizingState.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace Sizing {
+
+struct AltTempCurve {
+    bool present = false;
+    std::int32_t rise = -1;   // degrees C; 80 when the stored rise is Null
+};
+
+// The first rise of the system's alternate-temperature curve (AltTempCurves).
+AltTempCurve AltTempCheck(std::int32_t systemId);
+
+// Kind of the mechanism's profile columns: rotary for "Rotary" and "Direct Entry".
+bool RotaryMechanism(const QVariant &mechType);
+
+struct DetailFigures {
+    bool filled = false;          // false: the system or its motor is missing; nothing to show
+    int message = 0;              // 2586 when the motor is missing, 2602 when the system is
+    QString systemName;
+    QString torqueUnits, powerUnits, speedUnits;   // display forms
+    QString tcAvail, tcRequired, ratioTc;
+    QString tcAltAvail, tcAltRequired, ratioTcAlt;
+    QString tpAvail, tpRequired, ratioTp;
+    QString nMax, nRequired, ratioN;
+    QString powerAvail, powerRequired, ratioPower;
+    QString jtr, jm, inertiaUnits, ratioJ;
+    bool motorOnlyMotor = false;  // its two currents in A RMS are shown
+    bool dcServoMotor = false;    // terminal voltage and the damped currents are shown
+    bool currentsKnown = false;   // Kt is not 0
+    QString minVoltage, contAmp, peakAmp, wtxContAmp, wtxPeakAmp;
+};
+
+// Recomputes the system (with the profile when usesProfile) and reads the figures; tblSystems and tblMotors
+// are left on the system and its motor. Errors reach the caller.
+DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchFilters &filters,
+                          const AltTempCurve &altTemp);
+
+// The profile table: one row per point (time, speed, displacement, acceleration, required torque), each
+// converted into the column's unit code and shown with four significant digits.
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes);
+
+// The units the mechanism's first profile point is stored in (time, speed, displacement, acceleration,
+// torque; the torque "N-m" until one is stored): what a column shows while the user has no default unit.
+QStringList StoredProfileUnits();
+
+} // namespace Sizing

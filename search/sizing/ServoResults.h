@@ -1,0 +1,87 @@
+#pragma once
+// The servo results list: which evaluated catalog rows it shows, in which order, with which margins and
+// colours; and what a click on a row makes current. The rows are the search's own results, re-read.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+namespace Sizing {
+
+enum class ResultClass { Pass, ExceptInertia, ExceptFoldback, Fail };
+
+struct PassFlags {
+    bool peakTorque = false, continuousTorque = false, speed = false, inertia = false, foldback = false;
+};
+
+// The first rule that holds: all five pass; all but the inertia ratio; torques and speed but not the
+// drive's foldback; anything else fails.
+ResultClass ClassOf(const PassFlags &flags);
+// The band colours (red + 256 green + 65536 blue): green, yellow, magenta, red.
+std::int32_t BandColor(ResultClass c);
+
+// The margin column of a ratio (Null as 0): MarginPercent, whole percent.
+QString MarginText(const QVariant &ratio);
+// The inertia column: the ratio itself, two decimals.
+QString InertiaRatioText(const QVariant &ratio);
+
+// Sort choices of the servo list by column key ("CTQ" 0, "PTQ" 1, "MS" 2, "POWER" 3, "MA" 4, "IR" 5); -1
+// for another key.
+int ServoSortChoice(const QString &columnKey);
+// The statement of the list: the search's own statement ordered by the sort choice's column, ascending;
+// names compare without regard to letter case.
+QString ServoResultsQuery(const QString &searchSql, int sortChoice);
+
+// What the list leaves out, from the sizing window's choices.
+struct ResultOptions {
+    bool includeObsolete = false;
+    bool preferredOnly = true;
+    bool dcServoMode = false;
+    bool brake = false, feedback = false, shaftSeal = false, voltage = false;
+    int feedbackCode = 0;
+    bool showAll = false;   // failing rows listed
+};
+
+struct ResultRow {
+    std::int32_t systemId = 0;
+    QString name;
+    QStringList cells;       // CTQ, PTQ, MS, POWER, IR
+    ResultClass resultClass = ResultClass::Fail;
+};
+
+// Opens rsSearchResults on the list's statement and reads the rows the options keep, in its order; motor
+// options are tested on tblMotors (index "MotorID"), whose position is put back.
+std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice, const ResultOptions &options);
+
+// A click on a row (or the refresh of the selected row): makes the system current (CurrentSystemID,
+// CurrentSystemName from the row's text) and positions tblSystems, tblMotors and tblAmps on the system, its
+// motor and its drive.
+struct RowSelection {
+    int message = 0;             // 0, or the text to show (2602 system gone, 2586 motor, 2594 drive missing)
+    bool motorSpecs = false;     // the specification buttons that apply
+    bool ampSpecs = false;
+    bool motorSpecsHidden = false;  // the motor button is to be hidden (its motor is missing)
+    bool ampSpecsHidden = false;
+    bool complete = false;       // every row was found: the row buttons apply
+};
+RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh);
+
+// The system id in a row key "LV123"; -1 when it holds none.
+std::int32_t SystemIdOfKey(const QString &key);
+
+} // namespace Sizing
+
+namespace Sizing {
+
+struct SearchFilters;
+
+// The derating the large curve window draws for the servo list's row: a motor-only system ("WTX") takes its
+// own brake filter and no feedback derating; the others the servo brake and feedback filters. 0 none,
+// 1 holding brake, 2 encoder feedback, 3 both.
+int ServoCurveDerating(const QString &rowText, const SearchFilters &filters);
+
+// The search results report's twelve named values: project, mechanism, then the ten "Prepared..." texts.
+QStringList SearchSummaryFormulas(const QString &projectName, const QString &mechName, const QStringList &prepared);
+
+} // namespace Sizing

@@ -1,0 +1,124 @@
+#include "search/sizing/SizingRuns.h"
+
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+namespace Sizing {
+
+SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile)
+{
+    if (family.SizingSteppers)
+        return ignoreProfile ? SizingRun::StepSimple : SizingRun::StepComplex;
+    if (family.WTXSearch)
+        return ignoreProfile ? SizingRun::WTXSimple : SizingRun::WTXComplex;
+    if (ignoreProfile)
+        return SizingRun::ServoSimple;
+    return family.TypeToDisplay == Gearmotor ? SizingRun::GearmotorComplex : SizingRun::ServoComplex;
+}
+
+SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilters &f, const QString &sql)
+{
+    SizingRunRequest request;
+    request.run = run;
+    request.sql = sql;
+    switch (run) {
+    case SizingRun::StepComplex:
+    case SizingRun::StepSimple:
+        break;
+    case SizingRun::WTXComplex:
+        request.options.brake = f.ADBrakeFilter;
+        break;
+    case SizingRun::WTXSimple:
+        request.brake = f.ADBrakeFilter;
+        request.feedbackCode = f.SelectedFeedbackFilter;
+        break;
+    case SizingRun::GearmotorComplex:
+        request.options.resolver = f.GearmotorFeedbackFilterActive;
+        request.options.brake = f.GearmotorBrakeFilter;
+        if (f.GearmotorFeedbackFilterActive)
+            request.options.feedbackCode = f.GearmotorFeedbackFilter;
+        break;
+    case SizingRun::ServoComplex:
+        request.options.resolver = f.ResolverActive && f.FeedbackFilterActive;
+        request.options.brake = f.BrakeFilterActive;
+        request.options.shaftSeal = f.ShaftSealFilterActive;
+        if (f.FeedbackFilterActive)
+            request.options.feedbackCode = f.SelectedFeedbackFilter;
+        break;
+    case SizingRun::ServoSimple:
+        request.brake = f.BrakeFilterActive;
+        request.feedbackCode = f.SelectedFeedbackFilter;
+        break;
+    }
+    return request;
+}
+
+bool UsesProfile(SizingRun run)
+{
+    return run == SizingRun::StepComplex || run == SizingRun::WTXComplex || run == SizingRun::ServoComplex ||
+           run == SizingRun::GearmotorComplex;
+}
+
+bool IsStepRun(SizingRun run)
+{
+    return run == SizingRun::StepComplex || run == SizingRun::StepSimple;
+}
+
+bool IsMotorOnlyRun(SizingRun run)
+{
+    return run == SizingRun::WTXComplex || run == SizingRun::WTXSimple;
+}
+
+QString ResultsWindowOf(SizingRun run)
+{
+    if (IsStepRun(run))
+        return QStringLiteral("frmStepSearchResults");
+    if (run == SizingRun::GearmotorComplex)
+        return QStringLiteral("frmGearmotorSearchResults");
+    return QStringLiteral("frmSearchResults");
+}
+
+QString RunName(SizingRun run)
+{
+    switch (run) {
+    case SizingRun::StepComplex: return QStringLiteral("StepComplexSearch");
+    case SizingRun::StepSimple: return QStringLiteral("StepSimpleSearch");
+    case SizingRun::WTXComplex: return QStringLiteral("WTXComplexSearch");
+    case SizingRun::WTXSimple: return QStringLiteral("WTXSimpleSearch");
+    case SizingRun::ServoComplex:
+    case SizingRun::GearmotorComplex: return QStringLiteral("ServoComplexSearch");
+    case SizingRun::ServoSimple: return QStringLiteral("ServoSimpleSearch");
+    }
+    return QString();
+}
+
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
+{
+    SharedDatabases &d = Databases();
+    dao::Database &catalog = Equations::RowValues::Shared(d.dbSystems);
+    d.rsSearchResults.reset();
+    d.rsSearchResults = catalog.OpenRecordset(request.sql, dao::RecordsetType::Dynaset);
+    if (d.rsSearchResults->RecordCount() == 0) {
+        d.rsSearchResults.reset();
+        return {};
+    }
+    SystemCalculator calculator(UsesProfile(request.run) ? MechanismParts::Profile : MechanismParts::StoredLoad,
+                                CalcSetting::SearchRun);
+    const ResultKind kind = IsStepRun(request.run) ? ResultKind::Step : ResultKind::Servo;
+    return RunOverRows(catalog, *d.rsSearchResults, kind, progress, [&](dao::Recordset &row) {
+        switch (request.run) {
+        case SizingRun::StepComplex: return calculator.StepComplex(row);
+        case SizingRun::StepSimple: return calculator.StepSimple(row);
+        case SizingRun::GearmotorComplex: return calculator.GearmotorComplex(row, request.options);
+        case SizingRun::WTXComplex:
+        case SizingRun::ServoComplex: return calculator.ServoComplex(row, request.options);
+        case SizingRun::WTXSimple:
+        case SizingRun::ServoSimple: return calculator.ServoSimple(row, request.brake, request.feedbackCode);
+        }
+        return CalcOutcome{};
+    });
+}
+
+} // namespace Sizing

@@ -1,0 +1,48 @@
+#pragma once
+// The searches the "Size system" window starts (step, motor-only, servo, direct-drive and gearmotor, each
+// with or without the duviri profile), without any window: the window and the search benchmark run the
+// same code. The linear-motor search is the engine's own (SearchCode::LinearSearchRun).
+#include "search/SearchLoop.h"
+#include "search/SystemCalculations.h"
+#include "search/sizing/SizingState.h"
+
+#include <QString>
+
+class SearchProgress;
+
+namespace Sizing {
+
+enum class SizingRun { StepComplex, StepSimple, WTXComplex, WTXSimple, ServoComplex, GearmotorComplex, ServoSimple };
+
+struct SizingRunRequest {
+    SizingRun run = SizingRun::ServoComplex;
+    QString sql;                                    // the window's SearchFilterSQL
+    ServoOptions options;                           // servo and gearmotor runs with the profile
+    bool brake = false;                             // runs without the profile
+    std::optional<int> feedbackCode;                // runs without the profile
+};
+
+// The run of a search (linear mode is not one of these): step family, motor-only family, then the others;
+// each without the profile when "Ignore duviri profile" is ticked. The gearmotor calculation runs only for
+// the gearmotor family with the profile.
+SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile);
+
+// The whole request the window's state makes for that run (filters read as they stand now).
+SizingRunRequest RequestFor(SizingRun run, const FamilyState &family, const SearchFilters &filters,
+                            const QString &sql);
+
+bool UsesProfile(SizingRun run);
+bool IsStepRun(SizingRun run);
+bool IsMotorOnlyRun(SizingRun run);
+// The results window the run opens.
+QString ResultsWindowOf(SizingRun run);
+// The run's name in error reports.
+QString RunName(SizingRun run);
+
+// Opens rsSearchResults on the catalog from the request's statement and evaluates every row against the
+// current mechanism (tblLeadScrews positioned on it), all results in one transaction, with the progress
+// shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0, the
+// progress never shown. Errors reach the caller, with the run's writes rolled back.
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress);
+
+} // namespace Sizing

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the sizing windows: "frmSearch", "frmSelectionCriteria", "frmSearchResults", "frmSearchDetails".
+void RegisterSizingWindows();

@@ -1,0 +1,981 @@
+#include "search/windows/frmSearch.h"
+
+#include "common/binding/Controls.h"
+#include "common/errors/ErrorReport.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/SearchProgress.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/SearchCriteria.h"
+#include "search/sizing/SizingRuns.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using mdlInternational::LoadLanguageString;
+using Sizing::Session;
+
+namespace {
+
+template <typename Widget>
+Widget *Named(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *w = new Widget(parent);
+    w->setObjectName(QLatin1String(name));
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel>) {
+        if (!text.isEmpty())
+            w->setText(text);
+    }
+    return w;
+}
+
+QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entries)
+{
+    auto *list = Named<QComboBox>(parent, name);
+    list->addItems(entries);
+    list->setEnabled(false);
+    return list;
+}
+
+// Selects the first entry whose text equals the value exactly; no entry: the selection stays.
+void SelectText(QComboBox *list, const QString &value)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i) == value) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void SelectFeedback(QComboBox *list, int code)
+{
+    if (code >= 0 && list->count() >= code + 1)
+        list->setCurrentIndex(Sizing::FeedbackEntryOfCode(code));
+}
+
+QListWidget *TypeList(QWidget *parent, const char *name)
+{
+    auto *list = Named<QListWidget>(parent, name);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setMinimumWidth(300);
+    return list;
+}
+
+const char *const WindowName = "frmSearch";
+
+} // namespace
+
+frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QLatin1String(WindowName));
+    setWindowTitle(LoadLanguageString(1351));
+    BuildControls();
+    ConnectEvents();
+    // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
+    // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        Sizing::SearchFilters &f = Session().filters;
+        Sizing::BrandFilterGet(f);
+        f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = Sizing::AllEntry;
+        f.GearmotorVoltagesToShow = f.SelectedBacklashFilter = Sizing::AllEntry;
+        f.GearmotorFeedbackFilter = 0;
+        QString text = txtBusVoltsLimit_->text();
+        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit : Sizing::LimitFromText(&text, QStringLiteral("325"));
+        text = txtTempRiseLimit_->text();
+        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit : Sizing::LimitFromText(&text, QStringLiteral("55"));
+        ShowState();
+        SystemTypesFill();
+        SystemsDefault();
+    });
+}
+
+frmSearch::~frmSearch() = default;
+
+frmSearch *frmSearch::Instance()
+{
+    static QPointer<frmSearch> window;
+    if (!window)
+        window = new frmSearch;
+    return window;
+}
+
+void frmSearch::BuildControls()
+{
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    root->addLayout(left, 1);
+    root->addLayout(right, 1);
+
+    InstructionsFrame_ = Named<QGroupBox>(this, "InstructionsFrame");
+    InstructionsFrame_->setTitle(LoadLanguageString(1354));
+    auto *instructions = new QVBoxLayout(InstructionsFrame_);
+    for (const QString &text :
+         {QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
+                         "criteria as needed.  To find systems which meet criteria, click \"Size system\" below.  "),
+          QStringLiteral("Click \"Ignore duviri profile\" to search based only on mechanism data.  You may adjust "
+                         "search criteria by clicking \"Margins\".")}) {
+        auto *label = new QLabel(text, InstructionsFrame_);
+        label->setWordWrap(true);
+        instructions->addWidget(label);
+    }
+    left->addWidget(InstructionsFrame_);
+
+    auto *families = new QGridLayout;
+    const QString captions[6] = {QStringLiteral("Servomotors"), LoadLanguageString(1353), QStringLiteral("Step Motors"),
+                                 QStringLiteral("Gearmotors"), QStringLiteral("A&D Servomotors"),
+                                 QStringLiteral("Direct Drive Motors")};
+    for (int i = 0; i < 6; ++i) {
+        optSearchSystem_[i] = Named<QRadioButton>(this, "optSearchSystem", captions[i]);
+        binding::SetControlIndex(optSearchSystem_[i], i);
+        families->addWidget(optSearchSystem_[i], i / 2, i % 2);
+    }
+    optSearchSystem_[1]->setVisible(false);
+    optSearchSystem_[4]->setVisible(false);
+    left->addLayout(families);
+
+    chkIgnoreDuviriProfile_ = Named<QCheckBox>(this, "chkIgnoreDuviriProfile", LoadLanguageString(1355));
+    lblDuviriProfileRequired_ = Named<QLabel>(this, "lblDuviriProfileRequired", QStringLiteral("(Requires a duviri profile)"));
+    lblDuviriProfileRequired_->setVisible(false);
+    auto *profileRow = new QHBoxLayout;
+    profileRow->addWidget(chkIgnoreDuviriProfile_);
+    profileRow->addWidget(lblDuviriProfileRequired_);
+    profileRow->addStretch();
+    left->addLayout(profileRow);
+
+    const auto frame = [this](const char *name) {
+        auto *box = Named<QGroupBox>(this, name);
+        box->setTitle(QStringLiteral("Filters"));
+        box->setVisible(false);
+        return box;
+    };
+    const auto preferredPair = [this](QWidget *parent, const char *name, std::size_t family, QGridLayout *grid) {
+        for (int i = 0; i < 2; ++i) {
+            auto *option = Named<QRadioButton>(parent, name, i == 0 ? QStringLiteral("Preferred products")
+                                                                    : QStringLiteral("Show all"));
+            binding::SetControlIndex(option, i);
+            preferred_[family][static_cast<std::size_t>(i)] = option;
+            grid->addWidget(option, 0, i);
+        }
+    };
+    const auto pairRow = [](QGridLayout *grid, int row, QWidget *box, QWidget *list) {
+        grid->addWidget(box, row, 0);
+        if (list)
+            grid->addWidget(list, row, 1);
+    };
+
+    fraRotaryFilters_ = frame("fraRotaryFilters");
+    {
+        auto *g = new QGridLayout(fraRotaryFilters_);
+        preferredPair(fraRotaryFilters_, "optPreferredFilter", 0, g);
+        chkVoltage_ = Named<QCheckBox>(fraRotaryFilters_, "chkVoltage", QStringLiteral("Voltage"));
+        cmbSystemVoltage_ = FilterList(fraRotaryFilters_, "cmbSystemVoltage", Sizing::ServoVoltageEntries());
+        chkFeedback_ = Named<QCheckBox>(fraRotaryFilters_, "chkFeedback", QStringLiteral("Feedback"));
+        cmbFeedbackFilter_ = FilterList(fraRotaryFilters_, "cmbFeedbackFilter", Sizing::FeedbackEntries());
+        cmbFeedbackFilter_->setCurrentIndex(-1);
+        chkWithBrake_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithBrake", QStringLiteral("Holding brake required"));
+        chkWithShaftSeal_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithShaftSeal", QStringLiteral("Shaft seal required"));
+        pairRow(g, 1, chkVoltage_, cmbSystemVoltage_);
+        pairRow(g, 2, chkFeedback_, cmbFeedbackFilter_);
+        g->addWidget(chkWithBrake_, 3, 0, 1, 2);
+        g->addWidget(chkWithShaftSeal_, 4, 0, 1, 2);
+    }
+    fraStepFilters_ = frame("fraStepFilters");
+    {
+        auto *g = new QGridLayout(fraStepFilters_);
+        preferredPair(fraStepFilters_, "optStepPreferredFilter", 1, g);
+        chkStepVoltage_ = Named<QCheckBox>(fraStepFilters_, "chkStepVoltage", QStringLiteral("Voltage"));
+        cmbStepSystemVoltage_ = FilterList(fraStepFilters_, "cmbStepSystemVoltage", Sizing::StepVoltageEntries());
+        chkNemaFrames_ = Named<QCheckBox>(fraStepFilters_, "chkNemaFrames", QStringLiteral("Nema frames"));
+        cmbNemaFrames_ = FilterList(fraStepFilters_, "cmbNemaFrames", Sizing::NemaFrameEntries());
+        chkDriveModes_ = Named<QCheckBox>(fraStepFilters_, "chkDriveModes", QStringLiteral("Drive modes"));
+        cmbDriveModes_ = FilterList(fraStepFilters_, "cmbDriveModes", Sizing::DriveModeEntries());
+        pairRow(g, 1, chkStepVoltage_, cmbStepSystemVoltage_);
+        pairRow(g, 2, chkNemaFrames_, cmbNemaFrames_);
+        pairRow(g, 3, chkDriveModes_, cmbDriveModes_);
+    }
+    fraGearmotor_ = frame("fraGearmotor");
+    {
+        auto *g = new QGridLayout(fraGearmotor_);
+        preferredPair(fraGearmotor_, "optGearmotorPreferred", 2, g);
+        chkBacklash_ = Named<QCheckBox>(fraGearmotor_, "chkBacklash", QStringLiteral("Backlash"));
+        cmbBacklashFilter_ = FilterList(fraGearmotor_, "cmbBacklashFilter", Sizing::BacklashEntries());
+        chkGearmotorFeedback_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorFeedback", QStringLiteral("Feedback"));
+        cmbGearmotorFeedbackFilter_ = FilterList(fraGearmotor_, "cmbGearmotorFeedbackFilter", Sizing::FeedbackEntries());
+        chkGearmotorVoltage_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorVoltage", QStringLiteral("Voltage"));
+        cmbGearmotorSystemVoltage_ =
+            FilterList(fraGearmotor_, "cmbGearmotorSystemVoltage", Sizing::ServoVoltageEntries());
+        chkGearmotorWithBrake_ =
+            Named<QCheckBox>(fraGearmotor_, "chkGearmotorWithBrake", QStringLiteral("Holding brake required"));
+        pairRow(g, 1, chkBacklash_, cmbBacklashFilter_);
+        pairRow(g, 2, chkGearmotorFeedback_, cmbGearmotorFeedbackFilter_);
+        pairRow(g, 3, chkGearmotorVoltage_, cmbGearmotorSystemVoltage_);
+        g->addWidget(chkGearmotorWithBrake_, 4, 0, 1, 2);
+    }
+    fraQTW_ = frame("fraQTW");
+    preferredPair(fraQTW_, "optQTWPreferred", 3, new QGridLayout(fraQTW_));
+    fraADFilters_ = frame("fraADFilters");
+    {
+        auto *v = new QVBoxLayout(fraADFilters_);
+        chkADBrakeRequired_ = Named<QCheckBox>(fraADFilters_, "chkADBrakeRequired", QStringLiteral("Holding brake required"));
+        v->addWidget(chkADBrakeRequired_);
+    }
+    fraLinearFilters_ = frame("fraLinearFilters");
+    {
+        auto *g = new QGridLayout(fraLinearFilters_);
+        preferredPair(fraLinearFilters_, "optLinearPreferredFilter", 4, g);
+        chkBusVoltage_ = Named<QCheckBox>(fraLinearFilters_, "chkBusVoltage", QStringLiteral("Bus Voltage (maximum)"));
+        txtBusVoltsLimit_ = Named<QLineEdit>(fraLinearFilters_, "txtBusVoltsLimit");
+        txtBusVoltsLimit_->setText(QStringLiteral("325"));
+        chkTemperatureRise_ =
+            Named<QCheckBox>(fraLinearFilters_, "chkTemperatureRise", QStringLiteral("Temperature rise (maximum)"));
+        txtTempRiseLimit_ = Named<QLineEdit>(fraLinearFilters_, "txtTempRiseLimit");
+        txtTempRiseLimit_->setText(QStringLiteral("55"));
+        lblTempRise_ = Named<QLabel>(fraLinearFilters_, "lblTempRise",
+                                     Flags().DegreesAvailable ? QStringLiteral("°C") : QStringLiteral("deg C"));
+        for (QLineEdit *box : {txtBusVoltsLimit_, txtTempRiseLimit_}) {
+            InstallKeyFilter(box, KeyFilterKind::Integer);
+            box->setMaximumWidth(80);
+        }
+        g->addWidget(chkBusVoltage_, 1, 0);
+        g->addWidget(txtBusVoltsLimit_, 1, 1);
+        g->addWidget(new QLabel(QStringLiteral("VDC"), fraLinearFilters_), 1, 2);
+        g->addWidget(chkTemperatureRise_, 2, 0);
+        g->addWidget(txtTempRiseLimit_, 2, 1);
+        g->addWidget(lblTempRise_, 2, 2);
+        g->addWidget(new QLabel(QStringLiteral("Iron Core Series = 105 °C (max)"), fraLinearFilters_), 3, 0, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Ironless Series = 55 °C (max)"), fraLinearFilters_), 4, 0, 1, 3);
+    }
+    for (QGroupBox *box : {fraRotaryFilters_, fraStepFilters_, fraGearmotor_, fraQTW_, fraADFilters_, fraLinearFilters_})
+        left->addWidget(box);
+
+    // Brand boxes: kept with the settings, never shown.
+    chkVoskane_ = Named<QCheckBox>(this, "chkVoskane", QStringLiteral("Voskane Duviri"));
+    chkBrackenhof_ = Named<QCheckBox>(this, "chkBrackenhof", QStringLiteral("Brackenhof"));
+    chkTornix_ = Named<QCheckBox>(this, "chkTornix", QStringLiteral("Tornwick Instruments"));
+    for (QCheckBox *box : {chkVoskane_, chkBrackenhof_, chkTornix_})
+        box->setVisible(false);
+
+    chkIncludeObsolete_ = Named<QCheckBox>(this, "chkIncludeObsolete", QStringLiteral("Include Obsolete Products"));
+    chkIncludeQTV_ = Named<QCheckBox>(this, "chkIncludeQTV", QStringLiteral("Include products not yet released"));
+    chkIncludeObsolete_->setVisible(false);
+    chkIncludeQTV_->setVisible(false);
+    left->addWidget(chkIncludeObsolete_);
+    left->addWidget(chkIncludeQTV_);
+    left->addStretch();
+
+    lstSystems_ = TypeList(this, "lstSystems");
+    lstDCServo_ = TypeList(this, "lstDCServo");
+    lstSteppers_ = TypeList(this, "lstSteppers");
+    lstGearmotors_ = TypeList(this, "lstGearmotors");
+    lstADSystems_ = TypeList(this, "lstADSystems");
+    lstQTW_ = TypeList(this, "lstQTW");
+    lstLinear_ = TypeList(this, "lstLinear");
+    for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_}) {
+        list->setVisible(false);
+        right->addWidget(list, 1);
+    }
+
+    lblLinearSearchWarning_ = Named<QLabel>(
+        this, "lblLinearSearchWarning", QStringLiteral("Linear Mechanisms cannot be searched without a valid duviri profile."));
+    lblLinearSearchWarning_->setWordWrap(true);
+    lblLinearSearchWarning_->setVisible(false);
+    right->addWidget(lblLinearSearchWarning_);
+
+    auto *buttons = new QHBoxLayout;
+    cmdMargins_ = Named<QPushButton>(this, "cmdMargins", QStringLiteral("Margins"));
+    cmdMargins_->setToolTip(LoadLanguageString(2703));
+    cmdSearch_ = Named<QPushButton>(this, "cmdSearch", LoadLanguageString(2697));
+    cmdSearch_->setToolTip(LoadLanguageString(2697));
+    cmdExit_ = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
+        button->setAutoDefault(true);
+        buttons->addWidget(button);
+    }
+    cmdSearch_->setDefault(true);
+    buttons->insertStretch(2);
+    right->addLayout(buttons);
+}
+
+void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
+{
+    if (syncing_)
+        return;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QLatin1String(procedure), this), body);
+}
+
+void frmSearch::FiltersChanged(bool refill)
+{
+    ShowState();
+    if (refill)
+        SystemTypesFill();
+}
+
+void frmSearch::ConnectEvents()
+{
+    Sizing::SearchFilters &f = Session().filters;
+    for (int i = 0; i < 6; ++i) {
+        connect(optSearchSystem_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && i != 1)
+                Handle("optSearchSystem_Click", [&] { setTypeToDisplay(Sizing::FamilyOfOption(i)); });
+        });
+    }
+    const std::int32_t familyOfPair[4] = {Sizing::Servo, Sizing::Step, Sizing::Gearmotor, Sizing::DirectDrive};
+    for (std::size_t pair = 0; pair < preferred_.size(); ++pair) {
+        for (QRadioButton *option : preferred_[pair]) {
+            connect(option, &QRadioButton::toggled, this, [this, pair, option, familyOfPair](bool on) {
+                if (!on)
+                    return;
+                const bool value = option == preferred_[pair][0];
+                Handle("optPreferredFilter_Click", [&] {
+                    if (pair < 4) {
+                        setFamilyPreferredOnly(familyOfPair[pair], value);
+                    } else {
+                        setPreferredOnly(value);
+                        SystemTypesFill();
+                    }
+                });
+            });
+        }
+    }
+
+    connect(chkIgnoreDuviriProfile_, &QCheckBox::toggled, this, [this](bool on) {
+        Handle("chkIgnoreDuviriProfile_Click", [&] {
+            Session().ignoreProfile = on;
+            ProfileControlsSet();
+        });
+    });
+    connect(chkIncludeObsolete_, &QCheckBox::toggled, this,
+            [this](bool on) { Handle("chkIncludeObsolete_Click", [&] { setIncludeObsolete(on); }); });
+    connect(chkIncludeQTV_, &QCheckBox::toggled, this,
+            [this](bool on) { Handle("chkIncludeQTV_Click", [&] { setIncludeQTV(on); }); });
+
+    // A list filter box: ticked turns the filter on; cleared turns it off and sets its list back to "ALL".
+    const auto listFilter = [this](QCheckBox *box, const char *procedure, bool Sizing::SearchFilters::*flag,
+                                   QString Sizing::SearchFilters::*value, bool refillOnFlag) {
+        connect(box, &QCheckBox::toggled, this, [this, procedure, flag, value, refillOnFlag](bool on) {
+            Handle(procedure, [&] {
+                Sizing::SearchFilters &filters = Session().filters;
+                filters.*flag = on;
+                const bool valueChanged = !on && filters.*value != Sizing::AllEntry;
+                if (!on)
+                    filters.*value = Sizing::AllEntry;
+                FiltersChanged(refillOnFlag || valueChanged);
+            });
+        });
+    };
+    listFilter(chkVoltage_, "chkVoltage_Click", &Sizing::SearchFilters::VoltageFilterActive,
+               &Sizing::SearchFilters::VoltagesToShow, true);
+    listFilter(chkStepVoltage_, "chkStepVoltage_Click", &Sizing::SearchFilters::StepVoltageFilterActive,
+               &Sizing::SearchFilters::StepVoltagesToShow, false);
+    listFilter(chkNemaFrames_, "chkNemaFrames_Click", &Sizing::SearchFilters::NemaFilterActive,
+               &Sizing::SearchFilters::NEMAFrameToShow, false);
+    listFilter(chkDriveModes_, "chkDriveModes_Click", &Sizing::SearchFilters::DriveModeFilterActive,
+               &Sizing::SearchFilters::DriveModesToShow, false);
+    listFilter(chkBacklash_, "chkBacklash_Click", &Sizing::SearchFilters::BacklashFilterActive,
+               &Sizing::SearchFilters::SelectedBacklashFilter, true);
+    listFilter(chkGearmotorVoltage_, "chkGearmotorVoltage_Click", &Sizing::SearchFilters::GearmotorVoltageFilterActive,
+               &Sizing::SearchFilters::GearmotorVoltagesToShow, true);
+
+    connect(chkFeedback_, &QCheckBox::toggled, this, [this, &f](bool on) {
+        Handle("chkFeedback_Click", [&] {
+            f.FeedbackFilterActive = on;
+            if (on) {
+                f.SelectedFeedbackFilter = 0;
+                f.ResolverActive = false;
+            }
+            FiltersChanged(true);
+        });
+    });
+    connect(chkGearmotorFeedback_, &QCheckBox::toggled, this, [this, &f](bool on) {
+        Handle("chkGearmotorFeedback_Click", [&] {
+            f.GearmotorFeedbackFilterActive = on;
+            if (!on)
+                f.GearmotorFeedbackFilter = 0;
+            FiltersChanged(true);
+        });
+    });
+    const auto flagBox = [this](QCheckBox *box, const char *procedure, bool Sizing::SearchFilters::*flag, bool refill) {
+        connect(box, &QCheckBox::toggled, this, [this, procedure, flag, refill](bool on) {
+            Handle(procedure, [&] {
+                Session().filters.*flag = on;
+                FiltersChanged(refill);
+            });
+        });
+    };
+    flagBox(chkWithBrake_, "chkWithBrake_Click", &Sizing::SearchFilters::BrakeFilterActive, true);
+    flagBox(chkWithShaftSeal_, "chkWithShaftSeal_Click", &Sizing::SearchFilters::ShaftSealFilterActive, true);
+    flagBox(chkGearmotorWithBrake_, "chkGearmotorWithBrake_Click", &Sizing::SearchFilters::GearmotorBrakeFilter, true);
+    flagBox(chkADBrakeRequired_, "chkADBrakeRequired_Click", &Sizing::SearchFilters::ADBrakeFilter, true);
+    flagBox(chkVoskane_, "chkVoskane_Click", &Sizing::SearchFilters::VoskaneDuviri, true);
+    flagBox(chkBrackenhof_, "chkBrackenhof_Click", &Sizing::SearchFilters::Brackenhof, true);
+    flagBox(chkTornix_, "chkTornix_Click", &Sizing::SearchFilters::Tornix, true);
+    flagBox(chkBusVoltage_, "chkBusVoltage_Click", &Sizing::SearchFilters::BusVoltageFilterActive, false);
+    flagBox(chkTemperatureRise_, "chkTemperatureRise_Click", &Sizing::SearchFilters::TempRiseFilterActive, false);
+    connect(chkBusVoltage_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !syncing_ && txtBusVoltsLimit_->isVisible() && txtBusVoltsLimit_->isEnabled())
+            txtBusVoltsLimit_->setFocus();
+    });
+    connect(chkTemperatureRise_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !syncing_ && txtTempRiseLimit_->isVisible() && txtTempRiseLimit_->isEnabled())
+            txtTempRiseLimit_->setFocus();
+    });
+
+    const auto textList = [this](QComboBox *list, const char *procedure, QString Sizing::SearchFilters::*value,
+                                 bool refill) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list, procedure, value, refill](int index) {
+            if (index < 0)
+                return;
+            Handle(procedure, [&] {
+                Session().filters.*value = list->itemText(index);
+                FiltersChanged(refill);
+            });
+        });
+    };
+    textList(cmbSystemVoltage_, "cmbSystemVoltage_Click", &Sizing::SearchFilters::VoltagesToShow, true);
+    textList(cmbGearmotorSystemVoltage_, "cmbGearmotorSystemVoltage_Click",
+             &Sizing::SearchFilters::GearmotorVoltagesToShow, true);
+    textList(cmbBacklashFilter_, "cmbBacklashFilter_Click", &Sizing::SearchFilters::SelectedBacklashFilter, true);
+    textList(cmbStepSystemVoltage_, "cmbStepSystemVoltage_Click", &Sizing::SearchFilters::StepVoltagesToShow, true);
+    textList(cmbNemaFrames_, "cmbNemaFrames_Click", &Sizing::SearchFilters::NEMAFrameToShow, true);
+    textList(cmbDriveModes_, "cmbDriveModes_Click", &Sizing::SearchFilters::DriveModesToShow, true);
+    connect(cmbFeedbackFilter_, &QComboBox::currentIndexChanged, this, [this, &f](int index) {
+        if (index < 0)
+            return;
+        Handle("cmbFeedbackFilter_Click", [&] {
+            f.SelectedFeedbackFilter = static_cast<std::int16_t>(Sizing::FeedbackCodeOfEntry(index));
+            f.ResolverActive = f.SelectedFeedbackFilter == 1;
+            FiltersChanged(true);
+        });
+    });
+    connect(cmbGearmotorFeedbackFilter_, &QComboBox::currentIndexChanged, this, [this, &f](int index) {
+        if (index < 0)
+            return;
+        Handle("cmbGearmotorFeedbackFilter_Click", [&] {
+            f.GearmotorFeedbackFilter = Sizing::FeedbackCodeOfEntry(index);
+            FiltersChanged(true);
+        });
+    });
+
+    connect(txtBusVoltsLimit_, &QLineEdit::editingFinished, this, [this] {
+        LimitLeft(txtBusVoltsLimit_, QStringLiteral("325"), &Sizing::SearchFilters::BusVoltsLimit);
+    });
+    connect(txtTempRiseLimit_, &QLineEdit::editingFinished, this, [this] {
+        LimitLeft(txtTempRiseLimit_, QStringLiteral("55"), &Sizing::SearchFilters::TempRiseLimit);
+    });
+
+    for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            if (!syncing_)
+                PullSelection();
+        });
+
+    connect(cmdSearch_, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(cmdMargins_, &QPushButton::clicked, this, [this] { cmdMargins_Click(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t Sizing::SearchFilters::*limit)
+{
+    Handle(box == txtBusVoltsLimit_ ? "txtBusVoltsLimit_LostFocus" : "txtTempRiseLimit_LostFocus", [&] {
+        QString text = box->text();
+        Session().filters.*limit = Sizing::LimitFromText(&text, defaultText);
+        if (text != box->text())
+            box->setText(text);
+    });
+}
+
+// --- family and status -----------------------------------------------------------------------------------------
+
+bool frmSearch::LinearMode() const
+{
+    return Session().family.LinearMode;
+}
+
+void frmSearch::setLinearMode(bool linear)
+{
+    Sizing::FamilyState &fam = Session().family;
+    fam.LinearMode = linear;
+    if (linear) {
+        fam.SizingSteppers = false;
+        Session().filters.DCServoMode = false;
+    }
+    ShowState();
+}
+
+void frmSearch::setTypeToDisplay(std::int32_t family)
+{
+    Sizing::FamilyState &fam = Session().family;
+    fam.TypeToDisplay = family;
+    if (Sizing::OptionOfFamily(family) >= 0) {
+        fam.SizingSteppers = family == Sizing::Step;
+        fam.WTXSearch = family == Sizing::AerospaceDefence;
+        Session().filters.DCServoMode = false;
+    }
+    ShowState();
+    SystemTypesFill();
+}
+
+void frmSearch::setPreferredOnly(bool value)
+{
+    // The servo, step and linear pairs show the general choice, and the servo and step flags follow them.
+    Sizing::FamilyState &fam = Session().family;
+    fam.PreferredOnly = fam.BrushlessPreferredOnly = fam.StepPreferredOnly = value;
+    ShowState();
+}
+
+void frmSearch::setFamilyPreferredOnly(std::int32_t family, bool value)
+{
+    Sizing::FamilyState &fam = Session().family;
+    switch (family) {
+    case Sizing::Servo: fam.BrushlessPreferredOnly = value; break;
+    case Sizing::Step: fam.StepPreferredOnly = value; break;
+    case Sizing::Gearmotor: fam.GearmotorPreferredOnly = value; break;
+    case Sizing::DirectDrive: fam.QTWPreferredOnly = value; break;
+    default: return;
+    }
+    // The general choice follows, and with it the servo, step and linear pairs.
+    fam.PreferredOnly = fam.BrushlessPreferredOnly = fam.StepPreferredOnly = value;
+    ShowState();
+    SystemTypesFill();
+}
+
+void frmSearch::setIncludeObsolete(bool value)
+{
+    Sizing::FamilyState &fam = Session().family;
+    fam.IncludeObsolete = value;
+    if (value)
+        fam.PreferredOnly = fam.BrushlessPreferredOnly = fam.StepPreferredOnly = fam.GearmotorPreferredOnly =
+            fam.QTWPreferredOnly = false;
+    ShowState();
+    SystemTypesFill();
+}
+
+bool frmSearch::IncludeQTV() const
+{
+    return Session().family.IncludeQTV;
+}
+
+void frmSearch::setIncludeQTV(bool value)
+{
+    Session().family.IncludeQTV = value;
+    ShowState();
+    SystemTypesFill();
+}
+
+void frmSearch::setValidProfile(bool valid)
+{
+    validProfile_ = valid;
+    ProfileControlsSet();
+}
+
+void frmSearch::ProfileControlsSet()
+{
+    const bool linear = LinearMode();
+    const bool ticked = chkIgnoreDuviriProfile_->isChecked();
+    if (validProfile_) {
+        chkIgnoreDuviriProfile_->setEnabled(true);
+        optSearchSystem_[3]->setEnabled(true);
+        lblDuviriProfileRequired_->setVisible(false);
+    } else if (linear) {
+        chkIgnoreDuviriProfile_->setEnabled(false);
+        lblDuviriProfileRequired_->setVisible(true);
+    }
+    if (ticked) {
+        if (linear)
+            lblDuviriProfileRequired_->setVisible(true);
+    } else if (!validProfile_) {
+        chkIgnoreDuviriProfile_->setEnabled(false);
+        if (linear)
+            lblDuviriProfileRequired_->setVisible(true);
+    }
+}
+
+// --- showing the state -------------------------------------------------------------------------------------------
+
+void frmSearch::ShowFamily()
+{
+    const Sizing::FamilyState &fam = Session().family;
+    struct Shown {
+        std::int32_t family;
+        QListWidget *list;
+        QGroupBox *frame;
+    };
+    const Shown families[] = {{Sizing::Servo, lstSystems_, fraRotaryFilters_},
+                              {Sizing::Step, lstSteppers_, fraStepFilters_},
+                              {Sizing::DirectDrive, lstQTW_, fraQTW_},
+                              {Sizing::AerospaceDefence, lstADSystems_, fraADFilters_},
+                              {Sizing::Gearmotor, lstGearmotors_, fraGearmotor_}};
+    const int option = Sizing::OptionOfFamily(fam.TypeToDisplay);
+    if (option >= 0) {
+        for (const Shown &s : families) {
+            s.list->setVisible(!fam.LinearMode && s.family == fam.TypeToDisplay);
+            s.frame->setVisible(!fam.LinearMode && s.family == fam.TypeToDisplay);
+        }
+        optSearchSystem_[static_cast<std::size_t>(option)]->setChecked(true);
+    } else if (fam.LinearMode) {
+        for (const Shown &s : families) {
+            s.list->setVisible(false);
+            s.frame->setVisible(false);
+        }
+    }
+    lstDCServo_->setVisible(false);
+    lstLinear_->setVisible(fam.LinearMode);
+    fraLinearFilters_->setVisible(fam.LinearMode);
+    for (int i : {0, 2, 3, 5})
+        optSearchSystem_[static_cast<std::size_t>(i)]->setVisible(!fam.LinearMode);
+    optSearchSystem_[4]->setVisible(Flags().ShowADProducts && !fam.LinearMode);
+    chkIgnoreDuviriProfile_->setVisible(!fam.LinearMode);
+    cmdMargins_->setVisible(!fam.LinearMode);
+}
+
+void frmSearch::ShowState()
+{
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    const Sizing::FamilyState &fam = Session().family;
+    const Sizing::SearchFilters &f = Session().filters;
+    ShowFamily();
+
+    const bool pairs[5] = {fam.BrushlessPreferredOnly, fam.StepPreferredOnly, fam.GearmotorPreferredOnly,
+                           fam.QTWPreferredOnly, fam.PreferredOnly};
+    for (std::size_t pair = 0; pair < preferred_.size(); ++pair) {
+        preferred_[pair][pairs[pair] ? 0 : 1]->setChecked(true);
+        for (QRadioButton *option : preferred_[pair])
+            option->setEnabled(!fam.IncludeObsolete);
+    }
+    chkIncludeObsolete_->setChecked(fam.IncludeObsolete);
+    chkIncludeQTV_->setChecked(fam.IncludeQTV);
+
+    const auto listFilter = [](QCheckBox *box, QComboBox *list, bool on) {
+        box->setChecked(on);
+        list->setEnabled(on);
+    };
+    listFilter(chkVoltage_, cmbSystemVoltage_, f.VoltageFilterActive);
+    SelectText(cmbSystemVoltage_, f.VoltagesToShow);
+    listFilter(chkFeedback_, cmbFeedbackFilter_, f.FeedbackFilterActive);
+    if (cmbFeedbackFilter_->currentIndex() >= 0 || f.FeedbackFilterActive || f.SelectedFeedbackFilter != 0)
+        SelectFeedback(cmbFeedbackFilter_, f.SelectedFeedbackFilter);   // left unchosen until a filter is set
+    chkWithBrake_->setChecked(f.BrakeFilterActive);
+    chkWithShaftSeal_->setChecked(f.ShaftSealFilterActive);
+    chkADBrakeRequired_->setChecked(f.ADBrakeFilter);
+    listFilter(chkGearmotorVoltage_, cmbGearmotorSystemVoltage_, f.GearmotorVoltageFilterActive);
+    SelectText(cmbGearmotorSystemVoltage_, f.GearmotorVoltagesToShow);
+    listFilter(chkGearmotorFeedback_, cmbGearmotorFeedbackFilter_, f.GearmotorFeedbackFilterActive);
+    SelectFeedback(cmbGearmotorFeedbackFilter_, f.GearmotorFeedbackFilter);
+    listFilter(chkBacklash_, cmbBacklashFilter_, f.BacklashFilterActive);
+    SelectText(cmbBacklashFilter_, f.SelectedBacklashFilter);
+    chkGearmotorWithBrake_->setChecked(f.GearmotorBrakeFilter);
+    listFilter(chkStepVoltage_, cmbStepSystemVoltage_, f.StepVoltageFilterActive);
+    SelectText(cmbStepSystemVoltage_, f.StepVoltagesToShow);
+    listFilter(chkNemaFrames_, cmbNemaFrames_, f.NemaFilterActive);
+    SelectText(cmbNemaFrames_, f.NEMAFrameToShow);
+    listFilter(chkDriveModes_, cmbDriveModes_, f.DriveModeFilterActive);
+    SelectText(cmbDriveModes_, f.DriveModesToShow);
+    chkBusVoltage_->setChecked(f.BusVoltageFilterActive);
+    chkTemperatureRise_->setChecked(f.TempRiseFilterActive);
+    chkVoskane_->setChecked(f.VoskaneDuviri);
+    chkBrackenhof_->setChecked(f.Brackenhof);
+    chkTornix_->setChecked(f.Tornix);
+    chkIgnoreDuviriProfile_->setChecked(Session().ignoreProfile);
+    ProfileControlsSet();
+    syncing_ = wasSyncing;
+}
+
+// --- the family lists --------------------------------------------------------------------------------------------
+
+void frmSearch::PullSelection()
+{
+    Sizing::TypeLists &lists = Session().lists;
+    const auto pull = [](QListWidget *widget, Sizing::TypeList &list) {
+        for (int i = 0; i < widget->count() && i < static_cast<int>(list.size()); ++i)
+            list[static_cast<std::size_t>(i)].selected = widget->item(i)->isSelected();
+    };
+    pull(lstSystems_, lists.systems);
+    pull(lstSteppers_, lists.steppers);
+    pull(lstGearmotors_, lists.gearmotors);
+    pull(lstADSystems_, lists.ad);
+    pull(lstQTW_, lists.qtw);
+    pull(lstLinear_, lists.linear);
+}
+
+void frmSearch::FillList(QListWidget *widget, const Sizing::TypeList &items)
+{
+    widget->clear();
+    for (const Sizing::TypeItem &item : items) {
+        auto *row = new QListWidgetItem(item.name, widget);
+        row->setData(Qt::UserRole, item.id);
+        row->setSelected(item.selected);
+    }
+}
+
+bool frmSearch::SystemTypesFill()
+{
+    if (activating_)
+        return true;
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
+        PullSelection();
+        Sizing::SizingSession &s = Session();
+        ++refills_;
+        const bool wasSyncing = syncing_;
+        syncing_ = true;
+        for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_, lstQTW_, lstADSystems_, lstGearmotors_})
+            list->clear();
+        struct Restore {
+            bool &flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{syncing_, wasSyncing};
+        const std::vector<Sizing::TypeRow> systemTypes = Sizing::ReadSystemTypes();
+        const std::vector<Sizing::TypeRow> stepTypes = Sizing::ReadStepSystemTypes();
+        s.lists = Sizing::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
+        FillList(lstSystems_, s.lists.systems);
+        FillList(lstLinear_, s.lists.linear);
+        FillList(lstQTW_, s.lists.qtw);
+        FillList(lstADSystems_, s.lists.ad);
+        FillList(lstGearmotors_, s.lists.gearmotors);
+        FillList(lstSteppers_, s.lists.steppers);
+    });
+}
+
+void frmSearch::SystemsDefault()
+{
+    for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_})
+        if (list->count() > 0)
+            list->item(0)->setSelected(true);
+    PullSelection();
+}
+
+QString frmSearch::WhereClause() const
+{
+    const_cast<frmSearch *>(this)->PullSelection();
+    return Session().WhereClause();
+}
+
+QString frmSearch::SearchFilterSQL() const
+{
+    const_cast<frmSearch *>(this)->PullSelection();
+    return Session().SearchFilterSQL();
+}
+
+// --- opening and leaving -------------------------------------------------------------------------------------------
+
+bool frmSearch::SearchSetup()
+{
+    bool ready = false;
+    setupFailed_ = false;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
+        SharedDatabases &d = Databases();
+        dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
+        const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
+
+        dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+        const auto validProfile = [&profiles] {
+            profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
+            if (profiles.NoMatch())
+                return false;
+            const dao::Value valid = profiles.Get(QStringLiteral("ValidProfile"));
+            return !dao::IsNull(valid) && dao::ToBool(valid);
+        };
+        const bool searchable = mechType != mdlInternational::LoadEnglishString(3048) || validProfile();
+        lblLinearSearchWarning_->setVisible(!searchable);
+        cmdSearch_->setVisible(searchable);
+        cmdSearch_->setEnabled(searchable);
+
+        Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+        const QString index = mechanisms.Index();
+        const qint64 bookmark = !mechanisms.Bof() && !mechanisms.Eof() ? mechanisms.Bookmark() : -1;
+        const auto restorePosition = [&] {
+            mechanisms.SetIndex(index);
+            if (bookmark >= 0)
+                mechanisms.SetBookmark(bookmark);
+        };
+        mechanisms.SetIndex(QStringLiteral("Primary"));
+        setTypeToDisplay(Sizing::OpeningFamily(Sizing::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
+
+        mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        if (mechanisms.NoMatch()) {
+            restorePosition();
+            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
+            setupFailed_ = true;
+            returnAfterFailedSetup_ = callingForm_;
+            return;
+        }
+        const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
+        if (dao::IsNull(calculated) || !dao::ToBool(calculated)) {
+            ui::MsgBox(LoadLanguageString(2635), ui::Buttons::OK, LoadLanguageString(2579));
+            cmdSearch_->setVisible(false);
+            Session().ignoreProfile = false;
+            ShowState();
+            chkIgnoreDuviriProfile_->setEnabled(false);
+            restorePosition();
+            setupFailed_ = true;
+            returnAfterFailedSetup_ = callingForm_;
+            cmdExit_Click();
+            Flags().OperationCancelled = true;
+            return;
+        }
+        if (cmdSearch_->isEnabled())
+            cmdSearch_->setVisible(true);
+        if (Sizing::HasSelectedSystem(mechanisms)) {
+            Sizing::RestoreCriteria(mechanisms, Session().filters);
+            FiltersChanged(true);
+        }
+        restorePosition();
+
+        const bool valid = validProfile();
+        Session().ignoreProfile = !valid;
+        ShowState();
+        setValidProfile(valid);
+        if (!valid && Session().family.TypeToDisplay == Sizing::Gearmotor)
+            setTypeToDisplay(Sizing::Servo);
+        ready = true;
+    });
+    return ready;
+}
+
+void frmSearch::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Activate();
+    if (setupFailed_) {
+        // The opener shows this window after a set-up that sent the user back: go back again.
+        setupFailed_ = false;
+        QPointer<QObject> caller = returnAfterFailedSetup_;
+        QTimer::singleShot(0, this, [this, caller] {
+            hide();
+            if (auto *window = qobject_cast<QWidget *>(caller.data()))
+                window->show();
+        });
+    }
+}
+
+void frmSearch::Activate()
+{
+    activating_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        ShowState();
+        chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
+        chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
+        if (!Flags().ShowPreRelease) {
+            Session().family.IncludeQTV = false;
+            ShowState();
+        }
+    });
+    activating_ = false;
+}
+
+void frmSearch::cmdExit_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
+        Sizing::SaveFamily(Session().family.TypeToDisplay);
+        win::DoEvents();
+        if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
+            caller->show();
+        callingForm_ = nullptr;
+        hide();
+    });
+}
+
+void frmSearch::closeEvent(QCloseEvent *event)
+{
+    // The window lives for the whole run: closing it is leaving it.
+    event->ignore();
+    if (isVisible())
+        cmdExit_Click();
+}
+
+void frmSearch::reject()
+{
+    cmdExit_Click();
+}
+
+void frmSearch::cmdMargins_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
+        std::unique_ptr<QWidget> dialog(ui::OpenWindow(QStringLiteral("frmSelectionCriteria"), this));
+        if (dialog)
+            ui::ShowModal(dialog.get());
+    });
+}
+
+// --- the search ----------------------------------------------------------------------------------------------------
+
+void frmSearch::cmdSearch_Click()
+{
+    if (running_)
+        return;   // one search at a time: a second would replace the rows the first one walks
+    running_ = true;
+    cmdSearch_->setEnabled(false);
+    SearchRun();
+    running_ = false;
+    cmdSearch_->setEnabled(true);
+}
+
+bool frmSearch::SearchRun()
+{
+    Sizing::SizingSession &s = Session();
+    s.searchIgnoresProfile = chkIgnoreDuviriProfile_->isChecked();
+    if (LinearMode()) {
+        SearchCode::LinearSearchRun(this);
+        return true;
+    }
+    const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
+    bool opened = false;
+    mdlErrorHandling::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
+        WaitCursor hourglass;
+        dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
+        mechanisms.SetIndex(QStringLiteral("Primary"));
+        mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        if (mechanisms.NoMatch()) {
+            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
+            return;
+        }
+        const Sizing::SizingRunRequest request = Sizing::RequestFor(run, s.family, s.filters, SearchFilterSQL());
+        SearchRunReport report;
+        {
+            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+            report = Sizing::RunSizingSearch(request, *progress);
+        }
+        if (report.total == 0) {
+            ui::MsgBox(LoadLanguageString(2591), ui::Buttons::OK, LoadLanguageString(2592));
+            return;
+        }
+        if (report.cancelled)
+            return;
+        QWidget *results = ui::OpenWindow(Sizing::ResultsWindowOf(run));
+        if (!results)
+            return;
+        results->setAttribute(Qt::WA_DeleteOnClose);
+        results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+        results->setProperty("logComplexSearch", Sizing::UsesProfile(run));
+        results->setProperty("MotorOnlySearch", Sizing::IsMotorOnlyRun(run));
+        hide();
+        results->show();
+        opened = true;
+    });
+    return opened;
+}
+

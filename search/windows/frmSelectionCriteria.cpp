@@ -1,0 +1,145 @@
+#include "search/windows/frmSelectionCriteria.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "common/texts/mdlInternational.h"
+#include "search/sizing/Margins.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using mdlInternational::LoadLanguageString;
+
+namespace {
+
+struct MarginRow {
+    QString caption, numerator, denominator;
+};
+
+// The ratio as a fraction: numerator over a line over denominator.
+QWidget *Fraction(QWidget *parent, const QString &numerator, const QString &denominator)
+{
+    auto *box = new QWidget(parent);
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    auto *top = new QLabel(numerator, box);
+    auto *line = new QFrame(box);
+    line->setFrameShape(QFrame::HLine);
+    auto *bottom = new QLabel(denominator, box);
+    top->setAlignment(Qt::AlignCenter);
+    bottom->setAlignment(Qt::AlignCenter);
+    v->addWidget(top);
+    v->addWidget(line);
+    v->addWidget(bottom);
+    return box;
+}
+
+} // namespace
+
+frmSelectionCriteria::frmSelectionCriteria(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSelectionCriteria"));
+    setWindowTitle(LoadLanguageString(1263));
+    BuildControls();
+}
+
+void frmSelectionCriteria::BuildControls()
+{
+    const MarginRow rows[10] = {
+        {LoadLanguageString(1277), LoadLanguageString(1278), LoadLanguageString(1279)},
+        {LoadLanguageString(1280), LoadLanguageString(1281), LoadLanguageString(1282)},
+        {LoadLanguageString(1283), LoadLanguageString(1284), LoadLanguageString(1285)},
+        {LoadLanguageString(1286), LoadLanguageString(1287), LoadLanguageString(1288)},
+        {QStringLiteral("Torque Margin"), LoadLanguageString(1268), LoadLanguageString(1269)},
+        {LoadLanguageString(1270), LoadLanguageString(1271), LoadLanguageString(1272)},
+        {LoadLanguageString(1273), LoadLanguageString(1274), LoadLanguageString(1275)},
+        {QStringLiteral("Continuous Force Margin"), QStringLiteral("Rated Force of Electric Cylinder"),
+         QStringLiteral("Required Force")},
+        {QStringLiteral("Peak Force Margin"), QStringLiteral("Rated Force of Electric Cylinder"),
+         QStringLiteral("Required Force")},
+        {QStringLiteral("Speed Margin"), QStringLiteral("Maximum Speed of Electric Cylinder"),
+         QStringLiteral("Required Speed")},
+    };
+    auto *root = new QVBoxLayout(this);
+    const QString groups[3] = {LoadLanguageString(1276), LoadLanguageString(1266), QStringLiteral("Electric Cylinders")};
+    QGridLayout *grid = nullptr;
+    Sizing::MarginGroup current = Sizing::MarginGroup::Servo;
+    int row = 0;
+    const std::vector<Sizing::MarginKey> &keys = Sizing::MarginKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Sizing::MarginKey &key = keys[i];
+        if (!grid || key.group != current) {
+            current = key.group;
+            auto *frame = new QGroupBox(groups[static_cast<int>(current)], this);
+            root->addWidget(frame);
+            grid = new QGridLayout(frame);
+            row = 0;
+        }
+        auto *caption = new QLabel(rows[i].caption, this);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(key.box));
+        box->setProperty("MarginIndex", static_cast<int>(i));
+        box->setMaximumWidth(70);
+        box->setAlignment(Qt::AlignRight);
+        box->setText(Sizing::StoredMarginText(key));
+        if (key.group != Sizing::MarginGroup::Stepper)
+            InstallKeyFilter(box, KeyFilterKind::Number);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { MarginLeft(box); });
+        caption->setBuddy(box);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(Fraction(this, rows[i].numerator, rows[i].denominator), row, 1);
+        grid->addWidget(box, row, 2);
+        ++row;
+    }
+    auto *buttons = new QHBoxLayout;
+    auto *save = new QPushButton(LoadLanguageString(1264), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    save->setDefault(true);
+    auto *cancel = new QPushButton(LoadLanguageString(1265), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    root->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSelectionCriteria::MarginLeft(QLineEdit *box)
+{
+    const Sizing::MarginKey &key = Sizing::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
+    const QString corrected = Sizing::CorrectedMargin(key, box->text());
+    if (corrected != box->text())
+        box->setText(corrected);
+}
+
+void frmSelectionCriteria::cmdSave_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
+        for (const Sizing::MarginKey &key : Sizing::MarginKeys()) {
+            auto *box = findChild<QLineEdit *>(QLatin1String(key.box));
+            MarginLeft(box);
+            Sizing::SaveMargin(key, box->text());
+        }
+        accept();
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The margins dialog "Selection criteria ratios": the ten margins every search applies, kept in the user's
+// settings. Modal; it fills itself from the settings when made, Save writes every margin and closes it,
+// Cancel closes it and writes nothing.
+#include <QDialog>
+
+class QLineEdit;
+
+class frmSelectionCriteria : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSelectionCriteria(QWidget *parent = nullptr);
+
+    void cmdSave_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void MarginLeft(QLineEdit *box);
+};

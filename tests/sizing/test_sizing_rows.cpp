@@ -1,0 +1,300 @@
+// The sizing rules on real rows: criteria and selection kept with a mechanism, the stored choices of the
+// window, the margins, the results list and its row click, and the details figures.
+#include "SizingFixture.h"
+
+#include "common/errors/AppError.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "search/sizing/Margins.h"
+#include "search/sizing/SearchCriteria.h"
+#include "search/sizing/ServoDetails.h"
+#include "search/sizing/ServoResults.h"
+#include "search/sizing/TypeLists.h"
+
+#include <QLocale>
+
+using namespace Sizing;
+
+namespace {
+
+class SizingRows : public sizing_fixture::SizingCatalog {
+protected:
+    dao::Recordset &Mechanism() { return *Databases().tblLeadScrews; }
+    QVariant Stored(const char *column) { return Mechanism().Get(QLatin1String(column)); }
+};
+
+TEST_F(SizingRows, CriteriaAreRestoredOnlyWhereStored)
+{
+    AddRotaryMechanism();
+    SearchFilters f;
+    f.BrakeFilterActive = true;
+    f.VoltageFilterActive = true;
+    f.VoltagesToShow = QStringLiteral("400 V");
+    f.SelectedFeedbackFilter = 3;
+    f.BusVoltsLimit = 300;
+    f.StepVoltagesToShow = QStringLiteral("36 Vdc");
+    EXPECT_FALSE(HasSelectedSystem(Mechanism()));
+
+    // Empty columns: the seven servo flags go off, everything else keeps the window's value.
+    SearchFilters restored = f;
+    RestoreCriteria(Mechanism(), restored);
+    EXPECT_FALSE(restored.BrakeFilterActive);
+    EXPECT_FALSE(restored.VoltageFilterActive);
+    EXPECT_EQ(restored.VoltagesToShow, QStringLiteral("400 V"));
+    EXPECT_EQ(restored.SelectedFeedbackFilter, 3);
+    EXPECT_EQ(restored.BusVoltsLimit, 300);
+    EXPECT_EQ(restored.StepVoltagesToShow, QStringLiteral("36 Vdc"));
+
+    // Saved criteria come back, the resolver following the stored code.
+    SearchFilters saved;
+    saved.BrakeFilterActive = true;
+    saved.VoltageFilterActive = true;
+    saved.VoltagesToShow = QStringLiteral("100 Vdc or less");
+    saved.FeedbackFilterActive = true;
+    saved.SelectedFeedbackFilter = 1;
+    saved.ResolverActive = true;
+    saved.DCServoMode = true;
+    saved.TempRiseLimit = 80;
+    SaveServoCriteria(Mechanism(), saved);
+    EXPECT_EQ(Stored("VoltagesToShow").toString(), QStringLiteral("100 Vdc or less"));
+    EXPECT_FALSE(dao::ToBool(Stored("DCServoMode")));
+    EXPECT_EQ(dao::ToLong(Stored("TempRiseLimit")), 80);
+
+    SearchFilters back;
+    RestoreCriteria(Mechanism(), back);
+    EXPECT_TRUE(back.BrakeFilterActive);
+    EXPECT_TRUE(back.ResolverActive);
+    EXPECT_EQ(back.SelectedFeedbackFilter, 1);
+    EXPECT_EQ(back.VoltagesToShow, QStringLiteral("100 Vdc or less"));
+    EXPECT_FALSE(back.DCServoMode);
+    EXPECT_EQ(back.TempRiseLimit, 80);
+}
+
+TEST_F(SizingRows, SelectionCopiesTheSystemRowAndClearsTheStepperFlag)
+{
+    AddRotaryMechanism({{QStringLiteral("SavedSystemIsStepper"), true}});
+    AddEvaluatedSystem(7, QStringLiteral("VX 7"), 1, 1.4f, true);
+    dao::Recordset &systems = *Databases().tblSystems;
+    systems.SetIndex(QStringLiteral("Primary"));
+
+    ASSERT_TRUE(SaveServoSelection(Mechanism(), systems, {7, true, false}));
+    EXPECT_EQ(dao::ToLong(Stored("SelectedSystem")), 7);
+    EXPECT_TRUE(dao::ToBool(Stored("logIgnoreDuviriProfile")));
+    EXPECT_FALSE(dao::ToBool(Stored("logSelectionUsesProfile")));
+    EXPECT_FALSE(dao::ToBool(Stored("SavedSystemIsStepper")));
+    for (const char *column : {"sngPeakTorqueRequired", "sngContinuousTorqueRequired", "sngPeakSpeedRequired",
+                               "sngContinuousSpeedRequired", "sngRatioTc", "sngRatioTp", "sngRatioN"})
+        EXPECT_EQ(dao::ToSingle(Stored(column)), dao::ToSingle(systems.Get(QLatin1String(column)))) << column;
+    EXPECT_EQ(dao::ToLong(Stored("MechID")), Current().CurrentMechID);   // still on the mechanism
+
+    // A system gone from the catalog since the search: nothing is written.
+    EXPECT_FALSE(SaveServoSelection(Mechanism(), systems, {99, false, true}));
+    EXPECT_EQ(dao::ToLong(Stored("SelectedSystem")), 7);
+    EXPECT_TRUE(dao::ToBool(Stored("logIgnoreDuviriProfile")));
+}
+
+TEST_F(SizingRows, StoredWindowChoices)
+{
+    EXPECT_EQ(StoredFamily(), Servo);
+    SaveFamily(10);
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay")), QStringLiteral("10"));
+    EXPECT_EQ(StoredFamily(), Gearmotor);
+
+    SearchFilters f;
+    BrandFilterGet(f);
+    EXPECT_TRUE(f.Brackenhof && f.Tornix && f.VoskaneDuviri);
+    settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Brackenhof"), QStringLiteral("yes"));
+    BrandFilterGet(f);
+    EXPECT_TRUE(f.Brackenhof);   // one key alone: all three yes
+    settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Tornix"), QStringLiteral("Yes"));
+    settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Voskane Duviri"), QStringLiteral("No"));
+    BrandFilterGet(f);
+    EXPECT_FALSE(f.Brackenhof);
+    EXPECT_TRUE(f.Tornix);
+    EXPECT_FALSE(f.VoskaneDuviri);
+    BrandFilterSave(f);
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Filters"), QStringLiteral("Brackenhof")), QStringLiteral("No"));
+}
+
+TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
+{
+    const MarginKey &stepSpeed = MarginKeys().at(5);
+    EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1.2"));
+    SaveMargin(stepSpeed, QStringLiteral("1.2"));
+    SaveMargin(MarginKeys().at(0), QStringLiteral("1.0"));
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")), QStringLiteral("1.2"));
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")),
+              QStringLiteral("1"));
+
+    // Under a comma locale the margins are written and read back in that locale's form.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1,2"));
+    SaveMargin(stepSpeed, QStringLiteral("1,5"));
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")), QStringLiteral("1,5"));
+    EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1,5"));
+    QLocale::setDefault(previous);
+}
+
+TEST_F(SizingRows, TypeTablesAreReadInDisplayOrder)
+{
+    AddSystemType(2, QStringLiteral("(0)Second(20000)Zweite"), {{QStringLiteral("DisplayOrder"), 5}});
+    AddSystemType(1, QStringLiteral("First"), {{QStringLiteral("DisplayOrder"), 9}});
+    const std::vector<TypeRow> rows = ReadSystemTypes();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 2);
+    EXPECT_EQ(Databases().tblSystemTypes->Index(), QStringLiteral("SystemTypeID"));
+    EXPECT_THROW(ReadStepSystemTypes(), AppError);   // an empty table
+}
+
+class ResultsList : public SizingRows {
+protected:
+    ResultsList()
+    {
+        AddRotaryMechanism();
+        AddServoMotor(1, {{QStringLiteral("logBrake"), true}, {QStringLiteral("logResolver"), true}});
+        AddServoMotor(2);
+        AddAmp(1);
+        AddEvaluatedSystem(1, QStringLiteral("b passes"), 1, 2.0f, true);
+        AddEvaluatedSystem(2, QStringLiteral("A fails"), 2, 0.5f, false);
+        AddEvaluatedSystem(3, QStringLiteral("c legacy"), 2, 1.5f, true, {{QStringLiteral("logLegacy"), true}});
+        AddEvaluatedSystem(4, QStringLiteral("d obsolete"), 1, 1.2f, true, {{QStringLiteral("logObsolete"), true}});
+        AddEvaluatedSystem(5, QStringLiteral("e no motor"), 9, 1.1f, true);
+        Databases().tblMotors->SetIndex(QStringLiteral("MotorID"));
+        Databases().tblAmps->SetIndex(QStringLiteral("AmpID"));
+        Databases().tblSystems->SetIndex(QStringLiteral("Primary"));
+    }
+
+    std::vector<std::int32_t> Ids(const ResultOptions &o, int sortChoice = 0)
+    {
+        std::vector<std::int32_t> ids;
+        for (const ResultRow &row : ReadServoResults(kSql, sortChoice, o))
+            ids.push_back(row.systemId);
+        return ids;
+    }
+
+    const QString kSql = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1");
+};
+
+TEST_F(ResultsList, OptionsAndOrder)
+{
+    ResultOptions o;
+    EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{5, 1}));   // smallest continuous ratio first; failures and legacy out
+    o.showAll = true;
+    EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{2, 5, 1}));
+    o.preferredOnly = false;
+    EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{2, 5, 3, 1}));
+    o.includeObsolete = true;
+    o.preferredOnly = true;
+    EXPECT_EQ(Ids(o, 4), (std::vector<std::int32_t>{2, 1, 3, 4, 5}));   // by name, letter case ignored
+
+    // Only the voltage filter on: the row without a motor goes, no other test applies.
+    o.voltage = true;
+    EXPECT_EQ(Ids(o, 4), (std::vector<std::int32_t>{2, 1, 3, 4}));
+    o.voltage = false;
+    o.brake = true;
+    EXPECT_EQ(Ids(o, 4), (std::vector<std::int32_t>{1, 4}));
+    o.dcServoMode = true;
+    EXPECT_EQ(Ids(o, 4).size(), 5u);
+}
+
+TEST_F(ResultsList, RowsCarryMarginsAndColours)
+{
+    ResultOptions o;
+    o.showAll = true;
+    const std::vector<ResultRow> rows = ReadServoResults(kSql, 0, o);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, QStringLiteral("A fails"));
+    EXPECT_EQ(rows[0].cells, (QStringList{"-100", "-100", "-100", "-100", "1.50"}));
+    EXPECT_EQ(BandColor(rows[0].resultClass), 255);
+    EXPECT_EQ(rows[2].cells.at(0), QStringLiteral("100"));
+    EXPECT_EQ(BandColor(rows[2].resultClass), 65280);
+}
+
+TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
+{
+    RowSelection s = SelectResultRow(1, QStringLiteral("  b passes and a name longer than 22"), false);
+    EXPECT_TRUE(s.complete);
+    EXPECT_EQ(Current().CurrentSystemID, 1);
+    EXPECT_EQ(Current().CurrentSystemName, QStringLiteral("b passes and a name"));
+    EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))), 1);
+    EXPECT_TRUE(s.motorSpecs && s.ampSpecs);
+
+    EXPECT_EQ(SelectResultRow(42, QStringLiteral("gone"), false).message, 2602);
+    s = SelectResultRow(5, QStringLiteral("e no motor"), false);
+    EXPECT_EQ(s.message, 2586);
+    EXPECT_TRUE(s.motorSpecsHidden);
+
+    // A motor-only motor hides the drive button on a click; the refresh shows it unless it is a DC servo.
+    AddServoMotor(3, {{QStringLiteral("strMName"), QStringLiteral("WTX 40")}});
+    AddEvaluatedSystem(6, QStringLiteral("WTX 40 system"), 3, 1.2f, true);
+    EXPECT_FALSE(SelectResultRow(6, QStringLiteral("WTX 40 system"), false).ampSpecs);
+    EXPECT_TRUE(SelectResultRow(6, QStringLiteral("WTX 40 system"), true).ampSpecs);
+    AddEvaluatedSystem(8, QStringLiteral("own"), 1, 1.2f, true, {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
+    s = SelectResultRow(8, QStringLiteral("own"), false);
+    EXPECT_FALSE(s.motorSpecs);
+    EXPECT_FALSE(s.ampSpecs);
+}
+
+class Details : public SizingRows {
+protected:
+    Details()
+    {
+        AddRotaryMechanism();
+        AddServoMotor(1);
+        AddAmp(1);
+        AddServoSystem(1, 1, 1);
+    }
+};
+
+TEST_F(Details, FiguresInDefaultUnitsWithMargins)
+{
+    const DetailFigures f = SearchAgain(1, true, SearchFilters{}, AltTempCheck(1));
+    ASSERT_TRUE(f.filled);
+    EXPECT_EQ(f.systemName, QStringLiteral("System 1"));
+    EXPECT_EQ(f.torqueUnits.trimmed(), QStringLiteral("N-m"));
+    EXPECT_EQ(f.speedUnits.trimmed(), QStringLiteral("RPM"));
+    EXPECT_EQ(f.nMax, QStringLiteral("3000"));
+    EXPECT_TRUE(f.tcAltAvail.isEmpty());   // no alternate-temperature curve
+    dao::Recordset &row = *Databases().tblSystems;
+    EXPECT_EQ(dao::ToLong(row.Get(QStringLiteral("SystemID"))), 1);
+    EXPECT_EQ(f.ratioTc, SigDigs::SigDigsFormat(mdlCode::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
+    EXPECT_EQ(f.ratioJ, SigDigs::SigDigsFormat(dao::ToSingle(row.Get(QStringLiteral("sngRatioJ"))), 3));
+    EXPECT_TRUE(f.currentsKnown);
+    EXPECT_EQ(ProfileRows({fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("RPM")),
+                           fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),
+                           fixtures::UnitCode(QStringLiteral("N-m"))})
+                  .size(),
+              5u);
+}
+
+TEST_F(Details, AlternateTemperatureRise)
+{
+    EXPECT_FALSE(AltTempCheck(1).present);
+    EXPECT_EQ(AltTempCheck(1).rise, -1);
+    fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
+                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("sngSpeed"), 0.0}, {QStringLiteral("sngTorque"), 1.0}});
+    EXPECT_TRUE(AltTempCheck(1).present);
+    EXPECT_EQ(AltTempCheck(1).rise, 80);   // a Null rise
+}
+
+TEST_F(Details, MissingRowsAndZeroes)
+{
+    EXPECT_EQ(SearchAgain(77, true, SearchFilters{}, {}).message, 2602);
+
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);   // the calculation's own "motor not found" message
+    fixtures::AddSystem(2, QStringLiteral("no motor"), 1, {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
+    const DetailFigures missing = SearchAgain(2, false, SearchFilters{}, {});
+    EXPECT_FALSE(missing.filled);
+    EXPECT_EQ(missing.message, 2586);
+
+    AddServoMotor(4, {{QStringLiteral("sngKt"), 0.0}});
+    AddServoSystem(4, 4, 1);
+    const DetailFigures zeroKt = SearchAgain(4, false, SearchFilters{}, {});
+    ASSERT_TRUE(zeroKt.filled);
+    EXPECT_FALSE(zeroKt.currentsKnown);
+    EXPECT_TRUE(zeroKt.peakAmp.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,500 @@
+// The "Size system" window, the margins dialog, the servo results and details windows, driven through their
+// controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
+#include "SizingFixture.h"
+
+#include "common/errors/ErrorReportCapture.h"
+#include "common/lists/ColorCode.h"
+#include "common/lists/ColorListView.h"
+#include "search/UnitCache.h"
+#include "search/sizing/ServoResults.h"
+#include "platform/ui/WindowRegistry.h"
+#include "search/windows/RegisterSizingWindows.h"
+#include "search/windows/frmSearch.h"
+#include "search/windows/frmSearchDetails.h"
+#include "search/windows/frmSearchResults.h"
+#include "search/windows/frmSelectionCriteria.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using Sizing::Session;
+
+namespace {
+
+template <typename T>
+T *Control(const QWidget &window, const char *name, int index = -1)
+{
+    for (T *control : window.findChildren<T *>(QLatin1String(name)))
+        if (index < 0 || control->property("index").toInt() == index)
+            return control;
+    ADD_FAILURE() << "no control " << name;
+    return nullptr;
+}
+
+QStringList Items(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+void Leave(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    emit box->editingFinished();
+}
+
+class SizingWindow : public sizing_fixture::SizingCatalog {
+protected:
+    SizingWindow()
+    {
+        RegisterSizingWindows();
+        AddSystemType(1, QStringLiteral("(0)VX servo(20000)VX Servo"),
+                      {{QStringLiteral("Voltage"), QStringLiteral("230 V")}, {QStringLiteral("logBrake"), true}});
+        AddSystemType(2, QStringLiteral("BH servo"),
+                      {{QStringLiteral("Voltage"), QStringLiteral("400 V")}, {QStringLiteral("logTFX"), true}});
+        AddSystemType(20, QStringLiteral("VG gearmotors"), {{QStringLiteral("MotorType"), QStringLiteral("Gearmotor")}});
+        AddSystemType(40, QStringLiteral("LC linear"), {{QStringLiteral("MotorType"), QStringLiteral("Linear")}});
+        AddStepSystemType(50, QStringLiteral("Step 23"));
+    }
+
+    std::unique_ptr<frmSearch> Open(QWidget *caller = nullptr)
+    {
+        auto window = std::make_unique<frmSearch>();
+        window->setFrmCallingForm(caller);
+        return window;
+    }
+
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(SizingWindow, LoadShowsTheDefaults)
+{
+    auto window = Open();
+    EXPECT_EQ(Control<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("325"));
+    EXPECT_EQ(Control<QLineEdit>(*window, "txtTempRiseLimit")->text(), QStringLiteral("55"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
+    EXPECT_EQ(Control<QLabel>(*window, "lblTempRise")->text(), QStringLiteral("deg C"));
+    for (const char *list : {"cmbSystemVoltage", "cmbStepSystemVoltage", "cmbNemaFrames", "cmbDriveModes",
+                             "cmbGearmotorSystemVoltage", "cmbBacklashFilter", "cmbGearmotorFeedbackFilter"})
+        EXPECT_EQ(Control<QComboBox>(*window, list)->currentText(), QStringLiteral("ALL")) << list;
+    EXPECT_EQ(Control<QComboBox>(*window, "cmbFeedbackFilter")->currentIndex(), -1);
+    EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
+    // The servo list in display order, its first type selected.
+    const QListWidget *servo = Control<QListWidget>(*window, "lstSystems");
+    EXPECT_EQ(Items(servo), (QStringList{"VX servo", "BH servo"}));
+    EXPECT_TRUE(servo->item(0)->isSelected());
+    EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 1"));
+
+    window->show();
+    EXPECT_FALSE(Control<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+    Flags().ShowADProducts = true;
+    window->hide();
+    window->show();
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+}
+
+TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
+{
+    auto window = Open();
+    window->show();
+    auto *feedbackBox = Control<QCheckBox>(*window, "chkFeedback");
+    auto *feedback = Control<QComboBox>(*window, "cmbFeedbackFilter");
+    feedbackBox->setChecked(true);
+    EXPECT_EQ(feedback->currentIndex(), 0);
+    EXPECT_TRUE(feedback->isEnabled());
+    feedback->setCurrentText(QStringLiteral("BiSS Sine Encoder"));
+    EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 5);
+    feedback->setCurrentText(QStringLiteral("Trellis Feedback Device (TFX)"));
+    EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 4);
+    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"BH servo"});
+    feedback->setCurrentText(QStringLiteral("Resolver"));
+    EXPECT_TRUE(Session().filters.ResolverActive);
+    feedbackBox->setChecked(false);
+    EXPECT_EQ(feedback->currentText(), QStringLiteral("Resolver"));   // the list keeps its item
+
+    auto *voltageBox = Control<QCheckBox>(*window, "chkVoltage");
+    auto *voltage = Control<QComboBox>(*window, "cmbSystemVoltage");
+    voltageBox->setChecked(true);
+    const int before = window->RefillCount();
+    voltage->setCurrentText(QStringLiteral("230 V/240 V"));
+    EXPECT_EQ(window->RefillCount(), before + 1);   // one refill for one choice
+    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+    voltageBox->setChecked(false);
+    EXPECT_EQ(voltage->currentText(), QStringLiteral("ALL"));
+    EXPECT_FALSE(voltage->isEnabled());
+    EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
+
+    // A type filtered out and back in comes back unselected.
+    Control<QCheckBox>(*window, "chkWithBrake")->setChecked(true);
+    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+
+    // Ticking the step voltage box does not refill; choosing a voltage does.
+    const int steps = window->RefillCount();
+    Control<QCheckBox>(*window, "chkStepVoltage")->setChecked(true);
+    EXPECT_EQ(window->RefillCount(), steps);
+    Control<QComboBox>(*window, "cmbStepSystemVoltage")->setCurrentText(QStringLiteral("24 Vdc"));
+    EXPECT_EQ(window->RefillCount(), steps + 1);
+}
+
+TEST_F(SizingWindow, LimitBoxes)
+{
+    auto window = Open();
+    auto *bus = Control<QLineEdit>(*window, "txtBusVoltsLimit");
+    Leave(bus, QStringLiteral("00400"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 400);
+    EXPECT_EQ(bus->text(), QStringLiteral("00400"));
+    Leave(bus, QString());
+    EXPECT_EQ(bus->text(), QStringLiteral("325"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
+    Leave(bus, QStringLiteral("40000"));
+    EXPECT_EQ(bus->text(), QStringLiteral("32767"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 32767);
+}
+
+TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
+{
+    Flags().ShowObsolete = true;
+    auto window = Open();
+    window->show();
+    Control<QRadioButton>(*window, "optSearchSystem", 2)->setChecked(true);
+    EXPECT_TRUE(Session().family.SizingSteppers);
+    EXPECT_TRUE(Control<QListWidget>(*window, "lstSteppers")->isVisible());
+    EXPECT_FALSE(Control<QListWidget>(*window, "lstSystems")->isVisible());
+
+    auto *obsolete = Control<QCheckBox>(*window, "chkIncludeObsolete");
+    EXPECT_TRUE(obsolete->isVisible());
+    obsolete->setChecked(true);
+    for (const char *pair : {"optPreferredFilter", "optStepPreferredFilter", "optGearmotorPreferred", "optQTWPreferred",
+                             "optLinearPreferredFilter"}) {
+        EXPECT_TRUE(Control<QRadioButton>(*window, pair, 1)->isChecked()) << pair;
+        EXPECT_FALSE(Control<QRadioButton>(*window, pair, 0)->isEnabled()) << pair;
+    }
+    obsolete->setChecked(false);
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optPreferredFilter", 0)->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optPreferredFilter", 1)->isChecked());
+
+    // Choosing "Preferred products" for gearmotors makes the servo and step pairs follow.
+    Control<QRadioButton>(*window, "optGearmotorPreferred", 0)->setChecked(true);
+    EXPECT_TRUE(Session().family.PreferredOnly);
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optStepPreferredFilter", 0)->isChecked());
+
+    window->setLinearMode(true);
+    for (int option : {0, 2, 3, 4, 5})
+        EXPECT_FALSE(Control<QRadioButton>(*window, "optSearchSystem", option)->isVisible()) << option;
+    EXPECT_FALSE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_TRUE(Control<QListWidget>(*window, "lstLinear")->isVisible());
+    EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 40"));   // the first linear type
+    window->setLinearMode(false);
+    EXPECT_TRUE(Control<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
+}
+
+TEST_F(SizingWindow, SetUpFromTheMechanismRow)
+{
+    QWidget caller;
+    // A mechanism whose results are not up to date sends the user back.
+    AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), false}});
+    auto window = Open(&caller);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(window->SearchSetup());
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("You may not use this mechanism - the results have not been updated."));
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Invalid data"));
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_TRUE(caller.isVisible());
+    window->show();   // the opener shows it anyway: it goes back at once
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(caller.isVisible());
+}
+
+TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
+{
+    settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay"), QStringLiteral("10"));
+    Flags().ShowObsolete = true;
+    const std::int32_t mechId = AddRotaryMechanism(
+        {{QStringLiteral("logResultsCalculated"), true}, {QStringLiteral("SelectedSystem"), 1},
+         {QStringLiteral("VoltageFilterActive"), true}, {QStringLiteral("VoltagesToShow"), QStringLiteral("230 V/240 V")},
+         {QStringLiteral("BrakeFilterActive"), true}, {QStringLiteral("DCServoMode"), false}});
+    // Without a profile the search ignores it, and the gearmotor family gives way to servo systems.
+    fixtures::AddRow(Projects(), QStringLiteral("Profiles"), {});
+    Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    EXPECT_EQ(Control<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
+    EXPECT_TRUE(Control<QCheckBox>(*window, "chkWithBrake")->isChecked());
+    EXPECT_FALSE(Session().filters.DCServoMode);
+    EXPECT_TRUE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
+    EXPECT_EQ(Session().family.TypeToDisplay, Sizing::Servo);
+}
+
+TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
+{
+    AddMechanism(QStringLiteral("Linear"), {{QStringLiteral("logResultsCalculated"), true}}, {});
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0"));
+    auto window = Open();
+    window->setLinearMode(true);
+    window->show();
+    ASSERT_TRUE(window->SearchSetup());
+    EXPECT_TRUE(Control<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(*window, "cmdSearch")->isVisible());
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = -1"));
+    ASSERT_TRUE(window->SearchSetup());
+    EXPECT_FALSE(Control<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*window, "cmdSearch")->isVisible());
+}
+
+TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
+{
+    QWidget caller;
+    auto window = Open(&caller);
+    window->show();
+    Control<QRadioButton>(*window, "optSearchSystem", 5)->setChecked(true);
+    Control<QPushButton>(*window, "cmdExit")->click();
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay")), QStringLiteral("6"));
+    EXPECT_TRUE(caller.isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->frmCallingForm(), nullptr);
+}
+
+TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
+{
+    Catalog().Execute(QStringLiteral("DELETE FROM SystemTypes"));
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    auto window = Open();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("SystemTypesFill in frmSearch"));
+    EXPECT_EQ(Control<QListWidget>(*window, "lstSystems")->count(), 0);
+}
+
+TEST_F(SizingWindow, MarginsDialog)
+{
+    {
+        frmSelectionCriteria dialog;
+        const char *boxes[] = {"txtMarginSvTc", "txtMarginSvTp", "txtMarginSvN", "txtMarginSvJ", "txtMarginStTp",
+                               "txtMarginStN", "txtMarginStJ", "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
+        const char *shown[] = {"1.0", "1.0", "1.0", "5.0", "2.0", "1.2", "5.0", "1.2", "1.2", "1.2"};
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(Control<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
+        Leave(Control<QLineEdit>(dialog, "txtMarginSvJ"), QString());
+        EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginSvJ")->text(), QStringLiteral("1.0"));
+        Control<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
+        Control<QPushButton>(dialog, "cmdCancel")->click();
+    }
+    EXPECT_TRUE(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
+    frmSelectionCriteria dialog;
+    Control<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
+    Control<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
+    Control<QPushButton>(dialog, "cmdSave")->click();
+    const auto stored = [](const char *key) {
+        return settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key));
+    };
+    EXPECT_EQ(stored("Servo Cont. Torque Margin"), QStringLiteral("1.3"));
+    EXPECT_EQ(stored("Servo Inertia Margin"), QStringLiteral("5"));
+    EXPECT_EQ(stored("Stepper Speed"), QStringLiteral("1.2"));
+    EXPECT_EQ(stored("Actuator Speed"), QStringLiteral("1.2"));   // never a margin of 0
+}
+
+// A search from the window: progress, results window, selection, details.
+class SizingSearch : public SizingWindow {
+protected:
+    SizingSearch()
+    {
+        AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
+        AddServoMotor(1);
+        AddAmp(1);
+        AddServoSystem(1, 1, 1);
+        AddServoSystem(2, 1, 1);
+        Catalog().Execute(QStringLiteral("UPDATE Systems SET SystemTypeID = 2 WHERE SystemID = 2"));
+    }
+
+    frmSearchResults *ResultsWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *results = qobject_cast<frmSearchResults *>(w); results && results->isVisible())
+                return results;
+        return nullptr;
+    }
+};
+
+TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    Control<QListWidget>(*window, "lstSystems")->clearSelection();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->cmdSearch_Click();
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("No systems in catalog from selection - search cancelled."));
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("No data"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Databases().rsSearchResults, nullptr);
+    EXPECT_EQ(ResultsWindow(), nullptr);
+}
+
+TEST_F(SizingSearch, SearchListsSelectsAndDetails)
+{
+    QWidget caller;
+    auto window = Open(&caller);
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    window->cmdSearch_Click();
+    frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
+    EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
+    EXPECT_EQ(Current().CurrentSystemID, 1);
+    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());   // nothing saved yet
+
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
+    EXPECT_TRUE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
+    EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logIgnoreDuviriProfile"))));
+    EXPECT_EQ(mechanism.Get(QStringLiteral("VoltagesToShow")).toString(), QStringLiteral("ALL"));
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_EQ(Control<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
+
+    QString shownTc, shownName;
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
+        shownName = Control<QLabel>(*details, "lblSystemName")->text();
+        shownTc = Control<QLabel>(*details, "lblRatioTc")->text();
+    });
+    Control<QPushButton>(*results, "cmdDetails")->click();
+    EXPECT_EQ(shownName, QStringLiteral("System 1"));
+    EXPECT_FALSE(shownTc.isEmpty());
+
+    Control<QPushButton>(*results, "cmdExit")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ResultsWindow(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTWIDTH")).isEmpty());
+}
+
+TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    int opened = 0;
+    ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
+        ++opened;
+        EXPECT_FALSE(Control<QPushButton>(*window, "cmdSearch")->isEnabled());
+        window->cmdSearch_Click();   // a click that arrives while the run is under way
+        return new QWidget;
+    });
+    window->cmdSearch_Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Control<QPushButton>(*window, "cmdSearch")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The demo catalog and a lead-screw axis: 10 mm/rev screw, 0.4 N-m friction, moving 250 mm/s.
+class DemoLeadScrew : public ::testing::Test {
+protected:
+    DemoLeadScrew()
+        : units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
+          settings_(folder_.Path())
+    {
+        ResetAppState();
+        Sizing::ResetSession();
+        Program().AppFolder = folder_.Path();
+        SearchUnits::ForgetPairs();
+        RegisterSizingWindows();
+        const std::int32_t projectId = fixtures::AddProject(QStringLiteral("Demo"));
+        Current().CurrentProjectID = projectId;
+        Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
+        const auto code = [](const char *unit) { return fixtures::UnitCode(QLatin1String(unit)); };
+        const std::int32_t mechId = fixtures::AddMechanism(
+            projectId, QStringLiteral("X axis"), QStringLiteral("Leadscrew"),
+            {{QStringLiteral("logResultsCalculated"), true}, {QStringLiteral("sngLead"), 10.0},
+             {QStringLiteral("strLeadUnits"), code("mm/rev")}, {QStringLiteral("sngTqFrictWO"), 0.4},
+             {QStringLiteral("sngJLTr"), 0.00015}, {QStringLiteral("sngJTr"), 0.00015},
+             {QStringLiteral("sngJTrUnits"), code("kg-m^2")}});
+        fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
+                         {{QStringLiteral("MechID"), mechId}, {QStringLiteral("ValidProfile"), true}});
+        const std::pair<double, double> points[] = {{0.0, 0.0}, {0.1, 250.0}, {0.4, 250.0}, {0.5, 0.0}, {1.0, 0.0}};
+        for (const auto &[time, speed] : points)
+            fixtures::AddRow(*Databases().dbMech, QStringLiteral("ProfilePoints"),
+                             {{QStringLiteral("ProfileID"), mechId}, {QStringLiteral("sngTime"), time},
+                              {QStringLiteral("sngTimeUnits"), code("sec")}, {QStringLiteral("sngSpeed"), speed},
+                              {QStringLiteral("sngSpeedUnits"), code("mm/s")},
+                              {QStringLiteral("LoadTorqueRequired"), false}});
+        Current().CurrentMechID = mechId;
+        Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
+    }
+
+    static fixtures::FolderOptions Demo()
+    {
+        fixtures::FolderOptions options;
+        options.demoCatalog = true;
+        return options;
+    }
+
+    fixtures::ProgramFolder folder_{Demo()};
+    Units::ScopedUnitTableSource units_;
+    settings::ScopedSettingsFolder settings_;
+    ui::TestDialogs dialogs;
+};
+
+TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
+{
+    QWidget caller;
+    frmSearch window;
+    window.setFrmCallingForm(&caller);
+    ASSERT_TRUE(window.SearchSetup());
+    window.show();
+    auto *types = Control<QListWidget>(window, "lstSystems");
+    for (int i = 0; i < types->count(); ++i)
+        types->item(i)->setSelected(true);
+    window.cmdSearch_Click();
+
+    frmSearchResults *results = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<frmSearchResults *>(w); r && r->isVisible())
+            results = r;
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    EXPECT_FALSE(Control<QCheckBox>(*results, "chkShowAll")->isChecked());
+
+    // Every listed system passes its torques and speed: each margin is shown as a whole percent of 0 or more,
+    // and its band is the colour of its flags in the catalog row.
+    dao::Recordset &systems = *Databases().tblSystems;
+    int green = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = list->topLevelItem(i);
+        const std::int32_t id = Sizing::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+        systems.Seek(QStringLiteral("="), {id});
+        ASSERT_FALSE(systems.NoMatch());
+        const auto yes = [&](const char *c) { return dao::ToBool(dao::ValueOr(systems.Get(QLatin1String(c)), false)); };
+        const Sizing::ResultClass expected = Sizing::ClassOf(
+            {yes("logMarratSvTp"), yes("logMarratSvTc"), yes("logMarratSvN"), yes("logMarratSvJ"), yes("logValidAmpFoldback")});
+        EXPECT_NE(expected, Sizing::ResultClass::Fail);
+        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(expected))) << row->text(0).toStdString();
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = false;
+            EXPECT_GE(row->text(c).toInt(&ok), 0) << row->text(0).toStdString();
+            EXPECT_TRUE(ok);
+        }
+        EXPECT_EQ(row->text(1), Sizing::MarginText(systems.Get(QStringLiteral("sngRatioTc"))));
+        green += expected == Sizing::ResultClass::Pass;
+    }
+    EXPECT_GT(green, 0);
+}
+
+} // namespace
