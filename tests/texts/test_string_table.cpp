@@ -1,9 +1,12 @@
 // The string table as shipped: well-formed files, numbers where they belong, and a text in both
 // languages for every number the program's code asks for.
 #include "common/texts/StringFile.h"
+#include "common/texts/ResStringMatches.h"
 #include "common/texts/StringTable.h"
+#include "TextReferences.h"
 
-#include <QDirIterator>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -13,11 +16,6 @@ namespace {
 
 constexpr int GermanOffset = 20000;
 constexpr int EnglishOnly = 3057;   // the one English text without a German counterpart
-
-bool IsEnglishNumber(int n)
-{
-    return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == EnglishOnly;
-}
 
 QString ReadFile(const QString &path)
 {
@@ -39,7 +37,7 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
         EXPECT_FALSE(contents.texts.isEmpty()) << file.resource;
         for (auto it = contents.texts.cbegin(); it != contents.texts.cend(); ++it) {
             const int english = it.key() - file.offset;
-            EXPECT_TRUE(IsEnglishNumber(english) && english != (file.offset ? EnglishOnly : 0))
+            EXPECT_TRUE(texts_test::IsTextNumber(english) && english != (file.offset ? EnglishOnly : 0))
                 << file.resource << " holds number " << it.key();
             EXPECT_FALSE(it->isEmpty()) << file.resource << " has an empty text at " << it.key();
         }
@@ -59,6 +57,60 @@ TEST(StringTableFiles, TextsKeepTheirBlanksAndQuotes)
     EXPECT_EQ(StringTable::Find(3024), QString("Rack travels with "));
     EXPECT_EQ(StringTable::Find(2544), QString(" Lengthen time or increase max. speed."));
     EXPECT_FALSE(StringTable::Find(GermanOffset + EnglishOnly));
+}
+
+// Option captions are stored in the language of the save, cut to their column, and read back by comparing
+// the stored text with the leading characters of every option's English and German text. Each caption of
+// either language, cut to its column, must therefore still name its own option: the first one the readers
+// test, or the last one of the window's group where the binding chooses the last match.
+struct StoredChoices {
+    const char *column;
+    QList<int> options;   // in the order they are tested
+    bool lastMatchWins;
+};
+
+int ColumnWidth(const QString &column)
+{
+    QFile schema(qEnvironmentVariable("QV_TEST_DATA_DIR") + QStringLiteral("/schema/mech.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression declaration(u'"' + column + QStringLiteral(R"("\s+TEXT\((\d+)\))"));
+    const auto match = declaration.match(QString::fromUtf8(schema.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
+{
+    const StoredChoices groups[] = {
+        {"strDefinedBy", {1759, 1758, 1757}, false},
+        {"ReducerDefine", {1976, 1975}, false},
+        {"InputPulleyBy", {1993, 1992}, false},
+        {"OutputPulleyBy", {1993, 1992}, false},
+        {"strRegenType", {1555, 1554}, true},
+        {"strBusPowerBy", {1563, 1562, 1561, 1560, 1559}, true},
+    };
+    for (const StoredChoices &group : groups) {
+        const int width = ColumnWidth(QString::fromLatin1(group.column));
+        ASSERT_GT(width, 0) << group.column;
+        for (const int option : group.options) {
+            for (const int offset : {0, GermanOffset}) {
+                const QString stored = StringTable::Find(option + offset).value_or(QString()).left(width);
+                int recognised = 0;
+                for (const int candidate : group.options) {
+                    if (SearchCode::ResStringMatches(stored, candidate) && (group.lastMatchWins || !recognised))
+                        recognised = candidate;
+                }
+                EXPECT_EQ(recognised, option) << group.column << ": \"" << stored.toStdString() << "\"";
+            }
+        }
+    }
+    // The rack option is told apart by whether the stored text begins "Rack travels with " in either language.
+    const int rackWidth = ColumnWidth(QStringLiteral("RackBy"));
+    ASSERT_GT(rackWidth, 0);
+    for (const int offset : {0, GermanOffset}) {
+        EXPECT_TRUE(mdlCode::RackTravelsCheck(StringTable::Find(1116 + offset)->left(rackWidth))) << offset;
+        EXPECT_FALSE(mdlCode::RackTravelsCheck(StringTable::Find(1113 + offset)->left(rackWidth))) << offset;
+    }
 }
 
 struct FormatCase {
@@ -88,49 +140,6 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
     EXPECT_EQ(ParseStringFile("1000\t\"a\"\n1000\t\"b\"\n").problems.size(), 1) << "a number given twice";
 }
 
-// Where the program asks for a text by number: caption and default keys of control tags
-// ("RC=1141;", "DefaultRC=1562;"), numeric tooltips, and the lookup calls written with a number.
-// Numbers written this way are the convention, so that this test sees every window as it lands.
-void AddCallReferences(const QString &source, QMap<int, QString> &found, const QString &where)
-{
-    // ResStringMatches(text, n): the number is the last argument, after a first one that may hold calls.
-    static const QString call = QStringLiteral("ResStringMatches(");
-    for (qsizetype at = source.indexOf(call); at >= 0; at = source.indexOf(call, at + 1)) {
-        int depth = 1;
-        qsizetype end = at + call.size();
-        for (; end < source.size() && depth > 0; ++end)
-            depth += source[end] == u'(' ? 1 : source[end] == u')' ? -1 : 0;
-        const QString arguments = source.mid(at + call.size(), end - at - call.size() - 1);
-        bool isNumber = false;
-        const int number = arguments.section(u',', -1).trimmed().toInt(&isNumber);
-        if (isNumber)
-            found.insert(number, where);
-    }
-}
-
-QMap<int, QString> ReferencedTextNumbers(const QString &root)
-{
-    static const QRegularExpression references(QStringLiteral(
-        R"((?:\bRC=|DefaultRC=|\bTooltip=|LoadLanguageString\(\s*|LoadEnglishString\(\s*)(\d+))"));
-    static const QRegularExpression lineComments(QStringLiteral(R"((^|\s)//[^\n]*)"));
-    static const QStringList skipped = {"tests", "data", "scripts", "bench", ".git"};
-    QMap<int, QString> found;
-    QDirIterator files(root, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        const QString top = relative.section(u'/', 0, 0);
-        if (skipped.contains(top) || top.startsWith(QStringLiteral("build")))
-            continue;
-        QString source = ReadFile(path);
-        source.remove(lineComments);   // examples in comments are no requests
-        for (auto match = references.globalMatch(source); match.hasNext();)
-            found.insert(match.next().captured(1).toInt(), relative);
-        AddCallReferences(source, found, relative);
-    }
-    return found;
-}
-
 // Texts spelt the same in German: units, symbols, names, and the placeholder captions of popup
 // menus that are replaced before they are shown. A German text may equal the English one only for
 // these, or for texts without letters ("%", "X", ">>").
@@ -149,6 +158,7 @@ bool HasLetters(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// Every way the program writes a text number, and places that look alike but ask for no text.
 TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComments)
 {
     QTemporaryDir root;
@@ -159,18 +169,51 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
+    // Tags, lookups with literals, ternaries, constants and arrays.
     write("mechanisms/frmX.cpp", "SetTag(lbl, \"Field=sngX;RC=1101;\");\n"
                                  "SetTag(opt, \"Field=strBy;DefaultRC=1562;\");\n"
                                  "SetTag(cmd, \"Tooltip=2697;\");\n"
                                  "title = mdlInternational::LoadLanguageString( 2566 );\n"
                                  "kind = mdlInternational::LoadEnglishString(3047);\n"
                                  "if (SearchCode::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
-                                 "    // an example only: RC=9001;\n");
+                                 "box->setText(LoadLanguageString(custom ? 2509 : 2504));\n"
+                                 "SetTag(frame, QStringLiteral(\"RC=%1;\").arg(in ? 1989 : 1979));\n"
+                                 "constexpr int TextSearching = 2523;\n"
+                                 "const int languages[3] = {2399, 2400, 2401};\n"
+                                 "void Show() { LoadLanguageString(TextSearching); LoadLanguageString(languages[i]); }\n"
+                                 "    // an example only: RC=9001; LoadLanguageString(1003)\n"
+                                 "/* and this: LoadLanguageString(1004) */\n"
+                                 "QRect geometry(10, 10, 1440, 2000); Sleep(1500);\n"
+                                 "ui::MsgBox(\"LoadLanguageString(1005)\");\n");
+    // Helpers that hand a parameter on, learnt from their bodies, also through one another.
+    write("mechanisms/PartControls.cpp", "namespace { QString RcTag(int rc) { return QStringLiteral(\"RC=%1;\").arg(rc); } }\n"
+                                         "QLabel *NewLabel(QWidget *parent, const QString &name, int rc)\n"
+                                         "{ SetTag(label, RcTag(rc)); return label; }\n"
+                                         "QString Pair(int first, int second) { return LoadLanguageString(first) + Text(second); }\n"
+                                         "QString Text(int id) { return mdlInternational::LoadLanguageString(id); }\n"
+                                         "void Place(QWidget *w, int left, int top) { w->move(left, top); }\n");
+    write("mechanisms/frmY.cpp", "NewLabel(this, QStringLiteral(\"lblCount\"), 1765);\n"
+                                 "Reject(ProfileMessages::Pair(2528, 2529));\n"
+                                 "Place(this, 1200, 1300);\n");
+    // Results of functions that are looked up, and fields of tables that are looked up.
+    write("mechanisms/Rules.h", "struct LabelCaption {\n    const char *label;\n    int textId;\n};\n"
+                                "struct Kind {\n    const char *name;\n    int titleTextId;\n    bool flag;\n"
+                                "    QString Title() const;\n    std::array<LabelCaption, 2> labels{};\n};\n");
+    write("mechanisms/Rules.cpp", "#include \"mechanisms/Rules.h\"\n"
+                                  "int Refusal(float v) { if (v == 0) return 2643; return v > 150 ? 2600 : 0; }\n"
+                                  "const Kind kinds[] = {{\"Disc\", 2728, false, {{{\"lblL\", 2510}, {\"lblW\", 2511}}}}};\n"
+                                  "QSize size{300, 2000};\n");
+    write("mechanisms/frmZ.cpp", "#include \"mechanisms/Rules.h\"\n"
+                                 "void A() { if (const int message = Rules::Refusal(x)) MsgBox(LoadLanguageString(message)); }\n"
+                                 "void B() { setWindowTitle(LoadLanguageString(kind_->titleTextId)); }\n"
+                                 "void C() { for (const LabelCaption &c : kind_->labels) LoadLanguageString(c.textId); }\n");
     write("shell/frmMain.ui", "<property name=\"Tag\"><string>RC=2399;</string></property>");
+    write("data/reports/sheet.rpt", "Text=1549\nText=Axis\nCondition=MechType=RESOURCE#3046\n");
     write("tests/shell/test_x.cpp", "LoadLanguageString(2450);");
     write("build-release/gen.cpp", "LoadLanguageString(2451);");
-    const QList<int> found = ReferencedTextNumbers(root.path()).keys();
-    EXPECT_EQ(found, QList<int>({1101, 1562, 1976, 2399, 2566, 2697, 3047}));
+    const QList<int> found = texts_test::ReferencedTextNumbers(root.path()).keys();
+    EXPECT_EQ(found, QList<int>({1101, 1549, 1562, 1765, 1976, 1979, 1989, 2399, 2400, 2401, 2504, 2509, 2510, 2511,
+                                 2523, 2528, 2529, 2566, 2600, 2643, 2697, 2728, 3046, 3047}));
 }
 
 bool GermanMayEqualEnglish(const QString &english)
@@ -196,7 +239,7 @@ TEST(StringTableCoverage, EveryEnglishTextHasItsGermanTranslation)
 TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
 {
     ASSERT_FALSE(SourceDir().isEmpty()) << "QV_SOURCE_DIR is not set";
-    const QMap<int, QString> referenced = ReferencedTextNumbers(SourceDir());
+    const QMap<int, QString> referenced = texts_test::ReferencedTextNumbers(SourceDir());
     ASSERT_FALSE(referenced.isEmpty()) << "no text references found under " << SourceDir().toStdString();
     for (auto it = referenced.cbegin(); it != referenced.cend(); ++it) {
         const int number = it.key();
