@@ -1,6 +1,8 @@
 #include "common/format/NumberText.h"
 
+#include "common/errors/AppError.h"
 #include "common/errors/CheckedMath.h"
+#include "common/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/StringReplace.h"
 
@@ -34,7 +36,15 @@ float SingleFromText(const QString &text)
 {
     bool ok = false;
     const double value = NumberFormat::LocaleNumber(text, &ok);
-    return ok ? CheckedMath::ToSingle(value) : 0.0f;
+    if (!ok)
+        return 0.0f;
+    try {
+        return CheckedMath::ToSingle(value);
+    } catch (const AppError &error) {
+        // A number beyond single precision ("1e39"): the user hears of it, the caller reads 0.
+        mdlErrorHandling::ErrorReport(error.Number(), error.Description(), QStringLiteral("SingleFromTextbox"));
+        return 0.0f;
+    }
 }
 
 } // namespace mdlCode

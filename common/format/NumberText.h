@@ -16,7 +16,8 @@ float MarginPercent(float ratio);
 QString DecimalPointLocalize(const QString &text);
 
 // A typed text as a single-precision number: 0 for a blank text or one that is not a number in
-// the user's locale; "Overflow" (6) for a number too large for single precision.
+// the user's locale. A number too large for single precision is reported through the error dialog
+// under "SingleFromTextbox" and reads as 0.
 float SingleFromText(const QString &text);
 
 } // namespace mdlCode

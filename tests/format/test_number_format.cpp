@@ -1,4 +1,6 @@
 #include "common/errors/AppError.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "platform/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
@@ -190,17 +192,30 @@ TEST(SingleFromText, TypedTextsAsNumbers)
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("abc")), 0.0f);
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral(" 1.5 ")), 1.5f);
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("-2e3")), -2000.0f);
-    try {
-        mdlCode::SingleFromText(QStringLiteral("1e39"));
-        ADD_FAILURE() << "no error for a number too large for single precision";
-    } catch (const AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
-    }
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,500")), 0.0f); // no thousands separators
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("inf")), 0.0f);
     ScopedLocale comma(ScopedLocale::CommaLocale());
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,5")), 1.5f);
     EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("0.25")), 0.25f); // saved under a "." locale
+}
+
+// A number beyond single precision never reaches the caller as an exception: the user is told under the
+// reader's name and the box reads as 0. Blanks and words are no error.
+TEST(SingleFromText, NumberBeyondSinglePrecisionIsReportedAndReadsZero)
+{
+    ScopedLocale locale(ScopedLocale::PointLocale());
+    for (const char *text : {"1e39", "-1e39", "3.5e38"}) {
+        ui::TestDialogs dialogs;
+        std::vector<mdlErrorHandling::ReportedError> reports;
+        mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+        EXPECT_EQ(mdlCode::SingleFromText(QString::fromLatin1(text)), 0.0f) << text;
+        ASSERT_EQ(reports.size(), 1u) << text;
+        EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);
+        EXPECT_EQ(reports[0].proc, "SingleFromTextbox");
+    }
+    ui::TestDialogs quiet;
+    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("3.4e38")), 3.4e38f);
+    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1e-50")), 0.0f);
 }
 
 } // namespace
