@@ -30,6 +30,9 @@ ReducerRatioResult ReducerRatio(const ReducerStage &stage)
 {
     switch (stage.kind) {
     case ReducerKind::Gearbox:
+        if (stage.gearRatio == 0.0f)
+            throw AppError(ErrorNumbers::InvalidProcedureCall,
+                           QStringLiteral("Gear ratio is 0: the reducer has no ratio."));
         return {stage.gearRatio, false};
     case ReducerKind::PulleysAndBelt: {
         const std::optional<float> ratio = PulleyRatio(stage.output.diameterMm, stage.input.diameterMm);

@@ -42,7 +42,7 @@ struct ReducerRatioResult {
 // An output diameter of 0 raises an error: a ratio of 0 is never returned.
 std::optional<float> PulleyRatio(float outputDiameterMm, float inputDiameterMm);
 
-// The stage's ratio. An unrecognised kind raises an error instead of giving 0.
+// The stage's ratio. A gearbox of ratio 0 and an unrecognised kind raise an error instead of giving 0.
 ReducerRatioResult ReducerRatio(const ReducerStage &stage);
 
 // sngEffGr / 100; a stored 0 gives 0.
@@ -65,7 +65,7 @@ float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2);
 // The ratio and efficiency functions seek tblReducer1 / tblReducer2 to the mechanism's row and leave them
 // there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley shows
 // "Input pulley diameter is 0. ..." (title "Invalid data") on every call and gives 1.0. Errors (a Null
-// where a value is needed, an unknown unit code, an unrecognised kind, an output pulley of 0) raise.
+// where a value is needed, an unknown unit code, an unrecognised kind, a gearbox or output pulley of 0) raise.
 
 float eqnReducer1Ratio();
 float eqnReducer2Ratio();

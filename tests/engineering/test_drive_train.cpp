@@ -66,9 +66,11 @@ TEST(ReducerRatio, ZeroInputPulleyFallsBackToOneAndSaysSo)
 
 TEST(ReducerRatio, NoStageEverGivesARatioOfZero)
 {
-    // An output pulley of 0 and a kind in neither language are refused rather than giving ratio 0,
-    // which every reflected inertia would later divide by.
+    // A gearbox of ratio 0, an output pulley of 0 and a kind in neither language are refused rather than
+    // giving ratio 0, which every reflected inertia and motor speed would later divide by or multiply with.
     EXPECT_THROW(ReducerRatio(PulleyStage(0.0f, 50.0f)), AppError);
+    EXPECT_THROW(ReducerRatio(Gearbox(0.0f, 95.0f, 0.002f)), AppError);
+    EXPECT_THROW(ReducerRatio(Gearbox(-0.0f, 95.0f, 0.002f)), AppError);
     ReducerStage unknown = Gearbox(5.0f, 95.0f, 0.0f);
     unknown.kind = ReducerKind::Unrecognised;
     unknown.kindText = QStringLiteral("Kette");
