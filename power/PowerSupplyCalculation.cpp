@@ -251,7 +251,9 @@ void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums 
     }
 
     // What the bus capacitors take in does not reach the resistor.
-    if (std::fabs(NumberOr0(axis.mech, "sngJoulesSegNegSys")) <= capacitorEnergy) {
+    const dao::Value profileEnergy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
+    if (CapacitorsAbsorb(dao::IsNull(profileEnergy) ? std::nullopt : std::optional(dao::ToSingle(profileEnergy)), joules,
+                         capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;

@@ -95,6 +95,11 @@ float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, cons
     return Single(braking - WindingLoss(torque, winding));
 }
 
+bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules)
+{
+    return std::fabs(profileJoules.value_or(decelJoules)) <= capacitorJoules;
+}
+
 float MaxResistanceCompute(float peakWatts, float busVoltage)
 {
     if (peakWatts == 0.0f)

@@ -2,6 +2,8 @@
 // The per-axis figures of power supply sizing, from values already read and converted: SI units, rotary
 // speeds in rpm (angular speed = rpm / 9.55), linear speeds in m/s. A zero divisor gives 0 for the
 // quantity concerned, never inf or NaN.
+#include <optional>
+
 namespace PowerSupply {
 
 // Fraction of rated power each axis draws under "Estimated machine tool duty", by the number of axes:
@@ -45,6 +47,11 @@ float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTim
 // Peak regeneration power (W): |T x n| (divided by 9.55 on a rotary axis) minus the winding loss.
 // The braking product is taken as given when `absolute` is false. 0 when Kt is 0.
 float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding);
+
+// Whether the drive's bus capacitors take in what the axis regenerates, so that none of it reaches the
+// resistor: |energy| <= the capacitor energy. The energy is the one stored from the axis's profile; an axis
+// without one is judged by the energy of its own deceleration, not by 0, which every capacitor would take.
+bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules);
 
 // The largest bleeder resistance that takes the peak power at the bus voltage: V^2 / |P|; 0 when P is 0.
 float MaxResistanceCompute(float peakWatts, float busVoltage);

@@ -412,11 +412,6 @@ QString frmPowerSupplySize::AxesText() const
     return lblAxes_->text();
 }
 
-float frmPowerSupplySize::eqnJoulesRegenAxis()
-{
-    return 0.0f;
-}
-
 bool frmPowerSupplySize::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPctDutyCycle_) {

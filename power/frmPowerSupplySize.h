@@ -45,9 +45,6 @@ public:
     QString AmpType() const { return ampType_; }
     void setAmpType(const QString &code);
 
-    // Kept for callers of the old interface; it computes nothing.
-    float eqnJoulesRegenAxis();
-
     // Rebuilds the list and the results from the tables and the window's choices.
     void PowerSupplyRecalculate();
     void cmdSave_Click();

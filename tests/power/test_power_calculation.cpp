@@ -170,8 +170,8 @@ TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasN
 
 TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 {
-    // No stored profile energy: |0| <= 10 J of capacitor energy.
-    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
+    // Stored profile energy of 8 J <= 10 J of capacitor energy.
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), -8.0}});
     const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
@@ -183,11 +183,31 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
     EXPECT_EQ(pass.totals.maxResistance, 0.0f);
 }
 
+// An axis whose profile energy was never stored is judged by its own deceleration (33.3 J > 10 J): it
+// regenerates, so the resistor is sized for it, instead of counting as 0 J that the capacitors always take.
+TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
+{
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
+    PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.maxResistance, 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
+
+    // A drive whose capacitors take the whole deceleration still regenerates nothing.
+    Catalog().Execute(QStringLiteral("UPDATE Amps SET sngCapEn230 = 50"));
+    pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
+    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
+}
+
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
 {
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
     AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
-    AddAxis(QStringLiteral("no stored energy"), 2, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
+    AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
     const PowerSupply::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);   // only the first counts
 }

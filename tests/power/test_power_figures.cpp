@@ -53,6 +53,28 @@ TEST(PowerFigures, ZeroDivisorsGiveZero)
     EXPECT_EQ(MaxResistanceCompute(0.0f, 320.0f), 0.0f);
 }
 
+TEST(PowerFigures, CapacitorsJudgeTheProfileEnergyOrElseTheDeceleration)
+{
+    struct Case {
+        std::optional<float> profile;
+        float decel;
+        float capacitor;
+        bool absorbed;
+    };
+    const Case cases[] = {
+        {-5.0f, -40.0f, 10.0f, true},          // the stored profile energy decides, not the deceleration
+        {-10.0f, -40.0f, 10.0f, true},         // up to the capacitor energy inclusive
+        {-12.0f, -1.0f, 10.0f, false},
+        {std::nullopt, -40.0f, 10.0f, false},  // no profile energy: the deceleration's 40 J reach the resistor
+        {std::nullopt, -8.0f, 10.0f, true},
+        {std::nullopt, 0.0f, 0.0f, true},      // an axis that regenerates nothing, on a drive without capacitors
+        {0.0f, -40.0f, 0.0f, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CapacitorsAbsorb(c.profile, c.decel, c.capacitor), c.absorbed)
+            << (c.profile ? *c.profile : -999.0f) << " / " << c.decel << " / " << c.capacitor;
+}
+
 TEST(PowerFigures, MaxResistanceTakesThePeakPowerAsAbsoluteValue)
 {
     EXPECT_NEAR(MaxResistanceCompute(250.0f, 320.0f), 409.6f, 1e-3f);
