@@ -138,6 +138,36 @@ TEST(SegmentMotorTorque, HandWorkedTwoStageInertiaCountsFirstStageUnreduced)
     EXPECT_NEAR(SegmentMotorTorque(1000, 0.1f, 1e-4f, 1000, false, 0, load, train), expected, 0.01 * expected);
 }
 
+// Worked by hand: each inertia is scaled by the efficiencies of the stages between it and the motor, dividing
+// when the motor drives and multiplying when the load drives back. Reducers of ratio 2 (80 %) and 3 (50 %),
+// screw 90 %, so E = 0.36 and Eff1 x Eff2 = 0.4. At the motor: load 0.0036; load coupling 0.0072 / 36 = 0.0002
+// and reducer 2's 0.0008 / 4 = 0.0002 (behind both reducers); coupling 2's 0.0004 / 4 = 0.0001 and reducer 1's
+// 0.0001 (behind reducer 1); coupling 1 0.00005 and rotor 0.0001 (no efficiency). Friction 0.1 N-m.
+// 1910 rpm in 0.1 s is 2000 rad/s^2.
+TEST(SegmentMotorTorque, HandWorkedEfficienciesScaleEachInertiaByItsStages)
+{
+    ReflectedLoad load;
+    load.frictionTorque = 0.1f;
+    load.loadInertia = 0.0036f;
+    load.loadCouplingInertia = 0.0072f;
+    load.reducer2Inertia = 0.0008f;
+    load.coupling2Inertia = 0.0004f;
+    load.reducer1Inertia = 0.0001f;
+    load.coupling1Inertia = 0.00005f;
+    DriveTrain train;
+    train.ratio1 = 2.0f;
+    train.ratio2 = 3.0f;
+    train.efficiency1 = 0.8f;
+    train.efficiency2 = 0.5f;
+    train.screwEfficiency = 0.9f;
+    const float Jm = 0.0001f;
+
+    // Accelerating, motoring: 2000 x (0.0036/0.36 + 0.0004/0.4 + 0.0002/0.8 + 0.00015) + 0.1/0.36.
+    EXPECT_NEAR(SegmentMotorTorque(1910, 0.1f, Jm, 1910, false, 0, load, train), 23.0778, 1e-3);
+    // Stopping, generating: -2000 x (0.0036 x 0.36 + 0.0004 x 0.4 + 0.0002 x 0.8 + 0.00015) + 0.1 x 0.36.
+    EXPECT_NEAR(SegmentMotorTorque(-1910, 0.1f, Jm, 0, false, 0, load, train), -3.496, 1e-3);
+}
+
 TEST(OutputPower, TorqueTimesSpeedOverNinePointFiftyFive)
 {
     EXPECT_NEAR(OutputPower(2.0f, 1.0f, 955.0f, false), 300.0, 1e-3);
