@@ -1,0 +1,26 @@
+#include "app/ProgramWindows.h"
+
+#include "devtools/frmUnitsTest.h"
+#include "mechanisms/parts/RegisterPartWindows.h"
+#include "mechanisms/picklists/RegisterPickListWindows.h"
+#include "power/frmPowerSupplySize.h"
+#include "profile/RegisterProfileWindows.h"
+#include "profile/segments/RegisterSegmentDialog.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/windows/RegisterSizingWindows.h"
+#include "shell/Startup.h"
+#include "system_types/frmutil.h"
+
+void RegisterProgramWindows()
+{
+    RegisterShellWindows();
+    RegisterProfileWindows();
+    RegisterSegmentDialog();
+    RegisterUnitsTestWindows();
+    mdlSystemTypes::RegisterSystemTypeWindows();
+    reports::RegisterReportWindows();
+    RegisterPartWindows();
+    RegisterPickListWindows();
+    RegisterPowerWindows();
+    RegisterSizingWindows();
+}
