@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // French has no texts of its own: the English text rather than an empty caption.
                       LanguageCase{10000, 2566, "Error"}, LanguageCase{10000, 2401, "German"},
                       LanguageCase{20000, 2401, "Deutsch"},
-                      // 3057 has no German text, 2450 lies in a gap of the numbering.
-                      LanguageCase{20000, 3057, ""}, LanguageCase{0, 2450, ""}, LanguageCase{20000, 2450, ""},
+                      // 2450 lies in a gap of the numbering.
+                      LanguageCase{0, 2450, ""}, LanguageCase{20000, 2450, ""},
                       // Trailing blanks belong to the text.
                       LanguageCase{0, 3024, "Rack travels with "},
                       LanguageCase{20000, 3024, "Zahnstange fährt mit "},

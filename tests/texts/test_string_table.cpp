@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int GermanOffset = 20000;
-constexpr int EnglishOnly = 3057;   // the one English text without a German counterpart
 
 QString ReadFile(const QString &path)
 {
@@ -37,7 +36,7 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
         EXPECT_FALSE(contents.texts.isEmpty()) << file.resource;
         for (auto it = contents.texts.cbegin(); it != contents.texts.cend(); ++it) {
             const int english = it.key() - file.offset;
-            EXPECT_TRUE(texts_test::IsTextNumber(english) && english != (file.offset ? EnglishOnly : 0))
+            EXPECT_TRUE(texts_test::IsTextNumber(english))
                 << file.resource << " holds number " << it.key();
             EXPECT_FALSE(it->isEmpty()) << file.resource << " has an empty text at " << it.key();
         }
@@ -56,7 +55,6 @@ TEST(StringTableFiles, TextsKeepTheirBlanksAndQuotes)
 {
     EXPECT_EQ(StringTable::Find(3024), QString("Rack travels with "));
     EXPECT_EQ(StringTable::Find(2544), QString(" Lengthen time or increase max. speed."));
-    EXPECT_FALSE(StringTable::Find(GermanOffset + EnglishOnly));
 }
 
 // Option captions are stored in the language of the save, cut to their column, and read back by comparing
@@ -224,7 +222,7 @@ bool GermanMayEqualEnglish(const QString &english)
 TEST(StringTableCoverage, EveryEnglishTextHasItsGermanTranslation)
 {
     for (const int number : StringTable::Numbers()) {
-        if (number > GermanOffset || number == EnglishOnly)
+        if (number > GermanOffset)
             continue;
         const QString english = *StringTable::Find(number);
         const auto german = StringTable::Find(number + GermanOffset);
@@ -246,8 +244,6 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
         const std::string where = it.value().toStdString();
         const auto english = StringTable::Find(number);
         ASSERT_TRUE(english && !english->isEmpty()) << "no English text " << number << " (asked for in " << where << ")";
-        if (number == EnglishOnly)
-            continue;
         const auto german = StringTable::Find(number + GermanOffset);
         ASSERT_TRUE(german && !german->isEmpty()) << "no German text " << number + GermanOffset << " (" << where << ")";
         if (*german == *english)
