@@ -145,12 +145,14 @@ void frmSearch::BuildControls()
 
     auto *families = new QGridLayout;
     const QString captions[6] = {QStringLiteral("Servomotors"), LoadLanguageString(1353), QStringLiteral("Step Motors"),
-                                 QStringLiteral("Gearmotors"), QStringLiteral("A&D Servomotors"),
+                                 QStringLiteral("Gearmotors"), QStringLiteral("A&&D Servomotors"),
                                  QStringLiteral("Direct Drive Motors")};
+    // Two columns in option order; option 1 (never shown) goes last.
+    const int place[6] = {0, 5, 1, 2, 3, 4};
     for (int i = 0; i < 6; ++i) {
         optSearchSystem_[i] = Named<QRadioButton>(this, "optSearchSystem", captions[i]);
         binding::SetControlIndex(optSearchSystem_[i], i);
-        families->addWidget(optSearchSystem_[i], i / 2, i % 2);
+        families->addWidget(optSearchSystem_[i], place[i] / 2, place[i] % 2);
     }
     optSearchSystem_[1]->setVisible(false);
     optSearchSystem_[4]->setVisible(false);

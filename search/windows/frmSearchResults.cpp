@@ -397,6 +397,8 @@ void frmSearchResults::cmdNTCurve_Click()
         return;
     curve->setProperty("logShowPeakPoints", true);
     curve->setProperty("logShowPeaksFromMech", false);
+    if (curve->metaObject()->indexOfMethod("Load()") >= 0)
+        QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
     win::DoEvents();
     curve->setProperty("CurrentDeratingChosen", Sizing::ServoCurveDerating(item->text(0), Session().filters));
     ui::ShowModal(curve.get());

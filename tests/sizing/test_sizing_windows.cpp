@@ -7,6 +7,7 @@
 #include "common/lists/ColorListView.h"
 #include "search/UnitCache.h"
 #include "search/sizing/ServoResults.h"
+#include "platform/shell/Desktop.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/frmSearch.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +46,14 @@ QStringList Items(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+// Results windows live until they are closed; a test leaves none behind for the next.
+void CloseResultsWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSearchResults *>(w))
+            delete w;
 }
 
 void Leave(QLineEdit *box, const QString &text)
@@ -315,6 +326,7 @@ protected:
         AddServoSystem(2, 1, 1);
         Catalog().Execute(QStringLiteral("UPDATE Systems SET SystemTypeID = 2 WHERE SystemID = 2"));
     }
+    ~SizingSearch() override { CloseResultsWindows(); }
 
     frmSearchResults *ResultsWindow()
     {
@@ -382,6 +394,46 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTWIDTH")).isEmpty());
 }
 
+TEST_F(SizingSearch, SearchSummaryReport)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    window->cmdSearch_Click();
+    frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    desktop::ScopedOpenRecorder opened;
+    const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
+
+    // Cancel in the setup dialog: nothing is written.
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+        Control<QPushButton>(*setup, "cmdCancel")->click();
+    });
+    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // A template that cannot be read ends the report at that step: nothing is shown as made.
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+        Control<QPushButton>(*setup, "cmdPrint")->click();
+    });
+    dialogs.QueueAnswer(ui::Answer::OK);   // the style file is missing
+    dialogs.QueueAnswer(ui::Answer::OK);   // so is the template
+    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("SRCHSMRY.RPT")));
+    EXPECT_TRUE(opened.Requests().isEmpty());
+
+    for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + QLatin1String(file),
+                                folder_.File(QLatin1String(file))));
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+        Control<QPushButton>(*setup, "cmdPrint")->click();
+    });
+    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(opened.Requests().size(), 1);
+    EXPECT_TRUE(opened.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
+}
+
 TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
 {
     auto window = Open();
@@ -437,6 +489,8 @@ protected:
         Current().CurrentMechID = mechId;
         Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
     }
+
+    ~DemoLeadScrew() override { CloseResultsWindows(); }
 
     static fixtures::FolderOptions Demo()
     {
