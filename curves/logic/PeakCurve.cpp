@@ -1,0 +1,332 @@
+#include "curves/logic/PeakCurve.h"
+
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
+#include "common/errors/AppError.h"
+#include "common/errors/CheckedMath.h"
+#include "common/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+
+#include <cmath>
+#include <optional>
+
+namespace PeakCurve {
+namespace {
+
+constexpr double kPi = 3.1415927;
+constexpr double kSpeedMargin = 1.02;
+constexpr double kTorqueFactor = 0.98;
+constexpr double kHotResistance = 1.4;
+constexpr double kColdMagnet = 1.065;
+const double kSqrt3 = std::sqrt(3.0);
+
+float Current(double busVoltage, double kb, double speed, double resistance, double inductance, std::int16_t poles)
+{
+    const double n = kSpeedMargin * speed;
+    const double omega = 2.0 * kPi * n / 60.0 * (poles / 2.0);
+    const double emf = n * kb / 1000.0;
+    const double a = kSqrt3 * resistance / 2.0;
+    const double b = kSqrt3 * inductance * omega / 2000.0;
+    const double A = CheckedMath::ToSingle(a * a + b * b);
+    const double B = CheckedMath::ToSingle(kSqrt3 * resistance * emf);
+    const double halfRms = busVoltage / std::sqrt(2.0);
+    const double C = CheckedMath::ToSingle(emf * emf - halfRms * halfRms);
+    const double discriminant = B * B - 4.0 * A * C;
+    if (discriminant < 0.0)
+        return 0.0f; // above the speed the bus voltage can reach: no current
+    return CheckedMath::ToSingle(CheckedMath::Div(-B + std::sqrt(discriminant), 2.0 * A));
+}
+
+double Saturation(float current, double ktFactor, double turnsPerCoil, double ampTurnsLimit)
+{
+    const float ampTurns = CheckedMath::ToSingle(current * turnsPerCoil);
+    if (ampTurns <= ampTurnsLimit)
+        return 1.0;
+    return ktFactor - (ktFactor - 1.0) * CheckedMath::Div(ampTurns, ampTurnsLimit);
+}
+
+double Losses(double damping, double speed, double tf)
+{
+    return damping * speed / 1000.0 + tf;
+}
+
+float LimitedCurrent(float current, const Constants &c)
+{
+    if (current > c.sngDp)
+        current = c.sngDp;
+    if (current > c.sngIp)
+        current = c.sngIp;
+    return current;
+}
+
+} // namespace
+
+float HotCurrent(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
+{
+    return Current(busVoltage, kb, speed, kHotResistance * resistance, inductance, poles);
+}
+
+float ColdCurrent(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
+{
+    return Current(busVoltage, kb / kColdMagnet, speed, resistance, inductance, poles);
+}
+
+float HotTorque(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
+                float ampTurnsLimit)
+{
+    const double f = Saturation(current, ktFactor, turnsPerCoil, ampTurnsLimit);
+    return CheckedMath::ToSingle(double(current) * kt * f * kTorqueFactor - Losses(damping, speed, tf));
+}
+
+float ColdTorque(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
+                 float ampTurnsLimit)
+{
+    const double f = Saturation(current, ktFactor, turnsPerCoil, ampTurnsLimit);
+    return CheckedMath::ToSingle(f * current * kt * kColdMagnet * kTorqueFactor - Losses(damping, speed, tf));
+}
+
+int RowCount(float nMax, float speedStep)
+{
+    if (!(speedStep > 0.0f))
+        return 0;
+    int rows = 0;
+    float n = 0.0f;
+    for (;;) {
+        ++rows;
+        if (n == nMax)
+            break;
+        if (rows >= kMaxPoints)
+            return kMaxPoints + 1;
+        const float next = n + speedStep;
+        if (next == n)
+            return kMaxPoints + 1; // the running sum no longer grows: endless at this step
+        n = next > nMax ? nMax : next;
+    }
+    return rows + 1;
+}
+
+std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep)
+{
+    if (!(speedStep > 0.0f))
+        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("The speed step must be greater than 0."));
+    std::vector<Point> points;
+    float n = 0.0f;
+    for (;;) {
+        QString formula;
+        try {
+            formula = QStringLiteral("IColdMotor");
+            const float ic = LimitedCurrent(ColdCurrent(busVoltage, c.sngKb, n, c.sngRm, c.sngInductance, c.intPoleCount), c);
+            formula = QStringLiteral("TqColdMotor");
+            const float tc = ColdTorque(c.sngKt, ic, c.sngKtFactor, c.sngTf, c.sngDamping, c.sngTurnsPerCoil, n,
+                                        c.sngAmpTurnsLimit);
+            formula = QStringLiteral("IHotMotor");
+            const float ih = LimitedCurrent(HotCurrent(busVoltage, c.sngKb, n, c.sngRm, c.sngInductance, c.intPoleCount), c);
+            formula = QStringLiteral("TqHotMotor");
+            const float th = HotTorque(c.sngKt, ih, c.sngKtFactor, c.sngTf, c.sngDamping, c.sngTurnsPerCoil, n,
+                                       c.sngAmpTurnsLimit);
+            points.push_back({tc <= th ? tc : th, n});
+        } catch (const AppError &e) {
+            throw AppError(e.Number(),
+                           mdlErrorHandling::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
+        }
+        if (n == c.sngNMax)
+            break;
+        const float next = n + speedStep;
+        if (next == n)
+            throw AppError(ErrorNumbers::InvalidProcedureCall,
+                           QStringLiteral("The speed step is too small to reach the maximum speed."));
+        n = next > c.sngNMax ? c.sngNMax : next;
+    }
+    points.push_back({0.0f, c.sngNMax});
+    return points;
+}
+
+} // namespace PeakCurve
+
+namespace mdlCode {
+namespace {
+
+template <typename F>
+float Reported(const char *procedure, F formula)
+{
+    try {
+        return formula();
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        return 0.0f;
+    }
+}
+
+// Puts a shared recordset's index and row back however the caller leaves.
+class PositionKeeper {
+public:
+    explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
+    ~PositionKeeper()
+    {
+        try {
+            saved_.Restore();
+        } catch (...) {
+        }
+    }
+    PositionKeeper(const PositionKeeper &) = delete;
+    PositionKeeper &operator=(const PositionKeeper &) = delete;
+
+private:
+    SavedPosition saved_;
+};
+
+bool StepRefused(float speedStep)
+{
+    if (speedStep > 0.0f)
+        return false;
+    ui::MsgBox(mdlInternational::LoadLanguageString(2688), ui::Buttons::OK, mdlInternational::LoadLanguageString(2566),
+               ui::Icon::Exclamation);
+    return true;
+}
+
+// The system's motor and drive figures; none when the system, its motor or its drive is not found.
+std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
+{
+    auto &d = Databases();
+    dao::Recordset &systems = *d.tblSystems;
+    systems.SetIndex(QStringLiteral("Primary"));
+    systems.Seek(QStringLiteral("="), {systemId});
+    if (systems.NoMatch())
+        return std::nullopt;
+    const std::int32_t motorId = dao::ToLong(systems.Get(QStringLiteral("MotorID")));
+    const std::int32_t ampId = dao::ToLong(systems.Get(QStringLiteral("AmpID")));
+    dao::Recordset &motors = *d.tblMotors;
+    motors.SetIndex(QStringLiteral("MotorID"));
+    motors.Seek(QStringLiteral("="), {motorId});
+    if (motors.NoMatch())
+        return std::nullopt;
+    dao::Recordset &amps = *d.tblAmps;
+    amps.SetIndex(QStringLiteral("AmpID"));
+    amps.Seek(QStringLiteral("="), {ampId});
+    if (amps.NoMatch())
+        return std::nullopt;
+
+    const auto motor = [&](const char *field) { return dao::ToSingle(motors.Get(QString::fromLatin1(field))); };
+    PeakCurve::Constants c;
+    c.sngIp = motor("sngIp");
+    c.sngDp = dao::ToSingle(amps.Get(QStringLiteral("sngDp")));
+    c.sngKb = motor("sngKb");
+    c.sngRm = motor("sngRm");
+    c.sngInductance = motor("sngInductance");
+    c.intPoleCount = dao::ToInteger(motors.Get(QStringLiteral("intPoleCount")));
+    c.sngKt = motor("sngKt");
+    c.sngKtFactor = motor("sngKtFactor");
+    c.sngTf = motor("sngTf");
+    c.sngDamping = motor("sngDamping");
+    c.sngAmpTurnsLimit = motor("sngAmpTurnsLimit");
+    c.sngTurnsPerCoil = motor("sngTurnsPerCoil");
+    c.sngNMax = motor("sngNMax");
+    return c;
+}
+
+} // namespace
+
+float IHotMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
+{
+    return Reported("IHotMotor", [&] { return PeakCurve::HotCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+}
+
+float IColdMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
+{
+    return Reported("IColdMotor", [&] { return PeakCurve::ColdCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+}
+
+float TqHotMotor(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
+                 float ampTurnsLimit)
+{
+    return Reported("TqHotMotor", [&] {
+        return PeakCurve::HotTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
+    });
+}
+
+float TqColdMotor(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
+                  float ampTurnsLimit)
+{
+    return Reported("TqColdMotor", [&] {
+        return PeakCurve::ColdTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
+    });
+}
+
+bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedStep)
+{
+    if (StepRefused(speedStep))
+        return false;
+    try {
+        auto &d = Databases();
+        std::vector<PeakCurve::Point> points;
+        {
+            PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
+            const std::optional<PeakCurve::Constants> constants = ReadConstants(systemId);
+            if (!constants)
+                return false;
+            if (PeakCurve::RowCount(constants->sngNMax, speedStep) > PeakCurve::kMaxPoints) {
+                ui::MsgBox(mdlInternational::LoadLanguageString(2689), ui::Buttons::OK,
+                           mdlInternational::LoadLanguageString(2566), ui::Icon::Exclamation);
+                return false;
+            }
+            points = PeakCurve::Compute(*constants, busVoltage, speedStep);
+        }
+        dao::Recordset &curves = *d.tblPeakCurves;
+        CurveTable::SaveTransaction transaction(curves);
+        for (const PeakCurve::Point &point : points) {
+            curves.AddNew();
+            curves.Set(QStringLiteral("SystemID"), systemId);
+            curves.Set(QStringLiteral("sngTorque"), point.torque);
+            curves.Set(QStringLiteral("sngSpeed"), point.speed);
+            curves.Set(QStringLiteral("sngTorqueUnits"), PeakCurve::kTorqueUnits);
+            curves.Set(QStringLiteral("sngSpeedUnits"), PeakCurve::kSpeedUnits);
+            curves.Update();
+        }
+        transaction.Commit();
+        win::DoEvents();
+        return true;
+    } catch (...) {
+        if (Databases().tblPeakCurves && Databases().tblPeakCurves->EditMode() != dao::EditMode::None)
+            Databases().tblPeakCurves->CancelUpdate();
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("BrushlessCurveCompute"));
+        return false;
+    }
+}
+
+bool PeakCurveClear(std::int32_t systemId)
+{
+    try {
+        dao::Recordset &curves = *Databases().tblPeakCurves;
+        PositionKeeper index(curves);
+        CurveTable::SaveTransaction transaction(curves);
+        curves.SetIndex(QStringLiteral("SystemID"));
+        CurveTable::DeleteSystemRows(curves, systemId);
+        transaction.Commit();
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("PeakCurveClear"));
+        return false;
+    }
+}
+
+bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep)
+{
+    if (StepRefused(speedStep))
+        return false;
+    try {
+        dao::Transaction transaction(Databases().tblPeakCurves->Database());
+        if (!PeakCurveClear(systemId) || !BrushlessCurveCompute(systemId, busVoltage, speedStep))
+            return false; // rolled back: the stored curve stays
+        transaction.Commit();
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("PeakCurveRecompute"));
+        return false;
+    }
+}
+
+} // namespace mdlCode
