@@ -63,13 +63,16 @@ void FormDefaultsSet(QWidget *window)
 void ControlValueFormat(QWidget *control)
 {
     const QString value = binding::MainText(control);
-    if (value.isEmpty() || value == QLatin1String("-")) {
+    const QString digits = TagValue(control, QStringLiteral("Digits"));
+    const QString format = TagValue(control, QStringLiteral("Format"));
+    const bool formatted = !digits.isEmpty() || !format.isEmpty();
+    // A lone decimal separator (the key filters let one through) is no number: it reads as empty.
+    double number = 0.0;
+    if (value.isEmpty() || value == QLatin1String("-") || (formatted && !dao::ParseNumber(value.trimmed(), &number))) {
         binding::SetMainText(control, TagValue(control, QStringLiteral("Default")));
         return;
     }
-    const QString digits = TagValue(control, QStringLiteral("Digits"));
-    const QString format = TagValue(control, QStringLiteral("Format"));
-    if (!digits.isEmpty() || !format.isEmpty())
+    if (formatted)
         binding::SetMainText(control, binding::ValueText(value, digits, format));
 }
 

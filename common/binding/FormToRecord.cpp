@@ -4,6 +4,7 @@
 #include "common/binding/FieldText.h"
 #include "common/tags/TagValue.h"
 #include "common/units/UnitCodes.h"
+#include "platform/dao/Value.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 
@@ -26,11 +27,15 @@ void WriteTextBox(dao::Recordset &rs, const QString &field, const QString &text,
         rs.Set(field, binding::DateFromText(text, &date) ? dao::Value(date) : dao::Null());
         return;
     }
+    const bool numberField = fieldType == dao::FieldType::Single || fieldType == dao::FieldType::Integer;
+    double number = 0.0;
+    if (numberField && !dao::ParseNumber(text.trimmed(), &number))
+        return;
     if (!text.trimmed().isEmpty()) {
         rs.Set(field, AsUnitCodeWhen(unitType, text));
         return;
     }
-    if (fieldType == dao::FieldType::Single || fieldType == dao::FieldType::Integer)
+    if (numberField)
         return;
     rs.Set(field, text);
 }

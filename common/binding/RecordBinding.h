@@ -33,7 +33,8 @@ namespace mdlCode {
 bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
 
 // Writes the bound controls into the row the caller put into edit or add-new state; the caller
-// updates the row afterwards. An empty text box leaves a single or 16-bit integer field unchanged;
+// updates the row afterwards. An empty text box, or one whose text is no number (a lone sign or
+// decimal separator), leaves a single or 16-bit integer field unchanged;
 // a text box on a date field writes the date it reads as, else Null; a check box writes True only
 // when checked; the selected option button writes its caption, cut to the field's size. Unit texts
 // are written as unit codes. Failures pass to the caller; fields written before stay in the edit.
@@ -45,8 +46,8 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
 void FormDefaultsSet(QWidget *window);
 
 // Re-prints a value control after an edit: an empty text or a lone "-" becomes its `Default` as
-// written; otherwise the number by `Digits`, else by `Format`. Raises 13 for a text that is no
-// number where `Digits` asks for one.
+// written, and so does a text that is no number (a lone decimal separator) in a control with `Digits`
+// or `Format`; otherwise the number by `Digits`, else by `Format`.
 void ControlValueFormat(QWidget *control);
 
 // Empties the bound text boxes and labels that have neither `Default` nor `DefaultRC`. Reports a

@@ -3,6 +3,7 @@
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReportCapture.h"
 #include "common/state/AppState.h"
+#include "common/tags/TagValue.h"
 #include "platform/ui/TestDialogs.h"
 
 #include <QLocale>
@@ -62,7 +63,8 @@ TEST_F(FormDefaults, ControlValueFormatReprintsByDigitsOrFormat)
         {"Digits=3;", "", ""},
         {"Digits=3;", "25.4567", "25.5"},
         {"Format=0.00;", "3", "3.00"},
-        {"Format=0.00;", "abc", "abc"},
+        {"Format=0.00;Default=0.0;", ".", "0.0"},
+        {"Format=0.00;", ",", ""},
         {"", "1.23456", "1.23456"},
     };
     for (const Case &c : cases) {
@@ -73,14 +75,13 @@ TEST_F(FormDefaults, ControlValueFormatReprintsByDigitsOrFormat)
     }
 }
 
-TEST_F(FormDefaults, ControlValueFormatRaisesForTextThatIsNoNumberWhereDigitsAsk)
+TEST_F(FormDefaults, ControlValueFormatShowsTheDefaultForTextThatIsNoNumberWhereDigitsAsk)
 {
-    window.txtLead->setText(QStringLiteral("abc"));
-    try {
+    // A lone decimal separator gets past the key filters; it reads as an empty box, not as an error.
+    for (const char *typed : {".", "abc"}) {
+        window.txtLead->setText(QLatin1String(typed));
         mdlCode::ControlValueFormat(window.txtLead);
-        FAIL() << "no error";
-    } catch (const AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::TypeMismatch);
+        EXPECT_EQ(window.txtLead->text(), mdlCode::TagValue(window.txtLead, QStringLiteral("Default"))) << typed;
     }
 }
 

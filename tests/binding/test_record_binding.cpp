@@ -193,6 +193,15 @@ TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
     EXPECT_FALSE(rs->Get("logBrake").toBool()) << "greyed writes False";
     EXPECT_EQ(rs->Get("strKind").toString(), QString(40, u'x')) << "the caption cut to the field's size";
     EXPECT_EQ(rs->Get("strUnits").toString(), "in        ");
+
+    // A lone sign or decimal separator (the key filters let them through) is no number either.
+    for (const char *typed : {"-", ".", "-."}) {
+        window.txtLead->setText(QLatin1String(typed));
+        rs->Edit();
+        mdlCode::FormToRecord(*rs, &window);
+        rs->Update();
+        EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 4.0f) << typed;
+    }
 }
 
 TEST_F(RecordBinding, TypedNumbersAndDatesAreReadInTheUserLocale)
