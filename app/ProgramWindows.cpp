@@ -3,6 +3,7 @@
 #include "devtools/frmUnitsTest.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
+#include "mechanisms/subforms/RegisterSubForms.h"
 #include "power/frmPowerSupplySize.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
@@ -21,6 +22,7 @@ void RegisterProgramWindows()
     reports::RegisterReportWindows();
     RegisterPartWindows();
     RegisterPickListWindows();
+    RegisterSubForms();
     RegisterPowerWindows();
     RegisterSizingWindows();
 }

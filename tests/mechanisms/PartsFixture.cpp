@@ -10,13 +10,15 @@ PartsFixture::PartsFixture()
 {
     const std::pair<const char *, const char *> defaults[] = {
         {"Inertia", "kg-m^2"}, {"Mass", "kg(m)"}, {"Linear Displacement", "mm"}, {"Density", "kg/m^3"},
-        {"Torque", "N-m"},
+        {"Torque", "N-m"}, {"Force", "N"}, {"Linear Speed", "mm/s"}, {"Rotary Speed", "RPM"}, {"Lead", "mm/rev"},
     };
     for (const auto &[type, unit] : defaults)
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));
     Flags().NewMechanism = false;
     Flags().DataChanged = false;
+    Flags().OperationCancelled = false;
     Current().CurrentMechID = 0;
+    Current().CurrentProjectID = 0;
 }
 
 PartsFixture::~PartsFixture()
@@ -24,7 +26,10 @@ PartsFixture::~PartsFixture()
     Flags().NewMechanism = false;
     Flags().DataChanged = false;
     Flags().LanguageOffset = 0;
+    Flags().OperationCancelled = false;
+    Program().DefaultFriction = 0.005;
     Current().CurrentMechID = 0;
+    Current().CurrentProjectID = 0;
 }
 
 void PartsFixture::SetDefaultUnit(const QString &unitType, const QString &unit)

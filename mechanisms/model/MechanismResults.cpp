@@ -1,0 +1,88 @@
+#include "mechanisms/model/MechanismResults.h"
+
+#include "common/errors/CheckedMath.h"
+#include "common/units/DefaultUnits.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+
+namespace MechanismResults {
+
+namespace {
+
+void ReadUnit(const char *unitType, QString &unit)
+{
+    const QString stored = settings::GetSetting(Units::DefaultUnitsSection(), QLatin1String(unitType)).trimmed();
+    if (!stored.isEmpty())
+        unit = stored;
+    unit = Units::StandardizedUnits(unit);
+}
+
+} // namespace
+
+DisplayUnits ReadDisplayUnits()
+{
+    DisplayUnits units;
+    ReadUnit("Torque", units.torque);
+    ReadUnit("Inertia", units.inertia);
+    ReadUnit("Rotary Speed", units.rotarySpeed);
+    ReadUnit("Lead", units.lead);
+    return units;
+}
+
+Writer::Writer(dao::Recordset &row, DisplayUnits units) : row_(row), units_(std::move(units)) {}
+
+void Writer::Converted(const char *field, const char *unitField, double value, const char *siUnits,
+                       const QString &displayUnits)
+{
+    const float si = CheckedMath::ToSingle(value);
+    const float shown = CheckedMath::ToSingle(Units::ValueConvert(si, QLatin1String(siUnits), displayUnits));
+    row_.Set(QLatin1String(field), shown);
+    row_.Set(QLatin1String(unitField), displayUnits);
+}
+
+void Writer::Torque(const char *field, const char *unitField, double newtonMetres)
+{
+    Converted(field, unitField, newtonMetres, "N-m", units_.torque);
+}
+
+void Writer::Inertia(const char *field, const char *unitField, double kgSquareMetres)
+{
+    Converted(field, unitField, kgSquareMetres, "kg-m^2", units_.inertia);
+}
+
+void Writer::Speed(const char *field, const char *unitField, double rpm)
+{
+    Converted(field, unitField, rpm, "RPM", units_.rotarySpeed);
+}
+
+void Writer::Lead(const char *field, const char *unitField, double metresPerRev)
+{
+    Converted(field, unitField, metresPerRev, "m/rev", units_.lead);
+}
+
+void Writer::Plain(const char *field, double value)
+{
+    row_.Set(QLatin1String(field), CheckedMath::ToSingle(value));
+}
+
+void Store(const std::function<void(Writer &)> &model)
+{
+    dao::Recordset &row = MechanismRows::Mechanisms();
+    row.Edit();
+    try {
+        Writer writer(row, ReadDisplayUnits());
+        model(writer);
+        row.Set(QStringLiteral("logResultsCalculated"), true);
+        row.Update();
+    } catch (...) {
+        if (row.EditMode() != dao::EditMode::None)
+            row.CancelUpdate();
+        throw;
+    }
+    row.SetBookmark(row.LastModified());
+}
+
+} // namespace MechanismResults

@@ -1,0 +1,72 @@
+#include "mechanisms/model/MechanismRows.h"
+
+#include "common/errors/AppError.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+
+namespace MechanismRows {
+
+namespace {
+
+dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset, const char *name)
+{
+    if (!recordset)
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The recordset %1 is not open.").arg(QLatin1String(name)));
+    return *recordset;
+}
+
+} // namespace
+
+std::int32_t ProjectAdd(const QString &name)
+{
+    dao::Recordset &projects = Shared(Databases().tblProjects, "tblProjects");
+    projects.AddNew();
+    try {
+        projects.Set(QStringLiteral("PROJECTNAME"), name);
+        projects.Update();
+    } catch (...) {
+        projects.CancelUpdate();
+        throw;
+    }
+    projects.SetBookmark(projects.LastModified());
+    return dao::ToLong(projects.Get(QStringLiteral("ProjectID")));
+}
+
+dao::Recordset &Mechanisms()
+{
+    return Shared(Databases().tblLeadScrews, "tblLeadScrews");
+}
+
+bool MechanismSeek(std::int32_t mechId)
+{
+    dao::Recordset &mechanisms = Mechanisms();
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {mechId});
+    return !mechanisms.NoMatch();
+}
+
+bool ReducersFlag(dao::Recordset &row)
+{
+    const dao::Value flag = row.Get(QStringLiteral("reducersflag"));
+    return !dao::IsNull(flag) && dao::ToBool(flag);
+}
+
+bool ResultsCalculated(dao::Recordset &row)
+{
+    const dao::Value calculated = row.Get(QStringLiteral("logResultsCalculated"));
+    return dao::IsNull(calculated) || dao::ToBool(calculated);
+}
+
+bool HasSelectedSystem(dao::Recordset &row)
+{
+    const dao::Value system = row.Get(QStringLiteral("SelectedSystem"));
+    return !dao::IsNull(system) && dao::ToLong(system) != -1;
+}
+
+QString MechType(int englishText)
+{
+    return englishText == 0 ? QStringLiteral("ACTUATOR") : mdlInternational::LoadEnglishString(englishText);
+}
+
+} // namespace MechanismRows

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the simple part windows and the reducers chooser by name: "frmLeadScrewScrew",
+// "frmLeadScrewSlide", "frmLeadScrewPart", "frmLeadScrewForces", "frmLeadScrewReducers".
+void RegisterSubForms();

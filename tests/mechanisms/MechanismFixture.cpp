@@ -1,0 +1,102 @@
+#include "MechanismFixture.h"
+
+#include "TestMechanismKind.h"
+#include "common/binding/Controls.h"
+#include "common/state/AppState.h"
+#include "common/tags/TagValue.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "mechanisms/frame/PictureButton.h"
+#include "mechanisms/parts/RegisterPartWindows.h"
+#include "mechanisms/picklists/RegisterPickListWindows.h"
+#include "mechanisms/subforms/RegisterSubForms.h"
+#include "platform/dao/Recordset.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+MechanismFixture::MechanismFixture()
+{
+    RegisterPartWindows();
+    RegisterPickListWindows();
+    RegisterSubForms();
+    projectId = fixtures::AddProject(QStringLiteral("Packaging line"));
+    Current().CurrentProjectID = projectId;
+    Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
+}
+
+MechanismFixture::~MechanismFixture() = default;
+
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const Mechanisms::MechanismKind *kind)
+{
+    Flags().NewMechanism = true;
+    static const Mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
+}
+
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId, const Mechanisms::MechanismKind *kind)
+{
+    Flags().NewMechanism = false;
+    Current().CurrentMechID = mechId;
+    MechanismRow(mechId);
+    static const Mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
+}
+
+std::int32_t MechanismFixture::AddMechanismRow(const QVariantMap &values)
+{
+    return fixtures::AddMechanism(projectId, QStringLiteral("Stored axis"), QStringLiteral("Leadscrew"), values);
+}
+
+dao::Recordset &MechanismFixture::MechanismRow(std::int32_t mechId)
+{
+    dao::Recordset &row = *Databases().tblLeadScrews;
+    row.SetIndex(QStringLiteral("Primary"));
+    row.Seek(QStringLiteral("="), {mechId});
+    EXPECT_FALSE(row.NoMatch()) << mechId;
+    return row;
+}
+
+std::int32_t MechanismFixture::MechanismCount()
+{
+    return Databases().tblLeadScrews->RecordCount();
+}
+
+QVariantMap MechanismFixture::RowValues(dao::Recordset &row)
+{
+    QVariantMap values;
+    for (const QString &name : row.FieldNames())
+        values.insert(name, row.Get(name));
+    return values;
+}
+
+void MechanismFixture::SaveNew(MechanismWindow &window, const QString &name)
+{
+    dialogs.QueueInput(name);
+    window.cmdSave_Click();
+}
+
+QLineEdit *MechanismFixture::PartBox(MechanismWindow &window, const char *member, const char *box, int index)
+{
+    QWidget *part = window.PartWindow(QLatin1String(member));
+    EXPECT_NE(part, nullptr) << member;
+    return qobject_cast<QLineEdit *>(binding::FindControl(part, QLatin1String(box),
+                                                          index >= 0 ? QString::number(index) : QString()));
+}
+
+PictureButton *MechanismFixture::PartButton(MechanismWindow &window, const char *name)
+{
+    return window.findChild<PictureButton *>(QLatin1String(name));
+}
+
+QString MechanismFixture::ButtonState(MechanismWindow &window, const char *name)
+{
+    return mdlCode::TagValue(PartButton(window, name), QStringLiteral("State"));
+}
+
+void MechanismFixture::Leave(QLineEdit *box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The parts fixture with every part window registered, the test mechanism kind, and helpers that open
+// its window for a new or a stored mechanism and read the stored rows.
+#include "PartsFixture.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "mechanisms/frame/MechanismWindow.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QVariantMap>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class PictureButton;
+
+class MechanismFixture : public PartsFixture {
+protected:
+    MechanismFixture();
+    ~MechanismFixture() override;
+
+    // The window of the test kind (or `kind`) for a new mechanism.
+    std::unique_ptr<MechanismWindow> OpenNew(const Mechanisms::MechanismKind *kind = nullptr);
+    // The window for a stored mechanism, as the main window opens it.
+    std::unique_ptr<MechanismWindow> OpenSaved(std::int32_t mechId, const Mechanisms::MechanismKind *kind = nullptr);
+
+    // A stored mechanism row of the test kind.
+    std::int32_t AddMechanismRow(const QVariantMap &values);
+    // The shared mechanism recordset sought to the mechanism.
+    static dao::Recordset &MechanismRow(std::int32_t mechId);
+    static std::int32_t MechanismCount();
+    // Every column of a row (the mechanism or a part row), for comparisons.
+    static QVariantMap RowValues(dao::Recordset &row);
+
+    // Saving through the Save button: queues the name boxes a new mechanism asks.
+    void SaveNew(MechanismWindow &window, const QString &name = QStringLiteral("Axis 1"));
+
+    static QLineEdit *PartBox(MechanismWindow &window, const char *member, const char *box, int index = -1);
+    static PictureButton *PartButton(MechanismWindow &window, const char *name);
+    // The state a part button shows (its tag).
+    static QString ButtonState(MechanismWindow &window, const char *name);
+    // Leaving a value box for the next control.
+    static void Leave(QLineEdit *box);
+
+    ui::TestDialogs dialogs;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::int32_t projectId = 0;
+};

@@ -1,0 +1,433 @@
+// The mechanism window frame, driven through the test kind's controls: opening a new or a stored
+// mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
+#include "MechanismFixture.h"
+#include "TestMechanismKind.h"
+#include "common/errors/AppError.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "mechanisms/frame/PictureButton.h"
+#include "mechanisms/parts/PartForms.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class MechanismWindowTest : public MechanismFixture {
+protected:
+    static QPushButton *Button(MechanismWindow &window, const char *name)
+    {
+        return window.findChild<QPushButton *>(QLatin1String(name));
+    }
+    static bool Shown(QWidget *control) { return !control->isHidden(); }
+
+    // Types a lead into the screw window and leaves it with Exit, so that the screw is valid.
+    void ScrewValid(MechanismWindow &window, const char *lead = "5.0")
+    {
+        PartBox(window, "frmLeadScrewScrew", "txtValue", 2)->setText(QLatin1String(lead));
+        QMetaObject::invokeMethod(window.PartWindow(QStringLiteral("frmLeadScrewScrew")), [&window] {
+            window.PartWindow(QStringLiteral("frmLeadScrewScrew"))->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+        });
+    }
+};
+
+TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
+{
+    // The current row is another mechanism that has a selected system.
+    const std::int32_t other = AddMechanismRow({{"SelectedSystem", 12}});
+    MechanismRow(other);
+    auto window = OpenNew();
+    EXPECT_EQ(window->objectName(), TestMechanism::WindowName);
+    EXPECT_EQ(window->windowTitle(), "Leadscrew mechanism");
+    EXPECT_FALSE(window->ReducersPresent());
+    EXPECT_EQ(Button(*window, "cmdAddReducers")->text(), "Add Reducers");
+    EXPECT_FALSE(Shown(PartButton(*window, "cmdReducersCouplings")));
+    EXPECT_FALSE(Shown(window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))));
+    for (const char *state : {"ForcesState", "ScrewState", "CouplingState", "ReducersState"})
+        EXPECT_EQ(window->State(QLatin1String(state)), "Default") << state;
+    EXPECT_EQ(PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->text(), "0.0");
+    EXPECT_EQ(PartBox(*window, "frmLeadScrewScrew", "txtEffs")->text(), "90.0");
+    EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "1.0");
+    EXPECT_FALSE(Flags().DataChanged);
+    // The editors are named after their members and know their kinds; the rings are set.
+    auto *coupling = dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")));
+    ASSERT_NE(coupling, nullptr);
+    EXPECT_EQ(coupling->CylinderType(), "Load Coupling");
+    EXPECT_EQ(coupling->frmMainForm(), window.get());
+    EXPECT_EQ(coupling->frmNextForm(), window->PartWindow(QStringLiteral("frmLeadScrewForces")));
+    auto *reducer1 = dynamic_cast<ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")));
+    EXPECT_EQ(reducer1->frmNextForm(), window->PartWindow(QStringLiteral("frmCoupling2")));
+}
+
+TEST_F(MechanismWindowTest, PartWindowsReportTheirStateToTheirButtons)
+{
+    auto window = OpenNew();
+    QWidget *screw = window->PartWindow(QStringLiteral("frmLeadScrewScrew"));
+    window->PartButtonClick(QStringLiteral("cmdScrew"));
+    EXPECT_TRUE(screw->isVisible());
+    screw->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+    EXPECT_FALSE(screw->isVisible());
+    EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Invalid") << "lead 0";
+    EXPECT_EQ(ButtonState(*window, "cmdScrew"), "Invalid");
+    // Next goes on along the ring: screw, load coupling.
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("0.001"));
+    screw->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Valid");
+    EXPECT_TRUE(window->PartWindow(QStringLiteral("frmLoadCoupling"))->isVisible());
+    // A state set in code paints the same way; any other text paints as Default.
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Odd"));
+    EXPECT_EQ(ButtonState(*window, "cmdForce"), "Odd");
+}
+
+TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
+{
+    auto window = OpenNew();
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("CouplingState"), QStringLiteral("Something"));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
+    const std::int32_t before = MechanismCount();
+    SaveNew(*window, QStringLiteral("Feed axis"));
+    ASSERT_EQ(MechanismCount(), before + 1);
+    EXPECT_FALSE(Flags().NewMechanism);
+    EXPECT_FALSE(Flags().OperationCancelled);
+    const std::int32_t mechId = Current().CurrentMechID;
+    dao::Recordset &row = MechanismRow(mechId);
+    EXPECT_EQ(row.Get("MechName").toString(), "Feed axis");
+    EXPECT_EQ(row.Get("ProjectID").toInt(), projectId);
+    EXPECT_EQ(row.Get("MechType").toString(), "Leadscrew");
+    EXPECT_FALSE(row.Get("reducersflag").toBool());
+    EXPECT_EQ(row.Get("strForcesState").toString(), "V");
+    EXPECT_EQ(row.Get("strScrewState").toString(), "V");
+    EXPECT_EQ(row.Get("strCouplingState").toString(), "D");
+    EXPECT_EQ(row.Get("strReducersState").toString(), "D");
+    // Every part editor wrote its row, and the mechanism keeps the row ids.
+    for (const char *member : {"frmLoadCoupling", "frmCoupling1", "frmCoupling2"}) {
+        auto *editor = dynamic_cast<CoreRollForm *>(window->PartWindow(QLatin1String(member)));
+        EXPECT_NE(editor->CylinderID(), -1) << member;
+    }
+    EXPECT_EQ(row.Get("LoadCouplingID").toInt(),
+              dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID());
+    EXPECT_EQ(row.Get("Reducer1ID").toInt(),
+              dynamic_cast<ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")))->ReducerID());
+    EXPECT_FALSE(dao::IsNull(row.Get("Coupling1ID")));
+    EXPECT_FALSE(dao::IsNull(row.Get("Reducer2ID")));
+    // All parts allow the calculation: the load model ran (100 N x 0.01 m/rev / 2 pi).
+    EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
+    EXPECT_NEAR(row.Get("sngTqT").toDouble(), 0.15915, 1e-4);
+    EXPECT_EQ(row.Get("sngTqTUnits").toString().trimmed(), "N-m");
+    EXPECT_FLOAT_EQ(row.Get("sngGr1").toFloat(), 1.0f);
+    // The part rows written before the mechanism had its id carry the new id.
+    dao::Recordset &coupling = SeekRow(Databases().tblCylinders, row.Get("LoadCouplingID").toInt());
+    EXPECT_EQ(coupling.Get("lngMechID").toInt(), mechId);
+}
+
+TEST_F(MechanismWindowTest, AnEmptyNameStoresNothingAndTheNextSaveAsksAgain)
+{
+    auto window = OpenNew();
+    const std::int32_t before = MechanismCount();
+    dialogs.QueueInput(QString());
+    window->cmdSave_Click();
+    EXPECT_EQ(MechanismCount(), before);
+    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "no part row either";
+
+    // 40 characters are taken as they are; 41 are cut after a message.
+    const QString forty(40, u'n');
+    dialogs.QueueInput(forty + QStringLiteral("x"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK); // the screw was never left valid
+    window->cmdSave_Click();
+    ASSERT_EQ(MechanismCount(), before + 1);
+    EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).text,
+              "Mechanism name can't exceed 40 characters.  Your entry will be truncated.");
+    EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).title, "Too many characters in entry");
+    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), forty);
+}
+
+TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
+{
+    Current().CurrentProjectID = 0;
+    struct Case {
+        ui::Answer defineProject;
+        QString projectName;
+        bool stored;
+        bool projectMade;
+    } cases[] = {
+        {ui::Answer::Yes, QString(45, u'p'), true, true},
+        {ui::Answer::Yes, QString(), false, false},
+        {ui::Answer::No, QString(), true, false},
+    };
+    for (const Case &c : cases) {
+        Current().CurrentProjectID = 0;
+        const std::int32_t projects = Databases().tblProjects->RecordCount();
+        const std::int32_t mechanisms = MechanismCount();
+        auto window = OpenNew();
+        window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+        dialogs.QueueAnswer(c.defineProject);
+        if (c.defineProject == ui::Answer::Yes) {
+            dialogs.QueueInput(c.projectName);
+            if (!c.projectName.isEmpty())
+                dialogs.QueueAnswer(ui::Answer::OK);
+        }
+        if (c.stored)
+            dialogs.QueueInput(QStringLiteral("Axis"));
+        const size_t first = dialogs.Shown().size();
+        window->cmdSave_Click();
+        EXPECT_EQ(dialogs.Shown().at(first).text, "No current project.  Would you like to define one now?");
+        EXPECT_EQ(dialogs.Shown().at(first).title, "Define Project");
+        EXPECT_EQ(MechanismCount(), mechanisms + (c.stored ? 1 : 0));
+        EXPECT_EQ(Databases().tblProjects->RecordCount(), projects + (c.projectMade ? 1 : 0));
+        EXPECT_EQ(Flags().OperationCancelled, !c.stored);
+        if (c.projectMade) {
+            EXPECT_EQ(dialogs.Shown().at(first + 2).text,
+                      "Project name can't exceed 40 characters.  Your entry will be truncated.");
+            EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), QString(40, u'p'));
+            EXPECT_NE(Current().CurrentProjectID, 0);
+            EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), Current().CurrentProjectID);
+        } else if (c.stored) {
+            EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), 0);
+        }
+        Flags().NewMechanism = false;
+        Flags().DataChanged = false;
+        Flags().OperationCancelled = false;
+    }
+}
+
+TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTheToolBar)
+{
+    int resultsOpened = 0;
+    ui::ScopedWindowFactory results(TestMechanism::ResultsWindow, [&](QWidget *) -> QWidget * {
+        ++resultsOpened;
+        return new QWidget;
+    });
+    auto window = OpenNew();
+    dialogs.QueueInput(QStringLiteral("Axis"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
+    EXPECT_EQ(resultsOpened, 0);
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Invalid") << "the screw was never left valid";
+    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(dao::IsNull(row.Get("sngTqT")));
+
+    // Default does not block the calculation, Invalid does; once valid, the tool bar goes on.
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Invalid"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->cmdSave_Click();
+    EXPECT_TRUE(Flags().OperationCancelled);
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    dialogs.QueueModal(QString());
+    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+}
+
+TEST_F(MechanismWindowTest, StoredLettersLoadAsStates)
+{
+    struct Case {
+        QVariant letter;
+        const char *state;
+    } cases[] = {
+        {"V", "Valid"}, {"I", "Invalid"}, {"D", "Default"}, {"X", "Default"}, {"v", "Default"}, {QVariant(), "Default"},
+    };
+    for (const Case &c : cases) {
+        const std::int32_t mechId = AddMechanismRow({{"strForcesState", c.letter}});
+        auto window = OpenSaved(mechId);
+        EXPECT_EQ(window->State(QStringLiteral("ForcesState")), c.state) << c.letter.toString().toStdString();
+        EXPECT_EQ(ButtonState(*window, "cmdForce"), c.state);
+    }
+}
+
+TEST_F(MechanismWindowTest, ASavedMechanismReopensAndSavesAgainWithEveryValueKept)
+{
+    auto window = OpenNew();
+    window->cmdAddReducers_Click();
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("250.0"));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 1)->setText(QStringLiteral("-12.5"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 0)->setText(QStringLiteral("16.0"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("5.0"));
+    PartBox(*window, "frmLeadScrewScrew", "txtEffs", -1)->setText(QStringLiteral("85"));
+    PartBox(*window, "frmLoadCoupling", "txtJ")->setText(QStringLiteral("0.0004"));
+    PartBox(*window, "frmReducer1", "txtsngGr1")->setText(QStringLiteral("3"));
+    PartBox(*window, "frmReducer1", "txtEffGr1")->setText(QStringLiteral("95"));
+    PartBox(*window, "frmCoupling2", "txtJ")->setText(QStringLiteral("0.00002"));
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("CouplingState"), QStringLiteral("Invalid"));
+    window->SetState(QStringLiteral("ReducersState"), QStringLiteral("Valid"));
+    dialogs.QueueInput(QStringLiteral("Round trip"));
+    dialogs.QueueAnswer(ui::Answer::OK); // results not calculated: the coupling is invalid
+    window->cmdSave_Click();
+    const std::int32_t mechId = Current().CurrentMechID;
+    const auto snapshot = [&] {
+        dao::Recordset &row = MechanismRow(mechId);
+        QVariantMap all = RowValues(row);
+        const auto part = [&](std::unique_ptr<dao::Recordset> &table, const char *field) {
+            return RowValues(SeekRow(table, MechanismRow(mechId).Get(QLatin1String(field)).toInt()));
+        };
+        all.insert("LoadCoupling", part(Databases().tblCylinders, "LoadCouplingID"));
+        all.insert("Coupling1", part(Databases().tblCoupling1, "Coupling1ID"));
+        all.insert("Coupling2", part(Databases().tblCoupling2, "Coupling2ID"));
+        all.insert("Reducer1", part(Databases().tblReducer1, "Reducer1ID"));
+        all.insert("Reducer2", part(Databases().tblReducer2, "Reducer2ID"));
+        return all;
+    };
+    const QVariantMap first = snapshot();
+    window.reset();
+
+    auto reopened = OpenSaved(mechId);
+    EXPECT_TRUE(reopened->ReducersPresent());
+    EXPECT_EQ(Button(*reopened, "cmdAddReducers")->text(), "Remove Reducers");
+    EXPECT_TRUE(Shown(PartButton(*reopened, "cmdReducersCouplings")));
+    EXPECT_EQ(reopened->State(QStringLiteral("CouplingState")), "Invalid");
+    EXPECT_EQ(PartBox(*reopened, "frmLeadScrewForces", "txtValue", 1)->text(), "-12.5");
+    EXPECT_EQ(PartBox(*reopened, "frmReducer1", "txtsngGr1")->text(), "3");
+    EXPECT_FALSE(Flags().DataChanged);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    reopened->cmdSave_Click();
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(MechanismCount(), 1);
+}
+
+TEST_F(MechanismWindowTest, RemovingReducersAsksAndPutsTheFourEditorsBackToTheirDefaults)
+{
+    const std::int32_t mechId = AddMechanismRow({{"reducersflag", true}});
+    auto window = OpenSaved(mechId);
+    ASSERT_TRUE(window->ReducersPresent());
+    PartBox(*window, "frmReducer1", "txtsngGr1")->setText(QStringLiteral("5"));
+    dialogs.QueueAnswer(ui::Answer::No);
+    window->cmdAddReducers_Click();
+    EXPECT_EQ(dialogs.Shown().back().text, "Removing reducers resets reducer data to defaults.  Are you sure?");
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm Reducer Removal");
+    EXPECT_TRUE(window->ReducersPresent());
+    EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "5");
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    window->cmdAddReducers_Click();
+    EXPECT_FALSE(window->ReducersPresent());
+    EXPECT_EQ(Button(*window, "cmdAddReducers")->text(), "Add Reducers");
+    EXPECT_FALSE(Shown(PartButton(*window, "cmdReducersCouplings")));
+    EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "1.0");
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    window->cmdSave_Click();
+    EXPECT_FALSE(MechanismRow(mechId).Get("reducersflag").toBool());
+    EXPECT_FLOAT_EQ(SeekRow(Databases().tblReducer1, MechanismRow(mechId).Get("Reducer1ID").toInt()).Get("sngGr").toFloat(), 1.0f);
+}
+
+TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
+{
+    struct Case {
+        QVariant selected;
+        bool shown;
+    } cases[] = {{QVariant(), false}, {-1, false}, {0, true}, {57, true}};
+    for (const Case &c : cases) {
+        auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", c.selected}}));
+        EXPECT_EQ(Shown(window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))), c.shown)
+            << c.selected.toString().toStdString();
+    }
+}
+
+TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
+{
+    struct Case {
+        const char *what;
+        QVariantMap row;      // empty: a new mechanism
+        bool edit;
+        std::vector<ui::Answer> answers;
+        bool closed;
+    } cases[] = {
+        {"new, Cancel", {}, false, {ui::Answer::Cancel}, false},
+        {"new, No", {}, true, {ui::Answer::No}, true},
+        {"saved, unchanged and calculated", {{"logResultsCalculated", true}}, false, {}, true},
+        {"saved, calculated unknown", {{"logResultsCalculated", QVariant()}}, false, {}, true},
+        {"saved, not calculated", {{"logResultsCalculated", false}}, false, {ui::Answer::No}, true},
+        {"saved, edited, Cancel", {{"logResultsCalculated", true}}, true, {ui::Answer::Cancel}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t mechanisms = MechanismCount();
+        auto window = c.row.isEmpty() ? OpenNew() : OpenSaved(AddMechanismRow(c.row));
+        const std::int32_t stored = MechanismCount();
+        window->show();
+        if (c.edit)
+            PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("1.0"));
+        for (ui::Answer answer : c.answers)
+            dialogs.QueueAnswer(answer);
+        const size_t shownBefore = dialogs.Shown().size();
+        window->cmdExit_Click();
+        EXPECT_EQ(window->isVisible(), !c.closed);
+        EXPECT_EQ(dialogs.Shown().size() - shownBefore, c.answers.size());
+        if (!c.answers.empty()) {
+            EXPECT_EQ(dialogs.Shown().back().title, "Confirm Exit");
+        }
+        EXPECT_EQ(MechanismCount(), stored) << "nothing saved";
+        if (c.row.isEmpty()) {
+            EXPECT_EQ(MechanismCount(), mechanisms);
+        }
+        Flags().NewMechanism = false;
+        Flags().DataChanged = false;
+    }
+}
+
+TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)
+{
+    auto window = OpenNew();
+    window->show();
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueInput(QStringLiteral("Saved at exit"));
+    window->cmdExit_Click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Saved at exit");
+    EXPECT_EQ(dialogs.Shown().front().text, "New mechanism has not been saved.  Save before exit?");
+}
+
+// A part window whose save fails, as a database error would.
+class FailingPart : public QDialog, public PartForm {
+public:
+    using QDialog::QDialog;
+    void FormShow() override {}
+    void FormSave() override { throw AppError(3022, QStringLiteral("The changes were not successful.")); }
+    QWidget *frmMainForm() const override { return nullptr; }
+    void setFrmMainForm(QWidget *) override {}
+    QWidget *frmNextForm() const override { return nullptr; }
+    void setFrmNextForm(QWidget *) override {}
+};
+
+TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
+{
+    ui::ScopedWindowFactory failing(QStringLiteral("frmFailingPart"),
+                                    [](QWidget *parent) -> QWidget * { return new FailingPart(parent); });
+    Mechanisms::MechanismKind kind = TestMechanism::Kind();
+    kind.partWindows.push_back({QStringLiteral("frmFailingPart"), QStringLiteral("frmFailingPart"), {}, {}});
+    auto window = OpenNew(&kind);
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    dialogs.QueueInput(QStringLiteral("Axis"));
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    window->cmdSave_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
+    EXPECT_EQ(reports[0].number, 3022);
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_EQ(MechanismCount(), 0);
+    EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "the part rows went with the mechanism row";
+    EXPECT_EQ(Databases().tblReducer1->RecordCount(), 0);
+    EXPECT_EQ(Databases().tblLeadScrews->EditMode(), dao::EditMode::None);
+    EXPECT_EQ(dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID(), -1);
+}
+
+} // namespace

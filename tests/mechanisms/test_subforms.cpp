@@ -1,0 +1,265 @@
+// The simple part windows (screw, slide, part, forces) and the reducers chooser, driven through their
+// controls: what leaving a box does, the states their Exit reports, the friction coefficient, and the
+// rows they read and write.
+#include "PartsFixture.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/parts/RegisterPartWindows.h"
+#include "mechanisms/subforms/RegisterSubForms.h"
+#include "mechanisms/subforms/SimplePartWindow.h"
+#include "mechanisms/subforms/frmLeadScrewReducers.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+class SubFormTest : public PartsFixture {
+protected:
+    SubFormTest()
+    {
+        RegisterPartWindows();
+        RegisterSubForms();
+    }
+
+    std::unique_ptr<SimplePartWindow> Open(const char *name)
+    {
+        auto *window = dynamic_cast<SimplePartWindow *>(ui::Windows().Create(QLatin1String(name)));
+        EXPECT_NE(window, nullptr) << name;
+        window->setFrmMainForm(&owner);
+        window->show();
+        return std::unique_ptr<SimplePartWindow>(window);
+    }
+
+    static void Leave(QLineEdit *box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    // Types the text as the user would, then leaves the box.
+    static void TypeAndLeave(QLineEdit *box, const QString &text)
+    {
+        box->setText(text);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QApplication::sendEvent(box, &key);
+        box->setText(text);
+        Leave(box);
+    }
+    int MessagesShown() const { return static_cast<int>(dialogs.Shown().size()); }
+
+    ui::TestDialogs dialogs;
+    QWidget owner;
+};
+
+TEST_F(SubFormTest, ScrewEfficiencyTakesTheDefaultOrWarnsOncePerEdit)
+{
+    auto screw = Open("frmLeadScrewScrew");
+    QLineEdit *efficiency = screw->Box(QStringLiteral("txtEffs"));
+    struct Case {
+        const char *typed;
+        const char *shown;
+        bool warned;
+    } cases[] = {
+        {"", "90.0", false}, {"0", "90.0", false}, {".", "90.0", false}, {"1", "1", false},
+        {"150", "150", false}, {"0.5", "0.5", true}, {"151", "151", true},
+    };
+    for (const Case &c : cases) {
+        const int before = MessagesShown();
+        if (c.warned)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        TypeAndLeave(efficiency, QLatin1String(c.typed));
+        EXPECT_EQ(efficiency->text(), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(MessagesShown() - before, c.warned ? 1 : 0) << c.typed;
+        if (c.warned) {
+            EXPECT_EQ(dialogs.Shown().back().text, "Percentage values must be between 1 and 150.");
+            EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
+            // Leaving again without a key press says nothing more.
+            Leave(efficiency);
+            EXPECT_EQ(MessagesShown() - before, 1);
+        }
+    }
+    // The close box keeps the window open, without a message, while 200 is typed.
+    efficiency->setText(QStringLiteral("200"));
+    const int before = MessagesShown();
+    screw->close();
+    EXPECT_TRUE(screw->isVisible());
+    EXPECT_EQ(MessagesShown(), before);
+    efficiency->setText(QStringLiteral("95"));
+    screw->close();
+    EXPECT_FALSE(screw->isVisible());
+}
+
+TEST_F(SubFormTest, ScrewValuesAndItsStateFollowTheLead)
+{
+    auto screw = Open("frmLeadScrewScrew");
+    QLineEdit *diameter = screw->Box(QStringLiteral("txtValue"), 0);
+    for (const auto &[typed, shown] : {std::pair{"12", "12.0"}, std::pair{"0.125", "0.125"}, std::pair{"-", "0.0"},
+                                       std::pair{"", "0.0"}}) {
+        TypeAndLeave(diameter, QLatin1String(typed));
+        EXPECT_EQ(diameter->text(), QLatin1String(shown)) << typed;
+    }
+    QLineEdit *lead = screw->Box(QStringLiteral("txtValue"), 2);
+    for (const auto &[typed, state] : {std::pair{"0", "Invalid"}, std::pair{"0.0", "Invalid"},
+                                       std::pair{"0.001", "Valid"}, std::pair{".", "Invalid"}}) {
+        lead->setText(QLatin1String(typed));
+        screw->show();
+        screw->cmdExit_Click();
+        EXPECT_FALSE(screw->isVisible());
+        EXPECT_EQ(owner.property("ScrewState").toString(), QLatin1String(state)) << typed;
+    }
+}
+
+TEST_F(SubFormTest, SlideValuesCounterbalanceAndElevationOnLeaving)
+{
+    auto slide = Open("frmLeadScrewSlide");
+    struct Case {
+        const char *box;
+        int index;
+        const char *typed;
+        const char *shown;
+        int message; // 0: none
+    } cases[] = {
+        {"txtValue", 0, "12.34", "12.3", 0},     // slide weight: one decimal
+        {"txtValue", 1, "12.34", "12.34", 0},    // gib force: up to nine
+        {"txtValue", 0, "", "", 0},              // an empty value stays empty
+        {"txtPcb", -1, "0", "0", 0},
+        {"txtPcb", -1, "150", "150", 0},
+        {"txtPcb", -1, "1", "1", 0},
+        {"txtPcb", -1, "0.5", "0.5", 2600},
+        {"txtPcb", -1, "150.5", "150.5", 2600},
+        {"txtPcb", -1, ".", "0.0", 0},
+        {"txtSlideElev", -1, "", "0.0", 2597},
+        {"txtSlideElev", -1, "-", "0.0", 2597},
+        {"txtSlideElev", -1, "-400", "-400", 0},
+    };
+    for (const Case &c : cases) {
+        QLineEdit *box = slide->Box(QLatin1String(c.box), c.index);
+        const int before = MessagesShown();
+        if (c.message)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        TypeAndLeave(box, QLatin1String(c.typed));
+        EXPECT_EQ(box->text(), QLatin1String(c.shown)) << c.box << " " << c.typed;
+        ASSERT_EQ(MessagesShown() - before, c.message ? 1 : 0) << c.box << " " << c.typed;
+        if (c.message == 2600) {
+            EXPECT_EQ(dialogs.Shown().back().text, "Percentage values must be between 1 and 150.");
+            // The counterbalance says so on every leave.
+            dialogs.QueueAnswer(ui::Answer::OK);
+            Leave(box);
+            EXPECT_EQ(MessagesShown() - before, 2);
+        } else if (c.message == 2597) {
+            EXPECT_EQ(dialogs.Shown().back().text, "You must enter a valid number.");
+        }
+    }
+    slide->cmdExit_Click();
+    EXPECT_EQ(owner.property("SlideState").toString(), "Valid");
+}
+
+TEST_F(SubFormTest, ForcesAndPartBoxesOnLeaving)
+{
+    auto forces = Open("frmLeadScrewForces");
+    QLineEdit *thrust = forces->Box(QStringLiteral("txtValue"), 0);
+    for (const auto &[typed, shown] : {std::pair{"12.34", "12.3"}, std::pair{"-5", "-5.0"}, std::pair{"-", "0.0"},
+                                       std::pair{".", "0.0"}}) {
+        TypeAndLeave(thrust, QLatin1String(typed));
+        EXPECT_EQ(thrust->text(), QLatin1String(shown)) << typed;
+    }
+    forces->cmdExit_Click();
+    EXPECT_EQ(owner.property("ForcesState").toString(), "Valid");
+
+    auto part = Open("frmLeadScrewPart");
+    EXPECT_TRUE(part->findChild<QLabel *>(QStringLiteral("lblActuatorNote"))->isHidden());
+    QLineEdit *weight = part->Box(QStringLiteral("txtWp"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    TypeAndLeave(weight, QString());
+    EXPECT_EQ(dialogs.Shown().back().text, "You must enter a valid number.");
+    EXPECT_EQ(weight->text(), "0.0");
+    part->cmdNext_Click();
+    EXPECT_EQ(owner.property("PartState").toString(), "Valid");
+}
+
+TEST_F(SubFormTest, TheSlideStartsWithTheDefaultFrictionWhichSetAsDefaultReplaces)
+{
+    Flags().NewMechanism = true;
+    Program().DefaultFriction = 0.005;
+    auto slide = Open("frmLeadScrewSlide");
+    QLineEdit *friction = slide->Box(QStringLiteral("cmbCof"));
+    EXPECT_EQ(friction->text(), "0.005");
+    EXPECT_EQ(slide->findChild<QComboBox *>(QStringLiteral("cmbUnits"))->currentText().trimmed(), "kg(m)");
+    auto *setDefault = slide->findChild<QPushButton *>(QStringLiteral("cmdDefaultMuSet"));
+
+    friction->setText(QStringLiteral("-"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    setDefault->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "You must enter a valid number.");
+    EXPECT_DOUBLE_EQ(Program().DefaultFriction, 0.005);
+
+    friction->setText(QStringLiteral("0.12"));
+    setDefault->click();
+    EXPECT_FLOAT_EQ(static_cast<float>(Program().DefaultFriction), 0.12f);
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Defaults"), QStringLiteral("DefaultMu")), "0.12");
+    // A stored mechanism shows what its row holds instead.
+    Flags().NewMechanism = false;
+    auto stored = Open("frmLeadScrewSlide");
+    EXPECT_EQ(stored->Box(QStringLiteral("cmbCof"))->text(), "");
+}
+
+TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
+{
+    const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("P")), QStringLiteral("M"));
+    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
+    auto slide = Open("frmLeadScrewSlide");
+    slide->Box(QStringLiteral("txtValue"), 0)->setText(QStringLiteral("12.3"));
+    SelectUnit(slide->findChild<QComboBox *>(QStringLiteral("cmbUnits")), "lb");
+    slide->Box(QStringLiteral("txtSlideElev"))->setText(QStringLiteral("90.0"));
+    slide->Box(QStringLiteral("cmbCof"))->setText(QStringLiteral("."));
+    dao::Recordset &row = *Databases().tblLeadScrews;
+    row.Edit();
+    slide->FormSave();
+    row.Update();
+    MechanismRows::MechanismSeek(mechId);
+    EXPECT_FLOAT_EQ(row.Get("sngWs").toFloat(), 12.3f);
+    EXPECT_EQ(row.Get("strWsUnits").toString(), "lb        ");
+    EXPECT_FLOAT_EQ(row.Get("sngEdg").toFloat(), 90.0f);
+    EXPECT_TRUE(dao::IsNull(row.Get("sngCof"))) << "a lone separator writes nothing";
+
+    auto reread = Open("frmLeadScrewSlide");
+    reread->FormShow();
+    EXPECT_EQ(reread->Box(QStringLiteral("txtValue"), 0)->text(), "12.3");
+    EXPECT_EQ(reread->findChild<QComboBox *>(QStringLiteral("cmbUnits"))->currentText().trimmed(), "lb");
+    EXPECT_EQ(reread->Box(QStringLiteral("txtSlideElev"))->text(), "90");
+}
+
+TEST_F(SubFormTest, TheChooserOpensTheOwnersEditorsModal)
+{
+    auto *chooser = new frmLeadScrewReducers(&owner);
+    chooser->setFrmMainForm(&owner);
+    for (const char *member : {"frmCoupling1", "frmReducer1", "frmCoupling2", "frmReducer2"}) {
+        auto *editor = new QDialog(&owner);
+        editor->setObjectName(QLatin1String(member));
+    }
+    dialogs.QueueModal(QStringLiteral("frmCoupling2"));
+    chooser->findChild<QPushButton *>(QStringLiteral("cmdCoupling2"))->click();
+    dialogs.QueueModal(QStringLiteral("frmReducer1"));
+    chooser->cmdReducer1_Click();
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(chooser->windowTitle(), "Reducers");
+    chooser->show();
+    chooser->cmdExit_Click();
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(owner.property("ReducersState").toString(), "Valid");
+}
+
+} // namespace
