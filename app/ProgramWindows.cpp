@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 
+#include "catalog_admin/systems/windows/RegisterSystemWindows.h"
 #include "devtools/frmUnitsTest.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
@@ -25,4 +26,5 @@ void RegisterProgramWindows()
     RegisterSubForms();
     RegisterPowerWindows();
     RegisterSizingWindows();
+    catalog_admin::RegisterSystemWindows();
 }

@@ -1,0 +1,15 @@
+#pragma once
+// Storing one row that was put into add-new or edit state, so that no half-written row is ever left
+// pending on a shared recordset.
+#include <functional>
+
+namespace dao { class Recordset; }
+
+namespace catalog_admin {
+
+// Calls rs.AddNew() (adding) or rs.Edit(), then `write`, then Update, and makes the stored row the
+// current row. When `write` answers false the pending row is cancelled and the answer is false; when
+// `write` or the update fails the pending row is cancelled and the error passes on.
+bool StoreRow(dao::Recordset &rs, bool adding, const std::function<bool()> &write);
+
+} // namespace catalog_admin

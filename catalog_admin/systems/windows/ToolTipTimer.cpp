@@ -1,0 +1,43 @@
+#include "catalog_admin/systems/windows/ToolTipTimer.h"
+
+#include "common/windows/ToolTips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace catalog_admin {
+namespace {
+
+bool TooltipsChecked()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("frmProjectWindow"))
+            continue;
+        if (auto *item = top->findChild<QAction *>(QStringLiteral("mnuHelpTooltips")))
+            return item->isChecked();
+    }
+    return false;
+}
+
+} // namespace
+
+QTimer *ToolTipTimerCreate(QWidget *window)
+{
+    auto *timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("tmrToolTips"));
+    timer->setInterval(500);
+    QObject::connect(timer, &QTimer::timeout, window, [window] { Module1::ToolTipTimer(window); });
+    return timer;
+}
+
+void ToolTipTimerSwitch(QTimer *timer, bool active)
+{
+    if (active && TooltipsChecked())
+        timer->start();
+    else
+        timer->stop();
+}
+
+} // namespace catalog_admin

@@ -1,0 +1,327 @@
+// The system definition windows driven through their controls: servo (ordinary and custom mode),
+// step, and the electric-cylinder, rodless and precision-table family; the rows a save writes, the
+// checks, the read-only view, the curve buttons, and failures that keep the window and the catalog.
+#include "CatalogAdminFixture.h"
+#include "WindowDouble.h"
+
+#include "catalog_admin/systems/windows/frmDefineSystem.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+using namespace catalog_test;
+using catalog_admin::CatalogEdit;
+using Variant = frmDefineSystem::Variant;
+
+namespace {
+
+class DefineTest : public CatalogTest {
+protected:
+    void SetUp() override
+    {
+        Add("Motors", {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}, {"logActuatorMotors", true}});
+        Add("Motors", {{"lngMotorID", 2}, {"strMName", "SP-1"}, {"strMType", "Spindle"}});
+        Add("Motors", {{"lngMotorID", 3}, {"strMName", "LC-1"}, {"strMType", "Linear"}, {"logSlideMotors", true}});
+        Add("Motors", {{"lngMotorID", 4}, {"strMType", "Brushless Servo"}});
+        Add("Amps", {{"lngAmpID", 1}, {"strAmpName", "VD-G1"}, {"logActuatorDrives", true}, {"logSlidesDrives", true}});
+        Add("Amps", {{"lngAmpID", 2}, {"strAmpName", "VD-W2"}});
+        Add("Actuators", {{"lngActuatorID", 5}, {"strModelNumber", "EC-2"}});
+        Add("Slides", {{"lngSlideID", 6}, {"strModelNumber", "PT-1"}});
+        Add("StepMotors", {{"lngMotorID", 1}, {"strMName", "SM-23"}});
+        Add("StepAmps", {{"lngAmpID", 1}, {"strAmpName", "SD-1"}});
+        fixtures::AddSystem(100, "VX-04 / VD-G1", 1, {{"MotorID", 1}, {"AmpID", 1}, {"SystemType", "VX servo"},
+                                                       {"logLegacy", true}});
+        CatalogEdit().CurrentSystemTypeID = 1;
+        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo");
+        for (const char *name : {"frmSpeedForceEntry", "frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry"}) {
+            const QString windowName = QString::fromLatin1(name);
+            doubles.push_back(std::make_unique<ui::ScopedWindowFactory>(
+                windowName, [this, windowName](QWidget *parent) -> QWidget * {
+                    return new WindowDouble(windowName, opened, parent);
+                }));
+        }
+    }
+
+    // As the browser opens it: SystemAdding set, properties given, Load, shown.
+    void Open(Variant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
+    {
+        CatalogEdit().SystemAdding = adding;
+        window = std::make_unique<frmDefineSystem>(variant);
+        window->SetCustomMode(customMode);
+        window->SetSystemTypeID(typeId);
+        window->Load();
+        window->show();
+    }
+    void Edit(Variant variant, std::int32_t systemId, bool customMode = false)
+    {
+        Databases().tblSystems->Seek("=", {systemId});
+        Open(variant, false, customMode);
+    }
+    template <typename T>
+    T *Control(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    void Choose(const char *list, const QString &text)
+    {
+        auto *combo = Control<QComboBox>(list);
+        combo->setCurrentIndex(combo->findText(text));
+    }
+    QStringList Entries(const char *list) const
+    {
+        QStringList e;
+        auto *combo = Control<QComboBox>(list);
+        for (int i = 0; i < combo->count(); ++i)
+            e << combo->itemText(i);
+        return e;
+    }
+    void Click(const char *button) { Control<QPushButton>(button)->click(); }
+    static QString Row(std::int32_t id, const char *table = "Systems")
+    {
+        const QString extra = QString::fromLatin1(table) == QLatin1String("Systems")
+                                  ? QStringLiteral(" || '/' || IfNull(lngActuatorID, '-') || '/' || IfNull(lngSlideID, '-') || "
+                                                   "'/' || IfNull(logLegacy, '-') || '/' || IfNull(logObsolete, '-')")
+                                  : QString();
+        return Column(QStringLiteral("SELECT SystemName || '/' || MotorID || '/' || AmpID || '/' || SystemTypeID || '/' || "
+                                     "IfNull(SystemType, '-')%1 AS r FROM %2 WHERE SystemID = %3")
+                          .arg(extra, QString::fromLatin1(table))
+                          .arg(id),
+                      "r")
+            .join(',');
+    }
+
+    ui::TestDialogs dialogs;
+    std::vector<OpenedWindow> opened;
+    std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
+    std::unique_ptr<frmDefineSystem> window;
+};
+
+TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, true);
+    EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), "VX servo");
+    EXPECT_EQ(Entries("lstMotorType"), (QStringList{"VX-04", "SP-1", "LC-1", "Missing name"}));
+    EXPECT_EQ(Entries("lstAmpType"), (QStringList{"VD-G1", "VD-W2"}));
+    EXPECT_TRUE(Control<QCheckBox>("chkLinear")->isVisible());
+    EXPECT_EQ(Control<QLineEdit>("txtJm")->text(), "0.0");
+    Control<QLineEdit>("txtSystemName")->setText("New system");
+    Choose("lstMotorType", "VX-04");
+    Choose("lstAmpType", "VD-W2");
+    Control<QCheckBox>("chkObsolete")->setChecked(true);
+    Click("cmdSave");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Row(101), "New system/1/2/1/VX servo/-/-/0/-1");
+    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+}
+
+TEST_F(DefineTest, RefusedEntriesKeepTheWindowOpen)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, true);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "You must enter a system name.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_TRUE(window->isVisible());
+
+    Control<QLineEdit>("txtSystemName")->setText("Named");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "You must select a motor.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Incomplete entry");
+    Choose("lstMotorType", "VX-04");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "You must select an amplifier.");
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DefineTest, SpindleAndLinearFilterTheMotorsAndNameTheCurve)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, true);
+    Choose("lstMotorType", "VX-04");
+    Control<QCheckBox>("chkSpindle")->setChecked(true);
+    EXPECT_EQ(Entries("lstMotorType"), QStringList{"SP-1"});
+    EXPECT_EQ(Control<QPushButton>("cmdNTCurve")->text(), "Power Speed Curve");
+    Choose("lstMotorType", "SP-1");
+    Control<QCheckBox>("chkLinear")->setChecked(true);
+    EXPECT_FALSE(Control<QCheckBox>("chkSpindle")->isChecked());
+    EXPECT_EQ(Entries("lstMotorType"), QStringList{"LC-1"});
+    EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentIndex(), -1);
+    EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentIndex(), -1);
+    EXPECT_EQ(Control<QPushButton>("cmdNTCurve")->text(), "Speed Force Curve");
+    Control<QCheckBox>("chkLinear")->setChecked(false);
+    EXPECT_EQ(Control<QPushButton>("cmdNTCurve")->text(), "Speed Torque Curve");
+}
+
+TEST_F(DefineTest, EditingChoosesTheStoredMotorByIdentifier)
+{
+    // Two motors of one name: the stored one stays chosen and a save keeps its identifier.
+    Add("Motors", {{"lngMotorID", 9}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}});
+    fixtures::AddSystem(101, "Twin", 1, {{"MotorID", 9}, {"AmpID", 2}, {"SystemType", "VX servo"}});
+    Flags().DeveloperMode = true;
+    Edit(Variant::Servo, 101);
+    EXPECT_EQ(Control<QLineEdit>("txtSystemName")->text(), "Twin");
+    EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentData().toInt(), 9);
+    EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentText(), "VD-W2");
+    EXPECT_FALSE(Control<QCheckBox>("chkSpindle")->isVisible());
+    Control<QLineEdit>("txtSystemName")->setText("Twin renamed");
+    Click("cmdSave");
+    EXPECT_EQ(Row(101), "Twin renamed/9/2/1/VX servo/-/-/0/0");
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 2);
+}
+
+TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
+{
+    Edit(Variant::Servo, 100);
+    EXPECT_FALSE(Control<QLineEdit>("txtSystemName")->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>("lstMotorType")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("chkLegacy")->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>("chkLegacy")->isChecked());
+    EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>("cmdNTCurve")->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    CatalogEdit().SystemAdding = true;
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(CatalogEdit().SystemAdding);
+}
+
+TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
+{
+    Open(Variant::Servo, true, true, 34);
+    EXPECT_FALSE(Control<QComboBox>("lstMotorType")->isVisible());
+    EXPECT_TRUE(Control<QLineEdit>("txtJm")->isVisible());
+    EXPECT_TRUE(Control<QLineEdit>("txtJm")->isEnabled());
+    Control<QLineEdit>("txtSystemName")->setText("ABCDEFGHIJKLMNOP");
+    Control<QLineEdit>("txtRatedPower")->clear();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "All motor fields must be completed.");
+    Control<QLineEdit>("txtRatedPower")->setText("-");
+    Control<QLineEdit>("txtMaxSpeed")->setText("3000");
+
+    // The curve button saves first and opens the curve editor on the new system.
+    dialogs.QueueModal("frmSpeedTorqueEntry");
+    Click("cmdNTCurve");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value("CustomMode"), true);
+    EXPECT_EQ(opened[0].systemId, 101);
+    EXPECT_EQ(opened[0].systemName, "ABCDEFGHIJKLMNOP");
+    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(Column("SELECT printf('%s/%g/%g/%g', strMName, sngRatedPower, sngNMax, sngJm) AS r FROM Motors "
+                     "WHERE lngMotorID = 5", "r"),
+              QStringList{"Motor For ABCDEFGHIJ/0/3000/0"});
+    EXPECT_EQ(Row(101), "ABCDEFGHIJKLMNOP/5/3/34/-/-/-/-/-");
+
+    // A later Save edits the same system.
+    Control<QLineEdit>("txtMaxSpeed")->setText("4500");
+    Click("cmdSave");
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 2);
+    EXPECT_EQ(Column("SELECT printf('%g', sngNMax) AS n FROM Motors WHERE lngMotorID = 5", "n"), QStringList{"4500"});
+}
+
+TEST_F(DefineTest, EditingASystemWhoseMotorIsGoneStopsTheLoad)
+{
+    fixtures::AddSystem(102, "Orphan", 50, {{"MotorID", 77}, {"AmpID", 1}});
+    Flags().DeveloperMode = true;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Edit(Variant::Actuator, 102);
+    EXPECT_EQ(dialogs.Shown().back().text, "Error - motor not found.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Database error");
+    EXPECT_EQ(Control<QComboBox>("lstMotorType")->count(), 0);
+    EXPECT_TRUE(Control<QLineEdit>("txtSystemName")->text().isEmpty());
+}
+
+TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
+{
+    Add("StepSystems", {{"SystemID", 7}, {"SystemName", "SM step"}, {"MotorID", 99}, {"AmpID", 1}});
+    Databases().tblStepSystems->Seek("=", {7});
+    Flags().DeveloperMode = true;
+    Open(Variant::Step, false);
+    EXPECT_EQ(Control<QLineEdit>("txtSystemName")->maxLength(), 50);
+    EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentIndex(), -1);
+    EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentText(), "SD-1");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "You must select a motor.");
+    Choose("lstMotorType", "SM-23");
+    dialogs.QueueModal("frmStepSpeedTorqueEntry");
+    Click("cmdNTCurve");
+    EXPECT_EQ(Row(7, "StepSystems"), "SM step/1/1/1/");   // the stored type text, empty here
+    EXPECT_EQ(opened.back().systemId, 7);
+
+    window.reset();
+    Flags().DeveloperMode = false;
+    Databases().tblStepSystems->Seek("=", {7});
+    Open(Variant::Step, false);
+    EXPECT_FALSE(Control<QLineEdit>("txtSystemName")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
+}
+
+TEST_F(DefineTest, ProductWindowsOfferTheirMotorsDrivesAndProducts)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Actuator, true, false, 50);
+    EXPECT_EQ(Entries("lstMotorType"), QStringList{"VX-04"});
+    EXPECT_EQ(Entries("lstAmpType"), QStringList{"VD-G1"});
+    EXPECT_EQ(Entries("lstActuatorType"), QStringList{"EC-2"});
+    Control<QLineEdit>("txtSystemName")->setText("  ");
+    Choose("lstMotorType", "VX-04");
+    Choose("lstAmpType", "VD-G1");
+    Click("cmdSave");
+    EXPECT_EQ(Row(101), "  /1/1/50/VX servo/-1/-/0/0");
+
+    window.reset();
+    Open(Variant::Rodless, true, false, 220);
+    EXPECT_EQ(Entries("lstMotorType"), QStringList{"LC-1"});
+    EXPECT_EQ(Entries("lstSlideType"), QStringList{"PT-1"});
+    EXPECT_EQ(Control<QCheckBox>("chkLegacy"), nullptr);
+    Control<QLineEdit>("txtSystemName")->setText("RL one");
+    Choose("lstMotorType", "LC-1");
+    Choose("lstAmpType", "VD-G1");
+    Choose("lstSlideType", "PT-1");
+    dialogs.QueueModal("frmSpeedForceEntry");
+    Click("cmdNTCurve");
+    EXPECT_EQ(opened.back().systemId, 102);
+    EXPECT_EQ(Row(102), "RL one/3/1/220/VX servo/-/6/-/-");
+    Control<QLineEdit>("txtSystemName")->setText("RL one b");
+    Click("cmdCancel");
+    EXPECT_EQ(Row(102), "RL one/3/1/220/VX servo/-/6/-/-");   // the curve button's save stays
+}
+
+TEST_F(DefineTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Slide, true, false, 221);
+    Databases().dbSystems->Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Systems BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Control<QLineEdit>("txtSystemName")->setText("PT system");
+    Choose("lstMotorType", "LC-1");
+    Choose("lstAmpType", "VD-G1");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    Click("cmdSave");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "SystemSave in frmDefineSlideSystem");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Databases().tblSystems->EditMode(), dao::EditMode::None);
+
+    Databases().dbSystems->Execute("DROP TRIGGER refuse");
+    Click("cmdSave");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Row(101), "PT system/3/1/221/VX servo/-/-1/-/-");
+}
+
+} // namespace

@@ -1,0 +1,514 @@
+// The catalog browser driven through its controls over a small catalog: kinds, filters, the type and
+// systems lists, selection, the commands and the windows they open (doubles), deletion.
+#include "CatalogAdminFixture.h"
+#include "WindowDouble.h"
+
+#include "catalog_admin/systems/windows/frmSystemList.h"
+#include "common/tags/TagValue.h"
+#include "common/windows/Twips.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace catalog_test;
+using catalog_admin::CatalogEdit;
+
+namespace {
+
+class BrowserTest : public CatalogTest {
+protected:
+    void SetUp() override
+    {
+        frmSystemList::ForgetChoices();
+        AddType(1, "(0)VX servo(20000)VX Servo", 10, "230 V, 240 V", {"logPush", "logActive"});
+        AddType(2, "(0)BH servo(20000)BH Servo", 20, "400 V, 480 V", {"logActive"});
+        AddType(5, "VX classic", 30, "230 V", {"logLegacy"});
+        AddType(34, "Custom Brushless", 40, QString(), {"logActive"});
+        AddType(50, "(0)EC cylinders", 50, "230 V", {"logPush", "logActuatorSystem"});
+        AddType(221, "(0)PT tables", 60, "230 V", {"logActive", "logSlideSystem"});
+        AddType(30, "(0)WTX A&D", 70, "270 Vdc", {"logActive", "logADProduct"});
+        AddType(1, "(0)SM 24 V", 10, "24 Vdc", {"logPush"}, "StepSystemTypes");
+        Add("Motors", {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}});
+        Add("Motors", {{"lngMotorID", 2}, {"strMName", "DC-1"}, {"strMType", "DC Servo"}});
+        Add("Amps", {{"lngAmpID", 1}, {"strAmpName", "VD-G1"}});
+        Add("Actuators", {{"lngActuatorID", 4}, {"strModelNumber", "EC-2"}});
+        fixtures::AddSystem(101, "VX-04 / VD-G1", 1, {{"MotorID", 1}, {"AmpID", 1}, {"lngActuatorID", -1}});
+        fixtures::AddSystem(102, "DC-1 / VD-G1", 1, {{"MotorID", 2}, {"AmpID", 1}});
+        fixtures::AddSystem(103, "Old VX", 1, {{"MotorID", 1}, {"AmpID", 1}, {"logLegacy", true}});
+        fixtures::AddSystem(104, "Gone motor", 1, {{"MotorID", 9}, {"AmpID", 1}});
+        fixtures::AddSystem(110, "EC-2 / VD-G1", 50, {{"MotorID", 1}, {"AmpID", 1}, {"lngActuatorID", 4}});
+        fixtures::AddSystem(111, "EC-9 missing", 50, {{"MotorID", 1}, {"AmpID", 1}, {"lngActuatorID", 9}});
+        fixtures::AddSystem(120, "My custom", 34, {{"MotorID", 1}, {"AmpID", 1}});
+        Add("StepSystems", {{"SystemID", 7}, {"SystemName", "SM step"}, {"SystemTypeID", 1}});
+
+        for (const char *name : {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve",
+                                 "frmSpeedForceEntry", "frmStepSpeedTorqueEntry", "frmSpeedTorqueEntry", "frmMotorSpecs",
+                                 "frmAmpSpecs", "frmLinearMotorSpecs", "frmDefineSystem", "frmStepDefineSystem",
+                                 "frmDefineActuatorSystem", "frmDefineSlideSystem", "frmDefineRodlessActuatorSystem",
+                                 "frmActuatorSpecs", "frmSlideSpecs", "frmRodlessActuatorSpecs", "PrintFullSpecs"}) {
+            const QString windowName = QString::fromLatin1(name);
+            doubles.push_back(std::make_unique<ui::ScopedWindowFactory>(
+                windowName, [this, windowName](QWidget *parent) -> QWidget * {
+                    return new WindowDouble(windowName, opened, parent);
+                }));
+        }
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmSpeedForceEntry"))
+                delete top;
+    }
+
+    // As the main window opens it: made, IncludeQTV False, shown.
+    void Open()
+    {
+        window = std::make_unique<frmSystemList>();
+        window->setProperty("IncludeQTV", false);
+        window->show();
+    }
+    template <typename T>
+    T *Control(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    QRadioButton *Option(int index) const
+    {
+        for (QRadioButton *o : window->findChildren<QRadioButton *>(QStringLiteral("optSystemType")))
+            if (o->property("index").toInt() == index)
+                return o;
+        return nullptr;
+    }
+    QStringList Types() const
+    {
+        QStringList t;
+        auto *combo = Control<QComboBox>("cmbSystemTypes");
+        for (int i = 0; i < combo->count(); ++i)
+            t << combo->itemText(i);
+        return t;
+    }
+    QStringList Systems() const
+    {
+        QStringList s;
+        auto *list = Control<QListWidget>("lstSystems");
+        for (int i = 0; i < list->count(); ++i)
+            s << list->item(i)->text();
+        return s;
+    }
+    void ChooseType(const QString &shown)
+    {
+        auto *combo = Control<QComboBox>("cmbSystemTypes");
+        combo->setCurrentIndex(combo->findText(shown));
+    }
+    void Select(const QString &name)
+    {
+        auto *list = Control<QListWidget>("lstSystems");
+        const auto items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        list->setCurrentItem(items.first());
+    }
+    bool Shown(const char *name) const { return !Control<QWidget>(name)->isHidden(); }
+
+    ui::TestDialogs dialogs;
+    std::vector<OpenedWindow> opened;
+    std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
+    std::unique_ptr<frmSystemList> window;
+};
+
+TEST_F(BrowserTest, OpensOnServomotorsWithPreferredProductsAndTheFirstType)
+{
+    // The search's shared result set is the search's: the browser lists through its own.
+    Databases().rsSearchResults = Databases().dbSystems->OpenRecordset("SELECT * FROM Systems WHERE SystemID = 110");
+    dao::Recordset *searchResults = Databases().rsSearchResults.get();
+    Open();
+    EXPECT_EQ(Databases().rsSearchResults.get(), searchResults);
+    EXPECT_EQ(At(*searchResults, "SystemID"), "110");
+    EXPECT_TRUE(Option(0)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("chkPreferredOnly")->isChecked());
+    EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->currentText(), "ALL");
+    EXPECT_EQ(Types(), (QStringList{"VX servo", "BH servo", "Custom Brushless"}));
+    EXPECT_EQ(Control<QComboBox>("cmbSystemTypes")->currentIndex(), 0);
+    EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 1);
+    EXPECT_EQ(CatalogEdit().CurrentSystemTypeName, "VX servo");
+    EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "Gone motor", "VX-04 / VD-G1"}));
+    EXPECT_EQ(Control<QPlainTextEdit>("lblProduct")->toPlainText(), "About 1");
+    // The type choice ran last: nothing is selected and the picture buttons wait for a selection.
+    EXPECT_FALSE(Shown("cmdMotorSpecs"));
+    EXPECT_FALSE(Shown("cmdPrintAmpReport"));
+    EXPECT_FALSE(Shown("cmdAdd"));
+    EXPECT_FALSE(Option(6)->isVisible());
+}
+
+TEST_F(BrowserTest, FiltersAndVoltagesNarrowTheTypes)
+{
+    Flags().ShowObsolete = true;
+    Open();
+    auto *preferred = Control<QCheckBox>("chkPreferredOnly");
+    preferred->setChecked(false);
+    EXPECT_EQ(Types(), (QStringList{"VX servo", "BH servo", "VX classic", "Custom Brushless"}));
+    EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "Gone motor", "Old VX", "VX-04 / VD-G1"}));
+
+    auto *voltage = Control<QComboBox>("cmbSystemVoltage");
+    voltage->setCurrentIndex(voltage->findText("400 V"));
+    EXPECT_EQ(window->VoltagesToShow(), "400 V");
+    EXPECT_EQ(Types(), (QStringList{"BH servo", "Custom Brushless"}));
+    voltage->setCurrentIndex(voltage->findText("100 Vdc or less"));
+    EXPECT_EQ(Types(), (QStringList{"Custom Brushless"}));
+
+    // Obsolete products: the preferred box is cleared and locked; clearing obsolete unlocks it unticked.
+    preferred->setChecked(true);
+    auto *obsolete = Control<QCheckBox>("chkObsolete");
+    ASSERT_TRUE(obsolete->isVisible());
+    obsolete->setChecked(true);
+    EXPECT_TRUE(window->IncludeObsolete());
+    EXPECT_FALSE(preferred->isChecked());
+    EXPECT_FALSE(preferred->isEnabled());
+    obsolete->setChecked(false);
+    EXPECT_TRUE(preferred->isEnabled());
+    EXPECT_FALSE(preferred->isChecked());
+}
+
+TEST_F(BrowserTest, AVoltageThatAdmitsNoTypeEmptiesBothLists)
+{
+    Open();
+    window->SetPreferredProductOnly(true);
+    auto *voltage = Control<QComboBox>("cmbSystemVoltage");
+    ChooseType("BH servo");
+    voltage->setCurrentIndex(voltage->findText("115 V/120 V"));
+    EXPECT_EQ(Types(), (QStringList{"Custom Brushless"}));
+    Databases().dbSystems->Execute("DELETE FROM SystemTypes WHERE SystemTypeID = 34");
+    voltage->setCurrentIndex(voltage->findText("480 V"));
+    voltage->setCurrentIndex(voltage->findText("115 V/120 V"));
+    EXPECT_TRUE(Types().isEmpty());
+    EXPECT_TRUE(Systems().isEmpty());
+    EXPECT_EQ(window->SystemTypeID(), -1);
+    EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 2);   // the type chosen last stays
+}
+
+TEST_F(BrowserTest, KindsChangeTablesVoltagesAndButtons)
+{
+    Open();
+    Option(1)->setChecked(true);
+    EXPECT_TRUE(window->ShowingSteppers());
+    EXPECT_EQ(window->SystemsTableName(), "StepSystems");
+    EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->itemText(3), "72/75 Vdc");
+    EXPECT_EQ(Types(), QStringList{"SM 24 V"});
+    EXPECT_EQ(Systems(), QStringList{"SM step"});
+
+    Option(3)->setChecked(true);
+    EXPECT_FALSE(window->ShowingSteppers());
+    EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->currentText(), "ALL");
+    EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->itemText(1), "100 Vdc or less");
+    EXPECT_EQ(Types(), QStringList{"PT tables"});
+    EXPECT_EQ(mdlCode::TagValue(Control<QPushButton>("cmdNTCurve"), "CurveType"), "Speed Force");
+
+    Option(2)->setChecked(true);
+    EXPECT_EQ(Types(), QStringList{"EC cylinders"});
+    EXPECT_EQ(Systems(), (QStringList{"EC-2 / VD-G1", "EC-9 missing"}));
+
+    // A&D types only under their own kind, and that kind only in a session that shows it.
+    Flags().ShowADProducts = true;
+    window->hide();
+    window->show();
+    ASSERT_TRUE(Option(6)->isVisible());
+    Option(6)->setChecked(true);
+    EXPECT_EQ(Types(), QStringList{"WTX A&D"});
+    Option(0)->setChecked(true);
+    EXPECT_FALSE(Types().contains("WTX A&D"));
+}
+
+TEST_F(BrowserTest, StoredKindsAndWhatClosingKeeps)
+{
+    settings::SaveSetting("Filters", "SystemListTypeToDisplay", "5");
+    Open();
+    EXPECT_TRUE(Option(0)->isChecked());   // no option for kind 5
+    EXPECT_TRUE(Types().isEmpty());
+    EXPECT_EQ(window->SystemTypeID(), -1);
+
+    settings::SaveSetting("Filters", "SystemListTypeToDisplay", "8");
+    Open();
+    EXPECT_TRUE(Option(0)->isChecked());
+    EXPECT_EQ(window->TypeToDisplay(), 1);
+    Option(1)->setChecked(true);
+    Select("SM step");
+    Control<QPushButton>("cmdExit")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(settings::GetSetting("Filters", "SystemListTypeToDisplay"), "2");
+    EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "Yes");
+    EXPECT_EQ(Current().CurrentSystemID, 0);
+    EXPECT_TRUE(Current().CurrentSystemName.isEmpty());
+    EXPECT_FALSE(window->CustomMode());
+}
+
+TEST_F(BrowserTest, AReopenedBrowserShowsTheChoicesItKept)
+{
+    Flags().ShowObsolete = true;
+    Open();
+    Control<QCheckBox>("chkObsolete")->setChecked(true);
+    window->close();
+    Open();
+    EXPECT_TRUE(window->IncludeObsolete());
+    EXPECT_TRUE(Control<QCheckBox>("chkObsolete")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("chkPreferredOnly")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("chkPreferredOnly")->isEnabled());
+    EXPECT_TRUE(Systems().contains("Old VX"));
+
+    // Without the obsolete choice in this session the box is cleared on activation.
+    Flags().ShowObsolete = false;
+    window->hide();
+    window->show();
+    EXPECT_FALSE(window->IncludeObsolete());
+    EXPECT_TRUE(Control<QCheckBox>("chkPreferredOnly")->isEnabled());
+}
+
+TEST_F(BrowserTest, TheTypeChoiceShowsPictureDescriptionAndCustomCommands)
+{
+    Open();
+    Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemPicture = '212' WHERE SystemTypeID = 2");
+    ChooseType("BH servo");
+    auto *description = Control<QPlainTextEdit>("lblProduct");
+    EXPECT_EQ(description->y() - Control<QWidget>("picSystem")->y(), twips::ToPixelsY(2520));
+    EXPECT_EQ(description->height(), twips::ToPixelsY(2625));
+    EXPECT_TRUE(Shown("picSystem"));
+    ChooseType("VX servo");
+    EXPECT_FALSE(Shown("picSystem"));
+    EXPECT_EQ(description->height(), Control<QWidget>("picBorder")->contentsRect().height());
+
+    EXPECT_FALSE(Shown("cmdEdit"));
+    ChooseType("Custom Brushless");
+    EXPECT_TRUE(window->CustomMode());
+    EXPECT_TRUE(Shown("cmdEdit"));
+    ChooseType("VX servo");
+    EXPECT_FALSE(window->CustomMode());
+    EXPECT_FALSE(Shown("cmdEdit"));
+
+    Databases().dbSystems->Execute("DELETE FROM SystemTypes WHERE SystemTypeID = 2");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    ChooseType("BH servo");
+    EXPECT_EQ(dialogs.Shown().back().text, "Error - system type not found in database.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Database error");
+    EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 1);
+}
+
+TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
+{
+    Open();
+    Select("VX-04 / VD-G1");
+    EXPECT_EQ(Current().CurrentSystemID, 101);
+    EXPECT_EQ(Current().CurrentSystemName, "VX-04 / VD-G1");
+    EXPECT_TRUE(Shown("cmdMotorSpecs"));
+    EXPECT_TRUE(Shown("cmdAmpSpecs"));
+    EXPECT_TRUE(Shown("cmdPrintAmpReport"));
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+    EXPECT_EQ(At(*Databases().tblMotors, "lngMotorID"), "1");
+
+    Select("DC-1 / VD-G1");   // no lngActuatorID (Null) and a DC motor: no message, no drive button
+    EXPECT_FALSE(Shown("cmdAmpSpecs"));
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Select("Gone motor");
+    EXPECT_EQ(dialogs.Shown().back().text, "Missing motor data in database.");
+    EXPECT_EQ(Current().CurrentSystemID, 104);
+
+    Option(2)->setChecked(true);
+    Select("EC-2 / VD-G1");
+    EXPECT_TRUE(Shown("cmdActuatorSpecs"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Select("EC-9 missing");
+    EXPECT_EQ(dialogs.Shown().back().text, "Missing defined actuator.");
+}
+
+TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
+{
+    Open();
+    Select("VX-04 / VD-G1");
+    dialogs.QueueModal("frmLargeNTCurve", [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
+    Control<QPushButton>("cmdNTCurve")->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value("logShowPeakPoints"), false);
+    EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
+    EXPECT_EQ(opened[0].systemId, 101);
+
+    Option(2)->setChecked(true);
+    Select("EC-2 / VD-G1");
+    dialogs.QueueModal("frmLargeActuatorNFCurve");
+    Control<QPushButton>("cmdNTCurve")->click();
+    EXPECT_EQ(opened.back().properties.value("ShowingSearchResult"), false);
+    EXPECT_EQ(opened.back().properties.value("MaxSpeedPointShow"), false);
+
+    Option(1)->setChecked(true);
+    Select("SM step");
+    dialogs.QueueModal("frmStepLargeNTCurve");
+    Control<QPushButton>("cmdNTCurve")->click();
+    EXPECT_FALSE(opened.back().properties.contains("CustomMode"));
+
+    // Power-speed types have no curve window.
+    Option(0)->setChecked(true);
+    Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemType = 'J Series spindles' WHERE SystemTypeID = 1");
+    window->SetPreferredProductOnly(true);   // lists the types again
+    ChooseType("J Series spindles");
+    Select("VX-04 / VD-G1");
+    const std::size_t before = opened.size();
+    Control<QPushButton>("cmdNTCurve")->click();
+    EXPECT_EQ(opened.size(), before);
+}
+
+TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
+{
+    Flags().DeveloperMode = true;
+    Open();
+    EXPECT_TRUE(Shown("cmdAdd"));
+    EXPECT_TRUE(Shown("cmdLinearMotors"));
+    Option(2)->setChecked(true);
+    Select("EC-2 / VD-G1");
+    Control<QPushButton>("cmdNTCurve")->click();   // modeless: no modal show
+    ASSERT_EQ(opened.back().name, "frmSpeedForceEntry");
+    EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+
+    Option(1)->setChecked(true);
+    Select("SM step");
+    dialogs.QueueModal("frmStepSpeedTorqueEntry");
+    Control<QPushButton>("cmdNTCurve")->click();
+
+    Option(0)->setChecked(true);
+    Select("VX-04 / VD-G1");
+    dialogs.QueueModal("frmSpeedTorqueEntry");
+    Control<QPushButton>("cmdNTCurve")->click();
+    EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+}
+
+TEST_F(BrowserTest, DeleteButtonAsksThenDeletesTheSystemWithItsCurves)
+{
+    Flags().DeveloperMode = true;
+    AddCurvePoint("PeakCurves", 101, 3000, 1.5);
+    AddCurvePoint("AltTempCurves", 101, 3000, 1.2);
+    Open();
+    Select("VX-04 / VD-G1");
+    dialogs.QueueAnswer(ui::Answer::No);
+    Control<QPushButton>("cmdDelete")->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "Are you sure you want to delete this record?\r\nVX-04 / VD-G1");
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm Delete");
+    EXPECT_EQ(dialogs.Shown().back().buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Question);
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems WHERE SystemID = 101"), 1);
+
+    Select("VX-04 / VD-G1");
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Control<QPushButton>("cmdDelete")->click();
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems WHERE SystemID = 101"), 0);
+    EXPECT_EQ(Count("SELECT Count(*) FROM PeakCurves WHERE SystemID = 101"), 0);
+    EXPECT_EQ(Count("SELECT Count(*) FROM AltTempCurves WHERE SystemID = 101"), 0);
+    EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "Gone motor"}));
+    EXPECT_TRUE(Control<QListWidget>("lstSystems")->selectedItems().isEmpty());
+    EXPECT_FALSE(Shown("cmdMotorSpecs"));
+    EXPECT_TRUE(Current().CurrentSystemName.isEmpty());
+    EXPECT_EQ(Current().CurrentSystemID, 101);
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "102");   // nothing before 101: the new first row
+}
+
+TEST_F(BrowserTest, DeleteKeyAsksItsOwnQuestionInEveryMode)
+{
+    Open();
+    dialogs.QueueAnswer(ui::Answer::OK);   // the missing motor's message
+    Select("Gone motor");
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    auto *list = Control<QListWidget>("lstSystems");
+    QKeyEvent held(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(list, &held);   // a held key's repeats do nothing
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &release);
+    EXPECT_EQ(dialogs.Shown().back().text, "About to delete record permanently.  Are you sure?");
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm delete");
+    EXPECT_EQ(dialogs.Shown().back().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::None);
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems WHERE SystemID = 104"), 0);
+    EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "VX-04 / VD-G1"}));
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+}
+
+TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
+{
+    Flags().DeveloperMode = true;
+    Open();
+    dialogs.QueueModal("frmDefineSystem");
+    Control<QPushButton>("cmdAdd")->click();
+    EXPECT_TRUE(CatalogEdit().SystemAdding);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value("SystemTypeID"), 1);
+    EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
+
+    Select("VX-04 / VD-G1");
+    dialogs.QueueModal("frmDefineSystem");
+    Control<QPushButton>("cmdEdit")->click();
+    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(opened.back().systemId, 101);
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+    EXPECT_TRUE(Control<QListWidget>("lstSystems")->selectedItems().isEmpty());
+
+    Option(1)->setChecked(true);
+    dialogs.QueueModal("frmStepDefineSystem");
+    Control<QPushButton>("cmdAdd")->click();
+    EXPECT_FALSE(opened.back().properties.contains("CustomMode"));
+
+    // A&D has no definition window: Add only lists the systems again.
+    Flags().ShowADProducts = true;
+    window->hide();
+    window->show();
+    Option(6)->setChecked(true);
+    const std::size_t before = opened.size();
+    CatalogEdit().SystemAdding = false;
+    Control<QPushButton>("cmdAdd")->click();
+    EXPECT_TRUE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(opened.size(), before);
+}
+
+TEST_F(BrowserTest, CustomTypesOutsideDeveloperModeEditInCustomMode)
+{
+    Open();
+    ChooseType("Custom Brushless");
+    Select("My custom");
+    EXPECT_FALSE(Shown("cmdMotorSpecs"));
+    EXPECT_FALSE(Shown("cmdPrintAmpReport"));
+    dialogs.QueueModal("frmDefineSystem");
+    Control<QPushButton>("cmdEdit")->click();
+    EXPECT_EQ(opened.back().properties.value("CustomMode"), true);
+    EXPECT_EQ(opened.back().properties.value("SystemTypeID"), 34);
+
+    // With nothing selected the motor button opens a new motor record.
+    ChooseType("Custom Brushless");
+    window->findChild<QPushButton *>("cmdMotorSpecs")->setVisible(true);
+    dialogs.QueueModal("frmMotorSpecs");
+    Control<QPushButton>("cmdMotorSpecs")->click();
+    EXPECT_TRUE(CatalogEdit().MotorAdding);
+}
+
+TEST_F(BrowserTest, PictureButtonsShowTheirThreeFaces)
+{
+    Open();
+    Select("VX-04 / VD-G1");
+    auto *curve = Control<QPushButton>("cmdNTCurve");
+    const qint64 normal = curve->icon().cacheKey();
+    emit curve->pressed();
+    const qint64 pressed = curve->icon().cacheKey();
+    EXPECT_NE(pressed, normal);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(curve, &in);   // held down: the pressed face stays
+    EXPECT_EQ(curve->icon().cacheKey(), pressed);
+    emit curve->released();
+    EXPECT_NE(curve->icon().cacheKey(), pressed);
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(curve, &out);
+    EXPECT_FALSE(curve->icon().isNull());
+}
+
+} // namespace
