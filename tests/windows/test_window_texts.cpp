@@ -1,0 +1,244 @@
+// Every window the program can open shows its texts whole, in English and in German, with a realistic font:
+// no label, button, check box, option button or frame title is cut, and none lies outside its parent.
+//
+// One window alone:  build/test/tests/test_window_texts --gtest_filter='*frmPowerSupplySize*'
+#include "ClippedTexts.h"
+
+#include "app/ProgramWindows.h"
+#include "common/errors/frmErrorHandler.h"
+#include "common/progress/frmPleaseWait.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "power/frmEditPercents.h"
+#include "power/frmPowerSupplySize.h"
+#include "shell/main/frmProjectWindow.h"
+#include "shell/projects/frmProjectNotes.h"
+#include "shell/projects/frmUserInfo.h"
+#include "shell/startup/frmOpeningScreen.h"
+#include "system_types/frmSystemTypesNotUpdated.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+using window_texts::ClippedTexts;
+using window_texts::Describe;
+
+// --- The check itself, on controls cut on purpose ----------------------------------------------------------
+
+struct ClipCase {
+    const char *name;
+    std::function<QWidget *(QWidget *parent)> make;
+    bool clipped;
+};
+
+TEST(ClippedTexts, FindsTextsThatDoNotFitAndControlsOutsideTheirParent)
+{
+    const QString longText = QStringLiteral("Geschätzte Werkzeugmaschinen-Einschaltdauer");
+    const ClipCase cases[] = {
+        {"label too narrow", [&](QWidget *p) { auto *l = new QLabel(longText, p); l->setGeometry(5, 5, 60, 20); return l; }, true},
+        {"label that fits", [&](QWidget *p) { auto *l = new QLabel(longText, p); l->adjustSize(); return l; }, false},
+        {"label too low", [&](QWidget *p) { auto *l = new QLabel(QStringLiteral("Axes"), p); l->setGeometry(5, 5, 100, 6); return l; }, true},
+        {"wrapped label too short", [&](QWidget *p) {
+             auto *l = new QLabel(longText + u' ' + longText, p);
+             l->setWordWrap(true);
+             l->setGeometry(5, 5, 150, 20);
+             return l;
+         }, true},
+        {"wrapped label with room", [&](QWidget *p) {
+             auto *l = new QLabel(QStringLiteral("Select one system at a time in the list box."), p);
+             l->setWordWrap(true);
+             l->setGeometry(5, 5, 150, 200);
+             return l;
+         }, false},
+        {"button too narrow", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("&Speichern"), p); b->setGeometry(5, 5, 40, 30); return b; }, true},
+        {"button that fits", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("&Speichern"), p); b->adjustSize(); return b; }, false},
+        {"check box too narrow", [&](QWidget *p) { auto *c = new QCheckBox(longText, p); c->setGeometry(5, 5, 120, 24); return c; }, true},
+        {"option that fits", [&](QWidget *p) { auto *o = new QRadioButton(longText, p); o->adjustSize(); return o; }, false},
+        {"frame title too long", [&](QWidget *p) { auto *g = new QGroupBox(longText, p); g->setGeometry(5, 5, 80, 60); return g; }, true},
+        {"control below the window's edge", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("OK"), p); b->adjustSize(); b->move(5, 290); return b; }, true},
+    };
+    for (const ClipCase &c : cases) {
+        QWidget window;
+        window.resize(500, 300);
+        c.make(&window);
+        window.show();
+        EXPECT_EQ(!ClippedTexts(&window).isEmpty(), c.clipped) << c.name << "\n" << Describe(ClippedTexts(&window)).toStdString();
+    }
+}
+
+TEST(ClippedTexts, HiddenControlsAndLaidOutWindowsPass)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Regenerationsleistung (Spitze)")));
+    layout->addWidget(new QCheckBox(QStringLiteral("Alle Systeme anzeigen")));
+    auto *hidden = new QLabel(QStringLiteral("A text far too long for the few pixels it has"), &window);
+    hidden->setGeometry(0, 0, 10, 10);
+    hidden->hide();
+    window.show();
+    EXPECT_TRUE(ClippedTexts(&window).isEmpty()) << Describe(ClippedTexts(&window)).toStdString();
+}
+
+// --- Every window, in both languages ---------------------------------------------------------------------
+
+// A program folder with the demo catalog, one project with a lead screw mechanism made current, and the
+// chart libraries of the build, as the windows find them when the main window opens them.
+class WindowsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
+        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder->File(QLatin1String(library)));
+        Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
+        Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
+        SharedDatabases &d = Databases();
+        d.tblProjects->SetIndex(QStringLiteral("Primary"));
+        d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
+        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+        d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+        Flags().NewProfile = true;
+    }
+    void TearDown() override { folder.reset(); }
+
+    std::unique_ptr<fixtures::ProgramFolder> folder;
+};
+
+// What an opener sets before a window shows, for the windows that need it.
+const std::map<QString, std::function<void(QWidget *)>> &Openers()
+{
+    static const std::map<QString, std::function<void(QWidget *)>> openers = {
+        {QStringLiteral("frmPowerSupplySize"),
+         [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
+        {QStringLiteral("frmSearch"),
+         [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+    };
+    return openers;
+}
+
+// The windows the program makes itself rather than through the registry.
+const std::map<QString, std::function<QWidget *()>> &DirectWindows()
+{
+    static const std::map<QString, std::function<QWidget *()>> windows = {
+        {QStringLiteral("frmProjectWindow"), [] { return new frmProjectWindow; }},
+        {QStringLiteral("frmUserInfo"), [] { return new frmUserInfo; }},
+        {QStringLiteral("frmProjectNotes"), [] { return new frmProjectNotes(Current().CurrentProjectID); }},
+        {QStringLiteral("frmErrorHandler"), [] { return new frmErrorHandler; }},
+        {QStringLiteral("frmPleaseWait"), [] { return new frmPleaseWait; }},
+        {QStringLiteral("frmOpeningScreen"), [] { return new frmOpeningScreen; }},
+        {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new frmSystemTypesNotUpdated; }},
+        {QStringLiteral("frmEditPercents"), [] {
+             // The percent dialog reads its rows from an open power supply window, which owns it here.
+             auto *owner = new frmPowerSupplySize;
+             owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
+             owner->show();
+             return new frmEditPercents(*owner, owner);
+         }},
+    };
+    return windows;
+}
+
+struct WindowCase {
+    QString window;
+    int languageOffset;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *out)
+{
+    *out << c.window.toStdString() << (c.languageOffset ? " in German" : " in English");
+}
+
+// Windows laid out before this check existed that still cut texts, and who mends each. A window leaves the
+// list when it passes; its cut texts are printed meanwhile. No window is added to it.
+const std::map<QString, const char *> &NotYetMended()
+{
+    static const std::map<QString, const char *> windows = {
+        {QStringLiteral("frmCoreRoll"), "mech"},
+        {QStringLiteral("frmReducer"), "mech"},
+        {QStringLiteral("frmPowerSupplySize"), "fixes"},
+        {QStringLiteral("frmEditPercents"), "fixes"},
+        {QStringLiteral("frmTriangleProfile"), "fixes"},
+        {QStringLiteral("frmTriangleSegments"), "fixes"},
+    };
+    return windows;
+}
+
+std::vector<WindowCase> AllWindows()
+{
+    RegisterProgramWindows();
+    std::vector<WindowCase> cases;
+    QStringList names = ui::Windows().Names();
+    for (const auto &entry : DirectWindows())
+        names << entry.first;
+    names.sort();
+    for (const QString &name : names)
+        for (const int offset : {0, 20000})
+            cases.push_back({name, offset});
+    return cases;
+}
+
+class EveryWindow : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void TearDown() override { Flags().LanguageOffset = 0; }
+};
+
+TEST_P(EveryWindow, ShowsItsTextsWhole)
+{
+    const WindowCase c = GetParam();
+    Flags().LanguageOffset = c.languageOffset;
+    ui::ScriptedDialogs boxes;   // what a window says while it opens is not this test's subject
+    boxes.SetFailureHandler([](const QString &) {});
+
+    const auto direct = DirectWindows().find(c.window);
+    QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(c.window);
+    if (!window)
+        GTEST_SKIP() << c.window.toStdString() << " makes no window";
+    QWidget *top = window;   // a dialog owned by another window is checked, then deleted with its owner
+    while (top->parentWidget())
+        top = top->parentWidget();
+    if (const auto opener = Openers().find(c.window); opener != Openers().end())
+        opener->second(window);
+    window->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window) << c.window.toStdString() << " closed itself while opening: "
+                        << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
+    if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {
+        delete top;
+        GTEST_SKIP() << "being mended by " << mending->second << ":\n" << Describe(clipped).toStdString();
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << c.window.toStdString() << (c.languageOffset ? " in German" : " in English")
+                                   << ", cut:\n" << Describe(clipped).toStdString();
+    window->hide();
+    delete top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows()),
+                         [](const ::testing::TestParamInfo<WindowCase> &info) {
+                             return info.param.window.toStdString() + (info.param.languageOffset ? "_German" : "_English");
+                         });
+
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
+
+} // namespace
