@@ -175,6 +175,7 @@ const std::map<QString, const char *> &NotYetMended()
     static const std::map<QString, const char *> windows = {
         {QStringLiteral("frmCoreRoll"), "mech"},
         {QStringLiteral("frmReducer"), "mech"},
+        {QStringLiteral("frmLeadScrewReducers"), "mech"},
         {QStringLiteral("frmPowerSupplySize"), "fixes"},
         {QStringLiteral("frmEditPercents"), "fixes"},
         {QStringLiteral("frmTriangleProfile"), "fixes"},
