@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using mdlInternational::LoadLanguageString;
 using Sizing::Session;
 
@@ -696,6 +698,13 @@ void frmSearch::ShowState()
     SelectText(cmbNemaFrames_, f.NEMAFrameToShow);
     listFilter(chkDriveModes_, cmbDriveModes_, f.DriveModeFilterActive);
     SelectText(cmbDriveModes_, f.DriveModesToShow);
+    // A limit restored from a mechanism is shown in its box, so box and filter never disagree.
+    for (const auto &[box, limit, fallback] : {std::tuple{txtBusVoltsLimit_, f.BusVoltsLimit, QStringLiteral("325")},
+                                               std::tuple{txtTempRiseLimit_, f.TempRiseLimit, QStringLiteral("55")}}) {
+        QString shown = box->text();
+        if (Sizing::LimitFromText(&shown, fallback) != limit)
+            box->setText(QString::number(limit));
+    }
     chkBusVoltage_->setChecked(f.BusVoltageFilterActive);
     chkTemperatureRise_->setChecked(f.TempRiseFilterActive);
     chkVoskane_->setChecked(f.VoskaneDuviri);

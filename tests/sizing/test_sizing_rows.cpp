@@ -268,6 +268,32 @@ TEST_F(Details, FiguresInDefaultUnitsWithMargins)
               5u);
 }
 
+TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
+{
+    AddServoMotor(2, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
+    AddServoSystem(2, 2, 1);
+    AddServoMotor(3, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
+    fixtures::AddSystem(3, QStringLiteral("WTX 3"), 1, {{QStringLiteral("MotorID"), 3}, {QStringLiteral("AmpID"), 1}});
+    const auto jm = [](std::int32_t id, const SearchFilters &f) { return SearchAgain(id, false, f, {}).jm; };
+
+    SearchFilters resolverOnly;
+    resolverOnly.ResolverActive = true;   // the feedback filter is off: no resolver inertia
+    EXPECT_EQ(jm(2, resolverOnly), jm(2, SearchFilters{}));
+    SearchFilters resolver = resolverOnly;
+    resolver.FeedbackFilterActive = true;
+    EXPECT_EQ(jm(2, resolver), QStringLiteral("0.0003000"));
+    SearchFilters brake;
+    brake.BrakeFilterActive = true;
+    EXPECT_EQ(jm(2, brake), QStringLiteral("0.0004000"));
+
+    // A motor-only system takes its family's brake filter and never the resolver or the servo brake.
+    SearchFilters servoFilters = resolver;
+    servoFilters.BrakeFilterActive = true;
+    EXPECT_EQ(jm(3, servoFilters), QStringLiteral("0.0002000"));
+    servoFilters.ADBrakeFilter = true;
+    EXPECT_EQ(jm(3, servoFilters), QStringLiteral("0.0004000"));
+}
+
 TEST_F(Details, AlternateTemperatureRise)
 {
     EXPECT_FALSE(AltTempCheck(1).present);

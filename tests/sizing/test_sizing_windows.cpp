@@ -233,7 +233,8 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     const std::int32_t mechId = AddRotaryMechanism(
         {{QStringLiteral("logResultsCalculated"), true}, {QStringLiteral("SelectedSystem"), 1},
          {QStringLiteral("VoltageFilterActive"), true}, {QStringLiteral("VoltagesToShow"), QStringLiteral("230 V/240 V")},
-         {QStringLiteral("BrakeFilterActive"), true}, {QStringLiteral("DCServoMode"), false}});
+         {QStringLiteral("BrakeFilterActive"), true}, {QStringLiteral("DCServoMode"), false},
+         {QStringLiteral("BusVoltsLimit"), 300}});
     // Without a profile the search ignores it, and the gearmotor family gives way to servo systems.
     fixtures::AddRow(Projects(), QStringLiteral("Profiles"), {});
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
@@ -242,6 +243,7 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     EXPECT_EQ(Control<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
     EXPECT_TRUE(Control<QCheckBox>(*window, "chkWithBrake")->isChecked());
     EXPECT_FALSE(Session().filters.DCServoMode);
+    EXPECT_EQ(Control<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
     EXPECT_TRUE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
     EXPECT_EQ(Session().family.TypeToDisplay, Sizing::Servo);
 }
@@ -392,6 +394,32 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     EXPECT_EQ(ResultsWindow(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTWIDTH")).isEmpty());
+}
+
+TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    window->cmdSearch_Click();
+    frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+
+    // The mechanism is deleted behind the window's back: neither write can be made, both are reported.
+    Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {Current().CurrentMechID});
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("SearchCriteriaSave"));
+    EXPECT_EQ(reports[1].proc, QStringLiteral("cmdSaveSelection_Click in frmSearchResults"));
+    const ui::ShownBox &warning = dialogs.Shown().at(dialogs.Shown().size() - 2);
+    EXPECT_EQ(warning.title, QStringLiteral("Search Criteria Save Failed"));
+    EXPECT_EQ(warning.icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Failed to save search criteria.  The system will still")));
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible());   // the window goes on
 }
 
 TEST_F(SizingSearch, SearchSummaryReport)
