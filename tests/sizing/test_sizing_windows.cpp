@@ -422,6 +422,20 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible());   // the window goes on
 }
 
+TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
+{
+    fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1, {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->cmdSearch_Click();
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search"));
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("Lost motor")));
+    ASSERT_NE(ResultsWindow(), nullptr);
+}
+
 TEST_F(SizingSearch, SearchSummaryReport)
 {
     auto window = Open();
