@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -434,6 +435,31 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
     EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("Lost motor")));
     ASSERT_NE(ResultsWindow(), nullptr);
+}
+
+TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    window->cmdSearch_Click();
+    frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    QPointer<QWidget> power;
+    ui::ScopedWindowFactory factory(QStringLiteral("frmPowerSupplySize"), [&](QWidget *) -> QWidget * {
+        power = new QWidget;
+        return power;
+    });
+    results->cmdSizePS_Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(power.isNull());
+    EXPECT_TRUE(power->isVisible());
+    EXPECT_EQ(power->property("strProjectName").toString(), QStringLiteral("Project"));
+    EXPECT_EQ(power->property("frmCallingForm").value<QObject *>(), window.get());
+    EXPECT_EQ(ResultsWindow(), nullptr);   // closed, its geometry kept
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTSTOP")).isEmpty());
+    delete power;
 }
 
 TEST_F(SizingSearch, SearchSummaryReport)
