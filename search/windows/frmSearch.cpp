@@ -90,7 +90,7 @@ const char *const WindowName = "frmSearch";
 // The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
 QString RunProblemsText(const SearchRunReport &report)
 {
-    QString text = LoadLanguageString(3400).arg(report.problems.size()).arg(report.total);
+    QString text = LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
     const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
     for (std::size_t i = 0; i < named; ++i)
         text += QStringLiteral("\r\n") + RowProblemText(report.problems[i]);
@@ -989,7 +989,7 @@ bool frmSearch::SearchRun()
         if (report.cancelled)
             return;
         if (!report.problems.empty())
-            ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, LoadLanguageString(3401), ui::Icon::Information);
+            ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, LoadLanguageString(2839), ui::Icon::Information);
         QWidget *results = ui::OpenWindow(Sizing::ResultsWindowOf(run));
         if (!results)
             return;
