@@ -2,6 +2,7 @@
 // controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
 #include "SizingFixture.h"
 
+#include "common/binding/PopupMenu.h"
 #include "common/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
@@ -23,9 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 using Sizing::Session;
 
@@ -460,6 +464,42 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTSTOP")).isEmpty());
     delete power;
+}
+
+TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
+{
+    ASSERT_TRUE(Open()->SearchSetup());
+    frmSearchDetails details;
+    details.setProperty("UsesProfile", true);
+    details.setProperty("SelectedSystem", 1);
+    details.show();
+    EXPECT_EQ(Control<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
+    EXPECT_FALSE(Control<QLabel>(details, "lblTcAltCaption")->isVisible());   // no alternate-temperature curve
+    auto *profile = Control<QTreeWidget>(details, "lvDuviriDetails");
+    ASSERT_EQ(profile->topLevelItemCount(), 5);
+    QLabel *torqueUnit = Control<QLabel>(details, "lblDisplayUnits", 4);
+    EXPECT_EQ(torqueUnit->text(), QStringLiteral("N-m"));
+    const QString peak = profile->topLevelItem(1)->text(4);
+
+    // Choosing another unit for the torque column lists every point again in it.
+    binding::ScopedPopupPresenter choose([](QMenu *menu) -> QAction * {
+        for (QAction *action : menu->actions())
+            if (action->text().trimmed() == QLatin1String("N-cm"))
+                return action;
+        return nullptr;
+    });
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(torqueUnit, &release);
+    EXPECT_EQ(torqueUnit->text(), QStringLiteral("N-cm"));
+    EXPECT_EQ(profile->topLevelItem(1)->text(4).toDouble(), peak.toDouble() * 100);
+
+    frmSearchDetails withoutProfile;
+    withoutProfile.setProperty("UsesProfile", false);
+    withoutProfile.setProperty("SelectedSystem", 1);
+    withoutProfile.show();
+    EXPECT_FALSE(Control<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
+    EXPECT_EQ(Control<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
 }
 
 TEST_F(SizingSearch, SearchSummaryReport)
