@@ -31,6 +31,7 @@ constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
 constexpr std::int32_t InternalError = 51;   // a failure that carries no number of its own
 constexpr std::int32_t DeviceIO = 57;
+constexpr std::int32_t DiskFull = 61;
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;

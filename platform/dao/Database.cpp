@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
+#include "platform/dao/Transaction.h"
 #include "platform/dao/detail/Connection.h"
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/Ddl.h"
@@ -109,8 +110,8 @@ void Database::CreateTable(const TableDef &def)
 {
     const QStringList statements = detail::CreateTableStatements(def);
     detail::Connection &c = *conn_;
-    c.BeginTrans();
-    try {
+    {
+        Transaction transaction(*this);
         for (const QString &s : statements) {
             Statement stmt(c.Prepare(s));
             c.Run(stmt);
@@ -118,10 +119,7 @@ void Database::CreateTable(const TableDef &def)
         for (const FieldDef &f : def.Fields)
             if (f.AllowZeroLength)
                 SetAllowZeroLength(def.Name, f.Name, true);
-        c.CommitTrans();
-    } catch (...) {
-        c.Rollback();
-        throw;
+        transaction.Commit();
     }
     c.SchemaChanged();
 }

@@ -93,7 +93,9 @@ public:
     static void CompactDatabase(const QString &source, const QString &destination);
     // Rebuilds a file in place. A file that fails its integrity check is salvaged table by table into a
     // fresh file with the same schema; the original is kept as `path` + ".damaged". Returns true when the
-    // file needed salvage.
+    // file needed salvage. The salvage must bring every row of every table over (it mends damaged
+    // indexes and free space, not lost rows): when a row cannot be read or written, it raises 3049 and
+    // the file stays exactly as it was.
     static bool RepairDatabase(const QString &path);
 
     // Internal: the connection shared with recordsets.

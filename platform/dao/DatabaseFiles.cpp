@@ -48,6 +48,19 @@ public:
         }
     }
 
+    // The rows of `table` as its own pages hold them (not through an index, which may be the damaged
+    // part); -1 when they cannot be counted.
+    qint64 Count(const QString &table) const
+    {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(QuoteName(table)).toUtf8();
+        qint64 rows = -1;
+        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            rows = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+
     QStringList Column(const QString &sql) const
     {
         QStringList out;
@@ -101,6 +114,38 @@ void EnforceColumnRules(const RawDb &db)
                     QStringLiteral("Preparing table '%1'").arg(table));
     }
     sqlite3_create_function(db.get(), "qv_single", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+}
+
+// Copies the rows of `table` in rowid order; the number of rows read and written before the first
+// failure.
+qint64 CopyRows(const RawDb &source, const RawDb &target, const QString &table)
+{
+    sqlite3_stmt *read = nullptr;
+    sqlite3_stmt *write = nullptr;
+    const QByteArray select = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(table)).toUtf8();
+    qint64 copied = 0;
+    if (sqlite3_prepare_v2(source.get(), select.constData(), -1, &read, nullptr) == SQLITE_OK) {
+        const int n = sqlite3_column_count(read);
+        QStringList marks;
+        for (int i = 0; i < n; ++i)
+            marks << QStringLiteral("?");
+        const QByteArray insert =
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(QuoteName(table), marks.join(QLatin1String(", "))).toUtf8();
+        if (sqlite3_prepare_v2(target.get(), insert.constData(), -1, &write, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+                const int rc = sqlite3_step(write);
+                sqlite3_reset(write);
+                if (rc != SQLITE_DONE)
+                    break;
+                ++copied;
+            }
+        }
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    return copied;
 }
 
 void RemoveFile(const QString &path)
@@ -210,30 +255,18 @@ bool Database::RepairDatabase(const QString &path)
         target.Exec(QStringLiteral("BEGIN"), QStringLiteral("Repairing"));
         for (const QString &sql : tableSql)
             target.Exec(sql, QStringLiteral("Repairing"));
+        // Every row of every table comes over, or the repair fails: a copy that silently lacks rows would
+        // replace the file and lose them.
         for (const QString &table : tables) {
-            sqlite3_stmt *read = nullptr;
-            sqlite3_stmt *write = nullptr;
-            const QByteArray select = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(table)).toUtf8();
-            if (sqlite3_prepare_v2(source.get(), select.constData(), -1, &read, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(read);
-                continue;
-            }
-            const int n = sqlite3_column_count(read);
-            QStringList marks;
-            for (int i = 0; i < n; ++i)
-                marks << QStringLiteral("?");
-            const QByteArray insert = QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                                          .arg(QuoteName(table), marks.join(QLatin1String(", ")))
-                                          .toUtf8();
-            sqlite3_prepare_v2(target.get(), insert.constData(), -1, &write, nullptr);
-            while (write && sqlite3_step(read) == SQLITE_ROW) {
-                for (int i = 0; i < n; ++i)
-                    sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
-                sqlite3_step(write);
-                sqlite3_reset(write);
-            }
-            sqlite3_finalize(read);
-            sqlite3_finalize(write);
+            const qint64 rows = source.Count(table);
+            const qint64 copied = CopyRows(source, target, table);
+            if (rows < 0 || copied != rows)
+                Raise(Err::DatabaseDamaged,
+                      QStringLiteral("The database '%1' could not be repaired: %2 of the rows of table '%3' could be "
+                                     "read and copied%4. It has not been changed.")
+                          .arg(Native(path))
+                          .arg(copied)
+                          .arg(table, rows < 0 ? QString() : QStringLiteral(" (it holds %1)").arg(rows)));
         }
         for (const QString &sql : indexSql)
             target.Exec(sql, QStringLiteral("Rebuilding an index"));
@@ -244,8 +277,15 @@ bool Database::RepairDatabase(const QString &path)
     }
     const QString kept = absolute + QStringLiteral(".damaged");
     RemoveFile(kept);
-    if (!QFile::rename(absolute, kept) || !QFile::rename(rebuilt, absolute))
+    if (!QFile::rename(absolute, kept)) {
+        RemoveFile(rebuilt);
         Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
+    }
+    if (!QFile::rename(rebuilt, absolute)) {
+        QFile::rename(kept, absolute);      // the original keeps its name
+        RemoveFile(rebuilt);
+        Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
+    }
     QFile::remove(absolute + QStringLiteral("-journal"));
     return true;
 }

@@ -26,8 +26,8 @@ void Transaction::Commit()
 {
     if (!active_)
         return;
+    db_.CommitTrans();     // a failed commit has rolled its level back already
     active_ = false;
-    db_.CommitTrans();
 }
 
 void Transaction::Rollback()

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
 
@@ -149,6 +150,17 @@ QString ToText(const Value &v)
     default:
         return v.toString();
     }
+}
+
+QString CutToWidth(const QString &text, qsizetype width)
+{
+    if (width < 0 || text.size() <= width)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(width);
+    if (!characters.isAtBoundary() && characters.toPreviousBoundary() < 0)
+        return QString();
+    return text.left(characters.position());
 }
 
 } // namespace dao

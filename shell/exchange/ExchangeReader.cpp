@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +32,7 @@ struct Section {
     std::vector<FieldLine> fields;
 };
 
-QString Decoded(const QByteArray &bytes)
+QString Decoded(const QByteArray &bytes, bool *windows1252)
 {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
@@ -40,6 +41,7 @@ QString Decoded(const QByteArray &bytes)
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
+    *windows1252 = true;
     QStringDecoder windows("Windows-1252");
     if (windows.isValid())
         return windows.decode(view);
@@ -131,7 +133,12 @@ public:
             return;
         }
         if (table == QLatin1String("Profiles")) {
+            if (mechanism_->profileAdded) {
+                Repeated(section);
+                return;
+            }
             Add(section, {{QStringLiteral("MechID"), mechanism_->id}});
+            mechanism_->profileAdded = true;
             return;
         }
         if (table == QLatin1String("ProfilePoints")) {
@@ -144,7 +151,6 @@ public:
 private:
     struct Added {
         dao::Value key;        // the new counter value (Null when the table has none)
-        dao::Value fileKey;    // the counter value the file gave (Null when absent)
         qint64 bookmark = -1;
     };
 
@@ -152,6 +158,8 @@ private:
         std::int32_t id = 0;
         qint64 bookmark = -1;
         std::map<QString, dao::Value> filePartIds;   // id column -> key in the file
+        std::set<QString> linked;                    // id columns already pointed at an added row
+        bool profileAdded = false;
     };
 
     const dao::TableDef &Definition(const QString &table)
@@ -190,10 +198,8 @@ private:
             if (!ValueRead(*field, f.value, value))
                 throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 does not fit its column (%3)")
                                                 .arg(f.value.left(40), field->Name, field->DeclaredType()));
-            if (field->Attributes & dao::FieldAttribute::AutoIncrement) {
-                added.fileKey = value;
-                continue;
-            }
+            if (field->Attributes & dao::FieldAttribute::AutoIncrement)
+                continue;   // keys are numbered anew
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
@@ -212,10 +218,33 @@ private:
         return added;
     }
 
+    // The counter value the file gives the section's row; Null when it gives none.
+    dao::Value FileKey(const Section &section)
+    {
+        const dao::TableDef &def = Definition(section.table);
+        for (const FieldLine &f : section.fields) {
+            const dao::FieldDef *field = def.Field(f.name);
+            if (!field || !(field->Attributes & dao::FieldAttribute::AutoIncrement))
+                continue;
+            dao::Value value;
+            if (!ValueRead(*field, f.value, value))
+                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                .arg(f.value.left(40), field->Name));
+            return value;
+        }
+        return {};
+    }
+
+    void Repeated(const Section &section)
+    {
+        summary_.skipped << QStringLiteral("line %1: a second [~%2] for the same mechanism")
+                                .arg(section.line)
+                                .arg(section.table);
+    }
+
     void MechanismAdd(const Section &section)
     {
         MechanismAdded mechanism;
-        linked_.clear();
         QStringList partColumns;
         for (const projects::PartLink &link : projects::PartLinks())
             partColumns << link.idColumn;
@@ -237,23 +266,29 @@ private:
         ++summary_.mechanisms;
     }
 
+    // A part row is added only when its mechanism names it: a row no mechanism points at would be lost.
     void PartAdd(const Section &section, const projects::PartLink &link)
     {
-        const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
+        if (mechanism_->linked.count(link.idColumn)) {
+            Repeated(section);
+            return;
+        }
+        const dao::Value fileKey = FileKey(section);
         const auto it = mechanism_->filePartIds.find(link.idColumn);
-        if (it == mechanism_->filePartIds.end() || dao::IsNull(it->second) || dao::IsNull(added.fileKey) ||
-            dao::ToLong(it->second) != dao::ToLong(added.fileKey) || linked_.count(link.idColumn)) {
+        if (it == mechanism_->filePartIds.end() || dao::IsNull(it->second) || dao::IsNull(fileKey)
+            || dao::ToLong(it->second) != dao::ToLong(fileKey)) {
             summary_.skipped << QStringLiteral("line %1: [~%2] is not a part of its mechanism")
                                     .arg(section.line)
                                     .arg(section.table);
             return;
         }
+        const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
         dao::Recordset &mechanisms = Table(QStringLiteral("LeadScrews"));
         mechanisms.SetBookmark(mechanism_->bookmark);
         mechanisms.Edit();
         mechanisms.Set(link.idColumn, added.key);
         mechanisms.Update();
-        linked_.insert(link.idColumn);
+        mechanism_->linked.insert(link.idColumn);
     }
 
     dao::Database &db_;
@@ -262,13 +297,71 @@ private:
     std::map<QString, dao::TableDef> definitions_;
     std::map<QString, std::unique_ptr<dao::Recordset>> tables_;
     std::optional<MechanismAdded> mechanism_;
-    std::set<QString> linked_;
     std::set<QString> unknownFields_;
 };
 
 QString Counted(int n, const char *one, const char *many)
 {
     return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+}
+
+QString Described(const FileCounts &c)
+{
+    return QStringLiteral("%1, %2 and %3").arg(Counted(c.projects, "project", "projects"),
+                                              Counted(c.mechanisms, "mechanism", "mechanisms"),
+                                              Counted(c.rows, "row", "rows"));
+}
+
+FileCounts Held(const std::vector<Section> &sections)
+{
+    FileCounts held;
+    for (const Section &section : sections) {
+        ++held.rows;
+        if (section.table == QLatin1String("Projects"))
+            ++held.projects;
+        else if (section.table == QLatin1String("LeadScrews"))
+            ++held.mechanisms;
+    }
+    return held;
+}
+
+// Takes the opening and closing lines out of `sections` and refuses a file that does not hold what its
+// closing line counts, or whose opening line promises a closing line that is not there: such a file was
+// cut off at a line end. A file without either line (written before files had them) is read as it is.
+void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
+{
+    const bool opened = !sections.empty() && IsOpening(sections.front().name) && sections.front().fields.empty();
+    if (opened)
+        sections.erase(sections.begin());
+    std::optional<FileCounts> counted;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        FileCounts counts;
+        bool readable = false;
+        if (!sections[i].table.isEmpty() || !IsClosing(sections[i].name, &counts, &readable))
+            continue;
+        if (!readable)
+            throw ExchangeError(sections[i].line, QStringLiteral("the closing line cannot be read"));
+        if (i + 1 != sections.size() || !sections[i].fields.empty())
+            throw ExchangeError(sections[i].line, QStringLiteral("the file goes on after its closing line"));
+        counted = counts;
+        sections.pop_back();
+    }
+    const FileCounts held = Held(sections);
+    if (counted) {
+        if (held == *counted)
+            return;
+        const FileCounts missing{std::max(0, counted->projects - held.projects),
+                                 std::max(0, counted->mechanisms - held.mechanisms),
+                                 std::max(0, counted->rows - held.rows)};
+        throw ExchangeError(0, QStringLiteral("The file is incomplete: its closing line counts %1, but the file "
+                                              "holds %2 (%3 missing). It may have been cut off")
+                                   .arg(Described(*counted), Described(held), Described(missing)));
+    }
+    if (opened)
+        throw ExchangeError(0, QStringLiteral("The file ends before its closing line: it was cut off after %1")
+                                   .arg(Described(held)));
+    summary.notices << QStringLiteral("The file has no closing line (it was written by an earlier version), so "
+                                      "whether it is complete could not be checked.");
 }
 
 } // namespace
@@ -285,6 +378,8 @@ QString ImportSummary::Text() const
 {
     QString text = QStringLiteral("Imported %1 and %2.").arg(Counted(projects, "project", "projects"),
                                                              Counted(mechanisms, "mechanism", "mechanisms"));
+    for (const QString &notice : notices)
+        text += QStringLiteral("\r\n\r\n") + notice;
     if (!skipped.isEmpty()) {
         constexpr int Listed = 15;
         text += QStringLiteral("\r\n\r\nSkipped:");
@@ -298,9 +393,19 @@ QString ImportSummary::Text() const
 
 ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId)
 {
+    QByteArrayView content(bytes);
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    if (content.trimmed().isEmpty())
+        throw ExchangeError(0, QStringLiteral("The file is empty"));
     RawLinesCheck(bytes);
     ImportSummary summary;
-    const std::vector<Section> sections = SectionsRead(Decoded(bytes));
+    bool windows1252 = false;
+    std::vector<Section> sections = SectionsRead(Decoded(bytes, &windows1252));
+    CompletenessCheck(sections, summary);
+    if (windows1252)
+        summary.notices << QStringLiteral("The file is not UTF-8 text; it was read as Windows-1252 text. Check "
+                                          "names with accented letters.");
     dao::Database &db = *Databases().dbMech;
     dao::Transaction tx(db);
     {

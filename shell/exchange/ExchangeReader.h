@@ -3,8 +3,9 @@
 // docs/EXCHANGE_FORMAT.md). The reader is tolerant where nothing is lost: unknown sections and
 // fields are skipped and listed in the summary. It is strict where data would be lost or wrong: a
 // line that is neither a section nor a field, a value that does not fit its column, an overlong
-// line, characters that are not text, or a file cut off in the middle of a line make the whole
-// import fail with the line number, and nothing is imported (one transaction).
+// line, characters that are not text, a file cut off in the middle of a line or at a line end (told by
+// its closing line), or an empty file make the whole import fail with the line number where there is
+// one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
 // Every key is numbered anew; key columns are never taken from the file.
 #include "common/errors/AppError.h"
 
@@ -32,8 +33,9 @@ struct ImportSummary {
     int projects = 0;
     int mechanisms = 0;
     std::int32_t firstProjectId = 0;   // the first project added; 0 when none
+    QStringList notices;       // what the user should know of the file as a whole
     QStringList skipped;       // what was left out, with its line
-    QString Text() const;      // "Imported 1 project and 2 mechanisms." and what was skipped
+    QString Text() const;      // "Imported 1 project and 2 mechanisms.", the notices and what was skipped
 };
 
 // Imports the file's rows. Mechanisms before the first project go into `currentProjectId`.

@@ -1,6 +1,6 @@
 #include "shell/exchange/ExchangeWriter.h"
 
-#include "common/errors/AppError.h"
+#include "common/files/WholeFile.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
@@ -10,7 +10,6 @@
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/projects/MechanismTables.h"
 
-#include <QSaveFile>
 #include <map>
 
 namespace exchange {
@@ -20,7 +19,7 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
 class Writer {
 public:
-    explicit Writer(dao::Database &db) : db_(db) {}
+    explicit Writer(dao::Database &db) : db_(db) { Line(OpeningLine()); }
 
     // Writes one section per row of `table` where `column` = `value`; the number of rows.
     int Rows(const QString &table, const QString &column, const dao::Value &value, const QString &order = QString())
@@ -31,16 +30,26 @@ public:
         auto rs = db_.OpenRecordset(sql, dao::RecordsetType::Snapshot, {value});
         int rows = 0;
         for (; !rs->Eof(); rs->MoveNext(), ++rows) {
-            text_ += SectionLine(table).toUtf8() + LineEnd;
+            Line(SectionLine(table));
             for (const dao::FieldDef &field : def.Fields)
-                text_ += (field.Name + QLatin1Char('=') + ValueWrite(field, rs->Get(field.Name))).toUtf8() + LineEnd;
+                Line(field.Name + QLatin1Char('=') + ValueWrite(field, rs->Get(field.Name)));
         }
+        counts_.rows += rows;
         return rows;
     }
 
-    QByteArray &Text() { return text_; }
+    // The closing line that counts what the file holds; the file's text.
+    QByteArray Close(int projects, int mechanisms)
+    {
+        counts_.projects = projects;
+        counts_.mechanisms = mechanisms;
+        Line(ClosingLine(counts_));
+        return std::move(text_);
+    }
 
 private:
+    void Line(const QString &line) { text_ += line.toUtf8() + LineEnd; }
+
     const dao::TableDef &Definition(const QString &table)
     {
         auto it = definitions_.find(table);
@@ -51,6 +60,7 @@ private:
 
     dao::Database &db_;
     QByteArray text_;
+    FileCounts counts_;
     std::map<QString, dao::TableDef> definitions_;
 };
 
@@ -95,18 +105,13 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
     reading.Commit();
     if (count)
         *count = counted;
-    return std::move(writer.Text());
+    return writer.Close(counted.projects, counted.mechanisms);
 }
 
 ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> &projectIds)
 {
     ExportCount count;
-    const QByteArray text = ExchangeText(projectIds, &count);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()),
-                       QStringLiteral("ExchangeExport"));
+    files::WriteWholeFile(path, ExchangeText(projectIds, &count), QStringLiteral("ExchangeExport"));
     return count;
 }
 

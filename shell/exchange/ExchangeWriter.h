@@ -19,8 +19,8 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
 // Every project's id in id order.
 std::vector<std::int32_t> AllProjectIds();
 
-// Writes the file through a temporary file renamed into place, so a failure leaves any earlier file
-// whole. Raises AppError (75) with the reason when the file cannot be written.
+// Writes the file whole or not at all (files::WriteWholeFile): a failure leaves any earlier file as it
+// was. Raises AppError (61 when the disk is full, else 75) with the reason when it cannot be written.
 ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> &projectIds);
 
 } // namespace exchange

@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <sqlite3.h>
 
 using daotest::ErrorOf;
 
@@ -138,7 +139,26 @@ TEST_F(Files, CompactWritesACopyThatOpens)
               dao::Err::FileNotFound);
 }
 
-TEST_F(Files, RepairSalvagesADamagedFileAndKeepsTheOriginal)
+// The page where a table or an index of the file begins.
+qint64 PageOffset(const QString &path, const char *name)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema WHERE name = ?1",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    qint64 offset = -1;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        offset = (sqlite3_column_int64(stmt, 0) - 1) * sqlite3_column_int64(stmt, 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return offset;
+}
+
+// A salvage mends what can be rebuilt (an index) and refuses to drop rows it cannot read: then the
+// file stays exactly as it was.
+TEST_F(Files, RepairMendsADamagedIndexAndNeverDropsRows)
 {
     const QString extra = daotest::WriteScript(dir, "more.sql", R"(
 CREATE TABLE "Kept" ("ID" LONG, "Name" TEXT(10) COLLATE NOCASE);
@@ -146,22 +166,45 @@ CREATE INDEX "Kept.ID" ON "Kept" ("ID");
 INSERT INTO "Kept" VALUES (1, 'one');
 INSERT INTO "Kept" VALUES (2, 'two');
 )");
-    const QString damaged = dir.filePath("systems.mdb");
-    dao::Database::Create(damaged, {daotest::WriteScript(dir, "base.sql", kSchema), extra});
-    {
-        QFile f(damaged);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(4096);                       // the first table's rows
-        f.write(QByteArray(4096, '\x5a'));
+    const struct {
+        const char *what;
+        const char *damagedPage;
+        bool repaired;
+    } cases[] = {
+        {"an index page overwritten", "Kept.ID", true},
+        {"a table's rows overwritten", "Projects", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString damaged = dir.filePath(QStringLiteral("%1.mdb").arg(c.damagedPage));
+        dao::Database::Create(damaged, {daotest::WriteScript(dir, "base.sql", kSchema), extra});
+        {
+            const qint64 at = PageOffset(damaged, c.damagedPage);
+            ASSERT_GT(at, 0);
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(at);
+            f.write(QByteArray(4096, '\x5a'));
+        }
+        const QByteArray before = Digest(damaged);
+        if (!c.repaired) {
+            EXPECT_EQ(ErrorOf([&] { dao::Database::RepairDatabase(damaged); }), dao::Err::DatabaseDamaged);
+            EXPECT_EQ(Digest(damaged), before);
+            EXPECT_FALSE(QFile::exists(damaged + ".damaged"));
+            EXPECT_FALSE(QFile::exists(damaged + ".repairing"));
+            continue;
+        }
+        EXPECT_TRUE(dao::Database::RepairDatabase(damaged));
+        EXPECT_EQ(Digest(damaged + ".damaged"), before);
+        auto db = dao::Database::Open(damaged);
+        auto kept = db->OpenRecordset("Kept");
+        kept->SetIndex("ID");
+        kept->Seek("=", {2});
+        ASSERT_FALSE(kept->NoMatch());
+        EXPECT_EQ(kept->Get("Name").toString(), "two");
+        EXPECT_EQ(kept->RecordCount(), 2);
+        EXPECT_EQ(db->OpenRecordset("Projects")->RecordCount(), 2);
     }
-    const QByteArray before = Digest(damaged);
-    EXPECT_TRUE(dao::Database::RepairDatabase(damaged));
-    EXPECT_EQ(Digest(damaged + ".damaged"), before);
-    auto db = dao::Database::Open(damaged);
-    auto kept = db->OpenRecordset("Kept");
-    kept->SetIndex("ID");
-    EXPECT_EQ(kept->RecordCount(), 2);
-    EXPECT_TRUE(db->HasTable("Projects"));
 }
 
 TEST_F(Files, RepairOfASoundFileKeepsItsRows)

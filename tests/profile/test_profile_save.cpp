@@ -5,6 +5,7 @@
 #include "common/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/Rows.h"
 #include "platform/ui/TestDialogs.h"
 #include "profile/ProfileChart.h"
@@ -234,6 +235,49 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.0f);
     EXPECT_EQ(StoredPoints().Count(), 3);
     EXPECT_FALSE(Flags().NewProfile);
+}
+
+TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
+{
+    fixtures::EngineFaults faults;
+    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    const std::int32_t mechanism = UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+
+    const struct {
+        const char *what;
+        void (fixtures::EngineFaults::*arm)(const QString &);
+    } cases[] = {
+        {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit},
+        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit},
+    };
+    float distance = 100.0f;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ui::TestDialogs dialogs;
+            std::vector<mdlErrorHandling::ReportedError> reports;
+            mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+            (faults.*c.arm)(ProgramFolderPath() + QStringLiteral("mech.mdb"));
+            TriangleForm("", "50", "1", "", false);
+            EXPECT_FALSE(editor->ProfileSave());
+            EXPECT_EQ(reports.size(), 1u);
+            EXPECT_GT(faults.Hits(), 0);
+            faults.Clear();
+        }
+        distance += 10.0f;
+        TriangleForm("", QByteArray::number(distance).constData(), "1", "", false);
+        ASSERT_TRUE(editor->ProfileSave());
+
+        // What the file holds, read by connections opened afresh.
+        mdlDatabase::DatabasesClose();
+        mdlDatabase::DatabasesOpen();
+        Databases().tblLeadScrews->Seek("=", {mechanism});
+        ASSERT_TRUE(ProfileStorage::SeekProfile(mechanism));
+        EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), distance);
+        EXPECT_EQ(StoredPoints().Count(), 3);
+    }
 }
 
 TEST_F(ProfileSaveTest, ProfilePlotByCountOfStoredPoints)

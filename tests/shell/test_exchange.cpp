@@ -3,6 +3,8 @@
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
 #include "database/Databases.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace shelltest;
@@ -132,6 +135,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
     EXPECT_TRUE(summary.skipped[0].contains("Colour"));
     EXPECT_TRUE(summary.skipped[1].contains("[~Gearboxes]"));
     EXPECT_TRUE(summary.Text().startsWith("Imported 0 projects and 1 mechanism."));
+    EXPECT_TRUE(summary.Text().contains("read as Windows-1252")) << summary.Text().toStdString();
 
     const QVariantMap mech = RowOf("LeadScrews", "ProjectID", current);
     EXPECT_EQ(mech["MechName"].toString(), QString::fromUtf8("M\u00fcller axis"));
@@ -205,6 +209,183 @@ TEST_F(Exchange, ExportReplacesTheFileWholeAndReportsAFolderItCannotWrite)
     EXPECT_EQ(written.readAll(), exchange::ExchangeText({project}));
 
     EXPECT_THROW(exchange::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), AppError);
+}
+
+// The rows that exist in the projects database, per table, in the file as another program would read it.
+std::map<QString, int> RowsPerTable()
+{
+    std::map<QString, int> rows;
+    for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
+        rows[QString::fromLatin1(table)] = Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
+    for (const projects::PartLink &link : projects::PartLinks())
+        rows[link.table] = Databases().dbMech->OpenRecordset(link.table)->RecordCount();
+    return rows;
+}
+
+TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
+{
+    const std::int32_t first = fixtures::AddProject("First");
+    FullMechanismAdd(first, "A", 1, 5);
+    FullMechanismAdd(first, "B", 1, 5);
+    const std::int32_t second = fixtures::AddProject("Second");
+    FullMechanismAdd(second, "C", 1, 5);
+    const QByteArray whole = exchange::ExchangeText({first, second});
+    ASSERT_TRUE(whole.startsWith("[~Exchange File 2]\r\n"));
+    ASSERT_TRUE(whole.endsWith("[~End Projects=2 Mechanisms=3 Rows=" + QByteArray::number(whole.count("\r\n[~") - 1)
+                               + "]\r\n"));
+    QByteArray wrongCount = whole;
+    wrongCount.replace("Mechanisms=3", "Mechanisms=4");
+    const std::map<QString, int> before = RowsPerTable();
+
+    // Each cut lies at the start of a line: the lines before it are whole.
+    const struct {
+        const char *what;
+        QByteArray file;
+        const char *says;
+    } cases[] = {
+        {"after the first project", whole.left(whole.indexOf("[~Projects]", whole.indexOf("[~Projects]") + 1)),
+         "cut off after 1 project, 2 mechanisms"},
+        {"before the last profile point", whole.left(whole.lastIndexOf("[~ProfilePoints]")),
+         "ends before its closing line"},
+        {"half way through a mechanism's parts", whole.left(whole.lastIndexOf("[~Coupling2]")),
+         "ends before its closing line"},
+        {"just before the closing line", whole.left(whole.lastIndexOf("[~End")), "ends before its closing line"},
+        {"a closing line that counts another mechanism", wrongCount, "1 mechanism"},
+        {"two files one after the other", whole + whole, "goes on after its closing line"},
+        {"a closing line that cannot be read", whole.left(whole.lastIndexOf("[~End")) + "[~End of file]\r\n",
+         "closing line cannot be read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            exchange::ExchangeImport(c.file, 0);
+            ADD_FAILURE() << "imported";
+        } catch (const exchange::ExchangeError &e) {
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
+        }
+        EXPECT_EQ(RowsPerTable(), before);
+    }
+}
+
+TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FullMechanismAdd(project, "A", 1, 2);
+    QByteArray file = exchange::ExchangeText({project});
+    file.remove(0, file.indexOf("[~Projects]"));
+    file.truncate(file.lastIndexOf("[~End"));
+    const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+    EXPECT_EQ(summary.projects, 1);
+    EXPECT_EQ(summary.mechanisms, 1);
+    EXPECT_TRUE(summary.Text().contains("no closing line")) << summary.Text().toStdString();
+    EXPECT_TRUE(summary.skipped.isEmpty());
+}
+
+TEST_F(Exchange, AnEmptyFileIsAnErrorNotAnEmptyImport)
+{
+    for (const QByteArray &file : {QByteArray(), QByteArray("\r\n  \r\n"), QByteArray("\xEF\xBB\xBF")}) {
+        try {
+            exchange::ExchangeImport(file, 0);
+            ADD_FAILURE() << "imported";
+        } catch (const exchange::ExchangeError &e) {
+            EXPECT_TRUE(e.Description().contains("empty")) << e.Description().toStdString();
+        }
+    }
+}
+
+TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    const QByteArray file = "[~Leadscrews]\r\n"
+                            "MechName=Axis\r\n"
+                            "LoadCouplingID=7\r\n"
+                            "[~Cylinders]\r\n"
+                            "lngCylinderID=7\r\n"
+                            "strCylinderType=Load\r\n"
+                            "[~Cylinders]\r\n"        // the same part again
+                            "lngCylinderID=7\r\n"
+                            "[~Coupling1]\r\n"        // a key the mechanism does not name
+                            "lngCylinderID=9\r\n"
+                            "[~Profiles]\r\n"
+                            "ValidProfile=-1\r\n"
+                            "[~Profiles]\r\n"         // a second profile for one mechanism
+                            "ValidProfile=0\r\n";
+    const std::map<QString, int> before = RowsPerTable();
+    const exchange::ImportSummary summary = exchange::ExchangeImport(file, current);
+    ASSERT_EQ(summary.skipped.size(), 3) << summary.Text().toStdString();
+    EXPECT_TRUE(summary.skipped[0].startsWith("line 7: a second [~Cylinders]")) << summary.skipped[0].toStdString();
+    EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part")) << summary.skipped[1].toStdString();
+    EXPECT_TRUE(summary.skipped[2].startsWith("line 13: a second [~Profiles]")) << summary.skipped[2].toStdString();
+
+    std::map<QString, int> expected = before;
+    expected["LeadScrews"] += 1;
+    expected["Cylinders"] += 1;
+    expected["Profiles"] += 1;
+    EXPECT_EQ(RowsPerTable(), expected);
+    const QVariantMap mech = RowOf("LeadScrews", "ProjectID", current);
+    EXPECT_EQ(RowOf("Cylinders", "lngCylinderID", mech["LoadCouplingID"])["strCylinderType"].toString(), "Load");
+    EXPECT_TRUE(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool());
+}
+
+TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FullMechanismAdd(project, "A", 1, 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.txt");
+    const QByteArray earlier(100000, 'o');
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    {
+        fixtures::DiskLimit full(2000);
+        EXPECT_THROW(exchange::ExchangeExport(path, {project}), AppError);
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+}
+
+// The engine fails at the import's commit; the next import goes in, and the file holds exactly it.
+class ExchangeEngineFailures : public ::testing::Test {
+protected:
+    fixtures::EngineFaults faults;      // before the databases open
+    fixtures::ProgramFolder folder;
+};
+
+TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
+{
+    const std::int32_t project = fixtures::AddProject("Exported");
+    FullMechanismAdd(project, "A", 1, 3);
+    const QByteArray file = exchange::ExchangeText({project});
+    const struct {
+        const char *what;
+        void (fixtures::EngineFaults::*arm)(const QString &);
+    } cases[] = {
+        {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit},
+        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit},
+        {"another program holds the file", &fixtures::EngineFaults::BusyAtWrite},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::map<QString, int> before = RowsPerTable();
+        (faults.*c.arm)(folder.File("mech.mdb"));
+        EXPECT_THROW(exchange::ExchangeImport(file, 0), AppError);
+        EXPECT_GT(faults.Hits(), 0);
+        faults.Clear();
+        EXPECT_EQ(Databases().dbMech->TransactionLevel(), 0);
+
+        exchange::ExchangeImport(file, 0);
+        std::map<QString, int> expected = before;
+        for (auto &[table, rows] : expected)
+            rows += table == "ProfilePoints" ? 3 : 1;
+        // What another program finds in the file: exactly the second import.
+        mdlDatabase::DatabasesClose();
+        mdlDatabase::DatabasesOpen();
+        EXPECT_EQ(RowsPerTable(), expected);
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // tree shows every mechanism, those without a project under "(No project)".
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
+#include "common/errors/AppError.h"
 #include "database/Databases.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "shell/projects/MechanismTables.h"
@@ -123,6 +125,49 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
     EXPECT_EQ(tree[2].projectId, 0);
     EXPECT_EQ(tree[2].name, "(No project)");
     ASSERT_EQ(tree[2].mechanisms.size(), 2u);
+}
+
+// What the projects file holds: the project names, read after the databases were opened again.
+QStringList ProjectNamesInFile()
+{
+    mdlDatabase::DatabasesClose();
+    mdlDatabase::DatabasesOpen();
+    QStringList names;
+    auto rs = Databases().dbMech->OpenRecordset("SELECT PROJECTNAME FROM Projects ORDER BY ProjectID",
+                                                dao::RecordsetType::Snapshot);
+    for (; !rs->Eof(); rs->MoveNext())
+        names << rs->Get(0).toString();
+    return names;
+}
+
+class ProjectStoreEngineFailures : public ::testing::Test {
+protected:
+    fixtures::EngineFaults faults;      // before the databases open
+    fixtures::ProgramFolder folder;
+};
+
+TEST_F(ProjectStoreEngineFailures, AProjectWhoseCommitFailedIsNotThereAndTheNextOneIs)
+{
+    const struct {
+        const char *what;
+        void (fixtures::EngineFaults::*arm)(const QString &);
+    } cases[] = {
+        {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit},
+        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit},
+        {"another program holds the file", &fixtures::EngineFaults::BusyAtWrite},
+    };
+    QStringList expected;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        (faults.*c.arm)(folder.File("mech.mdb"));
+        EXPECT_THROW(projects::ProjectCreate(QStringLiteral("Lost %1").arg(c.what)), AppError);
+        EXPECT_GT(faults.Hits(), 0);
+        faults.Clear();
+        const QString kept = QStringLiteral("Kept %1").arg(expected.size() + 1);
+        projects::ProjectCreate(kept);
+        expected << kept;
+        EXPECT_EQ(ProjectNamesInFile(), expected);
+    }
 }
 
 } // namespace

@@ -93,6 +93,12 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
             const int code = sqlite3_errcode(db) & 0xff;
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program.").arg(FileName(path)));
+            if (code == SQLITE_READONLY && readOnly) {
+                c->Close();
+                Raise(Err::ReadOnly, QStringLiteral("The database '%1' holds a change that was cut off (a full disk or "
+                                                    "a crash) and must be undone before it can be read: open it once "
+                                                    "for writing.").arg(FileName(path)));
+            }
             problems << QString::fromUtf8(sqlite3_errmsg(db));
         }
     }
@@ -135,6 +141,7 @@ void Connection::Close()
     sqlite3_close_v2(db_);  // an open transaction is rolled back
     db_ = nullptr;
     txLevel_ = 0;
+    lost_ = false;
     tables_.clear();
     nextCounter_.clear();
     lock_.Release();
@@ -175,13 +182,22 @@ sqlite3_stmt *Connection::Prepare(const QString &sql)
     return stmt;
 }
 
+bool Connection::Step(sqlite3_stmt *stmt, const QString &context)
+{
+    if (lost_ && !sqlite3_stmt_readonly(stmt))
+        RaiseLost();
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    RaiseFromEngine(rc, context);
+}
+
 void Connection::Run(sqlite3_stmt *stmt)
 {
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (Step(stmt)) {
     }
-    if (rc != SQLITE_DONE)
-        RaiseFromEngine(rc);
     if (!sqlite3_stmt_readonly(stmt)) {
         wrote_ = true;
         PublishWrites();
@@ -200,6 +216,12 @@ void Connection::RaiseFromEngine(int rc, const QString &context)
 {
     const int extended = db_ ? sqlite3_extended_errcode(db_) : rc;
     const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+    TransactionLostCheck();
+    RaiseEngineError(extended, message, context);
+}
+
+void Connection::RaiseEngineError(int extended, const QString &message, const QString &context)
+{
     switch (extended) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -216,7 +238,9 @@ void Connection::RaiseFromEngine(int rc, const QString &context)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        Raise(Err::Busy, QStringLiteral("Could not update; the database is locked by another program."));
+        Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program; nothing was changed. "
+                                        "Try again when that program has finished with it.")
+                             .arg(FileName(path_)));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
@@ -252,7 +276,7 @@ const TableInfo *Connection::FindTable(const QString &name)
         Statement find(Prepare(QStringLiteral(
             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE")));
         Bind(find, 1, name);
-        if (sqlite3_step(find) != SQLITE_ROW)
+        if (!Step(find))
             return nullptr;
         info->Name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 0)));
     }
@@ -262,7 +286,7 @@ const TableInfo *Connection::FindTable(const QString &name)
         Statement cols(Prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid")));
         Bind(cols, 1, info->Name);
         int position = 0;
-        while (sqlite3_step(cols) == SQLITE_ROW) {
+        while (Step(cols)) {
             FieldDef f;
             f.Name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
             const QString declared = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 1)));
@@ -282,7 +306,7 @@ const TableInfo *Connection::FindTable(const QString &name)
         Statement list(Prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1) ORDER BY seq DESC")));
         Bind(list, 1, info->Name);
         QList<QPair<QString, bool>> indexes;
-        while (sqlite3_step(list) == SQLITE_ROW)
+        while (Step(list))
             indexes.append({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0))),
                             sqlite3_column_int(list, 1) != 0});
         for (const auto &[sqlName, unique] : indexes) {
@@ -295,7 +319,7 @@ const TableInfo *Connection::FindTable(const QString &name)
                                      || idx.Name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0);
             Statement cols(Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno")));
             Bind(cols, 1, sqlName);
-            while (sqlite3_step(cols) == SQLITE_ROW)
+            while (Step(cols))
                 idx.Fields << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(cols, 0)));
             info->IndexSqlName.insert(idx.Name.toLower(), sqlName);
             info->Def.Indexes.append(idx);
@@ -315,7 +339,7 @@ const TableInfo *Connection::FindTable(const QString &name)
         Statement props(Prepare(QStringLiteral("SELECT fld, allowzerolength FROM %1 WHERE tbl = ?1 COLLATE NOCASE")
                                     .arg(QLatin1String(kFieldPropsTable))));
         Bind(props, 1, info->Name);
-        while (sqlite3_step(props) == SQLITE_ROW) {
+        while (Step(props)) {
             const QString field = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(props, 0)));
             const int pos = info->FieldIndex.value(field.toLower(), -1);
             if (pos >= 0)
@@ -330,7 +354,7 @@ bool Connection::HasFieldProps()
 {
     Statement find(Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'")
                                .arg(QLatin1String(kFieldPropsTable))));
-    return sqlite3_step(find) == SQLITE_ROW;
+    return Step(find);
 }
 
 const TableInfo &Connection::Table(const QString &name)
@@ -345,7 +369,7 @@ QStringList Connection::TableNames()
 {
     QStringList names;
     Statement list(Prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid")));
-    while (sqlite3_step(list) == SQLITE_ROW)
+    while (Step(list))
         names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
     return names;
 }
@@ -399,7 +423,7 @@ void Connection::OnHook(int op, const char *table, qint64 rowid)
 qint64 Connection::DataVersion()
 {
     Statement v(Prepare(QStringLiteral("PRAGMA data_version")));
-    if (sqlite3_step(v) != SQLITE_ROW)
+    if (!Step(v))
         return -1;
     return sqlite3_column_int64(v, 0);
 }
@@ -434,6 +458,8 @@ void Connection::ResetAllListeners()
 
 int Connection::BeginTrans()
 {
+    if (lost_)
+        RaiseLost();
     const QByteArray sql = "SAVEPOINT qv_tx" + QByteArray::number(txLevel_ + 1);
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -445,10 +471,33 @@ void Connection::CommitTrans()
 {
     if (txLevel_ == 0)
         Raise(Err::NoTransaction, QStringLiteral("Commit without a transaction."));
-    const QByteArray sql = "RELEASE qv_tx" + QByteArray::number(txLevel_);
+    if (lost_) {
+        EndLostLevel();
+        RaiseLost();
+    }
+    const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
+    const QByteArray sql = "RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        RaiseFromEngine(rc);
+    if (rc != SQLITE_OK) {
+        // Nothing of the level reached the file. Left open, it would swallow every later save as a
+        // savepoint of its own and keep other programs locked out: it goes back now, whole.
+        const int extended = sqlite3_extended_errcode(db_);
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        if (txLevel_ == 1) {
+            AbandonTransaction();
+        } else if (sqlite3_get_autocommit(db_)) {
+            lost_ = true;
+            wrote_ = false;
+            SchemaChanged();
+            EndLostLevel();
+        } else {
+            const QByteArray back = "ROLLBACK TO " + name + "; RELEASE " + name;
+            sqlite3_exec(db_, back.constData(), nullptr, nullptr, nullptr);
+            --txLevel_;
+            SchemaChanged();
+        }
+        RaiseEngineError(extended, message, QString());
+    }
     --txLevel_;
     PublishWrites();
 }
@@ -457,6 +506,10 @@ void Connection::Rollback()
 {
     if (txLevel_ == 0)
         Raise(Err::NoTransaction, QStringLiteral("Rollback without a transaction."));
+    if (lost_) {
+        EndLostLevel();     // the engine has rolled it back already
+        return;
+    }
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
     const QByteArray sql = "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
@@ -466,6 +519,42 @@ void Connection::Rollback()
     SchemaChanged();
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);
+}
+
+void Connection::TransactionLostCheck()
+{
+    // After an I/O error the engine may have rolled the whole transaction back on its own.
+    if (db_ && txLevel_ > 0 && !lost_ && sqlite3_get_autocommit(db_)) {
+        lost_ = true;
+        wrote_ = false;
+        SchemaChanged();
+    }
+}
+
+void Connection::RaiseLost()
+{
+    Raise(Err::EngineError, QStringLiteral("The changes were not saved: an earlier error ended the transaction "
+                                           "they belonged to."));
+}
+
+void Connection::EndLostLevel()
+{
+    if (--txLevel_ == 0)
+        lost_ = false;
+}
+
+void Connection::AbandonTransaction()
+{
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    txLevel_ = 0;
+    lost_ = false;
+    wrote_ = false;
+    SchemaChanged();
+    // A transaction that cannot be ended must not take the next saves into it: the connection closes,
+    // and every later use says so.
+    if (!sqlite3_get_autocommit(db_))
+        Close();
 }
 
 // --- COUNTER numbering ------------------------------------------------------------------------------
@@ -478,7 +567,7 @@ qint64 Connection::NextCounter(const TableInfo &table)
     const QString column = table.Def.Fields.at(table.CounterField).Name;
     Statement max(Prepare(QStringLiteral("SELECT max(%1) FROM %2").arg(QuoteName(column), QuoteName(table.Name))));
     qint64 next = 1;
-    if (sqlite3_step(max) == SQLITE_ROW && sqlite3_column_type(max, 0) != SQLITE_NULL)
+    if (Step(max) && sqlite3_column_type(max, 0) != SQLITE_NULL)
         next = sqlite3_column_int64(max, 0) + 1;
     nextCounter_.insert(key, next);
     return next;

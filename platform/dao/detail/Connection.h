@@ -66,7 +66,11 @@ public:
 
     // Cached prepared statement (reset, unbound); raises DaoError when it does not prepare.
     sqlite3_stmt *Prepare(const QString &sql);
-    // Steps a statement to the end; raises DaoError on failure. Returns the final result code.
+    // One step of a statement: true with a row to read, false at its end. Any other answer raises, a busy
+    // or locked file as "locked by another program" (3260): an answer that is not a row never reads as
+    // "nothing there". Every statement of the layer is stepped here.
+    bool Step(sqlite3_stmt *stmt, const QString &context = QString());
+    // Steps a statement to the end; raises DaoError on failure.
     void Run(sqlite3_stmt *stmt);
     // Raises the DaoError for an SQLite result code with the connection's message.
     [[noreturn]] void RaiseFromEngine(int rc, const QString &context = QString());
@@ -87,7 +91,11 @@ public:
     void ResetAllListeners();
     quint64 HookEvents() const { return hookEvents_; }
 
-    // Transactions (savepoints).
+    // Transactions (savepoints). A commit that fails (another program holds the file, the disk is full)
+    // rolls its whole level back before the error is raised, so the level is the one before BeginTrans
+    // and the next transaction is a real one. When the engine itself rolls a transaction back after a
+    // failed statement (an I/O error), the levels stay until their owners end them, but nothing more is
+    // written in them: a write, a new level or a commit raises, a rollback only ends the level.
     int BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -103,6 +111,13 @@ private:
     void OnHook(int op, const char *table, qint64 rowid);
     void FinalizeStatements();
     bool HasFieldProps();
+    [[noreturn]] void RaiseEngineError(int extendedCode, const QString &message, const QString &context);
+    // After a failed statement: notes that the engine has rolled the transaction back on its own.
+    void TransactionLostCheck();
+    [[noreturn]] void RaiseLost();
+    void EndLostLevel();
+    // Rolls the whole transaction back (when the engine has not) and forgets every level.
+    void AbandonTransaction();
     qint64 DataVersion();
     void PublishWrites();
 
@@ -122,6 +137,7 @@ private:
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
+    bool lost_ = false;                 // the engine rolled the open transaction back
     QHash<QByteArray, qint64> nextCounter_;                 // table name -> next number
 };
 

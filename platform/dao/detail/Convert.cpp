@@ -51,8 +51,8 @@ Value NormalizeForColumn(const FieldDef &field, const Value &v)
     case FieldType::Text:
     case FieldType::Memo: {
         QString s = ToText(v);
-        if (field.Type == FieldType::Text && field.Size > 0 && s.size() > field.Size)
-            s.truncate(field.Size);
+        if (field.Type == FieldType::Text && field.Size > 0)
+            return CutToWidth(s, field.Size);
         return s;
     }
     case FieldType::LongBinary:

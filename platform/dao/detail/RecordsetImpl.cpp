@@ -234,16 +234,13 @@ void RecordsetImpl::ReloadTable()
                             .arg(keyNames.isEmpty() ? QString() : QStringLiteral(", ") + keyNames.join(QLatin1String(", ")),
                                  QuoteName(table_));
     Statement stmt(Conn().Prepare(sql));
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (Conn().Step(stmt, sql)) {
         Entry e{sqlite3_column_int64(stmt, 0), {}};
         e.key.reserve(keyFields_.size());
         for (size_t i = 0; i < keyFields_.size(); ++i)
             e.key.push_back(ToKeyPart(ReadColumn(stmt, static_cast<int>(i) + 1, &tableFields_[keyFields_[i]])));
         entries_.push_back(std::move(e));
     }
-    if (rc != SQLITE_DONE)
-        Conn().RaiseFromEngine(rc, sql);
     if (!keyFields_.empty())
         std::stable_sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) {
             const int c = CompareKeys(a.key, b.key);
@@ -257,7 +254,7 @@ bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
         into->clear();
         Statement stmt(Conn().Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?1").arg(QuoteName(table_))));
         sqlite3_bind_int64(stmt, 1, rowid);
-        return sqlite3_step(stmt) == SQLITE_ROW;
+        return Conn().Step(stmt);
     }
     QStringList keyNames;
     for (int f : keyFields_)
@@ -265,7 +262,7 @@ bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
     Statement stmt(Conn().Prepare(
         QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(keyNames.join(QLatin1String(", ")), QuoteName(table_))));
     sqlite3_bind_int64(stmt, 1, rowid);
-    if (sqlite3_step(stmt) != SQLITE_ROW)
+    if (!Conn().Step(stmt))
         return false;
     into->clear();
     for (size_t i = 0; i < keyFields_.size(); ++i)
@@ -277,11 +274,8 @@ bool RecordsetImpl::FetchTableRow(qint64 rowid, QVariantList *into)
 {
     Statement stmt(Conn().Prepare(selectRowSql_));
     sqlite3_bind_int64(stmt, 1, rowid);
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE)
+    if (!Conn().Step(stmt, selectRowSql_))
         return false;
-    if (rc != SQLITE_ROW)
-        Conn().RaiseFromEngine(rc, selectRowSql_);
     into->clear();
     into->reserve(static_cast<qsizetype>(tableFields_.size()));
     for (size_t i = 0; i < tableFields_.size(); ++i)
@@ -776,7 +770,7 @@ const QVariantList &RecordsetImpl::CurrentValues()
             Statement stmt(Conn().Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
                                               .arg(names.join(QLatin1String(", ")), QuoteName(baseTable_))));
             sqlite3_bind_int64(stmt, 1, row.rowid);
-            if (sqlite3_step(stmt) != SQLITE_ROW) {
+            if (!Conn().Step(stmt)) {
                 row.deleted = true;
                 ++deletedCount_;
                 Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
