@@ -1,5 +1,6 @@
 // The project header strip, sending curve points to a chart control, and the crossing of two curve
 // segments.
+#include "catalog/CurvesIntersect.h"
 #include "catalog/PerfCurve.h"
 #include "catalog_lookups/CurveGraph.h"
 #include "catalog_lookups/ProjectHeader.h"
