@@ -1,0 +1,18 @@
+#include "curves/logic/CurveSettings.h"
+
+#include "platform/settings/Settings.h"
+
+namespace curves {
+
+bool SpeedOnXSetting()
+{
+    return settings::GetSetting(QStringLiteral("Settings"), QStringLiteral("FlipAxes")) == QStringLiteral("True");
+}
+
+void SaveSpeedOnXSetting(bool speedOnX)
+{
+    settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("FlipAxes"),
+                          speedOnX ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+} // namespace curves

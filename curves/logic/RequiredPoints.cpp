@@ -1,0 +1,20 @@
+#include "curves/logic/RequiredPoints.h"
+
+#include "common/units/ValueConvert.h"
+#include "platform/dao/Recordset.h"
+
+#include <cmath>
+
+namespace curves {
+
+RequiredPoint ReadRequiredPoint(dao::Recordset &row, const char *valueField, const char *speedField,
+                                const QString &storedValueUnits, const QString &storedSpeedUnits,
+                                const QString &valueUnits, const QString &speedUnits)
+{
+    RequiredPoint point;
+    point.value = std::fabs(Units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
+    point.speed = std::fabs(Units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
+    return point;
+}
+
+} // namespace curves
