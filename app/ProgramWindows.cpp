@@ -1,6 +1,7 @@
 #include "app/ProgramWindows.h"
 
 #include "catalog_admin/systems/windows/RegisterSystemWindows.h"
+#include "curves/windows/CurveWindows.h"
 #include "devtools/frmUnitsTest.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
@@ -27,4 +28,5 @@ void RegisterProgramWindows()
     RegisterPowerWindows();
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();
+    RegisterCurveWindows();
 }

@@ -1,0 +1,464 @@
+#include "curves/windows/CurveFrame.h"
+
+#include "common/binding/PopupMenu.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/DefaultUnits.h"
+#include "common/units/UnitLists.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/Twips.h"
+#include "curves/logic/CurveSettings.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace curves {
+namespace {
+
+template <typename Widget>
+Widget *Make(QWidget *parent, const QString &name, const QString &tag = QString())
+{
+    auto *w = new Widget(parent);
+    w->setObjectName(name);
+    if (!tag.isEmpty())
+        SetTag(w, tag);
+    return w;
+}
+
+QString Rc(int number)
+{
+    return QStringLiteral("RC=%1;").arg(number);
+}
+
+QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
+{
+    auto *button = Make<QPushButton>(parent, name);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    mdlInternational::PictureLoad(picture, button);
+    return button;
+}
+
+QLabel *ResultLabel(QWidget *parent, const QString &name)
+{
+    auto *label = Make<QLabel>(parent, name, QStringLiteral("Format=0.0##;Digits=4;"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(70);
+    return label;
+}
+
+// The chart's size in the design: 9135 by 4995 units of 1/1440 inch (also the report picture's size).
+constexpr int kChartWidthTwips = 9135;
+constexpr int kChartHeightTwips = 4995;
+
+} // namespace
+
+CurveFrame::CurveFrame(QWidget *window, const FrameSpec &spec) : QObject(window), window_(window), spec_(spec)
+{
+    Build(spec);
+    Connect();
+}
+
+CurveFrame::~CurveFrame() = default;
+
+CurveWindowObject &CurveFrame::Object() const
+{
+    return WindowObject(window_->objectName());
+}
+
+void CurveFrame::Build(const FrameSpec &spec)
+{
+    chart_ = CreateCurveChart(window_);
+    QWidget *chart = chart_.Widget();
+    chart->setObjectName(QStringLiteral("cgLargeNTCurve"));
+    chart->setFixedSize(twips::ToPixelsX(kChartWidthTwips), twips::ToPixelsY(kChartHeightTwips));
+
+    picSpeedX_ = PictureButton(window_, QStringLiteral("picSpeedX"), 350);
+    picSpeedY_ = PictureButton(window_, QStringLiteral("picSpeedY"), 353);
+    picSaveGraph_ = PictureButton(window_, QStringLiteral("picSaveGraph"), 136);
+    chkFlipAxes_ = Make<QCheckBox>(window_, QStringLiteral("chkFlipAxes"), Rc(3030));
+    chkFlipAxes_->setText(QStringLiteral("Flip Axes"));
+    chkFlipAxes_->hide();
+
+    const QString forceName = !spec.forceListName.isEmpty() ? spec.forceListName
+                              : spec.linear                 ? QStringLiteral("cmbForceDisplayUnits")
+                                                            : QStringLiteral("cmbTorqueDisplayUnits");
+    cmbSpeedDisplayUnits_ = Make<QComboBox>(window_, QStringLiteral("cmbSpeedDisplayUnits"),
+                                            spec.linear ? QStringLiteral("UnitType=Linear Speed;")
+                                                        : QStringLiteral("UnitType=Rotary Speed;"));
+    cmbForceDisplayUnits_ = Make<QComboBox>(window_, forceName,
+                                            spec.linear ? QStringLiteral("UnitType=Force;") : QStringLiteral("UnitType=Torque;"));
+    auto *speedUnitsLabel = Make<QLabel>(window_, QStringLiteral("Label2(0)"), spec.speedUnitsText ? Rc(spec.speedUnitsText) : QString());
+    auto *forceUnitsLabel = Make<QLabel>(window_, QStringLiteral("Label2(1)"), spec.torqueUnitsText ? Rc(spec.torqueUnitsText) : QString());
+
+    QLabel *testSpeedLabel = nullptr, *continuousLabel = nullptr, *peakLabel = nullptr;
+    const QString quantity = spec.linear ? QStringLiteral("Force") : QStringLiteral("Torque");
+    if (spec.testSpeed) {
+        testSpeedLabel = Make<QLabel>(window_, QStringLiteral("Label3(0)"), Rc(spec.testSpeedText));
+        txtTestSpeed_ = Make<QLineEdit>(window_, QStringLiteral("txtTestSpeed"), QStringLiteral("Default=0.0;Digits=3;"));
+        txtTestSpeed_->setMaximumWidth(90);
+        lblTestSpeedUnits_ = Make<QLabel>(window_, QStringLiteral("lblTestSpeedUnits"));
+        continuousLabel = Make<QLabel>(window_, QStringLiteral("Label3(1)"), Rc(spec.continuousText));
+        continuousResult_ = ResultLabel(window_, QStringLiteral("lblContinuous%1Result").arg(quantity));
+        continuousResultUnits_ = Make<QLabel>(window_, QStringLiteral("lblContinuous%1ResultUnits").arg(quantity));
+        if (spec.peakResult) {
+            peakLabel = Make<QLabel>(window_, QStringLiteral("Label3(2)"), Rc(spec.peakText));
+            peakResult_ = ResultLabel(window_, QStringLiteral("lblPeak%1Result").arg(quantity));
+            peakResultUnits_ = Make<QLabel>(window_, QStringLiteral("lblPeak%1ResultUnits").arg(quantity));
+        }
+        cmdSolve_ = Make<QPushButton>(window_, QStringLiteral("cmdSolve"), Rc(spec.solveText));
+        cmdSolve_->setAutoDefault(false);
+    }
+    cmdGraph_ = Make<QPushButton>(window_, QStringLiteral("cmdGraph"), Rc(spec.graphText));
+    cmdGraph_->hide();
+    if (spec.graphAllCurves) {
+        cmdGraphAllCurves_ = Make<QPushButton>(window_, QStringLiteral("cmdGraphAllCurves"));
+        cmdGraphAllCurves_->setText(QStringLiteral("Graph All Curves"));
+        cmdGraphAllCurves_->hide();
+    }
+    cmdPrint_ = Make<QPushButton>(window_, QStringLiteral("cmdPrint"), spec.printText ? Rc(spec.printText) : QString());
+    cmdPrint_->setText(QStringLiteral("Print Performance Curve"));
+    cmdPrint_->setAutoDefault(false);
+    cmdPrint_->hide();
+    cmdExit_ = PictureButton(window_, QStringLiteral("cmdExit"), 186);
+    cmdExit_->setAutoDefault(spec.exitFocusAndEnter);
+    cmdExit_->setFocusPolicy(spec.exitFocusAndEnter ? Qt::StrongFocus : Qt::NoFocus);
+
+    mnuGraph_ = new QMenu(window_);
+    mnuGraph_->setObjectName(QStringLiteral("mnuGraph"));
+    SetTag(mnuGraph_, Rc(spec.menuText));
+    QAction *save = mnuGraph_->addAction(QString());
+    save->setObjectName(QStringLiteral("mnuSaveAsBitmap"));
+    SetTag(save, Rc(spec.saveBitmapText));
+    connect(save, &QAction::triggered, this, [this] { mdlErrorHandling::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
+    if (spec.metafileText) {
+        QAction *metafile = mnuGraph_->addAction(QString());
+        metafile->setObjectName(QStringLiteral("mnuSaveAsMetafile"));
+        SetTag(metafile, Rc(spec.metafileText));
+        metafile->setVisible(false);
+    }
+
+    // Layout: the chart above; below it the axis and menu pictures, the unit lists, the test speed with
+    // its results, and the buttons.
+    auto *pictures = new QGridLayout;
+    pictures->addWidget(picSpeedX_, 0, 0);
+    pictures->addWidget(picSpeedY_, 0, 1);
+    pictures->addWidget(picSaveGraph_, 1, 0, 1, 2, Qt::AlignLeft);
+    pictures->setRowStretch(2, 1);
+
+    unitsGrid_ = new QGridLayout;
+    unitsGrid_->addWidget(speedUnitsLabel, 0, 0);
+    unitsGrid_->addWidget(cmbSpeedDisplayUnits_, 0, 1);
+    unitsGrid_->addWidget(forceUnitsLabel, 1, 0);
+    unitsGrid_->addWidget(cmbForceDisplayUnits_, 1, 1);
+    unitsGrid_->setRowStretch(4, 1);
+
+    resultsGrid_ = new QGridLayout;
+    if (spec.testSpeed) {
+        resultsGrid_->addWidget(testSpeedLabel, 0, 0, Qt::AlignRight);
+        resultsGrid_->addWidget(txtTestSpeed_, 0, 1);
+        resultsGrid_->addWidget(lblTestSpeedUnits_, 0, 2);
+        resultsGrid_->addWidget(continuousLabel, 1, 0, Qt::AlignRight);
+        resultsGrid_->addWidget(continuousResult_, 1, 1);
+        resultsGrid_->addWidget(continuousResultUnits_, 1, 2);
+        if (peakLabel) {
+            resultsGrid_->addWidget(peakLabel, 2, 0, Qt::AlignRight);
+            resultsGrid_->addWidget(peakResult_, 2, 1);
+            resultsGrid_->addWidget(peakResultUnits_, 2, 2);
+        }
+        resultsGrid_->setColumnMinimumWidth(2, 60);
+    }
+    resultsGrid_->setRowStretch(4, 1);
+
+    auto *buttons = new QVBoxLayout;
+    buttonColumn_ = buttons;
+    if (cmdSolve_)
+        buttons->addWidget(cmdSolve_);
+    buttons->addWidget(cmdPrint_);
+    buttons->addWidget(cmdGraph_);
+    if (cmdGraphAllCurves_)
+        buttons->addWidget(cmdGraphAllCurves_);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdExit_, 0, Qt::AlignRight);
+
+    auto *bottom = new QHBoxLayout;
+    bottomRow_ = bottom;
+    bottom->addLayout(pictures);
+    bottom->addSpacing(12);
+    bottom->addLayout(unitsGrid_);
+    bottom->addSpacing(12);
+    bottom->addLayout(resultsGrid_);
+    bottom->addStretch(1);
+    bottom->addLayout(buttons);
+
+    chartRow_ = new QHBoxLayout;
+    chartRow_->addWidget(chart, 0, Qt::AlignTop);
+    auto *main = new QVBoxLayout(window_);
+    mainLayout_ = main;
+    main->addLayout(chartRow_);
+    main->addLayout(bottom);
+    main->addWidget(chkFlipAxes_);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CurveFrame::Connect()
+{
+    chart_.OnMouseUp([this](std::int16_t &button, std::int16_t &, float &, float &) {
+        if (button == 2)
+            mdlErrorHandling::Guard(Proc("cgLargeNTCurve_MouseUp"), [this] { GraphMenu(); });
+    });
+    connect(picSpeedX_, &QPushButton::clicked, this, [this] {
+        mdlErrorHandling::Guard(Proc("picSpeedX_Click"), [this] {
+            if (!SpeedX())
+                SetSpeedX(true);
+            else if (spec_.axisClickAlwaysRedraws)
+                Replot();
+        });
+    });
+    connect(picSpeedY_, &QPushButton::clicked, this, [this] {
+        mdlErrorHandling::Guard(Proc("picSpeedY_Click"), [this] {
+            if (SpeedX())
+                SetSpeedX(false);
+            else if (spec_.axisClickAlwaysRedraws)
+                Replot();
+        });
+    });
+    connect(picSaveGraph_, &QPushButton::pressed, this, [this] { mdlInternational::PictureLoad(137, picSaveGraph_); });
+    connect(picSaveGraph_, &QPushButton::released, this, [this] { mdlInternational::PictureLoad(136, picSaveGraph_); });
+    connect(picSaveGraph_, &QPushButton::clicked, this, [this] {
+        mdlErrorHandling::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); });
+    });
+    connect(chkFlipAxes_, &QCheckBox::toggled, this, [this] {
+        mdlErrorHandling::Guard(Proc("chkFlipAxes_Click"), [this] { Replot(); });
+    });
+    connect(cmbSpeedDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
+        mdlErrorHandling::Guard(Proc("cmbSpeedDisplayUnits_Click"), [this] {
+            Replot();
+            TestSpeedUnitsShow();
+        });
+    });
+    connect(cmbForceDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
+        mdlErrorHandling::Guard(Proc(spec_.linear ? "cmbForceDisplayUnits_Click" : "cmbTorqueDisplayUnits_Click"),
+                                [this] { Replot(); });
+    });
+    connect(cmdGraph_, &QPushButton::clicked, this, [this] { mdlErrorHandling::Guard(Proc("cmdGraph_Click"), [this] { Replot(); }); });
+    if (cmdSolve_)
+        connect(cmdSolve_, &QPushButton::clicked, this, [this] {
+            mdlErrorHandling::Guard(Proc("cmdSolve_Click"), [this] {
+                if (solve)
+                    solve();
+            });
+        });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+        mdlErrorHandling::Guard(Proc("cmdPrint_Click"), [this] {
+            if (print)
+                print();
+        });
+    });
+    if (cmdGraphAllCurves_)
+        connect(cmdGraphAllCurves_, &QPushButton::clicked, this,
+                [this] { mdlErrorHandling::Guard(Proc("cmdGraphAllCurves_Click"), [this] { GraphAllCurves(); }); });
+    connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(window_); });
+    connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(window_); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { mdlErrorHandling::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
+    if (txtTestSpeed_)
+        txtTestSpeed_->installEventFilter(this);
+    if (spec_.exitFocusAndEnter)
+        cmdExit_->installEventFilter(this);
+}
+
+QString CurveFrame::Proc(const char *handler) const
+{
+    return mdlErrorHandling::ProcIn(QString::fromLatin1(handler), window_);
+}
+
+bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtTestSpeed_) {
+        if (event->type() == QEvent::FocusIn)
+            mdlCode::TextSelectAll(txtTestSpeed_);
+        else if (event->type() == QEvent::FocusOut)
+            mdlErrorHandling::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
+    } else if (watched == cmdExit_) {
+        if (event->type() == QEvent::FocusIn)
+            mdlInternational::PictureLoad(241, cmdExit_);
+        else if (event->type() == QEvent::FocusOut)
+            mdlCode::ExitButtonUp(window_);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString CurveFrame::SpeedUnitText() const
+{
+    return cmbSpeedDisplayUnits_->currentText();
+}
+
+QString CurveFrame::ForceUnitText() const
+{
+    return cmbForceDisplayUnits_->currentText();
+}
+
+bool CurveFrame::SpeedX() const
+{
+    return chkFlipAxes_->isChecked();
+}
+
+void CurveFrame::SetSpeedX(bool speedOnX)
+{
+    mdlInternational::PictureLoad(speedOnX ? 351 : 350, picSpeedX_);
+    mdlInternational::PictureLoad(speedOnX ? 352 : 353, picSpeedY_);
+    chkFlipAxes_->setChecked(speedOnX); // a change re-plots
+    win::DoEvents();
+}
+
+void CurveFrame::UnitListsLoad()
+{
+    Object().logLoaded = false;
+    Units::UnitsCombosFill(window_);
+    win::DoEvents();
+    Units::DefaultUnitsApply(window_);
+    win::DoEvents();
+}
+
+void CurveFrame::SpeedXFromSetting()
+{
+    SetSpeedX(SpeedOnXSetting());
+}
+
+void CurveFrame::TestSpeedUnitsShow()
+{
+    if (lblTestSpeedUnits_)
+        lblTestSpeedUnits_->setText(SpeedUnitText());
+}
+
+float CurveFrame::TestSpeed()
+{
+    if (txtTestSpeed_->text().trimmed().isEmpty())
+        txtTestSpeed_->setText(mdlCode::DecimalPointLocalize(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
+    return mdlCode::SingleFromText(txtTestSpeed_->text());
+}
+
+void CurveFrame::TestSpeedLeft()
+{
+    bool number = false;
+    NumberFormat::LocaleNumber(txtTestSpeed_->text(), &number);
+    if (!number)
+        txtTestSpeed_->setText(mdlCode::DecimalPointLocalize(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
+    const auto digits = static_cast<std::int16_t>(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Digits")).toInt());
+    txtTestSpeed_->setText(SigDigs::SigDigsFormat(mdlCode::SingleFromText(txtTestSpeed_->text()), digits));
+}
+
+void CurveFrame::ShowResult(QLabel *label, float value)
+{
+    const auto digits = static_cast<std::int16_t>(mdlCode::TagValue(label, QStringLiteral("Digits")).toInt());
+    label->setText(SigDigs::SigDigsFormat(value, digits));
+}
+
+void CurveFrame::Replot()
+{
+    if (spec_.resetBeforeDraw) {
+        chart_.Call(QStringLiteral("DataReset"));
+        chart_.Call(QStringLiteral("GraphClear"));
+        chart_.Let(QStringLiteral("GridVisible"), true);
+        chart_.Let(QStringLiteral("GridColor"), Colors::GrayText);
+    }
+    if (titleSettings)
+        titleSettings();
+    if (!Object().logLoaded)
+        return;
+    if (draw)
+        draw();
+}
+
+void CurveFrame::GraphMenu()
+{
+    binding::PopupMenu(mnuGraph_);
+}
+
+void CurveFrame::SaveAsBitmap()
+{
+    QString path = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(), QStringLiteral("Bitmap (*.bmp)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+        path += QStringLiteral(".bmp");
+    ChartPictureSave(chart_, path);
+    if (spec_.redrawAfterSave)
+        chart_.Call(QStringLiteral("GraphDraw"));
+    win::DoEvents();
+}
+
+void CurveFrame::GraphAllCurves()
+{
+    auto &d = Databases();
+    dao::Recordset &systems = *d.tblSystems;
+    dao::Recordset &types = *d.tblSystemTypes;
+    types.SetIndex(QStringLiteral("SystemTypeID"));
+    if (systems.RecordCount() == 0)
+        return;
+    for (systems.MoveFirst(); !systems.Eof(); systems.MoveNext()) {
+        const QString name = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
+        const std::int32_t typeId = dao::ToLong(dao::ValueOr(systems.Get(QStringLiteral("SystemTypeID")), -1));
+        if (name.contains(QStringLiteral("Custom"), Qt::CaseSensitive))
+            continue;
+        types.Seek(QStringLiteral("="), {typeId});
+        if (types.NoMatch())
+            continue;
+        const QString motorType = dao::ValueOr(types.Get(QStringLiteral("MotorType")), QString()).toString();
+        if (drawsMotorType && !drawsMotorType(motorType))
+            continue;
+        const std::int32_t systemId = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
+        Current().CurrentSystemID = systemId;
+        if (beforeWalkDraw)
+            beforeWalkDraw();
+        Replot();
+        ChartPictureSave(chart_, Program().AppFolder + QString::number(systemId) + QStringLiteral(".bmp"));
+        win::DoEvents();
+    }
+}
+
+void CurveFrame::Exit()
+{
+    window_->hide();
+    Object().logLoaded = false;
+    Object().logShowPeakPoints = false;
+    window_->close();
+}
+
+void CurveFrame::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    SaveSpeedOnXSetting(SpeedX());
+}
+
+} // namespace curves

@@ -1,0 +1,76 @@
+#include "curves/windows/CurvePlot.h"
+
+#include "catalog/PerfCurve.h"
+#include "catalog_lookups/CurveGraph.h"
+#include "charts/host/ChartObject.h"
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/units/ValueConvert.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace curves {
+
+void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart)
+{
+    std::int16_t count = set.count;
+    mdlCode::CurveGraph(set.x, set.y, set.set, count, chart, Charts::AutoValue(set.symbol));
+}
+
+void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, Charts::ChartObject &chart)
+{
+    std::int16_t count = static_cast<std::int16_t>(chart.Get(QStringLiteral("NumPoints")).i);
+    mdlCode::CurveGraph({x}, {y}, set, count, chart, Charts::AutoValue(symbol));
+}
+
+bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+               Charts::ChartObject &chart)
+{
+    mdlCode::ChartControlCurveChart target(chart);
+    return curve.GraphCurve(speedUnits, forceUnits, speedOnX, target);
+}
+
+void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
+                   Charts::ChartObject &chart)
+{
+    if (curve.Count() == 0)
+        return;
+    CurveDataSet set;
+    for (const auto &p : curve) {
+        const float speed = Units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), speedUnits);
+        const float force = Units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), forceUnits);
+        set.x.push_back(speedOnX ? speed : force);
+        set.y.push_back(speedOnX ? force : speed);
+    }
+    set.set = static_cast<std::int16_t>(curve.SetNumber());
+    set.count = static_cast<std::int16_t>(std::max(count, curve.Count()));
+    std::int16_t points = set.count;
+    mdlCode::CurveGraph(set.x, set.y, set.set, points, chart);
+}
+
+std::optional<CurveDataSet> LoadReported(const QString &procedure,
+                                         const std::function<CurveDataSet(QString &stage)> &loader)
+{
+    QString stage;
+    try {
+        return loader(stage);
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), procedure);
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage), procedure);
+    }
+    return std::nullopt;
+}
+
+void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
+               std::int32_t symbol)
+{
+    chart.Let(QStringLiteral("ThisSet"), set);
+    chart.Let(QStringLiteral("LegendText"), legend);
+    chart.Let(QStringLiteral("ColorData"), color);
+    chart.Let(QStringLiteral("SymbolData"), symbol);
+}
+
+} // namespace curves

@@ -1,0 +1,61 @@
+#pragma once
+// Sending curves to a speed-torque chart control: a loaded data set, one required point, a PerfCurve.
+#include "curves/logic/CurveDataSets.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class PerfCurve;
+namespace Charts { class ChartObject; }
+
+namespace curves {
+
+// The set's points with its count and symbol (mdlCode::CurveGraph: count raised to 2, short curves
+// repeat their last point).
+void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart);
+
+// One point as data set `set`, repeated up to the chart's present point count, so the chart keeps the
+// curves' count.
+void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, Charts::ChartObject &chart);
+
+// Plots a curve as its SetNumber in the given units (PerfCurve::GraphCurve); false after its report.
+bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+               Charts::ChartObject &chart);
+
+// Plots a curve as its SetNumber with `count` points, a shorter curve repeating its last point, without
+// adding points to the curve itself. An empty curve sends nothing.
+void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
+                   Charts::ChartObject &chart);
+
+// Runs a loader; a failure is reported under procedure with the stage reached, and nothing is returned.
+std::optional<CurveDataSet> LoadReported(const QString &procedure,
+                                         const std::function<CurveDataSet(QString &stage)> &loader);
+
+// Sets legend, colour and symbol of one data set.
+void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
+               std::int32_t symbol);
+
+// Colours as the chart takes them (red in the low byte); the desktop's grey text colour.
+namespace Colors {
+constexpr std::int32_t Black = 0;
+constexpr std::int32_t Red = 0x0000FF;
+constexpr std::int32_t Green = 0x00FF00;
+constexpr std::int32_t Yellow = 0x00FFFF;
+constexpr std::int32_t Blue = 0xFF0000;
+constexpr std::int32_t Magenta = 0xFF00FF;
+constexpr std::int32_t Cyan = 0xFFFF00;
+constexpr std::int32_t GrayText = std::int32_t(0x80000011u);
+} // namespace Colors
+
+// Point symbols.
+namespace Symbols {
+constexpr std::int32_t Plus = 0;
+constexpr std::int32_t FilledSquare = 2;
+constexpr std::int32_t Diamond = 3;
+constexpr std::int32_t None = 4;
+constexpr std::int32_t RequiredPlus = 9; // drawn as a plus sign
+} // namespace Symbols
+
+} // namespace curves

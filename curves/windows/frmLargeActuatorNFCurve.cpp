@@ -1,0 +1,178 @@
+#include "curves/windows/frmLargeActuatorNFCurve.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+#include "search/SearchCode.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmLargeActuatorNFCurve");
+
+curves::FrameSpec Spec()
+{
+    curves::FrameSpec spec;
+    spec.linear = true;
+    spec.testSpeedText = 2181;
+    spec.continuousText = 2182;
+    spec.peakText = 2183;
+    spec.speedUnitsText = 2184;
+    spec.torqueUnitsText = 2185;
+    spec.solveText = 2179;
+    spec.graphText = 2180;
+    spec.menuText = 2186;
+    spec.saveBitmapText = 2187;
+    spec.exitFocusAndEnter = false;
+    return spec;
+}
+
+} // namespace
+
+frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("Speed force curve"));
+    frame_ = new curves::CurveFrame(this, Spec());
+    frame_->draw = [this] { PlotCurves(); };
+    frame_->solve = [this] { Solve(); };
+    frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
+    frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
+    frame_->beforeWalkDraw = [this] { BuildForWalk(); };
+    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+}
+
+frmLargeActuatorNFCurve::~frmLargeActuatorNFCurve()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+}
+
+curves::CurveWindowObject &frmLargeActuatorNFCurve::object() const
+{
+    return curves::WindowObject(kWindow);
+}
+
+void frmLargeActuatorNFCurve::closeEvent(QCloseEvent *event)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    event->accept();
+}
+
+void frmLargeActuatorNFCurve::Load()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        using namespace curves;
+        mdlInternational::FormCaptionsLoad(this);
+        Charts::ChartObject &chart = frame_->Chart();
+        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::None);
+        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::None);
+        frame_->UnitListsLoad();
+        frame_->SpeedXFromSetting();
+        object().logLoaded = true;
+        CurvesGenerate();
+        PlotCurves();
+        frame_->TestSpeedUnitsShow();
+    });
+}
+
+void frmLargeActuatorNFCurve::Redraw()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
+}
+
+bool frmLargeActuatorNFCurve::ChartPictureSave(const QString &path)
+{
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
+                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
+}
+
+bool frmLargeActuatorNFCurve::CurvesGenerate()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("CurvesGenerate"), [this] {
+        const bool showing = object().ShowingSearchResult;
+        curves_ = curves::BuildActuatorCurves(curves::ReadActuatorInputs(showing), showing);
+        built_ = true;
+    });
+}
+
+void frmLargeActuatorNFCurve::BuildForWalk()
+{
+    // Each picture of the walk shows its own system's stored curves; the search lines belong to a mechanism.
+    auto &d = Databases();
+    curves::ActuatorInputs inputs;
+    inputs.systemId = dao::ToLong(d.tblSystems->Get(QStringLiteral("SystemID")));
+    d.tblActuators->SetIndex(QStringLiteral("lngActuatorID"));
+    d.tblActuators->Seek(QStringLiteral("="), {dao::ValueOr(d.tblSystems->Get(QStringLiteral("lngActuatorID")), -1)});
+    if (!d.tblActuators->NoMatch())
+        inputs.km25Load = dao::ToSingle(dao::ValueOr(d.tblActuators->Get(QStringLiteral("sng25kmLoad")), 0.0f));
+    curves_ = curves::BuildActuatorCurves(inputs, false);
+    built_ = true;
+}
+
+bool frmLargeActuatorNFCurve::PlotCurves()
+{
+    if (!built_)
+        return false;
+    return mdlErrorHandling::Guard(QStringLiteral("PlotCurves"), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Call(QStringLiteral("DataReset"));
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Let(QStringLiteral("GridVisible"), true);
+        chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
+        const bool speedX = frame_->SpeedX();
+        const QString su = frame_->SpeedUnitText();
+        const QString fu = frame_->ForceUnitText();
+        if (speedX) {
+            chart.Let(QStringLiteral("BottomTitle"), QStringLiteral("Speed (") + su.trimmed() + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Force"));
+            chart.Let(QStringLiteral("LeftUnits"), fu.trimmed());
+        } else {
+            chart.Let(QStringLiteral("BottomTitle"), QStringLiteral("Force (") + fu.trimmed() + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+            chart.Let(QStringLiteral("LeftUnits"), su.trimmed());
+        }
+        chart.Let(QStringLiteral("NumPoints"),
+                  std::int16_t(std::max(curves_.availContinuous.Count(), curves_.availPeak.Count())));
+        chart.Let(QStringLiteral("GraphTitle"),
+                  dao::ValueOr(Databases().tblSystems->Get(QStringLiteral("SystemName")), QString()).toString());
+        const std::vector<ActuatorSet> sets = ActuatorPlotSets(curves_, object().ReportMode);
+        chart.Let(QStringLiteral("NumSets"), LastSet(sets));
+        for (const ActuatorSet &set : sets) {
+            SendCurve(*set.curve, su, fu, speedX, chart);
+            if (set.line)
+                chart.Let(QStringLiteral("NumPoints"), std::int16_t(set.curve->Count()));
+            if (!set.legend.isEmpty())
+                SetLegend(chart, set.set, set.legend, set.color, set.symbol);
+        }
+        for (std::int16_t set : {std::int16_t(1), std::int16_t(2)}) {
+            const PerfCurve &curve = set == 1 ? curves_.availContinuous : curves_.availPeak;
+            chart.Let(QStringLiteral("ThisSet"), set);
+            chart.Let(QStringLiteral("NumPoints"), std::int16_t(curve.Count()));
+            chart.Let(QStringLiteral("SymbolData"), CurveSymbol(object().ReportMode));
+        }
+        chart.Call(QStringLiteral("GraphDraw"));
+    });
+}
+
+void frmLargeActuatorNFCurve::Solve()
+{
+    const float speed = frame_->TestSpeed();
+    const QString speedUnits = frame_->SpeedUnitText();
+    const QString forceUnits = frame_->ForceUnitText();
+    curves::CurveFrame::ShowResult(frame_->ContinuousResult(),
+                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+    frame_->ContinuousResultUnits()->setText(forceUnits);
+    const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
+    curves::CurveFrame::ShowResult(frame_->PeakResult(),
+                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
+    frame_->PeakResultUnits()->setText(forceUnits);
+}

@@ -1,0 +1,211 @@
+#include "curves/windows/frmLargeNFCurve.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "curves/logic/CurveDataSets.h"
+#include "curves/logic/RequiredPoints.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <optional>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmLargeNFCurve");
+
+QString CurrentSystemName()
+{
+    return dao::ValueOr(Databases().tblSystems->Get(QStringLiteral("SystemName")), QString()).toString();
+}
+
+curves::FrameSpec Spec()
+{
+    curves::FrameSpec spec;
+    spec.linear = true;
+    spec.testSpeedText = 2181;
+    spec.continuousText = 2182;
+    spec.peakText = 2183;
+    spec.speedUnitsText = 2184;
+    spec.torqueUnitsText = 2185;
+    spec.solveText = 2179;
+    spec.graphText = 2180;
+    spec.menuText = 2186;
+    spec.saveBitmapText = 2187;
+    spec.exitFocusAndEnter = false;
+    return spec;
+}
+
+} // namespace
+
+frmLargeNFCurve::frmLargeNFCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(kWindow);
+    SetTag(this, QStringLiteral("RC=2177;"));
+    frame_ = new curves::CurveFrame(this, Spec());
+    frame_->titleSettings = [this] {
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
+        chart.Let(QStringLiteral("GraphTitleFontSize"), 12.0f);
+        chart.Let(QStringLiteral("GraphTitleFontBold"), true);
+    };
+    frame_->draw = [this] {
+        CGLargeNFCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
+                           object().logShowPeaksFromMech, object().CustomMode, object().ReportMode,
+                           object().MaxSpeedPointShow);
+    };
+    frame_->solve = [this] { Solve(); };
+    frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
+    frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
+    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+}
+
+frmLargeNFCurve::~frmLargeNFCurve()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+}
+
+curves::CurveWindowObject &frmLargeNFCurve::object() const
+{
+    return curves::WindowObject(kWindow);
+}
+
+void frmLargeNFCurve::closeEvent(QCloseEvent *event)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    event->accept();
+}
+
+void frmLargeNFCurve::Load()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        using namespace curves;
+        mdlInternational::FormCaptionsLoad(this);
+        Charts::ChartObject &chart = frame_->Chart();
+        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
+        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
+        SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
+        SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
+        SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);
+        frame_->UnitListsLoad();
+        frame_->SpeedXFromSetting();
+        object().logLoaded = true;
+        frame_->Replot();
+        frame_->TestSpeedUnitsShow();
+        if (!object().ReportMode)
+            mdlCode::FormCenter(this);
+    });
+}
+
+void frmLargeNFCurve::Redraw()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
+}
+
+bool frmLargeNFCurve::ChartPictureSave(const QString &path)
+{
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
+                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
+}
+
+void frmLargeNFCurve::Solve()
+{
+    const float speed = frame_->TestSpeed();
+    const QString speedUnits = frame_->SpeedUnitText();
+    const QString forceUnits = frame_->ForceUnitText();
+    curves::CurveFrame::ShowResult(frame_->ContinuousResult(),
+                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+    frame_->ContinuousResultUnits()->setText(forceUnits);
+    const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
+    curves::CurveFrame::ShowResult(frame_->PeakResult(),
+                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
+    frame_->PeakResultUnits()->setText(forceUnits);
+}
+
+void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QString &forceUnits, bool showPeakPoints,
+                                         bool showPeaksFromMech, bool customMode, bool reportMode,
+                                         bool maxSpeedPointShow)
+{
+    Q_UNUSED(customMode);
+    using namespace curves;
+    QString stage;
+    try {
+        object().MaxSpeedPointShow = maxSpeedPointShow;
+        Charts::ChartObject &chart = frame_->Chart();
+        const bool speedX = frame_->SpeedX();
+        const std::int32_t systemId = Current().CurrentSystemID;
+        stage = QStringLiteral("Resetting data");
+        chart.Call(QStringLiteral("DataReset"));
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
+        stage = QStringLiteral("Setting titles");
+        const QString su = speedUnits.trimmed();
+        const QString fu = forceUnits.trimmed();
+        if (speedX) {
+            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Force"));
+            chart.Let(QStringLiteral("LeftUnits"), fu);
+        } else {
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+            chart.Let(QStringLiteral("LeftUnits"), su);
+            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2552) + fu + QStringLiteral(")"));
+        }
+        // The force at the maximum speed is a point of its own only beside the required points; without
+        // them the chart shows the two curves alone.
+        stage = QStringLiteral("Setting NumSets");
+        const std::int16_t sets = showPeakPoints ? (maxSpeedPointShow ? 5 : 4) : 2;
+        chart.Let(QStringLiteral("NumSets"), sets);
+
+        stage = QStringLiteral("Plotting curves");
+        std::optional<CurveDataSet> continuous = LoadReported(QStringLiteral("CGContinuousCurveGraph"), [&](QString &s) {
+            return ContinuousCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, 0, s);
+        });
+        std::optional<CurveDataSet> peak = LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &s) {
+            return PeakCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, s);
+        });
+        std::vector<CurveDataSet *> loaded;
+        for (std::optional<CurveDataSet> *set : {&continuous, &peak})
+            if (*set)
+                loaded.push_back(&**set);
+        ShareCount(loaded);
+        for (CurveDataSet *set : loaded)
+            SendDataSet(*set, chart);
+
+        if (showPeakPoints) {
+            stage = QStringLiteral("Setting required points");
+            dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblSystems;
+            const QString n = QStringLiteral("N"), ms = QStringLiteral("m/s");
+            const RequiredPoint cont = ReadRequiredPoint(row, "sngContinuousTorqueRequired", "sngContinuousSpeedRequired",
+                                                         n, ms, forceUnits, speedUnits);
+            const RequiredPoint pk = ReadRequiredPoint(row, "sngPeakTorqueRequired", "sngPeakSpeedRequired", n, ms,
+                                                       forceUnits, speedUnits);
+            stage = QStringLiteral("Graphing required points");
+            SendPoint(PointX(cont, speedX), PointY(cont, speedX), 3, Symbols::RequiredPlus, chart);
+            SendPoint(PointX(pk, speedX), PointY(pk, speedX), 4, Symbols::Diamond, chart);
+            if (maxSpeedPointShow) {
+                const RequiredPoint top = ReadRequiredPoint(*Databases().tblSystems, "sngMaxSpeedForceReqd",
+                                                            "sngMaxSpeedReqd", n, ms, forceUnits, speedUnits);
+                SendPoint(PointX(top, speedX), PointY(top, speedX), 5, Symbols::Diamond, chart);
+            }
+        }
+        stage = QStringLiteral("Preparing to GraphDraw");
+        chart.Call(QStringLiteral("GraphDraw"));
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
+                                      QStringLiteral("CGLargeNFCurveShow in mdlCode"));
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
+                                      QStringLiteral("CGLargeNFCurveShow in mdlCode"));
+    }
+}

@@ -1,0 +1,178 @@
+#include "curves/windows/frmStepLargeNTCurve.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "curves/logic/CurveDataSets.h"
+#include "curves/logic/RequiredPoints.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmStepLargeNTCurve");
+
+QString CurrentSystemName()
+{
+    return dao::ValueOr(Databases().tblStepSystems->Get(QStringLiteral("SystemName")), QString()).toString();
+}
+
+curves::FrameSpec Spec()
+{
+    curves::FrameSpec spec;
+    spec.peakResult = false;
+    spec.graphAllCurves = false;
+    return spec;
+}
+
+} // namespace
+
+frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(kWindow);
+    SetTag(this, QStringLiteral("RC=2284;"));
+    frame_ = new curves::CurveFrame(this, Spec());
+    frame_->draw = [this] {
+        CGStepLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
+                               object().logShowPeaksFromMech, object().CustomMode, object().ReportMode);
+    };
+    frame_->solve = [this] { Solve(); };
+    frame_->print = [this] { ui::OpenWindow(QStringLiteral("StepNTSpecsPrint"), this); };
+    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+}
+
+frmStepLargeNTCurve::~frmStepLargeNTCurve()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+}
+
+curves::CurveWindowObject &frmStepLargeNTCurve::object() const
+{
+    return curves::WindowObject(kWindow);
+}
+
+void frmStepLargeNTCurve::closeEvent(QCloseEvent *event)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    event->accept();
+}
+
+void frmStepLargeNTCurve::Load()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        using namespace curves;
+        mdlInternational::FormCaptionsLoad(this);
+        Charts::ChartObject &chart = frame_->Chart();
+        // The title is set here only: neither the re-plot nor the drawing changes it.
+        chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
+        chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+        chart.Let(QStringLiteral("LegendText"), QStringLiteral("Torque Available"));
+        chart.Let(QStringLiteral("ColorData"), Colors::Blue);
+        if (object().logShowPeakPoints) {
+            chart.Let(QStringLiteral("ThisSet"), std::int16_t(2));
+            chart.Let(QStringLiteral("LegendText"), QStringLiteral("Peak Torque Required"));
+            chart.Let(QStringLiteral("ColorData"), Colors::Red);
+            chart.Let(QStringLiteral("ThisSet"), std::int16_t(3));
+            chart.Let(QStringLiteral("LegendText"), QStringLiteral("Torque at Max. Speed"));
+            chart.Let(QStringLiteral("ColorData"), Colors::Black);
+            chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+        }
+        frame_->UnitListsLoad();
+        frame_->SpeedXFromSetting();
+        object().logLoaded = true;
+        CGStepLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
+                               object().logShowPeaksFromMech, false, object().ReportMode);
+        frame_->TestSpeedUnitsShow();
+        if (!object().ReportMode)
+            mdlCode::FormCenter(this);
+    });
+}
+
+void frmStepLargeNTCurve::Redraw()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
+}
+
+bool frmStepLargeNTCurve::ChartPictureSave(const QString &path)
+{
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
+                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
+}
+
+void frmStepLargeNTCurve::Solve()
+{
+    const float speed = frame_->TestSpeed();
+    const QString torqueUnits = frame_->ForceUnitText();
+    curves::CurveFrame::ShowResult(
+        frame_->ContinuousResult(),
+        SearchCode::NTStepCurveInterpolate(Current().CurrentSystemID, speed, frame_->SpeedUnitText(), torqueUnits));
+    frame_->ContinuousResultUnits()->setText(torqueUnits);
+}
+
+void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, const QString &torqueUnits,
+                                                 bool showPeakPoints, bool showPeaksFromMech, bool customMode,
+                                                 bool reportMode)
+{
+    Q_UNUSED(customMode);
+    using namespace curves;
+    QString stage;
+    try {
+        Charts::ChartObject &chart = frame_->Chart();
+        const bool speedX = frame_->SpeedX();
+        stage = QStringLiteral("Resetting data");
+        chart.Call(QStringLiteral("DataReset"));
+        chart.Call(QStringLiteral("GraphClear"));
+        win::DoEvents();
+        chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
+        stage = QStringLiteral("Setting titles");
+        const QString su = speedUnits.trimmed();
+        const QString tu = torqueUnits.trimmed();
+        if (speedX) {
+            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Torque"));
+            chart.Let(QStringLiteral("LeftUnits"), tu);
+        } else {
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+            chart.Let(QStringLiteral("LeftUnits"), su);
+            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2553) + tu + QStringLiteral(")"));
+        }
+        stage = QStringLiteral("Setting NumSets");
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(showPeakPoints ? (showPeaksFromMech ? 2 : 3) : 1));
+        QString loaderStage;
+        stage = QStringLiteral("Plotting step curve");
+        SendDataSet(StepCurveSet(Current().CurrentSystemID, speedUnits, torqueUnits, reportMode, speedX, loaderStage), chart);
+        if (showPeakPoints) {
+            stage = QStringLiteral("Setting required points");
+            dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblStepSystems;
+            const QString n = QStringLiteral("N-m"), rpm = QStringLiteral("RPM");
+            const RequiredPoint peak = ReadRequiredPoint(row, "sngPeakTorqueRequired", "sngPeakSpeedRequired", n, rpm,
+                                                         torqueUnits, speedUnits);
+            SendPoint(PointX(peak, speedX), PointY(peak, speedX), 2, Symbols::RequiredPlus, chart);
+            if (!showPeaksFromMech) {
+                const RequiredPoint top = ReadRequiredPoint(*Databases().tblStepSystems, "sngTAtNMax", "sngNMax", n, rpm,
+                                                            torqueUnits, speedUnits);
+                SendPoint(PointX(top, speedX), PointY(top, speedX), 3, Symbols::RequiredPlus, chart);
+            }
+        }
+        stage = QStringLiteral("Preparing to GraphDraw");
+        chart.Call(QStringLiteral("GraphDraw"));
+    } catch (const AppError &e) {
+        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
+                                      QStringLiteral("CGStepLargeNTCurveShow in mdlCode"));
+    } catch (const std::exception &e) {
+        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
+                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
+                                      QStringLiteral("CGStepLargeNTCurveShow in mdlCode"));
+    }
+}
