@@ -27,9 +27,11 @@ bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *
         return Refused(QStringLiteral("File not found"));
     if (desktop::OpenDocument(document.absoluteFilePath()))
         return true;
+    // Nothing failed in the program: the document is there, to be opened once a reader is installed.
     ui::MsgBox(QStringLiteral("You do not have the Adobe Acrobat Reader installed.  This program "
-                              "is necessary in order to read PDF files."),
-               ui::Buttons::OK, QStringLiteral("Acrobat reader not installed"), ui::Icon::Exclamation);
+                              "is necessary in order to read PDF files.\r\n") +
+                   QDir::toNativeSeparators(document.absoluteFilePath()),
+               ui::Buttons::OK, QStringLiteral("Acrobat reader not installed"), ui::Icon::Information);
     return false;
 }
 

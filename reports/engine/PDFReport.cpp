@@ -2,6 +2,7 @@
 
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
+#include "common/files/ShellDocumentOpen.h"
 #include "common/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "platform/dao/Database.h"
@@ -65,12 +66,11 @@ bool PDFReport::PDFClose() {
 }
 
 bool PDFReport::PDFDisplay() {
-    return mdlErrorHandling::Guard(QStringLiteral("PDFDisplay"), [&] {
-        const QString path = Program().AppFolder + outputFilename_;
-        if (!desktop::OpenDocument(path))
-            throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("The document %1 could not be opened in a PDF viewer.").arg(path));
-    });
+    // A machine without a PDF viewer is no program fault: the user is told where the document is.
+    bool opened = false;
+    mdlErrorHandling::Guard(QStringLiteral("PDFDisplay"),
+                            [&] { opened = mdlCode::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
+    return opened;
 }
 
 bool PDFReport::LineHeightsInitialize() {

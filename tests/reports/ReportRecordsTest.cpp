@@ -14,6 +14,7 @@
 #include "platform/ui/TestDialogs.h"
 #include "reports/engine/PDFReport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -256,22 +257,36 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer) {
     EXPECT_TRUE(opened.Requests()[0].endsWith("/Shared.pdf")) << opened.Requests()[0].toStdString();
 }
 
-TEST(ReportDocuments, DocumentThatCannotBeWrittenOrOpenedIsReported) {
+TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot) {
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
     opened.SetResult(false);
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     PDFReport report;
     report.setOutputFilename("Missing.pdf");
     EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));
-    EXPECT_FALSE(report.PDFDisplay());
-    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "PDFInitialize");
     EXPECT_EQ(reports[0].number, 75);
-    EXPECT_EQ(reports[1].proc, "PDFDisplay");
+
+    // A written document that no program on the machine opens: a plain message with its place.
+    QFile written(folder.File("Written.pdf"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("%PDF-1.3\n");
+    written.close();
+    PDFReport shown;
+    shown.setOutputFilename("Written.pdf");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(shown.PDFDisplay());
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    const ui::ShownBox &box = dialogs.Shown().back();
+    EXPECT_EQ(box.kind, ui::BoxKind::Message);
+    EXPECT_EQ(box.icon, ui::Icon::Information);
+    EXPECT_EQ(box.title, "Acrobat reader not installed");
+    EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(folder.File("Written.pdf")))) << box.text.toStdString();
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 } // namespace

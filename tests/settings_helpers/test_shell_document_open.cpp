@@ -3,6 +3,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/TestDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -40,15 +41,16 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
         QString file;
         QString folder;
         bool desktopOpens;
-        const char *text;
+        QString text;
         const char *title;
         ui::Icon icon;
     };
     const QString missingFolder = folder.filePath("no such folder");
     const Case cases[] = {
         {"no program for the document", "SideLoading.pdf", folder.path(), false,
-         "You do not have the Adobe Acrobat Reader installed.  This program is necessary in order to read PDF files.",
-         "Acrobat reader not installed", ui::Icon::Exclamation},
+         "You do not have the Adobe Acrobat Reader installed.  This program is necessary in order to read PDF files.\r\n" +
+             QDir::toNativeSeparators(folder.filePath("SideLoading.pdf")),
+         "Acrobat reader not installed", ui::Icon::Information},
         {"missing document", "Other.pdf", folder.path(), true, "File not found", "Error", ui::Icon::None},
         {"missing folder", "SideLoading.pdf", missingFolder, true, "Path not found", "Error", ui::Icon::None},
     };
