@@ -55,7 +55,7 @@ struct ReportInputs {
     QString preparedForName, preparedForCompany, preparedForAddress, preparedForAddress2, preparedForPhone;
 };
 
-// The report's named values, in their order ("BusPowerBy=...", ..., "PreparedForPhone=...").
+// The report's named values, in their order ("BusPowerBy=...", ..., "PreparedForPhone=...", "Percent=100").
 QStringList ReportFormulas(const ReportInputs &in);
 
 // "Leadscrews.Mechid = ? OR Leadscrews.Mechid = ?" for `count` selected mechanisms, whose identifiers are

@@ -4,6 +4,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/keyfilters/KeyFilterInstall.h"
+#include "common/lists/TabStops.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
@@ -15,6 +16,7 @@
 #include "power/frmPowerSupplySize.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,28 +49,36 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
 {
     setObjectName(QStringLiteral("frmEditPercents"));
     SetTag(this, QStringLiteral("RC=1970;"));
-    setFixedSize(360, 300);
 
-    cmdDone_ = new QPushButton(this);
-    cmdDone_->setObjectName(QStringLiteral("cmdDone"));
-    SetTag(cmdDone_, QStringLiteral("RC=1971;"));
-    cmdDone_->setGeometry(250, 262, 100, 28);
+    // Headings over the list's two columns, the chosen mechanism with its percent box under them, Done below.
+    auto *grid = new QGridLayout(this);
     auto *mechanismHeading = new QLabel(this);
     SetTag(mechanismHeading, QStringLiteral("RC=1973;"));
-    mechanismHeading->setGeometry(10, 8, 180, 18);
+    grid->addWidget(mechanismHeading, 0, 0);
     auto *percentHeading = new QLabel(this);
     SetTag(percentHeading, QStringLiteral("RC=1972;"));
-    percentHeading->setGeometry(250, 8, 100, 18);
+    grid->addWidget(percentHeading, 0, 1);
     lstMechanisms_ = new QListWidget(this);
     lstMechanisms_->setObjectName(QStringLiteral("lstMechanisms"));
-    lstMechanisms_->setGeometry(10, 28, 340, 180);
+    lstMechanisms_->setMinimumHeight(lstMechanisms_->fontMetrics().height() * 8);
+    // The percentages stand in a column under their heading.
+    lists::SetTabStops(lstMechanisms_, [this, percentHeading] {
+        return QList<int>{percentHeading->x() - lstMechanisms_->x() - lstMechanisms_->viewport()->x()};
+    });
+    grid->addWidget(lstMechanisms_, 1, 0, 1, 2);
     lblMechanism_ = new QLabel(this);
     lblMechanism_->setObjectName(QStringLiteral("lblMechanism"));
-    lblMechanism_->setGeometry(10, 220, 230, 22);
+    lblMechanism_->setMinimumWidth(lblMechanism_->fontMetrics().averageCharWidth() * 32);
+    grid->addWidget(lblMechanism_, 2, 0);
     txtMechPercent_ = new QLineEdit(this);
     txtMechPercent_->setObjectName(QStringLiteral("txtMechPercent"));
     SetTag(txtMechPercent_, QStringLiteral("Digits=3;"));
-    txtMechPercent_->setGeometry(250, 220, 100, 22);
+    grid->addWidget(txtMechPercent_, 2, 1);
+    cmdDone_ = new QPushButton(this);
+    cmdDone_->setObjectName(QStringLiteral("cmdDone"));
+    SetTag(cmdDone_, QStringLiteral("RC=1971;"));
+    grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
     InstallKeyFilter(txtMechPercent_, KeyFilterKind::Number);
     txtMechPercent_->installEventFilter(this);
     setTabOrder(cmdDone_, lstMechanisms_);
@@ -82,6 +92,7 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
 
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         mdlInternational::FormCaptionsLoad(this);
+        adjustSize();
         mdlCode::FormCenter(this);
         MechanismsFill();
     });

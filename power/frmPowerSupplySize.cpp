@@ -13,6 +13,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -29,7 +30,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -38,36 +41,56 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPrintPicture = 203;   // the printer of the tool bars
 
 template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, const QString &tag = QString(), QRect geometry = QRect())
+Widget *Make(QWidget *parent, const char *name, const QString &tag = QString())
 {
     auto *w = new Widget(parent);
     w->setObjectName(QString::fromLatin1(name));
     if (!tag.isEmpty())
         SetTag(w, tag);
-    if (geometry.isValid())
-        w->setGeometry(geometry);
     return w;
 }
 
-QLabel *Caption(QWidget *parent, const char *tag, QRect geometry)
+QLabel *Caption(QWidget *parent, const char *tag)
 {
-    auto *label = Make<QLabel>(parent, "", QString::fromLatin1(tag), geometry);
-    label->setObjectName(QString());
+    auto *label = new QLabel(parent);
+    SetTag(label, QString::fromLatin1(tag));
     return label;
 }
 
-QLabel *Result(QWidget *parent, const char *name, QRect geometry)
+QLabel *Result(QWidget *parent, const char *name)
 {
-    auto *label = Make<QLabel>(parent, name, {}, geometry);
+    auto *label = Make<QLabel>(parent, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000000.0")) + 8);
+    return label;
+}
+
+// A label that wraps its text in a column `columns` average characters wide, high enough for the longest
+// of the texts it shows.
+QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStringList &texts)
+{
+    auto *label = Make<QLabel>(parent, name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width = label->fontMetrics().averageCharWidth() * columns;
+    label->setFixedWidth(width);
+    int height = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        height = std::max(height, label->heightForWidth(width));
+    }
+    label->setMinimumHeight(height);
+    label->setText(texts.value(0));
     return label;
 }
 
@@ -90,91 +113,152 @@ frmPowerSupplySize::~frmPowerSupplySize() = default;
 
 void frmPowerSupplySize::BuildControls()
 {
-    // The design's 9600 x 7200 units of 1/1440 inch.
-    setFixedSize(640, 480);
+    // The design's arrangement in layouts, so that every caption has the room it needs in either language:
+    // project and drive family with the notice beside them, the list, the three method frames, the results
+    // and the buttons.
+    auto *root = new QVBoxLayout(this);
 
-    Caption(this, "RC=1579;", {10, 10, 60, 20});
-    lblProjectName_ = Make<QLabel>(this, "lblProjectName", {}, {75, 10, 300, 20});
-    Caption(this, "RC=1578;", {10, 36, 130, 20});
-    cmbAmpTypeDesc_ = Make<QComboBox>(this, "cmbAmpTypeDesc", {}, {145, 34, 320, 22});
-    cmbDriveType_ = Make<QComboBox>(this, "cmbDriveType", {}, {470, 34, 60, 22});
+    auto *top = new QHBoxLayout;
+    auto *choice = new QGridLayout;
+    choice->addWidget(Caption(this, "RC=1579;"), 0, 0);
+    lblProjectName_ = Make<QLabel>(this, "lblProjectName");
+    choice->addWidget(lblProjectName_, 0, 1);
+    choice->addWidget(Caption(this, "RC=1578;"), 1, 0);
+    cmbAmpTypeDesc_ = Make<QComboBox>(this, "cmbAmpTypeDesc");
+    cmbAmpTypeDesc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbAmpTypeDesc_->setMinimumContentsLength(30);
+    choice->addWidget(cmbAmpTypeDesc_, 1, 1);
+    cmbDriveType_ = Make<QComboBox>(this, "cmbDriveType");
     cmbDriveType_->hide();
+    choice->setColumnStretch(1, 1);
+    choice->setRowStretch(2, 1);
+    top->addLayout(choice, 1);
+    fraNote_ = Make<QGroupBox>(this, "fraNote");
+    fraNote_->setTitle(QStringLiteral("NOTE"));
+    auto *note = new QVBoxLayout(fraNote_);
+    const QStringList notices = {PowerSupply::kCoupledNotice, PowerSupply::FamilyGNotice(0), PowerSupply::FamilyGNotice(2),
+                                 PowerSupply::kSeparateNotice};
+    lblNotice1_ = WrappedLabel(fraNote_, "lblNotice1", 36, notices);
+    lblNotice1_->setText(PowerSupply::kCoupledNotice);
+    note->addWidget(lblNotice1_);
+    lblNotice2_ = WrappedLabel(fraNote_, "lblNotice2", 36, notices);
+    lblNotice2_->hide();
+    note->addWidget(lblNotice2_);
+    note->addStretch();
+    fraNote_->hide();
+    top->addWidget(fraNote_);
+    root->addLayout(top);
 
-    lvMechanisms_ = Make<QTreeWidget>(this, "lvMechanisms", {}, {10, 64, 620, 130});
+    lvMechanisms_ = Make<QTreeWidget>(this, "lvMechanisms");
     lvMechanisms_->setRootIsDecorated(false);
     lvMechanisms_->setColumnCount(4);
     lvMechanisms_->setHeaderLabels({QString(), QString(), QString(), QString()});
     lvMechanisms_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvMechanisms_->header()->resizeSection(0, 200);
-    lvMechanisms_->header()->resizeSection(1, 220);
-    lvMechanisms_->header()->resizeSection(2, 100);
+    lvMechanisms_->setMinimumHeight(lvMechanisms_->fontMetrics().height() * 8);
+    root->addWidget(lvMechanisms_, 1);
 
-    auto *fraBusPower = Make<QGroupBox>(this, "fraBusPower", QStringLiteral("RC=1558;"), {10, 200, 250, 160});
-    Caption(fraBusPower, "RC=1564;", {8, 18, 200, 18});
+    auto *methods = new QHBoxLayout;
+    auto *fraBusPower = Make<QGroupBox>(this, "fraBusPower", QStringLiteral("RC=1558;"));
+    auto *bus = new QVBoxLayout(fraBusPower);
+    bus->addWidget(Caption(fraBusPower, "RC=1564;"));
     const std::array<const char *, 5> busTags = {
         "Field=strBusPowerBy;RC=1563;", "Field=strBusPowerBy;DefaultRC=1562;RC=1562;", "Field=strBusPowerBy;RC=1561;",
         "Field=strBusPowerBy;RC=1560;", "Field=strBusPowerBy;RC=1559;"};
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "optBusPowerBy(" + QByteArray::number(i) + ")";
-        optBusPowerBy_[i] = Make<QRadioButton>(fraBusPower, name.constData(), QString::fromLatin1(busTags[i]),
-                                               {12, 38 + i * 23, 230, 20});
+        optBusPowerBy_[i] = Make<QRadioButton>(fraBusPower, name.constData(), QString::fromLatin1(busTags[i]));
+        bus->addWidget(optBusPowerBy_[i]);
     }
+    bus->addStretch();
+    methods->addWidget(fraBusPower);
 
-    auto *fraRegeneration = Make<QGroupBox>(this, "fraRegeneration", QStringLiteral("RC=1553;"), {270, 200, 250, 160});
-    Caption(fraRegeneration, "RC=1557;", {8, 18, 200, 18});
+    auto *fraRegeneration = Make<QGroupBox>(this, "fraRegeneration", QStringLiteral("RC=1553;"));
+    auto *regen = new QVBoxLayout(fraRegeneration);
+    regen->addWidget(Caption(fraRegeneration, "RC=1557;"));
     const std::array<const char *, 2> regenTags = {"Field=strRegenType;RC=1555;",
                                                    "Field=strRegenType;DefaultRC=1554;RC=1554;"};
     for (int i = 0; i < 2; ++i) {
         const QByteArray name = "optRegenerationBy(" + QByteArray::number(i) + ")";
-        optRegenerationBy_[i] = Make<QRadioButton>(fraRegeneration, name.constData(), QString::fromLatin1(regenTags[i]),
-                                                   {12, 38 + i * 23, 230, 20});
+        optRegenerationBy_[i] = Make<QRadioButton>(fraRegeneration, name.constData(), QString::fromLatin1(regenTags[i]));
+        regen->addWidget(optRegenerationBy_[i]);
     }
-    Caption(fraRegeneration, "RC=1556;", {12, 100, 110, 20});
-    txtPctDutyCycle_ = Make<QLineEdit>(fraRegeneration, "txtPctDutyCycle",
-                                       QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;"), {130, 98, 70, 22});
+    auto *duty = new QHBoxLayout;
+    duty->addWidget(Caption(fraRegeneration, "RC=1556;"));
+    txtPctDutyCycle_ = Make<QLineEdit>(fraRegeneration, "txtPctDutyCycle", QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;"));
+    txtPctDutyCycle_->setMaximumWidth(txtPctDutyCycle_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    duty->addWidget(txtPctDutyCycle_);
+    duty->addStretch();
+    regen->addLayout(duty);
+    regen->addStretch();
+    methods->addWidget(fraRegeneration);
 
-    auto *fraResults = Make<QGroupBox>(this, "fraResults", {}, {10, 366, 510, 104});
-    Caption(fraResults, "RC=1572;", {8, 6, 160, 18});
-    Caption(fraResults, "RC=1569;", {8, 28, 110, 18});
-    lblBusWatts_ = Result(fraResults, "lblBusWatts", {120, 28, 60, 20});
-    Caption(fraResults, "RC=1568;", {8, 52, 110, 18});
-    lblKvaSys_ = Result(fraResults, "lblKvaSys", {120, 52, 60, 20});
-    Caption(fraResults, "RC=1571;", {190, 6, 180, 18});
-    Caption(fraResults, "RC=1567;", {190, 28, 150, 18});
-    lblRegenWatts_ = Result(fraResults, "lblRegenWatts", {345, 28, 60, 20});
-    Caption(fraResults, "RC=3053;", {190, 52, 150, 18});
-    lblWattsPeak_ = Result(fraResults, "lblWattsPeak", {345, 52, 60, 20});
-    Caption(fraResults, "RC=1566;", {190, 76, 150, 18});
-    lblResRegen_ = Result(fraResults, "lblResRegen", {345, 76, 60, 20});
-    Caption(fraResults, "RC=1570;", {415, 6, 90, 18});
-    Caption(fraResults, "RC=1565;", {415, 28, 40, 18});
-    lblAxes_ = Result(fraResults, "lblAxes", {455, 28, 45, 20});
-
-    auto *fraInstructions = Make<QGroupBox>(this, "fraInstructions", QStringLiteral("RC=1550;"), {530, 200, 100, 160});
-    lblDefaultInstructions_ = Make<QLabel>(fraInstructions, "lblDefaultInstructions", {}, {6, 18, 90, 138});
-    lblDefaultInstructions_->setWordWrap(true);
-    lblDefaultInstructions_->setText(PowerSupply::kSeveralRowsInstruction);
-    lblOneRowInstructions_ = Make<QLabel>(fraInstructions, "lblOneRowInstructions", {}, {6, 18, 90, 138});
-    lblOneRowInstructions_->setWordWrap(true);
+    auto *fraInstructions = Make<QGroupBox>(this, "fraInstructions", QStringLiteral("RC=1550;"));
+    auto *instructions = new QVBoxLayout(fraInstructions);
+    const QStringList instructionTexts = {PowerSupply::kSeveralRowsInstruction, PowerSupply::kOneRowInstruction};
+    lblDefaultInstructions_ = WrappedLabel(fraInstructions, "lblDefaultInstructions", 30, instructionTexts);
+    instructions->addWidget(lblDefaultInstructions_);
+    lblOneRowInstructions_ = WrappedLabel(fraInstructions, "lblOneRowInstructions", 30, instructionTexts);
     lblOneRowInstructions_->setText(PowerSupply::kOneRowInstruction);
     lblOneRowInstructions_->hide();
+    instructions->addWidget(lblOneRowInstructions_);
+    instructions->addStretch();
+    methods->addWidget(fraInstructions);
+    root->addLayout(methods);
 
-    fraNote_ = Make<QGroupBox>(this, "fraNote", {}, {465, 6, 165, 56});
-    fraNote_->setTitle(QStringLiteral("NOTE"));
-    lblNotice1_ = Make<QLabel>(fraNote_, "lblNotice1", {}, {4, 14, 157, 40});
-    lblNotice1_->setWordWrap(true);
-    lblNotice1_->setText(PowerSupply::kCoupledNotice);
-    lblNotice2_ = Make<QLabel>(fraNote_, "lblNotice2", {}, {4, 14, 157, 40});
-    lblNotice2_->setWordWrap(true);
-    lblNotice2_->hide();
-    fraNote_->hide();
+    auto *bottom = new QHBoxLayout;
+    auto *fraResults = Make<QGroupBox>(this, "fraResults");
+    auto *results = new QGridLayout(fraResults);
+    const auto heading = [&](const char *tag, int column) {
+        QLabel *label = Caption(fraResults, tag);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        results->addWidget(label, 0, column, 1, 2);
+    };
+    const auto row = [&](const char *tag, const char *name, int line, int column) {
+        results->addWidget(Caption(fraResults, tag), line, column);
+        QLabel *value = Result(fraResults, name);
+        results->addWidget(value, line, column + 1);
+        return value;
+    };
+    heading("RC=1572;", 0);
+    lblBusWatts_ = row("RC=1569;", "lblBusWatts", 1, 0);
+    lblKvaSys_ = row("RC=1568;", "lblKvaSys", 2, 0);
+    heading("RC=1571;", 2);
+    lblRegenWatts_ = row("RC=1567;", "lblRegenWatts", 1, 2);
+    lblWattsPeak_ = row("RC=3053;", "lblWattsPeak", 2, 2);
+    lblResRegen_ = row("RC=1566;", "lblResRegen", 3, 2);
+    heading("RC=1570;", 4);
+    lblAxes_ = row("RC=1565;", "lblAxes", 1, 4);
+    results->setHorizontalSpacing(12);
+    results->setRowStretch(4, 1);
+    bottom->addWidget(fraResults, 1);
 
-    cmdSave_ = Make<QPushButton>(this, "cmdSave", QStringLiteral("RC=1551;"), {530, 370, 100, 26});
-    cmdPrint_ = Make<QPushButton>(this, "cmdPrint", QStringLiteral("RC=1454;"), {530, 400, 100, 26});
-    cmdExit_ = Make<QPushButton>(this, "cmdExit", {}, {570, 434, 60, 36});
+    auto *buttons = new QVBoxLayout;
+    cmdSave_ = Make<QPushButton>(this, "cmdSave", QStringLiteral("RC=1551;"));
+    cmdSave_->setAutoDefault(false);
+    buttons->addWidget(cmdSave_);
+    cmdPrint_ = Make<QPushButton>(this, "cmdPrint");
+    cmdPrint_->setAutoDefault(false);
+    buttons->addWidget(cmdPrint_);
+    buttons->addStretch();
+    cmdExit_ = Make<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
-    cmdExit_->setIconSize(QSize(60, 36));
+    cmdExit_->setAutoDefault(false);
     mdlInternational::PictureLoad(186, cmdExit_);
+    buttons->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignBottom);
+    bottom->addLayout(buttons);
+    root->addLayout(bottom);
+}
+
+// The print button shows the printer picture; its caption is the tip, and the button's text while no
+// picture is drawn.
+void frmPowerSupplySize::PrintButtonShow()
+{
+    const QString caption = mdlInternational::LoadLanguageString(1454);
+    cmdPrint_->setToolTip(caption);
+    mdlInternational::PictureLoad(kPrintPicture, cmdPrint_);
+    cmdPrint_->setText(cmdPrint_->icon().isNull() ? caption : QString());
 }
 
 void frmPowerSupplySize::ConnectEvents()
@@ -221,12 +305,16 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
 void frmPowerSupplySize::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mdlCode::FormCenter(this);
         mdlInternational::FormCaptionsLoad(this);
+        PrintButtonShow();
+        // The design's 9600 x 7200 twips, or more when the texts need it.
+        resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
+        mdlCode::FormCenter(this);
         lvMechanisms_->setHeaderLabels({mdlInternational::LoadLanguageString(1577),
                                         mdlInternational::LoadLanguageString(1576),
                                         mdlInternational::LoadLanguageString(1575),
                                         mdlInternational::LoadLanguageString(1574)});
+        lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         mdlCode::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
@@ -254,7 +342,6 @@ void frmPowerSupplySize::Load()
                                 [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();
         loading_ = false;
-        mdlCode::ExitButtonPosition(this);
     });
     loading_ = false;
 }
@@ -362,22 +449,38 @@ void frmPowerSupplySize::ShowPass(const PowerSupply::Pass &pass)
 {
     {
         const QSignalBlocker quiet(lvMechanisms_);
-        lvMechanisms_->clear();
-        QList<QTreeWidgetItem *> items;
-        for (const PowerSupply::MechanismItem &row : pass.items) {
-            auto *item = new QTreeWidgetItem({row.mechName, row.systemName, OneDecimal(row.percentPower * 100.0f),
-                                              OneDecimal(row.busWatts)});
-            item->setData(0, kKeyRole, row.Key());
-            items << item;
+        // A pass that lists the same mechanisms updates the rows in place: it runs from the list's own
+        // selection change, while the row clicked may still be in use, and must not delete it.
+        bool sameRows = lvMechanisms_->topLevelItemCount() == int(pass.items.size());
+        for (int i = 0; sameRows && i < int(pass.items.size()); ++i)
+            sameRows = lvMechanisms_->topLevelItem(i)->data(0, kKeyRole).toString() == pass.items[i].Key();
+        if (!sameRows) {
+            lvMechanisms_->clear();
+            QList<QTreeWidgetItem *> items;
+            for (const PowerSupply::MechanismItem &row : pass.items) {
+                auto *item = new QTreeWidgetItem;
+                item->setData(0, kKeyRole, row.Key());
+                items << item;
+            }
+            lvMechanisms_->addTopLevelItems(items);
         }
-        lvMechanisms_->addTopLevelItems(items);
+        for (int i = 0; i < int(pass.items.size()); ++i) {
+            const PowerSupply::MechanismItem &row = pass.items[std::size_t(i)];
+            QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
+            item->setText(0, row.mechName);
+            item->setText(1, row.systemName);
+            item->setText(2, OneDecimal(row.percentPower * 100.0f));
+            item->setText(3, OneDecimal(row.busWatts));
+        }
         // A focused list may select its first row by itself when rows arrive: the pass decides alone.
         QItemSelectionModel *selection = lvMechanisms_->selectionModel();
-        selection->clearSelection();
-        for (std::size_t i = 0; i < pass.items.size(); ++i)
-            if (pass.items[i].selected)
-                selection->select(lvMechanisms_->model()->index(int(i), 0),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int i = 0; i < int(pass.items.size()); ++i) {
+            if (RowSelected(i) != pass.items[std::size_t(i)].selected)
+                selection->select(lvMechanisms_->model()->index(i, 0),
+                                  (pass.items[std::size_t(i)].selected ? QItemSelectionModel::Select
+                                                                       : QItemSelectionModel::Deselect) |
+                                      QItemSelectionModel::Rows);
+        }
     }
     lblBusWatts_->setText(OneDecimal(pass.totals.busWatts));
     lblKvaSys_->setText(OneDecimal(pass.totals.va));
@@ -482,8 +585,11 @@ void frmPowerSupplySize::cmdPrint_Click()
     for (const ListRow &row : ListRows())
         if (row.selected)
             selectedIds.push_back(row.mechId);
-    if (selectedIds.empty())
+    if (selectedIds.empty()) {
+        ui::MsgBox(mdlInternational::LoadLanguageString(2993), ui::Buttons::OK, mdlInternational::LoadLanguageString(1549),
+                   ui::Icon::Information);
         return;
+    }
     if (!reports::ReportSetupConfirm(this))
         return;
 

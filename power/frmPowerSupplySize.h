@@ -67,6 +67,7 @@ protected:
 
 private:
     void BuildControls();
+    void PrintButtonShow();
     void ConnectEvents();
     void Load();
     void DriveTypesFill();

@@ -4,7 +4,10 @@
 #include "power/PowerSupplyWindowRules.h"
 #include "power/frmEditPercents.h"
 #include "power/frmPowerSupplySize.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
+#include "reports/RecordingWriter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -261,8 +264,11 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
     auto window = Open();
     desktop::ScopedOpenRecorder opener;
 
-    window->cmdPrint_Click();   // nothing selected: no dialog, no document
-    EXPECT_TRUE(dialogs_.Shown().empty());
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    window->cmdPrint_Click();   // nothing selected: the user is told what to select, no document
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, mdlInternational::LoadLanguageString(2993));
+    EXPECT_EQ(dialogs_.Shown()[0].kind, ui::BoxKind::Message);
     EXPECT_FALSE(QFile::exists(output));
 
     SelectRows(*window, {0});
@@ -270,11 +276,55 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
         setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
     });
     window->cmdPrint_Click();
-    for (const ui::ShownBox &box : dialogs_.Shown())   // a failed report step shows a message
-        EXPECT_NE(box.kind, ui::BoxKind::Message) << box.text.toStdString();
+    for (std::size_t i = 1; i < dialogs_.Shown().size(); ++i)   // a failed report step shows a message
+        EXPECT_NE(dialogs_.Shown()[i].kind, ui::BoxKind::Message) << dialogs_.Shown()[i].text.toStdString();
     EXPECT_TRUE(QFile::exists(output));
     ASSERT_EQ(opener.Requests().size(), 1);
     EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf"))) << opener.Requests()[0].toStdString();
+}
+
+// The report speaks the user's language and prints every value the window and the setup dialog give it;
+// the percent of rated power reads as the window shows it, not as the stored fraction.
+TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    auto writer = std::make_shared<reporttest::RecordingWriter>();
+    pdf::ScopedWriterFactory writers([writer] { return writer; });
+    desktop::ScopedOpenRecorder opener;
+    Flags().LanguageOffset = 20000;
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(3)");
+    SelectRows(*window, {0});
+
+    const QStringList prepared = {QStringLiteral("Ann Designer"), QStringLiteral("Axis Works"), QStringLiteral("1 Mill Road"),
+                                  QStringLiteral("Springfield"), QStringLiteral("555-0100"), QStringLiteral("Bob Buyer"),
+                                  QStringLiteral("Line Builders"), QStringLiteral("2 Quay Street"),
+                                  QStringLiteral("Shelbyville"), QStringLiteral("555-0199")};
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+        const char *boxes[] = {"txtPreparedByName", "txtPreparedByCompany", "txtPreparedByAddress",
+                               "txtPreparedByAddress2", "txtPreparedByPhone", "txtPreparedForName",
+                               "txtPreparedForCompany", "txtPreparedForAddress", "txtPreparedForAddress2",
+                               "txtPreparedForPhone"};
+        for (int i = 0; i < 10; ++i)
+            setup->findChild<QLineEdit *>(QLatin1String(boxes[i]))->setText(prepared[i]);
+        setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+    });
+    dialogs_.QueueAnswer(ui::Answer::OK);   // the recording writer leaves no document for the viewer
+    window->cmdPrint_Click();
+
+    const QStringList drawn = writer->Texts();
+    for (const int heading : {1549, 1579, 1953, 1952, 1558, 1553, 1572, 1569, 1568, 1571, 1567, 3053, 1566, 1570,
+                              1565, 1577, 1575, 2990, 2991, 2992})
+        EXPECT_TRUE(drawn.contains(mdlInternational::LoadLanguageString(heading))) << heading;
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Netzteilauslegung")));
+    for (const QString &value : prepared)
+        EXPECT_TRUE(drawn.contains(value)) << value.toStdString();
+    for (const char *value : {"Project", "400.0", "533.3", "862.8", "118.7", "1", "A", "100.0"})
+        EXPECT_TRUE(drawn.contains(QLatin1String(value))) << value;
+    EXPECT_FALSE(drawn.contains(QStringLiteral("1.000")));
 }
 
 class PercentDialog : public PowerWindow {

@@ -2,6 +2,8 @@
 // no label, button, check box, option button or frame title is cut, and none lies outside its parent.
 //
 // One window alone:  build/test/tests/test_window_texts --gtest_filter='*frmPowerSupplySize*'
+// To look at them:   QV_WINDOW_PICTURES=/tmp/windows build/test/tests/test_window_texts  (one PNG per window
+//                    and language, as drawn for the check)
 #include "ClippedTexts.h"
 
 #include "app/ProgramWindows.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,8 +179,6 @@ const std::map<QString, const char *> &NotYetMended()
         {QStringLiteral("frmCoreRoll"), "mech"},
         {QStringLiteral("frmReducer"), "mech"},
         {QStringLiteral("frmLeadScrewReducers"), "mech"},
-        {QStringLiteral("frmPowerSupplySize"), "fixes"},
-        {QStringLiteral("frmEditPercents"), "fixes"},
         {QStringLiteral("frmTriangleProfile"), "fixes"},
         {QStringLiteral("frmTriangleSegments"), "fixes"},
     };
@@ -224,6 +225,11 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     QCoreApplication::processEvents();
     ASSERT_TRUE(window) << c.window.toStdString() << " closed itself while opening: "
                         << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    if (const QString pictures = qEnvironmentVariable("QV_WINDOW_PICTURES"); !pictures.isEmpty()) {
+        QDir().mkpath(pictures);
+        window->grab().save(QDir(pictures).filePath(c.window + (c.languageOffset ? QStringLiteral("_German.png")
+                                                                               : QStringLiteral("_English.png"))));
+    }
     const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
     if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {
         delete top;
