@@ -7,8 +7,10 @@
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 
@@ -33,7 +35,7 @@ dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const da
 
 bool QUARVModsManager::ModsApply()
 {
-    return Trapped("ModsApply", [&] {
+    const bool applied = Trapped("ModsApply", [&] {
         if (FileNamesRefused(ApplyFileRoles(), QStringLiteral("ModsApply")))
             return false;
         AppendStatus(kCrLf + kCrLf + QStringLiteral("Copying traninal database to Transformed database..."));
@@ -43,45 +45,50 @@ bool QUARVModsManager::ModsApply()
         AppendStatus(QStringLiteral("Preparing databases to apply mods..."));
         if (!ModsApplyDatabaseSetup())
             return false;
-        for (const ModsTables::Table &table : ModsTables::kTables) {
-            if (!table.keyField)
-                continue;
-            AppendStatus(QStringLiteral("done.") + kCrLf
-                         + QStringLiteral("Applying mods to %1 table...").arg(QString::fromLatin1(table.name)));
-            if (!TableModsApply(*(this->*table.mods), *(this->*table.tran), QString::fromLatin1(table.keyField))) {
+        {
+            dao::Transaction transaction(*rsTransformed);
+            for (const ModsTables::Table &table : ModsTables::kTables) {
+                if (!table.keyField)
+                    continue;
+                AppendStatus(QStringLiteral("done.") + kCrLf
+                             + QStringLiteral("Applying mods to %1 table...").arg(QString::fromLatin1(table.name)));
+                if (!TableModsApply(*(this->*table.mods), *(this->*table.tran), QString::fromLatin1(table.keyField))) {
+                    AppendStatus(QStringLiteral("ERROR!") + kCrLf);
+                    return false;
+                }
+            }
+            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to performance curves..."));
+            if (!PerformanceCurvesModsApply()) {
                 AppendStatus(QStringLiteral("ERROR!") + kCrLf);
                 return false;
             }
-        }
-        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to performance curves..."));
-        if (!PerformanceCurvesModsApply()) {
-            AppendStatus(QStringLiteral("ERROR!") + kCrLf);
-            return false;
-        }
-        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to System table..."));
-        if (!SystemTableApply(*tblSystemTran, *tblSystemMods)) {
-            AppendStatus(QStringLiteral("ERROR!") + kCrLf);
-            return false;
+            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Applying mods to System table..."));
+            if (!SystemTableApply(*tblSystemTran, *tblSystemMods)) {
+                AppendStatus(QStringLiteral("ERROR!") + kCrLf);
+                return false;
+            }
+            transaction.Commit();
         }
         AppendStatus(QStringLiteral("done.") + kCrLf);
         return ModsApplyDatabaseShutdown();
     });
+    if (!applied)
+        BuildingAbandon(rsTransformed, transformedBuilding_);
+    return applied;
 }
 
 bool QUARVModsManager::ModsApplyDatabasePrep()
 {
     return Trapped("ModsApplyDatabasePrep", [&] {
-        // A transformed database this object still holds open is closed before its file is replaced.
+        // A transformed database this object still holds open is closed before a new one is made.
         if (rsTransformed && rsTransformed->IsOpen())
             rsTransformed->Close();
-        QFile::remove(transformedDatabaseFilename_);
         if (!QFile::exists(originalDatabaseFilename_))
             throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
-        QFile original(originalDatabaseFilename_);
-        if (!original.copy(transformedDatabaseFilename_))
-            throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("Could not copy %1 to %2: %3")
-                               .arg(originalDatabaseFilename_, transformedDatabaseFilename_, original.errorString()));
+        // Made beside its final name: an earlier transformed file stays until the new one is complete.
+        transformedBuilding_ = ModsSteps::BuildingName(transformedDatabaseFilename_);
+        mdlDatabase::RemoveQuietly(transformedBuilding_);
+        mdlDatabase::Files().Copy(originalDatabaseFilename_, transformedBuilding_);
         return true;
     });
 }
@@ -91,7 +98,9 @@ bool QUARVModsManager::ModsApplyDatabaseSetup()
     using ModsTables::Role;
     return Trapped("ModsApplyDatabaseSetup", [&] {
         const QString connect = mdlDatabase::CatalogConnect();
-        rsTransformed = dao::Database::Open(transformedDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        rsTransformed = dao::Database::Open(transformedBuilding_.isEmpty() ? transformedDatabaseFilename_
+                                                                           : transformedBuilding_,
+                                            dao::OpenMode::Shared, false, connect);
         rsMods = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         ModsTables::OpenTables(*this, *rsTransformed, Role::Tran);
         ModsTables::OpenTables(*this, *rsMods, Role::Mods);
@@ -233,6 +242,10 @@ bool QUARVModsManager::ModsApplyDatabaseShutdown()
             rsMods->Close();
         rsTransformed.reset();
         rsMods.reset();
+        if (!transformedBuilding_.isEmpty()) {
+            mdlDatabase::Files().Rename(transformedBuilding_, transformedDatabaseFilename_);
+            transformedBuilding_.clear();
+        }
         return true;
     });
 }

@@ -8,8 +8,10 @@
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 
 #include <QFile>
@@ -58,7 +60,7 @@ void Prepare(System &system, std::int32_t systemId, dao::Recordset &systems, dao
 
 bool QUARVModsManager::ModsBuild()
 {
-    return Trapped("ModsBuild", [&] {
+    const bool built = Trapped("ModsBuild", [&] {
         if (FileNamesRefused(BuildFileRoles(), QStringLiteral("ModsBuild")))
             return false;
         AppendStatus(QStringLiteral("Preparing database..."));
@@ -70,47 +72,71 @@ bool QUARVModsManager::ModsBuild()
             AppendStatus(QStringLiteral("FAILED in DatabaseSetup.") + kCrLf);
             return false;
         }
-        for (const ModsTables::Table &table : ModsTables::kTables) {
-            if (!table.keyField)
-                continue;
-            const QString name = QString::fromLatin1(table.name);
-            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing %1...").arg(name));
-            if (!TableProcess(*(this->*table.orig), *(this->*table.newer), *(this->*table.mods), *tblDeletionMods,
-                              QString::fromLatin1(table.keyField))) {
+        {
+            dao::Transaction transaction(*rsMods);
+            for (const ModsTables::Table &table : ModsTables::kTables) {
+                if (!table.keyField)
+                    continue;
+                const QString name = QString::fromLatin1(table.name);
+                AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing %1...").arg(name));
+                if (!TableProcess(*(this->*table.orig), *(this->*table.newer), *(this->*table.mods),
+                                  *tblDeletionMods, QString::fromLatin1(table.keyField))) {
+                    AppendStatus(QStringLiteral("FAILED.") + kCrLf);
+                    return false;
+                }
+            }
+            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing performance curves..."));
+            if (!PerformanceCurvesProcess()) {
                 AppendStatus(QStringLiteral("FAILED.") + kCrLf);
                 return false;
             }
+            AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing System table..."));
+            if (!SystemTableProcess(*tblSystemNew, *tblSystemMods)) {
+                AppendStatus(QStringLiteral("FAILED.") + kCrLf);
+                return false;
+            }
+            transaction.Commit();
         }
-        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing performance curves..."));
-        if (!PerformanceCurvesProcess()) {
-            AppendStatus(QStringLiteral("FAILED.") + kCrLf);
-            return false;
-        }
-        AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing System table..."));
-        if (!SystemTableProcess(*tblSystemNew, *tblSystemMods)) {
+        if (!ModsDatabasePlace()) {
             AppendStatus(QStringLiteral("FAILED.") + kCrLf);
             return false;
         }
         AppendStatus(QStringLiteral("done.") + kCrLf);
         return true;
     });
+    if (!built)
+        BuildingAbandon(rsMods, modsBuilding_);
+    return built;
 }
 
 bool QUARVModsManager::ModsDatabasePrep()
 {
     return Trapped("ModsDatabasePrep", [&] {
-        // A mods database this object still holds open is closed before its file is replaced.
-        if (rsMods && rsMods->IsOpen() && rsMods->Name() == modsDatabaseFilename_)
+        // A mods database this object still holds open is closed before a new one is built.
+        if (rsMods && rsMods->IsOpen())
             rsMods->Close();
-        QFile::remove(modsDatabaseFilename_);
         const QString source = TemplateFilename();
         if (!QFile::exists(source))
             throw AppError(53, QStringLiteral("File not found: %1").arg(source));
-        QFile templateFile(source);
-        if (!templateFile.copy(modsDatabaseFilename_))
-            throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("Could not copy %1 to %2: %3")
-                               .arg(source, modsDatabaseFilename_, templateFile.errorString()));
+        // Built beside its final name: an earlier mods file stays until the new one is complete.
+        modsBuilding_ = ModsSteps::BuildingName(modsDatabaseFilename_);
+        mdlDatabase::RemoveQuietly(modsBuilding_);
+        mdlDatabase::Files().Copy(source, modsBuilding_);
+        return true;
+    });
+}
+
+bool QUARVModsManager::ModsDatabasePlace()
+{
+    return Trapped("ModsDatabasePlace", [&] {
+        rsMods->Close();
+        mdlDatabase::Files().Rename(modsBuilding_, modsDatabaseFilename_);
+        modsBuilding_.clear();
+        auto placed = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false,
+                                          mdlDatabase::CatalogConnect());
+        ModsTables::OpenTables(*this, *placed, ModsTables::Role::Mods);
+        ModsTables::SetIndexes(*this, ModsTables::Role::Mods);
+        rsMods = std::move(placed);
         return true;
     });
 }
@@ -122,7 +148,8 @@ bool QUARVModsManager::DatabaseSetup()
         const QString connect = mdlDatabase::CatalogConnect();
         rsOrig = dao::Database::Open(originalDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         rsNew = dao::Database::Open(newDatabaseFilename_, dao::OpenMode::Shared, false, connect);
-        rsMods = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false, connect);
+        rsMods = dao::Database::Open(modsBuilding_.isEmpty() ? modsDatabaseFilename_ : modsBuilding_,
+                                     dao::OpenMode::Shared, false, connect);
         ModsTables::OpenTables(*this, *rsOrig, Role::Orig);
         ModsTables::OpenTables(*this, *rsNew, Role::New);
         ModsTables::OpenTables(*this, *rsMods, Role::Mods);

@@ -24,4 +24,7 @@ bool Trapped(const char *procedure, Body body)
 
 inline bool IsEmpty(dao::Recordset &rs) { return rs.Bof() && rs.Eof(); }
 
+// Where a file is built before it takes `finalName` in one rename.
+inline QString BuildingName(const QString &finalName) { return finalName + QStringLiteral(".building"); }
+
 } // namespace ModsSteps

@@ -7,8 +7,11 @@
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
+#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+
+#include <QFileInfo>
 
 using ModsSteps::kCrLf;
 
@@ -46,6 +49,19 @@ void QUARVModsManager::setStatus(const QString &strTemp)
 }
 
 void QUARVModsManager::AppendStatus(const QString &text) { setStatus(status_ + text); }
+
+void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
+{
+    if (building.isEmpty())
+        return;
+    try {
+        if (db && db->IsOpen() && db->Name() == QFileInfo(building).absoluteFilePath())
+            db->Close();
+    } catch (...) {
+    }
+    mdlDatabase::RemoveQuietly(building);
+    building.clear();
+}
 
 QList<ModsFileRole> QUARVModsManager::BuildFileRoles() const
 {

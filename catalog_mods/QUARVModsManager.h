@@ -7,7 +7,12 @@
 // Status emits StatusUpdate before the work goes on.
 //
 // Every member traps its own errors, reports them through mdlErrorHandling::ErrorReport under its own
-// name and returns its failure value. The databases and table recordsets are public: a caller may read
+// name and returns its failure value.
+//
+// Neither run leaves a half-made file under a final name: the mods database and the transformed database
+// are each built beside their final name ("<name>.building") in one transaction and renamed into place
+// only when complete, so an earlier file of that name stays as it was until then. Every file step goes
+// through mdlDatabase::Files(), the seam the maintenance operations use. The databases and table recordsets are public: a caller may read
 // them after a build (they stay open until the object goes or the next setup replaces them).
 #include "catalog_mods/ModsFileNames.h"
 
@@ -97,6 +102,10 @@ signals:
 
 private:
     void AppendStatus(const QString &text);
+    // Closes the built mods database, gives it its final name and opens it again under that name.
+    bool ModsDatabasePlace();
+    // After a failed run: closes `db` and removes the file it was building.
+    static void BuildingAbandon(DatabasePtr &db, QString &building);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;
     // A status line and the error dialog when the roles' files clash; true then.
@@ -109,6 +118,8 @@ private:
     QString originalDatabaseFilename_;
     QString transformedDatabaseFilename_;
     QString templateFilename_;
+    QString modsBuilding_;          // the mods database while it is built
+    QString transformedBuilding_;   // the transformed database while it is built
     QString status_;
     QString modsSummary_;
 };

@@ -1,12 +1,15 @@
 #include "database/Databases.h"
 
+#include "common/errors/AppError.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
 
@@ -183,9 +186,43 @@ QStringList CatalogScripts(const QString &dataFolder)
     return scripts;
 }
 
+QString SetAsideName(const QString &path, const QString &why)
+{
+    const QFileInfo info(path);
+    const QString stem = info.completeBaseName() + QLatin1Char('.') + why + QLatin1Char('-')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString name = info.dir().filePath(stem + suffix);
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = info.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + suffix);
+    return name;
+}
+
+namespace {
+
+// A file of zero bytes holds no database (unless a journal beside it can still restore one): it is
+// kept under another name, and the database is built afresh in its place.
+void EmptyFileSetAside(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != 0 || QFileInfo(path + QStringLiteral("-journal")).size() > 0)
+        return;
+    const QString aside = SetAsideName(path, QStringLiteral("empty"));
+    QFile file(path);
+    if (!file.rename(aside))
+        throw AppError(ErrorNumbers::PathFileAccess,
+                       QStringLiteral("The database file '%1' is empty and could not be set aside as '%2': %3")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), file.errorString()),
+                       QStringLiteral("DatabasesCreateMissing"));
+}
+
+} // namespace
+
 void DatabasesCreateMissing(const QString &dataFolder)
 {
     const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
+    EmptyFileSetAside(SystemsPath());
+    EmptyFileSetAside(MechPath());
     if (!QFileInfo::exists(SystemsPath()))
         dao::Database::Create(SystemsPath(), CatalogScripts(data));
     if (!QFileInfo::exists(MechPath()))

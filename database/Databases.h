@@ -89,9 +89,16 @@ void DatabasesOpen();
 void DatabasesClose();
 
 // First start: creates "systems.mdb" and "mech.mdb" in the program folder from the schema and seed
-// scripts when they are missing. A file that exists is left alone (opening it later reports what is
-// wrong with it). `dataFolder` holds schema/ and seed/ (default: DataFolder()).
+// scripts when they are missing. A file of zero bytes (with no journal beside it that could restore it)
+// counts as missing: it holds nothing, and is kept beside the new file under a dated name, never deleted.
+// Any other file that exists is left alone (opening it later reports what is wrong with it). Raises
+// AppError 75 when an empty file cannot be set aside. `dataFolder` holds schema/ and seed/ (default:
+// DataFolder()).
 void DatabasesCreateMissing(const QString &dataFolder = QString());
+
+// A name beside `path` for a file that is set aside rather than deleted: "mech.empty-20250114-093012.mdb"
+// for ("mech.mdb", "empty"), with "-2", "-3" ... added when that name is taken.
+QString SetAsideName(const QString &path, const QString &why);
 
 // The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql
 // of `dataFolder` (default: DataFolder()), each folder sorted by file name.

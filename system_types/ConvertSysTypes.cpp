@@ -4,6 +4,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
@@ -22,6 +23,8 @@ bool ConvertSysTypeToLongInt()
                                            mdlDatabase::CatalogConnect());
         win::DoEvents();
         auto types = catalog->OpenRecordset(QStringLiteral("SELECT * FROM SystemTypes"));
+        // Every type converts, or none does: a failure half way leaves the systems as they were.
+        dao::Transaction transaction(*catalog);
         for (; !types->Eof(); types->MoveNext()) {
             const QString name = dao::ToText(types->Get(QStringLiteral("SystemType")));
             const std::int32_t id = dao::ToLong(types->Get(QStringLiteral("SystemTypeID")));
@@ -32,6 +35,7 @@ bool ConvertSysTypeToLongInt()
                 notUpdated->AddName(name);
             }
         }
+        transaction.Commit();
         types->Close();
         catalog->Close();
         if (!notUpdated)

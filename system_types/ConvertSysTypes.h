@@ -6,7 +6,8 @@ namespace mdlDatabaseConvertFields {
 
 // True when every SystemTypes row was processed and the window was shown. An error (the catalog cannot
 // be opened, a row without a name or identifier, a failed statement) is reported under
-// "ConvertSysTypeToLongInt" and gives false; the statements run before it stay in effect.
+// "ConvertSysTypeToLongInt" and gives false; the updates run in one transaction, so then no system has
+// changed.
 bool ConvertSysTypeToLongInt();
 
 } // namespace mdlDatabaseConvertFields

@@ -6,11 +6,14 @@
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace mdlDatabase {
@@ -65,6 +68,42 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
     return true;
 }
 
+// Why the waiting new catalog can never be taken over (empty, damaged, not a catalog); empty when it
+// opens as a catalog. Another program holding the file is no such reason: that raises, and the file
+// waits for the next opening.
+QString NewCatalogUnusable(const QString &path)
+{
+    if (QFileInfo(path).size() == 0 && QFileInfo(path + QStringLiteral("-journal")).size() == 0)
+        return QStringLiteral("the file is empty.");
+    try {
+        auto db = dao::Database::Open(path, dao::OpenMode::Shared, false, CatalogConnect());
+        for (const char *table : {"Systems", "Motors", "Amps", "PeakCurves", "ContinuousCurves"}) {
+            if (!db->HasTable(QString::fromLatin1(table)))
+                return QStringLiteral("it is not a catalog (it has no table '%1').").arg(QString::fromLatin1(table));
+        }
+    } catch (const dao::DaoError &e) {
+        if (e.Number() == dao::Err::DatabaseDamaged)
+            return e.Description();
+        throw;
+    }
+    return {};
+}
+
+// Keeps a new catalog that can never be taken over under another name, so that it stops no start, and
+// tells the user what to do.
+void NewCatalogSetAside(const QString &path, const QString &reason, QString &stage)
+{
+    stage = QStringLiteral("Setting newsystems.mdb aside");
+    const QString aside = SetAsideName(path, QStringLiteral("damaged"));
+    Files().Rename(path, aside);
+    ui::MsgBox(QStringLiteral("The new catalog newsystems.mdb cannot replace the catalog: %1\r\n\r\n"
+                              "It was kept as %2, and the current catalog stays in use. To take the new catalog "
+                              "over, place a sound copy of it in the program folder as newsystems.mdb and start "
+                              "the program again.")
+                   .arg(reason, QDir::toNativeSeparators(aside)),
+               ui::Buttons::OK, QStringLiteral("New catalog set aside"), ui::Icon::Exclamation);
+}
+
 } // namespace
 
 bool DatabaseUpgradeCheck()
@@ -76,6 +115,11 @@ bool DatabaseUpgradeCheck()
     if (!QFileInfo(newSystems).isFile())
         return true;
     try {
+        stage = QStringLiteral("Checking newsystems.mdb");
+        if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
+            NewCatalogSetAside(newSystems, reason, stage);
+            return true;
+        }
         if (!CustomSystemsCopy(systems, newSystems, stage))
             return false;
         // Every connection is closed here: the files may be copied and renamed.

@@ -6,10 +6,13 @@
 // The files are never left without a catalog: the current catalog is copied to "oldsystems.mdb"
 // through a temporary file, then "newsystems.mdb" takes the name "systems.mdb" in one rename. When
 // any step fails, "systems.mdb" is the catalog it was before, "newsystems.mdb" still waits (the next
-// opening tries again), and the failure has been reported.
+// opening tries again), and the failure has been reported. A "newsystems.mdb" that can never be taken
+// over (empty, damaged, not a catalog) would stop every start: it is kept under a dated name instead
+// ("newsystems.damaged-<date>-<time>.mdb"), the user is told what to do, and the catalog stays in use.
 namespace mdlDatabase {
 
-// True when no new catalog waits or the replacement is complete; false after a failure (reported
+// True when no new catalog waits, the replacement is complete or the new catalog was set aside; false after
+// a failure (reported
 // as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own message). Every
 // handle on the catalogs must be closed when it is called; it leaves them closed.
 bool DatabaseUpgradeCheck();

@@ -5,9 +5,13 @@
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/StructureSteps.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Transaction.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <span>
 
 namespace mdlDatabase {
 namespace {
@@ -76,6 +80,34 @@ const FieldAddition kSystemTypeFlags[] = {
     {"StepSystemTypes", "logQTV", "BIT"},
 };
 
+// The tables without which a file is not one of ours. The check writes nothing into a file that lacks
+// one (an empty file, another program's database): it would turn it into a half-made catalog.
+const char *const kCatalogTables[] = {"Systems", "StepSystems", "Motors", "Amps", "SystemTypes", "StepSystemTypes"};
+const char *const kProjectsTables[] = {"Projects", "LeadScrews", "Profiles", "ProfilePoints"};
+
+void CoreTablesCheck(dao::Database &db, std::span<const char *const> tables)
+{
+    for (const char *table : tables) {
+        if (!db.HasTable(QString::fromLatin1(table)))
+            dao::Raise(dao::Err::TableNotFound,
+                       QStringLiteral("The file '%1' is not a database of this program: it has no table '%2'. It has "
+                                      "not been changed.")
+                           .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)));
+    }
+}
+
+// Runs a stage in one transaction: a stop or an error leaves the file as it was, and the whole stage
+// runs again at the next opening.
+template <class Stage>
+bool InOneTransaction(dao::Database &db, Stage stage)
+{
+    dao::Transaction transaction(db);
+    if (!stage())
+        return false;
+    transaction.Commit();
+    return true;
+}
+
 void ProcessEvents()
 {
     if (QCoreApplication::instance())
@@ -90,25 +122,32 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
     ProcessEvents();
 }
 
+bool CatalogStage(dao::Database &catalog)
+{
+    CreateWhenMissing(catalog, detail::ActuatorsTable());
+    CreateWhenMissing(catalog, detail::SlidesTable());
+    SlidesStructureCheck(catalog);      // a failure there is reported and the next opening tries again
+    CreateWhenMissing(catalog, detail::AltTempCurvesTable());
+    if (!detail::AddFields(catalog, kCatalogFields))
+        return false;
+    if (detail::ChangeWidth(catalog, kIndStd) == detail::WidthResult::Failed)
+        return false;
+    if (detail::ChangeWidth(catalog, kDriveType) == detail::WidthResult::Failed)
+        return false;
+    return detail::AddFields(catalog, kSystemTypeFlags);
+}
+
 // Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
 bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Database> &mech)
 {
     catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
-    CreateWhenMissing(*catalog, detail::ActuatorsTable());
-    CreateWhenMissing(*catalog, detail::SlidesTable());
-    SlidesStructureCheck(*catalog);     // a failure there is reported and the next opening tries again
-    CreateWhenMissing(*catalog, detail::AltTempCurvesTable());
-    if (!detail::AddFields(*catalog, kCatalogFields))
-        return false;
-    if (detail::ChangeWidth(*catalog, kIndStd) == detail::WidthResult::Failed)
-        return false;
-    if (detail::ChangeWidth(*catalog, kDriveType) == detail::WidthResult::Failed)
-        return false;
-    if (!detail::AddFields(*catalog, kSystemTypeFlags))
+    CoreTablesCheck(*catalog, kCatalogTables);
+    if (!InOneTransaction(*catalog, [&] { return CatalogStage(*catalog); }))
         return false;
 
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
-    return detail::ProjectsStructureCheck(*mech);
+    CoreTablesCheck(*mech, kProjectsTables);
+    return InOneTransaction(*mech, [&] { return detail::ProjectsStructureCheck(*mech); });
 }
 
 void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept

@@ -8,9 +8,11 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <map>
 
 namespace mdlCode {
 namespace {
@@ -29,6 +31,40 @@ void CheckWhole(const QString &path)
                        .arg(QDir::toNativeSeparators(path), verdict));
 }
 
+// The rows of every table, counted on the table's own pages.
+std::map<QString, qint64> RowCounts(const QString &path)
+{
+    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, mdlDatabase::CatalogConnect());
+    std::map<QString, qint64> rows;
+    for (const QString &table : db->TableNames()) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        auto count = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(dao::QuoteName(table)),
+                                       dao::RecordsetType::Snapshot);
+        rows[table] = count->Get(0).toLongLong();
+    }
+    return rows;
+}
+
+// The rebuilt copy holds every row of the catalog, table by table, or it does not replace it.
+void SameRowsCheck(const QString &catalog, const QString &rebuilt)
+{
+    const std::map<QString, qint64> in = RowCounts(catalog);
+    const std::map<QString, qint64> out = RowCounts(rebuilt);
+    for (const auto &[table, rows] : in) {
+        const auto copied = out.find(table);
+        const qint64 got = copied == out.end() ? 0 : copied->second;
+        if (got != rows)
+            dao::Raise(dao::Err::DatabaseDamaged,
+                       QStringLiteral("The rebuilt copy of '%1' holds %2 rows of table '%3' instead of %4. The "
+                                      "catalog has not been changed.")
+                           .arg(QDir::toNativeSeparators(catalog))
+                           .arg(got)
+                           .arg(table)
+                           .arg(rows));
+    }
+}
+
 } // namespace
 
 bool CatalogRepair()
@@ -43,6 +79,7 @@ bool CatalogRepair()
         mdlDatabase::RemoveQuietly(rebuilt);
         mdlDatabase::Files().Compact(catalog, rebuilt);
         CheckWhole(rebuilt);
+        SameRowsCheck(catalog, rebuilt);
         stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
         mdlDatabase::Files().Rename(rebuilt, catalog);
     } catch (const AppError &e) {

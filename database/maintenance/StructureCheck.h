@@ -8,10 +8,12 @@ namespace dao { class Database; }
 namespace mdlDatabase {
 
 // Catalog stage, then projects stage. Both files are held exclusively while it works and are closed
-// when it returns, so it must be called while no handle has them open. Yes when both stages ran to
-// their end; no after a stop. A failing field helper has already reported its error under its own
-// name; any other database error is reported once as "DatabaseStructureCheck". Changes made before a
-// stop stay, and the remaining steps run again at the next opening.
+// when it returns, so it must be called while no handle has them open. Each stage runs in one
+// transaction on its file, and only on a file that has the program's core tables (a file without them
+// is reported and not written). Yes when both stages ran to their end; no after a stop. A failing field
+// helper has already reported its error under its own name; any other database error is reported once
+// as "DatabaseStructureCheck". A stopped stage leaves its file as it was and runs again at the next
+// opening; a catalog stage that completed stays when the projects stage stops.
 bool DatabaseStructureCheck();
 
 // Adds the fields of `Slides` that an older catalog lacks; no at the first addition that fails

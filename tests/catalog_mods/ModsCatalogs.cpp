@@ -106,3 +106,9 @@ int ModsCatalogs::Count(const QString &path, const QString &table)
     auto db = dao::Database::Open(path);
     return db->OpenRecordset(table)->RecordCount();
 }
+
+QByteArray ModsCatalogs::Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}

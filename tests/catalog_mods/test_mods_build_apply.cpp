@@ -3,7 +3,9 @@
 #include "ModsCatalogs.h"
 
 #include "catalog_mods/QUARVModsManager.h"
+#include "common/errors/AppError.h"
 #include "common/errors/ErrorReportCapture.h"
+#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/TestDialogs.h"
@@ -180,8 +182,8 @@ TEST_F(ModsTest, AModsFileWithoutASystemRowLeavesTheTransformedRowInPlace)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "SystemTableApply");
     EXPECT_TRUE(mods.Status().endsWith("Applying mods to System table...ERROR!" + kCrLf));
-    mods.rsTransformed.reset();
-    EXPECT_EQ(ModsCatalogs::Count(cat.Tran(), "System"), 1);
+    EXPECT_FALSE(QFile::exists(cat.Tran())) << "no half-made catalog under the transformed name";
+    EXPECT_FALSE(QFile::exists(cat.Tran() + ".building"));
 }
 
 TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
@@ -224,9 +226,117 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, c.proc);
         EXPECT_TRUE(mods.Status().endsWith(QString::fromLatin1(c.statusEnd))) << mods.Status().toStdString();
-        if (QString::fromLatin1(c.name) == "column the mods table lacks") {
-            EXPECT_EQ(mods.tblFrictionsMods->RecordCount(), 0);  // no half-written row
+        // Nothing half-made stays under a final name or beside it.
+        for (const QString &file : {cat.Mods(), cat.Tran()}) {
+            EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+            EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
         }
+    }
+}
+
+// An earlier mods file and an earlier transformed catalog stay exactly as they were when a later run
+// fails half way: the new files are made beside them and take their names only when complete.
+TEST_F(ModsTest, ARunThatFailsHalfWayLeavesTheEarlierFilesAsTheyWere)
+{
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET strMName = 'm7' WHERE lngMotorID = 7");
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    ASSERT_TRUE(mods.ModsApply());
+    const QByteArray earlierMods = ModsCatalogs::Bytes(cat.Mods());
+    const QByteArray earlierTran = ModsCatalogs::Bytes(cat.Tran());
+
+    // Building fails at the Frictions (after Amps, AmpTypes and Densities are written).
+    ModsCatalogs::Execute(cat.New(), "ALTER TABLE Frictions ADD COLUMN  strExtra TEXT(10)");
+    ModsCatalogs::Execute(cat.New(), "UPDATE Frictions SET strExtra = 'x', strDesc = 'changed'");
+    ModsCatalogs::Execute(cat.New(), "UPDATE Amps SET strAmpName = 'changed' WHERE lngAmpID = 3");
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsBuild());
+    EXPECT_TRUE(ModsCatalogs::Bytes(cat.Mods()) == earlierMods);
+
+    // Applying fails at the Motors (after Amps and the others before it are written).
+    ModsCatalogs::Execute(cat.Mods(), "ALTER TABLE Motors ADD COLUMN  strExtra TEXT(10)");
+    ModsCatalogs::Execute(cat.Mods(), "UPDATE Motors SET strExtra = 'x'");
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsApply());
+    EXPECT_TRUE(mods.Status().endsWith("Applying mods to Motors table...ERROR!" + kCrLf)) << mods.Status().toStdString();
+    EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlierTran);
+
+    ASSERT_EQ(reports.size(), 2u);
+    for (const QString &file : {cat.Mods(), cat.Tran()})
+        EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
+}
+
+// The file steps of both runs go through the maintenance seam; a failure at any one of them leaves the
+// files of that run as they were.
+class CountingFileSteps : public mdlDatabase::FileSteps {
+public:
+    explicit CountingFileSteps(int failAt = 0) : failAt_(failAt) {}
+    void Remove(const QString &path) override
+    {
+        Step("Remove");
+        FileSteps::Remove(path);
+    }
+    void Copy(const QString &from, const QString &to) override
+    {
+        Step("Copy");
+        FileSteps::Copy(from, to);
+    }
+    void Rename(const QString &from, const QString &to) override
+    {
+        Step("Rename");
+        FileSteps::Rename(from, to);
+    }
+    QStringList steps;
+
+private:
+    void Step(const char *what)
+    {
+        steps << QString::fromLatin1(what);
+        if (steps.size() == failAt_)
+            throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("refused"));
+    }
+    int failAt_;
+};
+
+TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
+{
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET strMName = 'm7' WHERE lngMotorID = 7");
+    SetNames();
+    CountingFileSteps counting;
+    {
+        mdlDatabase::ScopedFileSteps scoped(counting);
+        ASSERT_TRUE(mods.ModsBuild());
+        ASSERT_TRUE(mods.ModsApply());
+    }
+    ASSERT_GE(counting.steps.size(), 4);
+
+    for (int failAt = 1; failAt <= counting.steps.size(); ++failAt) {
+        SCOPED_TRACE(QStringLiteral("step %1: %2").arg(failAt).arg(counting.steps[failAt - 1]).toStdString());
+        const QByteArray earlierMods = ModsCatalogs::Bytes(cat.Mods());
+        const QByteArray earlierTran = ModsCatalogs::Bytes(cat.Tran());
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> failures;
+        const bool tolerated = counting.steps[failAt - 1] == "Remove";    // a leftover that stays is harmless
+        if (!tolerated)
+            mdlErrorHandling::ExpectErrorReport(boxes, failures);
+        CountingFileSteps failing(failAt);
+        bool built = false;
+        bool applied = false;
+        {
+            mdlDatabase::ScopedFileSteps scoped(failing);
+            built = mods.ModsBuild();
+            applied = built && mods.ModsApply();
+        }
+        EXPECT_EQ(built && applied, tolerated);
+        EXPECT_EQ(failures.size(), tolerated ? 0u : 1u);
+        if (!built) {
+            EXPECT_TRUE(ModsCatalogs::Bytes(cat.Mods()) == earlierMods);
+        }
+        if (built && !applied) {
+            EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlierTran);
+        }
+        for (const QString &file : {cat.Mods(), cat.Tran()})
+            EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +189,40 @@ TEST(DatabasesCreateMissing, AFileThatExistsButIsDamagedIsLeftAlone)
     mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
     EXPECT_EQ(QFileInfo(folder.File("mech.mdb")).size(), 8192);
     EXPECT_EQ(ErrorOf([] { mdlDatabase::DatabasesOpen(); }), dao::Err::DatabaseDamaged);
+}
+
+// A file of zero bytes holds no database: it is kept under a dated name and the database built afresh in
+// its place, so the program starts instead of failing on (or writing into) an empty file. An empty file
+// with a journal beside it that can still restore it is left to the opening.
+TEST(DatabasesCreateMissing, AnEmptyFileIsKeptAsideAndTheDatabaseBuiltAfresh)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    const auto kept = [&](const char *stem) {
+        const QStringList files = QDir(folder.Path()).entryList(QDir::Files);
+        return files.filter(QRegularExpression(QStringLiteral("^%1\\.empty-\\d{8}-\\d{6}\\.mdb$").arg(stem)));
+    };
+    for (const char *name : {"systems.mdb", "mech.mdb"})
+        ASSERT_TRUE(QFile(folder.File(name)).resize(0));
+    {
+        QFile journal(folder.File("mech.mdb-journal"));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, 'j'));
+    }
+
+    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    ASSERT_EQ(kept("systems").size(), 1);
+    EXPECT_EQ(QFileInfo(folder.File(kept("systems")[0])).size(), 0);
+    EXPECT_GT(QFileInfo(folder.File("systems.mdb")).size(), 0);
+    EXPECT_TRUE(kept("mech").isEmpty()) << "a journal may still restore it";
+    EXPECT_EQ(QFileInfo(folder.File("mech.mdb")).size(), 0);
+
+    QFile::remove(folder.File("mech.mdb-journal"));
+    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    EXPECT_EQ(kept("mech").size(), 1);
+    mdlDatabase::DatabasesOpen();
+    EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
+    EXPECT_EQ(Databases().tblProjects->RecordCount(), 0);
+    mdlDatabase::DatabasesClose();
 }
 
 TEST(DatabasesOpen, TheCatalogConnectStringCarriesTheSetting)

@@ -76,7 +76,7 @@ TEST_F(ConvertTest, EveryNameMatchedShowsAnEmptyList)
     EXPECT_TRUE(listed.isEmpty());
 }
 
-TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialog)
+TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSystem)
 {
     AddType(1, "Servo");
     AddType(2, QVariant());
@@ -89,7 +89,7 @@ TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialog)
     EXPECT_FALSE(mdlDatabaseConvertFields::ConvertSysTypeToLongInt());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ConvertSysTypeToLongInt");
-    EXPECT_EQ(TypeIdOf(100).toInt(), 1);   // converted before the failure
+    EXPECT_FALSE(TypeIdOf(100).isValid());  // its update went back with the run
     EXPECT_FALSE(TypeIdOf(101).isValid());  // not reached
 }
 

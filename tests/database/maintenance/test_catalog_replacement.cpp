@@ -13,6 +13,7 @@
 #include "MaintenanceFiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,47 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
 
     ExpectReplaced();
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A new catalog that can never be taken over (empty, damaged, not a catalog) no longer stops every start:
+// it is kept under another name, the user is told what to do, and the current catalog stays in use.
+TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatalogStays)
+{
+    const QString projects = folder->File("projects.mdb");
+    maintenancetest::SchemaScript(maintenancetest::SchemaFile("mech.sql")).Build(projects);
+    const struct {
+        const char *what;
+        QByteArray content;
+        const char *says;
+    } cases[] = {
+        {"empty", QByteArray(), "the file is empty"},
+        {"not a database", QByteArray(8192, 'x'), "damaged"},
+        {"a projects database", Bytes(projects), "no table 'Systems'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        {
+            QFile file(NewSystems());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.content);
+        }
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].title, "New catalog set aside");
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(QString::fromLatin1(c.says))) << boxes.Shown()[0].text.toStdString();
+        const QStringList files = FolderFiles(folder->Path());
+        const QStringList aside = files.filter(QRegularExpression("^newsystems\\.damaged-\\d{8}-\\d{6}\\.mdb$"));
+        ASSERT_EQ(aside.size(), 1) << files.join(", ").toStdString();
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(aside[0]));
+        EXPECT_TRUE(Bytes(folder->File(aside[0])) == c.content);
+        EXPECT_FALSE(files.contains("newsystems.mdb"));
+        EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
+    }
 }
 
 // The opening runs the replacement before it opens the shared recordsets, which then see the new catalog.

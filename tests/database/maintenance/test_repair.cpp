@@ -135,6 +135,33 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
     }
 }
 
+// A rebuild step that loses a row: the check of the copy passes (the copy is a sound file), but it
+// does not hold what the catalog holds, so it never takes the catalog's place.
+class RowLosingCompact : public mdlDatabase::FileSteps {
+public:
+    void Compact(const QString &from, const QString &to) override
+    {
+        FileSteps::Compact(from, to);
+        auto copy = dao::Database::Open(to);
+        copy->Execute("DELETE FROM Systems WHERE SystemID = 7");
+    }
+};
+
+TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
+{
+    RowLosingCompact losing;
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    {
+        mdlDatabase::ScopedFileSteps scoped(losing);
+        EXPECT_FALSE(mdlCode::CatalogRepair());
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains("19 rows of table 'Systems' instead of 20"))
+        << reports[0].description.toStdString();
+    ExpectUnchanged();
+}
+
 // The two command-line words: the work is done, the databases are closed afterwards, and the exit
 // code says whether it succeeded.
 TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)

@@ -2,6 +2,7 @@
 #include "common/QStringPrint.h"
 #include "common/errors/ErrorReportCapture.h"
 #include "database/maintenance/StructureCheck.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
@@ -231,38 +232,39 @@ TEST_F(StructureCheck, PresentFilesKeepTheirStructureAndRows)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// A refused addition stops the whole check at that opening: what was done before stays, nothing after
-// it is attempted, and the files are closed.
-TEST_F(StructureCheck, RefusedAdditionStopsTheCheckAfterOneReport)
+// A file without the program's core tables (an empty file, another program's database) is reported and
+// not written into: the check would otherwise make it a half-built catalog.
+TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
 {
     struct Case {
         const char *name;
-        SchemaScript catalog;
-        SchemaScript projects;
-        std::function<void(const QString &systems, const QString &mech)> expect;
+        std::function<void(const QString &systems, const QString &mech)> arrange;
+        const char *says;
+        bool catalogStageRuns;
     };
     const Case cases[] = {
-        {"catalog without Systems", OldCatalog().DropTable("Systems"), OldProjects(),
-         [](const QString &systems, const QString &) {
-             EXPECT_EQ(FieldNames(systems, "Actuators"), kActuatorFields) << "additions before the stop stay";
-             EXPECT_FALSE(FieldNames(systems, "StepSystems").contains("logPush"));
-             EXPECT_FALSE(FieldNames(systems, "SystemTypes").contains("logQTV"));
-             dao::TableDef def;
-             EXPECT_EQ(FieldOf(systems, "Motors", "strIndStd", def)->Size, 10);
-         }},
-        {"projects without Profiles", SchemaScript(SchemaFile("systems.sql")), OldProjects().DropTable("Profiles"),
-         [](const QString &, const QString &mech) {
-             const QStringList fields = FieldNames(mech, "LeadScrews");
-             EXPECT_TRUE(fields.contains("FailSafeType"));
-             EXPECT_FALSE(fields.contains("StepVoltageFilterActive"));
-             dao::TableDef def;
-             EXPECT_EQ(FieldOf(mech, "LeadScrews", "VoltagesToShow", def)->Size, 15);
-         }},
+        {"catalog without Systems",
+         [](const QString &systems, const QString &) { OldCatalog().DropTable("Systems").Build(systems); },
+         "has no table 'Systems'", false},
+        {"catalog of zero bytes",
+         [](const QString &systems, const QString &) { QFile(systems).open(QIODevice::WriteOnly | QIODevice::Truncate); },
+         "has no table 'Systems'", false},
+        {"projects without Profiles",
+         [](const QString &systems, const QString &mech) {
+             OldCatalog().Build(systems);
+             QFile::remove(mech);
+             OldProjects().DropTable("Profiles").Build(mech);
+         },
+         "has no table 'Profiles'", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Install(&c.catalog, &c.projects);
-        const QStringList projectsBefore = Content(Mech());
+        QFile::remove(Systems());
+        QFile::remove(Mech());
+        SchemaScript(SchemaFile("mech.sql")).Build(Mech());
+        c.arrange(Systems(), Mech());
+        const QByteArray catalogBefore = maintenancetest::Bytes(Systems());
+        const QByteArray projectsBefore = maintenancetest::Bytes(Mech());
         ui::TestDialogs boxes;
         std::vector<mdlErrorHandling::ReportedError> reports;
         mdlErrorHandling::ExpectErrorReport(boxes, reports);
@@ -270,13 +272,63 @@ TEST_F(StructureCheck, RefusedAdditionStopsTheCheckAfterOneReport)
         EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
 
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].proc, "FieldAdd");
-        c.expect(Systems(), Mech());
-        if (QString::fromLatin1(c.name).startsWith("catalog")) {
-            EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech())), "") << "the projects stage does not run";
+        EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+        EXPECT_TRUE(reports[0].description.contains(c.says)) << reports[0].description.toStdString();
+        EXPECT_TRUE(maintenancetest::Bytes(Mech()) == projectsBefore);
+        if (c.catalogStageRuns) {
+            EXPECT_EQ(FieldNames(Systems(), "Actuators"), kActuatorFields) << "the catalog stage completed";
+        } else {
+            EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogBefore);
         }
         EXPECT_NO_THROW(dao::Database::Open(Systems(), dao::OpenMode::Exclusive));
         EXPECT_NO_THROW(dao::Database::Open(Mech(), dao::OpenMode::Exclusive));
+    }
+}
+
+// Each stage is one transaction: wherever the disk fills up during it, its file is as it was before or
+// fully upgraded, never half-way. A catalog stage that completed stays when the projects stage stops.
+TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
+{
+    fixtures::EngineFaults faults;
+    const SchemaScript catalog = OldCatalog();
+    const SchemaScript projects = OldProjects();
+    Install(&catalog, &projects);
+    AddValues();
+    const QStringList catalogBefore = Content(Systems());
+    const QStringList projectsBefore = Content(Mech());
+    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    const QStringList catalogAfter = Content(Systems());
+
+    for (const bool catalogFull : {true, false}) {
+        int failures = 0;
+        for (int writesLeft = 0; writesLeft < 100000; writesLeft += 1 + writesLeft / 3) {
+            SCOPED_TRACE(QStringLiteral("%1: the disk full after %2 writes")
+                             .arg(catalogFull ? "catalog" : "projects")
+                             .arg(writesLeft)
+                             .toStdString());
+            Install(&catalog, &projects);
+            AddValues();
+            bool done = false;
+            int reported = 0;
+            {
+                ui::ScriptedDialogs errors;     // each stop is reported in the error dialog, closed here
+                faults.DiskFullAtWrite(catalogFull ? Systems() : Mech(), writesLeft);
+                done = mdlDatabase::DatabaseStructureCheck();
+                faults.Clear();
+                reported = static_cast<int>(errors.Shown().size());
+            }
+            if (done)
+                break;
+            ++failures;
+            EXPECT_GE(reported, 1);
+            // A change cut off while the file was written is undone by the next opening for writing, as
+            // at the program's next start; only then is the file read.
+            dao::Database::Open(Systems());
+            dao::Database::Open(Mech());
+            EXPECT_EQ(ContentChanges(catalogFull ? catalogBefore : catalogAfter, Content(Systems())), "");
+            EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech())), "");
+        }
+        EXPECT_GT(failures, 3);
     }
 }
 
