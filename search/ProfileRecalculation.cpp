@@ -6,6 +6,7 @@
 #include "engineering/DriveRequirements.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "search/SearchChoices.h"
@@ -93,9 +94,12 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
     const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
     const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);
     StorePointTorques(*mechanism.points, torques);
+    // The regeneration figures and the points they were computed from are stored together or not at all.
+    dao::Transaction transaction(*d.dbMech);
     WriteMechanismRegeneration(ProfileRegeneration(mechanism.profile.Figures(torques), mechanism.profile.totalTime,
                                                    MotorWinding(motor), MotionKind::Rotary));
-    mechanism.points->Save();  // a failure is reported by Save and changes nothing
+    if (mechanism.points->Save())  // a failure is reported by Save
+        transaction.Commit();
 }
 
 void StepSystemProfileRecalculate(std::int32_t systemId)

@@ -22,6 +22,7 @@
 #include "mechanisms/parts/TooltipSwitch.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -374,23 +375,27 @@ void frmCoreRoll::FormSave()
         }
         table.Edit();
     }
+    // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
+    dao::Transaction transaction(*Databases().dbMech);
     PartRowEdit::Store(table, [&] {
         mdlCode::FormToRecord(table, this);
         table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
         table.Set(QStringLiteral("strCylinderType"), cylinderType_);
     });
-    cylinderId_ = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));
+    const std::int32_t savedId = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));
 
     const std::optional<PartLayout::Mode> mode = ChosenMode();
-    if (!mode || *mode == PartLayout::Mode::DirectEntry)
-        return;
-    // A calculated mode stores the total inertia as shown, in the shown unit.
-    JViewShow();
-    table.Edit();
-    PartRowEdit::Store(table, [&] {
-        table.Set(QStringLiteral("sngJ"), PartRowEdit::ShownNumber(lblJView_->text()));
-        table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
-    });
+    if (mode && *mode != PartLayout::Mode::DirectEntry) {
+        // A calculated mode stores the total inertia as shown, in the shown unit.
+        JViewShow();
+        table.Edit();
+        PartRowEdit::Store(table, [&] {
+            table.Set(QStringLiteral("sngJ"), PartRowEdit::ShownNumber(lblJView_->text()));
+            table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
+        });
+    }
+    transaction.Commit();
+    cylinderId_ = savedId;
 }
 
 void frmCoreRoll::cmdExit_Click()

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,11 +42,18 @@ const PreparedBox kBoxes[] = {
     {"txtPreparedByPhone", "txtPreparedForPhone", "Phone", "PreparedForPhone"},
 };
 
-// Page pictures that a preview run left behind in the program folder.
+// Page pictures that a preview run left behind in the program folder: only files named as the preview
+// names them ("pv", digits, "_" and digits when one second made several pages, ".tmp"). Without a program
+// folder nothing is ours to delete.
 void LeftoverPagePicturesDelete() {
-    QDir folder(Program().AppFolder.isEmpty() ? QDir::currentPath() : Program().AppFolder);
-    for (const QString &name : folder.entryList({QStringLiteral("pv*.tmp")}, QDir::Files))
-        QFile::remove(folder.filePath(name));
+    if (Program().AppFolder.isEmpty())
+        return;
+    static const QRegularExpression pagePicture(QStringLiteral("^pv\\d+(_\\d+)?\\.tmp$"));
+    const QDir folder(Program().AppFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("pv*.tmp")}, QDir::Files)) {
+        if (pagePicture.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
 #include "PartsFixture.h"
 #include "common/state/AppState.h"
+#include "common/errors/AppError.h"
 #include "database/Databases.h"
+#include "fixtures/EngineFaults.h"
 #include "mechanisms/parts/frmCoreRoll.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
@@ -163,6 +165,54 @@ TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
     EXPECT_TRUE(Shown(again.get(), "txtW"));
     EXPECT_EQ(Box(again.get(), "txtOD")->text(), "50.0");
     EXPECT_EQ(Box(again.get(), "txtEff")->text(), "95");
+}
+
+// The row and its shown total are one save: wherever the disk fills up during it, the file holds the row
+// as it was before or the whole new row, never the first update without the second.
+TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
+{
+    fixtures::EngineFaults faults;
+    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    Flags().NewMechanism = true;
+    Current().CurrentMechID = 7;
+    auto editor = Editor("Pinion");
+    editor->FormShow();
+    Option(editor.get(), 1)->setChecked(true);
+    Box(editor.get(), "txtW")->setText(QStringLiteral("10"));
+    Box(editor.get(), "txtOD")->setText(QStringLiteral("40"));
+    Box(editor.get(), "txtID")->setText(QStringLiteral("10"));
+    editor->FormSave();
+    const std::int32_t id = editor->CylinderID();
+    Flags().NewMechanism = false;
+    const auto stored = [id] {
+        mdlDatabase::DatabasesClose();
+        mdlDatabase::DatabasesOpen();
+        dao::Recordset &row = SeekRow(Databases().tblPinions, id);
+        return std::make_pair(row.Get("sngOD").toFloat(), row.Get("sngJ").toFloat());
+    };
+    const auto before = stored();
+
+    Box(editor.get(), "txtOD")->setText(QStringLiteral("50"));
+    int failures = 0;
+    for (int writesLeft = 0; writesLeft < 100; ++writesLeft) {
+        faults.DiskFullAtWrite(mdlDatabase::MechPath(), writesLeft);
+        bool saved = true;
+        try {
+            editor->FormSave();
+        } catch (const AppError &) {
+            saved = false;
+        }
+        faults.Clear();
+        if (saved)
+            break;
+        ++failures;
+        EXPECT_EQ(stored(), before) << "the disk full after " << writesLeft << " writes";
+        EXPECT_EQ(editor->CylinderID(), id);
+    }
+    EXPECT_GT(failures, 1);
+    const auto after = stored();
+    EXPECT_FLOAT_EQ(after.first, 50.0f);
+    EXPECT_NE(after.second, before.second);
 }
 
 TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMultipliesAgain)

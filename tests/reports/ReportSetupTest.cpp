@@ -1,6 +1,7 @@
 // The report setup dialog and the state it keeps for the run.
 #include "common/errors/ErrorReportCapture.h"
 #include "common/keyfilters/KeyFilterInstall.h"
+#include "common/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -11,6 +12,7 @@
 #include "reports/setup/frmReportSetup.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,43 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor) {
     }
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedByName")->maxLength(), 30);
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
+}
+
+// The dialog deletes the page pictures a preview left behind, and nothing else: only names the preview
+// gives, only in the program folder, and nothing at all without a program folder.
+TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted) {
+    const auto touch = [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    const struct {
+        const char *name;
+        bool deleted;
+    } files[] = {
+        {"pv1245.tmp", true},      {"pv1245_2.tmp", true},   {"pvreport.tmp", false}, {"pv12.tmp.bak", false},
+        {"PV12.TMP", false},       {"pv 12.tmp", false},     {"pv12_.tmp", false},    {"xpv12.tmp", false},
+    };
+    for (const auto &f : files)
+        touch(folder_.File(f.name));
+    {
+        frmReportSetup dialog;
+    }
+    for (const auto &f : files)
+        EXPECT_EQ(QFile::exists(folder_.File(f.name)), !f.deleted) << f.name;
+
+    // No program folder: the current folder is not the program's, and nothing in it is touched.
+    QTemporaryDir current;
+    touch(current.filePath("pv77.tmp"));
+    const QString previousFolder = Program().AppFolder;
+    const QString previousCurrent = QDir::currentPath();
+    Program().AppFolder.clear();
+    QDir::setCurrent(current.path());
+    {
+        frmReportSetup dialog;
+    }
+    QDir::setCurrent(previousCurrent);
+    Program().AppFolder = previousFolder;
+    EXPECT_TRUE(QFile::exists(current.filePath("pv77.tmp")));
 }
 
 TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject) {

@@ -2,6 +2,7 @@
 #include "SearchCatalogFixture.h"
 
 #include "common/errors/AppError.h"
+#include "fixtures/EngineFaults.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
@@ -200,6 +201,50 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
         EXPECT_EQ(points->Get(QStringLiteral("strTqRequiredUnits")).toString(), QStringLiteral("N-cm      "));
         points->MoveNext();
     }
+}
+
+// The regeneration figures and the point torques they come from are one save: wherever the disk fills up
+// during it, the file holds both as they were or both new, never the figures without their points.
+TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
+{
+    fixtures::EngineFaults faults;
+    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    const auto stored = [&] {
+        mdlDatabase::DatabasesClose();
+        mdlDatabase::DatabasesOpen();
+        MakeCurrent(mechId_);
+        QStringList torques;
+        auto points = Projects().OpenRecordset(QStringLiteral("SELECT sngTqRequired FROM ProfilePoints WHERE "
+                                                              "ProfileID = ? ORDER BY sngTime"),
+                                               dao::RecordsetType::Snapshot, {mechId_});
+        for (; !points->Eof(); points->MoveNext())
+            torques << points->Get(0).toString();
+        return std::make_pair(MechanismValue("sngWattsProfile").toString(), torques);
+    };
+    const auto before = stored();
+
+    int failures = 0;
+    for (int writesLeft = 0; writesLeft < 200; ++writesLeft) {
+        bool failed = false;
+        {
+            ui::ScriptedDialogs reported;   // a failed point save is reported in the error dialog, closed here
+            faults.DiskFullAtWrite(mdlDatabase::MechPath(), writesLeft);
+            try {
+                mdlCode::ServoSystemProfileRecalculate(1);
+            } catch (const AppError &) {
+                failed = true;
+            }
+            faults.Clear();
+            failed = failed || !reported.Shown().empty();
+        }
+        if (!failed)
+            break;
+        ++failures;
+        EXPECT_EQ(stored(), before) << "the disk full after " << writesLeft << " writes";
+    }
+    EXPECT_GT(failures, 1);
+    MakeCurrent(mechId_);
+    EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 45.0f, 1e-2f);
 }
 
 TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
