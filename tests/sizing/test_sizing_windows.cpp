@@ -6,6 +6,7 @@
 #include "common/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
+#include "search/SearchCode.h"
 #include "search/UnitCache.h"
 #include "search/sizing/ServoResults.h"
 #include "platform/shell/Desktop.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+#include <cmath>
 
 using Sizing::Session;
 
@@ -540,6 +543,42 @@ TEST_F(SizingSearch, SearchSummaryReport)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_TRUE(opened.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
+}
+
+TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
+{
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    window->cmdSearch_Click();
+    frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    const QStringList listed = [&] {
+        QTreeWidgetItem *row = Control<ColorListView>(*results, "lvResults")->topLevelItem(0);
+        return QStringList{row->text(1), row->text(2), row->text(3), row->text(4)};
+    }();
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    CloseResultsWindows();
+    window.reset();
+
+    // The program starts again: the databases are opened anew and nothing of the session is left.
+    mdlDatabase::DatabasesClose();
+    Sizing::ResetSession();
+    mdlDatabase::DatabasesOpen();
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+    Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    ASSERT_EQ(dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("SelectedSystem"))), 1);
+
+    QStringList detailed;
+    QString header;
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
+        header = Control<QLabel>(*details, "lblSelectedSystem")->text();
+        for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
+            detailed << QString::number(std::lround(Control<QLabel>(*details, margin)->text().toDouble()));
+    });
+    SearchCode::SearchDetailsShow(1, true, false);
+    EXPECT_EQ(header, QStringLiteral("System 1"));
+    EXPECT_EQ(detailed, listed);   // the same margins, the list's rounded to whole percent
 }
 
 TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
