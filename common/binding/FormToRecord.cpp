@@ -65,7 +65,7 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             if (!option->isChecked())
                 break;
             const int size = rs.Fields(field).Size();
-            rs.Set(field, size > 0 ? option->text().left(size) : option->text());
+            rs.Set(field, size > 0 ? dao::CutToWidth(option->text(), size) : option->text());
             break;
         }
         case binding::ControlKind::Other:

@@ -1,6 +1,7 @@
 #include "platform/pdf/HaruPdfWriter.h"
 
 #include "common/errors/AppError.h"
+#include "common/files/WholeFile.h"
 #include "platform/pdf/WinAnsiText.h"
 
 #include <QFile>
@@ -102,11 +103,17 @@ void HaruPdfWriter::SetCompression(bool compressed) {
 }
 
 void HaruPdfWriter::BeginDoc(const QString &path) {
+    // A path that cannot be written fails now, not after the whole report; an earlier document under that
+    // name stays as it is until EndDoc replaces it whole.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw AppError(ErrorNumbers::PathFileAccess,
                        QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
                        QStringLiteral("BeginDoc"));
+    file.close();
+    if (!existed)
+        file.remove();
     path_ = path;
     begun_ = true;
     ended_ = false;
@@ -126,12 +133,7 @@ void HaruPdfWriter::EndDoc() {
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
     HPDF_ReadFromStream(Doc(doc_), reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
     bytes.truncate(size);
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush())
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("Path/File access error: %1 (%2)").arg(path_, file.errorString()),
-                       QStringLiteral("EndDoc"));
+    files::WriteWholeFile(path_, bytes, QStringLiteral("EndDoc"));
     ended_ = true;
 }
 

@@ -35,8 +35,9 @@ public:
     virtual void SetMargins(double left, double top, double right, double bottom) = 0;  // in units
     virtual void SetCompression(bool compressed) = 0;               // page contents deflated
 
-    // Begins the document for `path`: the file is created at once (so a locked or unwritable
-    // path fails here, not at the end) and written completely by EndDoc.
+    // Begins the document for `path`: the path is tried for writing at once (so a locked or unwritable
+    // path fails here, not at the end); EndDoc writes the file whole (files::WriteWholeFile), so an earlier
+    // document of that name stays as it was until then, and also when writing fails.
     virtual void BeginDoc(const QString &path) = 0;
     // Ends an open page, gives a document without pages one empty page, and writes the file.
     virtual void EndDoc() = 0;

@@ -6,6 +6,7 @@
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
+#include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
@@ -48,7 +49,7 @@ bool Confirmed(const QString &question, const QString &title)
 
 QString CopyName(const QString &name)
 {
-    return (QStringLiteral("Copy of ") + name).left(projects::NameLength);
+    return dao::CutToWidth(QStringLiteral("Copy of ") + name, projects::NameLength);
 }
 
 // The progress window shown while a mechanism window loads.

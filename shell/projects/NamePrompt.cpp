@@ -1,6 +1,7 @@
 #include "shell/projects/NamePrompt.h"
 
 #include "common/texts/mdlInternational.h"
+#include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/projects/ProjectStore.h"
 
@@ -16,7 +17,7 @@ QString NameAsk(NameKind kind, const QString &defaultName)
     if (name.size() > NameLength) {
         ui::MsgBox(project ? LoadLanguageString(2573) : LoadLanguageString(2577), ui::Buttons::OK,
                    LoadLanguageString(2574), ui::Icon::Exclamation);
-        return name.left(NameLength);
+        return dao::CutToWidth(name, NameLength);
     }
     return name;
 }

@@ -4,6 +4,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/projects/RowCopy.h"
 
@@ -44,7 +45,7 @@ std::int32_t MechanismCopyRows(std::int32_t mechId, std::int32_t projectId, cons
     auto original = RowOf(MechanismsTable, QStringLiteral("Primary"), mechId);
     const std::int32_t newId =
         RowsCopy(Mech(), MechanismsTable, QStringLiteral("MechID"), mechId,
-                 {{QStringLiteral("ProjectID"), projectId}, {QStringLiteral("MechName"), name.left(NameLength)}})
+                 {{QStringLiteral("ProjectID"), projectId}, {QStringLiteral("MechName"), dao::CutToWidth(name, NameLength)}})
             .front();
     auto copy = RowOf(MechanismsTable, QStringLiteral("Primary"), newId);
     copy->Edit();
@@ -87,7 +88,7 @@ std::int32_t ProjectCreate(const QString &name)
     dao::Transaction tx(Mech());
     auto rs = Mech().OpenRecordset(ProjectsTable);
     rs->AddNew();
-    rs->Set(QStringLiteral("PROJECTNAME"), name.left(NameLength));
+    rs->Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength));
     rs->Update();
     rs->SetBookmark(rs->LastModified());
     const std::int32_t id = dao::ToLong(rs->Get(QStringLiteral("ProjectID")));
@@ -97,7 +98,7 @@ std::int32_t ProjectCreate(const QString &name)
 
 void ProjectRename(std::int32_t projectId, const QString &name)
 {
-    FieldWrite(ProjectsTable, projectId, QStringLiteral("PROJECTNAME"), name.left(NameLength));
+    FieldWrite(ProjectsTable, projectId, QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength));
 }
 
 QString ProjectName(std::int32_t projectId)
@@ -110,7 +111,7 @@ std::int32_t ProjectCopy(std::int32_t projectId, const QString &name)
     dao::Transaction tx(Mech());
     RowOf(ProjectsTable, QStringLiteral("Primary"), projectId);
     const std::int32_t newId = RowsCopy(Mech(), ProjectsTable, QStringLiteral("ProjectID"), projectId,
-                                        {{QStringLiteral("PROJECTNAME"), name.left(NameLength)}})
+                                        {{QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength)}})
                                    .front();
     for (std::int32_t mechId : MechanismsOf(projectId))
         MechanismCopyRows(mechId, newId, MechanismName(mechId));
@@ -136,18 +137,22 @@ QString ProjectNotes(std::int32_t projectId)
 
 void ProjectNotesSave(std::int32_t projectId, const QString &notes)
 {
-    const QString text = notes.left(NotesLength);
+    // Three columns of 250; a piece ends before a character that would not fit whole, so no column holds
+    // half of one.
+    QString rest = dao::CutToWidth(notes, NotesLength);
     auto rs = RowOf(ProjectsTable, QStringLiteral("Primary"), projectId);
     rs->Edit();
-    rs->Set(QStringLiteral("Notes1"), text.mid(0, 250));
-    rs->Set(QStringLiteral("Notes2"), text.mid(250, 250));
-    rs->Set(QStringLiteral("Notes3"), text.mid(500, 250));
+    for (const QString &column : {QStringLiteral("Notes1"), QStringLiteral("Notes2"), QStringLiteral("Notes3")}) {
+        const QString piece = dao::CutToWidth(rest, NotesLength / 3);
+        rs->Set(column, piece);
+        rest.remove(0, piece.size());
+    }
     rs->Update();
 }
 
 void MechanismRename(std::int32_t mechId, const QString &name)
 {
-    FieldWrite(MechanismsTable, mechId, QStringLiteral("MechName"), name.left(NameLength));
+    FieldWrite(MechanismsTable, mechId, QStringLiteral("MechName"), dao::CutToWidth(name, NameLength));
 }
 
 QString MechanismName(std::int32_t mechId)

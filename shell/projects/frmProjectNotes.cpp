@@ -1,5 +1,6 @@
 #include "shell/projects/frmProjectNotes.h"
 
+#include "platform/dao/Value.h"
 #include "shell/projects/OkCancelButtons.h"
 #include "shell/projects/ProjectStore.h"
 
@@ -22,7 +23,7 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
     const auto limit = [this, count] {
         QString text = txtNotes_->toPlainText();
         if (text.size() > projects::NotesLength) {
-            text.truncate(projects::NotesLength);
+            text = dao::CutToWidth(text, projects::NotesLength);
             const QSignalBlocker block(txtNotes_);
             txtNotes_->setPlainText(text);
             txtNotes_->moveCursor(QTextCursor::End);

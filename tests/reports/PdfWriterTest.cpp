@@ -1,5 +1,6 @@
 // The libharu writer: documents written to disk and read back.
 #include "common/errors/AppError.h"
+#include "fixtures/DiskLimit.h"
 #include "platform/pdf/HaruPdfWriter.h"
 #include "platform/pdf/WinAnsiText.h"
 
@@ -89,6 +90,30 @@ TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc) {
         EXPECT_EQ(e.Number(), ErrorNumbers::PathFileAccess);
     }
     EXPECT_FALSE(writer->IsBegun());
+}
+
+// A report that cannot be written whole (a full disk) is reported, and the earlier document of that name
+// stays as it was: neither BeginDoc nor a failed EndDoc empties it.
+TEST_F(PdfWriterTest, AReportThatCannotBeWrittenLeavesTheEarlierDocument) {
+    const QString path = PathOf("report.pdf");
+    const QByteArray earlier(5000, 'o');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    auto writer = NewInchWriter();
+    writer->BeginDoc(path);
+    EXPECT_EQ(Read(path), earlier);
+    writer->BeginPage();
+    writer->SetFont("Arial", 11, pdf::FontStyle::Regular);
+    writer->DrawText(1.0, 1.0, "A report longer than the room left on the disk");
+    {
+        fixtures::DiskLimit full(200);
+        EXPECT_THROW(writer->EndDoc(), AppError);
+    }
+    EXPECT_EQ(Read(path), earlier);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
 TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails) {

@@ -127,6 +127,25 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
     ASSERT_EQ(tree[2].mechanisms.size(), 2u);
 }
 
+// Names and notes are cut to their columns without splitting a character: the file never holds half of
+// one, and notes spread over three columns read back as they were typed.
+TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
+{
+    const QString smile = QString::fromUtf8("\U0001F600");     // two UTF-16 units
+    const QString name = QString(projects::NameLength - 1, u'a') + smile;
+    const std::int32_t project = projects::ProjectCreate(name);
+    EXPECT_EQ(projects::ProjectName(project), QString(projects::NameLength - 1, u'a'));
+    projects::ProjectRename(project, QStringLiteral("b") + name);
+    EXPECT_EQ(projects::ProjectName(project), QStringLiteral("b") + QString(projects::NameLength - 1, u'a'));
+
+    const QString notes = QString(249, u'n') + smile + QStringLiteral("second column") + smile;
+    projects::ProjectNotesSave(project, notes);
+    EXPECT_EQ(projects::ProjectNotes(project), notes);
+    const QVariantMap row = RowOf("Projects", "ProjectID", project);
+    for (const char *column : {"Notes1", "Notes2", "Notes3"})
+        EXPECT_TRUE(QStringView(row[column].toString()).isValidUtf16()) << column;
+}
+
 // What the projects file holds: the project names, read after the databases were opened again.
 QStringList ProjectNamesInFile()
 {
