@@ -2,12 +2,10 @@
 
 #include "charts/host/ChartLibraries.h"
 #include "common/errors/AppError.h"
+#include "common/files/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace curves {
 namespace {
@@ -16,24 +14,6 @@ ChartFactory &InstalledFactory()
 {
     static ChartFactory factory;
     return factory;
-}
-
-// Replaces path by the bytes in one rename of a file written beside it.
-void ReplaceFile(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".part");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason));
-    }
-    file.close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(path));
-    }
 }
 
 } // namespace
@@ -56,9 +36,6 @@ ScopedChartFactory::~ScopedChartFactory()
 
 void ChartPictureSave(Charts::ChartObject &chart, const QString &path)
 {
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists())
-        throw AppError(76, QStringLiteral("Path not found: %1").arg(target.absolutePath()));
     QTemporaryDir scratch;
     if (!scratch.isValid())
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: no temporary folder"));
@@ -68,7 +45,7 @@ void ChartPictureSave(Charts::ChartObject &chart, const QString &path)
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
-    ReplaceFile(target.absoluteFilePath(), file.readAll());
+    files::WriteWholeFile(path, file.readAll(), QStringLiteral("ChartPictureSave"));
     chart.Let(QStringLiteral("ImageFile"), path);
 }
 

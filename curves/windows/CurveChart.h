@@ -25,8 +25,9 @@ private:
     ChartFactory previous_;
 };
 
-// Writes the chart's present picture as a Windows bitmap to path through the chart's own GraphSave, into
-// a temporary file first, so a failed write leaves an earlier file of that name as it was. Raises AppError.
+// Writes the chart's present picture as a Windows bitmap to path: the chart's own GraphSave draws it into a
+// scratch file, and the file for the user is written whole (files::WriteWholeFile), so a failed write leaves
+// an earlier file of that name as it was. Raises AppError.
 void ChartPictureSave(Charts::ChartObject &chart, const QString &path);
 
 } // namespace curves
