@@ -1,8 +1,14 @@
 #include "curves/windows/CurveWindows.h"
 
+#include "curves/windows/frmGraphDatasetSettings.h"
+#include "curves/windows/frmGraphDatasetSystemsPick.h"
+#include "curves/windows/frmGraphFontSettings.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmLargeNTCurve.h"
+#include "curves/windows/frmNFActuatorCurveGenerate.h"
+#include "curves/windows/frmPerfCurveExport.h"
+#include "curves/windows/frmSecondarySystemSelect.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -22,4 +28,10 @@ void RegisterCurveWindows()
     Register<frmStepLargeNTCurve>("frmStepLargeNTCurve");
     Register<frmLargeNFCurve>("frmLargeNFCurve");
     Register<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve");
+    Register<frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
+    Register<frmPerfCurveExport>("frmPerfCurveExport");
+    Register<frmGraphDatasetSystemsPick>("frmGraphDatasetSystemsPick");
+    Register<frmSecondarySystemSelect>("frmSecondarySystemSelect");
+    Register<frmGraphFontSettings>("frmGraphFontSettings");
+    Register<frmGraphDatasetSettings>("frmGraphDatasetSettings");
 }

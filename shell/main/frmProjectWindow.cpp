@@ -220,9 +220,19 @@ void frmProjectWindow::AdminMenuBuild()
     });
     window("mnuAdminTestUnits", QStringLiteral("Test Units"), "frmUnitsTest", true);
     window("mnuAdminExportCurves", QStringLiteral("Export performance curves"), "frmPerfCurveExport", true);
-    window("mnuAdminActuatorCurves", QStringLiteral("Build Actuator Curves"), "frmNFActuatorCurveGenerate", false);
-    window("mnuAdminRodlessCurves", QStringLiteral("Build Rodless Curves"), "frmNFActuatorCurveGenerate", false);
-    window("mnuAdminSlideCurves", QStringLiteral("Build Slide Curves"), "frmNFActuatorCurveGenerate", false);
+    // The curve builder, modal, for the kind of curves each command builds.
+    const auto builder = [this](const char *name, const QString &caption, const char *generatingType) {
+        QAction *action = mnuAdmin_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        const QString type = QString::fromLatin1(generatingType);
+        connect(action, &QAction::triggered, this, [this, type, name] {
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this),
+                                    [&] { OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true, {{QStringLiteral("GeneratingType"), type}}); });
+        });
+    };
+    builder("mnuAdminActuatorCurves", QStringLiteral("Build Actuator Curves"), "ACTUATOR");
+    builder("mnuAdminRodlessCurves", QStringLiteral("Build Rodless Curves"), "RODLESS");
+    builder("mnuAdminSlideCurves", QStringLiteral("Build Slide Curves"), "SLIDES");
     window("mnuAdminSystemTypes", QStringLiteral("Maintain System Types"), "frmutil", false);
     QAction *systemTypes = mnuAdmin_->addAction(QStringLiteral("Update Systems Table"));
     systemTypes->setObjectName(QStringLiteral("cmdUpdateSystemsTable"));

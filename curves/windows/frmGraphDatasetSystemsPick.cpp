@@ -1,0 +1,124 @@
+#include "curves/windows/frmGraphDatasetSystemsPick.h"
+
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/errors/ErrorReport.h"
+#include "common/windows/FormCenter.h"
+#include "curves/windows/frmSecondarySystemSelect.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmGraphDatasetSystemsPick");
+constexpr int kTitleLabels[4] = {2, 3, 8, 9};
+
+// The export window's step family names its systems from StepSystems.
+QString SystemName(std::int32_t systemId)
+{
+    if (curves::ExportWindowObject().TypeToDisplay != 2)
+        return mdlCode::SystemNameFromID(systemId);
+    auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?"),
+                                                     dao::RecordsetType::Snapshot, {systemId});
+    return rows->Eof() ? QString() : dao::ValueOr(rows->Get(QStringLiteral("SystemName")), QString()).toString();
+}
+
+} // namespace
+
+frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("Dataset Systems Select"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *grid = new QGridLayout;
+    auto *column = new QLabel(QStringLiteral("System"), this);
+    column->setObjectName(QStringLiteral("Label1(4)"));
+    grid->addWidget(column, 0, 1);
+    for (int row = 0; row < 4; ++row) {
+        const int set = row + 3;
+        auto *title = new QLabel(QStringLiteral("Dataset %1").arg(set), this);
+        title->setObjectName(QStringLiteral("Label1(%1)").arg(kTitleLabels[row]));
+        names_[row] = new QLabel(QStringLiteral("N/A"), this);
+        names_[row]->setObjectName(QStringLiteral("lblDataset%1System").arg(set));
+        names_[row]->setMinimumWidth(300);
+        names_[row]->setFrameShape(QFrame::Panel);
+        names_[row]->setFrameShadow(QFrame::Sunken);
+        auto *find = new QPushButton(QStringLiteral("..."), this);
+        find->setObjectName(QStringLiteral("cmdDataset%1SystemFind").arg(set));
+        find->setAutoDefault(false);
+        auto *clear = new QPushButton(this);
+        clear->setObjectName(QStringLiteral("cmdDataset%1SystemClear").arg(set));
+        clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+        clear->setToolTip(QStringLiteral("Clear"));
+        clear->setAutoDefault(false);
+        grid->addWidget(title, row + 1, 0);
+        grid->addWidget(names_[row], row + 1, 1);
+        grid->addWidget(find, row + 1, 2);
+        grid->addWidget(clear, row + 1, 3);
+        connect(find, &QPushButton::clicked, this, [this, set] { SystemFind(set); });
+        connect(clear, &QPushButton::clicked, this, [this, set] { setDatasetSystemID(set, -1); });
+    }
+    auto *save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    save->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, [this] {
+        setCancelFlag(false);
+        chosen_ = true;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        setCancelFlag(true);
+        chosen_ = true;
+        reject();
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    mdlCode::FormCenter(this);
+}
+
+void frmGraphDatasetSystemsPick::closeEvent(QCloseEvent *event)
+{
+    if (!chosen_)
+        setCancelFlag(true); // the close box counts as Cancel
+    QDialog::closeEvent(event);
+}
+
+void frmGraphDatasetSystemsPick::setDatasetSystemID(int set, int id)
+{
+    mdlErrorHandling::Guard(QStringLiteral("Dataset%1SystemID").arg(set), [&] {
+        object().DatasetSystemIDs[set - 3] = id;
+        names_[set - 3]->setText(SystemName(id));
+    });
+}
+
+void frmGraphDatasetSystemsPick::SystemFind(int set)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdDataset%1SystemFind_Click").arg(set), this), [&] {
+        frmSecondarySystemSelect picker(this);
+        picker.setTypeToDisplay(curves::ExportWindowObject().TypeToDisplay);
+        picker.setSystemID(-1);
+        picker.setCancelFlag(true);
+        ui::ShowModal(&picker);
+        if (!picker.CancelFlag())
+            setDatasetSystemID(set, picker.SystemID());
+    });
+}

@@ -1,0 +1,659 @@
+#include "curves/windows/frmNFActuatorCurveGenerate.h"
+
+#include "common/binding/RecordBinding.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "curves/logic/CatalogLists.h"
+#include "curves/logic/CurveSets.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmNFActuatorCurveGenerate");
+
+struct ValueRow {
+    const char *caption;
+    const char *actuatorField;
+    const char *slideField;
+    const char *units;
+    bool number;
+};
+
+const ValueRow kValueRows[12] = {
+    {"Gear Ratio:", "sngRatio", "sngRatio", "", true},
+    {"Lead:", "sngLead", "sngLead", "mm/rev", true},
+    {"Mechanical speed limit:", "sngActuatorMaxSpeed", "sngSlideMaxSpeed", "mm/sec", true},
+    {"Friction torque:", "sngTqFrict", "sngTqFrict", "N-m", true},
+    {"Reducer efficiency:", "sngEffReducer", "sngEffReducer", "", true},
+    {"Thrust derating:", "sngThrustDerate", "sngThrustDerate", "", true},
+    {"25 km/1M inch load:", "sng25kmLoad", "sng25kmLoad", "N", true},
+    {"Torque coefficient:", "sngTqCoeff", "sngTqCoeff", "", true},
+    {"Torque exponent:", "sngTqExp", "sngTqExp", "", true},
+    {"Screw type:", "strScrewType", "strScrewType", "", false},
+    {"Max. Torque:", "sngMaxTorque", "sngMaxTorque", "N-m", true},
+    {"Thrust Limit:", "sngThrustLimit", "sngThrustLimit", "N", true},
+};
+
+QString ProcName(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+curves::FrameSpec Spec()
+{
+    curves::FrameSpec spec;
+    spec.linear = true;
+    spec.speedUnitsText = 2184;
+    spec.torqueUnitsText = 2185;
+    spec.graphText = 2180;
+    spec.menuText = 2186;
+    spec.saveBitmapText = 2187;
+    spec.printText = 2178;
+    spec.testSpeed = false;
+    spec.exitFocusAndEnter = false;
+    spec.resetBeforeDraw = false;
+    spec.axisClickAlwaysRedraws = true;
+    return spec;
+}
+
+void Message(const QString &text, const QString &title = settings::ApplicationTitle())
+{
+    ui::MsgBox(text, ui::Buttons::OK, title);
+}
+
+} // namespace
+
+frmNFActuatorCurveGenerate::frmNFActuatorCurveGenerate(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("Speed force curve"));
+    frame_ = new curves::CurveFrame(this, Spec());
+    Build();
+    Connect();
+    frame_->draw = [this] { PlotCurves(); };
+    frame_->print = [this] { curves::ChartPictureSave(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp")); };
+    frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
+    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+}
+
+frmNFActuatorCurveGenerate::~frmNFActuatorCurveGenerate()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+}
+
+curves::CurveWindowObject &frmNFActuatorCurveGenerate::object() const
+{
+    return curves::WindowObject(kWindow);
+}
+
+void frmNFActuatorCurveGenerate::Build()
+{
+    auto *selection = new QGridLayout;
+    const auto caption = [this](const QString &text) { return new QLabel(text, this); };
+    const auto combo = [this](const char *name) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setMinimumWidth(260);
+        return c;
+    };
+    const auto label = [this](const char *name, const char *text) {
+        auto *l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    cmbSystemType_ = combo("cmbSystemType");
+    cmbSystem_ = combo("cmbSystem");
+    cmbMatchingSystems_ = combo("cmbMatchingSystems");
+    lblMotorName_ = label("lblMotorName", "<MOTOR>");
+    lblAmpName_ = label("lblAmpName", "<AMP>");
+    lblActuatorName_ = label("lblActuatorName", "<ACTUATOR>");
+    selection->addWidget(caption(QStringLiteral("System type:")), 0, 0);
+    selection->addWidget(cmbSystemType_, 0, 1);
+    selection->addWidget(caption(QStringLiteral("System:")), 1, 0);
+    selection->addWidget(cmbSystem_, 1, 1);
+    selection->addWidget(caption(QStringLiteral("Matching system:")), 2, 0);
+    selection->addWidget(cmbMatchingSystems_, 2, 1);
+    selection->addWidget(caption(QStringLiteral("Motor:")), 0, 2);
+    selection->addWidget(lblMotorName_, 0, 3);
+    selection->addWidget(caption(QStringLiteral("Amp:")), 1, 2);
+    selection->addWidget(lblAmpName_, 1, 3);
+    selection->addWidget(caption(QStringLiteral("Actuator:")), 2, 2);
+    selection->addWidget(lblActuatorName_, 2, 3);
+    selection->setColumnStretch(3, 1);
+    frame_->MainLayout()->insertLayout(0, selection);
+
+    auto *values = new QGridLayout;
+    for (int i = 0; i < 12; ++i) {
+        const ValueRow &row = kValueRows[i];
+        values->addWidget(caption(QString::fromLatin1(row.caption)), i, 0, Qt::AlignRight);
+        auto *value = new QLabel(i == 9 ? QStringLiteral("<>") : QString(), this);
+        value->setObjectName(QStringLiteral("lblValue(%1)").arg(i));
+        SetTag(value, QStringLiteral("ActuatorField=%1;SlideField=%2;%3")
+                          .arg(QString::fromLatin1(row.actuatorField), QString::fromLatin1(row.slideField),
+                               row.number ? QStringLiteral("Format=#0.00;") : QString()));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(60);
+        lblValue_[i] = value;
+        values->addWidget(value, i, 1);
+        values->addWidget(caption(QString::fromLatin1(row.units)), i, 2);
+    }
+    values->addWidget(caption(QStringLiteral("Screw efficiency:")), 12, 0, Qt::AlignRight);
+    lblScrewEff_ = label("lblScrewEff", "");
+    lblScrewEff_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    values->addWidget(lblScrewEff_, 12, 1);
+    values->setRowStretch(13, 1);
+    frame_->ChartRow()->addLayout(values);
+
+    auto *views = new QVBoxLayout;
+    const char *viewTexts[3] = {"Plot base curve", "Plot derated curve", "Plot resultant curve"};
+    for (int i = 0; i < 3; ++i) {
+        optCurve_[i] = new QRadioButton(QString::fromLatin1(viewTexts[i]), this);
+        optCurve_[i]->setObjectName(QStringLiteral("optCurve(%1)").arg(i));
+        views->addWidget(optCurve_[i]);
+    }
+    optCurve_[0]->setChecked(true);
+    views->addStretch(1);
+    frame_->BottomRow()->insertLayout(frame_->BottomRow()->count() - 2, views);
+
+    const auto button = [this](const char *name, const char *text) {
+        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        return b;
+    };
+    cmdSaveResultant_ = button("cmdSaveResultant", "Save Curve");
+    cmdSaveAllCurves_ = button("cmdSaveAllCurves", "Save *ALL* Curves");
+    cmdStop_ = button("cmdStop", "Stop");
+    auto *command1 = new QPushButton(QStringLiteral("Command1"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->hide();
+    connect(command1, &QPushButton::clicked, this, [this] { CurvesGenerate(); });
+    frame_->ButtonColumn()->insertWidget(0, cmdStop_);
+    frame_->ButtonColumn()->insertWidget(0, cmdSaveAllCurves_);
+    frame_->ButtonColumn()->insertWidget(0, cmdSaveResultant_);
+}
+
+void frmNFActuatorCurveGenerate::Connect()
+{
+    connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
+            if (index >= 0)
+                setSystemTypeID(cmbSystemType_->itemData(index).toInt());
+        });
+    });
+    connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
+            if (index >= 0)
+                setSystemID(cmbSystem_->itemData(index).toInt());
+        });
+    });
+    connect(cmbMatchingSystems_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbMatchingSystems_Click"), this), [&] {
+            if (index >= 0)
+                setMatchingSystemID(cmbMatchingSystems_->itemData(index).toInt());
+        });
+    });
+    for (QRadioButton *option : optCurve_)
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optCurve_Click"), this), [this] {
+                const bool resultant = optCurve_[2]->isChecked();
+                cmdSaveResultant_->setEnabled(resultant);
+                cmdSaveAllCurves_->setEnabled(resultant && !savingAll_);
+                PlotCurves();
+            });
+        });
+    connect(cmdSaveResultant_, &QPushButton::clicked, this, [this] { ResultantCurveSave(); });
+    connect(cmdSaveAllCurves_, &QPushButton::clicked, this, [this] { AllCurvesSave(); });
+    connect(cmdStop_, &QPushButton::clicked, this, [this] { setStopGeneration(true); });
+}
+
+void frmNFActuatorCurveGenerate::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        using namespace curves;
+        mdlInternational::FormCaptionsLoad(this);
+        Charts::ChartObject &chart = frame_->Chart();
+        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
+        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
+        SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
+        SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
+        SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);
+        frame_->UnitListsLoad();
+        frame_->SpeedXFromSetting();
+        object().logLoaded = true;
+    });
+}
+
+void frmNFActuatorCurveGenerate::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (loaded_)
+        return;
+    Load();
+    SystemTypesFill();
+}
+
+void frmNFActuatorCurveGenerate::closeEvent(QCloseEvent *event)
+{
+    if (savingAll_)
+        setStopGeneration(true);
+    object().logLoaded = false;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    event->accept();
+}
+
+void frmNFActuatorCurveGenerate::setGeneratingType(const QString &type)
+{
+    generatingType_ = type;
+    if (type == curves::kGeneratingActuator)
+        setWindowTitle(QStringLiteral("GENERATING ELECTRIC CYLINDER CURVES"));
+    else if (type == curves::kGeneratingRodless)
+        setWindowTitle(QStringLiteral("GENERATING RODLESS ACTUATOR CURVES"));
+    else if (type == curves::kGeneratingSlides)
+        setWindowTitle(QStringLiteral("GENERATING PRECISION SLIDE CURVES"));
+    else
+        setWindowTitle(QStringLiteral("ERROR - NO GENERATING TYPE SET"));
+}
+
+bool frmNFActuatorCurveGenerate::SystemTypesFill()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SystemTypesFill in ") + kWindow, [this] {
+        {
+            const QSignalBlocker quiet(cmbSystemType_);
+            cmbSystemType_->clear();
+            if (!curves::SystemTypesExist(false))
+                return;
+            for (const curves::ListEntry &entry : curves::GeneratingSystemTypes(generatingType_, Flags().LanguageOffset))
+                cmbSystemType_->addItem(entry.text, entry.id);
+            cmbSystemType_->setCurrentIndex(-1);
+        }
+        if (cmbSystemType_->count() == 0) {
+            setSystemTypeID(-1);
+            const QSignalBlocker quiet(cmbSystem_);
+            cmbSystem_->clear();
+            return;
+        }
+        cmbSystemType_->setCurrentIndex(0); // its click lists the type's systems
+    });
+}
+
+void frmNFActuatorCurveGenerate::setSystemTypeID(int id)
+{
+    if (systemTypeBusy_)
+        return;
+    systemTypeBusy_ = true;
+    mdlErrorHandling::Guard(ProcName("SystemTypeID"), [&] {
+        systemTypeId_ = id;
+        SystemsList();
+    });
+    systemTypeBusy_ = false;
+}
+
+bool frmNFActuatorCurveGenerate::SystemsList()
+{
+    return mdlErrorHandling::Guard(ProcName("SystemsList"), [this] {
+        {
+            const QSignalBlocker quiet(cmbSystem_);
+            cmbSystem_->clear();
+            for (const curves::ListEntry &entry : curves::SystemsOfType(systemTypeId_, false))
+                cmbSystem_->addItem(curves::LanguagePiece(entry.text, Flags().LanguageOffset), entry.id);
+            cmbSystem_->setCurrentIndex(-1);
+        }
+        const QSignalBlocker quiet(cmbMatchingSystems_);
+        cmbMatchingSystems_->clear();
+    });
+}
+
+void frmNFActuatorCurveGenerate::setSystemID(int id)
+{
+    if (systemBusy_)
+        return;
+    systemBusy_ = true;
+    mdlErrorHandling::Guard(ProcName("SystemID"), [&] {
+        systemId_ = id;
+        dao::Recordset &systems = *Databases().tblSystems;
+        systems.SetIndex(QStringLiteral("Primary"));
+        systems.Seek(QStringLiteral("="), {id});
+        const auto idOf = [&](const char *field) {
+            return systems.NoMatch() ? -1 : dao::ToLong(dao::ValueOr(systems.Get(QString::fromLatin1(field)), -1));
+        };
+        const int motor = idOf("MotorID"), amp = idOf("AmpID"), actuator = idOf("lngActuatorID"), slide = idOf("lngSlideID");
+        setMotorID(motor);
+        setAmpID(amp);
+        if (generatingType_ == curves::kGeneratingActuator)
+            setActuatorID(actuator);
+        else
+            setSlideID(slide);
+        MatchingSystemsList();
+        if (cmbMatchingSystems_->count() > 1)
+            Message(QStringLiteral("More than one matching system found for: ") + cmbSystem_->currentText() +
+                        QStringLiteral(".\r\nCurve has been generated, but you should manually generate a curve for this "
+                                       "system to verify."),
+                    QStringLiteral("Multiple matching systems"));
+    });
+    systemBusy_ = false;
+}
+
+void frmNFActuatorCurveGenerate::setMotorID(int id)
+{
+    motorId_ = id;
+    mdlErrorHandling::Guard(ProcName("MotorID"), [&] {
+        dao::Recordset &motors = *Databases().tblMotors;
+        motors.SetIndex(QStringLiteral("MotorID"));
+        motors.Seek(QStringLiteral("="), {id});
+        lblMotorName_->setText(motors.NoMatch() ? QStringLiteral("Motor not found.")
+                                                : dao::ValueOr(motors.Get(QStringLiteral("strMName")), QString()).toString());
+    });
+}
+
+void frmNFActuatorCurveGenerate::setAmpID(int id)
+{
+    ampId_ = id;
+    mdlErrorHandling::Guard(ProcName("AmpID"), [&] {
+        dao::Recordset &amps = *Databases().tblAmps;
+        amps.SetIndex(QStringLiteral("AmpID"));
+        amps.Seek(QStringLiteral("="), {id});
+        lblAmpName_->setText(amps.NoMatch() ? QStringLiteral("Amp not found.")
+                                            : dao::ValueOr(amps.Get(QStringLiteral("strAmpName")), QString()).toString());
+    });
+}
+
+void frmNFActuatorCurveGenerate::ScrewEfficiencyShow(dao::Recordset &row, bool useTypeDefault)
+{
+    float efficiency = 0;
+    const dao::Value stored = row.Get(QStringLiteral("sngEffScrew"));
+    if (!dao::IsNull(stored))
+        efficiency = dao::ToSingle(stored);
+    else if (useTypeDefault)
+        efficiency = curves::DefaultScrewEfficiency(lblValue_[9]->text());
+    lblScrewEff_->setText(NumberFormat::Picture(efficiency, QStringLiteral("#0.00")));
+}
+
+void frmNFActuatorCurveGenerate::setActuatorID(int id)
+{
+    actuatorId_ = id;
+    mdlErrorHandling::Guard(ProcName("ActuatorID"), [&] {
+        dao::Recordset &actuators = *Databases().tblActuators;
+        actuators.SetIndex(QStringLiteral("lngActuatorID"));
+        actuators.Seek(QStringLiteral("="), {id});
+        if (actuators.NoMatch()) {
+            lblActuatorName_->setText(QStringLiteral("Actuator not found."));
+            return;
+        }
+        lblActuatorName_->setText(dao::ValueOr(actuators.Get(QStringLiteral("strModelNumber")), QString()).toString());
+        mdlCode::RecordToForm(actuators, this, QStringLiteral("ActuatorField"));
+        ScrewEfficiencyShow(actuators, true);
+    });
+}
+
+void frmNFActuatorCurveGenerate::setSlideID(int id)
+{
+    slideId_ = id;
+    mdlErrorHandling::Guard(ProcName("SlideID"), [&] {
+        dao::Recordset &slides = *Databases().tblSlides;
+        slides.SetIndex(QStringLiteral("lngSlideID"));
+        slides.Seek(QStringLiteral("="), {id});
+        if (slides.NoMatch()) {
+            lblActuatorName_->setText(QStringLiteral("Slides not found."));
+            return;
+        }
+        lblActuatorName_->setText(dao::ValueOr(slides.Get(QStringLiteral("strModelNumber")), QString()).toString());
+        mdlCode::RecordToForm(slides, this, QStringLiteral("SlideField"));
+        ScrewEfficiencyShow(slides, true);
+    });
+}
+
+bool frmNFActuatorCurveGenerate::MatchingSystemsList()
+{
+    return mdlErrorHandling::Guard(ProcName("MatchingSystemsList"), [this] {
+        {
+            const QSignalBlocker quiet(cmbMatchingSystems_);
+            cmbMatchingSystems_->clear();
+            const std::vector<curves::ListEntry> matching = curves::MatchingSystems(motorId_, ampId_);
+            if (matching.empty())
+                cmbMatchingSystems_->addItem(QStringLiteral("<No Match Found>"), -1);
+            for (const curves::ListEntry &entry : matching)
+                cmbMatchingSystems_->addItem(entry.text, entry.id);
+            cmbMatchingSystems_->setCurrentIndex(-1);
+        }
+        cmbMatchingSystems_->setCurrentIndex(0); // its click builds and draws
+    });
+}
+
+void frmNFActuatorCurveGenerate::setMatchingSystemID(int id)
+{
+    if (matchingBusy_)
+        return;
+    matchingBusy_ = true;
+    mdlErrorHandling::Guard(ProcName("MatchingSystemID"), [&] {
+        matchingSystemId_ = id;
+        const int index = cmbMatchingSystems_->findData(id);
+        if (index >= 0)
+            cmbMatchingSystems_->setCurrentIndex(index);
+        CurvesGenerate();
+        PlotCurves();
+    });
+    matchingBusy_ = false;
+}
+
+bool frmNFActuatorCurveGenerate::CurvesGenerate()
+{
+    const bool built = mdlErrorHandling::Guard(ProcName("CurvesGenerate"), [this] {
+        curves_ = curves::GenerateBuilderCurves(matchingSystemId_, curves::ReadScrewData(generatingType_));
+        curvesBuiltFor_ = systemId_;
+    });
+    if (!built)
+        curvesBuiltFor_ = -1; // what the window holds belongs to an earlier system
+    return built;
+}
+
+void frmNFActuatorCurveGenerate::Titles()
+{
+    Charts::ChartObject &chart = frame_->Chart();
+    const QString su = frame_->SpeedUnitText().trimmed();
+    const QString fu = frame_->ForceUnitText().trimmed();
+    if (frame_->SpeedX()) {
+        chart.Let(QStringLiteral("BottomTitle"), QStringLiteral("Speed (") + su + QStringLiteral(")"));
+        chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Thrust"));
+        chart.Let(QStringLiteral("LeftUnits"), fu);
+    } else {
+        chart.Let(QStringLiteral("BottomTitle"), QStringLiteral("Thrust (") + fu + QStringLiteral(")"));
+        chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+        chart.Let(QStringLiteral("LeftUnits"), su);
+    }
+}
+
+bool frmNFActuatorCurveGenerate::PlotCurves()
+{
+    if (cmbMatchingSystems_->currentIndex() < 0)
+        return false;
+    mdlErrorHandling::Guard(ProcName("PlotCurves"), [this] {
+        frame_->Chart().Call(QStringLiteral("DataReset"));
+        if (optCurve_[0]->isChecked())
+            PlotBaseCurve();
+        else if (optCurve_[1]->isChecked())
+            PlotDeratedCurve();
+        else
+            PlotResultantCurve();
+    });
+    return true;
+}
+
+bool frmNFActuatorCurveGenerate::PlotBaseCurve()
+{
+    return mdlErrorHandling::Guard(ProcName("PlotBaseCurve"), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Let(QStringLiteral("GridVisible"), true);
+        chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
+        Titles();
+        const int count = std::max(curves_.baseContinuous.Count(), curves_.basePeak.Count());
+        for (PerfCurve *curve : {&curves_.baseContinuous, &curves_.basePeak}) {
+            if (curve->Count() == 0)
+                continue; // no matching curve: nothing of it to draw
+            PadCurve(*curve, count);
+            SendCurve(*curve, frame_->SpeedUnitText(), frame_->ForceUnitText(), frame_->SpeedX(), chart);
+        }
+        chart.Call(QStringLiteral("GraphDraw"));
+    });
+}
+
+bool frmNFActuatorCurveGenerate::PlotDeratedCurve()
+{
+    return mdlErrorHandling::Guard(ProcName("PlotDeratedCurve"), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(6));
+        Titles();
+        const auto legend = [&](std::int16_t set, std::int32_t color, const char *text) {
+            chart.Let(QStringLiteral("ThisSet"), set);
+            chart.Let(QStringLiteral("ColorData"), color);
+            chart.Let(QStringLiteral("LegendText"), QString::fromLatin1(text));
+        };
+        legend(3, Colors::Green, "Torque Limit");
+        legend(4, Colors::Black, "Thrust Limit");
+        legend(5, Colors::Black, "Max. Speed");
+        legend(6, Colors::GrayText, "25 km Limit");
+        // Handed over in the order 1, 2, 3, 5, 6, 4, all at the largest count.
+        PerfCurve *order[] = {&curves_.deratedContinuous, &curves_.deratedPeak, &curves_.torqueLimit,
+                              &curves_.maxSpeedLimit,     &curves_.km25Limit,   &curves_.thrustLimit};
+        int count = 0;
+        for (PerfCurve *curve : order)
+            count = std::max(count, curve->Count());
+        for (PerfCurve *curve : order) {
+            if (curve->Count() == 0)
+                continue;
+            PadCurve(*curve, count);
+            SendCurve(*curve, frame_->SpeedUnitText(), frame_->ForceUnitText(), frame_->SpeedX(), chart);
+        }
+        chart.Call(QStringLiteral("GraphDraw"));
+    });
+}
+
+bool frmNFActuatorCurveGenerate::PlotResultantCurve()
+{
+    return mdlErrorHandling::Guard(ProcName("PlotResultantCurve"), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
+        chart.Call(QStringLiteral("GraphClear"));
+        Titles();
+        // The saved curves are never padded: the shorter one is drawn repeating its last point.
+        const int count = std::max(curves_.resultantContinuous.Count(), curves_.resultantPeak.Count());
+        for (PerfCurve *curve : {&curves_.resultantContinuous, &curves_.resultantPeak})
+            SendCurveOver(*curve, frame_->SpeedUnitText(), frame_->ForceUnitText(), frame_->SpeedX(), count, chart);
+        chart.Call(QStringLiteral("GraphDraw"));
+    });
+}
+
+bool frmNFActuatorCurveGenerate::ResultantBuiltForSystem() const
+{
+    return curvesBuiltFor_ == systemId_ && systemId_ != -1 && curves_.resultantContinuous.Count() > 0 &&
+           curves_.resultantPeak.Count() > 0;
+}
+
+bool frmNFActuatorCurveGenerate::ResultantCurveSave()
+{
+    bool saved = false;
+    mdlErrorHandling::Guard(ProcName("ResultantCurveSave"), [&] {
+        if (!ResultantBuiltForSystem()) {
+            Message(QStringLiteral("No curve has been built for this system (no matching system, or the build "
+                                   "failed): nothing was saved."));
+            return;
+        }
+        saved = curves::SaveResultantCurves(curves_, systemId_);
+    });
+    return saved;
+}
+
+void frmNFActuatorCurveGenerate::Wait(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool frmNFActuatorCurveGenerate::AllCurvesSave()
+{
+    if (savingAll_)
+        return false;
+    savingAll_ = true;
+    cmdSaveAllCurves_->setEnabled(false);
+    bool completed = false;
+    mdlErrorHandling::Guard(ProcName("AllCurvesSave"), [&] {
+        cmdStop_->setEnabled(true);
+        setStopGeneration(false);
+        QStringList skipped;
+        const auto stopped = [this] {
+            if (!stopGeneration_)
+                return false;
+            Message(QStringLiteral("Curve generation stopped."));
+            return true;
+        };
+        for (int type = 0; type < cmbSystemType_->count(); ++type) {
+            cmbSystemType_->setCurrentIndex(type);
+            if (cmbSystemType_->currentIndex() == type && systemTypeId_ != cmbSystemType_->itemData(type).toInt())
+                setSystemTypeID(cmbSystemType_->itemData(type).toInt());
+            cmbSystemType_->repaint();
+            win::DoEvents();
+            if (stopped())
+                return;
+            for (int system = 0; system < cmbSystem_->count(); ++system) {
+                cmbSystem_->setCurrentIndex(system);
+                cmbSystem_->repaint();
+                win::DoEvents();
+                Wait(pauseMs_);
+                win::DoEvents();
+                if (stopped())
+                    return;
+                if (!ResultantBuiltForSystem()) {
+                    skipped << cmbSystem_->itemText(system);
+                    continue;
+                }
+                if (!ResultantCurveSave()) {
+                    Message(QStringLiteral("System curve failed: ") + cmbSystem_->itemText(system) + QStringLiteral("."));
+                    return;
+                }
+            }
+        }
+        Message(skipped.isEmpty() ? QStringLiteral("Complete.")
+                                  : QStringLiteral("Complete.\r\nNot saved (no curve could be built): ") +
+                                        skipped.join(QStringLiteral(", ")) + QStringLiteral("."));
+        completed = true;
+    });
+    savingAll_ = false;
+    cmdSaveAllCurves_->setEnabled(optCurve_[2]->isChecked());
+    return completed;
+}

@@ -1,0 +1,775 @@
+#include "curves/windows/frmPerfCurveExport.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/keyfilters/KeyFilterInstall.h"
+#include "common/lists/ListHelpers.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "common/tags/TagValue.h"
+#include "common/units/DefaultUnits.h"
+#include "common/units/UnitLists.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/TextSelect.h"
+#include "curves/logic/CatalogLists.h"
+#include "curves/logic/CurveSets.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
+#include "curves/windows/frmGraphDatasetSettings.h"
+#include "curves/windows/frmGraphDatasetSystemsPick.h"
+#include "curves/windows/frmGraphFontSettings.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmPerfCurveExport");
+
+curves::FrameSpec Spec()
+{
+    curves::FrameSpec spec;
+    spec.speedUnitsText = 2184;
+    spec.torqueUnitsText = 0;
+    spec.menuText = 2186;
+    spec.saveBitmapText = 2187;
+    spec.testSpeed = false;
+    spec.graphAllCurves = false;
+    spec.exitFocusAndEnter = false;
+    spec.resetBeforeDraw = false;
+    spec.axisClickAlwaysRedraws = true;
+    spec.forceListName = QStringLiteral("cmbForceDisplayUnits");
+    return spec;
+}
+
+QString Trimmed(const QComboBox *combo)
+{
+    return combo->currentText().trimmed();
+}
+
+template <typename T>
+T *Named(QWidget *parent, const QString &name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+template <typename T>
+T *Named(QWidget *parent, const QString &name, const QString &text)
+{
+    T *w = Named<T>(parent, name);
+    w->setText(text);
+    return w;
+}
+
+} // namespace
+
+frmPerfCurveExport::frmPerfCurveExport(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("Performance Curve Export"));
+    frame_ = new curves::CurveFrame(this, Spec());
+    Build();
+    Connect();
+    frame_->draw = [this] { PlotCurve(); };
+    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+}
+
+frmPerfCurveExport::~frmPerfCurveExport()
+{
+    Unload();
+}
+
+void frmPerfCurveExport::Build()
+{
+    auto *panel = new QVBoxLayout;
+
+    auto *kinds = new QGroupBox(this);
+    auto *kindsLayout = new QGridLayout(kinds);
+    const char *kindTexts[4] = {"Servo Motors", "Step Motors", "Actuators", "Slides"};
+    for (int i = 0; i < 4; ++i) {
+        optSystemType_[i] = Named<QRadioButton>(kinds, QStringLiteral("optSystemType(%1)").arg(i), QString::fromLatin1(kindTexts[i]));
+        kindsLayout->addWidget(optSystemType_[i], i / 2, i % 2);
+    }
+    optSystemType_[0]->setChecked(true);
+    panel->addWidget(kinds);
+
+    auto *lists = new QGridLayout;
+    cmbSystemType_ = Named<QComboBox>(this, QStringLiteral("cmbSystemType"));
+    cmbSystem_ = Named<QComboBox>(this, QStringLiteral("cmbSystem"));
+    cmbSystemType_->setMinimumWidth(260);
+    cmbSystem_->setMinimumWidth(260);
+    lists->addWidget(new QLabel(QStringLiteral("Type:"), this), 0, 0);
+    lists->addWidget(cmbSystemType_, 0, 1);
+    lists->addWidget(new QLabel(QStringLiteral("System:"), this), 1, 0);
+    lists->addWidget(cmbSystem_, 1, 1);
+    panel->addLayout(lists);
+
+    auto *fraCurveType = new QGroupBox(QStringLiteral("Curve Type"), this);
+    fraCurveType->setObjectName(QStringLiteral("fraCurveType"));
+    auto *curveTypes = new QVBoxLayout(fraCurveType);
+    optCurveType_[0] = Named<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(0)"),
+                                           QStringLiteral("Plot peak of all systems and continuous of the first system"));
+    optCurveType_[1] = Named<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(1)"), QStringLiteral("Plot continuous only"));
+    optCurveType_[0]->setChecked(true);
+    curveTypes->addWidget(optCurveType_[0]);
+    curveTypes->addWidget(optCurveType_[1]);
+    panel->addWidget(fraCurveType);
+
+    // The display-unit lists are the frame's; the alternate-axis lists stand beside them.
+    auto *units = frame_->UnitsGrid();
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label2(1)")))
+        label->setText(QStringLiteral("Display force/torque units:"));
+    cmbAltSpeedUnits_ = Named<QComboBox>(this, QStringLiteral("cmbAltSpeedUnits"));
+    cmbAltForceUnits_ = Named<QComboBox>(this, QStringLiteral("cmbAltForceUnits"));
+    SetTag(cmbAltSpeedUnits_, QStringLiteral("UnitType=Rotary Speed;"));
+    SetTag(cmbAltForceUnits_, QStringLiteral("UnitType=Torque;"));
+    chkAltSpeedUnitsVisible_ = Named<QCheckBox>(this, QStringLiteral("chkAltSpeedUnitsVisible"),
+                                                QStringLiteral("Alternate Speed Units visible"));
+    chkAltTqUnitsVisible_ = Named<QCheckBox>(this, QStringLiteral("chkAltTqUnitsVisible"),
+                                             QStringLiteral("Alternate Torque/Force Units visible"));
+    chkAltSpeedUnitsVisible_->setChecked(true);
+    chkAltTqUnitsVisible_->setChecked(true);
+    units->addWidget(chkAltSpeedUnitsVisible_, 2, 0);
+    units->addWidget(cmbAltSpeedUnits_, 2, 1);
+    units->addWidget(chkAltTqUnitsVisible_, 3, 0);
+    units->addWidget(cmbAltForceUnits_, 3, 1);
+
+    auto *style = new QGridLayout;
+    chkShowGrid_ = Named<QCheckBox>(this, QStringLiteral("chkShowGrid"), QStringLiteral("Show grid"));
+    chkShowTitle_ = Named<QCheckBox>(this, QStringLiteral("chkShowTitle"), QStringLiteral("Show title"));
+    chkShowGrid_->setChecked(true);
+    chkShowTitle_->setChecked(true);
+    txtGridLineWidth_ = Named<QLineEdit>(this, QStringLiteral("txtGridLineWidth"), QStringLiteral("6"));
+    cmbGridColor_ = Named<QComboBox>(this, QStringLiteral("cmbGridColor"));
+    txtGraphLineWidth_ = Named<QLineEdit>(this, QStringLiteral("txtGraphLineWidth"), QStringLiteral("16"));
+    for (QLineEdit *box : {txtGridLineWidth_, txtGraphLineWidth_})
+        box->setMaximumWidth(60);
+    txtGraphTitle_ = Named<QLineEdit>(this, QStringLiteral("txtGraphTitle"));
+    chkSystemNameForTitle_ = Named<QCheckBox>(this, QStringLiteral("chkSystemNameForTitle"), QStringLiteral("Use system name for title"));
+    chkSystemNameForTitle_->setChecked(true);
+    style->addWidget(chkShowGrid_, 0, 0);
+    style->addWidget(new QLabel(QStringLiteral("Line width:"), this), 0, 1, Qt::AlignRight);
+    style->addWidget(txtGridLineWidth_, 0, 2);
+    style->addWidget(cmbGridColor_, 0, 3);
+    style->addWidget(new QLabel(QStringLiteral("Graph line width:"), this), 1, 1, Qt::AlignRight);
+    style->addWidget(txtGraphLineWidth_, 1, 2);
+    style->addWidget(chkShowTitle_, 2, 0);
+    style->addWidget(txtGraphTitle_, 2, 1, 1, 3);
+    style->addWidget(chkSystemNameForTitle_, 3, 1, 1, 3);
+    panel->addLayout(style);
+
+    auto *file = new QGridLayout;
+    txtExportFilename_ = Named<QLineEdit>(this, QStringLiteral("txtExportFilename"), Program().AppFolder + QStringLiteral("Curves/"));
+    txtExportFilename_->setMinimumWidth(300);
+    chkUseSystemName_ = Named<QCheckBox>(this, QStringLiteral("chkUseSystemName"), QStringLiteral("Use system name for filename"));
+    chkUseSystemName_->setChecked(true);
+    txtExportWidth_ = Named<QLineEdit>(this, QStringLiteral("txtExportWidth"), QStringLiteral("1000"));
+    txtExportHeight_ = Named<QLineEdit>(this, QStringLiteral("txtExportHeight"), QStringLiteral("1000"));
+    for (QLineEdit *box : {txtExportWidth_, txtExportHeight_})
+        box->setMaximumWidth(70);
+    cmbResolution_ = Named<QComboBox>(this, QStringLiteral("cmbResolution"));
+    cmbResolution_->addItems({QStringLiteral("72"), QStringLiteral("300"), QStringLiteral("600")});
+    cmbResolution_->setCurrentIndex(1);
+    file->addWidget(new QLabel(QStringLiteral("Export filename:"), this), 0, 0);
+    file->addWidget(txtExportFilename_, 0, 1, 1, 4);
+    file->addWidget(chkUseSystemName_, 1, 1, 1, 4);
+    file->addWidget(new QLabel(QStringLiteral("Export dimensions:"), this), 2, 0);
+    file->addWidget(txtExportWidth_, 2, 1);
+    file->addWidget(new QLabel(QStringLiteral("by"), this), 2, 2);
+    file->addWidget(txtExportHeight_, 2, 3);
+    file->addWidget(new QLabel(QStringLiteral("Export resolution:"), this), 3, 0);
+    file->addWidget(cmbResolution_, 3, 1);
+    file->setColumnStretch(4, 1);
+    panel->addLayout(file);
+
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const char *name, const char *text) {
+        auto *b = Named<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(text));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    button("cmdDataSets", "Data Sets ...");
+    button("cmdFonts", "Fonts ...");
+    button("cmdOtherSystemsPick", "Pick Other Systems...");
+    button("cmdExport", "Export Now");
+    panel->addLayout(buttons);
+    panel->addStretch(1);
+
+    frame_->ChartRow()->insertLayout(0, panel);
+}
+
+void frmPerfCurveExport::Connect()
+{
+    const auto guard = [this](const char *name, const std::function<void()> &body) {
+        return [this, name, body] { mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name), this), body); };
+    };
+    for (int i = 0; i < 4; ++i)
+        connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optSystemType_Click"), this),
+                                        [&] { KindChosen(i); });
+        });
+    connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
+            if (index < 0)
+                return;
+            const int id = cmbSystemType_->itemData(index).toInt();
+            setSystemTypeID(id);
+            curves::LastExport().SystemTypeID = id;
+        });
+    });
+    connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] { SystemChosen(index); });
+    });
+    connect(chkShowGrid_, &QCheckBox::toggled, this, guard("chkShowGrid_Click", [this] {
+                frame_->Chart().Let(QStringLiteral("GridVisible"), chkShowGrid_->isChecked());
+                PlotCurve();
+            }));
+    connect(chkShowTitle_, &QCheckBox::toggled, this, guard("chkShowTitle_Click", [this] {
+                frame_->Chart().Let(QStringLiteral("GraphTitleVisible"), chkShowTitle_->isChecked());
+                PlotCurve();
+            }));
+    connect(chkAltSpeedUnitsVisible_, &QCheckBox::toggled, this, guard("chkAltSpeedUnitsVisible_Click", [this] {
+                object().AltSpeedUnitsVisible = chkAltSpeedUnitsVisible_->isChecked();
+                PlotCurve();
+            }));
+    connect(chkAltTqUnitsVisible_, &QCheckBox::toggled, this, guard("chkAltTqUnitsVisible_Click", [this] {
+                object().AltTqUnitsVisible = chkAltTqUnitsVisible_->isChecked();
+                PlotCurve();
+            }));
+    // While the unit lists are refilled (loading, a new kind or system) nothing is drawn.
+    connect(cmbAltSpeedUnits_, &QComboBox::currentIndexChanged, this, guard("cmbAltSpeedUnits_Click", [this] {
+                if (object().AltSpeedUnitsVisible && frame_->Object().logLoaded && cmbAltSpeedUnits_->currentIndex() >= 0)
+                    PlotCurve();
+            }));
+    connect(cmbAltForceUnits_, &QComboBox::currentIndexChanged, this, guard("cmbAltForceUnits_Click", [this] {
+                if (object().AltTqUnitsVisible && frame_->Object().logLoaded && cmbAltForceUnits_->currentIndex() >= 0)
+                    PlotCurve();
+            }));
+    connect(cmbGridColor_, &QComboBox::currentIndexChanged, this, guard("cmbGridColor_Click", [this] {
+                if (cmbGridColor_->currentIndex() < 0)
+                    return;
+                frame_->Chart().Let(QStringLiteral("GridColor"), cmbGridColor_->currentData().toInt());
+                PlotCurve();
+            }));
+    connect(chkSystemNameForTitle_, &QCheckBox::toggled, this,
+            [this](bool on) { object().SystemNameForTitle = on; });
+    connect(chkUseSystemName_, &QCheckBox::toggled, this, [this](bool on) { object().SystemNameForFile = on; });
+    connect(txtGraphTitle_, &QLineEdit::textChanged, this,
+            guard("txtGraphTitle_Change", [this] { frame_->Chart().Let(QStringLiteral("GraphTitle"), txtGraphTitle_->text()); }));
+    for (QLineEdit *box : {txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
+        InstallKeyFilter(box, KeyFilterKind::Integer);
+    for (QLineEdit *box : {txtGraphTitle_, txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
+        box->installEventFilter(this); // after the key filters: Enter is seen before they drop it
+
+    const auto clicked = [this](const char *name, const std::function<void()> &body) {
+        auto *b = findChild<QPushButton *>(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, [this, name, body] {
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this), body);
+        });
+    };
+    clicked("cmdDataSets", [this] {
+        frmGraphDatasetSettings dialog(this);
+        dialog.setCancelFlag(true);
+        dialog.grfCurrentChart = &frame_->Chart();
+        dialog.SettingsDisplay();
+        ui::ShowModal(&dialog);
+        if (!dialog.CancelFlag())
+            PlotCurve();
+    });
+    clicked("cmdFonts", [this] {
+        frmGraphFontSettings dialog(this);
+        dialog.setCancelFlag(true);
+        dialog.grfCurrentChart = &frame_->Chart();
+        dialog.SettingsDisplay();
+        ui::ShowModal(&dialog);
+        if (!dialog.CancelFlag())
+            PlotCurve();
+    });
+    clicked("cmdOtherSystemsPick", [this] {
+        frmGraphDatasetSystemsPick dialog(this);
+        for (int set = 3; set <= 6; ++set)
+            dialog.setDatasetSystemID(set, DatasetSystemID(set));
+        ui::ShowModal(&dialog);
+        if (dialog.CancelFlag())
+            return;
+        for (int set = 3; set <= 6; ++set)
+            setDatasetSystemID(set, dialog.DatasetSystemID(set));
+        CurvesGenerate();
+        PlotCurve();
+    });
+    clicked("cmdExport", [this] { CurveExport(); });
+}
+
+bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        mdlCode::TextSelectAll(box);
+    } else if (event->type() == QEvent::FocusOut) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
+            if (box == txtGraphTitle_) {
+                frame_->Chart().Let(QStringLiteral("GraphTitle"), box->text());
+                if (frame_->Object().logLoaded)
+                    PlotCurve();
+            } else if (box == txtGraphLineWidth_ || box == txtGridLineWidth_) {
+                LineWidthCommit(box, box == txtGridLineWidth_, true);
+            }
+        });
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (box == txtGraphLineWidth_ || box == txtGridLineWidth_)) {
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_KeyPress"), this),
+                                    [&] { LineWidthCommit(box, box == txtGridLineWidth_, false); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A line width the chart takes as a whole number. A grid width that is blank or no number becomes 2 when
+// the box is left; a width that is no number when Enter is pressed (or the curve width when the box is
+// left) changes nothing.
+void frmPerfCurveExport::LineWidthCommit(QLineEdit *box, bool grid, bool leaving)
+{
+    bool number = false;
+    double width = NumberFormat::LocaleNumber(box->text(), &number);
+    if (!number) {
+        if (!(grid && leaving))
+            return;
+        box->setText(QStringLiteral("2"));
+        width = 2;
+    }
+    frame_->Chart().Let(grid ? QStringLiteral("GridWeight") : QStringLiteral("GraphLineWeight"),
+                        std::int32_t(std::lround(width)));
+    PlotCurve();
+}
+
+void frmPerfCurveExport::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Load();
+}
+
+void frmPerfCurveExport::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
+        {
+            const QSignalBlocker quiet(cmbGridColor_);
+            mdlCode::ComboColorsFill(cmbGridColor_);
+            cmbGridColor_->setCurrentIndex(cmbGridColor_->findData(chart.Get(QStringLiteral("GridColor")).i));
+        }
+        SetLegend(chart, 1, QStringLiteral("Cont. duty 240-480 V"), Colors::Blue, Symbols::None);
+        SetLegend(chart, 2, QStringLiteral("Intermittent 240-480 V"), Colors::Black, Symbols::None);
+        SetLegend(chart, 3, QStringLiteral("120 V limit"), Colors::Red, Symbols::None);
+        chart.Let(QStringLiteral("GraphTitleFontSize"), 56.0f);
+        chart.Let(QStringLiteral("GraphTitleFontBold"), true);
+        chart.Let(QStringLiteral("AxesTitleFontSize"), 38.0f);
+        chart.Let(QStringLiteral("AxesTitleFontBold"), false);
+        chart.Let(QStringLiteral("LegendFontSize"), 44.0f);
+        chart.Let(QStringLiteral("HashFontSize"), 50.0f);
+        frame_->UnitListsLoad();
+        SystemTypesFill();
+        frame_->SpeedXFromSetting();
+        frame_->Object().logLoaded = true;
+        object().SystemNameForTitle = chkSystemNameForTitle_->isChecked();
+        optSystemType_[3]->setChecked(true); // its click changes the kind to slides
+        setExportHeight(1800);
+        setExportWidth(2600);
+        chart.Let(QStringLiteral("GraphLineWeight"), std::int32_t(txtGraphLineWidth_->text().toInt()));
+        object().SystemNameForFile = chkUseSystemName_->isChecked();
+        cmbAltForceUnits_->setCurrentIndex(std::min(2, cmbAltForceUnits_->count() - 1));
+        cmbAltSpeedUnits_->setCurrentIndex(std::min(3, cmbAltSpeedUnits_->count() - 1));
+    });
+}
+
+void frmPerfCurveExport::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    event->accept();
+}
+
+void frmPerfCurveExport::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    frame_->Object().logLoaded = false;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    // Closing returns the window object to its start.
+    curves::ExportObject &o = object();
+    o.TypeToDisplay = 1;
+    o.SystemID = -1;
+    o.SystemNameForFile = true;
+    o.DatasetSystemIDs = {-1, -1, -1, -1};
+    showingSteppers_ = false;
+}
+
+void frmPerfCurveExport::KindChosen(int option)
+{
+    setTypeToDisplay(option + 1);
+    setShowingSteppers(option == 1);
+    optCurveType_[0]->setEnabled(option != 1);
+    optCurveType_[1]->setEnabled(true);
+    optCurveType_[option == 1 ? 1 : 0]->setChecked(true);
+}
+
+void frmPerfCurveExport::UnitTypesSet(bool linear)
+{
+    const QString force = linear ? QStringLiteral("UnitType=Force") : QStringLiteral("UnitType=Torque");
+    const QString speed = linear ? QStringLiteral("UnitType=Linear Speed") : QStringLiteral("UnitType=Rotary Speed");
+    mdlCode::TagValue(frame_->ForceUnits(), force);
+    mdlCode::TagValue(cmbAltForceUnits_, force);
+    mdlCode::TagValue(frame_->SpeedUnits(), speed);
+    mdlCode::TagValue(cmbAltSpeedUnits_, speed);
+    object().LinearMode = linear;
+}
+
+void frmPerfCurveExport::UnitListsRefill()
+{
+    Units::UnitsCombosFill(this);
+    Units::DefaultUnitsApply(this);
+}
+
+void frmPerfCurveExport::setTypeToDisplay(int kind)
+{
+    if (typeBusy_)
+        return;
+    typeBusy_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("TypeToDisplay"), [&] {
+        setSystemID(-1);
+        object().TypeToDisplay = kind;
+        if (kind >= 1 && kind <= 4)
+            optSystemType_[kind - 1]->setChecked(true);
+        setShowingSteppers(kind == 2);
+        UnitTypesSet(kind == 3 || kind == 4);
+        const bool loaded = frame_->Object().logLoaded;
+        frame_->Object().logLoaded = false;
+        UnitListsRefill();
+        frame_->Object().logLoaded = loaded;
+        SystemTypesFill();
+    });
+    typeBusy_ = false;
+}
+
+bool frmPerfCurveExport::SystemTypesFill()
+{
+    const QString procedure = showingSteppers_ ? QStringLiteral("StepSystemTypesFill")
+                                               : QStringLiteral("SystemTypesFill in ") + kWindow;
+    return mdlErrorHandling::Guard(procedure, [this] {
+        const auto kind = showingSteppers_ ? curves::Family::Step : curves::Family(std::clamp(TypeToDisplay(), 1, 4));
+        {
+            const QSignalBlocker quiet(cmbSystemType_);
+            cmbSystemType_->clear();
+            for (const curves::ListEntry &entry : curves::FamilySystemTypes(kind, Flags().LanguageOffset))
+                cmbSystemType_->addItem(entry.text, entry.id);
+            cmbSystemType_->setCurrentIndex(-1);
+        }
+        if (cmbSystemType_->count() > 0) {
+            cmbSystemType_->setCurrentIndex(0); // its click lists the type's systems
+            return;
+        }
+        if (!curves::SystemTypesExist(showingSteppers_))
+            return;
+        setSystemTypeID(-1);
+        const QSignalBlocker quiet(cmbSystem_);
+        cmbSystem_->clear();
+    });
+}
+
+void frmPerfCurveExport::setSystemTypeID(int id)
+{
+    if (systemTypeBusy_)
+        return;
+    systemTypeBusy_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("SystemTypeID"), [&] {
+        systemTypeId_ = id;
+        SystemsList();
+    });
+    systemTypeBusy_ = false;
+}
+
+bool frmPerfCurveExport::SystemsList()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SystemsList"), [this] {
+        const QSignalBlocker quiet(cmbSystem_);
+        cmbSystem_->clear();
+        for (const curves::ListEntry &entry : curves::SystemsOfType(systemTypeId_, showingSteppers_))
+            cmbSystem_->addItem(entry.text, entry.id);
+        cmbSystem_->setCurrentIndex(-1); // the user picks the system
+    });
+}
+
+void frmPerfCurveExport::SystemChosen(int index)
+{
+    if (index < 0)
+        return;
+    const QString name = cmbSystem_->itemText(index);
+    if (object().SystemNameForFile)
+        txtExportFilename_->setText(curves::ExportFileName(Program().AppFolder, name));
+    if (object().SystemNameForTitle)
+        txtGraphTitle_->setText(name);
+    const int id = cmbSystem_->itemData(index).toInt();
+    setSystemID(id);
+    curves::LastExport().SystemID = id;
+}
+
+void frmPerfCurveExport::setSystemID(int id)
+{
+    if (systemBusy_)
+        return;
+    systemBusy_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("SystemID"), [&] {
+        object().SystemID = id;
+        auto &d = Databases();
+        dao::Recordset &systems = showingSteppers_ ? *d.tblStepSystems : *d.tblSystems;
+        systems.SetIndex(QStringLiteral("Primary"));
+        systems.Seek(QStringLiteral("="), {id});
+        if (systems.NoMatch())
+            return; // nothing to draw: the chart keeps its picture
+        if (TypeToDisplay() == 1) {
+            d.tblMotors->SetIndex(QStringLiteral("MotorID"));
+            d.tblMotors->Seek(QStringLiteral("="), {dao::ValueOr(systems.Get(QStringLiteral("MotorID")), -1)});
+            if (!d.tblMotors->NoMatch()) {
+                const QString type = dao::ValueOr(d.tblMotors->Get(QStringLiteral("strMType")), QString()).toString();
+                UnitTypesSet(type == QStringLiteral("Linear"));
+                frame_->Object().logLoaded = false;
+                UnitListsRefill();
+                frame_->Object().logLoaded = true;
+            }
+        }
+        CurvesGenerate();
+        PlotCurve();
+    });
+    systemBusy_ = false;
+}
+
+bool frmPerfCurveExport::PeakMode() const
+{
+    return optCurveType_[0]->isChecked();
+}
+
+PerfCurve &frmPerfCurveExport::OtherCurve(int set)
+{
+    return PeakMode() ? otherPeak_[set - 3] : otherContinuous_[set - 3];
+}
+
+bool frmPerfCurveExport::CurvesGenerate()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("CurvesGenerate"), [this] {
+        auto &d = Databases();
+        const QString continuousIndex = d.tblContinuousCurves->Index();
+        const QString peakIndex = d.tblPeakCurves->Index();
+        for (dao::Recordset *table : {d.tblContinuousCurves.get(), d.tblPeakCurves.get(), d.tblStepCurves.get()})
+            table->SetIndex(QStringLiteral("SystemID"));
+        const std::int32_t id = SystemID();
+        if (PeakMode()) {
+            baseCurve_ = curves::LoadedCurve(*d.tblContinuousCurves, id, 1);
+            peakCurve_ = curves::LoadedCurve(*d.tblPeakCurves, id, 2);
+        } else {
+            baseCurve_ = curves::LoadedCurve(TypeToDisplay() == 2 ? *d.tblStepCurves : *d.tblContinuousCurves, id, 1);
+        }
+        for (int set = 3; set <= 6; ++set) {
+            PerfCurve &curve = OtherCurve(set);
+            curve = PerfCurve();
+            if (DatasetSystemID(set) != -1)
+                curve = curves::LoadedCurve(PeakMode() ? *d.tblPeakCurves : *d.tblContinuousCurves, DatasetSystemID(set), set);
+        }
+        if (!continuousIndex.isEmpty())
+            d.tblContinuousCurves->SetIndex(continuousIndex);
+        if (!peakIndex.isEmpty())
+            d.tblPeakCurves->SetIndex(peakIndex);
+    });
+}
+
+void frmPerfCurveExport::Redraw()
+{
+    PlotCurve();
+}
+
+bool frmPerfCurveExport::PlotCurve()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("PlotCurve"), [this] {
+        using namespace curves;
+        Charts::ChartObject &chart = frame_->Chart();
+        const bool step = TypeToDisplay() == 2;
+        chart.Call(QStringLiteral("DataReset"));
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(step ? 1 : 2));
+        chart.Call(QStringLiteral("GraphClear"));
+        if (SystemID() == -1)
+            return;
+        chart.Let(QStringLiteral("GridVisible"), chkShowGrid_->isChecked());
+        const QString speedUnits = frame_->SpeedUnitText();
+        const QString forceUnits = frame_->ForceUnitText();
+        const QString s = speedUnits.trimmed();
+        const QString f = forceUnits.trimmed();
+        const QString q = object().LinearMode ? QStringLiteral("Thrust") : QStringLiteral("Torque");
+        const bool speedX = frame_->SpeedX();
+        if (speedX) {
+            chart.Let(QStringLiteral("BottomTitle"), QStringLiteral("Speed (") + s + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), q);
+            chart.Let(QStringLiteral("LeftUnits"), f);
+        } else {
+            chart.Let(QStringLiteral("BottomTitle"), q + QStringLiteral(" (") + f + QStringLiteral(")"));
+            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+            chart.Let(QStringLiteral("LeftUnits"), s);
+        }
+
+        // Every curve is drawn over the largest count, the shorter ones ending on their last point. A
+        // system without rows leaves its set empty (its legend is still listed).
+        const auto plot = [&](PerfCurve &curve, int count) {
+            if (curve.Count() == 0)
+                return;
+            PadCurve(curve, count);
+            SendCurve(curve, speedUnits, forceUnits, speedX, chart);
+        };
+        int count = baseCurve_.Count();
+        if (step) {
+            plot(baseCurve_, count);
+        } else {
+            if (PeakMode())
+                count = std::max(count, peakCurve_.Count());
+            for (int set = 3; set <= 6; ++set)
+                count = std::max(count, OtherCurve(set).Count());
+            chart.Let(QStringLiteral("NumPoints"), std::int16_t(count));
+            plot(baseCurve_, count);
+            if (PeakMode())
+                plot(peakCurve_, count);
+            for (int set = 3; set <= 6; ++set) {
+                if (DatasetSystemID(set) == -1)
+                    continue;
+                chart.Let(QStringLiteral("NumSets"), std::int16_t(set));
+                plot(OtherCurve(set), count);
+            }
+        }
+
+        chart.Let(QStringLiteral("RightAxisVisible"), false);
+        chart.Let(QStringLiteral("TopAxisVisible"), false);
+        if (object().AltTqUnitsVisible) {
+            const QString a = Trimmed(cmbAltForceUnits_);
+            const float k = Units::ValueConvert(1.0f, forceUnits, cmbAltForceUnits_->currentText());
+            if (speedX) {
+                chart.Let(QStringLiteral("RightAxisVisible"), true);
+                chart.Let(QStringLiteral("RightAxisConversion"), k);
+                chart.Let(QStringLiteral("RightTitle"), q);
+                chart.Let(QStringLiteral("RightUnits"), QStringLiteral("(") + a + QStringLiteral(")"));
+            } else {
+                chart.Let(QStringLiteral("TopAxisVisible"), true);
+                chart.Let(QStringLiteral("TopAxisConversion"), k);
+                chart.Let(QStringLiteral("TopTitle"), q + QStringLiteral(" (") + a + QStringLiteral(")"));
+            }
+        }
+        if (object().AltSpeedUnitsVisible) {
+            const QString b = Trimmed(cmbAltSpeedUnits_);
+            const float k = Units::ValueConvert(1.0f, speedUnits, cmbAltSpeedUnits_->currentText());
+            if (speedX) {
+                chart.Let(QStringLiteral("TopAxisVisible"), true);
+                chart.Let(QStringLiteral("TopAxisConversion"), k);
+                chart.Let(QStringLiteral("TopTitle"), QStringLiteral("Speed (") + b + QStringLiteral(")"));
+            } else {
+                chart.Let(QStringLiteral("RightAxisVisible"), true);
+                chart.Let(QStringLiteral("RightAxisConversion"), k);
+                chart.Let(QStringLiteral("RightTitle"), QStringLiteral("Speed"));
+                chart.Let(QStringLiteral("RightUnits"), QStringLiteral("(") + b + QStringLiteral(")"));
+            }
+        }
+        chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+        chart.Let(QStringLiteral("NumPoints"), std::int16_t(std::max(count, 2)));
+        chart.Call(QStringLiteral("GraphDraw"));
+    });
+}
+
+void frmPerfCurveExport::setExportWidth(int pixels)
+{
+    if (widthBusy_)
+        return;
+    widthBusy_ = true;
+    exportWidth_ = pixels;
+    txtExportWidth_->setText(NumberFormat::Picture(double(pixels), QStringLiteral("#0")));
+    widthBusy_ = false;
+}
+
+void frmPerfCurveExport::setExportHeight(int pixels)
+{
+    if (heightBusy_)
+        return;
+    heightBusy_ = true;
+    exportHeight_ = pixels;
+    txtExportHeight_->setText(NumberFormat::Picture(double(pixels), QStringLiteral("#0")));
+    heightBusy_ = false;
+}
+
+bool frmPerfCurveExport::ExportSizeCollect()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("ExportSizeCollect"), [this] {
+        const auto size = [](QLineEdit *box, int current) {
+            bool number = false;
+            const double value = NumberFormat::LocaleNumber(box->text().trimmed(), &number);
+            return number ? int(std::lround(value)) : current;
+        };
+        QWidget *chart = frame_->Chart().Widget();
+        setExportHeight(size(txtExportHeight_, chart->height()));
+        setExportWidth(size(txtExportWidth_, chart->width()));
+    });
+}
+
+bool frmPerfCurveExport::CurveExport()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("CurveExport"), [this] {
+        ExportSizeCollect();
+        Charts::ChartObject &chart = frame_->Chart();
+        QWidget *widget = chart.Widget();
+        const QSize onScreen = widget->size();
+        if (exportWidth_ <= 0 || exportHeight_ <= 0)
+            throw AppError(380, QStringLiteral("Invalid property value: the export size must be at least 1 by 1 pixel"));
+        // The chart goes back to its size in the window however the export ends.
+        struct Restore {
+            Charts::ChartObject &chart;
+            QWidget *widget;
+            QSize size;
+            ~Restore()
+            {
+                try {
+                    widget->setFixedSize(size);
+                    chart.Call(QStringLiteral("GraphClear"));
+                    chart.Call(QStringLiteral("GraphDraw"));
+                } catch (...) {
+                }
+            }
+        } restore{chart, widget, onScreen};
+        widget->setFixedSize(exportWidth_, exportHeight_);
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Call(QStringLiteral("GraphDraw"));
+        curves::ChartPictureSave(chart, txtExportFilename_->text());
+    });
+}

@@ -1,0 +1,211 @@
+#include "curves/windows/frmSecondarySystemSelect.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/windows/FormCenter.h"
+#include "curves/logic/CatalogLists.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmSecondarySystemSelect");
+
+// Fills a list and selects the entry of `preferred` (else the first); selecting raises the list's click.
+void FillAndSelect(QComboBox *combo, const std::vector<curves::ListEntry> &entries, std::int32_t preferred)
+{
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const curves::ListEntry &entry : entries)
+            combo->addItem(entry.text, entry.id);
+        combo->setCurrentIndex(-1);
+    }
+    if (combo->count() == 0)
+        return;
+    const int index = combo->findData(preferred);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+} // namespace
+
+frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(kWindow);
+    setWindowTitle(QStringLiteral("Select Secondary System"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *family = new QGroupBox(this);
+    auto *familyLayout = new QHBoxLayout(family);
+    const char *families[4] = {"Servo Motors", "Step Motors", "Actuators", "Slides"};
+    for (int i = 0; i < 4; ++i) {
+        optSystemType_[i] = new QRadioButton(QString::fromLatin1(families[i]), family);
+        optSystemType_[i]->setObjectName(QStringLiteral("optSystemType(%1)").arg(i));
+        familyLayout->addWidget(optSystemType_[i]);
+        connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optSystemType_Click"), this), [&] {
+                setTypeToDisplay(i + 1);
+                setShowingSteppers(i == 1);
+            });
+        });
+    }
+    cmbSystemType_ = new QComboBox(this);
+    cmbSystemType_->setObjectName(QStringLiteral("cmbSystemType"));
+    cmbSystem_ = new QComboBox(this);
+    cmbSystem_->setObjectName(QStringLiteral("cmbSystem"));
+    for (QComboBox *combo : {cmbSystemType_, cmbSystem_})
+        combo->setMinimumWidth(320);
+    auto *lists = new QGridLayout;
+    auto *typeLabel = new QLabel(QStringLiteral("Type:"), this);
+    typeLabel->setObjectName(QStringLiteral("Label7"));
+    auto *systemLabel = new QLabel(QStringLiteral("System:"), this);
+    systemLabel->setObjectName(QStringLiteral("Label1(0)"));
+    lists->addWidget(typeLabel, 0, 0);
+    lists->addWidget(cmbSystemType_, 0, 1);
+    lists->addWidget(systemLabel, 1, 0);
+    lists->addWidget(cmbSystem_, 1, 1);
+
+    auto *select = new QPushButton(QStringLiteral("Select"), this);
+    select->setObjectName(QStringLiteral("cmdSelect"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    select->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(select);
+    buttons->addWidget(cancel);
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(family);
+    main->addLayout(lists);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
+            if (index >= 0)
+                setSystemTypeID(cmbSystemType_->itemData(index).toInt());
+        });
+    });
+    connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
+            if (index >= 0)
+                setSystemID(cmbSystem_->itemData(index).toInt());
+        });
+    });
+    // The user's pick of the entry already shown chooses it too.
+    connect(cmbSystem_, &QComboBox::activated, this, [this](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
+            if (index >= 0)
+                setSystemID(cmbSystem_->itemData(index).toInt());
+        });
+    });
+    connect(select, &QPushButton::clicked, this, [this] {
+        if (SystemID() == -1)
+            return;
+        setCancelFlag(false);
+        chosen_ = true;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        setCancelFlag(true);
+        chosen_ = true;
+        reject();
+    });
+
+    // Loading: the lists of the family the object holds, its option on.
+    {
+        const QSignalBlocker quiet(optSystemType_[std::clamp(TypeToDisplay(), 1, 4) - 1]);
+        optSystemType_[std::clamp(TypeToDisplay(), 1, 4) - 1]->setChecked(true);
+    }
+    SystemTypesFill();
+    mdlCode::FormCenter(this);
+}
+
+void frmSecondarySystemSelect::closeEvent(QCloseEvent *event)
+{
+    if (!chosen_)
+        setCancelFlag(true); // the close box hands nothing back
+    QDialog::closeEvent(event);
+}
+
+void frmSecondarySystemSelect::setTypeToDisplay(int family)
+{
+    if (typeBusy_)
+        return;
+    typeBusy_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("TypeToDisplay"), [&] {
+        setSystemID(-1);
+        object().TypeToDisplay = family;
+        if (family >= 1 && family <= 4)
+            optSystemType_[family - 1]->setChecked(true);
+        setShowingSteppers(family == 2);
+        SystemTypesFill();
+    });
+    typeBusy_ = false;
+}
+
+bool frmSecondarySystemSelect::SystemTypesFill()
+{
+    const QString procedure = ShowingSteppers() ? QStringLiteral("StepSystemTypesFill")
+                                                : QStringLiteral("SystemTypesFill in ") + kWindow;
+    return mdlErrorHandling::Guard(procedure, [this] {
+        const bool steppers = ShowingSteppers();
+        const auto family = steppers ? curves::Family::Step : curves::Family(std::clamp(TypeToDisplay(), 1, 4));
+        const std::vector<curves::ListEntry> types = curves::FamilySystemTypes(family, Flags().LanguageOffset);
+        if (types.empty()) {
+            {
+                const QSignalBlocker quiet(cmbSystemType_);
+                cmbSystemType_->clear();
+            }
+            if (!curves::SystemTypesExist(steppers))
+                return; // an empty table: the systems list stays as it is
+            setSystemTypeID(-1);
+            const QSignalBlocker quiet(cmbSystem_);
+            cmbSystem_->clear();
+            return;
+        }
+        FillAndSelect(cmbSystemType_, types, steppers ? -1 : curves::LastExport().SystemTypeID);
+    });
+}
+
+void frmSecondarySystemSelect::setSystemTypeID(int id)
+{
+    if (systemTypeBusy_)
+        return;
+    systemTypeBusy_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("SystemTypeID"), [&] {
+        object().SystemTypeID = id;
+        SystemsList();
+    });
+    systemTypeBusy_ = false;
+}
+
+bool frmSecondarySystemSelect::SystemsList()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SystemsList"), [this] {
+        FillAndSelect(cmbSystem_, curves::SystemsOfType(SystemTypeID(), ShowingSteppers()), curves::LastExport().SystemID);
+    });
+}
+
+void frmSecondarySystemSelect::setSystemID(int id)
+{
+    if (systemBusy_)
+        return;
+    systemBusy_ = true;
+    object().SystemID = id;
+    systemBusy_ = false;
+}

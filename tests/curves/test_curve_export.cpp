@@ -1,0 +1,365 @@
+// The performance-curve export window and its dialogs: opening state, product kinds, the curve sets and
+// their point count, second axes, the export bitmap and its file name, and the data-set, font and system
+// picking dialogs.
+#include "CurveWindowFixture.h"
+#include "curves/windows/ExportObjects.h"
+#include "curves/windows/frmGraphDatasetSettings.h"
+#include "curves/windows/frmGraphDatasetSystemsPick.h"
+#include "curves/windows/frmGraphFontSettings.h"
+#include "curves/windows/frmPerfCurveExport.h"
+#include "curves/windows/frmSecondarySystemSelect.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using curvestest::FakeChart;
+
+class ExportWindow : public curvestest::CurveWindowTest {
+protected:
+    void SetUp() override
+    {
+        CurveWindowTest::SetUp();
+        curves::ResetExportObjects();
+        auto &d = Databases();
+        const auto type = [&](int id, const char *name, bool actuator, bool slide) {
+            fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                             {{"SystemTypeID", id}, {"SystemType", name}, {"DisplayOrder", id},
+                              {"logActuatorSystem", actuator}, {"logSlideSystem", slide}});
+        };
+        type(1, "Servo", false, false);
+        type(50, "Cylinders", true, false);
+        type(60, "(0)Slides A(20000)Schlitten A", false, true);
+        type(61, "Slides B", false, true);
+        fixtures::AddRow(*d.dbSystems, "StepSystemTypes", {{"SystemTypeID", 1}, {"SystemType", "(0)Step(20000)Schritt"}, {"DisplayOrder", 1}});
+        fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 1}, {"strMType", "Brushless"}});
+        fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 2}, {"strMType", "Linear"}});
+        fixtures::AddSystem(10, "Servo A", 1, {{"MotorID", 1}});
+        fixtures::AddSystem(11, "Servo B", 1, {{"MotorID", 1}});
+        fixtures::AddSystem(12, "Linear C", 1, {{"MotorID", 2}});
+        fixtures::AddSystem(13, "Servo D", 1, {{"MotorID", 1}});
+        fixtures::AddSystem(14, "A B/C", 1, {{"MotorID", 1}});
+        fixtures::AddSystem(60, "Slide X/1 a", 60);
+        fixtures::AddRow(*d.dbSystems, "StepSystems", {{"SystemID", 70}, {"SystemName", "Step 70"}, {"SystemTypeID", 1}});
+        AddCurve("ContinuousCurves", 10, 12, 100, 2, 0.05f);
+        AddCurve("PeakCurves", 10, 20, 100, 5, 0.1f);
+        AddCurve("PeakCurves", 11, 15, 100, 4, 0.1f);
+        AddCurve("ContinuousCurves", 11, 5, 100, 1, 0);
+        AddCurve("PeakCurves", 13, 3, 100, 3, 0);
+        AddCurve("StepCurves", 70, 4, 100, 0.5f, 0.1f);
+        QDir(folder.Path()).mkdir("Curves");
+    }
+
+    std::unique_ptr<frmPerfCurveExport> OpenExport()
+    {
+        auto window = Open<frmPerfCurveExport>("frmPerfCurveExport");
+        return window;
+    }
+
+    template <typename T>
+    static T *Child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
+
+    static void Kind(QWidget *w, int option)
+    {
+        Child<QRadioButton>(w, QStringLiteral("optSystemType(%1)").arg(option).toLatin1().constData())->setChecked(true);
+    }
+
+    static void Choose(QWidget *w, const char *list, const QString &text)
+    {
+        QComboBox *combo = Child<QComboBox>(w, list);
+        combo->setCurrentIndex(combo->findText(text));
+    }
+};
+
+TEST_F(ExportWindow, OpeningTwiceStartsTheSameWay)
+{
+    settings::SaveSetting("Settings", "FlipAxes", "True");
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto window = OpenExport();
+        EXPECT_TRUE(Child<QRadioButton>(window.get(), "optSystemType(3)")->isChecked());
+        EXPECT_EQ(window->TypeToDisplay(), 4);
+        EXPECT_EQ(Child<QComboBox>(window.get(), "cmbSystemType")->currentText(), "Slides A");
+        EXPECT_EQ(Child<QComboBox>(window.get(), "cmbSystem")->currentIndex(), -1);
+        EXPECT_EQ(Child<QComboBox>(window.get(), "cmbSystem")->count(), 1);
+        EXPECT_EQ(window->SystemID(), -1);
+        EXPECT_EQ(charts.Last()->draws, 0);
+        EXPECT_TRUE(window->Frame().SpeedX());
+        EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportWidth")->text(), "2600");
+        EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportHeight")->text(), "1800");
+        EXPECT_EQ(charts.Last()->Prop("GraphTitleFontSize").r, 56.0);
+        Choose(window.get(), "cmbSystem", "Slide X/1 a");
+        window->close();
+    }
+}
+
+TEST_F(ExportWindow, ProductKindsAndTheCurveTypeOptions)
+{
+    Flags().LanguageOffset = 20000;
+    auto window = OpenExport();
+    auto *peak = Child<QRadioButton>(window.get(), "optCurveType(0)");
+    auto *continuous = Child<QRadioButton>(window.get(), "optCurveType(1)");
+    Kind(window.get(), 1);
+    EXPECT_FALSE(peak->isEnabled());
+    EXPECT_TRUE(continuous->isChecked());
+    EXPECT_EQ(Child<QComboBox>(window.get(), "cmbSystemType")->currentText(), "Schritt");
+    Kind(window.get(), 0);
+    EXPECT_TRUE(peak->isEnabled());
+    EXPECT_TRUE(peak->isChecked());
+    EXPECT_EQ(Child<QComboBox>(window.get(), "cmbSystem")->count(), 5);
+    EXPECT_EQ(Child<QComboBox>(window.get(), "cmbForceDisplayUnits")->currentText().trimmed(), "N-m");
+}
+
+TEST_F(ExportWindow, EveryCurveIsDrawnOverTheLargestCount)
+{
+    auto window = OpenExport();
+    Kind(window.get(), 0);
+    Choose(window.get(), "cmbSystem", "Servo A");
+    FakeChart *chart = charts.Last();
+    EXPECT_EQ(chart->last.numSets, 2);
+    EXPECT_EQ(chart->last.numPoints, 20);
+    EXPECT_EQ(chart->last.sets[0][19], chart->last.sets[0][11]); // the 12-point curve ends on copies
+    EXPECT_EQ(chart->Text("BottomTitle"), "Torque (N-m)");
+    EXPECT_EQ(curves::LastExport().SystemID, 10);
+    EXPECT_EQ(curves::LastExport().SystemTypeID, 1);
+
+    // Another system for data set 5 only: set 5 is the last drawn, 3 and 4 stay empty.
+    dialogs.QueueModal("frmGraphDatasetSystemsPick", [](QWidget *w) {
+        auto *pick = static_cast<frmGraphDatasetSystemsPick *>(w);
+        EXPECT_EQ(w->findChild<QLabel *>("lblDataset3System")->text(), ""); // -1 shows no name
+        pick->setDataset5SystemID(11);
+        w->findChild<QPushButton *>("cmdSave")->click();
+    });
+    Child<QPushButton>(window.get(), "cmdOtherSystemsPick")->click();
+    EXPECT_EQ(window->DatasetSystemID(5), 11);
+    EXPECT_EQ(chart->last.numSets, 5);
+    EXPECT_EQ(chart->last.numPoints, 20);
+    EXPECT_EQ(chart->last.sets[2][0], (curvestest::ChartPoint{}));
+
+    // Continuous only: the peak set stays empty but is listed.
+    Child<QRadioButton>(window.get(), "optCurveType(1)")->setChecked(true);
+    Choose(window.get(), "cmbSystem", "Servo D");
+    Choose(window.get(), "cmbSystem", "Servo A");
+    EXPECT_EQ(chart->last.numSets, 5);
+    EXPECT_EQ(chart->last.sets[1][0], (curvestest::ChartPoint{}));
+    EXPECT_EQ(chart->last.legends[1], "Intermittent 240-480 V");
+}
+
+TEST_F(ExportWindow, AStepSystemAndALinearServo)
+{
+    auto window = OpenExport();
+    Kind(window.get(), 1);
+    Choose(window.get(), "cmbSystem", "Step 70");
+    EXPECT_EQ(charts.Last()->last.numSets, 1);
+    EXPECT_EQ(charts.Last()->last.numPoints, 4);
+    Kind(window.get(), 0);
+    Choose(window.get(), "cmbSystem", "Linear C");
+    EXPECT_EQ(charts.Last()->Text("BottomTitle"), "Thrust (N)");
+    EXPECT_EQ(Child<QComboBox>(window.get(), "cmbForceDisplayUnits")->currentText().trimmed(), "N");
+}
+
+TEST_F(ExportWindow, SecondAxesFollowTheAxisChoice)
+{
+    auto window = OpenExport();
+    Kind(window.get(), 0);
+    Child<QCheckBox>(window.get(), "chkAltTqUnitsVisible")->setChecked(false);
+    Child<QCheckBox>(window.get(), "chkAltTqUnitsVisible")->setChecked(true);
+    Child<QCheckBox>(window.get(), "chkAltSpeedUnitsVisible")->setChecked(false);
+    Child<QCheckBox>(window.get(), "chkAltSpeedUnitsVisible")->setChecked(true);
+    Choose(window.get(), "cmbSystem", "Servo A");
+    Choose(window.get(), "cmbAltForceUnits", "oz-in     ");
+    Choose(window.get(), "cmbAltSpeedUnits", "rev/s     ");
+    window->Frame().SetSpeedX(true);
+    FakeChart *chart = charts.Last();
+    EXPECT_NE(chart->Prop("RightAxisVisible").i, 0);
+    EXPECT_EQ(chart->Text("RightTitle"), "Torque");
+    EXPECT_EQ(chart->Text("RightUnits"), "(oz-in)");
+    EXPECT_NEAR(chart->Prop("RightAxisConversion").r, 141.6119, 1e-3);
+    EXPECT_EQ(chart->Text("TopTitle"), "Speed (rev/s)");
+    window->Frame().SetSpeedX(false);
+    EXPECT_EQ(chart->Text("TopTitle"), "Torque (oz-in)");
+    EXPECT_EQ(chart->Text("RightTitle"), "Speed");
+    EXPECT_EQ(chart->Text("RightUnits"), "(rev/s)");
+}
+
+TEST_F(ExportWindow, ExportNowAndTheFileName)
+{
+    auto window = OpenExport();
+    Kind(window.get(), 0);
+    Choose(window.get(), "cmbSystemType", "Servo");
+    Choose(window.get(), "cmbSystem", "Servo A");
+    EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportFilename")->text(), folder.Path() + "Curves/Servo_A.bmp");
+    QWidget *chart = window->findChild<QWidget *>("cgLargeNTCurve");
+    const QSize onScreen = chart->size();
+    Child<QPushButton>(window.get(), "cmdExport")->click();
+    EXPECT_TRUE(QFile::exists(folder.Path() + "Curves/Servo_A.bmp"));
+    EXPECT_EQ(chart->size(), onScreen);
+    EXPECT_EQ(charts.Last()->last.properties.count("imagefile"), 1u);
+
+    // Empty size boxes take the chart's present size.
+    Child<QLineEdit>(window.get(), "txtExportWidth")->clear();
+    Child<QLineEdit>(window.get(), "txtExportHeight")->clear();
+    EXPECT_TRUE(window->ExportSizeCollect());
+    EXPECT_EQ(window->ExportWidth(), onScreen.width());
+    EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportHeight")->text(), QString::number(onScreen.height()));
+
+    // A name with a blank and a slash.
+    Choose(window.get(), "cmbSystem", "A B/C");
+    EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportFilename")->text(), folder.Path() + "Curves/A_BC.bmp");
+}
+
+TEST_F(ExportWindow, TheGridWidthKeepsANumber)
+{
+    auto window = OpenExport();
+    auto *width = Child<QLineEdit>(window.get(), "txtGridLineWidth");
+    width->clear();
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(width, &out);
+    EXPECT_EQ(width->text(), "2");
+    EXPECT_EQ(charts.Last()->Int("GridWeight"), 2);
+    width->setText("9");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(width, &enter);
+    EXPECT_EQ(charts.Last()->Int("GridWeight"), 9);
+}
+
+TEST_F(ExportWindow, TheDataSetDialog)
+{
+    auto window = OpenExport();
+    dialogs.QueueModal("frmGraphDatasetSettings", [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtLegendText(0)")->text(), "Cont. duty 240-480 V");
+        EXPECT_EQ(w->findChild<QComboBox *>("cmbColor(0)")->currentText(), "Blue");
+        EXPECT_EQ(w->findChild<QComboBox *>("cmbColor(1)")->currentText(), "Black");
+        EXPECT_EQ(w->findChild<QComboBox *>("cmbColor(2)")->currentText(), "Red");
+        EXPECT_EQ(w->findChild<QComboBox *>("cmbSymbolType(2)")->currentText(), "None");
+        w->findChild<QLineEdit *>("txtLegendText(1)")->setText("Peak 400 V");
+        w->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    const int draws = charts.Last()->draws;
+    Child<QPushButton>(window.get(), "cmdDataSets")->click();
+    EXPECT_EQ(charts.Last()->draws, draws);
+
+    // Data set 4 has no colour of the list: Save writes the rows before it, says so and stays open.
+    window->Frame().Chart().Let("ThisSet", std::int16_t(4));
+    window->Frame().Chart().Let("ColorData", std::int32_t(12345));
+    dialogs.QueueModal("frmGraphDatasetSettings", [&](QWidget *w) {
+        w->findChild<QLineEdit *>("txtLegendText(1)")->setText("Peak 400 V");
+        dialogs.QueueAnswer(ui::Answer::OK);
+        w->findChild<QPushButton *>("cmdSave")->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(charts.Last()->SetProp("LegendText", 2).s, "Peak 400 V");
+        w->findChild<QComboBox *>("cmbColor(3)")->setCurrentIndex(0);
+        w->findChild<QPushButton *>("cmdSave")->click();
+    });
+    Child<QPushButton>(window.get(), "cmdDataSets")->click();
+    EXPECT_EQ(charts.Last()->SetProp("LegendText", 2).s, "Peak 400 V");
+    EXPECT_EQ(charts.Last()->SetProp("ColorData", 4).i, 0);
+}
+
+TEST_F(ExportWindow, TheFontDialog)
+{
+    auto window = OpenExport();
+    const double titleSize = charts.Last()->Prop("GraphTitleFontSize").r;
+    dialogs.QueueModal("frmGraphFontSettings", [&](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtGraphTitleFontSize")->text(), "56");
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtAxesTitleFontSize")->text(), "38");
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtLegendFontSize")->text(), "44");
+        EXPECT_EQ(w->findChild<QLineEdit *>("txtHashFontSize")->text(), "50");
+        EXPECT_TRUE(w->findChild<QCheckBox *>("chkGraphTitleFontBold")->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox *>("chkAxesTitleFontBold")->isChecked());
+        EXPECT_FALSE(w->findChild<QComboBox *>("cmbGraphTitleFont")->currentText().isEmpty());
+        // Letters are not typed; Enter redraws the samples and does not close.
+        auto *size = w->findChild<QLineEdit *>("txtHashFontSize");
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(size, &letter);
+        EXPECT_EQ(size->text(), "50");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(size, &enter);
+        EXPECT_TRUE(w->isVisible());
+        // An empty size: a message, the dialog stays, the chart keeps its fonts.
+        w->findChild<QLineEdit *>("txtGraphTitleFontSize")->setText("70");
+        size->clear();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        w->findChild<QPushButton *>("cmdSave")->click();
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    Child<QPushButton>(window.get(), "cmdFonts")->click();
+    EXPECT_EQ(charts.Last()->Prop("GraphTitleFontSize").r, titleSize);
+}
+
+class SystemPickers : public ExportWindow {};
+
+TEST_F(SystemPickers, TheSecondaryPickerListsAFamilyAndStartsOnTheLastChoice)
+{
+    curves::ExportWindowObject().TypeToDisplay = 4;
+    curves::LastExport().SystemTypeID = 61;
+    frmSecondarySystemSelect picker;
+    picker.setTypeToDisplay(4);
+    picker.setSystemID(-1);
+    picker.setCancelFlag(true);
+    EXPECT_EQ(picker.findChild<QComboBox *>("cmbSystemType")->currentText(), "Slides B");
+    picker.findChild<QPushButton *>("cmdSelect")->click(); // nothing chosen yet: nothing happens
+    EXPECT_TRUE(picker.CancelFlag());
+    picker.setTypeToDisplay(1);
+    auto *systems = picker.findChild<QComboBox *>("cmbSystem");
+    picker.setSystemID(-1);
+    emit systems->activated(systems->currentIndex()); // the user picks the entry shown
+    EXPECT_EQ(picker.SystemID(), systems->currentData().toInt());
+    systems->setCurrentIndex(systems->findText("Servo B"));
+    EXPECT_EQ(picker.SystemID(), 11);
+    picker.findChild<QPushButton *>("cmdSelect")->click();
+    EXPECT_FALSE(picker.CancelFlag());
+    picker.setTypeToDisplay(3);
+    EXPECT_EQ(picker.findChild<QComboBox *>("cmbSystemType")->currentText(), "Cylinders");
+    EXPECT_EQ(picker.findChild<QComboBox *>("cmbSystem")->count(), 0);
+    EXPECT_EQ(picker.SystemID(), -1);
+}
+
+TEST_F(SystemPickers, TheDataSetPickerHandsBackOnlyOnSave)
+{
+    curves::ExportWindowObject().TypeToDisplay = 1;
+    {
+        SCOPED_TRACE("Find and Select, then Save");
+        frmGraphDatasetSystemsPick pick;
+        for (int set = 3; set <= 6; ++set)
+            pick.setDatasetSystemID(set, -1);
+        dialogs.QueueModal("frmSecondarySystemSelect", [](QWidget *w) {
+            w->findChild<QPushButton *>("cmdSelect")->click(); // nothing picked yet: stays open
+            auto *systems = w->findChild<QComboBox *>("cmbSystem");
+            systems->setCurrentIndex(systems->findText("Servo A"));
+            w->findChild<QPushButton *>("cmdSelect")->click();
+        });
+        pick.findChild<QPushButton *>("cmdDataset4SystemFind")->click();
+        EXPECT_EQ(pick.Dataset4SystemID(), 10);
+        EXPECT_EQ(pick.findChild<QLabel *>("lblDataset4System")->text(), "Servo A");
+        dialogs.QueueModal("frmSecondarySystemSelect", [](QWidget *w) { w->close(); });
+        pick.findChild<QPushButton *>("cmdDataset4SystemFind")->click();
+        EXPECT_EQ(pick.Dataset4SystemID(), 10); // the picker's close box hands nothing back
+        pick.findChild<QPushButton *>("cmdDataset4SystemClear")->click();
+        EXPECT_EQ(pick.Dataset4SystemID(), -1);
+    }
+    {
+        SCOPED_TRACE("the close box counts as Cancel");
+        auto window = OpenExport();
+        window->setDatasetSystemID(3, 10);
+        dialogs.QueueModal("frmGraphDatasetSystemsPick", [](QWidget *w) {
+            w->findChild<QPushButton *>("cmdDataset3SystemClear")->click();
+            w->close();
+        });
+        Child<QPushButton>(window.get(), "cmdOtherSystemsPick")->click();
+        EXPECT_EQ(window->DatasetSystemID(3), 10);
+    }
+}
+
+} // namespace
