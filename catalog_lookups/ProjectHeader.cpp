@@ -71,7 +71,7 @@ void ProjectHeaderFill(QWidget *window)
     for (QLabel *label : {project, mechanism, system}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, QColor(192, 192, 192));
-        label->setAutoFillBackground(true);
+        label->setAutoFillBackground(!label->text().isEmpty());   // no grey box where there is no name
         label->setPalette(colours);
     }
     for (QLabel *label : {project, mechanism, system}) {

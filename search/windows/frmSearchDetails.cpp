@@ -15,7 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/SizingSession.h"
-#include "search/windows/HeaderStrip.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -80,7 +80,7 @@ frmSearchDetails::frmSearchDetails(QWidget *parent) : QDialog(parent)
 void frmSearchDetails::BuildControls()
 {
     auto *root = new QVBoxLayout(this);
-    root->addWidget(SizingWindows::HeaderStrip(this));
+    root->addWidget(mdlCode::ProjectHeaderStrip(this));
     auto *detailsFor = new QHBoxLayout;
     detailsFor->addWidget(Caption(this, LoadLanguageString(2147), "Label1"));
     auto *systemName = Caption(this, QString(), "lblSystemName");

@@ -24,7 +24,7 @@
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
-#include "search/windows/HeaderStrip.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -76,7 +76,7 @@ void frmSearchResults::BuildControls()
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *headerColumn = new QVBoxLayout;
-    headerColumn->addWidget(SizingWindows::HeaderStrip(this));
+    headerColumn->addWidget(mdlCode::ProjectHeaderStrip(this));
     lblWithProfile_ = Bold(new QLabel(this));
     lblWithProfile_->setObjectName(QStringLiteral("lblWithProfile"));
     lblWithProfile_->setAutoFillBackground(true);

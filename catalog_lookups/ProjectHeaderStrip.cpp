@@ -1,12 +1,12 @@
-#include "search/windows/HeaderStrip.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace SizingWindows {
+namespace mdlCode {
 
-QWidget *HeaderStrip(QWidget *window)
+QWidget *ProjectHeaderStrip(QWidget *window)
 {
     auto *strip = new QWidget(window);
     auto *grid = new QGridLayout(strip);
@@ -26,10 +26,10 @@ QWidget *HeaderStrip(QWidget *window)
         label->setFont(bold);
         label->setContentsMargins(indent, 0, 0, 0);
         indent += 8;
-        labels->addWidget(label);
+        labels->addWidget(label, 0, Qt::AlignLeft);   // its grey box as wide as its name
     }
     grid->addLayout(labels, 0, 0);
     return strip;
 }
 
-} // namespace SizingWindows
+} // namespace mdlCode
