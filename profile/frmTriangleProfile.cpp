@@ -21,24 +21,32 @@
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "common/units/DefaultUnits.h"
+#include "common/windows/Twips.h"
+#include "catalog_lookups/ProjectHeader.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// Window units of the design are 1/1440 inch; 15 make a pixel at 96 dots per inch.
-constexpr int kClientWidth = 10905 / 15;
-constexpr int kClientHeight = 8190 / 15;
+// The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
+QSize DesignSize()
+{
+    return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)};
+}
 
 template <typename Widget>
 Widget *Make(QWidget *parent, const char *name, const QString &tag = QString(), const QString &text = QString())
@@ -79,7 +87,6 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("frmTriangleProfile"));
     SetTag(this, QStringLiteral("RC=1441;"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
     editor_ = std::make_unique<ProfileEditor>(mgProfile_);
     editor_->dialogParent = this;
@@ -91,115 +98,145 @@ frmTriangleProfile::~frmTriangleProfile() = default;
 
 void frmTriangleProfile::BuildControls()
 {
-    auto *header = Make<QLabel>(this, "imgProjectHeader");
-    header->setGeometry(0, 0, kClientWidth, 40);
-    mdlInternational::PictureLoad(184, header);
-    lblProjectName_ = Make<QLabel>(this, "lblProjectName", {}, QStringLiteral("Project"));
-    lblProjectName_->setGeometry(8, 4, 230, 16);
-    lblMechName_ = Make<QLabel>(this, "lblMechName", {}, QStringLiteral("Mechanism"));
-    lblMechName_->setGeometry(8, 20, 230, 16);
-    lblSelectedSystem_ = Make<QLabel>(this, "lblSelectedSystem", {}, QStringLiteral("Drive"));
-    lblSelectedSystem_->setGeometry(245, 20, 260, 16);
+    // The design's arrangement in layouts, so that every text has its room in either language: the header,
+    // the define-by choice of electric cylinders at the top right, one of the two pages, and Exit below.
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 8);
+    QWidget *header = mdlCode::ProjectHeaderStrip(this);
+    lblProjectName_ = header->findChild<QLabel *>(QStringLiteral("lblProjectName"));
+    lblMechName_ = header->findChild<QLabel *>(QStringLiteral("lblMechName"));
+    lblSelectedSystem_ = header->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"));
+    root->addWidget(header);
 
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    root->addLayout(body, 1);
     fraDefineBy_ = Make<QGroupBox>(this, "fraDefineBy");
-    fraDefineBy_->setGeometry(515, 42, 205, 52);
+    auto *defineBy = new QVBoxLayout(fraDefineBy_);
     optProfileDefineBy_[0] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)", {}, QStringLiteral("Define by duviri profile"));
-    optProfileDefineBy_[0]->setGeometry(6, 6, 195, 20);
     optProfileDefineBy_[0]->setChecked(true);
+    defineBy->addWidget(optProfileDefineBy_[0]);
     optProfileDefineBy_[1] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(1)", {}, QStringLiteral("Define by % duty cycle"));
-    optProfileDefineBy_[1]->setGeometry(6, 27, 195, 20);
+    defineBy->addWidget(optProfileDefineBy_[1]);
+    body->addWidget(fraDefineBy_, 0, Qt::AlignRight);
 
     chkDefinedByDutyCycle_ = Make<QCheckBox>(this, "chkDefinedByDutyCycle", QStringLiteral("Field=logDefinedByDutyCycle;"));
     chkDefinedByDutyCycle_->hide();
 
     fraDefineByProfile_ = Make<QWidget>(this, "fraDefineByProfile");
-    fraDefineByProfile_->setGeometry(0, 96, kClientWidth, kClientHeight - 96 - 50);
+    body->addWidget(fraDefineByProfile_, 1);
     QWidget *page = fraDefineByProfile_;
+    auto *columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
 
+    // The four direction frames share one place, as high as the longest of their texts needs.
+    auto *directions = new QGridLayout;
     const char *frameNames[] = {"TriangleFrame", "ThirdTrapFrame", "VariableTrapFrame", "CustomFrame"};
     const char *frameTags[] = {"RC=1459;", "RC=1460;", "RC=1461;", "RC=1458;"};
     const char *labelTags[] = {"RC=2678;", "RC=2679;", "RC=2680;", "RC=2677;"};
     const char *optionTags[] = {"Field=ProfileType;DefaultRC=1447;RC=1447;", "Field=ProfileType;RC=1446;",
                                 "Field=ProfileType;RC=1445;", "Field=ProfileType;RC=1444;"};
+    auto *types = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         directionFrames_[i] = Make<QGroupBox>(page, frameNames[i], QString::fromLatin1(frameTags[i]));
-        directionFrames_[i]->setGeometry(8, 0, 330, 72);
-        auto *label = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i).toLatin1().constData(),
-                                   QString::fromLatin1(labelTags[i]));
-        label->setGeometry(6, 16, 318, 52);
-        label->setWordWrap(true);
+        auto *frame = new QVBoxLayout(directionFrames_[i]);
+        directionLabels_[i] = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i).toLatin1().constData(),
+                                           QString::fromLatin1(labelTags[i]));
+        directionLabels_[i]->setWordWrap(true);
+        directionLabels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        frame->addWidget(directionLabels_[i]);
+        QSizePolicy keep = directionFrames_[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        directionFrames_[i]->setSizePolicy(keep);
+        directions->addWidget(directionFrames_[i], 0, 0);
         picProfileType_[i] = Make<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i).toLatin1().constData());
-        picProfileType_[i]->setGeometry(8 + i * 56, 76, 50, 50);
+        picProfileType_[i]->setFixedSize(50, 50);
         picProfileType_[i]->setCheckable(true);
         picProfileType_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
         mdlInternational::PictureLoad(213 + 2 * i, picProfileType_[i]);
+        types->addWidget(picProfileType_[i]);
         optProfileType_[i] = Make<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i).toLatin1().constData(),
                                                 QString::fromLatin1(optionTags[i]));
         optProfileType_[i]->hide();
     }
+    types->addStretch();
+    left->addLayout(directions);
+    left->addLayout(types);
 
-    BuildInputGrid(page);
-    BuildResultsAndSegment(page);
-
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mgProfile_ = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), page);
-        mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
-        mgProfile_.Widget()->setGeometry(345, 0, 375, 285);
-    });
-    picSaveGraph_ = Make<QPushButton>(page, "picSaveGraph", {}, QStringLiteral("..."));
-    picSaveGraph_->setGeometry(694, 288, 26, 20);
+    BuildInputGrid(page, left);
+    BuildResultsAndSegment(page, left, right);
 
     lblCaution_ = Make<QLabel>(page, "lblCaution", QStringLiteral("Field=Caution;"));
-    lblCaution_->setGeometry(8, 395, 330, 50);
     lblCaution_->setWordWrap(true);
+    lblCaution_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCaution_->setStyleSheet(QStringLiteral("color: #c00000;"));
     lblCaution_->hide();
-
-    cmdSave_ = Make<QPushButton>(page, "cmdSave", {}, QStringLiteral("Plot"));
-    cmdSave_->setGeometry(620, 320, 100, 26);
-    cmdPrint_ = Make<QPushButton>(page, "cmdPrint", QStringLiteral("RC=1454;"));
-    cmdPrint_->setGeometry(620, 350, 100, 26);
-    cmdDeleteProfile_ = Make<QPushButton>(page, "cmdDeleteProfile", QStringLiteral("RC=1443;"));
-    cmdDeleteProfile_->setGeometry(620, 380, 100, 26);
+    left->addWidget(lblCaution_);
+    left->addStretch();
 
     BuildDutyCyclePage();
+    body->addWidget(fraDefineByDutyCycle_, 1);
 
+    auto *exitRow = new QHBoxLayout;
+    exitRow->setContentsMargins(8, 0, 8, 0);
+    exitRow->addStretch();
     cmdExit_ = Make<QPushButton>(this, "cmdExit");
-    cmdExit_->setGeometry(kClientWidth - 80, kClientHeight - 700 / 15, 60, 36);
+    cmdExit_->setFlat(true);
     mdlInternational::PictureLoad(186, cmdExit_);
-    cmdExit_->setIconSize(QSize(60, 36));
+    exitRow->addWidget(cmdExit_);
+    root->addLayout(exitRow);
+}
+
+void frmTriangleProfile::DirectionsFit()
+{
+    // The left column is as wide as the input grid; the direction texts wrap in it, as high as the longest.
+    const int padding = directionFrames_[0]->width() - directionLabels_[0]->width();
+    const int width = inputGrid_->sizeHint().width() - padding;
+    int height = 0;
+    for (QLabel *label : directionLabels_)
+        height = std::max(height, label->heightForWidth(width));
+    for (QLabel *label : directionLabels_)
+        label->setMinimumHeight(height);
 }
 
 void frmTriangleProfile::BuildDutyCyclePage()
 {
     fraDefineByDutyCycle_ = Make<QWidget>(this, "fraDefineByDutyCycle");
-    fraDefineByDutyCycle_->setGeometry(0, 96, kClientWidth, kClientHeight - 96 - 50);
     fraDefineByDutyCycle_->hide();
     QWidget *page = fraDefineByDutyCycle_;
-    auto label = [page](const char *name, const QString &text, QRect geometry) {
+    auto *grid = new QGridLayout(page);
+    const auto label = [page](const char *name, const QString &text) {
         auto *l = Make<QLabel>(page, name, {}, text);
-        l->setGeometry(geometry);
         l->setWordWrap(true);
+        return l;
     };
-    label("lblPercentDuty", QStringLiteral("% Duty (1-100%)"), {20, 20, 170, 22});
+    grid->addWidget(label("lblPercentDuty", QStringLiteral("% Duty (1-100%)")), 0, 0);
     txtPercentDuty_ = Make<QLineEdit>(page, "txtPercentDuty", QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;"));
-    txtPercentDuty_->setGeometry(200, 20, 60, 22);
     txtPercentDuty_->setText(QStringLiteral("50"));
-    label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100"), {20, 52, 600, 22});
-    label("lblMaxSpeedAtAppliedForce", QStringLiteral("Max. speed @ applied force:"), {20, 90, 175, 22});
+    grid->addWidget(txtPercentDuty_, 0, 1);
+    grid->addWidget(label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100")), 1, 0,
+                    1, 4);
+    grid->addWidget(label("lblMaxSpeedAtAppliedForce", QStringLiteral("Max. speed @ applied force:")), 2, 0);
     txtNft_ = Make<QLineEdit>(page, "txtNft",
                               QStringLiteral("MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;"));
-    txtNft_->setGeometry(200, 90, 80, 22);
+    grid->addWidget(txtNft_, 2, 1);
     cmbMaxSpeedAtAppliedForce_ =
         Make<QComboBox>(page, "cmbMaxSpeedAtAppliedForce", QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;"));
-    cmbMaxSpeedAtAppliedForce_->setGeometry(285, 90, 93, 22);
-    label("lblDutyNote", QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method."),
-          {20, 125, 650, 22});
+    grid->addWidget(cmbMaxSpeedAtAppliedForce_, 2, 2);
+    grid->addWidget(
+        label("lblDutyNote", QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method.")),
+        3, 0, 1, 4);
     cmdDutyCycleSave_ = Make<QPushButton>(page, "cmdDutyCycleSave", {}, QStringLiteral("Save Duty Cycle"));
-    cmdDutyCycleSave_->setGeometry(20, 160, 140, 26);
+    grid->addWidget(cmdDutyCycleSave_, 4, 0, Qt::AlignLeft);
     auto *sample = Make<QLabel>(page, "picSample");
-    sample->setGeometry(20, 200, 477, 189);
     sample->setPixmap(NamedPicture(QStringLiteral("duty_cycle_sample")));
+    grid->addWidget(sample, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
     InstallKeyFilter(txtPercentDuty_, KeyFilterKind::Integer);
     InstallKeyFilter(txtNft_, KeyFilterKind::Number);
 }
@@ -224,7 +261,7 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     definingByDutyCycle_ = false;
 }
 
-void frmTriangleProfile::BuildInputGrid(QWidget *page)
+void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
 {
     struct Row {
         QCheckBox *&mark;
@@ -250,34 +287,46 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page)
          "Field=AlTime;Default=0.0;Digits=4;UnitsControl=cmbAccelTimeUnits;", cmbAccelTimeUnits_, "cmbAccelTimeUnits",
          "UnitType=Time;Field=AlTimeUnits;"},
     };
-    int y = 134;
+    // Rows a type hides keep their place, so the rows below stay where they are.
+    auto *grid = new QGridLayout;
+    inputGrid_ = grid;
+    int y = 0;
     for (Row &r : rows) {
         r.mark = Make<QCheckBox>(page, r.markName, QString::fromLatin1(r.markTag));
-        r.mark->setGeometry(8, y, 150, 22);
         r.text = Make<QLineEdit>(page, r.textName, QString::fromLatin1(r.textTag));
-        r.text->setGeometry(160, y, 80, 22);
         r.units = Make<QComboBox>(page, r.unitsName, QString::fromLatin1(r.unitsTag));
-        r.units->setGeometry(245, y, 93, 22);
-        y += 26;
+        for (QWidget *w : std::initializer_list<QWidget *>{r.mark, r.text, r.units}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
+        grid->addWidget(r.mark, y, 0);
+        grid->addWidget(r.text, y, 1);
+        grid->addWidget(r.units, y, 2);
+        ++y;
     }
 
+    // The dwell row and the custom segment's load row share one place; so do their two check boxes.
     lblDwellTime_ = Make<QLabel>(page, "lblDwellTime", QStringLiteral("RC=1469;"));
-    lblDwellTime_->setGeometry(8, y, 150, 22);
     txtTDwell_ = Make<QLineEdit>(page, "txtTDwell", QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;"));
-    txtTDwell_->setGeometry(160, y, 80, 22);
     cmbTDwellUnits_ = Make<QComboBox>(page, "cmbTDwellUnits", QStringLiteral("UnitType=Time;Field=TDwellUnits;"));
-    cmbTDwellUnits_->setGeometry(245, y, 93, 22);
     lblThrustLoad_ = Make<QLabel>(page, "lblThrustLoad");
-    lblThrustLoad_->setGeometry(8, y, 150, 22);
     txtThrustLoad_ = Make<QLineEdit>(page, "txtThrustLoad", QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;"));
-    txtThrustLoad_->setGeometry(160, y, 80, 22);
     cmbThrustLoadUnits_ = Make<QComboBox>(page, "cmbThrustLoadUnits", QStringLiteral("UnitType=Torque;"));
-    cmbThrustLoadUnits_->setGeometry(245, y, 93, 22);
-    y += 26;
+    grid->addWidget(lblDwellTime_, y, 0);
+    grid->addWidget(txtTDwell_, y, 1);
+    grid->addWidget(cmbTDwellUnits_, y, 2);
+    grid->addWidget(lblThrustLoad_, y, 0);
+    grid->addWidget(txtThrustLoad_, y, 1);
+    grid->addWidget(cmbThrustLoadUnits_, y, 2);
+    ++y;
     chkDwellTorqueRequired_ = Make<QCheckBox>(page, "chkDwellTorqueRequired", QStringLiteral("Field=TorqueRequired;"));
-    chkDwellTorqueRequired_->setGeometry(8, y, 330, 22);
     chkSegmentTorqueRequired_ = Make<QCheckBox>(page, "chkSegmentTorqueRequired", QStringLiteral("RC=1462;"));
-    chkSegmentTorqueRequired_->setGeometry(8, y, 330, 22);
+    grid->addWidget(chkDwellTorqueRequired_, y, 0, 1, 3);
+    grid->addWidget(chkSegmentTorqueRequired_, y, 0, 1, 3);
+    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")) + 12);
+    column->addLayout(grid);
 
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
         InstallKeyFilter(box, KeyFilterKind::Number);
@@ -287,58 +336,86 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page)
         PopupConvertor::InstallUnitsPopup(box);
 }
 
-void frmTriangleProfile::BuildResultsAndSegment(QWidget *page)
+void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left, QVBoxLayout *right)
 {
-    const int y = 320;
-    lblMaxMotorSpeed_ = Make<QLabel>(page, "lblMaxMotorSpeed", QStringLiteral("RC=1470;"));
-    lblMaxMotorSpeed_->setGeometry(8, y, 190, 20);
-    lblNmmTri1_ = Make<QLabel>(page, "lblNmmTri1", QStringLiteral("Format=0;Field=NmmTri;Digits=3;Default=0.0;"));
-    lblNmmTri1_->setGeometry(200, y, 70, 20);
-    lblMaxMotorSpeedUnits_ = Make<QLabel>(page, "lblMaxMotorSpeedUnits", QStringLiteral("RC=1471;"));
-    lblMaxMotorSpeedUnits_->setGeometry(275, y, 60, 20);
-    lblAccDispLCaption_ = Make<QLabel>(page, "Label2(1)", QStringLiteral("RC=1472;"));
-    lblAccDispLCaption_->setGeometry(8, y + 22, 190, 20);
-    lblAccDispL_ = Make<QLabel>(page, "lblAccDispL", QStringLiteral("Digits=3;Default=0.0;"));
-    lblAccDispL_->setGeometry(200, y + 22, 70, 20);
-    lblAccDispLUnits_ = Make<QLabel>(page, "lblAccDispLUnits");
-    lblAccDispLUnits_->setGeometry(275, y + 22, 60, 20);
-    lblTravDispLCaption_ = Make<QLabel>(page, "Label2(2)", QStringLiteral("RC=1473;"));
-    lblTravDispLCaption_->setGeometry(8, y + 44, 190, 20);
-    lblTravDispL_ = Make<QLabel>(page, "lblTravDispL", QStringLiteral("Digits=3;"));
-    lblTravDispL_->setGeometry(200, y + 44, 70, 20);
-    lblTravDispLUnits_ = Make<QLabel>(page, "lblTravDispLUnits");
-    lblTravDispLUnits_->setGeometry(275, y + 44, 60, 20);
+    auto *results = new QGridLayout;
+    const auto resultRow = [&](QLabel *&caption, const char *captionName, const char *captionTag, QLabel *&value,
+                               const char *valueName, const char *valueTag, QLabel *&units, const char *unitsName,
+                               const char *unitsTag, int row) {
+        caption = Make<QLabel>(page, captionName, QString::fromLatin1(captionTag));
+        value = Make<QLabel>(page, valueName, QString::fromLatin1(valueTag));
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000000.0")));
+        units = Make<QLabel>(page, unitsName, QString::fromLatin1(unitsTag));
+        results->addWidget(caption, row, 0);
+        results->addWidget(value, row, 1);
+        results->addWidget(units, row, 2);
+    };
+    resultRow(lblMaxMotorSpeed_, "lblMaxMotorSpeed", "RC=1470;", lblNmmTri1_, "lblNmmTri1",
+              "Format=0;Field=NmmTri;Digits=3;Default=0.0;", lblMaxMotorSpeedUnits_, "lblMaxMotorSpeedUnits", "RC=1471;", 0);
+    resultRow(lblAccDispLCaption_, "Label2(1)", "RC=1472;", lblAccDispL_, "lblAccDispL", "Digits=3;Default=0.0;",
+              lblAccDispLUnits_, "lblAccDispLUnits", "", 1);
+    resultRow(lblTravDispLCaption_, "Label2(2)", "RC=1473;", lblTravDispL_, "lblTravDispL", "Digits=3;", lblTravDispLUnits_,
+              "lblTravDispLUnits", "", 2);
+    results->setColumnStretch(3, 1);
+    left->addLayout(results);
 
-    const int x = 345;
+    // The chart at the top right with its graph-menu button below it, then the custom segment's controls
+    // beside the column of Plot, Print and Delete.
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        mgProfile_ = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), page);
+        mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
+        mgProfile_.Widget()->setMinimumSize(375, 285);
+        right->addWidget(mgProfile_.Widget(), 1);
+    });
+    picSaveGraph_ = Make<QPushButton>(page, "picSaveGraph", {}, QStringLiteral("..."));
+    right->addWidget(picSaveGraph_, 0, Qt::AlignRight);
+
+    auto *lower = new QHBoxLayout;
+    auto *segment = new QGridLayout;
     lblSegmentCaption_ = Make<QLabel>(page, "Label5(1)", QStringLiteral("RC=1465;"));
-    lblSegmentCaption_->setGeometry(x, 290, 80, 20);
+    segment->addWidget(lblSegmentCaption_, 0, 0);
     lblSegmentNumber_ = Make<QLabel>(page, "lblSegmentNumber");
-    lblSegmentNumber_->setGeometry(x + 82, 290, 40, 20);
+    segment->addWidget(lblSegmentNumber_, 0, 1);
     lblNewSegment_ = Make<QLabel>(page, "lblNewSegment", QStringLiteral("RC=1466;"));
-    lblNewSegment_->setGeometry(x + 125, 290, 100, 20);
+    segment->addWidget(lblNewSegment_, 0, 2);
     lblStartSpeedCaption_ = Make<QLabel>(page, "Label5(0)", QStringLiteral("RC=1468;"));
-    lblStartSpeedCaption_->setGeometry(x, 312, 110, 20);
+    segment->addWidget(lblStartSpeedCaption_, 1, 0);
     lblStartSpeed_ = Make<QLabel>(page, "lblStartSpeed", QStringLiteral("Digits=4;"));
-    lblStartSpeed_->setGeometry(x + 112, 312, 60, 20);
+    segment->addWidget(lblStartSpeed_, 1, 1);
     lblStartSpeedUnits_ = Make<QLabel>(page, "lblStartSpeedUnits");
-    lblStartSpeedUnits_->setGeometry(x + 175, 312, 70, 20);
+    segment->addWidget(lblStartSpeedUnits_, 1, 2);
+    auto *moves = new QHBoxLayout;
     cmdPrevSegment_ = Make<QPushButton>(page, "cmdPrevSegment", {}, QStringLiteral("<"));
-    cmdPrevSegment_->setGeometry(x, 336, 30, 24);
     cmdNextSegment_ = Make<QPushButton>(page, "cmdNextSegment", {}, QStringLiteral(">"));
-    cmdNextSegment_->setGeometry(x + 34, 336, 30, 24);
     cmdMiniTriangle_ = Make<QPushButton>(page, "cmdMiniTriangle", {}, QStringLiteral("/\\"));
     cmdMiniTriangle_->setToolTip(QStringLiteral("Click to add a triangular segment"));
-    cmdMiniTriangle_->setGeometry(x + 72, 336, 30, 24);
     cmdMiniTrapezoid_ = Make<QPushButton>(page, "cmdMiniTrapezoid", {}, QStringLiteral("/-\\"));
     cmdMiniTrapezoid_->setToolTip(QStringLiteral("Click to add a trapezoidal segment"));
-    cmdMiniTrapezoid_->setGeometry(x + 106, 336, 30, 24);
     cmdMiniVariable_ = Make<QPushButton>(page, "cmdMiniVariable", {}, QStringLiteral("/--\\"));
     cmdMiniVariable_->setToolTip(QStringLiteral("Click to add a variable trapezoid segment"));
-    cmdMiniVariable_->setGeometry(x + 140, 336, 34, 24);
+    for (QPushButton *button : {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_})
+        moves->addWidget(button);
+    moves->addStretch();
+    segment->addLayout(moves, 2, 0, 1, 3);
     cmdSaveSegment_ = Make<QPushButton>(page, "cmdSaveSegment", QStringLiteral("RC=1448;"));
-    cmdSaveSegment_->setGeometry(x, 364, 120, 24);
+    segment->addWidget(cmdSaveSegment_, 3, 0);
     cmdDeleteSegment_ = Make<QPushButton>(page, "cmdDeleteSegment", QStringLiteral("RC=1457;"));
-    cmdDeleteSegment_->setGeometry(x + 124, 364, 120, 24);
+    segment->addWidget(cmdDeleteSegment_, 3, 1, 1, 2);
+    lower->addLayout(segment);
+    lower->addStretch();
+
+    auto *buttons = new QVBoxLayout;
+    cmdSave_ = Make<QPushButton>(page, "cmdSave", {}, QStringLiteral("Plot"));
+    cmdPrint_ = Make<QPushButton>(page, "cmdPrint", QStringLiteral("RC=1454;"));
+    cmdDeleteProfile_ = Make<QPushButton>(page, "cmdDeleteProfile", QStringLiteral("RC=1443;"));
+    for (QPushButton *button : {cmdSave_, cmdPrint_, cmdDeleteProfile_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    lower->addLayout(buttons);
+    right->addLayout(lower);
+    right->addStretch();
 }
 
 void frmTriangleProfile::ConnectEvents()
@@ -508,6 +585,31 @@ void frmTriangleProfile::Load()
         lblNmmTri1_->setVisible(!linearKind);
     });
     editor_->loadingProfile = false;
+    // Laid out now, so that a window that is never shown (profile update, report pictures) has the
+    // geometry of a shown one: the design's size, or more when the texts need it.
+    layout()->activate();
+    DirectionsFit();
+    resize(DesignSize().expandedTo(sizeHint()));
+    layout()->activate();
+}
+
+void frmTriangleProfile::HeaderFill()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this),
+                            [&] { mdlCode::ProjectHeaderFill(this); });
+}
+
+void frmTriangleProfile::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    HeaderFill();
+}
+
+bool frmTriangleProfile::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        HeaderFill();
+    return QWidget::event(event);
 }
 
 void frmTriangleProfile::NewProfileLayout()
@@ -614,6 +716,9 @@ void frmTriangleProfile::ShowCaution()
 {
     lblCaution_->setText(editor_->form.caution);
     lblCaution_->setVisible(editor_->CautionVisible());
+    // Wrapped in the left column, as high as its text needs there.
+    const int width = directionLabels_[0]->width();
+    lblCaution_->setMinimumHeight(width > 0 ? std::max(0, lblCaution_->heightForWidth(width)) : 0);
 }
 
 void frmTriangleProfile::setCancelFlagCurve(bool value)
@@ -673,6 +778,17 @@ void frmTriangleProfile::ExitClicked()
 
 void frmTriangleProfile::closeEvent(QCloseEvent *event)
 {
+    // The window system's close control leaves the window as Exit does: not while the profile is unsolved.
+    if (event->spontaneous()) {
+        if (editor_->CancelFlagCurve()) {
+            ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
+            event->ignore();
+            return;
+        }
+        if (frmCallingForm)
+            frmCallingForm->show();
+        frmCallingForm = nullptr;
+    }
     if (!editor_->profileChanged) {
         event->accept();
         return;

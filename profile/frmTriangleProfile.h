@@ -18,11 +18,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 class frmTriangleProfile : public QWidget {
     Q_OBJECT
@@ -66,12 +68,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
-    void BuildInputGrid(QWidget *page);
-    void BuildResultsAndSegment(QWidget *page);
+    void BuildInputGrid(QWidget *page, QVBoxLayout *column);
+    void BuildResultsAndSegment(QWidget *page, QVBoxLayout *left, QVBoxLayout *right);
+    // The direction labels are as high as the longest of the four texts needs at their width.
+    void DirectionsFit();
     void BuildDutyCyclePage();
     void ConnectEvents();
     void Load();
@@ -99,6 +105,8 @@ private:
     void ShowRow(std::initializer_list<QWidget *> controls, bool visible);
 
     void ExitClicked();
+    // The header's project, mechanism and saved system, each time the window is shown or activated.
+    void HeaderFill();
     void DeleteClicked();
     void GraphMenu();
 
@@ -120,6 +128,8 @@ private:
     QPushButton *cmdDutyCycleSave_ = nullptr;
     QCheckBox *chkDefinedByDutyCycle_ = nullptr;
     std::array<QGroupBox *, 4> directionFrames_{};
+    std::array<QLabel *, 4> directionLabels_{};
+    QGridLayout *inputGrid_ = nullptr;
     std::array<QPushButton *, 4> picProfileType_{};
     std::array<QRadioButton *, 4> optProfileType_{};
     QCheckBox *chkMaximumSpeed_ = nullptr, *chkDisplacement_ = nullptr, *chkMoveTime_ = nullptr,

@@ -26,10 +26,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 using SegmentBlock::Row;
 
@@ -56,7 +60,6 @@ constexpr std::array<RowDesign, kRowCount> kRows{{
     {"Label5(2)", "Dwell time", "txtDwellTime", "cmbDwellTimeUnits", "Time", nullptr, false},
 }};
 
-constexpr int kFrameTop = 8, kRowsTop = 132, kRowHeight = 28;
 
 template <typename Widget>
 Widget *Make(QWidget *parent, const QString &name, const QString &text = QString())
@@ -98,7 +101,6 @@ frmTriangleSegments::frmTriangleSegments(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTriangleSegments"));
     setModal(true);
-    setFixedSize(420, kRowsTop + kRowHeight * kRowCount + 110);
     BuildControls();
     ConnectEvents();
     Load();
@@ -108,6 +110,9 @@ frmTriangleSegments::~frmTriangleSegments() = default;
 
 void frmTriangleSegments::BuildControls()
 {
+    // Laid out so that every text has its room: the directions of the block type (the three frames share
+    // one place, as high as the longest needs), the beginning speed, the input rows, the notes, the buttons.
+    auto *root = new QVBoxLayout(this);
     const char *frameNames[] = {"TriangleFrame", "ThirdTrapFrame", "VariableTrapFrame"};
     const char *frameTitles[] = {"Triangle profile directions", "1/3 Trapezoid directions", "Variable trapezoid directions"};
     const char *directions[] = {
@@ -118,25 +123,32 @@ void frmTriangleSegments::BuildControls()
         "Enter maximum speed and displacement with units.  Mark one of the remaining inputs and enter data with units.  "
         "Click \"Plot\" to save data, plot profile and calculate remaining items.",
     };
+    auto *frames = new QGridLayout;
+    std::array<QLabel *, 3> directionLabels{};
     for (int i = 0; i < 3; ++i) {
         directionFrames_[i] = Make<QGroupBox>(this, QLatin1String(frameNames[i]), QLatin1String(frameTitles[i]));
-        directionFrames_[i]->setGeometry(8, kFrameTop, 404, 84);
-        auto *label = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i), QString::fromLatin1(directions[i]));
-        label->setWordWrap(true);
-        label->setGeometry(8, 18, 388, 60);
+        auto *inner = new QVBoxLayout(directionFrames_[i]);
+        directionLabels[i] = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i), QString::fromLatin1(directions[i]));
+        directionLabels[i]->setWordWrap(true);
+        directionLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        inner->addWidget(directionLabels[i]);
+        QSizePolicy keep = directionFrames_[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        directionFrames_[i]->setSizePolicy(keep);
+        frames->addWidget(directionFrames_[i], 0, 0);
     }
+    root->addLayout(frames);
 
+    auto *grid = new QGridLayout;
     lblStartSpeedCaption_ = Make<QLabel>(this, QStringLiteral("Label5(0)"), QStringLiteral("Beginning speed"));
-    lblStartSpeedCaption_->setGeometry(8, 100, 150, 22);
+    grid->addWidget(lblStartSpeedCaption_, 0, 0);
     lblStartSpeed_ = Make<QLabel>(this, QStringLiteral("lblStartSpeed"), QStringLiteral("0.0"));
-    lblStartSpeed_->setGeometry(190, 100, 80, 22);
+    grid->addWidget(lblStartSpeed_, 0, 1);
     lblStartSpeedUnits_ = Make<QLabel>(this, QStringLiteral("lblStartSpeedUnits"), QStringLiteral("mm/s"));
     SetTag(lblStartSpeedUnits_, QStringLiteral("UnitType=Linear Speed;"));
-    lblStartSpeedUnits_->setGeometry(280, 100, 100, 22);
-
+    grid->addWidget(lblStartSpeedUnits_, 0, 2);
     for (int i = 0; i < kRowCount; ++i) {
         const RowDesign &d = kRows[i];
-        const int y = kRowsTop + i * kRowHeight;
         const QString caption = QLatin1String(d.markCaption);
         QWidget *head = nullptr;
         if (i == SegmentBlock::Dwell) {
@@ -145,35 +157,55 @@ void frmTriangleSegments::BuildControls()
             marks_[i] = Make<QCheckBox>(this, QLatin1String(d.mark), caption);
             head = marks_[i];
         }
-        head->setGeometry(8, y, 175, 24);
         values_[i] = Make<QLineEdit>(this, QLatin1String(d.value), QStringLiteral("0.0"));
         SetTag(values_[i], QStringLiteral("Default=0.0;Digits=4;UnitsControl=%1;").arg(QLatin1String(d.units)));
-        values_[i]->setGeometry(190, y, 100, 24);
         units_[i] = Make<QComboBox>(this, QLatin1String(d.units));
         SetTag(units_[i], QStringLiteral("UnitType=%1;").arg(QLatin1String(d.linearType)));
-        units_[i]->setGeometry(296, y, 116, 24);
+        for (QWidget *w : std::initializer_list<QWidget *>{head, values_[i], units_[i]}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
+        grid->addWidget(head, i + 1, 0);
+        grid->addWidget(values_[i], i + 1, 1);
+        grid->addWidget(units_[i], i + 1, 2);
         InstallKeyFilter(values_[i], d.minusAccepted ? KeyFilterKind::Number : KeyFilterKind::PositiveNumber);
     }
+    root->addLayout(grid);
 
-    const int notesTop = kRowsTop + kRowCount * kRowHeight + 4;
     auto *note = Make<QLabel>(this, QStringLiteral("Label5(1)"),
                               QStringLiteral("NOTE: Input all speed and times relative to starting speed and time."));
     note->setWordWrap(true);
-    note->setGeometry(8, notesTop, 404, 34);
+    root->addWidget(note);
     auto *gravity = Make<QLabel>(this, QStringLiteral("Label1"),
                                  QStringLiteral("* For elevated linear duviri, positive speeds are against gravity."));
     gravity->setWordWrap(true);
-    gravity->setGeometry(8, notesTop + 34, 404, 34);
+    root->addWidget(gravity);
 
     cmdPlot_ = Make<QPushButton>(this, QStringLiteral("cmdPlot"), QStringLiteral("Plot"));
     cmdCancel_ = Make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
     // No default button: Enter in a box does not plot. Esc is Cancel (QDialog::reject).
     for (QPushButton *button : {cmdPlot_, cmdCancel_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        buttons->addWidget(button);
     }
-    cmdPlot_->setGeometry(120, notesTop + 72, 85, 28);
-    cmdCancel_->setGeometry(215, notesTop + 72, 85, 28);
+    buttons->addStretch();
+    root->addLayout(buttons);
+
+    // The texts wrap at the width of the input rows; every wrapped text is as high as it needs there.
+    const int width = grid->sizeHint().width();
+    const int padding = 2 * directionFrames_[0]->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 4;
+    int height = 0;
+    for (QLabel *label : directionLabels)
+        height = std::max(height, label->heightForWidth(width - padding));
+    for (QLabel *label : directionLabels)
+        label->setMinimumHeight(height);
+    for (QLabel *label : {note, gravity})
+        label->setMinimumHeight(label->heightForWidth(width));
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     markBoxes_ = {marks_[SegmentBlock::AccelTime], marks_[SegmentBlock::AccelerationRate], marks_[SegmentBlock::MoveTime],
                   marks_[SegmentBlock::Displacement], marks_[SegmentBlock::Speed]};

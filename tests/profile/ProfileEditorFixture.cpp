@@ -34,6 +34,9 @@ std::int32_t ProfileEditorFixture::UseMechanism(const QString &mechType, const Q
     const std::int32_t id = fixtures::AddMechanism(projectId, QStringLiteral("M"), mechType, columns);
     Current().CurrentMechID = id;
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
+    // As the openers leave it: the project's row current too (the window's header shows its name).
+    Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
     Flags().NewProfile = !ProfileStorage::SeekProfile(id);
     editor->rotaryMechanism = mechType == QLatin1String("Rotary") || mechType == QLatin1String("Direct Entry");
     editor->thrustLoadUnits = Units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m") : QStringLiteral("N"));

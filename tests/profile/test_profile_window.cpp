@@ -13,7 +13,9 @@
 #include "profile/ProfileUpdate.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/frmTriangleProfile.h"
+#include "windows/ClippedTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -299,4 +301,42 @@ TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
     EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
     EXPECT_EQ(Control<QLineEdit>("txtPercentDuty")->text(), QStringLiteral("100"));
     EXPECT_EQ(Control<QLineEdit>("txtNft")->text(), QStringLiteral("25.0"));
+}
+
+// Every state of the window shows its texts whole and inside the window, in both languages: each profile
+// type, the warning of a profile that cannot be solved, and an electric cylinder's choice and duty-cycle page.
+TEST_F(ProfileWindowTest, EveryTypeAndPageShowsItsTextsWhole)
+{
+    const QFont previousFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ui::ScriptedDialogs boxes;   // what the types say while they start is not this test's subject
+    boxes.SetFailureHandler([](const QString &) {});
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        for (const char *kind : {"Leadscrew", "ACTUATOR"}) {
+            const std::string where = std::string(kind) + (offset ? " in German" : " in English");
+            UseMechanism(QString::fromLatin1(kind), Limit());
+            Open()->show();
+            for (int type = 3; type >= 0; --type) {
+                Choose(type);
+                EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
+                    << where << ", type " << type << ":\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+            }
+            Mark("chkDisplacement")->setChecked(true);
+            Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+            Control<QPushButton>("cmdSave")->click();
+            ASSERT_FALSE(Control<QLabel>("lblCaution")->isHidden()) << where;
+            EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
+                << where << ", unsolved:\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+            if (QByteArray(kind) == "ACTUATOR") {
+                Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+                ASSERT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
+                EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
+                    << where << ", duty cycle:\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+            }
+            delete profile.data();
+        }
+    }
+    Flags().LanguageOffset = 0;
+    QApplication::setFont(previousFont);
 }

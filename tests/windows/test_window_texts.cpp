@@ -18,6 +18,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "power/frmEditPercents.h"
 #include "power/frmPowerSupplySize.h"
+#include "profile/segments/SegmentDialog.h"
 #include "shell/main/frmProjectWindow.h"
 #include "shell/projects/frmProjectNotes.h"
 #include "shell/projects/frmUserInfo.h"
@@ -135,6 +136,8 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
          [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
         {QStringLiteral("frmSearch"),
          [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+        {QStringLiteral("frmTriangleSegments"),   // the variable trapezoid, whose directions are the longest
+         [](QWidget *w) { SegmentDialog::Of(w)->setProfileType(2); }},
     };
     return openers;
 }
@@ -179,8 +182,6 @@ const std::map<QString, const char *> &NotYetMended()
         {QStringLiteral("frmCoreRoll"), "mech"},
         {QStringLiteral("frmReducer"), "mech"},
         {QStringLiteral("frmLeadScrewReducers"), "mech"},
-        {QStringLiteral("frmTriangleProfile"), "fixes"},
-        {QStringLiteral("frmTriangleSegments"), "fixes"},
     };
     return windows;
 }
