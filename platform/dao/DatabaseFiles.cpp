@@ -61,14 +61,20 @@ public:
         return rows;
     }
 
+    // The first column of every row the statement gives (as far as a damaged file lets it be read). A file
+    // another program holds raises 3260: that answer is never "no rows".
     QStringList Column(const QString &sql) const
     {
         QStringList out;
         sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW)
+        int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
                 out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program; nothing was changed.")
+                                 .arg(Native(QString::fromUtf8(sqlite3_db_filename(db_, "main")))));
         return out;
     }
 

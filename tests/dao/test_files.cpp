@@ -1,5 +1,6 @@
 // Opening, creating, compacting and repairing database files.
 #include "DaoTestSupport.h"
+#include "fixtures/EngineFaults.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -205,6 +206,16 @@ INSERT INTO "Kept" VALUES (2, 'two');
         EXPECT_EQ(kept->RecordCount(), 2);
         EXPECT_EQ(db->OpenRecordset("Projects")->RecordCount(), 2);
     }
+}
+
+TEST_F(Files, RepairOfAFileAnotherProgramHoldsSaysSoAndChangesNothing)
+{
+    const QByteArray before = Digest(path);
+    fixtures::LockHolder other(path, fixtures::LockHolder::Kind::Exclusive);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::RepairDatabase(path); }), dao::Err::Busy);
+    other.Release();
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList({"mech.mdb*"}, QDir::Files), QStringList{"mech.mdb"});
 }
 
 TEST_F(Files, RepairOfASoundFileKeepsItsRows)
