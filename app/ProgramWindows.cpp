@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 
+#include "catalog_admin/records/windows/RegisterRecordWindows.h"
 #include "catalog_admin/systems/windows/RegisterSystemWindows.h"
 #include "curves/windows/CurveWindows.h"
 #include "devtools/frmUnitsTest.h"
@@ -29,4 +30,5 @@ void RegisterProgramWindows()
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();
     RegisterCurveWindows();
+    catalog_admin::RegisterRecordWindows();
 }

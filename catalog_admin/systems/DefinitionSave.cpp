@@ -6,7 +6,6 @@
 #include "common/errors/CheckedMath.h"
 #include "common/format/NumberFormat.h"
 #include "database/Databases.h"
-#include "database/RecordHelpers.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -37,18 +36,6 @@ void SeekEdited(dao::Recordset &systems, std::int32_t systemId)
     systems.Seek(QStringLiteral("="), {systemId});
     if (systems.NoMatch())
         throw AppError(3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
-}
-
-// Takes the next identifier of `table` into `field` of the pending row; false when there is none.
-bool NewIdentifier(dao::Recordset &rs, const QString &table, const QString &field, std::int32_t *id)
-{
-    const std::int32_t next = mdlCode::NextIDValue(*Databases().dbSystems, table, field);
-    if (next == -1)
-        return false;
-    rs.Set(field, next);
-    if (id)
-        *id = next;
-    return true;
 }
 
 } // namespace
@@ -136,7 +123,7 @@ SaveResult SaveSystem(Family family, const DefinitionEntry &entry, bool adding, 
             systems.Set(QStringLiteral("logLegacy"), *entry.legacy);
         if (entry.obsolete)
             systems.Set(QStringLiteral("logObsolete"), *entry.obsolete);
-        return !adding || NewIdentifier(systems, tables.systemsTable, QStringLiteral("SystemID"), nullptr);
+        return !adding || TakeNewIdentifier(systems, tables.systemsTable, QStringLiteral("SystemID"), nullptr);
     });
     if (!stored)
         return SaveResult::NoIdentifier;
@@ -196,18 +183,18 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
         motors.Set(QStringLiteral("sngNMax"), LeadingNumber(figures.maxSpeed));
         motors.Set(QStringLiteral("sngJm"), LeadingNumber(figures.inertia));
         motors.Set(QStringLiteral("strMType"), figures.linear ? QStringLiteral("Linear") : QStringLiteral("Brushless Servo"));
-        return NewIdentifier(motors, QStringLiteral("Motors"), QStringLiteral("lngMotorID"), &motorId);
+        return TakeNewIdentifier(motors, QStringLiteral("Motors"), QStringLiteral("lngMotorID"), &motorId);
     };
     auto placeholderDrive = [&] {
         amps.Set(QStringLiteral("strAmpName"), QStringLiteral("Custom"));
-        return NewIdentifier(amps, QStringLiteral("Amps"), QStringLiteral("lngAmpID"), &ampId);
+        return TakeNewIdentifier(amps, QStringLiteral("Amps"), QStringLiteral("lngAmpID"), &ampId);
     };
     auto systemRow = [&] {
         systems.Set(QStringLiteral("SystemName"), entry.name);
         systems.Set(QStringLiteral("MotorID"), motorId);
         systems.Set(QStringLiteral("AmpID"), ampId);
         systems.Set(QStringLiteral("SystemTypeID"), entry.systemTypeId);
-        return NewIdentifier(systems, QStringLiteral("Systems"), QStringLiteral("SystemID"), savedId);
+        return TakeNewIdentifier(systems, QStringLiteral("Systems"), QStringLiteral("SystemID"), savedId);
     };
     bool stored = false;
     try {

@@ -1,5 +1,7 @@
 #include "catalog_admin/systems/RowStore.h"
 
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
 
 namespace catalog_admin {
@@ -22,6 +24,17 @@ bool StoreRow(dao::Recordset &rs, bool adding, const std::function<bool()> &writ
         throw;
     }
     rs.SetBookmark(rs.LastModified());
+    return true;
+}
+
+bool TakeNewIdentifier(dao::Recordset &rs, const QString &table, const QString &field, std::int32_t *id)
+{
+    const std::int32_t next = mdlCode::NextIDValue(*Databases().dbSystems, table, field);
+    if (next == -1)
+        return false;
+    rs.Set(field, next);
+    if (id)
+        *id = next;
     return true;
 }
 

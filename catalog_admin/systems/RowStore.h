@@ -1,6 +1,8 @@
 #pragma once
 // Storing one row that was put into add-new or edit state, so that no half-written row is ever left
 // pending on a shared recordset.
+#include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace dao { class Recordset; }
@@ -11,5 +13,9 @@ namespace catalog_admin {
 // current row. When `write` answers false the pending row is cancelled and the answer is false; when
 // `write` or the update fails the pending row is cancelled and the error passes on.
 bool StoreRow(dao::Recordset &rs, bool adding, const std::function<bool()> &write);
+
+// Puts the next identifier of `table` (Max + 1 over the catalog, 1 for an empty table) into `field` of
+// the pending row; false when none could be had (the failure has been reported). `id` receives it.
+bool TakeNewIdentifier(dao::Recordset &rs, const QString &table, const QString &field, std::int32_t *id = nullptr);
 
 } // namespace catalog_admin

@@ -81,7 +81,10 @@ inline void ResetSharedState()
 // A program folder with empty catalog tables, settings of its own and the shared state at start-up.
 class CatalogTest : public ::testing::Test {
 protected:
-    CatalogTest() : settingsFolder(settingsDir.path()) { ResetSharedState(); }
+    explicit CatalogTest(fixtures::FolderOptions options = {}) : settingsFolder(settingsDir.path()), folder(options)
+    {
+        ResetSharedState();
+    }
     ~CatalogTest() override { ResetSharedState(); }
 
     QTemporaryDir settingsDir;

@@ -146,6 +146,24 @@ TEST_F(DefineTest, RefusedEntriesKeepTheWindowOpen)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(DefineTest, EnterPressesOnlyTheFocusedButtonAndEscapeCancels)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, true);
+    Control<QLineEdit>("txtSystemName")->setText("By Enter");
+    Choose("lstMotorType", "VX-04");
+    Choose("lstAmpType", "VD-G1");
+    Control<QLineEdit>("txtSystemName")->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(window->isVisible());   // Enter in a box saves nothing
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 1);
+    Control<QPushButton>("cmdSave")->setFocus();
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 2);
+}
+
 TEST_F(DefineTest, SpindleAndLinearFilterTheMotorsAndNameTheCurve)
 {
     Flags().DeveloperMode = true;

@@ -4,6 +4,7 @@
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
+#include "catalog_admin/systems/windows/OpenByName.h"
 #include "catalog_lookups/RecordWindows.h"
 #include "common/binding/RecordBinding.h"
 #include "common/errors/ErrorReport.h"
@@ -65,12 +66,6 @@ void Choose(QComboBox *list, const dao::Value &id)
 {
     const int entry = dao::IsNull(id) ? -1 : list->findData(dao::ToLong(id));
     list->setCurrentIndex(entry);
-}
-
-void InvokeLoad(QWidget *window)
-{
-    if (window->metaObject()->indexOfMethod("Load()") >= 0)
-        QMetaObject::invokeMethod(window, "Load", Qt::DirectConnection);
 }
 
 } // namespace
@@ -259,8 +254,10 @@ void frmDefineSystem::BuildLayout()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // No default button: Enter presses the button that has the focus, and nothing in a box.
-    for (QPushButton *b : {cmdNTCurve_, cmdSave_, cmdCancel_})
+    for (QPushButton *b : {cmdNTCurve_, cmdSave_, cmdCancel_}) {
+        b->setAutoDefault(false);
         buttons->addWidget(b);
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -292,6 +289,11 @@ void frmDefineSystem::keyPressEvent(QKeyEvent *event)
     // Escape is Cancel; the close box closes without touching SystemAdding.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cmdCancel_->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -537,28 +539,17 @@ void frmDefineSystem::cmdNTCurve_Click()
         Current().CurrentSystemName = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
         Current().CurrentSystemID = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
 
-        // The busy pointer shows while the curve editor loads.
-        auto showModal = [](const QString &name, bool busy) {
-            if (busy)
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-            std::unique_ptr<QWidget> window(ui::OpenWindow(name));
-            if (window)
-                InvokeLoad(window.get());
-            if (busy)
-                QApplication::restoreOverrideCursor();
-            if (window)
-                ui::ShowModal(window.get());
-        };
+        using catalog_admin::ShowModalByName;
         if (variant_ == Variant::Step) {
-            showModal(QStringLiteral("frmStepSpeedTorqueEntry"), false);
+            ShowModalByName(QStringLiteral("frmStepSpeedTorqueEntry"));
         } else if (HasProduct()) {
-            showModal(QStringLiteral("frmSpeedForceEntry"), false);
+            ShowModalByName(QStringLiteral("frmSpeedForceEntry"));
         } else if (chkSpindle_->isChecked()) {
             // No power-speed curve window exists: the system is saved and made current only.
             QApplication::setOverrideCursor(Qt::WaitCursor);
             QApplication::restoreOverrideCursor();
         } else if (chkLinear_->isChecked()) {
-            showModal(QStringLiteral("frmSpeedForceEntry"), true);
+            ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true);   // the busy pointer while it loads
         } else {
             mdlCode::SpeedTorqueEntryShow(customMode_);
         }

@@ -6,6 +6,7 @@
 #include "catalog_admin/systems/SystemTypeList.h"
 #include "catalog_admin/systems/SystemsList.h"
 #include "catalog_admin/systems/TypeNames.h"
+#include "catalog_admin/systems/windows/OpenByName.h"
 #include "catalog_admin/systems/windows/ToolTipTimer.h"
 #include "catalog_lookups/RecordWindows.h"
 #include "common/errors/ErrorReport.h"
@@ -126,18 +127,6 @@ void SetChecked(QCheckBox *box, bool checked)
 {
     const QSignalBlocker block(box);
     box->setChecked(checked);
-}
-
-void ShowModalWindow(QWidget *window)
-{
-    std::unique_ptr<QWidget> owned(window);
-    ui::ShowModal(window);
-}
-
-void InvokeLoad(QWidget *window)
-{
-    if (window->metaObject()->indexOfMethod("Load()") >= 0)
-        QMetaObject::invokeMethod(window, "Load", Qt::DirectConnection);
 }
 
 } // namespace
@@ -953,10 +942,7 @@ void frmSystemList::MotorSpecsClick()
             mdlCode::MotorShow(ShowingSteppers());
         } else if (CustomMode()) {
             CatalogEdit().MotorAdding = true;
-            if (QWidget *window = ui::OpenWindow(QStringLiteral("frmMotorSpecs"))) {
-                InvokeLoad(window);
-                ShowModalWindow(window);
-            }
+            catalog_admin::ShowModalByName(QStringLiteral("frmMotorSpecs"));
         }
     });
 }
@@ -969,10 +955,7 @@ void frmSystemList::AmpSpecsClick()
             mdlCode::AmpShow(ShowingSteppers());
         } else if (CustomMode()) {
             CatalogEdit().AmpAdding = true;
-            if (QWidget *window = ui::OpenWindow(QStringLiteral("frmAmpSpecs"))) {
-                InvokeLoad(window);
-                ShowModalWindow(window);
-            }
+            catalog_admin::ShowModalByName(QStringLiteral("frmAmpSpecs"));
         }
     });
 }
@@ -1000,23 +983,22 @@ void frmSystemList::RodlessSpecsClick()
 
 void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bool withMaxSpeed, bool withSearchResult)
 {
-    QWidget *window = ui::OpenWindow(name, this);
+    QVariantMap properties{{QStringLiteral("ReportMode"), false},
+                           {QStringLiteral("logShowPeakPoints"), false},
+                           {QStringLiteral("logShowPeaksFromMech"), false}};
+    if (withMaxSpeed)
+        properties.insert(QStringLiteral("MaxSpeedPointShow"), false);
+    if (withCustomMode)
+        properties.insert(QStringLiteral("CustomMode"), CustomMode());
+    if (withSearchResult)
+        properties.insert(QStringLiteral("ShowingSearchResult"), false);
+    std::unique_ptr<QWidget> window = catalog_admin::OpenLoaded(name, properties, this);
     if (!window)
         return;
-    window->setProperty("ReportMode", false);
-    window->setProperty("logShowPeakPoints", false);
-    window->setProperty("logShowPeaksFromMech", false);
-    if (withMaxSpeed)
-        window->setProperty("MaxSpeedPointShow", false);
-    if (withCustomMode)
-        window->setProperty("CustomMode", CustomMode());
-    if (withSearchResult)
-        window->setProperty("ShowingSearchResult", false);
-    InvokeLoad(window);
     win::DoEvents();
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
         print->setVisible(true);
-    ShowModalWindow(window);
+    ui::ShowModal(window.get());
 }
 
 void frmSystemList::CurveClick()
@@ -1031,12 +1013,13 @@ void frmSystemList::CurveClick()
         const bool developer = Flags().DeveloperMode;
         if (curve == QLatin1String("Speed Force")) {
             if (developer) {
-                QWidget *editor = ui::OpenWindow(QStringLiteral("frmSpeedForceEntry"));
+                // Beside the browser: it deletes itself when it closes.
+                QWidget *editor = catalog_admin::OpenLoaded(QStringLiteral("frmSpeedForceEntry"),
+                                                            {{QStringLiteral("CustomMode"), CustomMode()}})
+                                      .release();
                 if (!editor)
                     return;
                 editor->setAttribute(Qt::WA_DeleteOnClose);
-                editor->setProperty("CustomMode", CustomMode());
-                InvokeLoad(editor);
                 editor->show();
             } else if (TypeToDisplay() == catalog_admin::Kind::ElectricCylinder) {
                 CurveWindowShow(QStringLiteral("frmLargeActuatorNFCurve"), true, true, true);
@@ -1046,10 +1029,7 @@ void frmSystemList::CurveClick()
             return;
         }
         if (ShowingSteppers() && developer) {
-            if (QWidget *editor = ui::OpenWindow(QStringLiteral("frmStepSpeedTorqueEntry"))) {
-                InvokeLoad(editor);
-                ShowModalWindow(editor);
-            }
+            catalog_admin::ShowModalByName(QStringLiteral("frmStepSpeedTorqueEntry"));
         } else if (ShowingSteppers()) {
             CurveWindowShow(QStringLiteral("frmStepLargeNTCurve"), false, false, false);
         } else if (developer) {
@@ -1073,14 +1053,10 @@ void frmSystemList::DefinitionShow()
     const QString name = DefinitionWindow(kind);
     if (name.isEmpty())
         return;
-    QWidget *window = ui::OpenWindow(name);
-    if (!window)
-        return;
+    QVariantMap properties{{QStringLiteral("SystemTypeID"), SystemTypeID()}};
     if (kind != Kind::Step)
-        window->setProperty("CustomMode", kind == Kind::Servo && CustomMode());
-    window->setProperty("SystemTypeID", SystemTypeID());
-    InvokeLoad(window);
-    ShowModalWindow(window);
+        properties.insert(QStringLiteral("CustomMode"), kind == Kind::Servo && CustomMode());
+    ShowModalByName(name, properties);
 }
 
 void frmSystemList::AddClick()
@@ -1160,14 +1136,8 @@ void frmSystemList::DeleteKey()
 void frmSystemList::LinearMotorsClick()
 {
     Handle("cmdLinearMotors_Click", [&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         CatalogEdit().MotorAdding = true;
-        QWidget *window = ui::OpenWindow(QStringLiteral("frmLinearMotorSpecs"));
-        QApplication::restoreOverrideCursor();
-        if (!window)
-            return;
-        InvokeLoad(window);
-        ShowModalWindow(window);
+        catalog_admin::ShowModalByName(QStringLiteral("frmLinearMotorSpecs"), {}, true);
     });
 }
 

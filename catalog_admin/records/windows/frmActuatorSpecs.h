@@ -1,0 +1,55 @@
+#pragma once
+// The specification windows of linear positioning products. One design serves three windows:
+//   frmActuatorSpecs         an electric cylinder (a row of Actuators through tblActuators)
+//   frmRodlessActuatorSpecs  a rodless positioner (a row of Slides through tblSlides)
+//   frmSlideSpecs            a precision table (a row of Slides through tblSlides)
+// Users read the product in their units and print its sheet; in developer mode the maintenance-only
+// values show, and the table can be walked, added to and saved in stored units.
+//
+// AddFlag: the window makes a new record. Each of the three keeps its flag for the whole run: it is yes
+// until a window of that name has been closed, and an opener sets it before Load() to choose.
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class SpecProtocol;
+namespace record_controls { struct CommandRow; }
+
+class frmActuatorSpecs : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+public:
+    enum class Variant { ElectricCylinder, RodlessPositioner, PrecisionTable };
+    explicit frmActuatorSpecs(Variant variant, QWidget *parent = nullptr);
+    ~frmActuatorSpecs() override;
+
+    static QString WindowName(Variant variant);
+
+    Q_INVOKABLE void Load();
+
+    bool AddFlag() const;
+    // Stores the flag and, on a loaded window, marks the mode: "Adding a record.", light yellow bound
+    // boxes, no Dimensions button while adding.
+    void SetAddFlag(bool adding);
+
+private:
+    void BuildControls();
+    void Wire();
+    void MarkMode();
+    void ShowLists();
+    void DimensionsClick();
+
+    Variant variant_;
+    SpecProtocol *protocol_ = nullptr;
+    record_controls::CommandRow *commands_ = nullptr;
+    bool loaded_ = false;
+    std::int32_t shownKey_ = 0;   // the record shown, which Save writes
+    QLineEdit *txtModelNumber_ = nullptr;
+    QComboBox *cmbScrewType_ = nullptr;
+    QComboBox *cmbMotorMount_ = nullptr;
+    QLabel *lblScrewType_ = nullptr;
+    QLabel *lblMotorMount_ = nullptr;
+    QLabel *lblAddFlag_ = nullptr;
+};

@@ -1,0 +1,228 @@
+// The drive record windows through their controls: the record window protocol (moves, the unsaved-data
+// question, Add, Save, a failed identifier, a non-number refused), the drive type and frame letter
+// rules, the step drive's differences, and the read-only data sheet with its unit menu.
+#include "CatalogAdminFixture.h"
+#include "WindowDriving.h"
+
+#include "catalog_admin/records/windows/frmAmpSpecs.h"
+#include "common/binding/PopupMenu.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/texts/Pictures.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <limits>
+#include <memory>
+
+using namespace catalog_test;
+using catalog_admin::CatalogEdit;
+using Variant = frmAmpSpecs::Variant;
+
+namespace {
+
+class DriveTest : public CatalogTest {
+protected:
+    DriveTest() : CatalogTest({.units = true}) {}
+    void SetUp() override
+    {
+        settings::SaveSetting("Default Units 440", "Linear Displacement", fixtures::UnitCode("in"));
+        settings::SaveSetting("Default Units 440", "Mass", fixtures::UnitCode("kg(m)"));
+        Add("AmpTypes", {{"AmpType", "GKW"}, {"AmpTypeDesc", "G, K and W drives"}});
+        Add("AmpTypes", {{"AmpType", "K"}, {"AmpTypeDesc", "K 270 Vdc drives"}});
+        Add("AmpTypes", {{"AmpType", "xk"}, {"AmpTypeDesc", "lower case"}});
+        Add("Amps", {{"lngAmpID", 3}, {"strAmpName", "VD-G1"}, {"strAmpType", "Servo"}, {"strDriveType", "G"},
+                     {"sngACIn", 230}, {"sngDc", 4.5}, {"sngI30Min", 6}, {"sngDh", 254}, {"sngWAm", 1.2}});
+        Add("Amps", {{"lngAmpID", 7}, {"strAmpName", "VD-K7"}, {"strAmpType", "DUNMORIVAL"}, {"strDriveType", "K"},
+                     {"sngACIn", 270}, {"sngDc", 10}, {"sngI30Min", 12.5}, {"sngDh", 100}});
+        Add("StepAmps", {{"lngAmpID", 40}, {"strAmpName", "SD-40"}, {"strDriveType", "T"}, {"sngLineFreq", 60}});
+    }
+    void TearDown() override { window.reset(); }
+
+    void Open(Variant variant, const QVariant &id)
+    {
+        dao::Recordset &rs = variant == Variant::Step ? *Databases().tblStepAmps : *Databases().tblAmps;
+        rs.Seek("=", {id});
+        window = std::make_unique<frmAmpSpecs>(variant);
+        window->Load();
+        window->show();
+    }
+    template <typename T>
+    T *Control(const char *name, int index = -1) const { return Element<T>(window.get(), name, index); }
+    QLineEdit *Box(const char *name, int index = -1) const { return Control<QLineEdit>(name, index); }
+    void Click(const char *button) { Control<QPushButton>(button)->click(); }
+    static QString Row(std::int32_t id)
+    {
+        return Column(QStringLiteral("SELECT printf('%s/%s/%g/%d', strAmpName, IfNull(strAmpType, '-'), sngACIn, "
+                                     "IfNull(logCustomMode, 9)) AS r FROM Amps WHERE lngAmpID = %1").arg(id),
+                      "r").join(',');
+    }
+
+    ui::TestDialogs dialogs;
+    std::unique_ptr<frmAmpSpecs> window;
+};
+
+TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
+{
+    Open(Variant::Servo, 7);
+    EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
+    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "3.94");   // 100 mm in inches, 3 digits
+    EXPECT_EQ(Control<QLabel>("cmbUnits", 0)->text().trimmed(), "in");
+    EXPECT_TRUE(Box("txtI30Min")->isVisible());
+    EXPECT_FALSE(Box("txtDc")->isVisible());
+    EXPECT_EQ(Control<QLabel>("lblI30Min")->text(), "30 min. duty (S2) current:");
+    // "K": the last AmpTypes row holding an upper-case K, and picture 510.
+    EXPECT_EQ(window->AmpType(), "K");
+    EXPECT_EQ(Control<QLabel>("lblAmpFrameType")->text(), "K 270 Vdc drives");
+    EXPECT_EQ(Control<QLabel>("imgAmpSize")->pixmap().toImage(), NumberedPicture(510).toImage());
+    EXPECT_FALSE(Control<QComboBox>("cmbAmpFrameType")->isVisible());   // users see the picture only
+    QStringList letters;
+    for (int i = 0; i < Control<QComboBox>("cmbAmpFrameType")->count(); ++i)
+        letters << Control<QComboBox>("cmbAmpFrameType")->itemText(i);
+    EXPECT_EQ(letters.join(""), "ABCDEFGHIJKLMNORSUVWXYZ");
+    EXPECT_FALSE(Flags().DataChanged);
+}
+
+TEST_F(DriveTest, UsersReadADataSheetAndChangeOnlyTheShownUnit)
+{
+    Open(Variant::Servo, 3);
+    EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>("cmdNext")->isVisible());
+    EXPECT_TRUE(Box("txtAmpSpec", 12)->isReadOnly());
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(Box("txtAmpSpec", 12), &focusIn);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>("cmdExit"));
+
+    // The unit menu on the height: millimetres convert the shown value; nothing is written.
+    auto *height = Control<QLabel>("cmbUnits", 0);
+    PickUnit(height, "mm");
+    EXPECT_EQ(height->text().trimmed(), "mm");
+    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "254");
+    EXPECT_EQ(Control<QLabel>("cmbUnits", 1)->text().trimmed(), "in");   // another row keeps its unit
+
+    // Set As Default Unit: every length label, saved for later windows.
+    PickUnit(height, QString());
+    EXPECT_EQ(settings::GetSetting("Default Units 440", "Linear Displacement"), fixtures::UnitCode("mm"));
+    EXPECT_EQ(Control<QLabel>("cmbUnits", 2)->text().trimmed(), "mm");
+    Click("cmdExit");   // never asks outside developer mode
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Row(3), "VD-G1/Servo/230/9");
+}
+
+TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, 3);
+    Click("cmdPrevious");   // on the first row: stays
+    EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
+    Click("cmdBottom");
+    EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
+    Click("cmdNext");       // on the last row: stays
+    EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
+    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "100");   // stored units in developer mode
+
+    Box("txtAmpName")->setText("Edited");
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    Click("cmdTop");
+    EXPECT_EQ(dialogs.Shown().back().text, "Data has changed.\r\nSave before moving?");
+    EXPECT_EQ(dialogs.Shown().back().title, "Data update");
+    EXPECT_EQ(dialogs.Shown().back().buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(Box("txtAmpName")->text(), "Edited");
+
+    // Yes with a refused save stays where it is with the typed values.
+    Box("txtAmpName")->clear();
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdTop");
+    EXPECT_EQ(dialogs.Shown().back().text, "You must fill in an amplifier name.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Insufficient data");
+    EXPECT_EQ(At(*Databases().tblAmps, "lngAmpID"), "7");
+
+    Box("txtAmpName")->setText("Dropped");
+    dialogs.QueueAnswer(ui::Answer::No);
+    Click("cmdTop");
+    EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
+    EXPECT_EQ(Row(7), "VD-K7/DUNMORIVAL/270/9");
+    EXPECT_FALSE(Flags().DataChanged);
+}
+
+TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, 7);
+    Click("cmdAdd");
+    EXPECT_TRUE(CatalogEdit().AmpAdding);
+    EXPECT_TRUE(Box("txtAmpName")->text().isEmpty());
+    EXPECT_EQ(Control<QComboBox>("cmbAmpType")->currentText(), "Servo");
+    EXPECT_TRUE(Box("txtDc")->isVisible());
+    EXPECT_EQ(Box("txtAmpSpec", 12)->text(), "270.0");   // kept from the drive shown before
+    Box("txtAmpName")->setText("VD-N8");
+    Click("cmdSave");
+    EXPECT_EQ(Row(8), "VD-N8/Servo/270/0");
+    EXPECT_EQ(At(*Databases().tblAmps, "lngAmpID"), "8");
+    EXPECT_FALSE(CatalogEdit().AmpAdding);
+    EXPECT_FALSE(Flags().DataChanged);
+
+    // Editing a stored drive writes logCustomMode No too.
+    Box("txtAmpSpec", 12)->setText("240");
+    Click("cmdSave");
+    EXPECT_EQ(Row(8), "VD-N8/Servo/240/0");
+    EXPECT_EQ(Count("SELECT Count(*) FROM Amps"), 3);
+}
+
+TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Servo, 3);
+    Box("txtAmpSpec", 12)->setText("23O");   // a letter typed where a number belongs
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "\"23O\" is not a number.");
+    EXPECT_EQ(Row(3), "VD-G1/Servo/230/9");
+    EXPECT_EQ(Databases().tblAmps->EditMode(), dao::EditMode::None);
+
+    Box("txtAmpSpec", 12)->setText("230");
+    fixtures::AddRow(*Databases().dbSystems, "Amps", {{"lngAmpID", std::numeric_limits<std::int32_t>::max()}});
+    dialogs.QueueAnswer(ui::Answer::No);   // "Save before add?"
+    Click("cmdAdd");
+    Box("txtAmpName")->setText("Never stored");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSave");
+    EXPECT_EQ(dialogs.Shown().back().text, "The save failed to generate a new AmpID.\r\nYour changes have not been saved.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Save failure");
+    EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Information);
+    EXPECT_TRUE(CatalogEdit().AmpAdding);
+    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_EQ(Box("txtAmpName")->text(), "Never stored");
+    EXPECT_EQ(Count("SELECT Count(*) FROM Amps WHERE strAmpName = 'Never stored'"), 0);
+}
+
+TEST_F(DriveTest, TheStepDriveHasItsOwnLettersPicturesAndTable)
+{
+    Flags().DeveloperMode = true;
+    Open(Variant::Step, 40);
+    EXPECT_EQ(window->objectName(), "frmStepAmpSpecs");
+    EXPECT_EQ(Control<QComboBox>("cmbAmpType"), nullptr);
+    EXPECT_EQ(Control<QComboBox>("cmbAmpFrameType")->count(), 17);
+    EXPECT_EQ(Control<QLabel>("imgAmpSize")->pixmap().toImage(), NumberedPicture(529).toImage());
+    EXPECT_EQ(Control<QLabel>("lblAmpFrameType")->text(), "Missing");
+    EXPECT_EQ(Box("txtAmpSpec", 13)->text(), "60.0");
+    Box("txtIndStd")->setText("CE");   // any edit asks before a move
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Click("cmdAdd");
+    EXPECT_EQ(Column("SELECT strIndStd FROM StepAmps WHERE lngAmpID = 40", "strIndStd"), QStringList{"CE"});
+    Box("txtAmpName")->setText("SD-41");
+    Click("cmdSave");
+    EXPECT_EQ(Column("SELECT lngAmpID FROM StepAmps WHERE strAmpName = 'SD-41'", "lngAmpID"), QStringList{"41"});
+}
+
+} // namespace

@@ -1,0 +1,427 @@
+// The motor record windows through their controls: the servo motor window's layout by kind, its option
+// sheet and totals, derating and alternate-temperature rows; the motor dimension window's totals and
+// frame codes; the step motor window with its dimension window adding a row; the linear motor window.
+#include "CatalogAdminFixture.h"
+#include "WindowDriving.h"
+#include "WindowDouble.h"
+
+#include "catalog_admin/records/windows/frmLinearMotorSpecs.h"
+#include "catalog_admin/records/windows/frmMotorDimensions.h"
+#include "catalog_admin/records/windows/frmMotorSpecs.h"
+#include "catalog_admin/records/windows/frmStepMotorSpecs.h"
+#include "common/binding/PopupMenu.h"
+#include "common/errors/ErrorReportCapture.h"
+#include "common/texts/Pictures.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+#include <memory>
+
+using namespace catalog_test;
+using catalog_admin::CatalogEdit;
+
+namespace {
+
+void Leave(QWidget *box)
+{
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    emit static_cast<QLineEdit *>(box)->editingFinished();
+}
+
+// Types into a box as the user would (textEdited is the user's signal), then leaves it.
+void TypeInto(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    emit box->textEdited(text);
+    Leave(box);
+}
+
+class MotorTest : public CatalogTest {
+protected:
+    MotorTest() : CatalogTest({.units = true}) {}
+    void SetUp() override
+    {
+        for (const char *type : {"Linear Displacement", "Mass", "Inertia", "Torque"}) {
+            const QString unit = QString::fromLatin1(type) == "Linear Displacement" ? "mm"
+                                 : QString::fromLatin1(type) == "Mass"             ? "kg(m)"
+                                 : QString::fromLatin1(type) == "Inertia"          ? "kg-m^2"
+                                                                                   : "N-m";
+            settings::SaveSetting("Default Units 440", type, fixtures::UnitCode(unit));
+        }
+        Add("Motors", {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}, {"sngJm", 0.001},
+                       {"sngBrakeJ", 0.0002}, {"sngResJ", 0.00005}, {"sngMWeight", 4.0}, {"sngBrakeWtAdd", 0.8},
+                       {"logBrake", true}, {"logResolver", true}, {"logIncEnc", true}, {"strFBRank", "DOXXX"},
+                       {"sngTc6Step", 1.5}, {"sngBrakeDerate100C", 0.1}, {"sngTcAltTemp", 2.5}, {"sngAltTemp", 80.5},
+                       {"sngDIm", 100}, {"sngLem", 150}, {"sngBrakeLenAdd", 20}, {"sngSinEncLenAdd", 15}, {"sngDis", 19},
+                       {"sngSinEncBoreAdd", 3}, {"strMFrameType", "B"}});
+        Add("Motors", {{"lngMotorID", 2}, {"strMName", "WTX-9"}, {"strMType", "Gearmotor"}, {"sngJm", 0.002},
+                       {"sngEncodDerate100C", 0.2}, {"sngGearRatio", 10}});
+        Add("Motors", {{"lngMotorID", 3}, {"strMName", "HJU-1"}, {"strMType", "Brushless Servo"}, {"sngJm", 0.003}});
+        Add("Motors", {{"lngMotorID", 4}, {"strMName", "hju-2"}, {"strMType", "DC Servo"}, {"sngJm", 0.004}});
+        Add("Motors", {{"lngMotorID", 5}, {"strMName", "SP-5"}, {"strMType", "Spindle"}});
+        Add("Motors", {{"lngMotorID", 6}, {"strMName", "LC-6"}, {"strMType", "Linear"}, {"sngNMax", 5}, {"logMagnet64", true},
+                       {"logMagnet256", true}, {"strInductanceUnits", "mH"}});
+        fixtures::AddSystem(60, "LC-6 / VD", 40, {{"MotorID", 6}});
+        fixtures::AddSystem(61, "VX / VD", 1, {{"MotorID", 1}});
+        dimensions = std::make_unique<ui::ScopedWindowFactory>(
+            QStringLiteral("frmMotorDimensions"), [this](QWidget *parent) -> QWidget * {
+                return new WindowDouble(QStringLiteral("frmMotorDimensions"), opened, parent);
+            });
+    }
+    void TearDown() override
+    {
+        motor.reset();
+        frmMotorDimensions kept(catalog_admin::FrameFamily::Motor);   // the choices outlive every window
+        kept.SetBrakeSelected(false);
+        kept.SetSinEncSelected(false);
+        kept.SetShaftSealSelected(false);
+    }
+
+    void OpenMotor(int id)
+    {
+        Databases().tblMotors->Seek("=", {id});
+        motor = std::make_unique<frmMotorSpecs>();
+        motor->Load();
+        motor->show();
+    }
+    QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(motor.get(), name, index); }
+    bool Shown(const char *name, int index = -1) const { return !Element<QWidget>(motor.get(), name, index)->isHidden(); }
+
+    ui::TestDialogs dialogs;
+    std::vector<OpenedWindow> opened;
+    std::unique_ptr<ui::ScopedWindowFactory> dimensions;
+    std::unique_ptr<frmMotorSpecs> motor;
+};
+
+TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
+{
+    OpenMotor(1);
+    EXPECT_EQ(motor->windowTitle(), "Motor Specifications");
+    EXPECT_TRUE(Shown("txtTc6Step"));   // one six-step value: the column shows
+    EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "Sinusoidal Commutation");
+    EXPECT_TRUE(Shown("chkBrake"));
+    EXPECT_FALSE(Shown("txtGearheadType"));
+    motor.reset();
+
+    OpenMotor(2);
+    EXPECT_EQ(motor->windowTitle(), "Gearmotor Specifications");
+    EXPECT_EQ(Element<QLabel>(motor.get(), "Label1", 34)->text(), "Gearmotor weight:");
+    EXPECT_EQ(Element<QLabel>(motor.get(), "Label1", 18)->text(), "Gearmotor inertia:");
+    EXPECT_TRUE(Shown("txtGearheadType"));
+    EXPECT_FALSE(Shown("txtTc6Step"));
+    EXPECT_FALSE(Shown("chkShaftSeal"));
+    // "WTX": only the brake derating row.
+    EXPECT_TRUE(motor->DeratingsActive());
+    EXPECT_TRUE(Shown("txtBrakeDerate100C"));
+    EXPECT_FALSE(Shown("txtEncoderDerate100C"));
+    EXPECT_FALSE(motor->AltTempPresent());
+    motor.reset();
+
+    OpenMotor(3);   // "HJU" hides the option block whatever the kind
+    EXPECT_TRUE(motor->SuppressFilterOptions());
+    EXPECT_FALSE(Shown("chkBrake"));
+    EXPECT_FALSE(motor->DeratingsActive());
+    motor.reset();
+
+    OpenMotor(4);   // "hju" does not, but a DC motor does
+    EXPECT_TRUE(motor->SuppressFilterOptions());
+    EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "DC Commutation");
+}
+
+TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
+{
+    OpenMotor(1);
+    auto *resolver = Element<QRadioButton>(motor.get(), "optFeedback", 0);
+    EXPECT_TRUE(resolver->isChecked());
+    EXPECT_FALSE(resolver->isEnabled());
+    EXPECT_TRUE(motor->ResolverSelected());
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00105");   // own inertia + resolver
+    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_EQ(motor->AltTemp(), 80);
+    EXPECT_EQ(Element<QLabel>(motor.get(), "lblAltTemp")->text(), "Cont. Tq. (stall) @ 80\u00B0C rise:");
+
+    Element<QCheckBox>(motor.get(), "chkFeedback")->click();
+    EXPECT_TRUE(resolver->isEnabled());
+    EXPECT_TRUE(Element<QRadioButton>(motor.get(), "optFeedback", 1)->isEnabled());
+    EXPECT_FALSE(Element<QRadioButton>(motor.get(), "optFeedback", 2)->isEnabled());
+    Element<QCheckBox>(motor.get(), "chkBrake")->click();
+    EXPECT_TRUE(Shown("txtValue", 19));   // the brake torque row
+    EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
+    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click();
+    EXPECT_TRUE(motor->IncEncSelected());
+    EXPECT_FALSE(resolver->isChecked());
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00120");   // own + brake, no resolver
+    EXPECT_EQ(Box("txtValue", 2)->text(), "4.80");
+    EXPECT_FALSE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
+    EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeEncoderDeratingCaption")->font().bold());
+    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click();   // clicking the chosen device keeps it
+    EXPECT_TRUE(motor->IncEncSelected());
+
+    // The dimension window gets the choices before it loads.
+    dialogs.QueueModal("frmMotorDimensions");
+    Element<QPushButton>(motor.get(), "cmdDimensions")->click();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().properties.value("BrakeSelected"), true);
+    EXPECT_EQ(opened.back().properties.value("SinEncSelected"), false);
+}
+
+TEST_F(MotorTest, AValueTypedIntoATotalIsTheMotorsOwn)
+{
+    Flags().DeveloperMode = true;
+    OpenMotor(1);
+    Element<QCheckBox>(motor.get(), "chkBrake")->click();
+    TypeInto(Box("txtValue", 1), "0.0015");
+    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");   // as the box shows it
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00175");   // 0.0015 + brake + resolver
+    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    EXPECT_EQ(Column("SELECT printf('%g/%d', sngJm, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1", "r"),
+              QStringList{"0.0015/0"});
+    // A total the program wrote is not taken over when the box is only passed through.
+    Leave(Box("txtValue", 1));
+    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");
+}
+
+TEST_F(MotorTest, MovingKeepsTheSixStepColumnAndExitAfterLoadingAsksNothing)
+{
+    Flags().DeveloperMode = true;
+    OpenMotor(1);
+    Element<QPushButton>(motor.get(), "cmdBottom")->click();   // the spindle row: no layout of its own
+    EXPECT_EQ(Box("txtMName")->text(), "LC-6");
+    Element<QPushButton>(motor.get(), "cmdPrevious")->click();
+    EXPECT_EQ(Box("txtMName")->text(), "SP-5");
+    EXPECT_TRUE(Shown("txtTc6Step"));
+    Element<QPushButton>(motor.get(), "cmdExit")->click();   // the shown totals are no unsaved edit
+    EXPECT_FALSE(motor->isVisible());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(MotorTest, SetAsDefaultUnitShowsTheTotalsInTheNewUnit)
+{
+    OpenMotor(1);
+    auto *weightUnits = Element<QLabel>(motor.get(), "cmbUnits", 6);
+    PickUnit(weightUnits, "gm");
+    EXPECT_EQ(Box("txtValue", 2)->text(), "4000");
+    PickUnit(weightUnits, QString());
+    EXPECT_EQ(settings::GetSetting("Default Units 440", "Mass"), fixtures::UnitCode("gm"));
+    EXPECT_EQ(Box("txtValue", 2)->text(), "4000");   // the total again, from the row, in grams
+}
+
+class DimensionTest : public MotorTest {
+protected:
+    void OpenDimensions(bool brake, bool sineEncoder, catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor)
+    {
+        window = std::make_unique<frmMotorDimensions>(family);
+        window->setProperty("BrakeSelected", brake);
+        window->setProperty("SinEncSelected", sineEncoder);
+        window->Load();
+        window->show();
+    }
+    QLineEdit *Size(int row) const { return Element<QLineEdit>(window.get(), "txtMotorSizes", row); }
+    QComboBox *Frames() const { return window->findChild<QComboBox *>("cmbMFrameType"); }
+    std::unique_ptr<frmMotorDimensions> window;
+};
+
+TEST_F(DimensionTest, TotalsAddTheChosenOptionsAdders)
+{
+    Databases().tblMotors->Seek("=", {1});
+    const struct {
+        bool brake, sine;
+        const char *length, *shaft, *weight;
+    } cases[] = {
+        {false, false, "150.0", "19.00", "4.000"},
+        {true, false, "170.0", "19.00", "4.800"},
+        {false, true, "165.0", "22.00", "4.000"},
+        {true, true, "185.0", "22.00", "4.800"},
+    };
+    for (const auto &c : cases) {
+        OpenDimensions(c.brake, c.sine);
+        EXPECT_EQ(Size(1)->text(), c.length) << c.brake << c.sine;
+        EXPECT_EQ(Size(2)->text(), c.shaft) << c.brake << c.sine;
+        EXPECT_EQ(Size(4)->text(), c.weight) << c.brake << c.sine;
+    }
+    // Row 0 in the user's unit: 100 mm in inches.
+    settings::SaveSetting("Default Units 440", "Linear Displacement", fixtures::UnitCode("in"));
+    OpenDimensions(false, false);
+    EXPECT_EQ(Size(0)->text(), "3.937");
+    EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 0)->text().trimmed(), "in");
+}
+
+TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
+{
+    Databases().tblMotors->Seek("=", {1});
+    OpenDimensions(false, false);
+    EXPECT_EQ(Frames()->currentText(), "B");
+    EXPECT_EQ(Element<QLabel>(window.get(), "lblShaftDia")->text(), "Bore dia. (c):");
+    EXPECT_TRUE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    EXPECT_EQ(Element<QLabel>(window.get(), "imgMotorType")->pixmap().toImage(), NamedPicture("motor_B").toImage());
+    Frames()->setCurrentIndex(Frames()->findText("K1"));
+    EXPECT_EQ(window->windowTitle(), "Gearmotor dimensions");
+    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Gearmotor length (a):");
+    Frames()->setCurrentIndex(Frames()->findText("A"));
+    EXPECT_EQ(window->windowTitle(), "Motor dimensions");
+    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Motor length (a):");   // not the gearmotor's
+    EXPECT_EQ(Element<QLabel>(window.get(), "lblMotorWeight")->text(), "Motor weight:");
+    EXPECT_FALSE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    EXPECT_EQ(Frames()->count(), 51);
+
+    // A motor without a frame code: blank drawing, load title, all rows.
+    Databases().tblMotors->Seek("=", {2});
+    OpenDimensions(false, false);
+    EXPECT_EQ(Frames()->currentIndex(), -1);
+    EXPECT_TRUE(Element<QLabel>(window.get(), "imgMotorType")->pixmap().isNull());
+    EXPECT_EQ(window->windowTitle(), "Motor dimensions");
+}
+
+TEST_F(DimensionTest, ATypedBaseIsSavedAndPassingThroughChangesNothing)
+{
+    Flags().DeveloperMode = true;
+    Databases().tblMotors->Seek("=", {1});
+    OpenDimensions(true, false);   // brake length adder 20 mm
+    TypeInto(Size(1), "100");
+    EXPECT_EQ(Size(1)->text(), "120.0");
+    Leave(Size(1));   // tabbing through again
+    Leave(Size(1));
+    EXPECT_EQ(Size(1)->text(), "120.0");
+    window->findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Column("SELECT printf('%g/%s/%d', sngLem, strMFrameType, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1",
+                     "r"),
+              QStringList{"100/B/0"});
+}
+
+TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
+{
+    Databases().tblMotors->Seek("=", {2});   // no weight adder stored
+    OpenDimensions(true, false);
+    EXPECT_EQ(Size(4)->text(), "0.000");
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    Flags().DeveloperMode = true;
+    CatalogEdit().MotorAdding = true;
+    fixtures::AddRow(*Databases().dbSystems, "Motors", {{"lngMotorID", std::numeric_limits<std::int32_t>::max()}});
+    OpenDimensions(false, false);
+    EXPECT_TRUE(Size(0)->text().isEmpty());
+    Size(0)->setText("60");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "There was an error generating a new MotorID.\r\nYour changes have not been saved.");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(CatalogEdit().MotorAdding);
+}
+
+TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdits)
+{
+    Flags().DeveloperMode = true;
+    Add("StepMotors", {{"lngMotorID", 7}, {"strMName", "SM-7"}, {"sngPhases", 2}, {"strWindingType", "4"},
+                       {"strNotes", "Kept"}, {"sngNMax", 1500}, {"strMFrameType", "BB"}});
+    Databases().tblStepMotors->Seek("=", {7});
+    auto step = std::make_unique<frmStepMotorSpecs>();
+    step->Load();
+    step->findChild<QPushButton *>("cmdAdd")->click();
+    EXPECT_TRUE(CatalogEdit().MotorAdding);
+    EXPECT_TRUE(Element<QLineEdit>(step.get(), "txtMName")->text().isEmpty());
+    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 7)->text(), "2");     // phases kept
+    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 8)->text(), "4");     // winding type kept
+    EXPECT_EQ(step->findChild<QPlainTextEdit *>("txtNotes")->toPlainText(), "Kept");
+    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 0)->text(), "0.0");
+
+    OpenDimensions(false, false, catalog_admin::FrameFamily::StepMotor);
+    Frames()->setCurrentIndex(Frames()->findText("BB"));
+    EXPECT_TRUE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    Size(0)->setText("57");
+    window->findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_FALSE(CatalogEdit().MotorAdding);
+    EXPECT_EQ(Column("SELECT printf('%d/%g/%s', lngMotorID, sngDIm, strMFrameType) AS r FROM StepMotors WHERE lngMotorID = 8",
+                     "r"),
+              QStringList{"8/57/BB"});
+    Element<QLineEdit>(step.get(), "txtMName")->setText("SM-8");
+    step->findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_EQ(Column("SELECT printf('%s/%g', strMName, sngDIm) AS r FROM StepMotors WHERE lngMotorID = 8", "r"),
+              QStringList{"SM-8/57"});
+    EXPECT_EQ(Count("SELECT Count(*) FROM StepMotors"), 2);
+    window.reset();
+    step.reset();
+
+    Flags().DeveloperMode = false;   // users: no frame list, no Save, "Exit"
+    Databases().tblStepMotors->Seek("=", {7});
+    OpenDimensions(false, false, catalog_admin::FrameFamily::StepMotor);
+    EXPECT_TRUE(Frames()->isHidden());
+    EXPECT_TRUE(window->findChild<QPushButton *>("cmdSave")->isHidden());
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdCancel")->text(), "Exit");
+}
+
+class LinearTest : public MotorTest {
+protected:
+    void OpenLinear()
+    {
+        linear = std::make_unique<frmLinearMotorSpecs>();
+        linear->Load();
+        linear->show();
+    }
+    QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(linear.get(), name, index); }
+    std::unique_ptr<frmLinearMotorSpecs> linear;
+};
+
+TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
+{
+    Databases().tblSystems->Seek("=", {60});
+    Flags().DegreesAvailable = false;
+    OpenLinear();
+    EXPECT_EQ(Box("txtMName")->text(), "LC-6");
+    EXPECT_EQ(Element<QLabel>(linear.get(), "lblMagnetWayLengths")->text(), "64 mm, 256 mm");
+    EXPECT_EQ(Element<QLabel>(linear.get(), "lblRatedAmbientTempUnits")->text(), "deg C");
+    EXPECT_TRUE(Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 0)->isHidden());
+    EXPECT_TRUE(Box("txtValue", 18)->isHidden());   // pole pitch: developers only
+    EXPECT_FALSE(linear->MotorAdding());
+    linear.reset();
+
+    Databases().tblSystems->Seek("=", {61});   // the system's motor is no linear motor: a new one
+    OpenLinear();
+    EXPECT_TRUE(linear->MotorAdding());
+    EXPECT_EQ(Box("txtMName")->text(), "Motor Name");
+    EXPECT_EQ(Box("txtValue", 0)->text(), "0.0");
+}
+
+TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
+{
+    Flags().DeveloperMode = true;
+    CatalogEdit().MotorAdding = true;   // "Add Linear Motor" in the browser
+    OpenLinear();
+    EXPECT_FALSE(CatalogEdit().MotorAdding);   // the flag is the window's own now
+    EXPECT_TRUE(linear->MotorAdding());
+    EXPECT_EQ(Element<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s");   // stored units
+    Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 4)->click();
+    EXPECT_TRUE(linear->DataChanged());
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Element<QPushButton>(linear.get(), "cmdPrintMotorReport")->click();   // nothing printed while unsaved
+    EXPECT_EQ(dialogs.Shown().back().text, "Save the motor before printing its sheet.");
+    Element<QPushButton>(linear.get(), "cmdSave")->click();
+    EXPECT_EQ(Column("SELECT printf('%s/%s/%d', strMName, strMType, logMagnet1024) AS r FROM Motors WHERE lngMotorID = 7",
+                     "r"),
+              QStringList{"Motor Name/Linear/-1"});
+    EXPECT_FALSE(linear->MotorAdding());
+    EXPECT_FALSE(Flags().DataChanged);
+
+    Box("txtMName")->setText("LC-7b");
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    Element<QPushButton>(linear.get(), "cmdTop")->click();
+    EXPECT_EQ(dialogs.Shown().back().title, "Data has changed.");
+    EXPECT_EQ(dialogs.Shown().back().text, "Data has changed.\r\nSave before moving?");
+}
+
+} // namespace
