@@ -142,18 +142,6 @@ void TorqueCurveDraw(ChartModel &m, Canvas &c)
     }
 }
 
-// Column and line (1-based) of a set's legend entry.
-void LegendSlot(int numSets, int set, int &column, int &line)
-{
-    if (numSets <= 4) {
-        column = set % 2 == 1 ? 1 : 2;
-        line = set <= 2 ? 1 : 2;
-    } else {
-        column = (set - 1) % 3 + 1;
-        line = (set - 1) / 3 + 1;
-    }
-}
-
 void LegendText(Canvas &c, const QString &text)
 {
     c.ForeColor = kBlack;

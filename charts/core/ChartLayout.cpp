@@ -6,6 +6,8 @@
 #include "charts/core/ChartModel.h"
 #include "charts/core/NumberFormat.h"
 
+#include <algorithm>
+
 namespace Charts {
 
 namespace {
@@ -83,6 +85,21 @@ void SideMargins(ChartModel &m, Canvas &c, std::int32_t &left, std::int32_t &rig
     }
 }
 
+}  // namespace
+
+void LegendSlot(int numSets, int set, int &column, int &line)
+{
+    if (numSets <= 4) {
+        column = set % 2 == 1 ? 1 : 2;
+        line = set <= 2 ? 1 : 2;
+    } else {
+        column = (set - 1) % 3 + 1;
+        line = (set - 1) / 3 + 1;
+    }
+}
+
+namespace {
+
 void LegendColumns(ChartModel &m)
 {
     ChartSettings &s = m.settings;
@@ -104,6 +121,38 @@ void LegendColumns(ChartModel &m)
         s.LegendCol1X = s.GraphLeft + R(0.4 * w / 2);
         s.LegendCol2X = s.LegendCol3X = s.LegendCol1X;
     }
+}
+
+// The legend columns of a speed-torque chart moved apart where a column's longest entry (its symbol and
+// text) would run into the next column, then moved left as far as needed when the last column would run
+// off the picture: legends in a long language stay readable. Short legends keep the fixed fractions.
+void LegendColumnsFit(ChartModel &m, Canvas &c)
+{
+    ChartSettings &s = m.settings;
+    if (!m.IsSpeedTorque() || !s.LegendVisible || s.NumSets < 2)
+        return;
+    constexpr double kTextOffset = 10;  // the text starts this far right of the symbol
+    constexpr double kGap = 12;
+    UseLegendFont(c, s);
+    const int columns = s.NumSets > 4 ? 3 : 2;
+    double widths[3] = {0, 0, 0};
+    for (int set = 1; set <= std::min<int>(s.NumSets, m.data.SetCount()); ++set) {
+        int column = 1;
+        int line = 1;
+        LegendSlot(s.NumSets, set, column, line);
+        widths[column - 1] = std::max(widths[column - 1], kTextOffset + c.TextWidth(m.data.Legend(set)) + kGap);
+    }
+    std::int32_t *x[3] = {&s.LegendCol1X, &s.LegendCol2X, &s.LegendCol3X};
+    for (int k = 1; k < columns; ++k)
+        *x[k] = std::max(*x[k], R(*x[k - 1] + widths[k - 1]));
+    const double overrun = *x[columns - 1] + widths[columns - 1] - kGap - c.surface().Width();
+    const double room = *x[0] - 5;      // the first symbol stays on the picture
+    const std::int32_t shift = R(std::min(overrun, room));
+    if (shift > 0)
+        for (int k = 0; k < columns; ++k)
+            *x[k] -= shift;
+    if (columns == 2)
+        s.LegendCol3X = s.LegendCol2X;
 }
 
 void Positions(ChartModel &m, Canvas &c)
@@ -142,6 +191,7 @@ void Positions(ChartModel &m, Canvas &c)
     s.RightHashX = s.GraphRight + R(1.5 * zeroWidth);
 
     LegendColumns(m);
+    LegendColumnsFit(m, c);
 }
 
 AxisScale RightAxisScale(ChartModel &m)

@@ -13,6 +13,9 @@ struct ChartModel;
 // computed before it keep their new values and the canvas keeps the font of that step.
 bool GraphPositionsSet(ChartModel &model, Canvas &canvas);
 
+// Column and line (1-based) of a set's legend entry: two columns up to four sets, three beyond.
+void LegendSlot(int numSets, int set, int &column, int &line);
+
 // Width of the left or right axis title block: the wider of the title and "(units)", in the
 // axes-title font. 0 after an error.
 std::int32_t LeftTitleWidth(ChartModel &model, Canvas &canvas);

@@ -132,6 +132,21 @@ TEST(ChartLayout, LegendColumnsFollowTheNumberOfSets)
             EXPECT_NEAR(f.s().LegendCol3X, f.s().GraphLeft + c.col3 * w, 1.0) << c.sets;
     }
 
+    // Legends too long for the fixed fractions (a long language): each column starts after the longest
+    // entry of the one before, and the last one ends on the picture.
+    LayoutFixture german(ChartKind::SpeedTorque);
+    german.s().NumSets = 6;
+    for (int set = 1; set <= 6; ++set)
+        german.model.data.SetLegend(set, QStringLiteral("Erforderliches Dauerdrehmoment beim Anlauf: %1").arg(set));
+    ASSERT_TRUE(german.Layout());
+    german.canvas.SetFont(german.s().LegendFont, german.s().LegendFontSize, german.s().LegendFontBold);
+    const double entry = 10 + german.canvas.TextWidth(QStringLiteral("Erforderliches Dauerdrehmoment beim Anlauf: 1"));
+    EXPECT_GT(entry, 0.3625 * (german.s().GraphRight - german.s().GraphLeft)); // wider than a fixed column
+    EXPECT_GE(german.s().LegendCol2X, german.s().LegendCol1X + entry);
+    EXPECT_GE(german.s().LegendCol3X, german.s().LegendCol2X + entry);
+    EXPECT_LE(german.s().LegendCol3X + entry, 600);
+    EXPECT_GE(german.s().LegendCol1X, 0);
+
     LayoutFixture none(ChartKind::SpeedTorque);
     none.s().NumSets = 0;
     none.s().LegendCol1X = 11;
