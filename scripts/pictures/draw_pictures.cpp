@@ -1,5 +1,6 @@
 // Draws the pictures of data/pictures/ that are plain drawings: the project header, the exit button,
-// the state buttons, the profile type buttons and the duty-cycle sample. Run it again after changing a drawing and commit the PNGs.
+// the state buttons, the profile type buttons and the duty-cycle sample, and (mechanism_pictures.h) the
+// mechanism windows' pictures. Run it again after changing a drawing and commit the PNGs.
 //
 //   g++ -std=c++20 -fPIC scripts/pictures/draw_pictures.cpp -o /tmp/draw_pictures \
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_pictures data/pictures
@@ -9,6 +10,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -220,6 +222,8 @@ QImage DutyCycleSample()
 
 }
 
+#include "mechanism_pictures.h"
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -262,6 +266,10 @@ int main(int argc, char **argv)
     };
     for (const auto &picture : pictures) {
         if (!save(picture.image, QString::number(picture.number)))
+            return 1;
+    }
+    for (const auto &[name, image] : MechanismPictures()) {
+        if (!save(image, name))
             return 1;
     }
     return save(DutyCycleSample(), QStringLiteral("duty_cycle_sample")) ? 0 : 1;
