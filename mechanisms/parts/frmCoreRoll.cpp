@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 using PartControls::NewButton;
 using PartControls::NewLabel;
@@ -41,14 +42,23 @@ using PartControls::NewValueBox;
 
 namespace {
 
-// Geometry, in pixels: the value rows stand one row step (a quarter inch) apart on the right.
-constexpr int kRowStep = 24;
-constexpr int kRowsTop = 10;
-constexpr int kLabelX = 220, kLabelW = 150;
-constexpr int kBoxX = 372, kBoxW = 80;
-constexpr int kPickX = 454, kPickW = 20;
-constexpr int kUnitsX = 476, kUnitsW = 96;
-constexpr int kBottomY = 236;
+// Margin and gaps of the layout, in pixels.
+constexpr int kMargin = 10;
+constexpr int kGap = 4;
+constexpr int kBoxW = 80;
+constexpr int kCountW = 50;
+constexpr int kViewW = 90, kViewUnitsW = 76;
+
+int HintWidth(const QWidget *control)
+{
+    return control->sizeHint().width();
+}
+
+// A small button as wide as its caption (push buttons hint at a minimum width of their own).
+int CaptionWidth(const QPushButton *button)
+{
+    return std::max(30, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
 
 struct RowDesign {
     const char *label;
@@ -98,7 +108,6 @@ void ShowControl(QWidget *control, bool visible)
 frmCoreRoll::frmCoreRoll(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCoreRoll"));
-    setFixedSize(kUnitsX + kUnitsW + 10, kBottomY + 38);
     BuildControls();
     ConnectEvents();
     Load();
@@ -114,17 +123,13 @@ void frmCoreRoll::BuildControls()
     for (int i = 2; i >= 0; --i) {
         optDefinedBy_[i] = PartControls::NewOption(this, QStringLiteral("optDefinedBy"), i, optionRc[i],
                                                    QStringLiteral("strDefinedBy"), i == 0);
-        optDefinedBy_[i]->setGeometry(10, 10 + 22 * i, 205, 22);
     }
     lblCount_ = NewLabel(this, QStringLiteral("lblCount"), 1765);
-    lblCount_->setGeometry(10, 82, 110, 22);
     txtCount_ = NewValueBox(this, QStringLiteral("txtCount"), QStringLiteral("Field=intCount;Default=1;"));
-    txtCount_->setGeometry(124, 82, 50, 22);
     InstallKeyFilter(txtCount_, KeyFilterKind::Integer);
 
     picCouplingDiagram_ = new QLabel(this);
     picCouplingDiagram_->setObjectName(QStringLiteral("picCouplingDiagram"));
-    picCouplingDiagram_->setGeometry(10, 110, PartDiagrams::Width, PartDiagrams::Height);
     picCouplingDiagram_->hide();
 
     for (int i = 0; i < RowCount; ++i) {
@@ -144,25 +149,21 @@ void frmCoreRoll::BuildControls()
 
     cmdJLcView_ = NewButton(this, QStringLiteral("cmdJLcView"), 1756);
     SetTag(cmdJLcView_, TagOf(cmdJLcView_) + QStringLiteral("Tooltip=3038;"));
-    cmdJLcView_->setGeometry(10, kBottomY, 30, 26);
     lblJView_ = new QLabel(this);
     lblJView_->setObjectName(QStringLiteral("lblJView"));
-    lblJView_->setGeometry(46, kBottomY, 90, 26);
     lblJViewUnits_ = new QLabel(this);
     lblJViewUnits_->setObjectName(QStringLiteral("lblJViewUnits"));
-    lblJViewUnits_->setGeometry(140, kBottomY, 76, 26);
     lblJView_->hide();
     lblJViewUnits_->hide();
 
     cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1755);
-    cmdNext_->setGeometry(kUnitsX + kUnitsW - 172, kBottomY, 80, 26);
     cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1754);
-    cmdExit_->setGeometry(kUnitsX + kUnitsW - 86, kBottomY, 80, 26);
 
     new UnitsPopupMenu(this);
     tmrToolTips_ = PartWindows::ToolTipTimerCreate(this);
 
     // The design's starting look: friction torque and count shown, efficiency and the results hidden.
+    GeometryFit();
     PlaceRow(Friction, PartLayout::FrictionSlot, true);
     LayoutApply();
 }
@@ -195,6 +196,9 @@ void frmCoreRoll::ConnectEvents()
 void frmCoreRoll::Load()
 {
     mdlInternational::FormCaptionsLoad(this);
+    GeometryFit();
+    PlaceRow(Friction, PartLayout::FrictionSlot, !rows_[Friction].label->isHidden());
+    LayoutApply();
     Units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
         mdlCode::FormDefaultsSet(this);
@@ -215,6 +219,7 @@ void frmCoreRoll::setCylinderType(const QString &type)
                 label->setText(mdlInternational::LoadLanguageString(caption.textId));
         }
     }
+    GeometryFit();
     const bool coreRoll = kind_ && kind_->isCoreRoll;
     const bool countShown = coreRoll || (kind_ && kind_->isConveyorRoll);
     PlaceRow(Friction, PartLayout::FrictionSlot, coreRoll);
@@ -250,19 +255,69 @@ void frmCoreRoll::DefinedByClick(int index)
 void frmCoreRoll::PlaceRow(RowId id, int slot, bool visible)
 {
     ValueRow &row = rows_[id];
-    const int y = kRowsTop + slot * kRowStep;
-    row.label->setGeometry(kLabelX, y, kLabelW, 22);
-    row.box->setGeometry(kBoxX, y, kBoxW, 22);
+    const Geometry &g = geometry_;
+    const int y = kMargin + slot * g.rowStep;
+    row.label->setGeometry(g.labelX, y, g.labelW, g.rowH);
+    row.box->setGeometry(g.boxX, y, kBoxW, g.rowH);
     if (row.pick)
-        row.pick->setGeometry(kPickX, y, kPickW, 22);
+        row.pick->setGeometry(g.pickX, y, g.pickW, g.rowH);
     if (row.units)
-        row.units->setGeometry(kUnitsX, y, kUnitsW, 22);
+        row.units->setGeometry(g.unitsX, y, g.unitsW, g.rowH);
     if (row.suffix)
-        row.suffix->setGeometry(kPickX, y, kPickW, 22);
+        row.suffix->setGeometry(g.pickX, y, HintWidth(row.suffix), g.rowH);
     for (QWidget *control : {static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.box),
                              static_cast<QWidget *>(row.units), static_cast<QWidget *>(row.pick),
                              static_cast<QWidget *>(row.suffix)})
         ShowControl(control, visible);
+}
+
+void frmCoreRoll::GeometryFit()
+{
+    // Columns as wide as their widest caption in the language shown: the options, count and diagram on
+    // the left, then labels, value boxes, the "p" buttons and the unit lists.
+    Geometry &g = geometry_;
+    g.rowH = std::max({22, rows_[Inertia].box->sizeHint().height(), rows_[Inertia].units->sizeHint().height()});
+    g.rowStep = g.rowH + 2;
+    const int optionH = std::max(22, optDefinedBy_[0]->sizeHint().height());
+    int left = std::max(PartDiagrams::Width, HintWidth(lblCount_) + kGap + kCountW);
+    left = std::max(left, CaptionWidth(cmdJLcView_) + kGap + kViewW + kGap + kViewUnitsW);
+    for (const QRadioButton *option : optDefinedBy_)
+        left = std::max(left, HintWidth(option));
+    g.labelX = kMargin + left + kMargin;
+    g.labelW = 0;
+    g.pickW = 20;
+    g.unitsW = 96;
+    for (const ValueRow &row : rows_) {
+        g.labelW = std::max(g.labelW, HintWidth(row.label));
+        if (row.pick)
+            g.pickW = std::max(g.pickW, CaptionWidth(row.pick));
+        if (row.units)
+            g.unitsW = std::max(g.unitsW, HintWidth(row.units));
+    }
+    g.boxX = g.labelX + g.labelW + kGap;
+    g.pickX = g.boxX + kBoxW + 2;
+    g.unitsX = g.pickX + g.pickW + 2;
+    const int right = std::max(g.unitsX + g.unitsW, g.pickX + HintWidth(rows_[Efficiency].suffix));
+
+    for (int i = 0; i < 3; ++i)
+        optDefinedBy_[i]->setGeometry(kMargin, kMargin + optionH * i, left, optionH);
+    const int countY = kMargin + 3 * optionH + kGap;
+    lblCount_->setGeometry(kMargin, countY, HintWidth(lblCount_), g.rowH);
+    txtCount_->setGeometry(kMargin + HintWidth(lblCount_) + kGap, countY, kCountW, g.rowH);
+    const int diagramY = countY + g.rowH + kGap;
+    picCouplingDiagram_->setGeometry(kMargin, diagramY, PartDiagrams::Width, PartDiagrams::Height);
+
+    const int buttonH = std::max(26, cmdExit_->sizeHint().height());
+    const int bottomY = std::max(kMargin + PartLayout::SlotCount * g.rowStep, diagramY + PartDiagrams::Height) + kGap;
+    const int jW = CaptionWidth(cmdJLcView_);
+    cmdJLcView_->setGeometry(kMargin, bottomY, jW, buttonH);
+    lblJView_->setGeometry(kMargin + jW + kGap, bottomY, kViewW, buttonH);
+    lblJViewUnits_->setGeometry(kMargin + jW + kGap + kViewW + kGap, bottomY, kViewUnitsW, buttonH);
+    const int exitW = std::max(80, HintWidth(cmdExit_));
+    const int nextW = std::max(80, HintWidth(cmdNext_));
+    cmdExit_->setGeometry(right - exitW, bottomY, exitW, buttonH);
+    cmdNext_->setGeometry(right - exitW - kGap - nextW, bottomY, nextW, buttonH);
+    setFixedSize(right + kMargin, bottomY + buttonH + kMargin);
 }
 
 void frmCoreRoll::LayoutApply()
@@ -365,16 +420,19 @@ void frmCoreRoll::FormShow()
 void frmCoreRoll::FormSave()
 {
     dao::Recordset &table = PartTable();
-    if (Flags().NewMechanism || cylinderId_ == -1) {
-        table.AddNew();
-    } else {
+    bool adding = Flags().NewMechanism || cylinderId_ == -1;
+    if (!adding) {
         table.Seek(QStringLiteral("="), {cylinderId_});
         if (table.NoMatch()) {
+            // The row is gone: say so and keep the part in a new row, whose id the owner stores.
             MissingRowMessage();
-            return;
+            adding = true;
         }
-        table.Edit();
     }
+    if (adding)
+        table.AddNew();
+    else
+        table.Edit();
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
     PartRowEdit::Store(table, [&] {

@@ -71,6 +71,7 @@ private:
     void ConnectEvents();
     void Load();
     void DefinedByClick(int index);
+    void GeometryFit();
     void LayoutApply();
     void PlaceRow(RowId row, int slot, bool visible);
     void TitleRefresh();
@@ -87,6 +88,12 @@ private:
     QString cylinderType_;
     const PartKinds::PartKind *kind_ = nullptr;
 
+    // Where the columns and rows stand, from the captions' sizes in the language shown.
+    struct Geometry {
+        int rowH = 22, rowStep = 24;
+        int labelX = 0, labelW = 0, boxX = 0, pickX = 0, pickW = 20, unitsX = 0, unitsW = 96;
+    };
+    Geometry geometry_;
     std::array<ValueRow, RowCount> rows_{};
     std::array<QRadioButton *, 3> optDefinedBy_{};
     QLabel *lblCount_ = nullptr;

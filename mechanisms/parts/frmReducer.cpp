@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 using PartControls::NewButton;
 using PartControls::NewLabel;
@@ -43,13 +44,23 @@ using PartControls::NewValueBox;
 
 namespace {
 
-constexpr int kFrameW = 500, kFrameH = 146;
-constexpr int kLabelX = 200, kLabelW = 96;
-constexpr int kBoxX = 300, kBoxW = 80;
-constexpr int kPickX = 382, kPickW = 20;
-constexpr int kUnitsX = 404, kUnitsW = 90;
-constexpr int kRowStep = 28;
+// Margin, gaps and the fixed widths of the layout, in pixels; the rest follows the captions.
+constexpr int kMargin = 10;
+constexpr int kGap = 4;
+constexpr int kBoxW = 80;
+constexpr int kResultW = 74, kResultUnitsW = 72;
 constexpr char kFormat[] = "########0.0########";
+
+int HintWidth(const QWidget *control)
+{
+    return control->sizeHint().width();
+}
+
+// A small button as wide as its caption (push buttons hint at a minimum width of their own).
+int CaptionWidth(const QPushButton *button)
+{
+    return std::max(30, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
 
 // How a value box is checked and re-formatted when it loses the focus.
 constexpr char kLeaveRule[] = "qvLeaveRule";
@@ -70,16 +81,6 @@ QString ValueTag(const char *field, const char *defaultText, const char *format,
     return tag;
 }
 
-void Place(QWidget *label, QWidget *box, QWidget *pick, QWidget *units, int y)
-{
-    label->setGeometry(kLabelX, y, kLabelW, 22);
-    box->setGeometry(kBoxX, y, kBoxW, 22);
-    if (pick)
-        pick->setGeometry(kPickX, y, kPickW, 22);
-    if (units)
-        units->setGeometry(kUnitsX, y, kUnitsW, 22);
-}
-
 } // namespace
 
 frmReducer::frmReducer(QWidget *parent) : QDialog(parent)
@@ -87,7 +88,6 @@ frmReducer::frmReducer(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmReducer"));
     SetTag(this, QStringLiteral("RC=1974;"));
     setModal(true);
-    setFixedSize(520, 420);
     BuildControls();
     ConnectEvents();
     Load();
@@ -103,45 +103,33 @@ void frmReducer::BuildControls()
                                                    QStringLiteral("ReducerDefine"), false);
     optReducer1Input_[0] = PartControls::NewOption(this, QStringLiteral("optReducer1Input"), 0, 1976,
                                                    QStringLiteral("ReducerDefine"), true);
-    optReducer1Input_[0]->setGeometry(14, 8, 160, 22);
-    optReducer1Input_[1]->setGeometry(180, 8, 220, 22);
 
     frmGearbox_ = new QGroupBox(this);
     frmGearbox_->setObjectName(QStringLiteral("frmGearbox"));
-    frmGearbox_->setGeometry(10, 36, kFrameW, kFrameH);
     auto *label1 = NewLabel(frmGearbox_, QStringLiteral("Label1"), 1998);
     txtJgr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtJgr1"), ValueTag("sngJ", "0.0", kFormat, QStringLiteral("cmbJgr1Units")));
     cmbJgr1Units_ = NewUnitList(frmGearbox_, QStringLiteral("cmbJgr1Units"), QStringLiteral("Inertia"), QStringLiteral("strJUnits"));
-    Place(label1, txtJgr1_, nullptr, cmbJgr1Units_, 24);
+    RowAdd(label1, txtJgr1_, nullptr, cmbJgr1Units_, 0);
     auto *label2 = NewLabel(frmGearbox_, QStringLiteral("Label2"), 1999);
     txtsngGr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtsngGr1"), ValueTag("sngGr", "1.0", nullptr, QString()));
-    Place(label2, txtsngGr1_, nullptr, nullptr, 24 + kRowStep);
     auto *label5 = NewLabel(frmGearbox_, QStringLiteral("Label5"), 2000);
-    label5->setGeometry(kUnitsX - 20, 24 + kRowStep, kUnitsW + 20, 22);
+    RowAdd(label2, txtsngGr1_, nullptr, label5, 1);
 
     BuildPulley(Input);
     BuildPulley(Output);
-    pulleys_[Input].frame->setGeometry(10, 36, kFrameW, kFrameH);
-    pulleys_[Output].frame->setGeometry(10, 36 + kFrameH + 6, kFrameW, kFrameH);
 
     QGroupBox *output = pulleys_[Output].frame;
     auto *label12 = NewLabel(output, QStringLiteral("Label12"), 1988);
     txtWB1_ = NewValueBox(output, QStringLiteral("txtWB1"), ValueTag("sngWb", "0.0", kFormat, QStringLiteral("cmbWB1Units")));
     cmbWB1Units_ = NewUnitList(output, QStringLiteral("cmbWB1Units"), QStringLiteral("Mass"), QStringLiteral("strWbUnits"));
-    Place(label12, txtWB1_, nullptr, cmbWB1Units_, 20 + 3 * kRowStep);
+    RowAdd(label12, txtWB1_, nullptr, cmbWB1Units_, 3);
 
-    const int effY = 36 + 2 * kFrameH + 14;
-    auto *label3 = NewLabel(this, QStringLiteral("Label3"), 2002);
+    label3_ = NewLabel(this, QStringLiteral("Label3"), 2002);
     txtEffGr1_ = NewValueBox(this, QStringLiteral("txtEffGr1"), ValueTag("sngEffGr", "100.0", nullptr, QString()));
-    auto *label4 = NewLabel(this, QStringLiteral("Label4"), 2001);
-    label3->setGeometry(kLabelX - 40, effY, kLabelW + 50, 22);
-    txtEffGr1_->setGeometry(kBoxX + 10, effY, kBoxW, 22);
-    label4->setGeometry(kPickX + 12, effY, kPickW, 22);
+    label4_ = NewLabel(this, QStringLiteral("Label4"), 2001);
 
     cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1978);
     cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1977);
-    cmdNext_->setGeometry(336, effY + 34, 80, 26);
-    cmdExit_->setGeometry(424, effY + 34, 80, 26);
 
     // Key filters, the rule applied on leaving a box, and the unit pop-up of the boxes with a unit.
     for (QLineEdit *box : {txtsngGr1_, txtJgr1_, txtWB1_, pulleys_[Input].thickness, pulleys_[Input].diameter,
@@ -177,19 +165,14 @@ void frmReducer::BuildPulley(Side side)
     // (1) before (0): an empty stored choice shows as "Enter inertia directly".
     p.by[1] = PartControls::NewOption(p.frame, byName, 1, 1992, byField, false);
     p.by[0] = PartControls::NewOption(p.frame, byName, 0, 1993, byField, true);
-    p.by[1]->setGeometry(10, 20, 186, 22);
-    p.by[0]->setGeometry(10, 42, 186, 22);
 
     p.calc = NewButton(p.frame, in ? QStringLiteral("cmdCalcInertiaInput") : QStringLiteral("cmdCalcInertiaOutput"),
                        in ? 1991 : 1981);
     SetTag(p.calc, TagOf(p.calc) + QStringLiteral("Tooltip=3038;"));
-    p.calc->setGeometry(10, 74, 30, 24);
     p.result = new QLabel(p.frame);
     p.result->setObjectName(in ? QStringLiteral("lblJInput") : QStringLiteral("lblJOutput"));
-    p.result->setGeometry(46, 74, 74, 24);
     p.resultUnits = new QLabel(p.frame);
     p.resultUnits->setObjectName(in ? QStringLiteral("lblJInputUnits") : QStringLiteral("lblJOutputUnits"));
-    p.resultUnits->setGeometry(122, 74, 72, 24);
     p.result->hide();
     p.resultUnits->hide();
 
@@ -200,7 +183,7 @@ void frmReducer::BuildPulley(Side side)
                             ValueTag(in ? "sngJIP" : "sngJOP", "0.0", "#0.0#####", QLatin1String(inertiaUnits)));
     p.inertiaUnits = NewUnitList(p.frame, QLatin1String(inertiaUnits), QStringLiteral("Inertia"),
                                  in ? QStringLiteral("strJIPUnits") : QStringLiteral("strJOPUnits"));
-    Place(p.inertiaLabel, p.inertia, nullptr, p.inertiaUnits, 20);
+    RowAdd(p.inertiaLabel, p.inertia, nullptr, p.inertiaUnits, 0);
 
     const char *densityBox = in ? "cmbPipR1" : "cmbPopR1";
     p.densityLabel = NewLabel(p.frame, in ? QStringLiteral("lblInputPulleyDensity") : QStringLiteral("lblOutputPulleyDensity"),
@@ -209,7 +192,7 @@ void frmReducer::BuildPulley(Side side)
     p.densityPick = NewButton(p.frame, in ? QStringLiteral("cmdPIpDensity") : QStringLiteral("cmdPoPDensity"), in ? 1990 : 1980);
     p.densityUnits = NewUnitList(p.frame, QLatin1String(densityBox) + QStringLiteral("Units"), QStringLiteral("Density"),
                                  in ? QStringLiteral("strPipUnits") : QStringLiteral("strPopUnits"));
-    Place(p.densityLabel, p.density, p.densityPick, p.densityUnits, 20);
+    RowAdd(p.densityLabel, p.density, p.densityPick, p.densityUnits, 0);
 
     const char *thicknessBox = in ? "txtTIP1" : "txtTOP1";
     const QString thicknessUnits = in ? QStringLiteral("cmbTIP1Units") : QStringLiteral("cmbTOP1Units");
@@ -218,7 +201,7 @@ void frmReducer::BuildPulley(Side side)
     p.thickness = NewValueBox(p.frame, QLatin1String(thicknessBox), ValueTag(in ? "sngTip" : "sngTop", "0.0", kFormat, thicknessUnits));
     p.thicknessUnits = NewUnitList(p.frame, thicknessUnits, QStringLiteral("Linear Displacement"),
                                    in ? QStringLiteral("strTipUnits") : QStringLiteral("strTopUnits"));
-    Place(p.thicknessLabel, p.thickness, nullptr, p.thicknessUnits, 20 + kRowStep);
+    RowAdd(p.thicknessLabel, p.thickness, nullptr, p.thicknessUnits, 1);
 
     const char *diameterBox = in ? "txtDIP1" : "txtDOP1";
     const QString diameterUnits = in ? QStringLiteral("cmbDIP1Units") : QStringLiteral("cmbDOP1Units");
@@ -226,7 +209,90 @@ void frmReducer::BuildPulley(Side side)
     p.diameter = NewValueBox(p.frame, QLatin1String(diameterBox), ValueTag(in ? "sngDip" : "sngDop", "0.0", kFormat, diameterUnits));
     p.diameterUnits = NewUnitList(p.frame, diameterUnits, QStringLiteral("Linear Displacement"),
                                   in ? QStringLiteral("strDipUnits") : QStringLiteral("strDopUnits"));
-    Place(diameterLabel, p.diameter, nullptr, p.diameterUnits, 20 + 2 * kRowStep);
+    RowAdd(diameterLabel, p.diameter, nullptr, p.diameterUnits, 2);
+}
+
+void frmReducer::RowAdd(QWidget *label, QWidget *box, QWidget *pick, QWidget *units, int row)
+{
+    rowPlaces_.push_back({label, box, pick, units, row});
+}
+
+void frmReducer::GeometryFit()
+{
+    // Columns as wide as their widest caption in the language shown. In each frame: the options, the
+    // "J" button and its result on the left; then labels, value boxes, "p" buttons and unit lists.
+    int rowH = 22;
+    int labelW = HintWidth(label3_);
+    int pickW = 20;
+    int unitsW = 90;
+    for (const RowPlace &r : rowPlaces_) {
+        rowH = std::max(rowH, r.box->sizeHint().height());
+        labelW = std::max(labelW, HintWidth(r.label));
+        if (r.pick)
+            pickW = std::max(pickW, CaptionWidth(static_cast<QPushButton *>(r.pick)));
+        if (qobject_cast<QComboBox *>(r.units))
+            unitsW = std::max(unitsW, HintWidth(r.units));
+    }
+    const int rowStep = rowH + 6;
+    int left = 0;
+    for (const PulleyControls &p : pulleys_) {
+        left = std::max({left, HintWidth(p.by[0]), HintWidth(p.by[1]),
+                         CaptionWidth(p.calc) + kGap + kResultW + 2 + kResultUnitsW});
+    }
+    const int labelX = kMargin + left + 2 * kGap;
+    const int boxX = labelX + labelW + kGap;
+    const int pickX = boxX + kBoxW + 2;
+    const int unitsX = pickX + pickW + 2;
+    int frameW = unitsX + unitsW + kMargin;
+    for (const RowPlace &r : rowPlaces_) {
+        if (r.units)
+            frameW = std::max(frameW, unitsX + HintWidth(r.units) + kMargin);
+    }
+    const int top = fontMetrics().height() + 2 * kGap;
+
+    for (const RowPlace &r : rowPlaces_) {
+        const int y = top + r.row * rowStep;
+        r.label->setGeometry(labelX, y, labelW, rowH);
+        r.box->setGeometry(boxX, y, kBoxW, rowH);
+        if (r.pick)
+            r.pick->setGeometry(pickX, y, pickW, rowH);
+        if (r.units)
+            r.units->setGeometry(unitsX, y, std::max(unitsW, HintWidth(r.units)), rowH);
+    }
+    for (const PulleyControls &p : pulleys_) {
+        p.by[1]->setGeometry(kMargin, top, left, rowH);
+        p.by[0]->setGeometry(kMargin, top + rowStep, left, rowH);
+        const int calcW = CaptionWidth(p.calc);
+        p.calc->setGeometry(kMargin, top + 2 * rowStep, calcW, rowH);
+        p.result->setGeometry(kMargin + calcW + kGap, top + 2 * rowStep, kResultW, rowH);
+        p.resultUnits->setGeometry(kMargin + calcW + kGap + kResultW + 2, top + 2 * rowStep, kResultUnitsW, rowH);
+    }
+
+    const int optionsH = std::max(22, optReducer1Input_[0]->sizeHint().height());
+    optReducer1Input_[0]->setGeometry(kMargin + kGap, kGap * 2, HintWidth(optReducer1Input_[0]), optionsH);
+    optReducer1Input_[1]->setGeometry(kMargin + kGap + HintWidth(optReducer1Input_[0]) + 5 * kGap, kGap * 2,
+                                      HintWidth(optReducer1Input_[1]), optionsH);
+    int width = std::max(frameW, optReducer1Input_[1]->geometry().right() + 1 - kMargin);
+    const int framesTop = kGap * 2 + optionsH + kGap;
+    const int inputH = top + 3 * rowStep + kGap;
+    const int outputH = top + 4 * rowStep + kGap;
+    frmGearbox_->setGeometry(kMargin, framesTop, width, inputH);
+    pulleys_[Input].frame->setGeometry(kMargin, framesTop, width, inputH);
+    pulleys_[Output].frame->setGeometry(kMargin, framesTop + inputH + kGap, width, outputH);
+
+    const int effY = framesTop + inputH + kGap + outputH + 2 * kGap;
+    label3_->setGeometry(kMargin + labelX, effY, labelW, rowH);
+    txtEffGr1_->setGeometry(kMargin + boxX, effY, kBoxW, rowH);
+    label4_->setGeometry(kMargin + pickX, effY, HintWidth(label4_), rowH);
+
+    const int buttonsY = effY + rowH + 3 * kGap;
+    const int buttonH = std::max(26, cmdExit_->sizeHint().height());
+    const int exitW = std::max(80, HintWidth(cmdExit_));
+    const int nextW = std::max(80, HintWidth(cmdNext_));
+    const int right = kMargin + width;
+    cmdExit_->setGeometry(right - exitW, buttonsY, exitW, buttonH);
+    cmdNext_->setGeometry(right - exitW - kGap - nextW, buttonsY, nextW, buttonH);
+    setFixedSize(right + kMargin, buttonsY + buttonH + kMargin);
 }
 
 void frmReducer::ConnectEvents()
@@ -267,6 +333,7 @@ void frmReducer::ConnectEvents()
 void frmReducer::Load()
 {
     mdlInternational::FormCaptionsLoad(this);
+    GeometryFit();
     mdlCode::FormCenter(this);
     Units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {

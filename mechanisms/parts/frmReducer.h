@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -74,7 +75,14 @@ private:
         QLabel *result = nullptr, *resultUnits = nullptr;
     };
 
+    struct RowPlace {
+        QWidget *label, *box, *pick, *units;
+        int row;   // rows of a frame, from the top
+    };
+
     void BuildControls();
+    void RowAdd(QWidget *label, QWidget *box, QWidget *pick, QWidget *units, int row);
+    void GeometryFit();
     void BuildPulley(Side side);
     void ConnectEvents();
     void Load();
@@ -103,6 +111,9 @@ private:
     QLineEdit *txtWB1_ = nullptr;
     QComboBox *cmbWB1Units_ = nullptr;
     QLineEdit *txtEffGr1_ = nullptr;
+    QLabel *label3_ = nullptr;
+    QLabel *label4_ = nullptr;
+    std::vector<RowPlace> rowPlaces_;
     QPushButton *cmdNext_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
     QTimer *tmrToolTips_ = nullptr;

@@ -237,7 +237,7 @@ TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMult
     EXPECT_NEAR(editor->PartInertiaCalculate(), 2 * 1.235e-4, 1e-9);
 }
 
-TEST_F(CoreRollWindowTest, MissingRowIsReportedAndNothingIsWritten)
+TEST_F(CoreRollWindowTest, AMissingRowIsReportedAndTheSaveKeepsThePartInANewRow)
 {
     auto editor = Editor("Disc/Table");
     editor->setCylinderID(57);
@@ -248,8 +248,9 @@ TEST_F(CoreRollWindowTest, MissingRowIsReportedAndNothingIsWritten)
     editor->FormShow();
     EXPECT_EQ(Box(editor.get(), "txtJ")->text(), "3.0") << "the controls stay as they were";
     editor->FormSave();
-    EXPECT_EQ(Databases().tblDiscs->RecordCount(), 0);
-    EXPECT_EQ(editor->CylinderID(), 57);
+    ASSERT_EQ(Databases().tblDiscs->RecordCount(), 1);
+    EXPECT_NE(editor->CylinderID(), 57);
+    EXPECT_FLOAT_EQ(SeekRow(Databases().tblDiscs, editor->CylinderID()).Get("sngJ").toFloat(), 3.0f);
 
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     for (const auto &box : dialogs.Shown()) {
