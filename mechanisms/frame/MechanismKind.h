@@ -31,7 +31,7 @@ struct PartWindowSpec {
     QString idField;     // the LeadScrews field that keeps a part editor's row id ("LoadCouplingID")
 };
 
-// One part button on the picture. Its label (lblButton(labelIndex)) stands to its right.
+// One part button on the picture. Its label (lblButton(labelIndex)) stands to its right, or to its left.
 struct PartButtonSpec {
     QString button;         // "cmdScrew"
     QString stateProperty;  // "ScrewState": set by the part window's Exit, by name
@@ -41,6 +41,7 @@ struct PartButtonSpec {
     int labelRc = 0;
     QPoint place;           // top left on the picture, in pixels
     bool mustBeValid = false;  // the load is computed only while this part is "Valid"
+    bool labelLeft = false;
 };
 
 struct MechanismKind {

@@ -74,25 +74,7 @@ void MechanismWindow::BuildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(BuildHeader(), 0, Qt::AlignTop);
-    top->addStretch(1);
-    auto toolBarButton = [&](const ToolBarDesign &d) {
-        PictureButton *button = PictureButton::ToolBarButton(this, QLatin1String(d.name), d.normal, d.pressed,
-                                                             d.focused, d.tooltip);
-        button->setTakesEnter(kind_.toolBarTakesEnter);
-        top->addWidget(button, 0, Qt::AlignTop);
-        return button;
-    };
-    PictureButton *profile = toolBarButton(kProfileButton);
-    PictureButton *search = toolBarButton(kSearchButton);
-    if (!kind_.resultsWindow.isEmpty())
-        cmdResults_ = toolBarButton(kResultsButton);
-    PictureButton *print = toolBarButton(kPrintButton);
-    cmdSelectedDetails_ = toolBarButton(kDetailsButton);
-    cmdSelectedDetails_->setTakesEnter(true);
-    outer->addLayout(top);
-
+    outer->addWidget(BuildHeader());
     outer->addWidget(BuildPicture());
 
     auto *bottom = new QHBoxLayout;
@@ -114,12 +96,6 @@ void MechanismWindow::BuildControls()
     bottom->addWidget(cmdExit_);
     outer->addLayout(bottom);
 
-    connect(profile, &QAbstractButton::clicked, this, [this] { cmdduviriprofile_Click(); });
-    connect(search, &QAbstractButton::clicked, this, [this] { cmdSearch_Click(); });
-    if (cmdResults_)
-        connect(cmdResults_, &QAbstractButton::clicked, this, [this] { cmdResults_Click(); });
-    connect(print, &QAbstractButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdSelectedDetails_, &QAbstractButton::clicked, this, [this] { cmdSelectedDetails_Click(); });
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit_, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
 
@@ -132,6 +108,10 @@ QWidget *MechanismWindow::BuildHeader()
     header->setObjectName(QStringLiteral("imgProjectHeader"));
     mdlInternational::PictureLoad(kHeaderPicture, header);
     header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the mechanism picture, at least as high as the header picture.
+    header->setScaledContents(true);
+    header->setMinimumHeight(header->pixmap().height());
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     auto *lines = new QVBoxLayout(header);
     lines->setContentsMargins(28, 6, 8, 6);
     lines->setSpacing(0);
@@ -149,16 +129,69 @@ QWidget *MechanismWindow::BuildPicture()
     picLeadScrew_ = new QLabel(this);
     picLeadScrew_->setObjectName(QStringLiteral("picLeadScrew"));
     picLeadScrew_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BuildToolBar();
     for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
         PictureButton *button = PictureButton::PartButton(picLeadScrew_, spec.button, kind_.pressedLook);
         button->setGeometry(QRect(spec.place, QSize(25, 25)));
         partButtons_[spec.button] = button;
-        QLabel *label = NewCaption(picLeadScrew_, QStringLiteral("lblButton"), spec.labelRc, spec.labelIndex);
-        label->move(spec.place + QPoint(kLabelOffset, 4));
+        NewCaption(picLeadScrew_, QStringLiteral("lblButton"), spec.labelRc, spec.labelIndex);
         const QString name = spec.button;
         connect(button, &QAbstractButton::clicked, this, [this, name] { PartButtonClick(name); });
     }
     return picLeadScrew_;
+}
+
+void MechanismWindow::LabelsPlace()
+{
+    // Beside its button, as wide as its caption: to the right, or ending left of the button.
+    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"), QString::number(spec.labelIndex));
+        if (!label)
+            continue;
+        label->adjustSize();
+        const int x = spec.labelLeft ? spec.place.x() - 4 - label->width() : spec.place.x() + kLabelOffset;
+        label->move(qMax(0, x), spec.place.y() + 4);
+    }
+}
+
+void MechanismWindow::BuildToolBar()
+{
+    // The tool bar stands in the top right corner of the mechanism picture, which the drawings leave free.
+    auto toolBarButton = [&](const ToolBarDesign &d) {
+        PictureButton *button = PictureButton::ToolBarButton(picLeadScrew_, QLatin1String(d.name), d.normal, d.pressed,
+                                                             d.focused, d.tooltip);
+        button->setTakesEnter(kind_.toolBarTakesEnter);
+        toolBar_.push_back(button);
+        return button;
+    };
+    PictureButton *profile = toolBarButton(kProfileButton);
+    PictureButton *search = toolBarButton(kSearchButton);
+    if (!kind_.resultsWindow.isEmpty())
+        cmdResults_ = toolBarButton(kResultsButton);
+    PictureButton *print = toolBarButton(kPrintButton);
+    cmdSelectedDetails_ = toolBarButton(kDetailsButton);
+    cmdSelectedDetails_->setTakesEnter(true);
+
+    connect(profile, &QAbstractButton::clicked, this, [this] { cmdduviriprofile_Click(); });
+    connect(search, &QAbstractButton::clicked, this, [this] { cmdSearch_Click(); });
+    if (cmdResults_)
+        connect(cmdResults_, &QAbstractButton::clicked, this, [this] { cmdResults_Click(); });
+    connect(print, &QAbstractButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdSelectedDetails_, &QAbstractButton::clicked, this, [this] { cmdSelectedDetails_Click(); });
+}
+
+void MechanismWindow::ToolBarPlace()
+{
+    constexpr int kGap = 4;
+    int right = picLeadScrew_->pixmap().width() - kGap;
+    for (auto it = toolBar_.rbegin(); it != toolBar_.rend(); ++it) {
+        if ((*it)->isHidden())
+            continue;
+        const QSize size = (*it)->sizeHint();
+        right -= size.width();
+        (*it)->setGeometry(QRect(QPoint(right, kGap), size));
+        right -= kGap;
+    }
 }
 
 PictureButton *MechanismWindow::Button(const QString &name) const
@@ -192,11 +225,7 @@ void MechanismWindow::Load()
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         try {
             mdlInternational::FormCaptionsLoad(this);
-            for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
-                if (QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
-                                                         QString::number(spec.labelIndex)))
-                    label->adjustSize();
-            }
+            LabelsPlace();
             PictureShow();
             const int count = static_cast<int>(kind_.partWindows.size());
             for (int j = 0; j < count; ++j) {
@@ -210,6 +239,7 @@ void MechanismWindow::Load()
             PartStatesLoad();
             const bool saved = !Flags().NewMechanism && MechanismRows::MechanismSeek(Current().CurrentMechID);
             cmdSelectedDetails_->setVisible(saved && MechanismRows::HasSelectedSystem(MechanismRows::Mechanisms()));
+            ToolBarPlace();
             Flags().DataChanged = false;
         } catch (const AppError &error) {
             if (loading.isEmpty())
@@ -315,10 +345,11 @@ void MechanismWindow::PictureShow()
 {
     mdlInternational::PictureLoad(reducersPresent_ ? kind_.pictureWithReducers : kind_.picture, picLeadScrew_);
     // The labels of the part buttons may reach beyond the picture: the picture area takes them in.
+    ToolBarPlace();
     QRect area(QPoint(0, 0), picLeadScrew_->pixmap().size());
     for (QWidget *child : picLeadScrew_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         area = area.united(child->geometry());
-    picLeadScrew_->setMinimumSize(area.size() + QSize(4, 4));
+    picLeadScrew_->setMinimumSize(area.size());
 }
 
 void MechanismWindow::ReducersShow(bool present)
@@ -353,6 +384,7 @@ void MechanismWindow::HeaderFill()
         MechanismRows::MechanismSeek(Current().CurrentMechID);
     if (projectFound) {
         mdlCode::ProjectHeaderFill(this);
+        HeaderFit();
         return;
     }
     // A mechanism saved without a project: no project name to show.
@@ -363,6 +395,14 @@ void MechanismWindow::HeaderFill()
     else
         mechanism->setText(MechanismRows::Mechanisms().Get(QStringLiteral("MechName")).toString());
     findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->clear();
+    HeaderFit();
+}
+
+void MechanismWindow::HeaderFit()
+{
+    // The header takes the picture's width, and more when a long name needs it.
+    auto *header = findChild<QWidget *>(QStringLiteral("imgProjectHeader"));
+    header->setMinimumWidth(header->layout()->minimumSize().width());
 }
 
 void MechanismWindow::Activated(bool active)

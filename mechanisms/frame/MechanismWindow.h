@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class PartForm;
 class PictureButton;
@@ -80,6 +81,8 @@ private:
     void BuildControls();
     QWidget *BuildHeader();
     QWidget *BuildPicture();
+    void BuildToolBar();
+    void ToolBarPlace();
     void Load();
     void PartWindowLoad(const Mechanisms::PartWindowSpec &spec);
     void PartWindowsChain();
@@ -87,10 +90,12 @@ private:
     void PartStatesLoad();
     void PartStatesSave(dao::Recordset &row);
     void PartButtonsRefresh();
+    void LabelsPlace();
     void PictureShow();
     void ReducersShow(bool present);
     void HeaderFill();
     void HeaderFillAfterSave();
+    void HeaderFit();
     void Activated(bool active);
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
@@ -115,5 +120,6 @@ private:
     PictureButton *cmdSelectedDetails_ = nullptr;
     PictureButton *cmdResults_ = nullptr;
     PictureButton *cmdExit_ = nullptr;
+    std::vector<PictureButton *> toolBar_;
     QTimer *tmrToolTips_ = nullptr;
 };

@@ -184,8 +184,8 @@ QImage LeadScrewPicture(bool reducers)
     Part(p, QRectF(330, 176, 70, 50));
     ForceArrow(p, QPointF(486, 201), QPointF(404, 201));
     Leader(p, QPointF(163, y - 12), QPointF(163, 247));
-    Leader(p, QPointF(532, y - 6), QPointF(532, 251));
-    Leader(p, QPointF(300, 247), QPointF(293, 247));
+    Leader(p, QPointF(532, y + 6), QPointF(532, 335));
+    Leader(p, QPointF(430, 250), QPointF(440, 250));
     if (reducers)
         Leader(p, QPointF(110, y - 28), QPointF(110, 207));
     p.end();
