@@ -4,9 +4,11 @@
 #include "catalog_admin/systems/windows/RegisterSystemWindows.h"
 #include "curves/windows/CurveWindows.h"
 #include "devtools/frmUnitsTest.h"
+#include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
 #include "mechanisms/subforms/RegisterSubForms.h"
+#include "mechanisms/summaries/RegisterSummaryWindows.h"
 #include "power/frmPowerSupplySize.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
@@ -26,6 +28,8 @@ void RegisterProgramWindows()
     RegisterPartWindows();
     RegisterPickListWindows();
     RegisterSubForms();
+    RegisterSummaryWindows();
+    RegisterLinearMechanismWindows();
     RegisterPowerWindows();
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();

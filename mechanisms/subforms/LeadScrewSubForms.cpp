@@ -3,6 +3,7 @@
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/subforms/FrictionRow.h"
+#include "mechanisms/subforms/SubFormRows.h"
 #include "mechanisms/subforms/SimplePartWindow.h"
 
 #include <QLabel>
@@ -13,26 +14,6 @@ namespace SubForms {
 namespace {
 
 using Rule = SimplePartWindow::LeaveRule;
-constexpr char kLongFormat[] = "########0.0########";
-
-// The tag of a value box with its unit list; `unitsIndex` >= 0 for an element of the array "cmbUnits".
-QString ValueTag(const char *field, const char *format, const QString &units, int unitsIndex = -1)
-{
-    QString tag = QStringLiteral("Field=%1;Default=0.0;Format=%2;UnitsControl=%3;")
-                      .arg(QLatin1String(field), QLatin1String(format), units);
-    if (unitsIndex >= 0)
-        tag += QStringLiteral("UnitsControlIndex=%1;").arg(unitsIndex);
-    return tag;
-}
-
-// A slide value: txtValue(index) with the unit list cmbUnits(index).
-SimplePartWindow::ValueRow SlideValue(int index, int labelRc, const char *field, const char *format,
-                                      const char *unitType, const char *unitField)
-{
-    const QString units = QStringLiteral("cmbUnits");
-    return {QStringLiteral("txtValue"), index, labelRc, ValueTag(field, format, units, index),
-            {units, index, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number, Rule::Format};
-}
 
 } // namespace
 
@@ -51,7 +32,7 @@ QWidget *NewScrewWindow(QWidget *parent)
     int index = 0;
     for (const auto &r : rows) {
         window->AddValue({QStringLiteral("txtValue"), index++, r.labelRc,
-                          ValueTag(r.field, kLongFormat, QLatin1String(r.units)),
+                          ValueTag(r.field, LongFormat, QLatin1String(r.units)),
                           {QLatin1String(r.units), -1, QLatin1String(r.unitType), QLatin1String(r.unitField)}, 0,
                           KeyFilterKind::Number, Rule::DefaultUnlessNumber});
     }
@@ -69,17 +50,15 @@ QWidget *NewScrewWindow(QWidget *parent)
 QWidget *NewSlideWindow(QWidget *parent)
 {
     auto *window = new SimplePartWindow(QStringLiteral("frmLeadScrewSlide"), 2189, QStringLiteral("SlideState"), parent);
-    window->AddValue(SlideValue(0, 2200, "sngWs", "0.0", "Mass", "strWsUnits"));
-    window->AddValue({QStringLiteral("txtSlideElev"), -1, 2201, QStringLiteral("Field=sngEdg;Default=0.0;"), {}, 2202,
-                      KeyFilterKind::Number, Rule::NumberRequired});
-    window->AddBeside(new QLabel(QStringLiteral("*")));
+    window->AddValue(ArrayValue(0, 2200, "sngWs", "0.0", "Mass", "strWsUnits"));
+    ElevationRowAdd(window, 2201, 2202);
     window->AddValue({QStringLiteral("txtPcb"), -1, 2198, QStringLiteral("Field=sngPcb;Default=0.0;"), {}, 2197,
                       KeyFilterKind::Decimal, Rule::Counterbalance});
-    window->AddValue(SlideValue(1, 2199, "sngFgib", kLongFormat, "Force", "strFgibUnits"));
-    window->AddValue(SlideValue(2, 2196, "sngNft", kLongFormat, "Linear Speed", "strNftUnits"));
-    window->AddValue(SlideValue(3, 2195, "sngNmaxl", kLongFormat, "Linear Speed", "strNmaxlUnits"));
+    window->AddValue(ArrayValue(1, 2199, "sngFgib", LongFormat, "Force", "strFgibUnits"));
+    window->AddValue(ArrayValue(2, 2196, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
+    window->AddValue(ArrayValue(3, 2195, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));
     AddFrictionRow(window, 2194, 2190, QStringLiteral("####0.0####"));
-    window->AddValue(SlideValue(4, 2193, "sngWca", kLongFormat, "Mass", "strWcaUnits"));
+    window->AddValue(ArrayValue(4, 2193, "sngWca", LongFormat, "Mass", "strWcaUnits"));
     ElevationNoteAdd(window);
     window->Finish(2191, 2192);
     FrictionDefaultShow(window);
@@ -91,7 +70,7 @@ QWidget *NewPartWindow(QWidget *parent)
 {
     auto *window = new SimplePartWindow(QStringLiteral("frmLeadScrewPart"), 1800, QStringLiteral("PartState"), parent);
     const QString units = QStringLiteral("cmbPartWeightUnits");
-    window->AddValue({QStringLiteral("txtWp"), -1, 1803, ValueTag("sngWp", kLongFormat, units),
+    window->AddValue({QStringLiteral("txtWp"), -1, 1803, ValueTag("sngWp", LongFormat, units),
                       {units, -1, QStringLiteral("Mass"), QStringLiteral("strWpUnits")}, 0, KeyFilterKind::Number,
                       Rule::NumberRequired});
     // Shown only by the electric cylinder's window; the same text in every language.

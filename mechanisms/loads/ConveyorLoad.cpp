@@ -1,0 +1,90 @@
+#include "mechanisms/loads/ConveyorLoad.h"
+
+#include "common/errors/CheckedMath.h"
+#include "database/Databases.h"
+#include "engineering/PartInertia.h"
+#include "mechanisms/loads/RackPinionLoad.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "platform/dao/Recordset.h"
+
+namespace ConveyorLoad {
+
+using LoadRows::Number;
+using LoadRows::Quantity;
+
+Inputs Read(dao::Recordset &m)
+{
+    Inputs in;
+    if (dao::Recordset *rolls = LoadRows::PartRow(m, "ConveyorRollsID", Databases().tblConveyorRolls)) {
+        in.rollDiameterMm = Quantity(*rolls, "sngOD", "strODUnits", "mm");
+        in.rollInertia = Equations::eqnPartInertia(*rolls, false);
+    }
+    in.rollCount = static_cast<int>(Number(m, "intConveyorRollCount"));
+    in.partN = Quantity(m, "sngWp", "strWpUnits", "N(m)");
+    in.beltN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
+    Loads::AxisForces &f = in.forces;
+    f.weightN = in.partN;
+    f.elevationDeg = Number(m, "sngEdg");
+    f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
+    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
+    in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
+    in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
+    in.train = LoadRows::DriveTrainRead(m);
+    return in;
+}
+
+Loads::ReflectedLoad Compute(const Inputs &in)
+{
+    const LoadRows::DriveTrain &t = in.train;
+    const float lead = RackPinionLoad::Lead(in.rollDiameterMm);
+    Loads::ReflectedLoad load;
+    load.lead = lead;
+    // No guide friction, no preload and no counterbalance: friction is the belt's force alone.
+    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, lead, t);
+    load.tqT = q.tqT;
+    load.tqTWO = q.tqTWO;
+    load.tqAdd = q.tqAdd;
+    load.tqAddWO = q.tqAddWO;
+    load.tqGrav = q.tqGrav;
+    load.tqGravWith = q.tqGravWith;
+    load.tqFrict = q.tqFrict;
+    load.tqFrictWO = q.tqFrictWO;
+    load.tqO = q.tqO;
+    load.tqOWith = q.tqOWith;
+
+    load.jsc = Loads::LinearInertia(lead, in.partN);
+    load.jsl = Loads::LinearInertia(lead, in.beltN);
+    load.jConveyorRoll = in.rollInertia;
+    load.jlc = t.jLoadCoupling;
+    load.jgr1 = t.jReducer1;
+    load.gr1 = t.gr1;
+    load.jc1 = t.jCoupling1;
+    load.jgr2 = t.jReducer2;
+    load.gr2 = t.gr2;
+    load.jc2 = t.jCoupling2;
+    const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsc) + load.jsl +
+                                                 static_cast<double>(in.rollCount) * in.rollInertia);
+    load.jtr = Loads::TotalInertia(t, loadSide);
+    load.jltr = Loads::ReflectedInertia(loadSide, t);
+
+    const float leadMm = CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0);
+    load.zeroLead = leadMm == 0.0f;
+    if (!load.zeroLead) {
+        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, leadMm, t);
+        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, leadMm, t);
+    }
+    return load;
+}
+
+void Results(MechanismResults::Writer &out)
+{
+    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
+    if (load.zeroLead) {
+        Loads::ZeroLeadReport(2569);
+        Loads::ZeroLeadReport(2569);
+    }
+    Loads::Store(out, load);
+}
+
+} // namespace ConveyorLoad

@@ -1,0 +1,89 @@
+#include "mechanisms/loads/LeadScrewLoad.h"
+
+#include "common/errors/CheckedMath.h"
+#include "mechanisms/model/MechanismRows.h"
+
+namespace LeadScrewLoad {
+
+using LoadRows::Number;
+using LoadRows::Quantity;
+
+Inputs Read(dao::Recordset &m)
+{
+    Inputs in;
+    in.screwDiameterMm = Quantity(m, "sngDs", "strDsUnits", "mm");
+    in.screwLengthMm = Quantity(m, "sngLs", "strLsUnits", "mm");
+    in.leadM = Quantity(m, "sngLead", "strLeadUnits", "m/rev");
+    in.leadMm = Quantity(m, "sngLead", "strLeadUnits", "mm/rev");
+    Loads::AxisForces &f = in.forces;
+    f.weightN = CheckedMath::ToSingle(static_cast<double>(Quantity(m, "sngWs", "strWsUnits", "N(m)")) +
+                                      Quantity(m, "sngWp", "strWpUnits", "N(m)") +
+                                      Quantity(m, "sngWca", "strWcaUnits", "N(m)"));
+    f.elevationDeg = Number(m, "sngEdg");
+    f.friction = Number(m, "sngCof");
+    f.counterbalancePercent = Number(m, "sngPcb");
+    f.gibN = Quantity(m, "sngFGib", "strFgibUnits", "N");
+    f.preloadNm = Quantity(m, "sngPload", "strPloadUnits", "N-m");
+    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.addedN = Quantity(m, "sngFadd", "strFaddUnits", "N");
+    in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNftUnits", "mm/s");
+    in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
+    in.train = LoadRows::DriveTrainRead(m);
+    return in;
+}
+
+float ScrewInertia(float diameterMm, float lengthMm)
+{
+    const double radius = diameterMm / 2000.0;
+    return CheckedMath::ToSingle(radius * radius * radius * radius * Loads::HalfPi * (lengthMm / 1000.0) * 7930.0);
+}
+
+Loads::ReflectedLoad Compute(const Inputs &in)
+{
+    const LoadRows::DriveTrain &t = in.train;
+    Loads::ReflectedLoad load;
+    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, in.leadM, t);
+    load.tqT = q.tqT;
+    load.tqTWO = q.tqTWO;
+    load.tqAdd = q.tqAdd;
+    load.tqAddWO = q.tqAddWO;
+    load.tqGrav = q.tqGrav;
+    load.tqGravWith = q.tqGravWith;
+    load.tqCb = q.tqCb;
+    load.tqCbWith = q.tqCbWith;
+    load.tqFrict = q.tqFrict;
+    load.tqFrictWO = q.tqFrictWO;
+    load.tqO = q.tqO;
+    load.tqOWith = q.tqOWith;
+
+    load.jsl = Loads::LinearInertia(in.leadM, in.forces.weightN);
+    load.jsc = ScrewInertia(in.screwDiameterMm, in.screwLengthMm);
+    load.jlc = t.jLoadCoupling;
+    load.jgr1 = t.jReducer1;
+    load.gr1 = t.gr1;
+    load.jc1 = t.jCoupling1;
+    load.jgr2 = t.jReducer2;
+    load.gr2 = t.gr2;
+    load.jc2 = t.jCoupling2;
+    load.jtr = Loads::TotalInertia(t, CheckedMath::ToSingle(static_cast<double>(load.jsl) + load.jsc));
+    load.jltr = Loads::ReflectedInertia(load.jsl, t);
+
+    load.zeroLead = in.leadMm == 0.0f;
+    if (!load.zeroLead) {
+        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, in.leadMm, t);
+        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, in.leadMm, t);
+    }
+    return load;
+}
+
+void Results(MechanismResults::Writer &out)
+{
+    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
+    if (load.zeroLead) {
+        Loads::ZeroLeadReport(2598);   // the speed at thrust force
+        Loads::ZeroLeadReport(2598);   // the maximum traverse speed
+    }
+    Loads::Store(out, load);
+}
+
+} // namespace LeadScrewLoad

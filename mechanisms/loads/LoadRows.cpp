@@ -1,0 +1,73 @@
+#include "mechanisms/loads/LoadRows.h"
+
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/PartInertia.h"
+#include "engineering/Reducers.h"
+#include "platform/dao/Recordset.h"
+
+#include <QString>
+
+namespace LoadRows {
+
+float Number(dao::Recordset &row, const char *field)
+{
+    const dao::Value value = row.Get(QLatin1String(field));
+    return dao::IsNull(value) ? 0.0f : dao::ToSingle(value);
+}
+
+float Quantity(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
+{
+    const dao::Value value = row.Get(QLatin1String(valueField));
+    if (dao::IsNull(value))
+        return 0.0f;
+    return Units::ValueConvert(value, row.Get(QLatin1String(unitField)), QLatin1String(toUnits));
+}
+
+float QuantityOr(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
+                 const char *defaultUnits)
+{
+    const dao::Value value = row.Get(QLatin1String(valueField));
+    if (dao::IsNull(value))
+        return 0.0f;
+    const dao::Value units = row.Get(QLatin1String(unitField));
+    const bool blank = dao::IsNull(units) || units.toString().trimmed().isEmpty();
+    return Units::ValueConvert(value, blank ? dao::Value(QLatin1String(defaultUnits)) : units, QLatin1String(toUnits));
+}
+
+dao::Recordset *PartRow(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
+{
+    const dao::Value id = mechanism.Get(QLatin1String(idField));
+    if (dao::IsNull(id) || !table)
+        return nullptr;
+    table->Seek(QStringLiteral("="), {id});
+    return table->NoMatch() ? nullptr : table.get();
+}
+
+float PartInertia(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
+{
+    dao::Recordset *row = PartRow(mechanism, idField, table);
+    return row ? Equations::eqnPartInertia(*row, false) : 0.0f;
+}
+
+DriveTrain DriveTrainRead(dao::Recordset &mechanism)
+{
+    SharedDatabases &d = Databases();
+    DriveTrain train;
+    // Each ratio is read once, so that a zero input pulley is reported once per calculation.
+    train.gr1 = Equations::eqnReducer1Ratio();
+    train.gr2 = Equations::eqnReducer2Ratio();
+    train.e1 = Equations::eqnReducer1Efficiency();
+    train.e2 = Equations::eqnReducer2Efficiency();
+    train.es = Equations::eqnScrewEfficiency();
+    if (dao::Recordset *reducer = PartRow(mechanism, "Reducer1ID", d.tblReducer1))
+        train.jReducer1 = Equations::eqnReducerInertia(*reducer, train.gr1);
+    if (dao::Recordset *reducer = PartRow(mechanism, "Reducer2ID", d.tblReducer2))
+        train.jReducer2 = Equations::eqnReducerInertia(*reducer, train.gr2);
+    train.jCoupling1 = PartInertia(mechanism, "Coupling1ID", d.tblCoupling1);
+    train.jCoupling2 = PartInertia(mechanism, "Coupling2ID", d.tblCoupling2);
+    train.jLoadCoupling = PartInertia(mechanism, "LoadCouplingID", d.tblCylinders);
+    return train;
+}
+
+} // namespace LoadRows

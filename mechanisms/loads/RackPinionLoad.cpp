@@ -1,0 +1,99 @@
+#include "mechanisms/loads/RackPinionLoad.h"
+
+#include "common/errors/CheckedMath.h"
+#include "common/texts/ResStringMatches.h"
+#include "database/Databases.h"
+#include "engineering/PartInertia.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "platform/dao/Recordset.h"
+
+namespace RackPinionLoad {
+
+using LoadRows::Number;
+using LoadRows::Quantity;
+
+Inputs Read(dao::Recordset &m)
+{
+    Inputs in;
+    if (dao::Recordset *pinion = LoadRows::PartRow(m, "PinionID", Databases().tblPinions)) {
+        in.pitchDiameterMm = Quantity(*pinion, "sngOD", "strODUnits", "mm");
+        in.pinionInertia = Equations::eqnPartInertia(*pinion, false);
+    }
+    Loads::AxisForces &f = in.forces;
+    double weight = static_cast<double>(Quantity(m, "sngWp", "strWpUnits", "N(m)")) +
+                    Quantity(m, "sngWs", "strWsUnits", "N(m)") + Quantity(m, "sngWca", "strWcaUnits", "N(m)");
+    if (mdlCode::RackTravelsCheck(m.Get(QStringLiteral("RackBy"))))
+        weight += Quantity(m, "sngWRack", "sngWRackUnits", "N(m)");
+    f.weightN = CheckedMath::ToSingle(weight);
+    f.elevationDeg = Number(m, "sngEdg");
+    f.friction = Number(m, "sngCof");
+    f.counterbalancePercent = Number(m, "sngPcb");
+    f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
+    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
+    in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
+    in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
+    in.train = LoadRows::DriveTrainRead(m);
+    return in;
+}
+
+float Lead(float pitchDiameterMm)
+{
+    return CheckedMath::ToSingle(static_cast<double>(pitchDiameterMm) * Loads::Pi / 1000.0);
+}
+
+Loads::ReflectedLoad Compute(const Inputs &in)
+{
+    const LoadRows::DriveTrain &t = in.train;
+    const float lead = Lead(in.pitchDiameterMm);
+    Loads::ReflectedLoad load;
+    load.lead = lead;
+    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, lead, t);
+    load.tqT = q.tqT;
+    load.tqTWO = q.tqTWO;
+    load.tqAdd = q.tqAdd;
+    load.tqAddWO = q.tqAddWO;
+    load.tqGrav = q.tqGrav;
+    load.tqGravWith = q.tqGravWith;
+    load.tqCb = q.tqCb;
+    load.tqCbWith = q.tqCbWith;
+    load.tqFrict = q.tqFrict;
+    load.tqFrictWO = q.tqFrictWO;
+    load.tqO = q.tqO;
+    load.tqOWith = q.tqOWith;
+
+    // The rack has no screw: its field holds 0, and the pinion has a field of its own.
+    load.jsl = Loads::LinearInertia(lead, in.forces.weightN);
+    load.jsc = 0.0f;
+    load.jPinion = in.pinionInertia;
+    load.jlc = t.jLoadCoupling;
+    load.jgr1 = t.jReducer1;
+    load.gr1 = t.gr1;
+    load.jc1 = t.jCoupling1;
+    load.jgr2 = t.jReducer2;
+    load.gr2 = t.gr2;
+    load.jc2 = t.jCoupling2;
+    const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsl) + in.pinionInertia);
+    load.jtr = Loads::TotalInertia(t, loadSide);
+    load.jltr = Loads::ReflectedInertia(loadSide, t);
+
+    const float leadMm = CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0);
+    load.zeroLead = leadMm == 0.0f;
+    if (!load.zeroLead) {
+        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, leadMm, t);
+        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, leadMm, t);
+    }
+    return load;
+}
+
+void Results(MechanismResults::Writer &out)
+{
+    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
+    if (load.zeroLead) {
+        Loads::ZeroLeadReport(2598);
+        Loads::ZeroLeadReport(2598);
+    }
+    Loads::Store(out, load);
+}
+
+} // namespace RackPinionLoad

@@ -1,0 +1,53 @@
+#include "mechanisms/summaries/RecordPage.h"
+
+#include "common/tags/Tag.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace RecordPage {
+
+QLabel *ValueLabel(QWidget *parent, const QString &name, const QString &key, const QString &field,
+                   const QString &format)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(60);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    SetTag(label, QStringLiteral("%1=%2;").arg(key, field) + format);
+    return label;
+}
+
+QLabel *Caption(QWidget *parent, const QString &name, int rc)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    SetTag(label, QStringLiteral("RC=%1;").arg(rc));
+    return label;
+}
+
+QLabel *UnitsLabel(QWidget *parent, const QString &key, const Units &units)
+{
+    if (units.rc)
+        return Caption(parent, QString(), units.rc);
+    if (units.field.isEmpty())
+        return nullptr;
+    auto *label = new QLabel(parent);
+    // A UnitType key makes the binding show the unit code in its display form.
+    SetTag(label, QStringLiteral("%1=%2;").arg(key, units.field) +
+                      (units.asStored ? QString() : QStringLiteral("UnitType=Any;")));
+    return label;
+}
+
+void AddRow(QGridLayout *grid, int row, int captionRc, QLabel *value, const Units &units)
+{
+    QWidget *parent = value->parentWidget();
+    grid->addWidget(Caption(parent, QString(), captionRc), row, 0);
+    grid->addWidget(value, row, 1);
+    const QString key = TagOf(value).section(QLatin1Char('='), 0, 0);
+    if (QLabel *unitsLabel = UnitsLabel(parent, key, units))
+        grid->addWidget(unitsLabel, row, 2);
+}
+
+} // namespace RecordPage
