@@ -179,9 +179,6 @@ void PrintTo(const WindowCase &c, std::ostream *out)
 const std::map<QString, const char *> &NotYetMended()
 {
     static const std::map<QString, const char *> windows = {
-        {QStringLiteral("frmCoreRoll"), "mech"},
-        {QStringLiteral("frmReducer"), "mech"},
-        {QStringLiteral("frmLeadScrewReducers"), "mech"},
     };
     return windows;
 }
