@@ -3,6 +3,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/files/DefaultFriction.h"
+#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "platform/ui/Dialogs.h"
@@ -10,6 +11,7 @@
 #include "shell/startup/CommandLine.h"
 #include "shell/startup/DatabasesStartup.h"
 #include "shell/startup/ProgramFolder.h"
+#include "shell/startup/ProgramToFront.h"
 #include "shell/startup/SettingsSetup.h"
 #include "shell/startup/SingleInstance.h"
 #include "shell/startup/frmOpeningScreen.h"
@@ -34,14 +36,21 @@ int RunProgram(int &argc, char **argv)
 {
     const QString folder = ProgramFolder(ExecutableFolder(argc > 0 ? argv[0] : nullptr),
                                          qEnvironmentVariable(ProgramFolderVariable));
-    SingleInstance instance(folder);
-    if (instance.AnotherCopyRuns())
-        return 0;
-
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
+
+    // A second copy brings the running one to the front, or, when the window system does not let it, says
+    // that the program is already running.
+    SingleInstance instance(folder);
+    if (instance.AnotherCopyRuns()) {
+        if (!instance.AskRunningCopyToFront())
+            ui::MsgBox(mdlInternational::LoadLanguageString(2912), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+                       ui::Icon::Information);
+        return 0;
+    }
+    instance.Listen([] { return startup::ProgramToFront(); });
 
     if (!QFileInfo(folder).isDir()) {
         ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <utility>
+
 namespace ui {
 
 WindowFactory WindowRegistry::Register(const QString &name, WindowFactory factory)
@@ -47,9 +49,24 @@ WindowRegistry &Windows()
     return registry;
 }
 
+namespace {
+NotAvailableTextFunction &NotAvailableTextInstalled()
+{
+    static NotAvailableTextFunction text;
+    return text;
+}
+} // namespace
+
 QString NotAvailableText(const QString &name)
 {
+    if (const NotAvailableTextFunction &text = NotAvailableTextInstalled())
+        return text(name);
     return QStringLiteral("The window \"%1\" is not available in this version.").arg(name);
+}
+
+NotAvailableTextFunction SetNotAvailableText(NotAvailableTextFunction text)
+{
+    return std::exchange(NotAvailableTextInstalled(), std::move(text));
 }
 
 QWidget *OpenWindow(const QString &name, QWidget *parent)

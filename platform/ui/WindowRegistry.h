@@ -31,8 +31,12 @@ private:
 // The program's registry.
 WindowRegistry &Windows();
 
-// Text shown when a window has no factory.
+// Text shown when a window has no factory. Without a text function it names the window; the program
+// installs one that names the command as the user knows it, in the user's language.
 QString NotAvailableText(const QString &name);
+using NotAvailableTextFunction = std::function<QString(const QString &name)>;
+// Installs the text function (empty: back to the default); returns the one it replaced.
+NotAvailableTextFunction SetNotAvailableText(NotAvailableTextFunction text);
 
 // Creates the named window; when it is not available the user is told so in a message box and the
 // result is nullptr.

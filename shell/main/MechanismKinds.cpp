@@ -11,21 +11,21 @@ const std::vector<MechanismKind> &MechanismKinds()
 {
     static const std::vector<MechanismKind> kinds = {
         {3046, QStringLiteral("frmLeadScrewMain"), QStringLiteral("cmdNewLeadscrew"), QStringLiteral("mnuNewLeadscrew"),
-         QStringLiteral("Leadscrew mechanism")},
+         1056},
         {3049, QStringLiteral("frmRackAndPinion"), QStringLiteral("cmdNewRackPinion"),
-         QStringLiteral("mnuNewRackPinion"), QStringLiteral("Rack and pinion")},
+         QStringLiteral("mnuNewRackPinion"), 1057},
         {3047, QStringLiteral("frmConveyor"), QStringLiteral("cmdNewConveyor"), QStringLiteral("mnuNewConveyor"),
-         QStringLiteral("Conveyor mechanism")},
+         1058},
         {3045, QStringLiteral("frmNipRolls"), QStringLiteral("cmdNewNipRolls"), QStringLiteral("mnuNewNipRolls"),
-         QStringLiteral("Nip rolls")},
+         1059},
         {3050, QStringLiteral("frmRotary"), QStringLiteral("cmdNewRotary"), QStringLiteral("mnuNewRotary"),
-         QStringLiteral("Rotary mechanism")},
+         1060},
         {3051, QStringLiteral("frmDirectDataEntry"), QStringLiteral("cmdNewDirectEntry"),
-         QStringLiteral("mnuNewDirectEntry"), QStringLiteral("Direct entry")},
+         QStringLiteral("mnuNewDirectEntry"), 1061},
         {3048, QStringLiteral("frmLinear"), QStringLiteral("cmdLinear"), QStringLiteral("mnuLinear"),
-         QStringLiteral("Linear motor")},
+         1062},
         {0, QStringLiteral("frmActuator"), QStringLiteral("cmdActuator"), QStringLiteral("mnuActuator"),
-         QStringLiteral("Electric cylinder")},
+         1063},
     };
     return kinds;
 }

@@ -9,7 +9,7 @@ struct MechanismKind {
     QString windowName;   // registered window name
     QString buttonName;   // main-window button
     QString menuName;     // Mechanism > New item
-    QString menuCaption;
+    int captionText;      // the command's caption in the string table
 
     QString MechType() const; // the English word stored in LeadScrews.MechType
 };

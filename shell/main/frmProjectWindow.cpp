@@ -33,6 +33,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 // Tree items keep what they stand for: the project id, and the mechanism id or -1.
@@ -40,6 +43,33 @@ constexpr int ProjectRole = Qt::UserRole + 1;
 constexpr int MechanismRole = Qt::UserRole + 2;
 
 const QString SettingsSection = QStringLiteral("Settings");
+
+// Menus, items and buttons take their captions from the string table by the number in their tags, so a
+// change of language captions them again (mdlInternational::FormCaptionsLoad).
+QAction *CaptionedAction(QMenu *menu, const char *name, int text)
+{
+    QAction *action = menu->addAction(mdlInternational::LoadLanguageString(text));
+    action->setObjectName(QString::fromLatin1(name));
+    SetTag(action, QStringLiteral("RC=%1;").arg(text));
+    return action;
+}
+
+template <typename Parent>
+QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
+{
+    QMenu *menu = parent->addMenu(mdlInternational::LoadLanguageString(text));
+    menu->setObjectName(QString::fromLatin1(name));
+    SetTag(menu, QStringLiteral("RC=%1;").arg(text));
+    return menu;
+}
+
+QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
+{
+    auto *button = new QPushButton(mdlInternational::LoadLanguageString(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    SetTag(button, QStringLiteral("RC=%1;").arg(text));
+    return button;
+}
 const QString TooltipsKey = QStringLiteral("Tooltips");
 
 } // namespace
@@ -108,197 +138,150 @@ QString frmProjectWindow::ExitTitle()
     return QStringLiteral("Confirm Exit");
 }
 
+void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
+{
+    const QString proc = sender->objectName() + QStringLiteral("_Click");
+    const auto run = [this, proc, handler] { mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(proc, this), handler); };
+    if (auto *action = qobject_cast<QAction *>(sender))
+        connect(action, &QAction::triggered, this, run);
+    else if (auto *button = qobject_cast<QPushButton *>(sender))
+        connect(button, &QPushButton::clicked, this, run);
+}
+
 void frmProjectWindow::MenusBuild()
 {
-    const auto add = [this](QMenu *menu, const char *name, const QString &caption, auto handler) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        const QString proc = QString::fromLatin1(name) + QStringLiteral("_Click");
-        connect(action, &QAction::triggered, this, [this, proc, handler] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(proc, this), [&] { handler(); });
-        });
-        return action;
-    };
-
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, "mnuFileImport", QStringLiteral("&Import projects..."), [this] { ImportProjects(); });
-    add(file, "mnuFileExport", QStringLiteral("&Export project..."), [this] { ExportProject(false); });
-    add(file, "mnuFileExportAll", QStringLiteral("Export &all projects..."), [this] { ExportProject(true); });
+    QMenu *file = CaptionedMenu(menuBar(), "mnuFile", 1002);
+    Command(CaptionedAction(file, "mnuFileImport", 1003), [this] { ImportProjects(); });
+    Command(CaptionedAction(file, "mnuFileExport", 1004), [this] { ExportProject(false); });
+    Command(CaptionedAction(file, "mnuFileExportAll", 1005), [this] { ExportProject(true); });
     file->addSeparator();
-    mnuExit_ = add(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+    mnuExit_ = CaptionedAction(file, "mnuExit", 1006);
+    Command(mnuExit_, [this] { close(); });
 
-    QMenu *project = menuBar()->addMenu(QStringLiteral("&Project"));
-    project->setObjectName(QStringLiteral("mnuProject"));
-    add(project, "mnuNewProject", QStringLiteral("&New Project"), [this] { NewProject(); });
-    add(project, "mnuRenameProject", QStringLiteral("&Rename Project"), [this] { RenameProject(); });
-    add(project, "mnuCopyProject", QStringLiteral("&Copy Project"), [this] { CopyProject(); });
-    add(project, "mnuDeleteProject", QStringLiteral("&Delete Project"), [this] { DeleteProject(); });
+    QMenu *project = CaptionedMenu(menuBar(), "mnuProject", 1007);
+    Command(CaptionedAction(project, "mnuNewProject", 1008), [this] { NewProject(); });
+    Command(CaptionedAction(project, "mnuRenameProject", 1009), [this] { RenameProject(); });
+    Command(CaptionedAction(project, "mnuCopyProject", 1010), [this] { CopyProject(); });
+    Command(CaptionedAction(project, "mnuDeleteProject", 1011), [this] { DeleteProject(); });
     project->addSeparator();
-    add(project, "mnuProjectNotes", QStringLiteral("Project No&tes..."), [this] { ProjectNotes(); });
-    add(project, "mnuPowerSupply", QStringLiteral("&Power Supply Sizing"), [this] { PowerSupplySize(); });
+    Command(CaptionedAction(project, "mnuProjectNotes", 1012), [this] { ProjectNotes(); });
+    Command(CaptionedAction(project, "mnuPowerSupply", 1013), [this] { PowerSupplySize(); });
 
-    QMenu *mechanism = menuBar()->addMenu(QStringLiteral("&Mechanism"));
-    mechanism->setObjectName(QStringLiteral("mnuMechanism"));
-    QMenu *newMenu = mechanism->addMenu(QStringLiteral("&New"));
-    newMenu->setObjectName(QStringLiteral("mnuMechanismNew"));
+    QMenu *mechanism = CaptionedMenu(menuBar(), "mnuMechanism", 1014);
+    QMenu *newMenu = CaptionedMenu(mechanism, "mnuMechanismNew", 1015);
     for (const MechanismKind &kind : MechanismKinds()) {
         const QString window = kind.windowName;
-        QAction *action = newMenu->addAction(kind.menuCaption);
-        action->setObjectName(kind.menuName);
-        connect(action, &QAction::triggered, this, [this, window, name = kind.menuName] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(name + QStringLiteral("_Click"), this),
-                                    [&] { NewMechanism(window); });
-        });
+        Command(CaptionedAction(newMenu, kind.menuName.toLatin1().constData(), kind.captionText),
+                [this, window] { NewMechanism(window); });
     }
-    add(mechanism, "mnuMechanismOpen", QStringLiteral("&Open"), [this] { MechanismOpen(); });
-    add(mechanism, "mnuRenameMechanism", QStringLiteral("&Rename Mechanism"), [this] { RenameMechanism(); });
-    add(mechanism, "mnuCopyMechanism", QStringLiteral("&Copy Mechanism"), [this] { CopyMechanism(); });
-    add(mechanism, "mnuDeleteMechanism", QStringLiteral("&Delete Mechanism"), [this] { DeleteMechanism(); });
+    Command(CaptionedAction(mechanism, "mnuMechanismOpen", 1016), [this] { MechanismOpen(); });
+    Command(CaptionedAction(mechanism, "mnuRenameMechanism", 1017), [this] { RenameMechanism(); });
+    Command(CaptionedAction(mechanism, "mnuCopyMechanism", 1018), [this] { CopyMechanism(); });
+    Command(CaptionedAction(mechanism, "mnuDeleteMechanism", 1019), [this] { DeleteMechanism(); });
     mechanism->addSeparator();
-    add(mechanism, "mnuDuviriProfile", QStringLiteral("Duviri &Profile"), [this] { DuviriProfile(); });
-    add(mechanism, "mnuSizeMotor", QStringLiteral("&Size Motor"), [this] { SizeMotor(); });
-    add(mechanism, "mnuMechanismPrint", QStringLiteral("Reports"), [this] { MechanismReports(); });
+    Command(CaptionedAction(mechanism, "mnuDuviriProfile", 1020), [this] { DuviriProfile(); });
+    Command(CaptionedAction(mechanism, "mnuSizeMotor", 1021), [this] { SizeMotor(); });
+    Command(CaptionedAction(mechanism, "mnuMechanismPrint", 1022), [this] { MechanismReports(); });
 
-    QMenu *catalog = menuBar()->addMenu(QStringLiteral("&Catalog"));
-    catalog->setObjectName(QStringLiteral("mnuCatalog"));
-    add(catalog, "mnuBrowseCatalog", QStringLiteral("&Browse Catalog"), [this] { BrowseCatalog(); });
+    QMenu *catalog = CaptionedMenu(menuBar(), "mnuCatalog", 1023);
+    Command(CaptionedAction(catalog, "mnuBrowseCatalog", 1024), [this] { BrowseCatalog(); });
 
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    add(options, "mnuOptionsDefaultUnits", QStringLiteral("&Default units"), [this] { DefaultUnits(); });
-    add(options, "mnuOptionsSelectionCriteria", QStringLiteral("Selection Criteria"), [this] { SelectionCriteria(); });
-    add(options, "mnuOptionsUserInfo", QStringLiteral("&User information"), [this] { UserInformation(); });
-    QMenu *language = options->addMenu(QStringLiteral("&Language"));
-    language->setObjectName(QStringLiteral("mnuLanguage"));
+    QMenu *options = CaptionedMenu(menuBar(), "mnuOptions", 1025);
+    Command(CaptionedAction(options, "mnuOptionsDefaultUnits", 1026), [this] { DefaultUnits(); });
+    Command(CaptionedAction(options, "mnuOptionsSelectionCriteria", 1027), [this] { SelectionCriteria(); });
+    Command(CaptionedAction(options, "mnuOptionsUserInfo", 1028), [this] { UserInformation(); });
+    QMenu *language = CaptionedMenu(options, "mnuLanguage", 1029);
     const int languageTexts[3] = {2399, 2400, 2401};
     for (int i = 0; i < 3; ++i) {
-        mnuSetLanguage_[i] = language->addAction(mdlInternational::LoadLanguageString(languageTexts[i]));
+        mnuSetLanguage_[i] = CaptionedAction(language, "mnuSetLanguage", languageTexts[i]);
         mnuSetLanguage_[i]->setObjectName(QStringLiteral("mnuSetLanguage") + QString::number(i));
         mnuSetLanguage_[i]->setCheckable(true);
-        SetTag(mnuSetLanguage_[i], QStringLiteral("RC=%1;").arg(languageTexts[i]));
-        connect(mnuSetLanguage_[i], &QAction::triggered, this, [this, i] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuSetLanguage_Click"), this),
-                                    [&] { SetLanguage(i); });
-        });
+        Command(mnuSetLanguage_[i], [this, i] { SetLanguage(i); });
     }
-    add(options, "mnuOptionsUpdate", QStringLiteral("&Update"), [this] { WebUpdate(); });
+    Command(CaptionedAction(options, "mnuOptionsUpdate", 1030), [this] { WebUpdate(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuHelpContents", QStringLiteral("&Contents"), [this] { HelpOpen(); });
-    add(help, "mnuHelpSearch", QStringLiteral("&Search for Help On..."), [this] { HelpOpen(); });
-    mnuHelpTooltips_ = add(help, "mnuHelpTooltips", QStringLiteral("&Tooltips"), [this] { HelpTooltipsToggle(); });
+    QMenu *help = CaptionedMenu(menuBar(), "mnuHelp", 1031);
+    Command(CaptionedAction(help, "mnuHelpContents", 1032), [this] { HelpOpen(); });
+    Command(CaptionedAction(help, "mnuHelpSearch", 1033), [this] { HelpOpen(); });
+    mnuHelpTooltips_ = CaptionedAction(help, "mnuHelpTooltips", 1034);
     mnuHelpTooltips_->setCheckable(true);
+    Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
     help->addSeparator();
-    add(help, "mnuHelpWebPage", QStringLiteral("&Web Page"), [] { about::MakerWebPageOpen(); });
-    add(help, "mnuHelpAbout", QStringLiteral("&About Quarveltonix"), [this] { AboutDisplay::Show(this); });
+    Command(CaptionedAction(help, "mnuHelpWebPage", 1035), [] { about::MakerWebPageOpen(); });
+    Command(CaptionedAction(help, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
 
     AdminMenuBuild();
 }
 
 void frmProjectWindow::AdminMenuBuild()
 {
-    mnuAdmin_ = menuBar()->addMenu(QStringLiteral("&Admin"));
-    mnuAdmin_->setObjectName(QStringLiteral("mnuAdmin"));
-    const auto window = [this](const char *name, const QString &caption, const char *windowName, bool modal) {
-        QAction *action = mnuAdmin_->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        const QString target = QString::fromLatin1(windowName);
-        connect(action, &QAction::triggered, this, [this, target, modal, name] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this),
-                                    [&] { OtherWindowOpen(target, modal); });
-        });
-    };
-    QAction *compact = mnuAdmin_->addAction(QStringLiteral("Compact Database"));
-    compact->setObjectName(QStringLiteral("mnuAdminCompact"));
-    connect(compact, &QAction::triggered, this, [this] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuAdminCompact_Click"), this), [this] {
-            mdlCode::DatabasesCompact();
-            ProjectTreeFill(); // every shared recordset is new afterwards
-        });
+    mnuAdmin_ = CaptionedMenu(menuBar(), "mnuAdmin", 1037);
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminCompact", 1038), [this] {
+        mdlCode::DatabasesCompact();
+        ProjectTreeFill(); // every shared recordset is new afterwards
     });
-    window("mnuAdminTestUnits", QStringLiteral("Test Units"), "frmUnitsTest", true);
-    window("mnuAdminExportCurves", QStringLiteral("Export performance curves"), "frmPerfCurveExport", true);
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminTestUnits", 1039),
+            [this] { OtherWindowOpen(QStringLiteral("frmUnitsTest"), true); });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminExportCurves", 1040),
+            [this] { OtherWindowOpen(QStringLiteral("frmPerfCurveExport"), true); });
     // The curve builder, modal, for the kind of curves each command builds.
-    const auto builder = [this](const char *name, const QString &caption, const char *generatingType) {
-        QAction *action = mnuAdmin_->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+    const std::array<std::pair<QAction *, const char *>, 3> builders{
+        {{CaptionedAction(mnuAdmin_, "mnuAdminActuatorCurves", 1041), "ACTUATOR"},
+         {CaptionedAction(mnuAdmin_, "mnuAdminRodlessCurves", 1042), "RODLESS"},
+         {CaptionedAction(mnuAdmin_, "mnuAdminSlideCurves", 1043), "SLIDES"}}};
+    for (const auto &[action, generatingType] : builders) {
         const QString type = QString::fromLatin1(generatingType);
-        connect(action, &QAction::triggered, this, [this, type, name] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this),
-                                    [&] { OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true, {{QStringLiteral("GeneratingType"), type}}); });
+        Command(action, [this, type] {
+            OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true, {{QStringLiteral("GeneratingType"), type}});
         });
-    };
-    builder("mnuAdminActuatorCurves", QStringLiteral("Build Actuator Curves"), "ACTUATOR");
-    builder("mnuAdminRodlessCurves", QStringLiteral("Build Rodless Curves"), "RODLESS");
-    builder("mnuAdminSlideCurves", QStringLiteral("Build Slide Curves"), "SLIDES");
-    window("mnuAdminSystemTypes", QStringLiteral("Maintain System Types"), "frmutil", false);
-    QAction *systemTypes = mnuAdmin_->addAction(QStringLiteral("Update Systems Table"));
-    systemTypes->setObjectName(QStringLiteral("cmdUpdateSystemsTable"));
-    connect(systemTypes, &QAction::triggered, this, [this] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdUpdateSystemsTable_Click"), this),
-                                [] { mdlDatabaseConvertFields::ConvertSysTypeToLongInt(); });
+    }
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminSystemTypes", 1044), [this] { OtherWindowOpen(QStringLiteral("frmutil"), false); });
+    Command(CaptionedAction(mnuAdmin_, "cmdUpdateSystemsTable", 1045),
+            [] { mdlDatabaseConvertFields::ConvertSysTypeToLongInt(); });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminUnitsPad", 1046), [] {
+        const int changed = UnitsPad();
+        ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,
+                   QStringLiteral("Units Pad"), ui::Icon::Information);
     });
-    QAction *pad = mnuAdmin_->addAction(QStringLiteral("Units Pad"));
-    pad->setObjectName(QStringLiteral("mnuAdminUnitsPad"));
-    connect(pad, &QAction::triggered, this, [this] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuAdminUnitsPad_Click"), this), [] {
-            const int changed = UnitsPad();
-            ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,
-                       QStringLiteral("Units Pad"), ui::Icon::Information);
-        });
-    });
-    QAction *clear = mnuAdmin_->addAction(QStringLiteral("Clear Registry"));
-    clear->setObjectName(QStringLiteral("mnuAdminClearRegistry"));
-    connect(clear, &QAction::triggered, this, [this] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuAdminClearRegistry_Click"), this),
-                                [this] { ClearRegistry(); });
-    });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminClearRegistry", 1047), [this] { ClearRegistry(); });
 }
 
 QWidget *frmProjectWindow::CommandPanelBuild()
 {
     auto *panel = new QWidget(this);
     auto *grid = new QGridLayout(panel);
-    const auto button = [this, panel](const QString &name, const QString &caption, auto handler) {
-        auto *b = new QPushButton(caption, panel);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [this, name, handler] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(name + QStringLiteral("_Click"), this), [&] { handler(); });
-        });
-        return b;
-    };
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("New mechanism:"), panel), row++, 0, 1, 2);
+    auto *heading = new QLabel(panel);
+    SetTag(heading, QStringLiteral("RC=1048;"));
+    grid->addWidget(heading, row++, 0, 1, 2);
     int i = 0;
     for (const MechanismKind &kind : MechanismKinds()) {
         const QString window = kind.windowName;
-        grid->addWidget(button(kind.buttonName, kind.menuCaption, [this, window] { NewMechanism(window); }),
-                        row + i / 2, i % 2);
+        QPushButton *button = CaptionedButton(panel, kind.buttonName.toLatin1().constData(), kind.captionText);
+        Command(button, [this, window] { NewMechanism(window); });
+        grid->addWidget(button, row + i / 2, i % 2);
         ++i;
     }
     row += (i + 1) / 2;
-    grid->addWidget(button(QStringLiteral("cmdBtnDuviriProfile"), QStringLiteral("Duviri Profile"),
-                           [this] { DuviriProfile(); }),
-                    row, 0);
-    grid->addWidget(button(QStringLiteral("cmdSizeMotor"), QStringLiteral("Size Motor"), [this] { SizeMotor(); }), row++,
-                    1);
-    grid->addWidget(button(QStringLiteral("cmdBrowseCatalog"), QStringLiteral("Browse Catalog"),
-                           [this] { BrowseCatalog(); }),
-                    row, 0);
-    grid->addWidget(button(QStringLiteral("cmdPowerSupply"), QStringLiteral("Power Supply"),
-                           [this] { PowerSupplySize(); }),
-                    row++, 1);
-    cmdActuators_ = button(QStringLiteral("cmdActuators"), QStringLiteral("Add Actuators"),
-                           [this] { OtherWindowOpen(QStringLiteral("frmActuatorSpecs"), true); });
+    QPushButton *profile = CaptionedButton(panel, "cmdBtnDuviriProfile", 1049);
+    Command(profile, [this] { DuviriProfile(); });
+    grid->addWidget(profile, row, 0);
+    QPushButton *size = CaptionedButton(panel, "cmdSizeMotor", 1050);
+    Command(size, [this] { SizeMotor(); });
+    grid->addWidget(size, row++, 1);
+    QPushButton *browse = CaptionedButton(panel, "cmdBrowseCatalog", 1051);
+    Command(browse, [this] { BrowseCatalog(); });
+    grid->addWidget(browse, row, 0);
+    QPushButton *power = CaptionedButton(panel, "cmdPowerSupply", 1052);
+    Command(power, [this] { PowerSupplySize(); });
+    grid->addWidget(power, row++, 1);
+    cmdActuators_ = CaptionedButton(panel, "cmdActuators", 1053);
+    Command(cmdActuators_, [this] { OtherWindowOpen(QStringLiteral("frmActuatorSpecs"), true); });
     grid->addWidget(cmdActuators_, row++, 0);
 
-    picInstructions_ = new QLabel(
-        QStringLiteral("Choose a project in the tree, or make one with Project > New Project.\n"
-                       "Then add a mechanism with one of the buttons above; double-click a mechanism to open it."),
-        panel);
+    picInstructions_ = new QLabel(panel);
     picInstructions_->setObjectName(QStringLiteral("picInstructions"));
+    SetTag(picInstructions_, QStringLiteral("RC=1054;"));
     picInstructions_->setWordWrap(true);
     picInstructions_->setFrameShape(QFrame::StyledPanel);
     picInstructions_->installEventFilter(this);
@@ -309,16 +292,19 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     image1->setObjectName(QStringLiteral("image1"));
     image1->setFlat(true);
     image1->setEnabled(false);
-    auto *cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("Exit"), [this] { close(); });
+    auto *cmdExit = new QPushButton(panel);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
     grid->addWidget(cmdExit, row, 1);
     mdlCode::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
     connect(cmdExit, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
     connect(cmdExit, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
-    if (!cmdExit->icon().isNull()) {
-        cmdExit->setText(QString());
+    if (cmdExit->icon().isNull()) {
+        SetTag(cmdExit, QStringLiteral("RC=1055;"));   // a text button while the picture is not drawn
+    } else {
         cmdExit->setIconSize(QSize(60, 36));
-        cmdExit->setToolTip(QStringLiteral("Exit"));
+        SetTag(cmdExit, QStringLiteral("Tooltip=1055;"));
     }
     return panel;
 }
@@ -405,7 +391,15 @@ void frmProjectWindow::SetLanguage(int index)
     for (int i = 0; i < 3; ++i)
         mnuSetLanguage_[i]->setChecked(i == index);
     Flags().LanguageOffset = index * 10000;
-    mdlInternational::FormCaptionsLoad(this);
+    // Every open window takes its captions in the new language at once; a window that sets texts in code
+    // hears of the change as Qt's LanguageChange.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        mdlInternational::FormCaptionsLoad(window);
+        if (window != this) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
+    }
     ProjectTreeFill();
 }
 

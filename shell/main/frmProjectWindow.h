@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QVariantMap>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -72,12 +73,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs `handler` under the error guard when the menu item or button is chosen.
+    void Command(QObject *sender, const std::function<void()> &handler);
     void MenusBuild();
     QWidget *CommandPanelBuild();
     void AdminMenuBuild();
     void TreeSelectionChanged();
     QTreeWidgetItem *ItemOf(std::int32_t projectId, std::int32_t mechId) const;
     bool MechanismSelected() const { return currentMechanism_ != -1; }
+    // A mechanism is selected; otherwise the user is told to choose one.
+    bool MechanismChosen() const;
     // Shows a window of another area modeless and hides this one until it closes.
     void ShowInsteadOfMain(QWidget *window);
     void MainShowAgain();

@@ -38,7 +38,7 @@ bool ProjectChosen()
 {
     if (Current().CurrentProjectID != 0)
         return true;
-    ui::MsgBox(QStringLiteral("Choose a project in the tree first."), ui::Buttons::OK, ProgramTitle, ui::Icon::Information);
+    ui::MsgBox(LoadLanguageString(1064), ui::Buttons::OK, ProgramTitle, ui::Icon::Information);
     return false;
 }
 
@@ -49,7 +49,7 @@ bool Confirmed(const QString &question, const QString &title)
 
 QString CopyName(const QString &name)
 {
-    return dao::CutToWidth(QStringLiteral("Copy of ") + name, projects::NameLength);
+    return dao::CutToWidth(LoadLanguageString(1070) + name, projects::NameLength);
 }
 
 // The progress window shown while a mechanism window loads.
@@ -124,8 +124,7 @@ void frmProjectWindow::DeleteProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    if (!Confirmed(QStringLiteral("Delete the project \"%1\" and all its mechanisms?").arg(projects::ProjectName(id)),
-                   QStringLiteral("Delete project")))
+    if (!Confirmed(LoadLanguageString(1065).arg(projects::ProjectName(id)), LoadLanguageString(1066)))
         return;
     projects::ProjectDelete(id);
     Current().CurrentProjectID = 0;
@@ -141,9 +140,17 @@ void frmProjectWindow::ProjectNotes()
     ui::ShowModal(&notes);
 }
 
+bool frmProjectWindow::MechanismChosen() const
+{
+    if (MechanismSelected())
+        return true;
+    ui::MsgBox(LoadLanguageString(1069), ui::Buttons::OK, ProgramTitle, ui::Icon::Information);
+    return false;
+}
+
 void frmProjectWindow::RenameMechanism()
 {
-    if (!MechanismSelected())
+    if (!MechanismChosen())
         return;
     const QString name = NameAsk(NameKind::Mechanism, projects::MechanismName(currentMechanism_));
     if (name.isEmpty())
@@ -154,7 +161,7 @@ void frmProjectWindow::RenameMechanism()
 
 void frmProjectWindow::CopyMechanism()
 {
-    if (!MechanismSelected())
+    if (!MechanismChosen())
         return;
     const QString name = NameAsk(NameKind::Mechanism, CopyName(projects::MechanismName(currentMechanism_)));
     if (name.isEmpty())
@@ -167,10 +174,9 @@ void frmProjectWindow::CopyMechanism()
 
 void frmProjectWindow::DeleteMechanism()
 {
-    if (!MechanismSelected())
+    if (!MechanismChosen())
         return;
-    if (!Confirmed(QStringLiteral("Delete the mechanism \"%1\"?").arg(projects::MechanismName(currentMechanism_)),
-                   QStringLiteral("Delete mechanism")))
+    if (!Confirmed(LoadLanguageString(1067).arg(projects::MechanismName(currentMechanism_)), LoadLanguageString(1068)))
         return;
     projects::MechanismDelete(currentMechanism_);
     currentMechanism_ = -1;
@@ -200,7 +206,7 @@ void frmProjectWindow::NewMechanism(const QString &windowName)
 
 void frmProjectWindow::MechanismOpen()
 {
-    if (!MechanismSelected() || Flags().ReportPrinting)
+    if (Flags().ReportPrinting || !MechanismChosen())
         return;
     Flags().NewMechanism = false;
     dao::Recordset &mechanisms = *Databases().tblLeadScrews;
@@ -228,7 +234,7 @@ void frmProjectWindow::MechanismOpen()
 
 void frmProjectWindow::SizeMotor()
 {
-    if (!MechanismSelected() || Flags().ReportPrinting)
+    if (Flags().ReportPrinting || !MechanismChosen())
         return;
     dao::Recordset &mechanisms = *Databases().tblLeadScrews;
     mechanisms.SetIndex(QStringLiteral("Primary"));
@@ -267,7 +273,7 @@ void frmProjectWindow::SizeMotor()
 
 void frmProjectWindow::DuviriProfile()
 {
-    if (!MechanismSelected() || Flags().ReportPrinting)
+    if (Flags().ReportPrinting || !MechanismChosen())
         return;
     dao::Recordset &profiles = *Databases().tblProfiles;
     profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
@@ -339,20 +345,16 @@ void frmProjectWindow::HelpOpen()
 {
     const QString path = mdlCode::AppPath() + QStringLiteral("quarveltonix.chm");
     if (!QFileInfo::exists(path)) {
-        ui::MsgBox(QStringLiteral("The help file %1 is missing.").arg(path), ui::Buttons::OK, ProgramTitle,
-                   ui::Icon::Exclamation);
+        ui::MsgBox(LoadLanguageString(1071).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
         return;
     }
     if (!desktop::OpenDocument(path))
-        ui::MsgBox(QStringLiteral("No program on this computer can show the help file %1.").arg(path), ui::Buttons::OK,
-                   ProgramTitle, ui::Icon::Exclamation);
+        ui::MsgBox(LoadLanguageString(1072).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
 }
 
 void frmProjectWindow::ClearRegistry()
 {
-    if (!Confirmed(QStringLiteral("Delete the default units, the selection criteria, the set-up marker and the user "
-                                  "information from the settings?\r\nThe next start runs the first-time set-up again."),
-                   QStringLiteral("Clear Registry")))
+    if (!Confirmed(LoadLanguageString(1073), LoadLanguageString(1047).remove(u'&')))
         return;
     for (const char *section : {"Default Units 440", "Search Criteria", "Config", "User Info"})
         settings::DeleteSetting(QString::fromLatin1(section));

@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,6 +14,10 @@ void StartProgram(QProcess &process, const QString &folder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUARVELTONIX_HOME"), folder);
+    // A runtime folder of its own, so that Qt has nothing to warn about on the error output.
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QV_PROGRAM_EXE), {});
@@ -20,7 +25,9 @@ void StartProgram(QProcess &process, const QString &folder)
 
 } // namespace
 
-TEST(ProgramStart, SecondCopyEndsAtOnceAndSilently)
+// A second copy in the same program folder asks the running one to come to the front, which it does (the
+// window system lets it here), and ends without a word of its own.
+TEST(ProgramStart, SecondCopyBringsTheRunningOneToTheFrontAndEnds)
 {
     QTemporaryDir folder;
     QProcess first;

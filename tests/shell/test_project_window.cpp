@@ -3,6 +3,9 @@
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
 #include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -16,7 +19,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -194,6 +199,15 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     frmProjectWindow window;
     window.show();
 
+    // With only the project chosen, the commands on a mechanism say what to choose instead of doing nothing.
+    window.TreeSelect(project);
+    for (const char *command : {"cmdBtnDuviriProfile", "cmdSizeMotor"}) {
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Click(window, command);
+        ASSERT_FALSE(dialogs.Shown().empty()) << command;
+        EXPECT_EQ(dialogs.Shown().back().text, "Choose a mechanism in the tree first.") << command;
+    }
+
     window.TreeSelect(project, gone);
     Databases().dbMech->Execute("DELETE FROM LeadScrews WHERE MechID = ?", {gone});
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -244,16 +258,41 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
         QAction *tooltips = window.findChild<QAction *>("mnuHelpTooltips");
         EXPECT_TRUE(tooltips->isChecked());
 
+        QWidget other;   // a window open beside the main one takes the new language too
+        auto *otherCaption = new QPushButton(&other);
+        SetTag(otherCaption, "RC=1551;");
+        other.show();
         Trigger(window, "mnuSetLanguage2");
         EXPECT_EQ(Flags().LanguageOffset, 20000);
         EXPECT_TRUE(window.findChild<QAction *>("mnuSetLanguage2")->isChecked());
         EXPECT_FALSE(window.findChild<QAction *>("mnuSetLanguage0")->isChecked());
         EXPECT_EQ(window.findChild<QAction *>("mnuSetLanguage2")->text(), "Deutsch");
+        EXPECT_EQ(window.findChild<QMenu *>("mnuFile")->title(), "&Datei");
+        EXPECT_EQ(window.findChild<QPushButton *>("cmdNewLeadscrew")->text(), "Gewindetrieb");
+        EXPECT_EQ(otherCaption->text(), "Speichern");
+        // Every caption of the main window comes from the string table: none stays in the old language.
+        for (QObject *member : window.findChildren<QObject *>()) {
+            QString caption;
+            if (auto *menu = qobject_cast<QMenu *>(member))
+                caption = menu->title();
+            else if (auto *action = qobject_cast<QAction *>(member); action && !action->menu() && !action->isSeparator())
+                caption = action->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(member))
+                caption = button->text();
+            else if (auto *label = qobject_cast<QLabel *>(member); label && label->isVisibleTo(&window))
+                caption = label->text();
+            if (caption.isEmpty())
+                continue;
+            const QString rc = mdlCode::TagValue(member, "RC");
+            EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString() << "\" has no text number";
+            if (!rc.isEmpty())
+                EXPECT_EQ(caption, mdlInternational::LoadLanguageString(rc.toInt())) << member->objectName().toStdString();
+        }
 
         desktop::ScopedOpenRecorder opened;
         dialogs.QueueAnswer(ui::Answer::OK);
         Trigger(window, "mnuHelpContents");
-        EXPECT_TRUE(dialogs.Shown().back().text.contains("help file"));
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Die Hilfedatei")) << dialogs.Shown().back().text.toStdString();
         EXPECT_TRUE(opened.Requests().isEmpty());
         QFile help(programFolder.filePath("quarveltonix.chm"));
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));

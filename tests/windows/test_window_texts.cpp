@@ -102,6 +102,30 @@ TEST(ClippedTexts, HiddenControlsAndLaidOutWindowsPass)
     EXPECT_TRUE(ClippedTexts(&window).isEmpty()) << Describe(ClippedTexts(&window)).toStdString();
 }
 
+// --- A window not built yet is named as the user knows its command ------------------------------------
+
+TEST(WindowNotAvailable, NamesTheCommandInTheUsersLanguage)
+{
+    struct Case {
+        const char *window;
+        int offset;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"frmLeadScrewMain", 0, "Leadscrew mechanism is not available in this version."},
+        {"frmLeadScrewMain", 20000, "Gewindetrieb ist in dieser Version nicht verfügbar."},
+        {"frmSelectionCriteria", 0, "Selection Criteria is not available in this version."},
+        {"frmNeverHeardOf", 0, "This command is not available in this version."},
+        {"frmNeverHeardOf", 20000, "Dieser Befehl ist in dieser Version nicht verfügbar."},
+    };
+    RegisterProgramWindows();
+    for (const Case &c : cases) {
+        Flags().LanguageOffset = c.offset;
+        EXPECT_EQ(ui::NotAvailableText(QLatin1String(c.window)), QString::fromUtf8(c.text)) << c.window << " " << c.offset;
+    }
+    Flags().LanguageOffset = 0;
+}
+
 // --- Every window, in both languages ---------------------------------------------------------------------
 
 // A program folder with the demo catalog, one project with a lead screw mechanism made current, and the

@@ -1,0 +1,48 @@
+#include "shell/startup/ProgramToFront.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWidget>
+
+namespace startup {
+
+namespace {
+
+QWidget *WindowInUse()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *shown = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog))
+            continue;
+        if (window->objectName() == QLatin1String("frmProjectWindow"))
+            return window;
+        if (!shown)
+            shown = window;
+    }
+    return shown;
+}
+
+} // namespace
+
+bool ProgramToFront()
+{
+    QWidget *window = WindowInUse();
+    if (!window)
+        return true;   // still starting: its first window comes up in front by itself
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    const QDeadlineTimer wait(1000);
+    while (!window->isActiveWindow() && !wait.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return window->isActiveWindow();
+}
+
+}

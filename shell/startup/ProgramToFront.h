@@ -1,0 +1,12 @@
+#pragma once
+// Bringing the running program to the front when a second copy is started.
+
+namespace startup {
+
+// Brings the window the user works in to the front (a modal dialog when one is open, else the main
+// window, else any shown window of the program) and waits a moment for the window system; true when
+// that window is the active one now, or when the program is still starting and shows no window yet (its
+// first window comes up in front by itself); false when the window system refused.
+bool ProgramToFront();
+
+}
