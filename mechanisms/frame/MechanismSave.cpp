@@ -16,6 +16,7 @@
 #include "mechanisms/parts/PartKinds.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "profile/ProfileUpdate.h"
@@ -46,7 +47,7 @@ QString NameAsk(int promptText, int titleText, int tooLongText)
         return QString();
     if (name.size() > MechanismRows::NameWidth) {
         ui::MsgBox(LoadLanguageString(tooLongText), ui::Buttons::OK, LoadLanguageString(2574));
-        name = name.left(MechanismRows::NameWidth);
+        name = dao::CutToWidth(name, MechanismRows::NameWidth);
     }
     return name;
 }
@@ -67,20 +68,6 @@ void EditorIdSet(PartForm *form, std::int32_t id)
         roll->setCylinderID(id);
     else if (auto *reducer = dynamic_cast<ReducerForm *>(form))
         reducer->setReducerID(id);
-}
-
-// Runs `write` on a row put into edit or add-new state and stores it; on a failure the edit is cancelled.
-void RowStore(dao::Recordset &row, const std::function<void()> &write)
-{
-    try {
-        write();
-        row.Update();
-    } catch (...) {
-        if (row.EditMode() != dao::EditMode::None)
-            row.CancelUpdate();
-        throw;
-    }
-    row.SetBookmark(row.LastModified());
 }
 
 } // namespace
@@ -133,7 +120,7 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
         if (table->NoMatch())
             continue;
         table->Edit();
-        RowStore(*table, [&] { table->Set(QStringLiteral("lngMechID"), mechId); });
+        MechanismRows::RowStore(*table, [&] { table->Set(QStringLiteral("lngMechID"), mechId); });
     }
 }
 
@@ -175,7 +162,7 @@ bool MechanismWindow::MechanismSave()
             Flags().OperationCancelled = true;
             return false;
         }
-        RowStore(row, [&] {
+        MechanismRows::RowStore(row, [&] {
             for (const Member &m : members_)
                 m.form->FormSave();
             if (kind_.pictureWithReducers)
@@ -188,7 +175,7 @@ bool MechanismWindow::MechanismSave()
         const std::int32_t mechId = dao::ToLong(row.Get(QStringLiteral("MechID")));
         Current().CurrentMechID = mechId;
         row.Edit();
-        RowStore(row, [&] {
+        MechanismRows::RowStore(row, [&] {
             PartIdsWrite(row);
             if (kind_.lateFields)
                 kind_.lateFields(row, *this);

@@ -12,12 +12,12 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/DefaultUnits.h"
 #include "common/windows/StateButtons.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
 #include "mechanisms/frame/PictureButton.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/parts/PartForms.h"
-#include "mechanisms/parts/TooltipSwitch.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -99,7 +99,7 @@ void MechanismWindow::BuildControls()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit_, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
 
-    tmrToolTips_ = PartWindows::ToolTipTimerCreate(this);
+    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
 }
 
 QWidget *MechanismWindow::BuildHeader()
@@ -407,7 +407,7 @@ void MechanismWindow::HeaderFit()
 
 void MechanismWindow::Activated(bool active)
 {
-    PartWindows::ToolTipTimerSwitch(tmrToolTips_, active);
+    Module1::ToolTipTimerSwitch(tmrToolTips_, active);
     if (!active || !loaded_)
         return;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {

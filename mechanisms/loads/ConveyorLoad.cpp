@@ -38,53 +38,24 @@ Loads::ReflectedLoad Compute(const Inputs &in)
 {
     const LoadRows::DriveTrain &t = in.train;
     const float lead = RackPinionLoad::Lead(in.rollDiameterMm);
-    Loads::ReflectedLoad load;
-    load.lead = lead;
     // No guide friction, no preload and no counterbalance: friction is the belt's force alone.
-    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, lead, t);
-    load.tqT = q.tqT;
-    load.tqTWO = q.tqTWO;
-    load.tqAdd = q.tqAdd;
-    load.tqAddWO = q.tqAddWO;
-    load.tqGrav = q.tqGrav;
-    load.tqGravWith = q.tqGravWith;
-    load.tqFrict = q.tqFrict;
-    load.tqFrictWO = q.tqFrictWO;
-    load.tqO = q.tqO;
-    load.tqOWith = q.tqOWith;
-
+    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, lead, t), t);
+    load.lead = lead;
     load.jsc = Loads::LinearInertia(lead, in.partN);
     load.jsl = Loads::LinearInertia(lead, in.beltN);
     load.jConveyorRoll = in.rollInertia;
-    load.jlc = t.jLoadCoupling;
-    load.jgr1 = t.jReducer1;
-    load.gr1 = t.gr1;
-    load.jc1 = t.jCoupling1;
-    load.jgr2 = t.jReducer2;
-    load.gr2 = t.gr2;
-    load.jc2 = t.jCoupling2;
     const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsc) + load.jsl +
                                                  static_cast<double>(in.rollCount) * in.rollInertia);
     load.jtr = Loads::TotalInertia(t, loadSide);
     load.jltr = Loads::ReflectedInertia(loadSide, t);
-
-    const float leadMm = CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0);
-    load.zeroLead = leadMm == 0.0f;
-    if (!load.zeroLead) {
-        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, leadMm, t);
-        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, leadMm, t);
-    }
+    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
+                          CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 
 void Results(MechanismResults::Writer &out)
 {
-    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
-    if (load.zeroLead) {
-        Loads::ZeroLeadReport(2569);
-        Loads::ZeroLeadReport(2569);
-    }
-    Loads::Store(out, load);
+    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2569);
 }
 
 } // namespace ConveyorLoad

@@ -41,49 +41,18 @@ float ScrewInertia(float diameterMm, float lengthMm)
 Loads::ReflectedLoad Compute(const Inputs &in)
 {
     const LoadRows::DriveTrain &t = in.train;
-    Loads::ReflectedLoad load;
-    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, in.leadM, t);
-    load.tqT = q.tqT;
-    load.tqTWO = q.tqTWO;
-    load.tqAdd = q.tqAdd;
-    load.tqAddWO = q.tqAddWO;
-    load.tqGrav = q.tqGrav;
-    load.tqGravWith = q.tqGravWith;
-    load.tqCb = q.tqCb;
-    load.tqCbWith = q.tqCbWith;
-    load.tqFrict = q.tqFrict;
-    load.tqFrictWO = q.tqFrictWO;
-    load.tqO = q.tqO;
-    load.tqOWith = q.tqOWith;
-
+    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, in.leadM, t), t);
     load.jsl = Loads::LinearInertia(in.leadM, in.forces.weightN);
     load.jsc = ScrewInertia(in.screwDiameterMm, in.screwLengthMm);
-    load.jlc = t.jLoadCoupling;
-    load.jgr1 = t.jReducer1;
-    load.gr1 = t.gr1;
-    load.jc1 = t.jCoupling1;
-    load.jgr2 = t.jReducer2;
-    load.gr2 = t.gr2;
-    load.jc2 = t.jCoupling2;
     load.jtr = Loads::TotalInertia(t, CheckedMath::ToSingle(static_cast<double>(load.jsl) + load.jsc));
     load.jltr = Loads::ReflectedInertia(load.jsl, t);
-
-    load.zeroLead = in.leadMm == 0.0f;
-    if (!load.zeroLead) {
-        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, in.leadMm, t);
-        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, in.leadMm, t);
-    }
+    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS, in.leadMm, t);
     return load;
 }
 
 void Results(MechanismResults::Writer &out)
 {
-    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
-    if (load.zeroLead) {
-        Loads::ZeroLeadReport(2598);   // the speed at thrust force
-        Loads::ZeroLeadReport(2598);   // the maximum traverse speed
-    }
-    Loads::Store(out, load);
+    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2598);
 }
 
 } // namespace LeadScrewLoad

@@ -71,4 +71,39 @@ float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &t)
     return Single(Div(static_cast<double>(speedMmPerS) * 60.0 * t.gr1 * t.gr2, leadMm));
 }
 
+ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &t)
+{
+    ReflectedLoad load;
+    load.tqT = q.tqT;
+    load.tqTWO = q.tqTWO;
+    load.tqAdd = q.tqAdd;
+    load.tqAddWO = q.tqAddWO;
+    load.tqGrav = q.tqGrav;
+    load.tqGravWith = q.tqGravWith;
+    load.tqCb = q.tqCb;
+    load.tqCbWith = q.tqCbWith;
+    load.tqFrict = q.tqFrict;
+    load.tqFrictWO = q.tqFrictWO;
+    load.tqO = q.tqO;
+    load.tqOWith = q.tqOWith;
+    load.jlc = t.jLoadCoupling;
+    load.jgr1 = t.jReducer1;
+    load.gr1 = t.gr1;
+    load.jc1 = t.jCoupling1;
+    load.jgr2 = t.jReducer2;
+    load.gr2 = t.gr2;
+    load.jc2 = t.jCoupling2;
+    return load;
+}
+
+void MotorSpeedsSet(ReflectedLoad &load, float thrustSpeedMmPerS, float maxSpeedMmPerS, float leadMm,
+                    const LoadRows::DriveTrain &t)
+{
+    load.zeroLead = leadMm == 0.0f;
+    if (load.zeroLead)
+        return;
+    load.nmT = MotorSpeed(thrustSpeedMmPerS, leadMm, t);
+    load.nmm = MotorSpeed(maxSpeedMmPerS, leadMm, t);
+}
+
 } // namespace Loads

@@ -5,6 +5,7 @@
 // precision and rounded once to a single, as the stored fields hold it. A zero ratio or efficiency in a
 // divisor raises (CheckedMath) instead of giving an infinite torque.
 #include "mechanisms/loads/LoadRows.h"
+#include "mechanisms/loads/ReflectedLoad.h"
 
 namespace Loads {
 
@@ -50,5 +51,12 @@ float TotalInertia(const LoadRows::DriveTrain &train, float loadSide);
 
 // The motor speed (RPM) of a linear speed (mm/s) through a lead in mm/rev; `leadMm` must not be 0.
 float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &train);
+
+// A load with the torques `q` and the drive train's inertias and ratios; the kind adds its own inertias.
+ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &train);
+
+// The two motor speeds of the load; with a lead of 0 they stay 0 and zeroLead is set.
+void MotorSpeedsSet(ReflectedLoad &load, float thrustSpeedMmPerS, float maxSpeedMmPerS, float leadMm,
+                    const LoadRows::DriveTrain &train);
 
 } // namespace Loads

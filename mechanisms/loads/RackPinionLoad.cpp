@@ -46,54 +46,23 @@ Loads::ReflectedLoad Compute(const Inputs &in)
 {
     const LoadRows::DriveTrain &t = in.train;
     const float lead = Lead(in.pitchDiameterMm);
-    Loads::ReflectedLoad load;
+    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, lead, t), t);
     load.lead = lead;
-    const Loads::AxisTorques q = Loads::AxisTorquesCalculate(in.forces, lead, t);
-    load.tqT = q.tqT;
-    load.tqTWO = q.tqTWO;
-    load.tqAdd = q.tqAdd;
-    load.tqAddWO = q.tqAddWO;
-    load.tqGrav = q.tqGrav;
-    load.tqGravWith = q.tqGravWith;
-    load.tqCb = q.tqCb;
-    load.tqCbWith = q.tqCbWith;
-    load.tqFrict = q.tqFrict;
-    load.tqFrictWO = q.tqFrictWO;
-    load.tqO = q.tqO;
-    load.tqOWith = q.tqOWith;
-
     // The rack has no screw: its field holds 0, and the pinion has a field of its own.
     load.jsl = Loads::LinearInertia(lead, in.forces.weightN);
     load.jsc = 0.0f;
     load.jPinion = in.pinionInertia;
-    load.jlc = t.jLoadCoupling;
-    load.jgr1 = t.jReducer1;
-    load.gr1 = t.gr1;
-    load.jc1 = t.jCoupling1;
-    load.jgr2 = t.jReducer2;
-    load.gr2 = t.gr2;
-    load.jc2 = t.jCoupling2;
     const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsl) + in.pinionInertia);
     load.jtr = Loads::TotalInertia(t, loadSide);
     load.jltr = Loads::ReflectedInertia(loadSide, t);
-
-    const float leadMm = CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0);
-    load.zeroLead = leadMm == 0.0f;
-    if (!load.zeroLead) {
-        load.nmT = Loads::MotorSpeed(in.thrustSpeedMmPerS, leadMm, t);
-        load.nmm = Loads::MotorSpeed(in.maxSpeedMmPerS, leadMm, t);
-    }
+    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
+                          CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 
 void Results(MechanismResults::Writer &out)
 {
-    const Loads::ReflectedLoad load = Compute(Read(MechanismRows::Mechanisms()));
-    if (load.zeroLead) {
-        Loads::ZeroLeadReport(2598);
-        Loads::ZeroLeadReport(2598);
-    }
-    Loads::Store(out, load);
+    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2598);
 }
 
 } // namespace RackPinionLoad

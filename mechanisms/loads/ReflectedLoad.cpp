@@ -41,11 +41,15 @@ void Store(MechanismResults::Writer &out, const ReflectedLoad &load)
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-void ZeroLeadReport(int secondLine)
+void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine)
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(2568) + QStringLiteral("\r\n") +
-                   mdlInternational::LoadLanguageString(secondLine),
-               ui::Buttons::OK, mdlInternational::LoadLanguageString(2579));
+    if (load.zeroLead) {
+        const QString text = mdlInternational::LoadLanguageString(2568) + QStringLiteral("\r\n") +
+                             mdlInternational::LoadLanguageString(zeroLeadSecondLine);
+        for (int speed = 0; speed < 2; ++speed) // the speed at thrust force, then the maximum speed
+            ui::MsgBox(text, ui::Buttons::OK, mdlInternational::LoadLanguageString(2579));
+    }
+    Store(out, load);
 }
 
 } // namespace Loads

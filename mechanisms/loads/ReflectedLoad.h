@@ -29,8 +29,8 @@ struct ReflectedLoad {
 // ratios between them, the reflected load inertia in kg-m^2, the speeds in the display speed unit.
 void Store(MechanismResults::Writer &out, const ReflectedLoad &load);
 
-// The zero-lead message: "Lead was zero.", a line break, and `secondLine` (text number), shown once for
-// each motor speed of the calculation.
-void ZeroLeadReport(int secondLine);
+// Stores the load after the zero-lead message when the lead is 0: "Lead was zero.", a line break and
+// `zeroLeadSecondLine` (a text number), once for each motor speed of the calculation.
+void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine);
 
 } // namespace Loads

@@ -72,17 +72,11 @@ void Store(const std::function<void(Writer &)> &model)
 {
     dao::Recordset &row = MechanismRows::Mechanisms();
     row.Edit();
-    try {
+    MechanismRows::RowStore(row, [&] {
         Writer writer(row, ReadDisplayUnits());
         model(writer);
         row.Set(QStringLiteral("logResultsCalculated"), true);
-        row.Update();
-    } catch (...) {
-        if (row.EditMode() != dao::EditMode::None)
-            row.CancelUpdate();
-        throw;
-    }
-    row.SetBookmark(row.LastModified());
+    });
 }
 
 } // namespace MechanismResults

@@ -18,18 +18,24 @@ dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset, const c
 
 } // namespace
 
+void RowStore(dao::Recordset &row, const std::function<void()> &write)
+{
+    try {
+        write();
+        row.Update();
+    } catch (...) {
+        if (row.EditMode() != dao::EditMode::None)
+            row.CancelUpdate();
+        throw;
+    }
+    row.SetBookmark(row.LastModified());
+}
+
 std::int32_t ProjectAdd(const QString &name)
 {
     dao::Recordset &projects = Shared(Databases().tblProjects, "tblProjects");
     projects.AddNew();
-    try {
-        projects.Set(QStringLiteral("PROJECTNAME"), name);
-        projects.Update();
-    } catch (...) {
-        projects.CancelUpdate();
-        throw;
-    }
-    projects.SetBookmark(projects.LastModified());
+    RowStore(projects, [&] { projects.Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameWidth)); });
     return dao::ToLong(projects.Get(QStringLiteral("ProjectID")));
 }
 

@@ -3,6 +3,7 @@
 // current, and the flags of the mechanism row that the window reads when it opens.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace dao {
 class Recordset;
@@ -16,6 +17,11 @@ inline constexpr int NameWidth = 40;
 // Adds a project of that name through the shared tblProjects, leaves the recordset on it and returns
 // its ProjectID. Errors reach the caller with nothing pending on the recordset.
 std::int32_t ProjectAdd(const QString &name);
+
+// Runs `write` on a row the caller put into edit or add-new state, stores it and makes it the current row.
+// When `write` or the store fails, the pending edit is cancelled (nothing half-written stays pending) and
+// the error passes on.
+void RowStore(dao::Recordset &row, const std::function<void()> &write);
 
 // The shared mechanism recordset (tblLeadScrews); 91 when the databases are not open.
 dao::Recordset &Mechanisms();

@@ -1,23 +1,9 @@
 #include "mechanisms/parts/PartRowEdit.h"
 
 #include "common/errors/AppError.h"
-#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
 namespace PartRowEdit {
-
-void Store(dao::Recordset &table, const std::function<void()> &write)
-{
-    try {
-        write();
-        table.Update();
-    } catch (...) {
-        if (table.EditMode() != dao::EditMode::None)
-            table.CancelUpdate();
-        throw;
-    }
-    table.SetBookmark(table.LastModified());
-}
 
 double ShownNumber(const QString &text)
 {

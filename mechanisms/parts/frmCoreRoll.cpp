@@ -14,12 +14,13 @@
 #include "common/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
 #include "mechanisms/parts/PartControls.h"
 #include "mechanisms/parts/PartDiagrams.h"
 #include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/parts/PartRowEdit.h"
-#include "mechanisms/parts/TooltipSwitch.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -160,7 +161,7 @@ void frmCoreRoll::BuildControls()
     cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1754);
 
     new UnitsPopupMenu(this);
-    tmrToolTips_ = PartWindows::ToolTipTimerCreate(this);
+    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
 
     // The design's starting look: friction torque and count shown, efficiency and the results hidden.
     GeometryFit();
@@ -435,7 +436,7 @@ void frmCoreRoll::FormSave()
         table.Edit();
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
-    PartRowEdit::Store(table, [&] {
+    MechanismRows::RowStore(table, [&] {
         mdlCode::FormToRecord(table, this);
         table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
         table.Set(QStringLiteral("strCylinderType"), cylinderType_);
@@ -447,7 +448,7 @@ void frmCoreRoll::FormSave()
         // A calculated mode stores the total inertia as shown, in the shown unit.
         JViewShow();
         table.Edit();
-        PartRowEdit::Store(table, [&] {
+        MechanismRows::RowStore(table, [&] {
             table.Set(QStringLiteral("sngJ"), PartRowEdit::ShownNumber(lblJView_->text()));
             table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
         });
@@ -515,10 +516,10 @@ bool frmCoreRoll::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        PartWindows::ToolTipTimerSwitch(tmrToolTips_, true);
+        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
         break;
     case QEvent::WindowDeactivate:
-        PartWindows::ToolTipTimerSwitch(tmrToolTips_, false);
+        Module1::ToolTipTimerSwitch(tmrToolTips_, false);
         break;
     case QEvent::Show:
         TitleRefresh();

@@ -15,12 +15,13 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
 #include "mechanisms/parts/PartControls.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
+#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/parts/PartRowEdit.h"
 #include "mechanisms/parts/ReducerRules.h"
-#include "mechanisms/parts/TooltipSwitch.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -149,7 +150,7 @@ void frmReducer::BuildControls()
     }
 
     new UnitsPopupMenu(this);
-    tmrToolTips_ = PartWindows::ToolTipTimerCreate(this);
+    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
 }
 
 void frmReducer::BuildPulley(Side side)
@@ -471,14 +472,14 @@ void frmReducer::FormSave()
         table.AddNew();
     else
         table.Edit();
-    PartRowEdit::Store(table, [&] { mdlCode::FormToRecord(table, this); });
+    MechanismRows::RowStore(table, [&] { mdlCode::FormToRecord(table, this); });
     reducerId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 
     const std::optional<float> ratio = ReducerRules::EffectiveRatio(table);
     if (!ratio)
         return;
     table.Edit();
-    PartRowEdit::Store(table, [&] { table.Set(QStringLiteral("sngGr"), *ratio); });
+    MechanismRows::RowStore(table, [&] { table.Set(QStringLiteral("sngGr"), *ratio); });
 }
 
 void frmReducer::cmdExit_Click()
@@ -584,9 +585,9 @@ bool frmReducer::event(QEvent *event)
         else if (optReducer1Input_[1]->isChecked())
             optReducer1Input_[1]->setFocus();
         Flags().DataChanged = changed;
-        PartWindows::ToolTipTimerSwitch(tmrToolTips_, true);
+        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
-        PartWindows::ToolTipTimerSwitch(tmrToolTips_, false);
+        Module1::ToolTipTimerSwitch(tmrToolTips_, false);
     }
     return QDialog::event(event);
 }

@@ -430,4 +430,53 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     EXPECT_EQ(dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID(), -1);
 }
 
+TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)
+{
+    Flags().NewMechanism = false;
+    Current().CurrentMechID = 4711;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    auto window = std::make_unique<MechanismWindow>(TestMechanism::Kind());
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().front().text, "That mechanism is not in the database!");
+    EXPECT_EQ(dialogs.Shown().front().title, "Error");
+}
+
+TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCalculated)
+{
+    QString shownFor;
+    ui::ScopedWindowFactory details(QStringLiteral("frmSearchDetails"), [&](QWidget *) -> QWidget * {
+        auto *window = new QDialog;
+        window->setObjectName(QStringLiteral("frmSearchDetails"));
+        return window;
+    });
+    auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", 12}, {"strScrewState", "I"}}));
+    dialogs.QueueAnswer(ui::Answer::OK); // "Data has been saved, but results won't be calculated."
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *shown) {
+        shownFor = shown->property("SelectedSystem").toString();
+    });
+    window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_EQ(shownFor, "12");
+}
+
+TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNotCalculated)
+{
+    // A stored gearbox of ratio 0: the model has nothing to divide by.
+    const std::int32_t gearbox = static_cast<std::int32_t>(fixtures::AddRow(
+        *Databases().dbMech, QStringLiteral("Reducer1"),
+        {{"ReducerDefine", "Gearbox"}, {"sngGr", 0.0}, {"sngEffGr", 100.0}, {"sngJ", 0.0}, {"strJUnits", "kg-m^2    "}}));
+    auto window = OpenSaved(AddMechanismRow({{"Reducer1ID", gearbox}, {"reducersflag", true}, {"strScrewState", "V"},
+                                             {"sngTqT", 2.5}, {"logResultsCalculated", true}}));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("10.0"));
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    window->cmdSave_Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
+    EXPECT_TRUE(Flags().OperationCancelled);
+    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    EXPECT_FALSE(row.Get("logResultsCalculated").toBool()) << "the inputs were saved, the results not";
+    EXPECT_FLOAT_EQ(row.Get("sngTqT").toFloat(), 2.5f);
+    EXPECT_EQ(row.EditMode(), dao::EditMode::None);
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "mechanisms/parts/TooltipSwitch.h"
+#include "common/windows/ToolTipSwitch.h"
 
 #include "common/windows/ToolTips.h"
 
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace PartWindows {
+namespace Module1 {
 
 QTimer *ToolTipTimerCreate(QWidget *window)
 {
@@ -37,4 +37,4 @@ void ToolTipTimerSwitch(QTimer *timer, bool active)
         timer->stop();
 }
 
-} // namespace PartWindows
+} // namespace Module1
