@@ -18,12 +18,10 @@ using CurrentSystem::kAmpNotFound;
 using CurrentSystem::kMotorNotFound;
 using CurrentSystem::kSystemGone;
 
-bool HasCurrentSystem() { return CurrentSystem::Exists(); }
-
 bool SystemKind(const char *flag, const char *procedure)
 {
     try {
-        if (!HasCurrentSystem())
+        if (!CurrentSystem::Exists())
             return false;
         SharedDatabases &d = Databases();
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
@@ -56,7 +54,7 @@ struct Finder {
 bool Find(const Finder &f)
 {
     try {
-        if (!HasCurrentSystem())
+        if (!CurrentSystem::Exists())
             return f.answerWithoutSystem;
         f.systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (f.systems.NoMatch()) {

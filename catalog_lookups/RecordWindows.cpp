@@ -28,8 +28,6 @@ using CurrentSystem::StoredIdentifier;
 
 QPointer<QWidget> g_linearMotorWindow;
 
-bool HasCurrentSystem() { return CurrentSystem::Exists(); }
-
 // Seeks the product of the system row; a missing one is told and the first row is made current.
 void SeekProduct(dao::Recordset &products, const dao::Value &id, const QString &missingText)
 {
@@ -92,7 +90,7 @@ bool ShowProductWindow(const ProductWindow &w)
 {
     try {
         std::int32_t id = -1;
-        if (HasCurrentSystem()) {
+        if (CurrentSystem::Exists()) {
             dao::Recordset &systems = *Databases().tblSystems;
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
@@ -118,7 +116,7 @@ bool AmpShow(bool stepper)
         SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &amps = stepper ? *d.tblStepAmps : *d.tblAmps;
-        if (HasCurrentSystem()) {
+        if (CurrentSystem::Exists()) {
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
                 DatabaseMessage(kSystemGone);
@@ -139,7 +137,7 @@ bool MotorShow(bool stepper)
         SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &motors = stepper ? *d.tblStepMotors : *d.tblMotors;
-        if (HasCurrentSystem()) {
+        if (CurrentSystem::Exists()) {
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
                 return false;
@@ -181,7 +179,7 @@ bool RodlessActuatorShow()
 
 void SpeedTorqueEntryShow(bool customMode)
 {
-    if (!HasCurrentSystem())
+    if (!CurrentSystem::Exists())
         return;
     ShowModalRecordWindow("frmSpeedTorqueEntry", "CustomMode", customMode);
 }

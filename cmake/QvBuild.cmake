@@ -7,6 +7,102 @@ endif()
 
 set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Linking: lld when it is installed (scripts/install-deps.sh installs it); a Debug test program links in a
+# fraction of the default linker's time.
+find_program(QV_LLD ld.lld)
+if(QV_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
+# variables and types: configure with -DQV_FULL_DEBUG_INFO=ON.
+option(QV_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
+if(NOT QV_FULL_DEBUG_INFO)
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+endif()
+
+# Unity builds: each target's .cpp files compile in batches, so the Qt and GoogleTest headers are parsed
+# once per batch instead of once per file. The batch files include the sources by their path in the
+# checkout, so every worktree's batch is the same text and the shared compiler cache hits across them.
+# A file that must compile alone (it relies on being its own translation unit) sets the source property
+# QV_UNITY_ALONE. Configure with -DQV_UNITY_BUILD=OFF to compile file by file.
+option(QV_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(QV_UNITY_BATCH 8 CACHE STRING "Number of .cpp files in one unity batch")
+
+function(qv_unity target)
+  if(NOT QV_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(batched)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    get_source_file_property(alone ${source} QV_UNITY_ALONE)
+    if(relative MATCHES "^\\.\\./" OR alone)
+      continue()
+    endif()
+    list(APPEND batched ${path})
+  endforeach()
+  list(LENGTH batched count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(index 0)
+  set(content "")
+  set(in_batch 0)
+  set(batch_files)
+  foreach(path IN LISTS batched)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL QV_UNITY_BATCH)
+      list(APPEND batch_files ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unity_${index}.cpp)
+      file(CONFIGURE OUTPUT ${target}_unity/unity_${index}.cpp CONTENT "${content}" @ONLY)
+      math(EXPR index "${index} + 1")
+      set(content "")
+      set(in_batch 0)
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    list(APPEND batch_files ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unity_${index}.cpp)
+    file(CONFIGURE OUTPUT ${target}_unity/unity_${index}.cpp CONTENT "${content}" @ONLY)
+  endif()
+  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batch_files})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# Qt's meta-object compiler runs only for targets that declare Q_OBJECT (or Q_GADGET, Q_NAMESPACE) in a
+# listed header or in the header beside a listed .cpp; the others skip the generator step. A target whose
+# only such header is found some other way sets AUTOMOC ON itself.
+function(qv_automoc target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set(candidates)
+    if(path MATCHES "\\.h$")
+      list(APPEND candidates ${path})
+    elseif(path MATCHES "\\.cpp$")
+      list(APPEND candidates ${path})
+      string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+      list(APPEND candidates ${header})
+    endif()
+    foreach(candidate IN LISTS candidates)
+      if(EXISTS ${candidate})
+        file(STRINGS ${candidate} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(declares)
+          set_target_properties(${target} PROPERTIES AUTOMOC ON)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # qv_add_library(name SOURCES ... [DEPS ...]): a static library of one area.
 function(qv_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -14,6 +110,8 @@ function(qv_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
+  qv_automoc(${name})
+  qv_unity(${name})
 endfunction()
 
 # qv_add_gtest(name SOURCES ... [DEPS ...]): one GoogleTest executable registered with CTest.
@@ -25,6 +123,8 @@ function(qv_add_gtest name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_main)
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
+  qv_automoc(${name})
+  qv_unity(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -23,8 +23,8 @@ constexpr float kTopSpeed = 10.0f;          // m/s
 constexpr float kEditorSpeedStep = 0.001f;  // m/s
 constexpr float kEditorBusVoltage = 240.0f; // V
 constexpr double kMetresPerCycle = 0.032;   // travel per electrical cycle
-constexpr double kRootTwo = 1.414;
-constexpr double kTwoPi = 6.28;
+constexpr double kRootTwoAsWritten = 1.414;
+constexpr double kTwoPiAsWritten = 6.28;
 const QString kSpeedUnits = QStringLiteral("m/s       ");
 const QString kForceUnits = QStringLiteral("N         ");
 
@@ -102,10 +102,10 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
     float sngD = 0.0f;
     try {
         const float f = ToSingle(speed / kMetresPerCycle);
-        const float keOverRootTwo = ToSingle(motor.Ke() / kRootTwo);
+        const float keOverRootTwo = ToSingle(motor.Ke() / kRootTwoAsWritten);
         const double e = double(speed) * keOverRootTwo;
         const double r = 1.5 * double(motor.Rm());
-        const double x = kTwoPi * f * double(motor.L()) / 1000.0;
+        const double x = kTwoPiAsWritten * f * double(motor.L()) / 1000.0;
         sngA = ToSingle(2.0 * r * e);
         sngB = ToSingle((r * e) * (r * e));
         sngC = ToSingle(r * r + x * x);

@@ -15,7 +15,7 @@ namespace {
 
 // Runs a member's body; a failure is reported under the member's name and gives `onError`.
 template <typename T, typename Body>
-T Trapped(const char *procedure, T onError, Body body)
+T TrappedValue(const char *procedure, T onError, Body body)
 {
     try {
         return body();
@@ -77,7 +77,7 @@ std::int32_t ProfilePoints::ComputeCyclesPerHour() const
 
 float ProfilePoints::DutyCycle()
 {
-    return Trapped("DutyCycle", 0.0f, [this] {
+    return TrappedValue("DutyCycle", 0.0f, [this] {
         const double total = ComputeTotalProfileTime();
         const double dwell = ComputeTotalDwellTime();
         dutyCycle_ = CheckedMath::ToSingle(CheckedMath::Div(total - dwell, total) * 100.0);
@@ -87,12 +87,12 @@ float ProfilePoints::DutyCycle()
 
 float ProfilePoints::TotalDwellTime() const
 {
-    return Trapped("TotalDwellTime", 0.0f, [this] { return ComputeTotalDwellTime(); });
+    return TrappedValue("TotalDwellTime", 0.0f, [this] { return ComputeTotalDwellTime(); });
 }
 
 float ProfilePoints::TotalProfileTime() const
 {
-    return Trapped("TotalProfileTime", 0.0f, [this] { return ComputeTotalProfileTime(); });
+    return TrappedValue("TotalProfileTime", 0.0f, [this] { return ComputeTotalProfileTime(); });
 }
 
 std::int32_t ProfilePoints::CyclesPerProfile() const
@@ -114,12 +114,12 @@ std::int32_t ProfilePoints::CyclesPerProfile() const
 
 std::int32_t ProfilePoints::CyclesPerHour() const
 {
-    return Trapped("CyclesPerHour", std::int32_t(0), [this] { return ComputeCyclesPerHour(); });
+    return TrappedValue("CyclesPerHour", std::int32_t(0), [this] { return ComputeCyclesPerHour(); });
 }
 
 float ProfilePoints::q() const
 {
-    return Trapped("Q", 1.0f, [this] {
+    return TrappedValue("Q", 1.0f, [this] {
         const std::int32_t perHour = ComputeCyclesPerHour();
         if (perHour > 5000)
             return 0.5f;
@@ -133,7 +133,7 @@ float ProfilePoints::q() const
 
 float ProfilePoints::MeanSpeed() const
 {
-    return Trapped("MeanSpeed", 0.0f, [this] {
+    return TrappedValue("MeanSpeed", 0.0f, [this] {
         double sum = 0.0;
         for (std::size_t i = 1; i < points_.size(); ++i) {
             const ProfilePoint &previous = *points_[i - 1].point;
@@ -174,7 +174,7 @@ bool ProfilePoints::OnOwnRow(dao::Recordset &table) const
 
 bool ProfilePoints::Populate(dao::Recordset &table, float defaultTorqueValue, const QString &defaultTorqueValueUnits)
 {
-    return Trapped("Populate", false, [&] {
+    return TrappedValue("Populate", false, [&] {
         Clear();
         for (bool own = SeekOwnRows(table); own; own = OnOwnRow(table)) {
             auto point = std::make_shared<ProfilePoint>();
@@ -190,7 +190,7 @@ bool ProfilePoints::Populate(dao::Recordset &table, float defaultTorqueValue, co
 
 bool ProfilePoints::PointsClear(dao::Recordset &table)
 {
-    return Trapped("PointsClear", false, [&] {
+    return TrappedValue("PointsClear", false, [&] {
         for (bool own = SeekOwnRows(table); own; own = OnOwnRow(table)) {
             table.Delete();
             if (table.Eof()) // the deleted row was the last one
@@ -203,7 +203,7 @@ bool ProfilePoints::PointsClear(dao::Recordset &table)
 
 bool ProfilePoints::SaveTo(dao::Database &database, dao::Recordset &table)
 {
-    return Trapped("Save", false, [&] {
+    return TrappedValue("Save", false, [&] {
         dao::Transaction transaction(database); // rolls the deletions back unless every row is written
         if (!PointsClear(table))
             return false;
@@ -220,7 +220,7 @@ bool ProfilePoints::SaveTo(dao::Database &database, dao::Recordset &table)
 
 bool ProfilePoints::Sort()
 {
-    return Trapped("Sort", false, [this] {
+    return TrappedValue("Sort", false, [this] {
         std::vector<float> seconds;
         seconds.reserve(points_.size());
         for (const Entry &e : points_)

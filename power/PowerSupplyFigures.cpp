@@ -9,7 +9,7 @@ namespace PowerSupply {
 
 namespace {
 
-constexpr double kRpm = Equations::kRpmTimesNmPerWatt;
+constexpr double kRpmNmPerWatt = Equations::kRpmTimesNmPerWatt;
 
 float Single(double value)
 {
@@ -42,7 +42,7 @@ float DecelTimeRotary(float loadInertia, float motorInertia, float nRated, float
 {
     if (peakTorque == 0.0f)
         return 0.0f;
-    return Single((double(loadInertia) + motorInertia) * nRated / (double(peakTorque) * kRpm));
+    return Single((double(loadInertia) + motorInertia) * nRated / (double(peakTorque) * kRpmNmPerWatt));
 }
 
 float DecelTimeLinear(const LinearMasses &m, float vRated, float peakForce)
@@ -66,7 +66,7 @@ float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float
 {
     if (winding.torqueConstant == 0.0f)
         return 0.0f;
-    const double omega = nMax / kRpm;
+    const double omega = nMax / kRpmNmPerWatt;
     const double kinetic = 0.5 * (double(loadInertia) + motorInertia) * omega * omega;
     const double copper = double(decelTime) * WindingLoss(tMax, winding);
     const double loadWork = double(loadTorque) * 0.5 * omega * decelTime;
@@ -91,7 +91,7 @@ float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, cons
     if (absolute)
         braking = std::fabs(braking);
     if (rotary)
-        braking /= kRpm;
+        braking /= kRpmNmPerWatt;
     return Single(braking - WindingLoss(torque, winding));
 }
 

@@ -41,7 +41,7 @@ float Seconds(const ProfilePoint &point)
     return Units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
 }
 
-QString Shown(float value)
+QString ShownText(float value)
 {
     return SigDigs::SigDigsFormat(value, 4);
 }
@@ -215,7 +215,7 @@ bool ProfileEditor::SegmentStore(bool insert)
             ++currentSegment;
             const ProfilePoint &zero = *points_.Item(currentSegment);
             form.segmentNumber = QString::number(currentSegment);
-            form.startSpeed = Shown(zero.Speed());
+            form.startSpeed = ShownText(zero.Speed());
             form.startSpeedUnits = Units::DisplayUnits(zero.SpeedUnits());
             newSegment = !followed;
             form.speed = restSpeed;
@@ -307,20 +307,20 @@ void ProfileEditor::SegmentShow()
 {
     segmentShowing = true;
     const ProfilePoints::PointPtr start = points_.Item(currentSegment);
-    form.startSpeed = Shown(start->Speed());
+    form.startSpeed = ShownText(start->Speed());
     form.startSpeedUnits = Units::DisplayUnits(start->SpeedUnits());
     form.segmentNumber = QString::number(currentSegment);
 
     if (currentSegment >= points_.Count()) {
         newSegment = true;
         for (ValueBox *box : {&form.speed, &form.displacement, &form.moveTime, &form.acceleration}) {
-            box->text = Shown(0.0f);
+            box->text = ShownText(0.0f);
             box->marked = false;
         }
         form.thrustLoad.marked = false;
         const ProfileMechanism::Load load =
             ProfileMechanism::MechanismLoad(ProfileMechanism::CurrentRow(), form.thrustLoad.units);
-        form.thrustLoad.text = Shown(load.value);
+        form.thrustLoad.text = ShownText(load.value);
         form.thrustLoad.units = load.units;
         ProfilePlot();
         return; // segmentShowing stays set: the new segment keeps the load just shown
@@ -328,21 +328,21 @@ void ProfileEditor::SegmentShow()
 
     const ProfilePoints::PointPtr end = points_.Item(currentSegment + 1);
     const float startSeconds = Seconds(*start);
-    form.speed.text = Shown(end->Speed());
+    form.speed.text = ShownText(end->Speed());
     form.speed.units = Units::DisplayUnits(end->SpeedUnits());
     const QString timeUnits = end->TimeUnits().trimmed().isEmpty() ? kSeconds : end->TimeUnits();
     const float endSeconds = Units::ValueConvert(end->Time(), timeUnits, kSeconds);
-    form.moveTime.text = Shown(Units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
+    form.moveTime.text = ShownText(Units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
     form.moveTime.units = Units::DisplayUnits(timeUnits);
-    form.displacement.text = Shown(end->sngDispL());
+    form.displacement.text = ShownText(end->sngDispL());
     form.displacement.units = Units::DisplayUnits(end->sngDispLUnits());
-    form.acceleration.text = Shown(end->sngAl());
+    form.acceleration.text = ShownText(end->sngAl());
     form.acceleration.units = Units::DisplayUnits(end->sngALUnits());
     form.speed.marked = end->logEndSpeed();
     form.displacement.marked = end->logDisplacement();
     form.moveTime.marked = end->logTime();
     form.acceleration.marked = end->logAccel();
-    form.thrustLoad = ValueBox{Shown(end->LoadTorqueValue()), end->LoadTorqueValueUnits(), end->LoadTorqueRequired()};
+    form.thrustLoad = ValueBox{ShownText(end->LoadTorqueValue()), end->LoadTorqueValueUnits(), end->LoadTorqueRequired()};
 
     if (newSegment)
         ProfilePlot();

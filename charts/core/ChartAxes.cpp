@@ -11,8 +11,7 @@ namespace Charts {
 
 namespace {
 
-std::int32_t R(double v) { return std::int32_t(RoundHalfEven(v)); }
-float Multiple(int k, float step) { return float(double(k) * step); }
+float TickMultiple(int k, float step) { return float(double(k) * step); }
 
 // Where a tick lands on the far side of a comparison against a pixel row or column: a hair of
 // tolerance keeps the last tick whose single-precision position came out a fraction past it.
@@ -22,7 +21,7 @@ QString Label(int k, const AxisScale &scale, const QString &zeroLabel)
 {
     if (k == 0)
         return zeroLabel;
-    return FormatWithPattern(Multiple(k, scale.step), HashFormatGet(scale.step));
+    return FormatWithPattern(TickMultiple(k, scale.step), HashFormatGet(scale.step));
 }
 
 // The rows of the ends of a vertical axis whose scale runs from low to low + span, with zero at
@@ -54,7 +53,7 @@ void TopAxisDraw(ChartModel &m, Canvas &c, float labelSpan, std::int32_t lastTic
     if (labelSpan == 0 || f == 0)
         return;
     auto column = [&](int k) {
-        return s.GraphLeft + (double(Multiple(k, scale.step)) / labelSpan / f) * (s.GraphRight - s.GraphLeft);
+        return s.GraphLeft + (double(TickMultiple(k, scale.step)) / labelSpan / f) * (s.GraphRight - s.GraphLeft);
     };
     for (int k = scale.kLow; k <= scale.kHigh; ++k) {
         const double x = column(k);
@@ -89,7 +88,7 @@ void RightAxisDraw(ChartModel &m, Canvas &c, float topValue, std::int32_t topRow
     if (topValue == 0 || f == 0)
         return;
     auto row = [&](int k) {
-        return t.YOrigin - (double(Multiple(k, scale.step)) / topValue / f) * (t.YOrigin - topRow);
+        return t.YOrigin - (double(TickMultiple(k, scale.step)) / topValue / f) * (t.YOrigin - topRow);
     };
     for (int k = scale.kLow; k <= scale.kHigh; ++k) {
         const double y = row(k);
@@ -117,7 +116,7 @@ void TorqueAxisDraw(ChartModel &m, Canvas &c, std::int32_t topRow, std::int32_t 
     t.TorqueScale = span == 0 ? 1.0f : float(t.PlotHeight / span);
     const float stepPixels = scale.step * t.TorqueScale;
     t.TorqueOrigin = scale.kLow == 0 && scale.kHigh == 0 ? t.YOrigin
-                                                         : R(s.GraphBottom - double(-scale.kLow) * stepPixels);
+                                                         : RoundedInt(s.GraphBottom - double(-scale.kLow) * stepPixels);
     c.DrawWidth = s.AxisWeight;
     c.Line(column, s.GraphBottom, column, s.GraphTop);
     c.DrawWidth = 1;
@@ -164,8 +163,8 @@ void AxesDraw(ChartModel &m, Canvas &c)
     const float px = xs.step * t.XScale;
     const float py = ys.step * t.YScale;
     t.XOrigin = s.GraphLeft;
-    t.YOrigin = speedTorque ? s.GraphBottom : R(s.GraphBottom - double(nNeg) * py);
-    const std::int32_t xEnd = R(double(nX) * px + t.XOrigin);
+    t.YOrigin = speedTorque ? s.GraphBottom : RoundedInt(s.GraphBottom - double(nNeg) * py);
+    const std::int32_t xEnd = RoundedInt(double(nX) * px + t.XOrigin);
 
     auto tickColumn = [&](int i) { return double(i) * px + t.XOrigin; };
     auto tickRow = [&](int i) { return t.YOrigin - double(i) * py; };
@@ -199,23 +198,23 @@ void AxesDraw(ChartModel &m, Canvas &c)
     for (int i = 0; i <= nX; ++i) {
         const double x = tickColumn(i);
         c.Line(x, tickBase - s.TickMarkLength, x, tickBase + s.TickMarkLength);
-        lastColumn = R(x);
+        lastColumn = RoundedInt(x);
     }
     std::int32_t topRow = 0;
     for (int i = -nNeg; i <= ys.kHigh; ++i) {
         const double y = tickRow(i);
         c.Line(t.XOrigin - s.TickMarkLength, y, t.XOrigin + s.TickMarkLength, y);
-        topRow = R(y);
+        topRow = RoundedInt(y);
     }
 
     UseLabelFont(c, s);
     const QString xPattern = HashFormatGet(xs.step);
     for (int i = 1; i <= nX; ++i) {
-        const QString text = FormatWithPattern(float(xs.Min() + Multiple(i, xs.step)), xPattern);
+        const QString text = FormatWithPattern(float(xs.Min() + TickMultiple(i, xs.step)), xPattern);
         c.MoveTo(tickColumn(i) - c.TextWidth(text) / 2, tickBase + 0.5 * c.TextHeight(text));
         c.Print(text);
     }
-    const float labelSpan = Multiple(nX, xs.step);
+    const float labelSpan = TickMultiple(nX, xs.step);
     for (int i = -nNeg; i <= ys.kHigh; ++i) {
         const QString text = Label(i, ys, QStringLiteral("0"));
         c.MoveTo(t.XOrigin - 8 - c.TextWidth(text), tickRow(i) - c.TextHeight(text) / 2);
@@ -231,9 +230,9 @@ void AxesDraw(ChartModel &m, Canvas &c)
     c.Print(bottomTitle);
     const double leftLine = c.TextHeight(s.LeftTitle);
     const QString leftUnits = u'(' + s.LeftUnits + u')';
-    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(s.LeftTitle) / 2 - 10, middle - R(1.5 * leftLine));
+    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(s.LeftTitle) / 2 - 10, middle - RoundedInt(1.5 * leftLine));
     c.Print(s.LeftTitle);
-    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(leftUnits) / 2 - 10, middle - R(1.5 * leftLine) + R(1.1 * leftLine));
+    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(leftUnits) / 2 - 10, middle - RoundedInt(1.5 * leftLine) + RoundedInt(1.1 * leftLine));
     c.Print(leftUnits);
 
     if (s.TopAxisVisible) {
@@ -255,9 +254,9 @@ void AxesDraw(ChartModel &m, Canvas &c)
         const double line = c.TextHeight(s.RightTitle);
         const QString units = speedTorque ? s.RightUnits : u'(' + s.RightUnits + u')';
         const double share = speedTorque ? 2 : 4;
-        c.MoveTo(column - c.TextWidth(s.RightTitle) / share, middle - R(1.5 * line));
+        c.MoveTo(column - c.TextWidth(s.RightTitle) / share, middle - RoundedInt(1.5 * line));
         c.Print(s.RightTitle);
-        c.MoveTo(column - c.TextWidth(units) / share, middle - R(1.5 * line) + R(1.1 * line));
+        c.MoveTo(column - c.TextWidth(units) / share, middle - RoundedInt(1.5 * line) + RoundedInt(1.1 * line));
         c.Print(units);
     }
     c.ForeColor = kBlack;

@@ -12,15 +12,13 @@ namespace Charts {
 
 namespace {
 
-std::int32_t R(double v) { return std::int32_t(RoundHalfEven(v)); }
-
 std::int32_t TitleBlockWidth(Canvas &canvas, const ChartSettings &s, const QString &title, const QString &units)
 {
     FontKeeper font(canvas);
     try {
         UseAxesTitleFont(canvas, s);
-        const std::int32_t titleWidth = R(canvas.TextWidth(title));
-        const std::int32_t unitsWidth = R(canvas.TextWidth(u'(' + units + u')'));
+        const std::int32_t titleWidth = RoundedInt(canvas.TextWidth(title));
+        const std::int32_t unitsWidth = RoundedInt(canvas.TextWidth(u'(' + units + u')'));
         font.Restore();
         return std::max(titleWidth, unitsWidth);
     } catch (const ChartError &) {
@@ -37,7 +35,7 @@ std::int32_t WidestLabel(Canvas &canvas, const ChartSettings &s, const AxisScale
     std::int32_t widest = 0;
     for (int k = scale.kLow; k <= scale.kHigh; ++k) {
         const QString label = k == 0 ? zeroLabel : FormatWithPattern(float(double(k) * scale.step), pattern);
-        widest = std::max(widest, R(canvas.TextWidth(label)));
+        widest = std::max(widest, RoundedInt(canvas.TextWidth(label)));
     }
     font.Restore();
     return widest;
@@ -55,12 +53,12 @@ void LegendLines(ChartModel &m, Canvas &c, std::int32_t height)
         return;
     }
     if (m.IsSpeedTorque()) {
-        s.LegendLine3Top = height - R(2 * h);
-        s.LegendLine2Top = s.NumSets > 5 ? s.LegendLine3Top - R(1.5 * h) : s.LegendLine3Top;
+        s.LegendLine3Top = height - RoundedInt(2 * h);
+        s.LegendLine2Top = s.NumSets > 5 ? s.LegendLine3Top - RoundedInt(1.5 * h) : s.LegendLine3Top;
     } else {
-        s.LegendLine2Top = height - R(1.2 * h);
+        s.LegendLine2Top = height - RoundedInt(1.2 * h);
     }
-    s.LegendLine1Top = s.NumSets > 2 ? s.LegendLine2Top - R(1.5 * h) : s.LegendLine2Top;
+    s.LegendLine1Top = s.NumSets > 2 ? s.LegendLine2Top - RoundedInt(1.5 * h) : s.LegendLine2Top;
 }
 
 void SideMargins(ChartModel &m, Canvas &c, std::int32_t &left, std::int32_t &right)
@@ -71,17 +69,17 @@ void SideMargins(ChartModel &m, Canvas &c, std::int32_t &left, std::int32_t &rig
     if (m.IsSpeedTorque())
         left = 2 * leftTitle + 2 * leftHash + s.TickMarkLength;
     else
-        left = R(1.4 * leftTitle) + R(1.4 * leftHash) + s.TickMarkLength;
+        left = RoundedInt(1.4 * leftTitle) + RoundedInt(1.4 * leftHash) + s.TickMarkLength;
     if (s.RightAxisVisible) {
         const std::int32_t rightHash = RightHashWidth(m, c);
         const std::int32_t rightTitle = RightTitleWidth(m, c);
         if (m.IsSpeedTorque())
             right = 2 * rightHash + 2 * rightTitle + s.TickMarkLength;
         else
-            right = R(1.4 * rightHash) + R(2.5 * rightTitle) + s.TickMarkLength;
+            right = RoundedInt(1.4 * rightHash) + RoundedInt(2.5 * rightTitle) + s.TickMarkLength;
         left = right = std::max(left, right);
     } else {
-        right = R(0.5 * left);
+        right = RoundedInt(0.5 * left);
     }
 }
 
@@ -105,20 +103,20 @@ void LegendColumns(ChartModel &m)
     ChartSettings &s = m.settings;
     const double w = s.GraphRight - s.GraphLeft;
     if (!m.IsSpeedTorque()) {
-        s.LegendCol1X = s.GraphLeft + R(0.5 * w / 3);
-        s.LegendCol2X = s.LegendCol1X + R(w / 3);
+        s.LegendCol1X = s.GraphLeft + RoundedInt(0.5 * w / 3);
+        s.LegendCol2X = s.LegendCol1X + RoundedInt(w / 3);
         return;
     }
     if (s.NumSets > 4) {
-        s.LegendCol1X = s.GraphLeft + R(0.3 * w / 4);
-        s.LegendCol2X = s.GraphLeft + R(1.75 * w / 4);
-        s.LegendCol3X = s.GraphLeft + R(3 * w / 4);
+        s.LegendCol1X = s.GraphLeft + RoundedInt(0.3 * w / 4);
+        s.LegendCol2X = s.GraphLeft + RoundedInt(1.75 * w / 4);
+        s.LegendCol3X = s.GraphLeft + RoundedInt(3 * w / 4);
     } else if (s.NumSets >= 2) {
         s.LegendCol1X = s.GraphLeft;
-        s.LegendCol2X = s.LegendCol1X + R(w / 2);
+        s.LegendCol2X = s.LegendCol1X + RoundedInt(w / 2);
         s.LegendCol3X = s.LegendCol2X;
     } else if (s.NumSets == 1) {
-        s.LegendCol1X = s.GraphLeft + R(0.4 * w / 2);
+        s.LegendCol1X = s.GraphLeft + RoundedInt(0.4 * w / 2);
         s.LegendCol2X = s.LegendCol3X = s.LegendCol1X;
     }
 }
@@ -162,22 +160,22 @@ void Positions(ChartModel &m, Canvas &c)
 
     UseTitleFont(c, s);
     const double titleHeight = c.TextHeight(s.GraphTitle);
-    s.GraphTitleY = R(titleHeight);
-    s.TopTitleY = R(s.GraphTitleY + (s.GraphTitleVisible ? 1.5 * titleHeight : 0.0));
+    s.GraphTitleY = RoundedInt(titleHeight);
+    s.TopTitleY = RoundedInt(s.GraphTitleY + (s.GraphTitleVisible ? 1.5 * titleHeight : 0.0));
 
     UseAxesTitleFont(c, s);
-    s.TopHashY = R(s.TopTitleY + (s.TopTitle.isEmpty() ? 0.0 : 1.5 * c.TextHeight(s.TopTitle)));
-    s.TopHashHeight = s.TopAxisVisible ? R(1.5 * c.TextHeight(QStringLiteral("H"))) : 0;
+    s.TopHashY = RoundedInt(s.TopTitleY + (s.TopTitle.isEmpty() ? 0.0 : 1.5 * c.TextHeight(s.TopTitle)));
+    s.TopHashHeight = s.TopAxisVisible ? RoundedInt(1.5 * c.TextHeight(QStringLiteral("H"))) : 0;
     s.GraphTop = s.TopHashY + s.TopHashHeight;
 
     LegendLines(m, c, c.surface().Height());
 
     UseLabelFont(c, s);
-    s.BottomHashHeight = R(c.TextHeight(QStringLiteral("H")));
+    s.BottomHashHeight = RoundedInt(c.TextHeight(QStringLiteral("H")));
     const double titleGap = speedTorque ? 1.5 : 1.2;
-    s.BottomTitleTop = s.LegendLine1Top - (s.BottomTitle.isEmpty() ? 0 : R(titleGap * c.TextHeight(s.BottomTitle)));
-    s.BottomHashY = s.BottomTitleTop - R(titleGap * s.BottomHashHeight);
-    s.GraphBottom = s.BottomHashY - R(0.25 * c.TextHeight(QStringLiteral("0")));
+    s.BottomTitleTop = s.LegendLine1Top - (s.BottomTitle.isEmpty() ? 0 : RoundedInt(titleGap * c.TextHeight(s.BottomTitle)));
+    s.BottomHashY = s.BottomTitleTop - RoundedInt(titleGap * s.BottomHashHeight);
+    s.GraphBottom = s.BottomHashY - RoundedInt(0.25 * c.TextHeight(QStringLiteral("0")));
 
     std::int32_t leftMargin = 0;
     std::int32_t rightMargin = 0;
@@ -186,9 +184,9 @@ void Positions(ChartModel &m, Canvas &c)
     UseLabelFont(c, s);
     const double zeroWidth = c.TextWidth(QStringLiteral("0"));
     s.GraphLeft = leftMargin;
-    s.LeftHashX = s.GraphLeft - R(1.5 * zeroWidth);
-    s.GraphRight = R(double(c.surface().Width()) - rightMargin);
-    s.RightHashX = s.GraphRight + R(1.5 * zeroWidth);
+    s.LeftHashX = s.GraphLeft - RoundedInt(1.5 * zeroWidth);
+    s.GraphRight = RoundedInt(double(c.surface().Width()) - rightMargin);
+    s.RightHashX = s.GraphRight + RoundedInt(1.5 * zeroWidth);
 
     LegendColumns(m);
     LegendColumnsFit(m, c);

@@ -10,6 +10,9 @@ namespace Charts {
 // v rounded to the nearest whole number, halves to the even one.
 double RoundHalfEven(double v);
 
+// v rounded to a whole pixel or twip count, halves to the even one.
+inline std::int32_t RoundedInt(double v) { return std::int32_t(RoundHalfEven(v)); }
+
 // The decimal separator of the user's number settings: "." or ",".
 QChar UserDecimalSeparator();
 

@@ -13,7 +13,7 @@
 namespace mdlCode {
 namespace {
 
-const QString kSection = QStringLiteral("Defaults");
+const QString kDefaultsSection = QStringLiteral("Defaults");
 const QString kKey = QStringLiteral("DefaultMu");
 const QString kFallback = QStringLiteral("0.005");
 
@@ -39,14 +39,14 @@ QString SingleText(float value)
 bool DefaultFrictionSet()
 {
     return mdlErrorHandling::Guard(QStringLiteral("DefaultFrictionSet"), [] {
-        settings::SaveSetting(kSection, kKey, SingleText(static_cast<float>(Program().DefaultFriction)));
+        settings::SaveSetting(kDefaultsSection, kKey, SingleText(static_cast<float>(Program().DefaultFriction)));
     });
 }
 
 bool DefaultFrictionGet()
 {
     return mdlErrorHandling::Guard(QStringLiteral("DefaultFrictionGet"), [] {
-        QString text = settings::GetSetting(kSection, kKey, kFallback).trimmed();
+        QString text = settings::GetSetting(kDefaultsSection, kKey, kFallback).trimmed();
         bool numeric = false;
         double value = UserNumbers().toDouble(text, &numeric);
         if (text.isEmpty() || !numeric)

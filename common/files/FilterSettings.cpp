@@ -6,7 +6,7 @@
 namespace mdlCode {
 namespace {
 
-const QString kSection = QStringLiteral("Filters");
+const QString kFiltersSection = QStringLiteral("Filters");
 const QString kTypeToDisplay = QStringLiteral("TypeToDisplay");
 
 } // namespace
@@ -14,7 +14,7 @@ const QString kTypeToDisplay = QStringLiteral("TypeToDisplay");
 bool ShowingSteppersCatalogFilterSave(bool showingSteppers)
 {
     return mdlErrorHandling::Guard(QStringLiteral("ShowingSteppersCatalogFilterSave"), [&] {
-        settings::SaveSetting(kSection, QStringLiteral("ShowingSteppers"),
+        settings::SaveSetting(kFiltersSection, QStringLiteral("ShowingSteppers"),
                               showingSteppers ? QStringLiteral("Yes") : QStringLiteral("No"));
     });
 }
@@ -22,14 +22,14 @@ bool ShowingSteppersCatalogFilterSave(bool showingSteppers)
 bool SystemTypeSearchFilterSave(const QString &choice)
 {
     return mdlErrorHandling::Guard(QStringLiteral("SystemTypeSearchFilterSave"),
-                                   [&] { settings::SaveSetting(kSection, kTypeToDisplay, choice); });
+                                   [&] { settings::SaveSetting(kFiltersSection, kTypeToDisplay, choice); });
 }
 
 QString SystemTypeSearchFilterGet()
 {
     QString choice;
     mdlErrorHandling::Guard(QStringLiteral("SystemTypeSearchFilterGet"),
-                            [&] { choice = settings::GetSetting(kSection, kTypeToDisplay, QStringLiteral("1")); });
+                            [&] { choice = settings::GetSetting(kFiltersSection, kTypeToDisplay, QStringLiteral("1")); });
     return choice;
 }
 

@@ -10,7 +10,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-const char *kSchema = R"(
+const char *kProjectsSchema = R"(
 CREATE TABLE "Projects" ("ProjectID" COUNTER NOT NULL, "PROJECTNAME" TEXT(40) COLLATE NOCASE, "sngDutyCycle" SINGLE);
 CREATE UNIQUE INDEX "Projects.Primary" ON "Projects" ("ProjectID");
 INSERT INTO "Projects" VALUES (1, 'First project name that is far longer than forty characters', 0.1);
@@ -28,7 +28,7 @@ class Files : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath("mech.mdb");
-    void SetUp() override { dao::Database::Create(path, {daotest::WriteScript(dir, "mech.sql", kSchema)}); }
+    void SetUp() override { dao::Database::Create(path, {daotest::WriteScript(dir, "mech.sql", kProjectsSchema)}); }
 };
 
 TEST_F(Files, CreatedFilesFollowTheColumnRules)
@@ -178,7 +178,7 @@ INSERT INTO "Kept" VALUES (2, 'two');
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString damaged = dir.filePath(QStringLiteral("%1.mdb").arg(c.damagedPage));
-        dao::Database::Create(damaged, {daotest::WriteScript(dir, "base.sql", kSchema), extra});
+        dao::Database::Create(damaged, {daotest::WriteScript(dir, "base.sql", kProjectsSchema), extra});
         {
             const qint64 at = PageOffset(damaged, c.damagedPage);
             ASSERT_GT(at, 0);

@@ -7,7 +7,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-const char *kSchema = R"(
+const char *kActuatorsSchema = R"(
 CREATE TABLE "Actuators" ("lngActuatorID" COUNTER, "strModelNumber" TEXT(20) COLLATE NOCASE, "sngLead" SINGLE);
 CREATE INDEX "Actuators.lngActuatorID" ON "Actuators" ("lngActuatorID");
 CREATE TABLE "Systems" ("SystemID" LONG NOT NULL, "SystemName" TEXT(70) COLLATE NOCASE, "SystemTypeID" LONG,
@@ -22,7 +22,7 @@ INSERT INTO "Systems" VALUES (4, 'Delta', 20, 4.0);
 class Queries : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kActuatorsSchema));
 };
 
 TEST_F(Queries, ExecuteReportsRowsAffected)

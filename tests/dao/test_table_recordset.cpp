@@ -7,7 +7,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-const char *kSchema = R"(
+const char *kConversionsSchema = R"(
 CREATE TABLE "Conversions" ("UnitsFrom" TEXT(10) COLLATE NOCASE, "UnitsTo" TEXT(10) COLLATE NOCASE, "xfactor" DOUBLE);
 CREATE INDEX "Conversions.UnitsFrom" ON "Conversions" ("UnitsFrom");
 CREATE TABLE "Systems" ("SystemID" LONG NOT NULL, "SystemName" TEXT(70) COLLATE NOCASE, "sngRatioTp" SINGLE,
@@ -30,7 +30,7 @@ INSERT INTO "Systems" VALUES (20, 'Twenty', 0.5, 0, 2);
 class TableRecordset : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kConversionsSchema));
 
     std::unique_ptr<dao::Recordset> Open(const QString &table, const QString &index)
     {

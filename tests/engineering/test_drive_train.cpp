@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace Equations;
 
 namespace {
-
-constexpr double kTruePi = 3.14159265358979323846;
 
 ReducerStage Gearbox(float ratio, float efficiency, float inertia)
 {
@@ -117,7 +116,7 @@ TEST(ReducerInertia, PulleyStageByDimensionsAndEntered)
 // 8.6147e-4, with a 75 mm one (r = 2) 1.9383e-3 kg-m^2. Input pulley and belt are left massless.
 TEST(ReducerInertia, HandWorkedPulleyReflectsByRatioSquared)
 {
-    const double mass = kTruePi * 0.075 * 0.075 * 0.02 * 7800.0;
+    const double mass = std::numbers::pi * 0.075 * 0.075 * 0.02 * 7800.0;
     const double jOutput = mass * 0.075 * 0.075 / 2.0;
     struct Case {
         float inputMm;

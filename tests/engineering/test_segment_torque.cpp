@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace Equations;
 
 namespace {
-
-constexpr double kTruePi = 3.14159265358979323846;
 
 // Gravity 0.8, friction 0.2, thrust 0.5 N-m, screw efficiency 0.9, no reducers,
 // JL 0.0009, JS 0.0003, Jm 0.0003 kg-m^2. 1910 rpm in 0.1 s is 2000 rad/s^2.
@@ -112,7 +111,7 @@ TEST(SegmentMotorTorque, HandWorkedAccelerationTorque)
     ReflectedLoad load;
     load.loadInertia = 0.0008f;
     load.frictionTorque = 0.5f;
-    const double alpha = 3000.0 * 2.0 * kTruePi / 60.0 / 0.2;
+    const double alpha = 3000.0 * 2.0 * std::numbers::pi / 60.0 / 0.2;
     const double expected = (0.0002 + 0.0008) * alpha + 0.5;
     EXPECT_NEAR(expected, 2.0708, 1e-4);
     EXPECT_NEAR(SegmentMotorTorque(3000, 0.2f, 0.0002f, 3000, false, 0, load, DriveTrain{}), expected,
@@ -132,7 +131,7 @@ TEST(SegmentMotorTorque, HandWorkedTwoStageInertiaCountsFirstStageUnreduced)
     DriveTrain train;
     train.ratio1 = 3.0f;
     train.ratio2 = 2.0f;
-    const double alpha = 1000.0 * 2.0 * kTruePi / 60.0 / 0.1;
+    const double alpha = 1000.0 * 2.0 * std::numbers::pi / 60.0 / 0.1;
     const double expected = 5e-4 * alpha;
     EXPECT_NEAR(expected, 0.5236, 1e-4);
     EXPECT_NEAR(SegmentMotorTorque(1000, 0.1f, 1e-4f, 1000, false, 0, load, train), expected, 0.01 * expected);

@@ -1,11 +1,19 @@
 #pragma once
 // A program folder with the shipped unit table and a settings store whose default units are the working
 // units of the profile formulas, for the tests of the profile editor.
+#include "common/units/UnitCodes.h"
 #include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "profile/ProfileUnits.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// A value box of the profile windows: its text, its display units and whether it is marked.
+inline ValueBox Box(const char *text, const char *units, bool marked = false)
+{
+    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
+}
 
 class ProfileUnitsFixture : public ::testing::Test {
 protected:

@@ -8,11 +8,6 @@ using namespace BlockSolving;
 
 namespace {
 
-ValueBox Box(const char *text, const char *units, bool marked = false)
-{
-    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
-}
-
 Block LinearBlock()
 {
     Block b;

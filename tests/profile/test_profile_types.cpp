@@ -6,12 +6,12 @@
 
 namespace {
 
-struct PointValues {
+struct TypedPointValues {
     float speed, time, al, dispL;
     bool loaded;
 };
 
-void ExpectPoints(const ProfilePoints &points, const std::vector<PointValues> &expected)
+void ExpectTypedPoints(const ProfilePoints &points, const std::vector<TypedPointValues> &expected)
 {
     ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < points.Count(); ++i) {
@@ -56,7 +56,7 @@ TEST_F(ProfileTypesTest, RotaryThirdTrapezoidLoadsTheTraverseOnly)
     EXPECT_EQ(editor->form.speed.text, QStringLiteral("300.0"));
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("31.42")); // 5 rev/s^2 shown in rad/s^2
     const ProfilePoints points = StoredPoints();
-    ExpectPoints(points, {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
+    ExpectTypedPoints(points, {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
     EXPECT_FLOAT_EQ(points.Item(3)->LoadTorqueValue(), 2.0f);
     EXPECT_EQ(points.Item(2)->LoadTorqueValue(), 0.0f);
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("1/3, 1/3, 1/3 Trapezoid"));
@@ -101,7 +101,7 @@ TEST_F(ProfileTypesTest, VariableTrapezoidByEachThirdInput)
         EXPECT_EQ(editor->form.moveTime.text, QString::fromLatin1(c.shownTime));
         EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("50.0"));
         EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("100"));
-        ExpectPoints(StoredPoints(), {{0, 0, 0, 0, false}, {100, 1, 0.1f, 50, false}, {100, 2, 0, 100, true}, {0, 3, -0.1f, 50, false}});
+        ExpectTypedPoints(StoredPoints(), {{0, 0, 0, 0, false}, {100, 1, 0.1f, 50, false}, {100, 2, 0, 100, true}, {0, 3, -0.1f, 50, false}});
     }
 }
 
@@ -146,5 +146,5 @@ TEST_F(ProfileTypesTest, NegativeVariableTrapezoidMirrorsThePositiveOne)
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("-0.1000"));
     EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("-50.0"));
     EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("-100"));
-    ExpectPoints(StoredPoints(), {{0, 0, 0, 0, false}, {-100, 1, -0.1f, -50, false}, {-100, 2, 0, -100, true}, {0, 3, 0.1f, -50, false}});
+    ExpectTypedPoints(StoredPoints(), {{0, 0, 0, 0, false}, {-100, 1, -0.1f, -50, false}, {-100, 2, 0, -100, true}, {0, 3, 0.1f, -50, false}});
 }

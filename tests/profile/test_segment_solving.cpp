@@ -5,11 +5,6 @@
 
 namespace {
 
-ValueBox Box(const char *text, const char *units, bool marked)
-{
-    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
-}
-
 struct Segment {
     ValueBox speed, displacement, time, accel;
     SolveOutcome Solve(bool rotary, float startSpeed)

@@ -93,4 +93,10 @@ private:
     bool ended_ = false;
 };
 
+// A template's text item: "Text=<value>", its attribute lines and "EndText".
+inline QStringList TextItem(const QString &line, const QStringList &attributes)
+{
+    return QStringList{line} + attributes + QStringList{"EndText"};
+}
+
 } // namespace reporttest

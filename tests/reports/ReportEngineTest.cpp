@@ -21,10 +21,7 @@ namespace {
 using reporttest::DrawnText;
 using reporttest::RecordingWriter;
 
-// Builds a template's lines: a text item is "Text=<value>" with its attribute lines and "EndText".
-QStringList TextItem(const QString &line, const QStringList &attributes) {
-    return QStringList{line} + attributes + QStringList{"EndText"};
-}
+using reporttest::TextItem;
 
 class ReportEngineTest : public ::testing::Test {
 protected:

@@ -23,16 +23,13 @@
 namespace {
 
 using reporttest::RecordingWriter;
-
-QStringList TextItem(const QString &line, const QStringList &attributes) {
-    return QStringList{line} + attributes + QStringList{"EndText"};
-}
+using reporttest::TextItem;
 
 const QStringList kMechanismSource{"[~Database]", "DATABASEFILENAME=mech.mdb",
                                    "SELECTSTRING=SELECT * FROM LeadScrews", "[~Margins]", "Left=1", "Top=1",
                                    "Bottom=1", "[~Page Header]"};
 const QStringList kHeaderEnd{"Text=Title", "Line=0", "FontSize=10", "EndText", "[~Details]"};
-const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
+const QStringList kRecordsFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
 
 class ReportRecordsTest : public ::testing::Test {
 protected:
@@ -49,7 +46,7 @@ protected:
 
     // A report over the project's mechanisms with these details lines.
     std::unique_ptr<PDFReport> NewReport(const QStringList &details) {
-        WriteFile("test.rpt", kMechanismSource + kHeaderEnd + details + kFooter);
+        WriteFile("test.rpt", kMechanismSource + kHeaderEnd + details + kRecordsFooter);
         auto report = std::make_unique<PDFReport>();
         report->setReportFile("test.rpt");
         report->setCurrentPDF(writer_);
@@ -213,7 +210,7 @@ TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit) {
                           "[~Margins]", "[~Page Header]"} +
                   kHeaderEnd + TextItem("ProfileTorqueUnits=", {"Line=1"}) +
                   TextItem("ProfileTorqueValue=", {"Line=+1"}) + TextItem("ProfileTorqueUnits=", {"Line=+1"}) +
-                  QStringList{"end"} + kFooter);
+                  QStringList{"end"} + kRecordsFooter);
     PDFReport report;
     report.setReportFile("torque.rpt");
     report.setCurrentPDF(writer_);
