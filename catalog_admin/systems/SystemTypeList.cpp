@@ -7,7 +7,7 @@
 namespace catalog_admin {
 namespace {
 
-bool Flag(dao::Recordset &rs, const char *field)
+bool TypeFlag(dao::Recordset &rs, const char *field)
 {
     const dao::Value v = rs.Get(QString::fromLatin1(field));
     return !dao::IsNull(v) && dao::ToBool(v);
@@ -21,17 +21,17 @@ QString Text(dao::Recordset &rs, const char *field)
 TypeFlags ReadFlags(dao::Recordset &rs, bool stepFamily)
 {
     TypeFlags f;
-    f.push = Flag(rs, "logPush");
-    f.active = Flag(rs, "logActive");
-    f.legacy = Flag(rs, "logLegacy");
-    f.obsolete = Flag(rs, "logObsolete");
-    f.adProduct = Flag(rs, "logADProduct");
-    f.qtv = Flag(rs, "logQTV");
+    f.push = TypeFlag(rs, "logPush");
+    f.active = TypeFlag(rs, "logActive");
+    f.legacy = TypeFlag(rs, "logLegacy");
+    f.obsolete = TypeFlag(rs, "logObsolete");
+    f.adProduct = TypeFlag(rs, "logADProduct");
+    f.qtv = TypeFlag(rs, "logQTV");
     if (!stepFamily) {
-        f.actuatorSystem = Flag(rs, "logActuatorSystem");
-        f.slideSystem = Flag(rs, "logSlideSystem");
-        f.rodlessSystem = Flag(rs, "logRodlessSystem");
-        f.qtw = Flag(rs, "logQTW");
+        f.actuatorSystem = TypeFlag(rs, "logActuatorSystem");
+        f.slideSystem = TypeFlag(rs, "logSlideSystem");
+        f.rodlessSystem = TypeFlag(rs, "logRodlessSystem");
+        f.qtw = TypeFlag(rs, "logQTW");
     }
     return f;
 }
@@ -90,7 +90,7 @@ std::optional<ChosenType> ReadChosenType(dao::Recordset &types, std::int32_t sys
     if (numeric)
         chosen.picture = picture;
     chosen.description = DescriptionPiece(Text(types, "ProductDescription"), languageOffset);
-    chosen.adProduct = Flag(types, "logADProduct");
+    chosen.adProduct = TypeFlag(types, "logADProduct");
     return chosen;
 }
 

@@ -12,7 +12,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-const char *kSchema = R"(
+const char *kFailuresSchema = R"(
 CREATE TABLE "Names" ("ID" COUNTER, "Name" TEXT(20) COLLATE NOCASE);
 CREATE UNIQUE INDEX "Names.Primary" ON "Names" ("ID");
 )";
@@ -36,7 +36,7 @@ class EngineFailures : public ::testing::Test {
 protected:
     fixtures::EngineFaults faults;
     QTemporaryDir dir;
-    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kFailuresSchema));
     QString path = dir.filePath("test.mdb");
 
     void Insert(const QString &name) { db->Execute("INSERT INTO Names (Name) VALUES (?)", {name}); }

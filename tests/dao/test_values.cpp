@@ -7,7 +7,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-const char *kSchema = R"(
+const char *kValuesSchema = R"(
 CREATE TABLE "T" ("b" BIT, "y" BYTE, "s" SHORT, "l" LONG, "f" SINGLE, "d" DOUBLE, "c" CURRENCY,
                   "t" TEXT(5) COLLATE NOCASE, "m" MEMO COLLATE NOCASE, "dt" DATETIME, "bin" LONGBINARY);
 INSERT INTO "T" ("l") VALUES (1);
@@ -32,7 +32,7 @@ struct WriteCase {
 class ColumnWrites : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kValuesSchema));
     std::unique_ptr<dao::Recordset> rs = db->OpenRecordset("T");
 
     void Check(const WriteCase &c)
