@@ -142,10 +142,10 @@ void LegendColumnsFit(ChartModel &m, Canvas &c)
     }
     std::int32_t *x[3] = {&s.LegendCol1X, &s.LegendCol2X, &s.LegendCol3X};
     for (int k = 1; k < columns; ++k)
-        *x[k] = std::max(*x[k], R(*x[k - 1] + widths[k - 1]));
+        *x[k] = std::max(*x[k], RoundedInt(*x[k - 1] + widths[k - 1]));
     const double overrun = *x[columns - 1] + widths[columns - 1] - kGap - c.surface().Width();
     const double room = *x[0] - 5;      // the first symbol stays on the picture
-    const std::int32_t shift = R(std::min(overrun, room));
+    const std::int32_t shift = RoundedInt(std::min(overrun, room));
     if (shift > 0)
         for (int k = 0; k < columns; ++k)
             *x[k] -= shift;

@@ -1,5 +1,6 @@
 #include "curves/logic/ActuatorCurves.h"
 
+#include "curves/logic/CurveUnitsAndIndex.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/CurveSets.h"
 #include "database/Databases.h"
@@ -13,29 +14,7 @@
 namespace curves {
 namespace {
 
-const QString kMmS = QStringLiteral("mm/s");
 const QString kMS = QStringLiteral("m/s");
-const QString kN = QStringLiteral("N");
-
-// Puts a curve table's index back however the build leaves.
-class IndexKeeper {
-public:
-    explicit IndexKeeper(dao::Recordset &rs) : rs_(rs), index_(rs.Index()) {}
-    ~IndexKeeper()
-    {
-        try {
-            if (!index_.isEmpty())
-                rs_.SetIndex(index_);
-        } catch (...) {
-        }
-    }
-    IndexKeeper(const IndexKeeper &) = delete;
-    IndexKeeper &operator=(const IndexKeeper &) = delete;
-
-private:
-    dao::Recordset &rs_;
-    QString index_;
-};
 
 PerfCurve Line(std::int32_t systemId, float x1, float y1, float x2, float y2)
 {

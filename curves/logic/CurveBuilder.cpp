@@ -1,5 +1,6 @@
 #include "curves/logic/CurveBuilder.h"
 
+#include "curves/logic/CurveUnitsAndIndex.h"
 #include "common/errors/AppError.h"
 #include "common/errors/CheckedMath.h"
 #include "common/errors/ErrorReport.h"
@@ -16,29 +17,8 @@
 namespace curves {
 namespace {
 
-const QString kMmS = QStringLiteral("mm/s");
-const QString kN = QStringLiteral("N");
 constexpr double kPi = 3.1415927;
 constexpr int kLimitPoints = 15;
-
-class IndexKeeper {
-public:
-    explicit IndexKeeper(dao::Recordset &rs) : rs_(rs), index_(rs.Index()) {}
-    ~IndexKeeper()
-    {
-        try {
-            if (!index_.isEmpty())
-                rs_.SetIndex(index_);
-        } catch (...) {
-        }
-    }
-    IndexKeeper(const IndexKeeper &) = delete;
-    IndexKeeper &operator=(const IndexKeeper &) = delete;
-
-private:
-    dao::Recordset &rs_;
-    QString index_;
-};
 
 // The matching system's curve turned into thrust over linear speed.
 PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t setNumber, const ScrewData &screw)

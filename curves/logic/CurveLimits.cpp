@@ -1,5 +1,6 @@
 #include "curves/logic/CurveLimits.h"
 
+#include "curves/logic/CurveUnitsAndIndex.h"
 #include "catalog/CurvesIntersect.h"
 #include "common/units/ValueConvert.h"
 #include "curves/logic/CurveSets.h"
@@ -11,8 +12,6 @@
 namespace curves {
 namespace {
 
-const QString kMmS = QStringLiteral("mm/s");
-const QString kN = QStringLiteral("N");
 constexpr float kSameSpeed = 0.001f;
 
 struct Point {

@@ -14,7 +14,7 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-Points Of(const PerfCurve &curve)
+Points PointsOf(const PerfCurve &curve)
 {
     Points points;
     for (const auto &p : curve)
@@ -79,10 +79,10 @@ TEST_F(CurveBuilder, WithoutLimitsTheResultantIsTheBaseCurve)
 {
     const curves::BuilderCurves c = curves::GenerateBuilderCurves(10, ScrewOf("Actuators", {}));
     // 3000 rpm x 16 mm / 60 = 800 mm/s; 2 N-m x 157.08 N per N-m.
-    EXPECT_EQ(Of(c.baseContinuous), (Points{{0, 314.15927f}, {800, 314.15927f}}));
-    EXPECT_EQ(Of(c.deratedContinuous), Of(c.baseContinuous));
-    EXPECT_EQ(Of(c.resultantContinuous), Of(c.baseContinuous));
-    EXPECT_EQ(Of(c.resultantPeak), Of(c.basePeak));
+    EXPECT_EQ(PointsOf(c.baseContinuous), (Points{{0, 314.15927f}, {800, 314.15927f}}));
+    EXPECT_EQ(PointsOf(c.deratedContinuous), PointsOf(c.baseContinuous));
+    EXPECT_EQ(PointsOf(c.resultantContinuous), PointsOf(c.baseContinuous));
+    EXPECT_EQ(PointsOf(c.resultantPeak), PointsOf(c.basePeak));
     EXPECT_EQ(c.resultantPeak.Item(1)->sngSpeedUnits(), "mm/s");
     EXPECT_EQ(c.resultantPeak.Item(1)->sngTorqueUnits(), "N");
     // The limit curves: 15, 2, 15 and 15 points.
@@ -101,7 +101,7 @@ TEST_F(CurveBuilder, FrictionDeratingAndTheThreeLimits)
     const curves::BuilderCurves c = curves::GenerateBuilderCurves(10, screw);
     const float f = curves::ForceFactor(screw); // 392.7 N per N-m
     // Continuous 2 N-m is below the friction of 3 N-m: no force, never a negative one.
-    EXPECT_EQ(Of(c.baseContinuous), (Points{{0, 0}, {800, 0}}));
+    EXPECT_EQ(PointsOf(c.baseContinuous), (Points{{0, 0}, {800, 0}}));
     EXPECT_NEAR(c.basePeak.Item(1)->sngTorque(), 2 * f, 1e-2);
     EXPECT_NEAR(c.deratedPeak.Item(1)->sngTorque(), f, 1e-2);
     // No torque coefficient but a maximum torque: the torque limit is the flat line at 1 N-m of thrust.
@@ -110,7 +110,7 @@ TEST_F(CurveBuilder, FrictionDeratingAndTheThreeLimits)
     EXPECT_EQ(c.torqueLimit.Item(1)->sngSpeed(), 0.0f);
     EXPECT_NEAR(c.torqueLimit.Item(15)->sngSpeed(), 800.0f, 1e-3);
     // Derated peak 392.7 N, cut to 300 N by the thrust limit and at 600 mm/s by the speed limit.
-    const Points peak = Of(c.resultantPeak);
+    const Points peak = PointsOf(c.resultantPeak);
     ASSERT_FALSE(peak.empty());
     EXPECT_EQ(peak.front(), (std::pair<float, float>{0, 300}));
     EXPECT_EQ(peak.back().first, 600.0f);
