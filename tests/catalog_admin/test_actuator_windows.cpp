@@ -25,7 +25,7 @@
 #include <memory>
 
 using namespace catalog_test;
-using Variant = frmActuatorSpecs::Variant;
+using ActuatorVariant = frmActuatorSpecs::Variant;
 
 namespace {
 
@@ -47,10 +47,10 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (Variant v : {Variant::ElectricCylinder, Variant::RodlessPositioner, Variant::PrecisionTable})
+        for (ActuatorVariant v : {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
             frmActuatorSpecs(v).SetAddFlag(true);   // every member's flag as at the start of a run
     }
-    void Open(Variant variant, std::optional<bool> addFlag)
+    void Open(ActuatorVariant variant, std::optional<bool> addFlag)
     {
         window = std::make_unique<frmActuatorSpecs>(variant);
         if (addFlag)
@@ -69,7 +69,7 @@ protected:
 TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
 {
     Databases().tblActuators->Seek("=", {4});
-    Open(Variant::ElectricCylinder, std::nullopt);
+    Open(ActuatorVariant::ElectricCylinder, std::nullopt);
     EXPECT_TRUE(window->AddFlag());
     EXPECT_TRUE(Model()->text().isEmpty());
     EXPECT_TRUE(Value(0)->text().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
     EXPECT_TRUE(window->findChild<QPushButton *>("cmdDimensions")->isHidden());
     Click("cmdExit");
     EXPECT_FALSE(window->AddFlag());
-    Open(Variant::ElectricCylinder, std::nullopt);
+    Open(ActuatorVariant::ElectricCylinder, std::nullopt);
     EXPECT_EQ(Model()->text(), "EC-2");
     EXPECT_TRUE(window->findChild<QLabel *>("lblAddFlag")->isHidden());
 }
@@ -85,7 +85,7 @@ TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
 TEST_F(ActuatorTest, UsersReadTheProductInTheirUnits)
 {
     Databases().tblActuators->Seek("=", {4});
-    Open(Variant::ElectricCylinder, false);
+    Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_TRUE(Value(34)->isHidden());   // admin only: thrust limit
     EXPECT_TRUE(window->findChild<QComboBox *>("cmbScrewType")->isHidden());
     EXPECT_EQ(window->findChild<QLabel *>("lblScrewType")->text(), "ballscrew");
@@ -102,7 +102,7 @@ TEST_F(ActuatorTest, UsersReadTheProductInTheirUnits)
 
     // A stored list value the list does not hold shows in the read-only copy.
     Databases().tblActuators->Seek("=", {9});
-    Open(Variant::ElectricCylinder, false);
+    Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_EQ(window->findChild<QLabel *>("lblScrewType")->text(), "roller");
     EXPECT_EQ(window->findChild<QComboBox *>("cmbScrewType")->currentIndex(), -1);
 }
@@ -111,7 +111,7 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
 {
     Flags().DeveloperMode = true;
     Databases().tblActuators->Seek("=", {4});
-    Open(Variant::ElectricCylinder, false);
+    Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_FALSE(Value(34)->isHidden());
     EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
     EXPECT_FALSE(HasKeyFilter(Value(5)));     // the reduction ratio takes any key
@@ -142,7 +142,7 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
 TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::PrecisionTable, true);   // Slides is empty
+    Open(ActuatorVariant::PrecisionTable, true);   // Slides is empty
     EXPECT_EQ(window->findChild<QComboBox *>("cmbScrewType")->count(), 3);
     Model()->clear();
     dialogs.QueueAnswer(ui::Answer::OK);

@@ -20,7 +20,7 @@
 
 using namespace catalog_test;
 using catalog_admin::CatalogEdit;
-using Variant = frmDefineSystem::Variant;
+using DefineVariant = frmDefineSystem::Variant;
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
     }
 
     // As the browser opens it: SystemAdding set, properties given, Load, shown.
-    void Open(Variant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
+    void Open(DefineVariant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
     {
         CatalogEdit().SystemAdding = adding;
         window = std::make_unique<frmDefineSystem>(variant);
@@ -61,7 +61,7 @@ protected:
         window->Load();
         window->show();
     }
-    void Edit(Variant variant, std::int32_t systemId, bool customMode = false)
+    void Edit(DefineVariant variant, std::int32_t systemId, bool customMode = false)
     {
         Databases().tblSystems->Seek("=", {systemId});
         Open(variant, false, customMode);
@@ -105,7 +105,7 @@ protected:
 TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, true);
+    Open(DefineVariant::Servo, true);
     EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), "VX servo");
     EXPECT_EQ(Entries("lstMotorType"), (QStringList{"VX-04", "SP-1", "LC-1", "Missing name"}));
     EXPECT_EQ(Entries("lstAmpType"), (QStringList{"VD-G1", "VD-W2"}));
@@ -125,7 +125,7 @@ TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
 TEST_F(DefineTest, RefusedEntriesKeepTheWindowOpen)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, true);
+    Open(DefineVariant::Servo, true);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text, "You must enter a system name.");
@@ -149,7 +149,7 @@ TEST_F(DefineTest, RefusedEntriesKeepTheWindowOpen)
 TEST_F(DefineTest, EnterPressesOnlyTheFocusedButtonAndEscapeCancels)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, true);
+    Open(DefineVariant::Servo, true);
     Control<QLineEdit>("txtSystemName")->setText("By Enter");
     Choose("lstMotorType", "VX-04");
     Choose("lstAmpType", "VD-G1");
@@ -167,7 +167,7 @@ TEST_F(DefineTest, EnterPressesOnlyTheFocusedButtonAndEscapeCancels)
 TEST_F(DefineTest, SpindleAndLinearFilterTheMotorsAndNameTheCurve)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, true);
+    Open(DefineVariant::Servo, true);
     Choose("lstMotorType", "VX-04");
     Control<QCheckBox>("chkSpindle")->setChecked(true);
     EXPECT_EQ(Entries("lstMotorType"), QStringList{"SP-1"});
@@ -189,7 +189,7 @@ TEST_F(DefineTest, EditingChoosesTheStoredMotorByIdentifier)
     Add("Motors", {{"lngMotorID", 9}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}});
     fixtures::AddSystem(101, "Twin", 1, {{"MotorID", 9}, {"AmpID", 2}, {"SystemType", "VX servo"}});
     Flags().DeveloperMode = true;
-    Edit(Variant::Servo, 101);
+    Edit(DefineVariant::Servo, 101);
     EXPECT_EQ(Control<QLineEdit>("txtSystemName")->text(), "Twin");
     EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentData().toInt(), 9);
     EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentText(), "VD-W2");
@@ -202,7 +202,7 @@ TEST_F(DefineTest, EditingChoosesTheStoredMotorByIdentifier)
 
 TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
 {
-    Edit(Variant::Servo, 100);
+    Edit(DefineVariant::Servo, 100);
     EXPECT_FALSE(Control<QLineEdit>("txtSystemName")->isEnabled());
     EXPECT_FALSE(Control<QComboBox>("lstMotorType")->isEnabled());
     EXPECT_FALSE(Control<QCheckBox>("chkLegacy")->isEnabled());
@@ -218,7 +218,7 @@ TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
 
 TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
 {
-    Open(Variant::Servo, true, true, 34);
+    Open(DefineVariant::Servo, true, true, 34);
     EXPECT_FALSE(Control<QComboBox>("lstMotorType")->isVisible());
     EXPECT_TRUE(Control<QLineEdit>("txtJm")->isVisible());
     EXPECT_TRUE(Control<QLineEdit>("txtJm")->isEnabled());
@@ -255,7 +255,7 @@ TEST_F(DefineTest, EditingASystemWhoseMotorIsGoneStopsTheLoad)
     fixtures::AddSystem(102, "Orphan", 50, {{"MotorID", 77}, {"AmpID", 1}});
     Flags().DeveloperMode = true;
     dialogs.QueueAnswer(ui::Answer::OK);
-    Edit(Variant::Actuator, 102);
+    Edit(DefineVariant::Actuator, 102);
     EXPECT_EQ(dialogs.Shown().back().text, "Error - motor not found.");
     EXPECT_EQ(dialogs.Shown().back().title, "Database error");
     EXPECT_EQ(Control<QComboBox>("lstMotorType")->count(), 0);
@@ -267,7 +267,7 @@ TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
     Add("StepSystems", {{"SystemID", 7}, {"SystemName", "SM step"}, {"MotorID", 99}, {"AmpID", 1}});
     Databases().tblStepSystems->Seek("=", {7});
     Flags().DeveloperMode = true;
-    Open(Variant::Step, false);
+    Open(DefineVariant::Step, false);
     EXPECT_EQ(Control<QLineEdit>("txtSystemName")->maxLength(), 50);
     EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentIndex(), -1);
     EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentText(), "SD-1");
@@ -283,7 +283,7 @@ TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
     window.reset();
     Flags().DeveloperMode = false;
     Databases().tblStepSystems->Seek("=", {7});
-    Open(Variant::Step, false);
+    Open(DefineVariant::Step, false);
     EXPECT_FALSE(Control<QLineEdit>("txtSystemName")->isEnabled());
     EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
 }
@@ -291,7 +291,7 @@ TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
 TEST_F(DefineTest, ProductWindowsOfferTheirMotorsDrivesAndProducts)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Actuator, true, false, 50);
+    Open(DefineVariant::Actuator, true, false, 50);
     EXPECT_EQ(Entries("lstMotorType"), QStringList{"VX-04"});
     EXPECT_EQ(Entries("lstAmpType"), QStringList{"VD-G1"});
     EXPECT_EQ(Entries("lstActuatorType"), QStringList{"EC-2"});
@@ -302,7 +302,7 @@ TEST_F(DefineTest, ProductWindowsOfferTheirMotorsDrivesAndProducts)
     EXPECT_EQ(Row(101), "  /1/1/50/VX servo/-1/-/0/0");
 
     window.reset();
-    Open(Variant::Rodless, true, false, 220);
+    Open(DefineVariant::Rodless, true, false, 220);
     EXPECT_EQ(Entries("lstMotorType"), QStringList{"LC-1"});
     EXPECT_EQ(Entries("lstSlideType"), QStringList{"PT-1"});
     EXPECT_EQ(Control<QCheckBox>("chkLegacy"), nullptr);
@@ -322,7 +322,7 @@ TEST_F(DefineTest, ProductWindowsOfferTheirMotorsDrivesAndProducts)
 TEST_F(DefineTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Slide, true, false, 221);
+    Open(DefineVariant::Slide, true, false, 221);
     Databases().dbSystems->Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON Systems BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Control<QLineEdit>("txtSystemName")->setText("PT system");

@@ -23,7 +23,7 @@
 
 using namespace catalog_test;
 using catalog_admin::CatalogEdit;
-using Variant = frmAmpSpecs::Variant;
+using AmpVariant = frmAmpSpecs::Variant;
 
 namespace {
 
@@ -45,9 +45,9 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    void Open(Variant variant, const QVariant &id)
+    void Open(AmpVariant variant, const QVariant &id)
     {
-        dao::Recordset &rs = variant == Variant::Step ? *Databases().tblStepAmps : *Databases().tblAmps;
+        dao::Recordset &rs = variant == AmpVariant::Step ? *Databases().tblStepAmps : *Databases().tblAmps;
         rs.Seek("=", {id});
         window = std::make_unique<frmAmpSpecs>(variant);
         window->Load();
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
 {
-    Open(Variant::Servo, 7);
+    Open(AmpVariant::Servo, 7);
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
     EXPECT_EQ(Box("txtAmpSize", 0)->text(), "3.94");   // 100 mm in inches, 3 digits
     EXPECT_EQ(Control<QLabel>("cmbUnits", 0)->text().trimmed(), "in");
@@ -91,7 +91,7 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
 
 TEST_F(DriveTest, UsersReadADataSheetAndChangeOnlyTheShownUnit)
 {
-    Open(Variant::Servo, 3);
+    Open(AmpVariant::Servo, 3);
     EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
     EXPECT_FALSE(Control<QPushButton>("cmdNext")->isVisible());
     EXPECT_TRUE(Box("txtAmpSpec", 12)->isReadOnly());
@@ -119,7 +119,7 @@ TEST_F(DriveTest, UsersReadADataSheetAndChangeOnlyTheShownUnit)
 TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, 3);
+    Open(AmpVariant::Servo, 3);
     Click("cmdPrevious");   // on the first row: stays
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
     Click("cmdBottom");
@@ -156,7 +156,7 @@ TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
 TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, 7);
+    Open(AmpVariant::Servo, 7);
     Click("cmdAdd");
     EXPECT_TRUE(CatalogEdit().AmpAdding);
     EXPECT_TRUE(Box("txtAmpName")->text().isEmpty());
@@ -180,7 +180,7 @@ TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
 TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Servo, 3);
+    Open(AmpVariant::Servo, 3);
     Box("txtAmpSpec", 12)->setText("23O");   // a letter typed where a number belongs
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
@@ -209,7 +209,7 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
 TEST_F(DriveTest, TheStepDriveHasItsOwnLettersPicturesAndTable)
 {
     Flags().DeveloperMode = true;
-    Open(Variant::Step, 40);
+    Open(AmpVariant::Step, 40);
     EXPECT_EQ(window->objectName(), "frmStepAmpSpecs");
     EXPECT_EQ(Control<QComboBox>("cmbAmpType"), nullptr);
     EXPECT_EQ(Control<QComboBox>("cmbAmpFrameType")->count(), 17);

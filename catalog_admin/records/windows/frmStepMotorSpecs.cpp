@@ -31,7 +31,7 @@ namespace {
     "Field=" field ";Digits=3;StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";Default=0.0;"
 #define UNITS(index, type) "UnitType=" type ";ValueControl=txtValue;ValueControlIndex=" #index ";"
 
-const Row kRows[] = {
+const Row kStepMotorRows[] = {
     {"Label1", 0, 2263, {}, "txtValue", 0, QUANTITY("sngNMax", "RPM", 8, ""), "cmbUnits", 8, 0, {}, UNITS(0, "Rotary Speed")},
     {"Label1", 10, 0, "Holding torque:", "txtValue", 10, QUANTITY("sngHoldingTorque", "N-m", 0, ""), "cmbUnits", 0, 0, {},
      UNITS(10, "Torque")},
@@ -70,7 +70,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     name->setFont(bold);
     auto *grid = new QGridLayout;
     int row = 0;
-    for (const Row &r : kRows)
+    for (const Row &r : kStepMotorRows)
         record_controls::MakeRow(this, grid, row++, 0, r);
     auto *notesCaption = record_controls::MakeLabel(this, "Label1", 45, 0, QStringLiteral("Notes:"));
     auto *notes = new QPlainTextEdit(this);
