@@ -68,6 +68,12 @@ void Database::Execute(const QString &sql, const QVariantList &params)
 
 qint64 Database::RecordsAffected() const { return recordsAffected_; }
 
+quint64 Database::TableVersion(const QString &table) const
+{
+    conn_->Handle();
+    return conn_->TableVersion(table);
+}
+
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source)
 {
     const QString trimmed = source.trimmed();

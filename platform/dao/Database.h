@@ -64,6 +64,12 @@ public:
     void Execute(const QString &sql, const QVariantList &params = {});
     qint64 RecordsAffected() const;     // rows changed by the last Execute
 
+    // A number that changes whenever rows of the table may have changed: a write through any path of this
+    // database, a rollback, a schema change, a commit of another connection (seen as recordsets see it).
+    // Equal numbers mean the rows are as they were; numbers of another database are never equal. For code
+    // that keeps what it computed from a table (3078 when the table is absent).
+    quint64 TableVersion(const QString &table) const;
+
     // A table name opens a table recordset (index, Seek, live rows); SQL opens a dynaset (updatable
     // when its columns come from one table) or a snapshot (read-only copy). Type Table on SQL, or
     // Dynaset/Snapshot on a bare table name, are accepted the classic way: a table name with Dynaset

@@ -70,8 +70,24 @@ double ToDouble(const Value &v)
 {
     if (IsNull(v))
         RaiseNull();
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? -1.0 : 0.0;
+    // The kinds a column hands back, read directly (QVariant's general conversion costs more than the rest of
+    // a typical read).
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return *static_cast<const bool *>(v.constData()) ? -1.0 : 0.0;
+    case QMetaType::Float:
+        return *static_cast<const float *>(v.constData());
+    case QMetaType::Double:
+        return *static_cast<const double *>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    case QMetaType::Short:
+        return *static_cast<const short *>(v.constData());
+    case QMetaType::LongLong:
+        return static_cast<double>(*static_cast<const qlonglong *>(v.constData()));
+    default:
+        break;
+    }
     if (IsNumericType(v))
         return v.toDouble();
     if (v.typeId() == QMetaType::QString) {
@@ -85,7 +101,11 @@ double ToDouble(const Value &v)
 
 float ToSingle(const Value &v)
 {
-    const double d = ToDouble(v);
+    return ToSingle(ToDouble(v));
+}
+
+float ToSingle(double d)
+{
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
         RaiseOverflow();
     return static_cast<float>(d);

@@ -25,6 +25,7 @@ inline bool IsNull(const Value &v) { return !v.isValid(); }
 // C locale ("1.5"); group separators are never accepted. Whole-number targets round halves to even.
 double ToDouble(const Value &v);
 float ToSingle(const Value &v);
+float ToSingle(double v);                // 6 when the number does not fit a single
 std::int32_t ToLong(const Value &v);
 std::int16_t ToInteger(const Value &v);
 bool ToBool(const Value &v);             // numbers: non-zero is true; texts "True"/"False"/"Yes"/"No"/numbers

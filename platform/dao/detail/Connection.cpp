@@ -25,6 +25,14 @@ QHash<QString, quint64> &FileGenerations()
 
 constexpr qint64 kOtherProcessCheckMs = 1000;
 
+// Stamps of table changes, from one counter for the whole process: a stamp is never given twice, not even
+// by a connection opened later on the same file.
+quint64 NextStamp()
+{
+    static quint64 stamp = 0;
+    return ++stamp;
+}
+
 } // namespace
 
 Statement::~Statement()
@@ -112,6 +120,7 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
     if (!readOnly)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
+    c->resetStamp_ = NextStamp();
     c->dataVersion_ = c->DataVersion();
     c->seenGeneration_ = FileGenerations().value(c->path_);
     c->sinceOtherProcessCheck_.start();
@@ -159,6 +168,13 @@ sqlite3_stmt *Connection::Prepare(const QString &sql)
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd())
         return it.value();
+    sqlite3_stmt *stmt = PrepareOwned(sql);
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+sqlite3_stmt *Connection::PrepareOwned(const QString &sql)
+{
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *stmt = nullptr;
     const char *tail = nullptr;
@@ -178,7 +194,6 @@ sqlite3_stmt *Connection::Prepare(const QString &sql)
             Raise(Err::CharactersAfterEnd, QStringLiteral("Characters found after the end of the SQL statement."));
         }
     }
-    statements_.insert(sql, stmt);
     return stmt;
 }
 
@@ -407,6 +422,10 @@ void Connection::OnHook(int op, const char *table, qint64 rowid)
 {
     ++hookEvents_;
     const QByteArray key = QByteArray::fromRawData(table, static_cast<qsizetype>(std::strlen(table)));
+    if (auto stamp = tableStamps_.find(key); stamp != tableStamps_.end())
+        *stamp = NextStamp();
+    else
+        tableStamps_.insert(QByteArray(table), NextStamp());   // a copy: the engine's text does not outlive the call
     if (!suppressed_ && op != SQLITE_DELETE)
         nextCounter_.remove(key);
     auto it = listeners_.find(key);
@@ -449,9 +468,17 @@ void Connection::SyncWithOtherConnections()
 
 void Connection::ResetAllListeners()
 {
+    resetStamp_ = NextStamp();
     const std::vector<ChangeListener *> listeners = allListeners_;
     for (ChangeListener *l : listeners)
         l->ResetAll();
+}
+
+quint64 Connection::TableVersion(const QString &table)
+{
+    SyncWithOtherConnections();
+    const TableInfo &info = Table(table);
+    return std::max(resetStamp_, tableStamps_.value(info.Name.toUtf8(), 0));
 }
 
 // --- transactions ---------------------------------------------------------------------------------

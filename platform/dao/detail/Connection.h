@@ -66,6 +66,8 @@ public:
 
     // Cached prepared statement (reset, unbound); raises DaoError when it does not prepare.
     sqlite3_stmt *Prepare(const QString &sql);
+    // The same, not cached: the caller finalizes it.
+    sqlite3_stmt *PrepareOwned(const QString &sql);
     // One step of a statement: true with a row to read, false at its end. Any other answer raises, a busy
     // or locked file as "locked by another program" (3260): an answer that is not a row never reads as
     // "nothing there". Every statement of the layer is stepped here.
@@ -90,6 +92,8 @@ public:
     void SyncWithOtherConnections();
     void ResetAllListeners();
     quint64 HookEvents() const { return hookEvents_; }
+    // Database::TableVersion: the later of the table's last change and the last reset of every listener.
+    quint64 TableVersion(const QString &table);
 
     // Transactions (savepoints). A commit that fails (another program holds the file, the disk is full)
     // rolls its whole level back before the error is raised, so the level is the one before BeginTrans
@@ -132,6 +136,8 @@ private:
     std::vector<ChangeListener *> allListeners_;
     ChangeListener *suppressed_ = nullptr;
     quint64 hookEvents_ = 0;
+    QHash<QByteArray, quint64> tableStamps_;               // table name as stored -> stamp of its last change
+    quint64 resetStamp_ = 0;                                // stamp of the last ResetAllListeners
     qint64 dataVersion_ = -1;
     quint64 seenGeneration_ = 0;
     bool wrote_ = false;

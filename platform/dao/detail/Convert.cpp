@@ -107,11 +107,14 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
         sqlite3_bind_null(stmt, index);
         return;
     }
+    // The kinds columns hand back are read directly: QVariant's general conversion costs more than the binding.
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);   // True is -1, as the catalog files hold it
+    case QMetaType::Bool:   // True is -1, as the catalog files hold it
+        sqlite3_bind_int(stmt, index, *static_cast<const bool *>(v.constData()) ? -1 : 0);
         return;
     case QMetaType::Int:
+        sqlite3_bind_int64(stmt, index, *static_cast<const int *>(v.constData()));
+        return;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::UChar:
@@ -130,10 +133,10 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
             sqlite3_bind_int64(stmt, index, v.toLongLong());
         return;
     case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, static_cast<double>(v.toFloat()));
+        sqlite3_bind_double(stmt, index, static_cast<double>(*static_cast<const float *>(v.constData())));
         return;
     case QMetaType::Double:
-        sqlite3_bind_double(stmt, index, v.toDouble());
+        sqlite3_bind_double(stmt, index, *static_cast<const double *>(v.constData()));
         return;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
@@ -177,81 +180,99 @@ QString ColumnText(sqlite3_stmt *stmt, int col)
     return QString(reinterpret_cast<const QChar *>(p), bytes / 2);
 }
 
-Value ByStorage(sqlite3_stmt *stmt, int col)
+void ByStorage(sqlite3_stmt *stmt, int col, ColumnSink &to)
 {
     switch (sqlite3_column_type(stmt, col)) {
     case SQLITE_INTEGER: {
         const qint64 n = sqlite3_column_int64(stmt, col);
         if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
-            return static_cast<int>(n);
-        return static_cast<qlonglong>(n);
+            return to.Int(static_cast<int>(n));
+        return to.LongLong(n);
     }
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, col);
+        return to.Double(sqlite3_column_double(stmt, col));
     case SQLITE_BLOB: {
         const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
-        return QByteArray(p, sqlite3_column_bytes(stmt, col));
+        return to.Other(QByteArray(p, sqlite3_column_bytes(stmt, col)));
     }
     case SQLITE_NULL:
-        return Value();
+        return to.Null();
     default:
-        return ColumnText(stmt, col);
+        return to.Other(ColumnText(stmt, col));
     }
 }
 
+// Keeps what it is given as a Value.
+class ValueSink : public ColumnSink {
+public:
+    void Null() override { value = Value(); }
+    void Bool(bool v) override { value = v; }
+    void Short(short v) override { value = QVariant::fromValue<short>(v); }
+    void Int(int v) override { value = v; }
+    void LongLong(qlonglong v) override { value = v; }
+    void Float(float v) override { value = v; }
+    void Double(double v) override { value = v; }
+    void Other(Value v) override { value = std::move(v); }
+    Value value;
+};
+
 } // namespace
 
-Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field)
+void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &to)
 {
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL)
-        return Value();
+        return to.Null();
     if (!field)
-        return ByStorage(stmt, col);
+        return ByStorage(stmt, col, to);
     const bool number = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (field->Type) {
     case FieldType::Boolean:
         if (number)
-            return sqlite3_column_double(stmt, col) != 0.0;
+            return to.Bool(sqlite3_column_double(stmt, col) != 0.0);
         break;
     case FieldType::Byte:
     case FieldType::Long:
-        if (storage == SQLITE_INTEGER)
-            return ByStorage(stmt, col);
         break;
     case FieldType::Integer:
         if (storage == SQLITE_INTEGER) {
             const qint64 n = sqlite3_column_int64(stmt, col);
             if (n >= std::numeric_limits<short>::min() && n <= std::numeric_limits<short>::max())
-                return QVariant::fromValue<short>(static_cast<short>(n));
-            return ByStorage(stmt, col);
+                return to.Short(static_cast<short>(n));
         }
         break;
     case FieldType::Single:
         if (number)
-            return static_cast<float>(sqlite3_column_double(stmt, col));
+            return to.Float(static_cast<float>(sqlite3_column_double(stmt, col)));
         break;
     case FieldType::Double:
     case FieldType::Currency:
         if (number)
-            return sqlite3_column_double(stmt, col);
+            return to.Double(sqlite3_column_double(stmt, col));
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
             const QDateTime dt = QDateTime::fromString(ColumnText(stmt, col), Qt::ISODate);
             if (dt.isValid())
-                return dt;
+                return to.Other(dt);
         }
         break;
     case FieldType::Text:
     case FieldType::Memo:
         if (storage != SQLITE_BLOB)
-            return ColumnText(stmt, col);
+            return to.Other(ColumnText(stmt, col));
         break;
     default:
         break;
     }
-    return ByStorage(stmt, col);
+    ByStorage(stmt, col, to);
+}
+
+Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field)
+{
+    ValueSink sink;
+    ReadColumn(stmt, col, field, sink);
+    return std::move(sink.value);
 }
 
 int TypeOfValue(const Value &v)

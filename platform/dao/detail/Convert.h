@@ -18,6 +18,23 @@ void BindAll(sqlite3_stmt *stmt, const QVariantList &params);
 // Reads column `col` of the current result row; `field` is the declared kind, or null for an expression.
 Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field);
 
+// The same value handed to `to` as the kind it is, numbers without building a Value.
+class ColumnSink {
+public:
+    virtual void Null() = 0;
+    virtual void Bool(bool value) = 0;
+    virtual void Short(short value) = 0;
+    virtual void Int(int value) = 0;
+    virtual void LongLong(qlonglong value) = 0;
+    virtual void Float(float value) = 0;
+    virtual void Double(double value) = 0;
+    virtual void Other(Value value) = 0;   // text, date, binary
+
+protected:
+    ~ColumnSink() = default;
+};
+void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &to);
+
 // The kind a query column reports when it has no declared type, from its value.
 int TypeOfValue(const Value &v);
 

@@ -118,6 +118,7 @@ void RecordsetImpl::Close()
 
 void RecordsetImpl::ConnectionClosing()
 {
+    selectRow_ = nullptr;
     conn_.reset();
     editMode = EditMode::None;
 }
@@ -163,6 +164,7 @@ void RecordsetImpl::ResetAll()
         reloadNeeded_ = true;
         pending_.clear();
         rowCache_.clear();
+        cacheOrder_.clear();
         return;
     }
     for (QueryRow &row : rows_)
@@ -226,6 +228,7 @@ void RecordsetImpl::ReloadTable()
     reloadNeeded_ = false;
     pending_.clear();
     rowCache_.clear();
+    cacheOrder_.clear();
     entries_.clear();
     QStringList keyNames;
     for (int f : keyFields_)
@@ -272,7 +275,10 @@ bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
 
 bool RecordsetImpl::FetchTableRow(qint64 rowid, QVariantList *into)
 {
-    Statement stmt(Conn().Prepare(selectRowSql_));
+    // The connection's cached statement, looked up once: its text names every column of the table.
+    if (!selectRow_)
+        selectRow_ = Conn().Prepare(selectRowSql_);
+    Statement stmt(selectRow_);
     sqlite3_bind_int64(stmt, 1, rowid);
     if (!Conn().Step(stmt, selectRowSql_))
         return false;
@@ -475,9 +481,9 @@ void RecordsetImpl::RunQuery()
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QueryRow row;
         row.rowid = hasRowid_ ? sqlite3_column_int64(stmt, 0) : -1;
-        row.values.reserve(n);
+        row.values = PackedRow(n);
         for (int i = 0; i < n; ++i)
-            row.values.append(ReadColumn(stmt, i + offset, columns[i].def.Type ? &columns[i].def : nullptr));
+            row.values.SetFromColumn(i, stmt, i + offset, columns[i].def.Type ? &columns[i].def : nullptr);
         if (hasRowid_)
             rowPos_.insert(row.rowid, static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
@@ -686,12 +692,16 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     Navigate();
     const bool hadCurrent = HasCurrent();
     const bool atEof = !hadCurrent && pos_ >= Count();
-    indexName_ = def->Name;
-    keyFields_ = std::move(keys);
-    ReloadTable();
+    // The index already current keeps its key list, which Navigate brought up to date: code that sets the
+    // index it means before every seek pays nothing for it.
+    const bool sameIndex = def->Name == indexName_ && keys == keyFields_;
+    if (!sameIndex) {
+        indexName_ = def->Name;
+        keyFields_ = std::move(keys);
+        ReloadTable();
+    }
     if (hadCurrent) {
-        const int at = Locate(curRowid_);
-        PositionOn(at);
+        PositionOn(sameIndex ? pos_ : Locate(curRowid_));
     } else {
         PositionOn(atEof ? Count() : -1);
     }
@@ -749,10 +759,23 @@ const QVariantList &RecordsetImpl::CurrentValues()
         QVariantList values;
         if (!FetchTableRow(curRowid_, &values))
             Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
-        if (rowCache_.size() >= kRowCacheSize)
-            rowCache_.clear();
+        // Full: the rows read longest ago make room (their ids may already be gone from the cache).
+        while (rowCache_.size() >= kRowCacheSize && !cacheOrder_.empty()) {
+            rowCache_.erase(cacheOrder_.front());
+            cacheOrder_.pop_front();
+        }
+        if (cacheOrder_.size() >= 2 * kRowCacheSize) {
+            std::erase_if(cacheOrder_, [this](qint64 id) { return !rowCache_.count(id); });
+        }
+        cacheOrder_.push_back(curRowid_);
         return rowCache_.emplace(curRowid_, std::move(values)).first->second;
     }
+    currentValues_ = CurrentQueryRow().values.ToList();
+    return currentValues_;
+}
+
+RecordsetImpl::QueryRow &RecordsetImpl::CurrentQueryRow()
+{
     QueryRow &row = rows_[pos_];
     if (row.deleted)
         Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
@@ -778,13 +801,13 @@ const QVariantList &RecordsetImpl::CurrentValues()
             int k = 0;
             for (size_t i = 0; i < columns.size(); ++i)
                 if (columns[i].baseField >= 0 && info && columns[i].baseField < info->Def.Fields.size()) {
-                    row.values[static_cast<qsizetype>(i)] = ReadColumn(stmt, k, defs[k]);
+                    row.values.Set(static_cast<int>(i), ReadColumn(stmt, k, defs[k]));
                     ++k;
                 }
         }
         row.stale = false;
     }
-    return row.values;
+    return row;
 }
 
 int RecordsetImpl::FieldIndexOrThrow(const QString &fieldName) const
@@ -805,6 +828,11 @@ Value RecordsetImpl::Get(int index)
         return editValues_.at(index);
     if (editMode == EditMode::InProgress && dirty_[index])
         return editValues_.at(index);
+    if (!IsTable()) {
+        Conn();
+        RequireCurrent();
+        return CurrentQueryRow().values.Get(index);
+    }
     return CurrentValues().at(index);
 }
 
@@ -966,11 +994,11 @@ void RecordsetImpl::Update()
             if (at >= 0)
                 for (size_t i = 0; i < columns.size(); ++i)
                     if (dirty_[i])
-                        rows_[at].values[static_cast<qsizetype>(i)] = editValues_[static_cast<qsizetype>(i)];
+                        rows_[at].values.Set(static_cast<int>(i), editValues_[static_cast<qsizetype>(i)]);
             for (size_t i = 0; at >= 0 && i < columns.size(); ++i) {
                 const auto f = std::find(fields.begin(), fields.end(), columns[i].baseField);
                 if (f != fields.end())
-                    rows_[at].values[static_cast<qsizetype>(i)] = values[f - fields.begin()];
+                    rows_[at].values.Set(static_cast<int>(i), values[f - fields.begin()]);
             }
         }
         lastModified = rowid;
@@ -1021,7 +1049,7 @@ void RecordsetImpl::Update()
     } else {
         QueryRow row;
         row.rowid = rowid;
-        row.values = QVariantList(static_cast<qsizetype>(columns.size()));
+        row.values = PackedRow(static_cast<int>(columns.size()));
         row.stale = true;
         const bool atEnd = pos_ >= Count();
         rowPos_.insert(rowid, Count());

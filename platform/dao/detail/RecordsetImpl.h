@@ -5,8 +5,10 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/PackedRow.h"
 
 #include <QHash>
+#include <deque>
 #include <QVariantList>
 #include <memory>
 #include <unordered_map>
@@ -124,10 +126,13 @@ private:
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
     std::vector<std::pair<Op, qint64>> pending_;
-    // Rows read lately, by rowid; dropped when the row changes (change notifications) or when full.
+    // Rows read lately, by rowid; dropped when the row changes (change notifications) and, when full, the
+    // longest read first.
     static constexpr size_t kRowCacheSize = 2048;
     std::unordered_map<qint64, QVariantList> rowCache_;
+    std::deque<qint64> cacheOrder_;
     QString selectRowSql_;
+    sqlite3_stmt *selectRow_ = nullptr;   // the connection's, prepared at the first read
 
     // Query recordsets.
     QString sql_;
@@ -135,11 +140,13 @@ private:
     QString baseTable_;                 // table written by an updatable dynaset
     struct QueryRow {
         qint64 rowid = -1;
-        QVariantList values;
+        PackedRow values;
         bool stale = false;
         bool deleted = false;
     };
     std::vector<QueryRow> rows_;
+    QueryRow &CurrentQueryRow();        // up to date (a stale row is read again); 3167 when deleted
+    QVariantList currentValues_;        // CurrentValues of a query row
     QHash<qint64, int> rowPos_;
     int deletedCount_ = 0;
     bool hasRowid_ = false;

@@ -1,0 +1,223 @@
+// The three ways a value is read back (a table recordset, a dynaset, a prepared statement) agree on every
+// column kind and every form a value can be stored in; a prepared statement re-run and writing; the table
+// version that tells code keeping figures computed from a table when to drop them.
+#include "DaoTestSupport.h"
+
+#include "platform/dao/PreparedStatement.h"
+#include "platform/dao/Transaction.h"
+
+#include <QStringList>
+
+using daotest::ErrorOf;
+
+namespace {
+
+const char *kSchema = R"(
+CREATE TABLE "T" ("id" LONG, "b" BIT, "y" BYTE, "s" SHORT, "l" LONG, "f" SINGLE, "d" DOUBLE, "c" CURRENCY,
+                  "t" TEXT(20) COLLATE NOCASE, "m" MEMO COLLATE NOCASE, "dt" DATETIME, "bin" LONGBINARY);
+CREATE INDEX "T.id" ON "T" ("id");
+CREATE TABLE "U" ("k" LONG);
+)";
+
+// Each row stores its values in another form: as the layer writes them, as numbers of the other kind, as
+// text in a number column, as Null, as numbers beyond 32 bits.
+const char *kRows[] = {
+    "INSERT INTO T VALUES (1, -1, 200, -12, 70000, 0.1, 0.1, 1.2345, 'abc', 'long text', '2024-02-29T13:45:00', x'0102')",
+    "INSERT INTO T VALUES (2, 0, 0, 0, 0, 0, 0, 0, '', '', NULL, x'')",
+    "INSERT INTO T VALUES (3, 1, 7.5, 3.5, 2.5, 3, 4, 5, 12, 13, 'not a date', 'text')",
+    "INSERT INTO T VALUES (4, 'Yes', 'x', '1,5', 'abc', '1.5e2', 'zz', '', 'Größe', 'ü', '2024-01-01', 'b')",
+    "INSERT INTO T VALUES (5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+    "INSERT INTO T VALUES (6, 2, 300, 40000, 3000000000, 1e20, -1e300, 1e20, 'RPM       ', 'N-m', 0, 0)",
+};
+
+const QStringList kColumns = {"b", "y", "s", "l", "f", "d", "c", "t", "m", "dt", "bin"};
+
+class ReadPaths : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<dao::Database> db = daotest::MakeDb(dir, QString::fromLatin1(kSchema));
+
+    void SetUp() override
+    {
+        for (const char *row : kRows)
+            db->Execute(QString::fromUtf8(row));
+    }
+};
+
+// dao::ToDouble of a value, or the error it raises.
+struct Number {
+    std::optional<double> value;
+    int error = 0;
+};
+
+Number ToNumber(const dao::Value &v)
+{
+    Number n;
+    n.error = ErrorOf([&] {
+        if (!dao::IsNull(v))
+            n.value = dao::ToDouble(v);
+    });
+    return n;
+}
+
+TEST_F(ReadPaths, EveryPathHandsBackTheSameValueOfEveryKind)
+{
+    auto table = db->OpenRecordset(QStringLiteral("T"));
+    table->SetIndex(QStringLiteral("id"));
+    auto dynaset = db->OpenRecordset(QStringLiteral("SELECT * FROM T ORDER BY id"));
+    dao::PreparedStatement prepared(*db, QStringLiteral("SELECT %1 FROM T WHERE id = ?").arg(kColumns.join(", ")));
+
+    for (int id = 1; id <= static_cast<int>(std::size(kRows)); ++id, dynaset->MoveNext()) {
+        table->Seek(QStringLiteral("="), {id});
+        ASSERT_FALSE(table->NoMatch());
+        prepared.Run({id});
+        ASSERT_TRUE(prepared.Next());
+        for (int c = 0; c < kColumns.size(); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(id).arg(kColumns[c]).toStdString());
+            const dao::Value expected = table->Get(kColumns[c]);
+            for (const dao::Value &read : {dynaset->Get(kColumns[c]), prepared.Get(c)}) {
+                EXPECT_EQ(read.isValid(), expected.isValid());
+                EXPECT_EQ(read.typeId(), expected.typeId()) << read.typeName() << " / " << expected.typeName();
+                EXPECT_EQ(read, expected);
+            }
+            // Number gives what ToDouble gives, and raises what it raises.
+            const Number wanted = ToNumber(expected);
+            Number got;
+            got.error = ErrorOf([&] { got.value = prepared.Number(c); });
+            EXPECT_EQ(got.error, wanted.error);
+            if (!wanted.error) {
+                EXPECT_EQ(got.value, wanted.value);
+            }
+        }
+        EXPECT_FALSE(prepared.Next());
+    }
+}
+
+TEST_F(ReadPaths, ADynasetKeepsWhatItsRowsAreGivenOfEveryKind)
+{
+    auto dynaset = db->OpenRecordset(QStringLiteral("SELECT * FROM T WHERE id = 5"));
+    const QVariantMap values = {{"b", true},
+                                {"s", QVariant::fromValue<short>(-7)},
+                                {"l", 123456},
+                                {"f", 2.5f},
+                                {"d", 0.125},
+                                {"t", QStringLiteral("Größe")},
+                                {"dt", QDateTime(QDate(2023, 5, 6), QTime(7, 8))},
+                                {"bin", QByteArray("\x00\x01", 2)}};
+    dynaset->Edit();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        dynaset->Set(it.key(), it.value());
+    dynaset->Update();
+    // A text given again takes the place of the first one; Null takes any kind's place.
+    dynaset->Edit();
+    dynaset->Set(QStringLiteral("t"), QStringLiteral("second"));
+    dynaset->Set(QStringLiteral("d"), QVariant());
+    dynaset->Update();
+
+    auto table = db->OpenRecordset(QStringLiteral("T"));
+    table->SetIndex(QStringLiteral("id"));
+    table->Seek(QStringLiteral("="), {5});
+    for (const QString &column : kColumns) {
+        SCOPED_TRACE(column.toStdString());
+        EXPECT_EQ(dynaset->Get(column), table->Get(column));
+        EXPECT_EQ(dynaset->Get(column).typeId(), table->Get(column).typeId());
+    }
+    EXPECT_EQ(dynaset->Get(QStringLiteral("t")).toString(), QStringLiteral("second"));
+    EXPECT_FALSE(dynaset->Get(QStringLiteral("d")).isValid());
+}
+
+TEST_F(ReadPaths, APreparedStatementRunsAgainWithNewParametersAndSeesEveryChange)
+{
+    dao::PreparedStatement byType(*db, QStringLiteral("SELECT id FROM T WHERE y = ? ORDER BY id"));
+    const auto ids = [&](const QVariant &y) {
+        QList<int> found;
+        byType.Run({y});
+        while (byType.Next())
+            found << byType.Get(0).toInt();
+        return found;
+    };
+    EXPECT_EQ(ids(0), QList<int>{2});
+    EXPECT_EQ(ids(200), QList<int>{1});
+    db->Execute(QStringLiteral("UPDATE T SET y = 0 WHERE id = 1"));
+    EXPECT_EQ(ids(0), (QList<int>{1, 2}));
+
+    // A write through a prepared statement reaches the recordsets as Execute's do.
+    auto table = db->OpenRecordset(QStringLiteral("T"));
+    table->SetIndex(QStringLiteral("id"));
+    table->Seek(QStringLiteral("="), {2});
+    auto dynaset = db->OpenRecordset(QStringLiteral("SELECT * FROM T WHERE id = 2"));
+    ASSERT_EQ(dynaset->Get(QStringLiteral("f")).toFloat(), 0.0f);
+    dao::PreparedStatement update(*db, QStringLiteral("UPDATE T SET f = ? WHERE id = ?"));
+    update.Run({1.5f, 2});
+    EXPECT_EQ(update.RecordsAffected(), 1);
+    EXPECT_FALSE(update.Next());
+    EXPECT_EQ(table->Get(QStringLiteral("f")), QVariant(1.5f));
+    EXPECT_EQ(dynaset->Get(QStringLiteral("f")), QVariant(1.5f));
+    update.Run({2.5f, 99});
+    EXPECT_EQ(update.RecordsAffected(), 0);
+}
+
+TEST_F(ReadPaths, APreparedStatementRefusesWhatItCannotDo)
+{
+    EXPECT_EQ(ErrorOf([&] { dao::PreparedStatement(*db, QStringLiteral("DROP TABLE T")); }),
+              dao::Err::OperationNotSupported);
+    EXPECT_EQ(ErrorOf([&] { dao::PreparedStatement(*db, QStringLiteral("SELECT 1; DELETE FROM T")); }),
+              dao::Err::CharactersAfterEnd);
+    dao::PreparedStatement select(*db, QStringLiteral("SELECT id FROM T WHERE id = ?"));
+    EXPECT_EQ(ErrorOf([&] { select.Run({1, 2}); }), dao::Err::InvalidArgument);
+    select.Run({1});
+    EXPECT_EQ(ErrorOf([&] { select.Get(0); }), dao::Err::NoCurrentRecord);   // before the first Next
+    ASSERT_TRUE(select.Next());
+    EXPECT_EQ(ErrorOf([&] { select.Get(1); }), dao::Err::ItemNotFound);
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { select.Get(0); }), dao::Err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { select.Run({1}); }), dao::Err::ObjectClosed);
+}
+
+TEST_F(ReadPaths, TheTableVersionChangesWithEveryWriteAndOnlyThen)
+{
+    const quint64 start = db->TableVersion(QStringLiteral("T"));
+    EXPECT_EQ(db->TableVersion(QStringLiteral("t")), start);   // names ignore case
+    auto table = db->OpenRecordset(QStringLiteral("T"));
+    auto dynaset = db->OpenRecordset(QStringLiteral("SELECT * FROM T"));
+    dao::PreparedStatement select(*db, QStringLiteral("SELECT * FROM T"));
+    select.Run();
+    while (select.Next()) {
+    }
+    table->MoveLast();
+    EXPECT_EQ(db->TableVersion(QStringLiteral("T")), start) << "reading changes nothing";
+
+    quint64 seen = start;
+    const auto changed = [&](const char *what) {
+        const quint64 now = db->TableVersion(QStringLiteral("T"));
+        EXPECT_NE(now, seen) << what;
+        seen = now;
+    };
+    table->Edit();
+    table->Set(QStringLiteral("f"), 9.0f);
+    table->Update();
+    changed("a recordset's update");
+    db->Execute(QStringLiteral("DELETE FROM T WHERE id = 6"));
+    changed("Execute");
+    dao::PreparedStatement(*db, QStringLiteral("INSERT INTO T (id) VALUES (7)")).Run();
+    changed("a prepared statement");
+    {
+        dao::Transaction tx(*db);
+        db->Execute(QStringLiteral("UPDATE U SET k = 1"));
+        seen = db->TableVersion(QStringLiteral("T"));
+    }
+    changed("a rollback");
+
+    // Another connection's commit is seen as recordsets see it.
+    auto second = dao::Database::Open(db->Name());
+    second->Execute(QStringLiteral("UPDATE T SET s = 1 WHERE id = 1"));
+    changed("another connection");
+
+    // Another file never gives the same number.
+    QTemporaryDir otherDir;
+    auto another = daotest::MakeDb(otherDir, QString::fromLatin1(kSchema));
+    EXPECT_NE(another->TableVersion(QStringLiteral("T")), db->TableVersion(QStringLiteral("T")));
+    EXPECT_EQ(ErrorOf([&] { db->TableVersion(QStringLiteral("Nowhere")); }), dao::Err::TableNotFound);
+}
+
+} // namespace
