@@ -296,14 +296,17 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
-    grid->addWidget(cmdExit, row, 1);
+    grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);
     mdlCode::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
     connect(cmdExit, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
     connect(cmdExit, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
     if (cmdExit->icon().isNull()) {
         SetTag(cmdExit, QStringLiteral("RC=1055;"));   // a text button while the picture is not drawn
     } else {
+        // The picture is the button: no frame around it.
         cmdExit->setIconSize(QSize(60, 36));
+        cmdExit->setFlat(true);
+        cmdExit->setFixedSize(cmdExit->iconSize() + QSize(4, 4));
         SetTag(cmdExit, QStringLiteral("Tooltip=1055;"));
     }
     return panel;

@@ -16,12 +16,14 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/settings/Settings.h"
 #include "power/frmEditPercents.h"
 #include "power/frmPowerSupplySize.h"
 #include "profile/segments/SegmentDialog.h"
 #include "shell/main/frmProjectWindow.h"
 #include "shell/projects/frmProjectNotes.h"
 #include "shell/projects/frmUserInfo.h"
+#include "shell/startup/SettingsSetup.h"
 #include "shell/startup/frmOpeningScreen.h"
 #include "system_types/frmSystemTypesNotUpdated.h"
 
@@ -136,6 +138,8 @@ public:
     {
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
         folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
+        settingsFolder = std::make_unique<settings::ScopedSettingsFolder>(folder->Path() + QStringLiteral("settings"));
+        StartupSettingsApply();   // the default units and margins of a first start
         for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
             QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder->File(QLatin1String(library)));
         Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
@@ -147,9 +151,14 @@ public:
         d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
         Flags().NewProfile = true;
     }
-    void TearDown() override { folder.reset(); }
+    void TearDown() override
+    {
+        settingsFolder.reset();
+        folder.reset();
+    }
 
     std::unique_ptr<fixtures::ProgramFolder> folder;
+    std::unique_ptr<settings::ScopedSettingsFolder> settingsFolder;
 };
 
 // What an opener sets before a window shows, for the windows that need it.
@@ -170,7 +179,13 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
 const std::map<QString, std::function<QWidget *()>> &DirectWindows()
 {
     static const std::map<QString, std::function<QWidget *()>> windows = {
-        {QStringLiteral("frmProjectWindow"), [] { return new frmProjectWindow; }},
+        {QStringLiteral("frmProjectWindow"), [] {
+             // The main window starts in English, as every run does; the language menu then switches it.
+             const int language = Flags().LanguageOffset / 10000;
+             auto *window = new frmProjectWindow;
+             window->SetLanguage(language);
+             return window;
+         }},
         {QStringLiteral("frmUserInfo"), [] { return new frmUserInfo; }},
         {QStringLiteral("frmProjectNotes"), [] { return new frmProjectNotes(Current().CurrentProjectID); }},
         {QStringLiteral("frmErrorHandler"), [] { return new frmErrorHandler; }},
