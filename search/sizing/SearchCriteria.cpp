@@ -99,23 +99,72 @@ void SaveServoCriteria(dao::Recordset &row, const SearchFilters &f)
     });
 }
 
-bool SaveServoSelection(dao::Recordset &mechanism, dao::Recordset &systems, const ServoSelection &s)
+const std::vector<const char *> &RotarySelectionColumns()
 {
-    systems.Seek(QStringLiteral("="), {s.systemId});
+    static const std::vector<const char *> columns = {"sngPeakTorqueRequired", "sngContinuousTorqueRequired",
+                                                      "sngPeakSpeedRequired", "sngContinuousSpeedRequired",
+                                                      "sngRatioTc", "sngRatioTp", "sngRatioN"};
+    return columns;
+}
+
+const std::vector<const char *> &StepSelectionColumns()
+{
+    static const std::vector<const char *> columns = {"sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngRatioTc",
+                                                      "sngRatioN"};
+    return columns;
+}
+
+bool SaveSelection(dao::Recordset &mechanism, dao::Recordset &systems, const SelectionWrite &w)
+{
+    systems.Seek(QStringLiteral("="), {w.systemId});
     if (systems.NoMatch())
         return false;
-    static const char *const copied[] = {"sngPeakTorqueRequired", "sngContinuousTorqueRequired",
-                                         "sngPeakSpeedRequired", "sngContinuousSpeedRequired",
-                                         "sngRatioTc", "sngRatioTp", "sngRatioN"};
     EditRow(mechanism, [&] {
-        mechanism.Set(QStringLiteral("SelectedSystem"), s.systemId);
-        mechanism.Set(QStringLiteral("logIgnoreDuviriProfile"), s.ignoresProfile);
-        for (const char *column : copied)
+        mechanism.Set(QStringLiteral("SelectedSystem"), w.systemId);
+        if (w.ignoresProfile)
+            mechanism.Set(QStringLiteral("logIgnoreDuviriProfile"), *w.ignoresProfile);
+        for (const char *column : w.copied)
             mechanism.Set(QLatin1String(column), systems.Get(QLatin1String(column)));
-        mechanism.Set(QStringLiteral("logSelectionUsesProfile"), s.complexSearch);
-        mechanism.Set(QStringLiteral("SavedSystemIsStepper"), false);
+        mechanism.Set(QStringLiteral("logSelectionUsesProfile"), w.usesProfile);
+        if (w.stepper)
+            mechanism.Set(QStringLiteral("SavedSystemIsStepper"), *w.stepper);
     });
     return true;
+}
+
+bool SaveServoSelection(dao::Recordset &mechanism, dao::Recordset &systems, const ServoSelection &s)
+{
+    return SaveSelection(mechanism, systems, {s.systemId, RotarySelectionColumns(), s.complexSearch, s.ignoresProfile, false});
+}
+
+void SaveGearmotorCriteria(dao::Recordset &row, const SearchFilters &f)
+{
+    EditRow(row, [&] {
+        row.Set(QStringLiteral("BrakeFilterActive"), f.GearmotorBrakeFilter);
+        row.Set(QStringLiteral("FeedbackFilterActive"), f.GearmotorFeedbackFilterActive);
+        row.Set(QStringLiteral("ResolverActive"), f.ResolverActive);
+        row.Set(QStringLiteral("SelectedFeedbackFilter"), static_cast<std::int16_t>(f.GearmotorFeedbackFilter));
+        row.Set(QStringLiteral("ShaftSealFilterActive"), f.ShaftSealFilterActive);
+        row.Set(QStringLiteral("BusVoltageFilterActive"), f.BusVoltageFilterActive);
+        row.Set(QStringLiteral("BusVoltsLimit"), f.BusVoltsLimit);
+        row.Set(QStringLiteral("DCServoMode"), false);
+        row.Set(QStringLiteral("TempRiseFilterActive"), f.TempRiseFilterActive);
+        row.Set(QStringLiteral("TempRiseLimit"), f.TempRiseLimit);
+        row.Set(QStringLiteral("VoltageFilterActive"), f.VoltageFilterActive);
+        row.Set(QStringLiteral("VoltagesToShow"), f.VoltagesToShow);
+    });
+}
+
+void SaveStepCriteria(dao::Recordset &row, const SearchFilters &f)
+{
+    EditRow(row, [&] {
+        row.Set(QStringLiteral("StepVoltageFilterActive"), f.StepVoltageFilterActive);
+        row.Set(QStringLiteral("StepVoltageFilter"), f.StepVoltagesToShow);
+        row.Set(QStringLiteral("NEMAFrameFilterActive"), f.NemaFilterActive);
+        row.Set(QStringLiteral("NEMAFrameFilter"), f.NEMAFrameToShow);
+        row.Set(QStringLiteral("DriveModeFilterActive"), f.DriveModeFilterActive);
+        row.Set(QStringLiteral("DriveModeFilter"), f.DriveModesToShow);
+    });
 }
 
 std::int32_t StoredFamily()

@@ -4,6 +4,8 @@
 #include "search/sizing/SizingState.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace dao { class Recordset; }
 
@@ -31,6 +33,30 @@ struct ServoSelection {
 // that system, SavedSystemIsStepper no. False, with nothing written, when the system is not in the catalog.
 // A failed write cancels the edit and raises.
 bool SaveServoSelection(dao::Recordset &mechanism, dao::Recordset &systems, const ServoSelection &selection);
+
+// The selection of another product kind: the system is sought in `systems` (its table recordset on
+// "Primary") before anything is written; false, with nothing written, when it is not in the catalog. Then one
+// edit of the mechanism's current row: the id, the copied columns of the system row in their order,
+// logSelectionUsesProfile, and the two flags when given. A failed write cancels the edit and raises.
+struct SelectionWrite {
+    std::int32_t systemId = -1;
+    std::vector<const char *> copied;
+    bool usesProfile = false;
+    std::optional<bool> ignoresProfile;   // logIgnoreDuviriProfile
+    std::optional<bool> stepper;          // SavedSystemIsStepper
+};
+bool SaveSelection(dao::Recordset &mechanism, dao::Recordset &systems, const SelectionWrite &write);
+
+// The four required values and three ratios a servo, gearmotor, linear or actuator selection copies.
+const std::vector<const char *> &RotarySelectionColumns();
+// The two values and two ratios a step selection copies.
+const std::vector<const char *> &StepSelectionColumns();
+
+// The gearmotor search's criteria: the twelve columns of the servo criteria with the gearmotor brake and
+// feedback choices in place of the servo ones (DCServoMode always no).
+void SaveGearmotorCriteria(dao::Recordset &mechanism, const SearchFilters &filters);
+// The six step filter columns, texts as the window holds them whether or not their filter is on.
+void SaveStepCriteria(dao::Recordset &mechanism, const SearchFilters &filters);
 
 // Settings "Filters": the family code, "1" when none is stored.
 std::int32_t StoredFamily();

@@ -177,13 +177,12 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     return out;
 }
 
-namespace {
-
-ProfilePoints MechanismPoints()
+ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
-    const bool rotary = RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
+    const bool rotary =
+        rule == LoadUnitRule::ByMechanismKind && RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
     const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
     ProfilePoints points;
     points.setParentID(Current().CurrentMechID);
@@ -194,21 +193,21 @@ ProfilePoints MechanismPoints()
     return points;
 }
 
-} // namespace
 
-QStringList StoredProfileUnits()
+QStringList StoredProfileUnits(LoadUnitRule rule)
 {
-    const ProfilePoints points = MechanismPoints();
+    const ProfilePoints points = MechanismProfilePoints(rule);
     if (points.Count() == 0)
         return {};
     const ProfilePoint &p = *points.begin()->point;
-    const QString torque = p.strTqRequiredUnits().trimmed().isEmpty() ? QStringLiteral("N-m") : p.strTqRequiredUnits();
+    const QString none = rule == LoadUnitRule::Newtons ? QStringLiteral("N") : QStringLiteral("N-m");
+    const QString torque = p.strTqRequiredUnits().trimmed().isEmpty() ? none : p.strTqRequiredUnits();
     return {p.TimeUnits(), p.SpeedUnits(), p.sngDispLUnits(), p.sngALUnits(), torque};
 }
 
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes)
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule)
 {
-    const ProfilePoints points = MechanismPoints();
+    const ProfilePoints points = MechanismProfilePoints(rule);
     std::vector<QStringList> rows;
     const auto cell = [&](float value, const QString &from, int column) {
         return Digits(Units::ValueConvert(value, from, unitCodes.value(column)), 4);

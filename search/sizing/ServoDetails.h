@@ -2,6 +2,7 @@
 // What the servo details window shows for one system: the system recomputed against the current mechanism
 // with the sizing window's filters (the results written into its catalog row), then every figure read back
 // and formatted in the user's display units.
+#include "engineering/ProfilePoints.h"
 #include "search/sizing/SizingState.h"
 
 #include <QString>
@@ -44,12 +45,19 @@ struct DetailFigures {
 DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchFilters &filters,
                           const AltTempCurve &altTemp);
 
-// The profile table: one row per point (time, speed, displacement, acceleration, required torque), each
-// converted into the column's unit code and shown with four significant digits.
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes);
+// The unit a profile point without its own load takes when the mechanism stores no thrust unit: "N-m" for
+// rotary mechanisms and "N" for the others, or "N" whatever the kind.
+enum class LoadUnitRule { ByMechanismKind, Newtons };
+
+// The current mechanism's profile points, loaded with its thrust as the load of points without their own.
+ProfilePoints MechanismProfilePoints(LoadUnitRule rule);
+
+// The profile table: one row per point (time, speed, displacement, acceleration, required torque or force),
+// each converted into the column's unit code and shown with four significant digits.
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
 
 // The units the mechanism's first profile point is stored in (time, speed, displacement, acceleration,
 // torque; the torque "N-m" until one is stored): what a column shows while the user has no default unit.
-QStringList StoredProfileUnits();
+QStringList StoredProfileUnits(LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
 
 } // namespace Sizing

@@ -1,4 +1,5 @@
 #include "search/sizing/ServoResults.h"
+#include "search/sizing/ResultRows.h"
 
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
@@ -16,42 +17,10 @@ namespace {
 
 using Equations::RowValues::Shared;
 
-bool Yes(const dao::Recordset &row, const char *column)
-{
-    const dao::Value v = row.Get(QLatin1String(column));
-    return !dao::IsNull(v) && dao::ToBool(v);
-}
-
 float Ratio(const QVariant &ratio)
 {
     return dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio);
 }
-
-// Puts a shared recordset's index and row back however the reading ends.
-class PositionKept {
-public:
-    explicit PositionKept(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
-    {
-        if (!rs.Bof() && !rs.Eof())
-            bookmark_ = rs.Bookmark();
-    }
-    ~PositionKept()
-    {
-        try {
-            rs_.SetIndex(index_);
-            if (bookmark_ >= 0)
-                rs_.SetBookmark(bookmark_);
-        } catch (...) {
-        }
-    }
-    PositionKept(const PositionKept &) = delete;
-    PositionKept &operator=(const PositionKept &) = delete;
-
-private:
-    dao::Recordset &rs_;
-    QString index_;
-    qint64 bookmark_ = -1;
-};
 
 bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const ResultOptions &o)
 {
@@ -59,12 +28,12 @@ bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const Resul
     motors.Seek(QStringLiteral("="), {dao::IsNull(motorId) ? -1 : dao::ToLong(motorId)});
     if (motors.NoMatch())
         return false;
-    if (o.brake && !Yes(motors, "logBrake"))
+    if (o.brake && !RowRead::Flag(motors, "logBrake"))
         return false;
     static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
-    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !Yes(motors, feedbackColumns[o.feedbackCode]))
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !RowRead::Flag(motors, feedbackColumns[o.feedbackCode]))
         return false;
-    if (o.shaftSeal && !Yes(motors, "logShaftSeal"))
+    if (o.shaftSeal && !RowRead::Flag(motors, "logShaftSeal"))
         return false;
     return true;
 }
@@ -88,6 +57,8 @@ std::int32_t BandColor(ResultClass c)
     case ResultClass::Pass: return 65280;
     case ResultClass::ExceptInertia: return 65535;
     case ResultClass::ExceptFoldback: return 16711935;
+    case ResultClass::ExceptFilters: return 16711680;
+    case ResultClass::ExceptLife: return 65535;
     case ResultClass::Fail: return 255;
     }
     return 255;
@@ -127,7 +98,7 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
                                                           dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
-    PositionKept motorsKept(motors);
+    RowRead::PositionKept motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = !o.dcServoMode && (o.brake || o.feedback || o.shaftSeal || o.voltage);
 
@@ -135,13 +106,13 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!o.includeObsolete && (Yes(rows, "logObsolete") || (o.preferredOnly && Yes(rows, "logLegacy"))))
+        if (!o.includeObsolete && (RowRead::Flag(rows, "logObsolete") || (o.preferredOnly && RowRead::Flag(rows, "logLegacy"))))
             continue;
         if (motorTests && !MotorKept(motors, rows, o))
             continue;
         ResultRow row;
-        row.resultClass = ClassOf({Yes(rows, "logMarratSvTp"), Yes(rows, "logMarratSvTc"), Yes(rows, "logMarratSvN"),
-                                   Yes(rows, "logMarratSvJ"), Yes(rows, "logValidAmpFoldback")});
+        row.resultClass = ClassOf({RowRead::Flag(rows, "logMarratSvTp"), RowRead::Flag(rows, "logMarratSvTc"), RowRead::Flag(rows, "logMarratSvN"),
+                                   RowRead::Flag(rows, "logMarratSvJ"), RowRead::Flag(rows, "logValidAmpFoldback")});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
@@ -163,50 +134,47 @@ std::int32_t SystemIdOfKey(const QString &key)
     return ok ? id : -1;
 }
 
-RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh)
+RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules)
 {
     SharedDatabases &d = Databases();
     RowSelection s;
     Current().CurrentSystemName = rowText.left(22).trimmed();
     Current().CurrentSystemID = systemId;
 
-    dao::Recordset &systems = Shared(d.tblSystems);
-    systems.Seek(QStringLiteral("="), {systemId});
-    if (systems.NoMatch()) {
+    dao::Recordset &systems = Shared(rules.stepTables ? d.tblStepSystems : d.tblSystems);
+    if (!RowRead::SeekId(systems, systemId)) {
         s.message = 2602;
         return s;
     }
-    dao::Recordset &motors = Shared(d.tblMotors);
-    const dao::Value motorId = systems.Get(QStringLiteral("MotorID"));
-    motors.Seek(QStringLiteral("="), {dao::IsNull(motorId) ? -1 : dao::ToLong(motorId)});
-    if (motors.NoMatch()) {
+    dao::Recordset &motors = Shared(rules.stepTables ? d.tblStepMotors : d.tblMotors);
+    if (!RowRead::SeekId(motors, RowRead::Id(systems, "MotorID"))) {
         s.motorSpecsHidden = true;
         s.message = 2586;
         return s;
     }
-    dao::Recordset &amps = Shared(d.tblAmps);
-    const dao::Value ampId = systems.Get(QStringLiteral("AmpID"));
-    amps.Seek(QStringLiteral("="), {dao::IsNull(ampId) ? -1 : dao::ToLong(ampId)});
-    if (amps.NoMatch()) {
+    dao::Recordset &amps = Shared(rules.stepTables ? d.tblStepAmps : d.tblAmps);
+    if (!RowRead::SeekId(amps, RowRead::Id(systems, "AmpID"))) {
         s.ampSpecsHidden = true;
         s.message = 2594;
         return s;
     }
-    const dao::Value type = systems.Get(QStringLiteral("SystemType"));
-    const QString typeText = dao::IsNull(type) ? QString() : type.toString();
+    const QString typeText = RowRead::Text(systems, "SystemType");
     // A custom system's type begins with the custom word; stored types are English, so both languages count.
-    const bool custom = typeText.startsWith(mdlInternational::LoadEnglishString(2668)) ||
-                        typeText.startsWith(mdlInternational::LoadLanguageString(2668));
-    const dao::Value mType = motors.Get(QStringLiteral("strMType"));
-    const dao::Value mName = motors.Get(QStringLiteral("strMName"));
-    const bool dcServo = !dao::IsNull(mType) && mType.toString() == QLatin1String("DC Servo");
-    const bool motorOnly = !refresh && !dao::IsNull(mName) && mName.toString().startsWith(QLatin1String("WTX"));
+    const bool custom = rules.customTest && (typeText.startsWith(mdlInternational::LoadEnglishString(2668)) ||
+                                             typeText.startsWith(mdlInternational::LoadLanguageString(2668)));
+    const bool dcServo = RowRead::Text(motors, "strMType") == QLatin1String("DC Servo");
+    const bool motorOnly = rules.motorOnlyTest && RowRead::Text(motors, "strMName").startsWith(QLatin1String("WTX"));
     s.motorSpecs = !custom;
     s.ampSpecs = !custom && !dcServo && !motorOnly;
     s.motorSpecsHidden = custom;
     s.ampSpecsHidden = !s.ampSpecs;
     s.complete = true;
     return s;
+}
+
+RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh)
+{
+    return SelectResultRow(systemId, rowText, RowRules{false, true, !refresh});
 }
 
 } // namespace Sizing

@@ -9,7 +9,10 @@
 
 namespace Sizing {
 
-enum class ResultClass { Pass, ExceptInertia, ExceptFoldback, Fail };
+// The band classes of the results lists: all criteria met; all but the inertia ratio; all but the drive's
+// foldback; the requirements met but a filter failed (linear list); all but the travel life (actuator list);
+// failing.
+enum class ResultClass { Pass, ExceptInertia, ExceptFoldback, ExceptFilters, ExceptLife, Fail };
 
 struct PassFlags {
     bool peakTorque = false, continuousTorque = false, speed = false, inertia = false, foldback = false;
@@ -18,7 +21,7 @@ struct PassFlags {
 // The first rule that holds: all five pass; all but the inertia ratio; torques and speed but not the
 // drive's foldback; anything else fails.
 ResultClass ClassOf(const PassFlags &flags);
-// The band colours (red + 256 green + 65536 blue): green, yellow, magenta, red.
+// The band colours (red + 256 green + 65536 blue): green, yellow, magenta, blue, yellow, red.
 std::int32_t BandColor(ResultClass c);
 
 // The margin column of a ratio (Null as 0): MarginPercent, whole percent.
@@ -65,6 +68,14 @@ struct RowSelection {
     bool ampSpecsHidden = false;
     bool complete = false;       // every row was found: the row buttons apply
 };
+// What the row click of a list tests beyond the rows it seeks.
+struct RowRules {
+    bool stepTables = false;     // tblStepSystems, tblStepMotors and tblStepAmps instead of the servo tables
+    bool customTest = true;      // a custom system type hides both specification buttons
+    bool motorOnlyTest = false;  // a motor named "WTX..." hides the drive button
+};
+RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules);
+// The servo list's: the "WTX" test on a click, not on the refresh after another window.
 RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh);
 
 // The system id in a row key "LV123"; -1 when it holds none.

@@ -1,0 +1,141 @@
+#include "search/sizing/ActuatorResults.h"
+
+#include "common/state/AppState.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
+#include "engineering/ScrewLimits.h"
+#include "platform/dao/Database.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/ServoDetails.h"
+#include "search/sizing/StepResults.h"
+
+namespace Sizing {
+
+int ActuatorSortKey(const QString &key)
+{
+    static const QStringList keys = {QStringLiteral("CTQ"), QStringLiteral("PTQ"), QStringLiteral("MS"),
+                                     QStringLiteral("LIFE"), QStringLiteral("MA"), QStringLiteral("DUTY")};
+    return static_cast<int>(keys.indexOf(key));
+}
+
+QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
+{
+    static const QStringList terms = {QStringLiteral("[sngRatioTc]"), QStringLiteral("[sngRatioTp]"),
+                                      QStringLiteral("[sngRatioN]")};
+    const QString term =
+        sortKey >= 0 && sortKey < terms.size() ? terms.at(sortKey) : QStringLiteral("[SystemName] COLLATE NOCASE");
+    return searchSql + QStringLiteral(" ORDER BY ") + term;
+}
+
+float RequiredDuty()
+{
+    SharedDatabases &d = Databases();
+    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+    if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle"))
+        return RowRead::Number(profiles, "sngDutyCycle", 50.0f);
+    ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
+    return points.DutyCycle();
+}
+
+std::optional<ResultClass> ActuatorClassOf(const ActuatorFigures &f, const ActuatorResultOptions &o)
+{
+    if (o.motorMountFilter == QLatin1String("Parallel") && f.mount != QLatin1String("PARALLEL"))
+        return std::nullopt;
+    if (o.motorMountFilter == QLatin1String("Inline") && f.mount != QLatin1String("INLINE"))
+        return std::nullopt;
+    const bool lifeOk = !o.millionInchesRequired || f.meets1MInches;
+    const bool allButLife = f.dutyOk && f.speedOk && f.columnLoadOk && f.marginsOk && f.strokeOk;
+    if (allButLife && lifeOk)
+        return ResultClass::Pass;
+    if (!o.showAll)
+        return std::nullopt;
+    return allButLife ? ResultClass::ExceptLife : ResultClass::Fail;
+}
+
+QString LifeText(const ActuatorFigures &f)
+{
+    if (f.leadScrew)
+        return QStringLiteral("*N/A");
+    return f.meets1MInches ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+namespace {
+
+QString YesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+bool MarginPasses(const dao::Recordset &row, const char *column)
+{
+    return RowRead::Number(row, column) * 100.0f >= 100.0f;
+}
+
+// The figures of the candidate row against the actuator row tblActuators stands on and the mechanism.
+ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset &actuator, float requiredDuty)
+{
+    ActuatorFigures f;
+    const float criticalSpeed = Equations::eqnCriticalLinearSpeed();
+    const float columnLoad = Equations::eqnScrewColumnLoad();
+    const float strokeLength = Equations::eqnStrokeLength();
+    const float strokeForCatalog = Equations::eqnStrokeLengthDB();
+    const float catalogLength = Equations::eqnActuatorLength();
+    const float stroke = catalogLength > RowRead::Number(actuator, "sngStrokeLimit") ? strokeForCatalog : strokeLength;
+    f.strokeOk = stroke <= RowRead::Number(actuator, "sngActMaxLength");
+    f.leadScrew = RowRead::Text(actuator, "strScrewType", QStringLiteral("ballscrew")) == QLatin1String("lead screw");
+    f.mount = RowRead::Text(actuator, "strMotorMount").trimmed().toUpper();
+    f.dutyOk = RowRead::Number(actuator, "sngActDuty", 50.0f) >= requiredDuty;
+    const float speed = Units::ValueConvert(RowRead::Number(row, "sngMaxSpeedReqd"), QStringLiteral("m/s"),
+                                            QStringLiteral("mm/s"));
+    f.speedOk = speed < criticalSpeed;
+    const dao::Value peak = row.Get(QStringLiteral("sngPeakTorqueRequired"));
+    f.columnLoadOk = dao::IsNull(peak) || dao::ToSingle(peak) < columnLoad;
+    f.marginsOk = MarginPasses(row, "sngMarratSvTc") && MarginPasses(row, "sngMarratSvTp") &&
+                  MarginPasses(row, "sngMarratSvN");
+    f.meets1MInches = RowRead::Flag(row, "logMeets1MInches");
+    return f;
+}
+
+} // namespace
+
+std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey, const ActuatorResultOptions &o)
+{
+    SharedDatabases &d = Databases();
+    const float requiredDuty = RequiredDuty();
+    d.rsSearchResults.reset();
+    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+                            .OpenRecordset(ActuatorResultsQuery(searchSql, sortKey), dao::RecordsetType::Dynaset);
+    dao::Recordset &rows = *d.rsSearchResults;
+    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    actuators.SetIndex(QStringLiteral("lngActuatorID"));
+    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    std::vector<ResultRow> result;
+    if (rows.RecordCount() == 0)
+        return result;
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        if (!RowRead::SeekId(actuators, RowRead::Id(rows, "lngActuatorID")))
+            continue;
+        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+                          o.preferredOnly))
+            continue;
+        if (o.voltageFilter && !RowRead::SeekId(motors, RowRead::Id(rows, "MotorID")))
+            continue;
+        const ActuatorFigures f = JudgeActuatorRow(rows, actuators, requiredDuty);
+        const std::optional<ResultClass> band = ActuatorClassOf(f, o);
+        if (!band)
+            continue;
+        ResultRow row;
+        row.resultClass = *band;
+        row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
+        row.name = RowRead::Text(rows, "SystemName");
+        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
+                     MarginText(rows.Get(QStringLiteral("sngRatioN"))), LifeText(f), YesNo(f.dutyOk), YesNo(f.strokeOk)};
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+} // namespace Sizing

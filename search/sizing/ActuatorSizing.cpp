@@ -1,0 +1,151 @@
+#include "search/sizing/ActuatorSizing.h"
+
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/SearchSql.h"
+
+namespace Sizing {
+
+QStringList ActuatorVoltageEntries()
+{
+    return {AllEntry, QStringLiteral("115 V/120 V"), QStringLiteral("230 V/240 V"), QStringLiteral("400 V"),
+            QStringLiteral("480 V")};
+}
+
+void ActuatorSearchState::SetIncludeObsolete(bool value)
+{
+    IncludeObsolete = value;
+    if (value)
+        PreferredOnly = false;
+}
+
+void ActuatorSearchState::SetMotorMountFilter(const QString &mount)
+{
+    MotorMountFilter = mount;
+    mountOption = mount == QLatin1String("Parallel") ? 0 : mount == QLatin1String("Inline") ? 1 : 2;
+    ballscrewBrakeEnabled = mountOption == 0;
+}
+
+void ActuatorSearchState::SetFailSafeType(std::int16_t type)
+{
+    FailSafeType = type;
+    if (type == 2 && mountOption != 0)
+        SetMotorMountFilter(QStringLiteral("Parallel"));
+    if (SizeWithDutyCycle || (type != 1 && type != 2)) {
+        BrakeDuringDwell = false;
+        brakeDwellEnabled = false;
+    } else {
+        brakeDwellEnabled = true;
+    }
+}
+
+void ActuatorSearchState::SetSizeWithDutyCycle(bool value)
+{
+    SizeWithDutyCycle = value;
+    if (value) {
+        BrakeDuringDwell = false;
+        brakeDwellEnabled = false;
+    }
+}
+
+void ActuatorSearchState::SetVoltagesToShow(const QString &text)
+{
+    VoltagesToShow = text;
+    const int entry = static_cast<int>(ActuatorVoltageEntries().indexOf(text));
+    if (entry >= 0)
+        voltageEntry = entry;
+}
+
+bool ActuatorTypeMatchesFilter(const ActuatorSearchState &s, const TypeRow &type)
+{
+    if (s.VoltageFilterActive && s.VoltagesToShow != AllEntry && !VoltageMatches(s.VoltagesToShow, type.voltage))
+        return false;
+    return s.FailSafeType != 1 || type.brake;
+}
+
+TypeList BuildActuatorTypeList(const std::vector<TypeRow> &types, const ActuatorSearchState &s,
+                               std::int32_t languageOffset, const TypeList &previous)
+{
+    const QString remembered = RememberedSelection(previous);
+    TypeList list;
+    for (const TypeRow &t : types) {
+        if (!t.actuator || !StatusShown(t, s.PreferredOnly, s.IncludeQTV, s.IncludeObsolete) ||
+            !ActuatorTypeMatchesFilter(s, t))
+            continue;
+        const bool selected = remembered.contains(QLatin1Char('|') + QString::number(t.id) + QLatin1Char('|'));
+        list.push_back({DisplayName(t.name, languageOffset), t.id, selected});
+    }
+    return list;
+}
+
+QString ActuatorWhereClause(const ActuatorSearchState &s)
+{
+    return WhereOrNone(CriteriaBuild(s.list));
+}
+
+QString ActuatorSearchFilterSQL(const ActuatorSearchState &s)
+{
+    return SearchFilterSQL(false, ActuatorWhereClause(s));
+}
+
+namespace {
+
+bool StoredFlag(const dao::Recordset &row, const char *column)
+{
+    return RowRead::Flag(row, column);
+}
+
+} // namespace
+
+ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
+{
+    SharedDatabases &d = Databases();
+    Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
+    RowRead::PositionKept kept(mechanisms);
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    if (!RowRead::SeekId(mechanisms, Current().CurrentMechID))
+        return ActuatorSetup::MechanismMissing;
+    s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
+    if (s.VoltageFilterActive)
+        s.SetVoltagesToShow(RowRead::Text(mechanisms, "VoltagesToShow", QStringLiteral("ANY")));
+    s.SetFailSafeType(static_cast<std::int16_t>(RowRead::Number(mechanisms, "FailSafeType")));
+    s.BrakeDuringDwell = StoredFlag(mechanisms, "logBrakeDuringDwell");
+    if (!StoredFlag(mechanisms, "logResultsCalculated"))
+        return ActuatorSetup::NotCalculated;
+    if (RowRead::Id(mechanisms, "SelectedSystem") != -1) {
+        s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
+        s.SetVoltagesToShow(RowRead::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
+    }
+    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+    s.SetSizeWithDutyCycle(!RowRead::SeekId(profiles, Current().CurrentMechID) ||
+                           StoredFlag(profiles, "logDefinedByDutyCycle"));
+    return ActuatorSetup::Ready;
+}
+
+bool ProfileExists(std::int32_t mechId)
+{
+    return RowRead::SeekId(Equations::RowValues::Shared(Databases().tblProfiles), mechId);
+}
+
+void SaveActuatorCriteria(dao::Recordset &row, const ActuatorSearchState &s)
+{
+    row.Edit();
+    try {
+        row.Set(QStringLiteral("BrakeFilterActive"), false);
+        row.Set(QStringLiteral("VoltageFilterActive"), s.VoltageFilterActive);
+        row.Set(QStringLiteral("VoltagesToShow"), s.VoltagesToShow);
+        row.Set(QStringLiteral("FailSafeType"), s.FailSafeType);
+        row.Set(QStringLiteral("logBrakeDuringDwell"), s.BrakeDuringDwell);
+        row.Update();
+    } catch (...) {
+        row.CancelUpdate();
+        throw;
+    }
+    row.SetBookmark(row.LastModified());
+}
+
+} // namespace Sizing

@@ -1,0 +1,122 @@
+#include "search/sizing/GearmotorResults.h"
+
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Database.h"
+#include "search/sizing/ResultRows.h"
+
+namespace Sizing {
+
+int GearmotorSortChoice(const QString &key)
+{
+    static const QStringList keys = {QStringLiteral("CTQ"), QStringLiteral("PTQ"), QStringLiteral("ACCEL"),
+                                     QStringLiteral("TEQM"), QStringLiteral("MS"), QStringLiteral("POWER"),
+                                     QStringLiteral("MA"), QStringLiteral("IR")};
+    return static_cast<int>(keys.indexOf(key));
+}
+
+QString GearmotorResultsQuery(const QString &whereClause, int sortChoice)
+{
+    static const QStringList terms = {
+        QStringLiteral("[sngRatioTc]"), QStringLiteral("[sngRatioTp]"), QStringLiteral("[sngRatioTa]"),
+        QStringLiteral("[sngRatioTeqm]"), QStringLiteral("[sngRatioN]"), QStringLiteral("[sngRatioPower]"),
+        QStringLiteral("[SystemName] COLLATE NOCASE"), QStringLiteral("[sngRatioJ]")};
+    const QString term = sortChoice >= 0 && sortChoice < terms.size() ? terms.at(sortChoice) : terms.at(0);
+    return QStringLiteral("SELECT Systems.*, ") +
+           QStringLiteral("(Motors.curGearmotorListPrice + Amps.curDriveListPrice) AS SystemPrice, ") +
+           QStringLiteral("Motors.logTaLimit ") + QStringLiteral("FROM (Systems LEFT JOIN Motors ") +
+           QStringLiteral("ON Systems.MotorID = Motors.lngMotorID) ") + QStringLiteral("LEFT JOIN Amps ") +
+           QStringLiteral("ON Systems.AmpID = Amps.lngAmpID ") + QStringLiteral("WHERE ") + whereClause +
+           QStringLiteral(" ORDER BY ") + term;
+}
+
+ResultClass GearmotorClassOf(const GearmotorFlags &f)
+{
+    const bool teqm = dao::IsNull(f.teqmRatio) || dao::ToSingle(f.teqmRatio) >= 1.0f;
+    const bool allButInertia = teqm && f.peakTorque && f.continuousTorque && f.speed && f.foldback && f.accelTorque;
+    if (allButInertia && f.inertia)
+        return ResultClass::Pass;
+    if (allButInertia)
+        return ResultClass::ExceptInertia;
+    if (f.peakTorque && f.continuousTorque && f.speed && !f.foldback)
+        return ResultClass::ExceptFoldback;
+    return ResultClass::Fail;
+}
+
+bool BacklashPasses(const QString &choice, const QVariant &backlash)
+{
+    if (choice == AllEntry)
+        return true;
+    const float arcMinutes = dao::IsNull(backlash) ? 0.0f : dao::ToSingle(backlash);
+    return choice.startsWith(QLatin1Char('4')) ? arcMinutes < 13.0f : arcMinutes >= 13.0f;
+}
+
+GearmotorResultOptions GearmotorOptions(const SearchFilters &f, bool showAll)
+{
+    GearmotorResultOptions o;
+    o.brake = f.GearmotorBrakeFilter;
+    o.feedback = f.GearmotorFeedbackFilterActive;
+    o.feedbackCode = f.GearmotorFeedbackFilter;
+    o.backlash = f.BacklashFilterActive;
+    o.backlashChoice = f.SelectedBacklashFilter;
+    o.voltage = f.GearmotorVoltageFilterActive;
+    o.showAll = showAll;
+    return o;
+}
+
+namespace {
+
+bool GearmotorKept(dao::Recordset &motors, const dao::Recordset &system, const GearmotorResultOptions &o)
+{
+    if (!RowRead::SeekId(motors, RowRead::Id(system, "MotorID")))
+        return false;
+    if (o.brake && !RowRead::Flag(motors, "logBrake"))
+        return false;
+    if (o.backlash && !BacklashPasses(o.backlashChoice, motors.Get(QStringLiteral("sngBacklash"))))
+        return false;
+    static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !RowRead::Flag(motors, feedbackColumns[o.feedbackCode]))
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sortChoice, const GearmotorResultOptions &o)
+{
+    SharedDatabases &d = Databases();
+    d.rsSearchResults.reset();
+    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+                            .OpenRecordset(GearmotorResultsQuery(whereClause, sortChoice), dao::RecordsetType::Dynaset);
+    dao::Recordset &rows = *d.rsSearchResults;
+    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
+    RowRead::PositionKept motorsKept(motors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    const bool motorTests = o.brake || o.feedback || o.backlash || o.voltage;
+
+    std::vector<ResultRow> result;
+    if (rows.RecordCount() == 0)
+        return result;
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        if (motorTests && !GearmotorKept(motors, rows, o))
+            continue;
+        ResultRow row;
+        row.resultClass = GearmotorClassOf({RowRead::Flag(rows, "logMarratSvTp"), RowRead::Flag(rows, "logMarratSvTc"),
+                                            RowRead::Flag(rows, "logMarratSvN"), RowRead::Flag(rows, "logMarratSvJ"),
+                                            RowRead::Flag(rows, "logValidAmpFoldback"),
+                                            RowRead::Flag(rows, "logMarratSvTa"), rows.Get(QStringLiteral("sngRatioTeqm"))});
+        if (row.resultClass == ResultClass::Fail && !o.showAll)
+            continue;
+        row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
+        row.name = RowRead::Text(rows, "SystemName");
+        const auto margin = [&rows](const char *column) { return MarginText(rows.Get(QLatin1String(column))); };
+        row.cells = {margin("sngRatioTc"), margin("sngRatioTp"),
+                     RowRead::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
+                     margin("sngRatioTeqm"), margin("sngRatioN"), margin("sngRatioPower"),
+                     InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+} // namespace Sizing

@@ -1,0 +1,405 @@
+#include "search/sizing/KindDetails.h"
+
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
+#include "engineering/ScrewLimits.h"
+#include "platform/dao/Database.h"
+#include "platform/settings/Settings.h"
+#include "search/SearchCode.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/ServoDetails.h"
+
+namespace Sizing {
+
+namespace {
+
+using Equations::RowValues::Shared;
+
+QString SigDigits(float value, int digits)
+{
+    return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+}
+
+QString MarginDigits(float ratio)
+{
+    return SigDigits(mdlCode::MarginPercent(ratio), 3);
+}
+
+QString MarginPicture(float ratio)
+{
+    return NumberFormat::Picture(mdlCode::MarginPercent(ratio), QStringLiteral("#0.0"));
+}
+
+QString ZeroSpeed()
+{
+    return NumberFormat::Picture(0.0, QStringLiteral("#0.0"));
+}
+
+// The user's display unit of a unit type as a unit code, or the fallback when none is set.
+QString UserUnit(const char *key, const char *fallback)
+{
+    const QString stored = settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(key));
+    return Units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
+}
+
+QString Shown(const QString &unitCode)
+{
+    return Units::DisplayUnits(unitCode).trimmed();
+}
+
+float Convert(float value, const char *from, const QString &to)
+{
+    return Units::ValueConvert(value, QLatin1String(from), to);
+}
+
+// The one catalog row of the system, or null (with the message set) when it is not in the table.
+std::unique_ptr<dao::Recordset> OneSystemRow(const char *table, std::int32_t systemId, KindDetails &out,
+                                             const QString &missingText)
+{
+    auto row = Shared(Databases().dbSystems)
+                   .OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE SystemID = ?").arg(QLatin1String(table)),
+                                  dao::RecordsetType::Dynaset, {systemId});
+    if (row->RecordCount() == 0) {
+        out.message = missingText;
+        out.title = mdlInternational::LoadLanguageString(2593);
+        return nullptr;
+    }
+    row->MoveFirst();
+    return row;
+}
+
+void MotorMissing(KindDetails &out)
+{
+    out.message = mdlInternational::LoadLanguageString(2586);
+    out.title = mdlInternational::LoadLanguageString(2593);
+}
+
+// Whether the profile table shows: the stored selection used the profile (an empty flag counts as yes).
+bool SelectionUsesProfile()
+{
+    const dao::Value v = Shared(Databases().tblLeadScrews).Get(QStringLiteral("logSelectionUsesProfile"));
+    return dao::IsNull(v) || dao::ToBool(v);
+}
+
+} // namespace
+
+KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const SearchFilters &f)
+{
+    SharedDatabases &d = Databases();
+    KindDetails out;
+    auto row = OneSystemRow("Systems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    if (!row)
+        return out;
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+    const bool brake = f.GearmotorBrakeFilter;
+    const bool resolver = f.GearmotorFeedbackFilterActive;
+    if (usesProfile && RowRead::Text(mechanism, "MechType") == mdlInternational::LoadEnglishString(3048)) {
+        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    } else if (usesProfile) {
+        std::optional<int> feedback;
+        if (f.GearmotorFeedbackFilterActive)
+            feedback = f.GearmotorFeedbackFilter;
+        SearchCode::GearmotorComplexCalculate(*row, resolver, brake, false, feedback);
+        mdlCode::ServoSystemProfileRecalculate(systemId, false, brake, resolver);
+    } else {
+        SearchCode::ServoSimpleCalculate(*row);
+    }
+    row->Requery();   // a recalculation may have written the row through another recordset
+    row->MoveFirst();
+
+    dao::Recordset &motors = Shared(d.tblMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+        MotorMissing(out);
+        return out;
+    }
+    out.accelTorque = RowRead::Flag(motors, "logTaLimit");
+    const float jm = RowRead::Number(motors, "sngJm");
+    const float jmo = RowRead::Number(motors, "sngJMo");
+    const float gearRatio = RowRead::Number(motors, "sngGearRatio", 1.0f);
+
+    const QString torque = UserUnit("Torque", "N-m");
+    const QString power = UserUnit("Power", "Watts");
+    const QString speed = UserUnit("Rotary Speed", "RPM");
+    const dao::Value inertiaUnits = mechanism.Get(QStringLiteral("sngJTrUnits"));
+    auto &t = out.texts;
+    const auto torqueRow = [&](const char *avail, const char *required, const char *margin, const char *requiredColumn,
+                               const char *ratioColumn) {
+        const float needed = RowRead::Number(*row, requiredColumn);
+        const float ratio = RowRead::Number(*row, ratioColumn);
+        t[QLatin1String(avail)] = SigDigits(Convert(needed * ratio, "N-m", torque), 4);
+        t[QLatin1String(required)] = SigDigits(Convert(needed, "N-m", torque), 4);
+        t[QLatin1String(margin)] = MarginDigits(ratio);
+        t[QLatin1String(avail) + QStringLiteral("Units")] = Shown(torque);
+        t[QLatin1String(required) + QStringLiteral("Units")] = Shown(torque);
+    };
+    torqueRow("lblTcAvail", "lblTcRequired", "lblRatioTc", "sngContinuousTorqueRequired", "sngRatioTc");
+    torqueRow("lblTeqAvail", "lblTeqRequired", "lblTeqMargin", "sngTeqmRequired", "sngRatioTeqm");
+    torqueRow("lblTpAvail", "lblTpRequired", "lblRatioTp", "sngPeakTorqueRequired", "sngRatioTp");
+    if (out.accelTorque) {
+        torqueRow("lblTaAvail", "lblTaRequired", "lblRatioTa", "sngPeakAccelTorqueRequired", "sngRatioTa");
+    } else {
+        for (const char *name : {"lblTaAvail", "lblTaRequired", "lblRatioTa", "lblTaAvailUnits", "lblTaRequiredUnits"})
+            t[QLatin1String(name)] = QString();
+    }
+
+    const float nMax = RowRead::Number(motors, "sngNMax");
+    const float ratioN = RowRead::Number(*row, "sngRatioN");
+    t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
+    t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4) : ZeroSpeed();
+    t[QStringLiteral("lblRatioN")] = MarginDigits(ratioN);
+    t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
+
+    t[QStringLiteral("lblPowerAvail")] = SigDigits(Convert(RowRead::Number(motors, "sngRatedPower"), "Watts", power), 4);
+    t[QStringLiteral("lblPowerRequired")] = SigDigits(Convert(RowRead::Number(*row, "sngPowerRequired"), "Watts", power), 4);
+    t[QStringLiteral("lblRatioPower")] = MarginDigits(RowRead::Number(*row, "sngRatioPower"));
+    t[QStringLiteral("lblPowerAvailUnits")] = t[QStringLiteral("lblPowerRequiredUnits")] = Shown(power);
+
+    const float jtr = Units::ValueConvert(RowRead::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
+    const float load = gearRatio != 0.0f && jmo != 0.0f
+                           ? jtr / (gearRatio * gearRatio) + (jm / (gearRatio * gearRatio) - jmo)
+                           : 0.0f;
+    const float loadShown = Units::ValueConvert(load, QStringLiteral("kg-m^2"), inertiaUnits);
+    const float ratioJ = RowRead::Number(*row, "sngRatioJ");
+    t[QStringLiteral("lblJtr")] = SigDigits(loadShown, 4);
+    t[QStringLiteral("lblJm")] = ratioJ != 0.0f ? SigDigits(loadShown / ratioJ, 4) : ZeroSpeed();
+    t[QStringLiteral("lblRatioJ")] = SigDigits(ratioJ, 3);
+    t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] =
+        dao::IsNull(inertiaUnits) ? QString() : Shown(inertiaUnits.toString());
+    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    out.profileShown = SelectionUsesProfile();
+    out.filled = true;
+    return out;
+}
+
+KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
+{
+    SharedDatabases &d = Databases();
+    KindDetails out;
+    const float nMax = SearchCode::StepMaxSpeedAvailable(systemId);   // reports a system without curve rows
+    auto row = OneSystemRow("StepSystems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    if (!row)
+        return out;
+    if (usesProfile) {
+        SearchCode::StepComplexCalculate(*row);
+        mdlCode::StepSystemProfileRecalculate(systemId);
+    } else {
+        SearchCode::StepSimpleCalculate(*row);
+    }
+    row->Requery();
+    row->MoveFirst();
+    dao::Recordset &motors = Shared(d.tblStepMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+        MotorMissing(out);
+        return out;
+    }
+    auto &t = out.texts;
+    const float ratioTc = RowRead::Number(*row, "sngRatioTc");
+    const float ratioN = RowRead::Number(*row, "sngRatioN");
+    t[QStringLiteral("lblRatioTc")] = MarginDigits(ratioTc);
+    t[QStringLiteral("lblRatioN")] = MarginDigits(ratioN);
+    t[QStringLiteral("lblRatioJ")] = SigDigits(RowRead::Number(*row, "sngRatioJ"), 3);
+
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+    const QString inertia = Units::StandardizedUnits(RowRead::Text(mechanism, "sngJTrUnits"));
+    t[QStringLiteral("lblJtr")] = SigDigits(RowRead::Number(mechanism, "sngJTr"), 4);
+    t[QStringLiteral("lblJm")] = SigDigits(Convert(Equations::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
+    t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] = Shown(inertia);
+
+    const QString torque = UserUnit("Torque", "N-m");
+    const float peak = RowRead::Number(*row, "sngPeakTorqueRequired");
+    t[QStringLiteral("lblTcAvail")] = SigDigits(Convert(peak * ratioTc, "N-m", torque), 4);
+    t[QStringLiteral("lblTcRequired")] = SigDigits(Convert(peak, "N-m", torque), 4);
+    t[QStringLiteral("lblTcAvailUnits")] = t[QStringLiteral("lblTcRequiredUnits")] = Shown(torque);
+
+    const QString speed = UserUnit("Rotary Speed", "RPM");
+    t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
+    if (nMax >= 0.0f) {   // below 0: the curve could not be read (already reported); no speed is shown
+        t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
+        t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4) : ZeroSpeed();
+    } else {
+        t[QStringLiteral("lblNMax")] = t[QStringLiteral("lblNRequired")] = QString();
+    }
+    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    out.profileShown = SelectionUsesProfile();
+    out.filled = true;
+    return out;
+}
+
+KindDetails LinearDetails(std::int32_t systemId)
+{
+    SharedDatabases &d = Databases();
+    KindDetails out;
+    auto row = OneSystemRow("Systems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    if (!row)
+        return out;
+    SearchCode::LinearComplexCalculate(*row, false);
+    mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    dao::Recordset &system = Shared(d.tblSystems);
+    dao::Recordset &motors = Shared(d.tblMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    if (!RowRead::SeekId(system, systemId) || !RowRead::SeekId(motors, RowRead::Id(system, "MotorID"))) {
+        MotorMissing(out);
+        return out;
+    }
+    out.customMode = RowRead::Text(motors, "strMName").contains(QLatin1String("Custom"));
+    auto &t = out.texts;
+    const QString force = UserUnit("Force", "N");
+    const QString speed = UserUnit("Linear Speed", "m/s");
+    const auto gridRow = [&](const char *prefix, const char *requiredColumn, const char *ratioColumn, const char *from,
+                             const QString &to, const char *marginName) {
+        const float required = Convert(RowRead::Number(system, requiredColumn), from, to);
+        const float ratio = RowRead::Number(system, ratioColumn);
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(ratio * required, 4);
+        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(required, 4);
+        t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
+        t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
+        t[QLatin1String(marginName)] = MarginPicture(ratio);
+    };
+    gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
+    gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
+    gridRow("N", "sngMaxSpeedReqd", "sngRatioN", "m/s", speed, "lblMarginN");
+
+    const float continuous = RowRead::Number(system, "sngContinuousTorqueRequired");
+    const float kt = RowRead::Number(motors, "sngKt");
+    const float km = RowRead::Number(motors, "sngMotorConstant");
+    const float perKm = km != 0.0f ? continuous / km : 0.0f;
+    const auto two = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0.00")); };
+    t[QStringLiteral("lblContAmpsRMS")] = two(kt != 0.0f ? continuous / kt : 0.0f);
+    t[QStringLiteral("lblPeakAmpsRMS")] = two(kt != 0.0f ? RowRead::Number(system, "sngMaxForceReqd") / kt : 0.0f);
+    t[QStringLiteral("lblPeakPower")] = two(RowRead::Number(system, "sngPeakPowerReqd"));
+    t[QStringLiteral("lblCoilTemp")] = two(RowRead::Number(motors, "sngTempRise") * perKm * perKm);
+    t[QStringLiteral("lblPowerLosses")] = two(perKm * perKm);
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+    const float travel = Units::ValueConvert(RowRead::Number(mechanism, "sngTravel"),
+                                             mechanism.Get(QStringLiteral("strTravelUnits")), QStringLiteral("m"));
+    const float coil = RowRead::Number(motors, "sngCoilLength") + travel;
+    t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + RowRead::Number(motors, "sngHallSensorLength"));
+    t[QStringLiteral("lblMaxTrackLengthNoHall")] = two(coil);
+    t[QStringLiteral("lblMinBusVoltage")] = two(Equations::eqnLinearBusVoltageReqd(system));
+    t[QStringLiteral("lblSystemName")] = RowRead::Text(system, "SystemName");
+    out.filled = true;
+    return out;
+}
+
+KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
+{
+    SharedDatabases &d = Databases();
+    KindDetails out;
+    auto row = OneSystemRow("Systems", systemId, out, QStringLiteral("Selected system not found."));
+    if (!row)
+        return out;
+    SearchCode::ActuatorSearchCalculate(brakeDuringDwell, *row, true);
+    row->Requery();
+    row->MoveFirst();
+    dao::Recordset &motors = Shared(d.tblMotors);
+    motors.SetIndex(QStringLiteral("MotorID"));
+    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+        MotorMissing(out);
+        return out;
+    }
+    RowRead::SeekId(Shared(d.tblSystems), systemId);
+    out.filled = true;
+    dao::Recordset &actuators = Shared(d.tblActuators);
+    actuators.SetIndex(QStringLiteral("lngActuatorID"));
+    if (!RowRead::SeekId(actuators, RowRead::Id(*row, "lngActuatorID"))) {
+        out.actuatorFound = false;
+        out.message = QStringLiteral("Actuator record not found.");
+        out.title = QStringLiteral("Missing Actuator Record");
+        return out;
+    }
+    out.customMode = RowRead::Text(motors, "strMName").contains(QLatin1String("Custom"));
+    auto &t = out.texts;
+
+    const float length = Equations::eqnActuatorLength();
+    const bool dualBearing = length > RowRead::Number(actuators, "sngStrokeLimit");
+    const float required = dualBearing ? Equations::eqnStrokeLengthDB() : Equations::eqnStrokeLength();
+    const float maxLength = RowRead::Number(actuators, "sngActMaxLength");
+    out.strokeNote = required > maxLength;
+    const float suggested = out.strokeNote ? maxLength : length;
+
+    const QString storedDisplacement =
+        settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Linear Displacement"));
+    const QString displacement =
+        Units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
+    const QString force = UserUnit("Force", "N");
+    const QString criticalUnit = UserUnit("Linear Speed", "mm/s");
+    const QString speed = UserUnit("Linear Speed", "m/s");
+
+    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(Equations::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
+    t[QStringLiteral("lblCriticalSpeedUnits")] = Shown(criticalUnit);
+
+    dao::Recordset &mechanism = Shared(d.tblLeadScrews);
+    QString extra;
+    if (RowRead::Flag(mechanism, "logLimitSW"))
+        extra = QStringLiteral("Limit switches");
+    if (RowRead::Flag(mechanism, "logTrunion"))
+        extra = extra.isEmpty() ? QStringLiteral("Clevis/trunnion mount") : extra + QStringLiteral(", clevis/trunnion mount");
+    if (dualBearing)
+        extra = extra.isEmpty() ? QStringLiteral("Dual rod end bearing") : extra + QStringLiteral(", dual rod end bearing");
+    t[QStringLiteral("lblAdditionalLength")] = extra;
+    out.additionalLengths = !extra.isEmpty();
+
+    const auto gridRow = [&](const char *prefix, const char *requiredColumn, const char *ratioColumn, const char *from,
+                             const QString &to, const char *marginName) {
+        const float needed = Convert(RowRead::Number(*row, requiredColumn), from, to);
+        const float ratio = RowRead::Number(*row, ratioColumn);
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(needed * ratio, 4);
+        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(needed, 4);
+        t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
+        t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
+        t[QLatin1String(marginName)] = MarginPicture(ratio);
+    };
+    gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
+    t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(Equations::eqnScrewColumnLoad(), "N", force), 4);
+    t[QStringLiteral("lblColumnLoadLimitUnits")] = Shown(force);
+    gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
+    t[QStringLiteral("lblMeets1MInches")] =
+        RowRead::Number(actuators, "sng25kmLoad") > 0.0f
+            ? (RowRead::Flag(*row, "logMeets1MInches") ? QStringLiteral("Yes") : QStringLiteral("No"))
+            : QStringLiteral("N/A - Due to variation in applications, life of Rida leadscrews can not be easily "
+                             "predicted or guaranteed.");
+    gridRow("N", "sngMaxSpeedReqd", "sngRatioN", "m/s", speed, "lblMarginN");
+    t[QStringLiteral("lblStrokeLengthRequired")] = SigDigits(Convert(required, "mm", displacement), 5);
+    t[QStringLiteral("lblSuggestedStrokeLength")] = SigDigits(Convert(suggested, "mm", displacement), 5);
+    t[QStringLiteral("lblStrokeLengthRequiredUnits")] = t[QStringLiteral("lblSuggestedStrokeLengthUnits")] =
+        Shown(displacement);
+    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    return out;
+}
+
+ActuatorDuty ActuatorDutyOf()
+{
+    SharedDatabases &d = Databases();
+    ActuatorDuty duty;
+    dao::Recordset &profiles = Shared(d.tblProfiles);
+    const auto percent = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
+    if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle")) {
+        duty.byDutyCycle = true;
+        duty.selection = QStringLiteral("per % duty method");
+        duty.duty = percent(RowRead::Number(profiles, "sngDutyCycle"));
+        return duty;
+    }
+    duty.selection = QStringLiteral("per duviri profile method");
+    ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
+    duty.duty = percent(points.DutyCycle());
+    return duty;
+}
+
+QString BrakeAppliedMessage(bool brakeDuringDwell)
+{
+    return brakeDuringDwell ? QStringLiteral("Results are based on brake applied during dwell segments.")
+                            : QStringLiteral("Results are based on no use of brake.");
+}
+
+} // namespace Sizing

@@ -1,0 +1,87 @@
+#include "search/sizing/LinearResults.h"
+
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Database.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/StepResults.h"
+
+#include <cmath>
+
+namespace Sizing {
+
+bool LinearRatioPasses(const QVariant &ratio)
+{
+    const double r = dao::IsNull(ratio) ? 0.0 : static_cast<double>(dao::ToSingle(ratio));
+    return std::lround(r * 100.0) >= 100;
+}
+
+QString LinearSortKey(double value)
+{
+    return NumberFormat::Picture(value + 100000.0, QStringLiteral("000000"));
+}
+
+std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &o)
+{
+    if (filterFailed && !o.showAllRecords)
+        return std::nullopt;
+    if (ratiosPass)
+        return filterFailed ? ResultClass::ExceptFilters : ResultClass::Pass;
+    if (!o.showAll)
+        return std::nullopt;
+    return ResultClass::Fail;
+}
+
+int LinearSortColumn(int visibleColumn)
+{
+    return visibleColumn == 0 ? 0 : visibleColumn + 5;
+}
+
+std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearResultOptions &o)
+{
+    SharedDatabases &d = Databases();
+    d.rsSearchResults.reset();
+    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
+    dao::Recordset &rows = *d.rsSearchResults;
+    std::vector<ResultRow> result;
+    if (rows.RecordCount() == 0)
+        return result;
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+                          o.preferredOnly))
+            continue;
+        const float tempRise = Equations::eqnTempRise(rows);
+        const float busVolts = Equations::eqnLinearBusVoltageReqd(rows);
+        const bool filterFailed = (o.busVoltageFilter && busVolts > static_cast<float>(o.busVoltsLimit)) ||
+                                  (o.tempRiseFilter && tempRise > static_cast<float>(o.tempRiseLimit));
+        const QVariant tc = rows.Get(QStringLiteral("sngRatioTc"));
+        const QVariant tp = rows.Get(QStringLiteral("sngRatioTp"));
+        const QVariant n = rows.Get(QStringLiteral("sngRatioN"));
+        const std::optional<ResultClass> band =
+            LinearClassOf(LinearRatioPasses(tc) && LinearRatioPasses(tp) && LinearRatioPasses(n), filterFailed, o);
+        if (!band)
+            continue;
+        const auto margin = [](const QVariant &ratio) {
+            return mdlCode::MarginPercent(dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio));
+        };
+        ResultRow row;
+        row.resultClass = *band;
+        row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
+        row.name = RowRead::Text(rows, "SystemName");
+        const double values[5] = {busVolts, tempRise, margin(tc), margin(tp), margin(n)};
+        row.cells = {NumberFormat::Picture(values[0], QStringLiteral("###0")),
+                     NumberFormat::Picture(values[1], QStringLiteral("###0")),
+                     NumberFormat::Picture(values[2], QStringLiteral("##0")),
+                     NumberFormat::Picture(values[3], QStringLiteral("##0")),
+                     NumberFormat::Picture(values[4], QStringLiteral("##0"))};
+        for (const double value : values)
+            row.cells << LinearSortKey(value);
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+} // namespace Sizing

@@ -1,0 +1,68 @@
+#pragma once
+// Reading the result columns of catalog rows as the results lists, selections and details read them: Null
+// yes/no columns are no, Null numbers 0 (or the given default), Null texts empty.
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <QString>
+
+namespace Sizing::RowRead {
+
+inline bool Flag(const dao::Recordset &row, const char *column)
+{
+    const dao::Value v = row.Get(QLatin1String(column));
+    return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+inline float Number(const dao::Recordset &row, const char *column, float nullValue = 0.0f)
+{
+    const dao::Value v = row.Get(QLatin1String(column));
+    return dao::IsNull(v) ? nullValue : dao::ToSingle(v);
+}
+
+inline std::int32_t Id(const dao::Recordset &row, const char *column)
+{
+    const dao::Value v = row.Get(QLatin1String(column));
+    return dao::IsNull(v) ? -1 : dao::ToLong(v);
+}
+
+inline QString Text(const dao::Recordset &row, const char *column, const QString &nullValue = QString())
+{
+    const dao::Value v = row.Get(QLatin1String(column));
+    return dao::IsNull(v) ? nullValue : v.toString();
+}
+
+// Seeks a shared table recordset on a key with "="; false when no row matches.
+inline bool SeekId(dao::Recordset &table, std::int32_t id)
+{
+    table.Seek(QStringLiteral("="), {id});
+    return !table.NoMatch();
+}
+
+// Puts a shared recordset's index and row back however the reading ends.
+class PositionKept {
+public:
+    explicit PositionKept(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
+    {
+        if (!rs.Bof() && !rs.Eof())
+            bookmark_ = rs.Bookmark();
+    }
+    ~PositionKept()
+    {
+        try {
+            rs_.SetIndex(index_);
+            if (bookmark_ >= 0)
+                rs_.SetBookmark(bookmark_);
+        } catch (...) {
+        }
+    }
+    PositionKept(const PositionKept &) = delete;
+    PositionKept &operator=(const PositionKept &) = delete;
+
+private:
+    dao::Recordset &rs_;
+    QString index_;
+    qint64 bookmark_ = -1;
+};
+
+} // namespace Sizing::RowRead
