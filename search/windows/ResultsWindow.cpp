@@ -1,0 +1,500 @@
+#include "search/windows/ResultsWindow.h"
+
+#include "catalog_lookups/ProjectHeader.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
+#include "catalog_lookups/RecordWindows.h"
+#include "common/errors/ErrorReport.h"
+#include "common/lists/ColorListView.h"
+#include "common/lists/ColorRows.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/Twips.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "reports/engine/PDFReport.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/ServoResults.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using mdlInternational::LoadLanguageString;
+
+namespace {
+
+QWidget *LegendSwatch(QWidget *parent, const QColor &colour)
+{
+    auto *box = new QLabel(parent);
+    box->setFixedSize(17, 13);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, colour);
+    box->setPalette(p);
+    return box;
+}
+
+template <typename W>
+W *BoldFont(W *widget)
+{
+    QFont f = widget->font();
+    f.setBold(true);
+    widget->setFont(f);
+    return widget;
+}
+
+struct ButtonText {
+    const char *name;
+    const char *text;
+    const char *tip;
+};
+
+// The command buttons a results window may carry, with their captions and tool tips.
+const ButtonText kResultButtons[] = {
+    {"cmdReports", "Reports", "Mechanism reports"},
+    {"cmdSizePS", "Power supply", "Size power supply"},
+    {"cmdPrintSearchResults", "Print", "Print search results"},
+    {"cmdNTCurve", "Curve", "View system performance curve"},
+    {"cmdDetails", "Details", "Search details"},
+    {"cmdSaveSelection", "Select", "Select system for mechanism"},
+    {"cmdMotorSpecs", "Motor", "View motor specs"},
+    {"cmdAmpSpecs", "Drive", "View amp specs"},
+    {"cmdActuatorSpecs", "Cylinder", "Click to view electric cylinder specs"},
+};
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const Design &design, QWidget *parent) : QDialog(parent), columns_(design.columns)
+{
+    setObjectName(design.name);
+    setWindowTitle(design.title);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    BuildControls(design);
+}
+
+void ResultsWindow::BuildControls(const Design &design)
+{
+    auto *root = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *headerColumn = new QVBoxLayout;
+    headerColumn->addWidget(mdlCode::ProjectHeaderStrip(this));
+    if (design.profileCaption) {
+        lblWithProfile_ = BoldFont(new QLabel(this));
+        lblWithProfile_->setObjectName(QStringLiteral("lblWithProfile"));
+        lblWithProfile_->setAutoFillBackground(true);
+        QPalette yellow = lblWithProfile_->palette();
+        yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+        lblWithProfile_->setPalette(yellow);
+        lblWithProfile_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        headerColumn->addWidget(lblWithProfile_);
+    }
+    top->addLayout(headerColumn, 1);
+
+    auto *legend = new QGroupBox(this);
+    legend->setObjectName(QStringLiteral("Picture1"));
+    auto *legendGrid = new QGridLayout(legend);
+    int row = 0;
+    for (const auto &[colour, caption] : design.legend) {
+        legendGrid->addWidget(LegendSwatch(legend, colour), row, 0);
+        legendGrid->addWidget(new QLabel(caption, legend), row, 1);
+        ++row;
+    }
+    top->addWidget(legend);
+    if (!design.note.isEmpty()) {
+        auto *note = new QLabel(design.note, this);
+        note->setObjectName(QStringLiteral("Label3"));
+        note->setWordWrap(true);
+        note->setMinimumWidth(200);
+        note->setMaximumWidth(260);
+        top->addWidget(note);
+    }
+    root->addLayout(top);
+
+    auto *margins = BoldFont(new QLabel(design.marginCaption, this));
+    margins->setObjectName(QStringLiteral("Label1"));
+    margins->setAlignment(Qt::AlignCenter);
+    root->addWidget(margins);
+
+    lvResults_ = new ColorListView(this);
+    lvResults_->setObjectName(QStringLiteral("lvResults"));
+    lvResults_->setRootIsDecorated(false);
+    lvResults_->setUniformRowHeights(true);
+    lvResults_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvResults_->setAllColumnsShowFocus(true);
+    QStringList headers;
+    for (const Column &c : columns_)
+        headers << c.header;
+    lvResults_->setHeaderLabels(headers);
+    lvResults_->headerItem()->setData(0, ColorListView::KeyRole, columns_.front().key);
+    QHeaderView *header = lvResults_->header();
+    header->setSectionsClickable(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < static_cast<int>(columns_.size()); ++i) {
+        const Column &c = columns_[static_cast<std::size_t>(i)];
+        lvResults_->headerItem()->setTextAlignment(i, (c.rightAligned ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+        header->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+        if (c.hidden)
+            lvResults_->setColumnHidden(i, true);
+    }
+    lvResults_->setMinimumSize(700, 260);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column >= 0 && column < static_cast<int>(columns_.size()))
+            SortBy(columns_[static_cast<std::size_t>(column)].key);
+    });
+    connect(lvResults_, &QTreeWidget::itemClicked, this, [this] { RunGuarded("lvResults_ItemClick", [this] { RowClick(false); }); });
+    connect(lvResults_, &QTreeWidget::itemActivated, this, [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
+    root->addWidget(lvResults_, 1);
+
+    auto *middle = new QHBoxLayout;
+    auto *frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frameLayout = new QHBoxLayout(frame1);
+    auto *label2 = new QLabel(design.instructions, frame1);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setWordWrap(true);
+    frameLayout->addWidget(label2);
+    middle->addWidget(frame1, 1);
+    chkShowAll_ = BoldFont(new QCheckBox(design.showAllCaption, this));
+    chkShowAll_->setObjectName(QStringLiteral("chkShowAll"));
+    connect(chkShowAll_, &QCheckBox::toggled, this, [this] {
+        if (loaded_)
+            RunGuarded("chkShowAll_Click", [this] { ShowAllClicked(); });
+    });
+    middle->addWidget(chkShowAll_);
+    root->addLayout(middle);
+
+    auto *buttons = new QHBoxLayout;
+    for (const ButtonText &b : kResultButtons) {
+        if (!design.buttons.contains(QLatin1String(b.name)))
+            continue;
+        auto *button = new QPushButton(QLatin1String(b.text), this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setToolTip(QLatin1String(b.tip));
+        button->setAutoDefault(true);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    exit->setToolTip(QStringLiteral("Exit this form"));
+    exit->setAutoDefault(true);
+    buttons->addWidget(exit);
+    root->addLayout(buttons);
+
+    const auto guarded = [this](const char *name, void (ResultsWindow::*handler)()) {
+        if (QPushButton *b = Button(QLatin1String(name)))
+            connect(b, &QPushButton::clicked, this, [this, name, handler] {
+                RunGuarded((QLatin1String(name) + QStringLiteral("_Click")).toLatin1().constData(),
+                           [this, handler] { (this->*handler)(); });
+            });
+    };
+    guarded("cmdSaveSelection", &ResultsWindow::cmdSaveSelection_Click);
+    guarded("cmdDetails", &ResultsWindow::cmdDetails_Click);
+    guarded("cmdNTCurve", &ResultsWindow::cmdNTCurve_Click);
+    guarded("cmdSizePS", &ResultsWindow::cmdSizePS_Click);
+    guarded("cmdReports", &ResultsWindow::cmdReports_Click);
+    guarded("cmdPrintSearchResults", &ResultsWindow::cmdPrintSearchResults_Click);
+    guarded("cmdExit", &ResultsWindow::cmdExit_Click);
+    if (QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs")))
+        connect(motor, &QPushButton::clicked, this, [this] {
+            WaitCursor hourglass;
+            if (SelectedSystemId() >= 0)
+                mdlCode::MotorShow(StepSpecs());
+        });
+    if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
+        connect(amp, &QPushButton::clicked, this, [this] {
+            WaitCursor hourglass;
+            if (SelectedSystemId() >= 0)
+                mdlCode::AmpShow(StepSpecs());
+        });
+}
+
+QPushButton *ResultsWindow::Button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+
+void ResultsWindow::RunGuarded(const char *procedure, const std::function<void()> &body)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QLatin1String(procedure), this), body);
+}
+
+void ResultsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_) {
+        RunGuarded("Form_Load", [this] { Load(); });
+        loaded_ = true;
+    }
+    RunGuarded("Form_Activate", [this] {
+        if (lblWithProfile_)
+            lblWithProfile_->setText(ProfileCaption());
+        HeaderFill();
+        lvResults_->setFocus();
+    });
+}
+
+QString ResultsWindow::ProfileCaption() const
+{
+    return LoadLanguageString(complexSearch_ ? 2518 : 2519);
+}
+
+void ResultsWindow::Load()
+{
+    SharedDatabases &d = Databases();
+    Equations::RowValues::Shared(d.tblMotors).SetIndex(QStringLiteral("MotorID"));
+    Equations::RowValues::Shared(d.tblAmps).SetIndex(QStringLiteral("AmpID"));
+    Equations::RowValues::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
+    loaded_ = true;
+    sortChoice_ = lastSortChoice_ = 0;
+    ResultsFill();
+}
+
+void ResultsWindow::HeaderFill()
+{
+    mdlCode::ProjectHeaderFill(this);
+}
+
+void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)
+{
+    for (const Sizing::ResultRow &r : rows) {
+        QList<ListViewCell> cells;
+        for (const QString &text : r.cells)
+            cells.append({text, QString(), 0, false});
+        mdlMutiColorLV::ListViewColorRowAdd(lvResults_, {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0,
+                                                         Sizing::BandColor(r.resultClass), false},
+                                            cells);
+    }
+    for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
+        for (int c = 1; c < lvResults_->columnCount(); ++c)
+            lvResults_->topLevelItem(i)->setTextAlignment(
+                c, (columns_[static_cast<std::size_t>(c)].rightAligned ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+    mdlMutiColorLV::ListViewPaintPicture(lvResults_);
+}
+
+void ResultsWindow::SetRowButtonsVisible(bool visible)
+{
+    for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection"})
+        if (QPushButton *b = Button(QLatin1String(name)))
+            b->setVisible(visible);
+}
+
+void ResultsWindow::FinishFill()
+{
+    SetRowButtonsVisible(false);
+    const bool empty = lvResults_->topLevelItemCount() == 0;
+    if (empty && !chkShowAll_->isChecked()) {
+        chkShowAll_->setChecked(true);   // its handler fills the list again, failing systems included
+        return;
+    }
+    if (!empty) {
+        lvResults_->setCurrentItem(lvResults_->topLevelItem(0));
+        RowClick(false);
+    }
+}
+
+void ResultsWindow::ShowAllClicked()
+{
+    WaitCursor hourglass;
+    ResultsFill();
+    if (lvResults_->isEnabled() && lvResults_->isVisible())
+        lvResults_->setFocus();
+}
+
+int ResultsWindow::SortChoiceOf(const QString &columnKey) const
+{
+    return Sizing::ServoSortChoice(columnKey);
+}
+
+void ResultsWindow::SortBy(const QString &columnKey)
+{
+    const int choice = SortChoiceOf(columnKey);
+    if (choice < 0)
+        return;
+    sortChoice_ = choice;
+    RunGuarded("ResultsSortApply", [this] {
+        if (sortChoice_ != lastSortChoice_)
+            ResultsFill();
+        lastSortChoice_ = sortChoice_;
+    });
+}
+
+std::int32_t ResultsWindow::SelectedSystemId() const
+{
+    const QTreeWidgetItem *item = lvResults_->currentItem();
+    return item ? Sizing::SystemIdOfKey(item->data(0, ColorListView::KeyRole).toString()) : -1;
+}
+
+QString ResultsWindow::SelectedRowText() const
+{
+    const QTreeWidgetItem *item = lvResults_->currentItem();
+    return item ? item->text(0) : QString();
+}
+
+void ResultsWindow::ShowSelection(const Sizing::RowSelection &s, int goneTitle, bool hideAmpSpecs)
+{
+    QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs"));
+    QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs"));
+    if (s.motorSpecsHidden && motor)
+        motor->setVisible(false);
+    if (s.ampSpecsHidden && (s.complete || s.message == 2594) && amp)
+        amp->setVisible(false);
+    if (s.message) {
+        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK,
+                   LoadLanguageString(s.message == 2602 ? goneTitle : 2593));
+        return;
+    }
+    if (motor)
+        motor->setVisible(s.motorSpecs);
+    if (amp)
+        amp->setVisible(s.ampSpecs && !hideAmpSpecs);
+    for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
+        if (QPushButton *b = Button(QLatin1String(name)))
+            b->setVisible(true);
+}
+
+QString ResultsWindow::ProjectCaption() const
+{
+    return findChild<QLabel *>(QStringLiteral("lblProjectName"))->text();
+}
+
+QString ResultsWindow::MechanismCaption() const
+{
+    return findChild<QLabel *>(QStringLiteral("lblMechName"))->text();
+}
+
+void ResultsWindow::ShowDetails(const QString &window, const std::function<void(QWidget *)> &configure)
+{
+    std::unique_ptr<QWidget> details(ui::OpenWindow(window, this));
+    if (!details)
+        return;
+    configure(details.get());
+    details->setProperty("strCurrentProjectName", ProjectCaption());
+    details->setProperty("strCurrentMechanismName", MechanismCaption());
+    ui::ShowModal(details.get());
+}
+
+void ResultsWindow::ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
+                              const std::function<void(QWidget *)> &afterLoad)
+{
+    std::unique_ptr<QWidget> curve(ui::OpenWindow(window, this));
+    if (!curve)
+        return;
+    for (const auto &[name, value] : flags)
+        curve->setProperty(name, value);
+    if (curve->metaObject()->indexOfMethod("Load()") >= 0)
+        QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
+    win::DoEvents();
+    if (afterLoad)
+        afterLoad(curve.get());
+    ui::ShowModal(curve.get());
+}
+
+void ResultsWindow::cmdSizePS_Click()
+{
+    QWidget *power = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"));
+    if (!power)
+        return;
+    power->setProperty("strProjectName", ProjectCaption());
+    power->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingForm_.data()));
+    power->setAttribute(Qt::WA_DeleteOnClose);
+    power->show();
+    leaving_ = true;
+    hide();
+    close();
+}
+
+void ResultsWindow::cmdReports_Click()
+{
+    delete ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
+    RowClick(true);
+}
+
+void ResultsWindow::PrintSummary(const QString &reportTemplate)
+{
+    if (!reports::ReportSetupConfirm(this))
+        return;
+    PDFReport report;
+    report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
+    report.setReportFile(reportTemplate);
+    report.setOutputDevice(0);
+    report.setDatabaseFileName(QStringLiteral("systems.mdb"));
+    report.setRecordSelectionCriteria(Sizing::Session().WhereClause());
+    const QStringList formulas =
+        Sizing::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(), reports::PreparedFormulas());
+    for (int i = 0; i < formulas.size(); ++i)
+        report.setFormulas(i, formulas.at(i));
+    report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
+    const QString path = Program().AppFolder + report.OutputFilename();
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
+                                  "Please close the SearchResults.pdf file in your PDF viewer."),
+                   ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
+        return;
+    }
+    // Each step reports its own failure; a failed step ends the report, so no older file is shown as new.
+    if (!report.PDFInitialize(path))
+        return;
+    if (report.ReportPrint() != 0)
+        return;
+    if (!report.PDFClose())
+        return;
+    report.PDFDisplay();
+}
+
+void ResultsWindow::SaveGeometry()
+{
+    const QString section = QStringLiteral("LUMBRECT");
+    const QRect frame = frameGeometry();
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSTOP"), QString::number(twips::FromPixelsY(frame.top())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSLEFT"), QString::number(twips::FromPixelsX(frame.left())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTWIDTH"), QString::number(twips::FromPixelsX(frame.width())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTHEIGHT"), QString::number(twips::FromPixelsY(frame.height())));
+}
+
+void ResultsWindow::Leave(QObject *back)
+{
+    hide();
+    win::DoEvents();
+    if (auto *window = qobject_cast<QWidget *>(back))
+        window->show();
+    leaving_ = true;
+    close();
+}
+
+void ResultsWindow::cmdExit_Click()
+{
+    Leave(callingForm_.data());
+}
+
+void ResultsWindow::closeEvent(QCloseEvent *event)
+{
+    if (!leaving_) {
+        // The window system's close box leaves the window as Exit does.
+        event->ignore();
+        RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
+        return;
+    }
+    if (SavesGeometry())
+        RunGuarded("Form_QueryUnload", [this] { SaveGeometry(); });
+    QDialog::closeEvent(event);
+}
+
+void ResultsWindow::reject()
+{
+    RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
+}

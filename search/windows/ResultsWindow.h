@@ -1,0 +1,127 @@
+#pragma once
+// The frame every results window is built on (servo, gearmotor, step, linear-motor and actuator searches):
+// the header strip, the profile caption, the colour legend, the list of evaluated systems with its band
+// colours, "Show all systems", the row of command buttons and Exit. It fills itself when first shown (after
+// the search run has set frmCallingForm and logComplexSearch), routes the close box to Exit, and keeps the
+// user's row across resizes. A kind supplies its list fill, its row click, its sorting and its commands.
+#include "search/sizing/ServoResults.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class ColorListView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+class ResultsWindow : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
+    Q_PROPERTY(bool logComplexSearch READ logComplexSearch WRITE setLogComplexSearch)
+
+public:
+    QObject *frmCallingForm() const { return callingForm_.data(); }
+    void setFrmCallingForm(QObject *window) { callingForm_ = window; }
+    bool logComplexSearch() const { return complexSearch_; }
+    void setLogComplexSearch(bool value) { complexSearch_ = value; }
+
+    // Rebuilds the list from the catalog rows and selects its first row.
+    virtual void ResultsFill() = 0;
+    // A click on a column header, by the column's key.
+    virtual void SortBy(const QString &columnKey);
+
+    virtual void cmdSaveSelection_Click() = 0;
+    virtual void cmdDetails_Click() = 0;
+    virtual void cmdNTCurve_Click() = 0;
+    virtual void cmdSizePS_Click();
+    virtual void cmdReports_Click();
+    virtual void cmdPrintSearchResults_Click() = 0;
+    virtual void cmdExit_Click();
+
+protected:
+    struct Column {
+        QString header;
+        QString key;
+        bool rightAligned = true;
+        bool hidden = false;
+    };
+    struct Design {
+        QString name;
+        QString title;
+        bool profileCaption = true;                       // lblWithProfile
+        std::vector<std::pair<QColor, QString>> legend;
+        QString marginCaption;                            // over the margin columns
+        std::vector<Column> columns;
+        QString instructions;                             // Label2 in Frame1
+        QString showAllCaption;
+        QStringList buttons;                              // command buttons, left to right
+        QString note;                                     // Label3 beside the legend; empty: none
+    };
+    ResultsWindow(const Design &design, QWidget *parent);
+
+    // Runs once, when the window is first shown: by default sets the indexes the row clicks seek on, fills the
+    // list and applies the first sort. Errors are reported under "Form_Load in <window>".
+    virtual void Load();
+    // The row click (refresh: the selection refresh after another window closed).
+    virtual void RowClick(bool refresh) = 0;
+    // The sort choice of a column key, -1 for a key that does not sort.
+    virtual int SortChoiceOf(const QString &columnKey) const;
+    // A click on "Show all systems" (also when the fill ticks it).
+    virtual void ShowAllClicked();
+    // The window's geometry kept in the settings when it closes.
+    virtual bool SavesGeometry() const { return true; }
+    // What the profile caption says.
+    virtual QString ProfileCaption() const;
+    // The specification sheets are those of step motors and drives.
+    virtual bool StepSpecs() const { return false; }
+
+    // Adds the rows with their bands, right-aligns the number columns and paints the bands.
+    void AddRows(const std::vector<Sizing::ResultRow> &rows);
+    // After a fill: the row buttons hidden; an empty list with "Show all systems" clear ticks the box (whose
+    // handler fills again); otherwise the first row selected and clicked.
+    void FinishFill();
+    // Shows a row click's outcome on the buttons; the message (title 2593 unless given) when a row is missing.
+    void ShowSelection(const Sizing::RowSelection &selection, int goneTitle = 2593, bool hideAmpSpecs = false);
+    std::int32_t SelectedSystemId() const;
+    QString SelectedRowText() const;
+    QString ProjectCaption() const;
+    QString MechanismCaption() const;
+    // The details window of the kind, modal: `configure` sets its properties (SelectedSystem last).
+    void ShowDetails(const QString &window, const std::function<void(QWidget *)> &configure);
+    // The large curve window of the kind, modal, with its flags set before it loads and `afterLoad` after.
+    void ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
+                   const std::function<void(QWidget *)> &afterLoad = {});
+    // The search summary into "SearchResults.pdf" from the template, shown in the PDF viewer.
+    void PrintSummary(const QString &reportTemplate);
+    // Leaves the window: hides it, lets pending events run, shows `back` when set, closes.
+    void Leave(QObject *back);
+    void HeaderFill();
+    void RunGuarded(const char *procedure, const std::function<void()> &body);
+
+    QPushButton *Button(const QString &name) const;
+    void SetRowButtonsVisible(bool visible);   // curve, details, selection, motor and drive buttons
+
+    ColorListView *lvResults_ = nullptr;
+    QCheckBox *chkShowAll_ = nullptr;
+    QLabel *lblWithProfile_ = nullptr;
+    bool loaded_ = false;
+    int sortChoice_ = 0;
+    int lastSortChoice_ = 0;
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void BuildControls(const Design &design);
+    void SaveGeometry();
+
+    QPointer<QObject> callingForm_;
+    bool complexSearch_ = false;
+    bool leaving_ = false;
+    std::vector<Column> columns_;
+};
