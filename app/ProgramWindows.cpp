@@ -3,6 +3,7 @@
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include "catalog_admin/curves/windows/RegisterCurveWindows.h"
 #include "catalog_admin/records/windows/RegisterRecordWindows.h"
 #include "catalog_admin/systems/windows/RegisterSystemWindows.h"
 #include "curves/windows/CurveWindows.h"
@@ -82,4 +83,5 @@ void RegisterProgramWindows()
     catalog_admin::RegisterSystemWindows();
     RegisterCurveWindows();
     catalog_admin::RegisterRecordWindows();
+    catalog_admin::RegisterCurveWindows();
 }

@@ -1,0 +1,166 @@
+#include "catalog_admin/curves/windows/frmSpeedForceEntry.h"
+
+#include "catalog_admin/curves/windows/CurveEntryParts.h"
+#include "catalog_admin/curves/windows/PointList.h"
+#include "common/state/AppState.h"
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/DefaultUnits.h"
+#include "common/units/UnitLists.h"
+#include "curves/windows/CurvePlot.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/glintplot/GlintplotControl.h"
+#include "search/SearchCode.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace curve_windows;
+using curve_points::Curve;
+
+frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
+    : CurveEntryWindow(parent, "frmSpeedForceEntry", 2109, "Linear Speed", "Force", 2113)
+{
+    auto *drive = new QHBoxLayout;
+    drive->addWidget(MakeLabel(this, "Label1", 0, 2126));
+    drive->addWidget(lblDriveName_, 1);
+
+    auto *solve = new QGridLayout;
+    solve->addWidget(MakeLabel(this, "Label2", 0, 2119), 0, 0);
+    solve->addWidget(cmbSpeedDisplayUnits_, 0, 1, 1, 2);
+    solve->addWidget(MakeLabel(this, "Label2", 1, 2118), 1, 0);
+    solve->addWidget(cmbValueDisplayUnits_, 1, 1, 1, 2);
+    solve->addWidget(MakeLabel(this, "Label3", 0, 2117), 2, 0);
+    solve->addWidget(txtTestSpeed_, 2, 1);
+    solve->addWidget(lblTestSpeedUnits_, 2, 2);
+    cmdSolve_ = MakeButton(this, "cmdSolve", 2110);
+    solve->addWidget(cmdSolve_, 2, 3);
+    const struct {
+        int index;
+        std::int32_t text;
+        const char *result;
+        const char *units;
+    } rows[] = {{1, 2116, "lblContinuousForceResult", "lblContinuousForceResultUnits"},
+                {2, 2115, "lblPeakForceResult", "lblPeakForceResultUnits"}};
+    int row = 3;
+    for (const auto &r : rows) {
+        solve->addWidget(MakeLabel(this, "Label3", r.index, r.text), row, 0);
+        QLabel *result = MakeLabel(this, r.result, -1, 0);
+        SetTag(result, QStringLiteral("Format=0.0##;"));
+        result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        result->setFrameShape(QFrame::StyledPanel);
+        solve->addWidget(result, row, 1);
+        QLabel *units = MakeLabel(this, r.units, -1, 0);
+        solve->addWidget(units, row, 2);
+        resultUnits_.push_back(units);
+        results_.push_back({result, r.index == 1 ? SearchCode::NTContCurveInterpolate : SearchCode::NTPeakCurveInterpolate});
+        ++row;
+    }
+    const QFontMetrics fm(font());
+    solve->setColumnMinimumWidth(2, fm.averageCharWidth() * 9);
+    solve->setRowStretch(row, 1);
+    auto *top = new QHBoxLayout;
+    top->addLayout(solve);
+    top->addWidget(sgGraph_, 1);
+
+    const Column continuous = MakePointColumn(
+        this, {"Label1", 1, 2125, "cmbContinuousSpeedUnits", "Linear Speed", "cmbContinuousForceUnits", "Force",
+               "lstContinuousCurve", 7, nullptr, 2122, "txtNewContinuousRPM", "lblContinuousSpeedUnits", 5, nullptr, 2123,
+               "txtNewContinuousForce", "lblContinuousTorqueUnits", "cmdAddContinuous", 2114});
+    const Column peak = MakePointColumn(
+        this, {"Label1", 2, 2124, "cmbPeakSpeedUnits", "Linear Speed", "cmbPeakForceUnits", "Force", "lstPeakCurve", 8,
+               nullptr, 2121, "txtNewPeakRPM", "lblPeakSpeedUnits", 10, nullptr, 2120, "txtNewPeakForce",
+               "lblPeakTorqueUnits", "cmdAddPeak", 2112});
+    auto *lists = new QHBoxLayout;
+    lists->addLayout(continuous.layout);
+    lists->addLayout(peak.layout);
+
+    auto *exitRow = new QHBoxLayout;
+    exitRow->addStretch();
+    exitRow->addWidget(cmdExit_);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(drive);
+    layout->addLayout(top, 1);
+    layout->addLayout(lists, 1);
+    layout->addLayout(exitRow);
+
+    // Speeds to two decimals in developer mode; forces always to two.
+    const curve_points::LinePictures pictures =
+        Flags().DeveloperMode ? curve_points::kLinearDeveloperLines : curve_points::kTwoDecimalLines;
+    PointList::Rules rules = PointList::RulesOf(Curve::Continuous, pictures);
+    rules.empty.text = 2644;   // "You must enter a value for both force and speed." (title 2579 "Invalid data")
+    rules.focusSpeedAfterAdd = false;
+    const auto systemId = [this] { return SystemId(); };
+    const auto graph = [this] { Graph(); };
+    continuous_ = new PointList(this, continuous.parts, rules, systemId, graph);
+    rules.curve = Curve::Peak;
+    peak_ = new PointList(this, peak.parts, rules, systemId, graph);
+    continuous_->SetPartner(peak_);
+    peak_->SetPartner(continuous_);
+
+    connect(cmdSolve_, &QPushButton::clicked, this, [this] { Solve(); });
+    connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
+        Handle("sgGraph_DblClick", [this] {
+            OpenLargeWindow(QStringLiteral("frmLargeNFCurve"),
+                            {{QStringLiteral("logShowPeakPoints"), false}, {QStringLiteral("logShowPeaksFromMech"), false}},
+                            *Databases().tblSystems);
+        });
+    });
+
+    std::vector<QWidget *> order{cmbSpeedDisplayUnits_, cmbValueDisplayUnits_, txtTestSpeed_, cmdSolve_};
+    order.insert(order.end(), continuous.focusOrder.begin(), continuous.focusOrder.end());
+    order.insert(order.end(), peak.focusOrder.begin(), peak.focusOrder.end());
+    order.push_back(cmdExit_);
+    ChainTabOrder(order);
+    WatchWindowKeys(this, cmdExit_);
+}
+
+void frmSpeedForceEntry::Load()
+{
+    Handle("Form_Load", [this] {
+        loading_ = true;
+        LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}}, true);
+        for (Curve curve : {Curve::Continuous, Curve::Peak})
+            curve_points::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
+        Units::UnitsCombosFill(this);
+        Units::DefaultUnitsApply(this);
+        continuous_->Fill();
+        peak_->Fill();
+        ShowDisplayUnits();
+        loading_ = false;
+        Graph();
+    });
+    loading_ = false;
+}
+
+void frmSpeedForceEntry::Graph()
+{
+    const QString speedUnits = cmbSpeedDisplayUnits_->currentText();
+    const QString forceUnits = cmbValueDisplayUnits_->currentText();
+    sgGraph_->DataReset();
+    sgGraph_->GraphClear();
+    sgGraph_->SetProperty(QStringLiteral("LeftTitle"),
+                          mdlInternational::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')'));
+    sgGraph_->SetProperty(QStringLiteral("BottomTitle"),
+                          mdlInternational::LoadLanguageString(2552) + forceUnits.trimmed() + QLatin1Char(')'));
+    const std::int32_t systemId = SystemId();
+    std::vector<std::optional<curves::CurveDataSet>> sets;
+    if (continuous_->Count() > 2)
+        sets.push_back(curves::LoadReported(QStringLiteral("CGContinuousCurveGraph"), [&](QString &stage) {
+            return curves::ContinuousCurveSet(systemId, speedUnits, forceUnits, false, false, 0.0f, stage);
+        }));
+    if (peak_->Count() > 2)
+        sets.push_back(curves::LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &stage) {
+            return curves::PeakCurveSet(systemId, speedUnits, forceUnits, false, false, stage);
+        }));
+    SendSets(std::move(sets));
+    ClearResults();
+}
