@@ -1,0 +1,169 @@
+#include "FirstStart.h"
+
+#include "app/ProgramWindows.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "mechanisms/frame/MechanismWindow.h"
+#include "platform/settings/Settings.h"
+#include "search/UnitCache.h"
+#include "search/sizing/SizingSession.h"
+#include "shell/main/MechanismKinds.h"
+#include "shell/main/frmProjectWindow.h"
+#include "shell/startup/DatabasesStartup.h"
+#include "shell/startup/SettingsSetup.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace road {
+
+double Number(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    EXPECT_TRUE(ok) << "not a number: \"" << text.toStdString() << '"';
+    return value;
+}
+
+FirstStart::FirstStart()
+{
+    ResetAppState();
+    Sizing::ResetSession();
+    SearchUnits::ForgetPairs();
+    settings_ = std::make_unique<settings::ScopedSettingsFolder>(settingsStore_.path());
+    previousFolder_ = QDir::currentPath();
+
+    // The program folder as the build makes it: the chart libraries and the report files beside the
+    // program, no database yet. The databases are built from the source's data folder.
+    const QString folder = folder_.path() + QLatin1Char('/');
+    for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+        QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder + QLatin1String(library));
+    const QDir reports(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
+    for (const QString &name : reports.entryList(QDir::Files))
+        QFile::copy(reports.filePath(name), folder + name);
+    qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
+
+    // What the program's start-up runs, in its order.
+    Program().AppFolder = folder;
+    QDir::setCurrent(folder);
+    if (!ProgramDatabasesOpen()) {
+        ADD_FAILURE() << "the databases of a first start did not open";
+        return;
+    }
+    StartupSettingsApply();
+    RegisterProgramWindows();
+    main_ = std::make_unique<frmProjectWindow>();
+    main_->show();
+}
+
+FirstStart::~FirstStart()
+{
+    // Whatever the road left open goes with it; a window closes its children.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != main_.get())
+            windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+    main_.reset();
+    mdlDatabase::DatabasesClose();
+    Sizing::ResetSession();
+    SearchUnits::ForgetPairs();
+    qunsetenv("QV_DATA_DIR");
+    QDir::setCurrent(previousFolder_);
+    Program().AppFolder.clear();
+    ResetAppState();
+}
+
+QString FirstStart::ProgramFile(const QString &name) const
+{
+    return folder_.path() + QLatin1Char('/') + name;
+}
+
+void FirstStart::NewProject(const QString &name)
+{
+    dialogs.QueueInput(name);
+    auto *item = Main().findChild<QAction *>(QStringLiteral("mnuNewProject"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+}
+
+MechanismWindow *FirstStart::NewMechanism(const char *windowName)
+{
+    for (const MechanismKind &kind : MechanismKinds()) {
+        if (kind.windowName == QLatin1String(windowName)) {
+            Click(Main(), kind.buttonName.toLatin1().constData());
+            break;
+        }
+    }
+    auto *window = Shown<MechanismWindow>();
+    EXPECT_NE(window, nullptr) << windowName;
+    EXPECT_FALSE(Main().isVisible()) << "the mechanism window shows instead of the main window";
+    return window;
+}
+
+QWidget *FirstStart::PartOpen(MechanismWindow &window, const char *button, const char *member)
+{
+    window.PartButtonClick(QLatin1String(button));
+    QWidget *part = window.PartWindow(QLatin1String(member));
+    EXPECT_NE(part, nullptr) << member;
+    EXPECT_TRUE(part && part->isVisible()) << member;
+    return part;
+}
+
+void FirstStart::Type(QWidget &window, const char *box, int index, const QString &text)
+{
+    QLineEdit *field = Control<QLineEdit>(window, box, index);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+void FirstStart::Click(QWidget &window, const char *button)
+{
+    auto *b = Control<QAbstractButton>(window, button);
+    ASSERT_NE(b, nullptr);
+    b->click();
+}
+
+QWidget *FirstStart::ShownWindow(const char *objectName)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(objectName) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QString FirstStart::PdfText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
+        return QString();
+    file.close();
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh) is needed to read the reports";
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void FirstStart::Picture(QWidget *window, const char *name)
+{
+    const QString folder = qEnvironmentVariable("QV_ROAD_PICTURES");
+    if (folder.isEmpty() || !window)
+        return;
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QStringLiteral("first-sizing-%1.png").arg(QLatin1String(name)));
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+} // namespace road

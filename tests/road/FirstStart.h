@@ -1,0 +1,84 @@
+#pragma once
+// The program as a new user meets it: an empty program folder and an empty settings store, then the
+// start-up steps the program runs (databases built from the data folder with the demo catalog, the
+// first-time settings, every window registered) and its main window. Helpers drive the windows by
+// their controls; Picture() saves what a window shows when QV_ROAD_PICTURES names a folder.
+#include "platform/ui/TestDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class frmProjectWindow;
+class MechanismWindow;
+class frmSearchResults;
+
+namespace settings { class ScopedSettingsFolder; }
+
+namespace road {
+
+// The first control named `name` (with control index `index` when it is 0 or more); a failure when none.
+template <typename T>
+T *Control(const QWidget &window, const char *name, int index = -1)
+{
+    for (T *control : window.findChildren<T *>(QLatin1String(name)))
+        if (index < 0 || control->property("index").toInt() == index)
+            return control;
+    ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
+    return nullptr;
+}
+
+// A number as a label or box shows it ("1.627E-04", "3000", "0.4321").
+double Number(const QString &text);
+
+class FirstStart : public ::testing::Test {
+protected:
+    FirstStart();
+    ~FirstStart() override;
+
+    frmProjectWindow &Main() { return *main_; }
+    QString ProgramFile(const QString &name) const;
+
+    // Main window: a new project by the Project menu, then a new mechanism of the kind by its window name.
+    void NewProject(const QString &name);
+    MechanismWindow *NewMechanism(const char *windowName);
+
+    // A part window of the mechanism opened by its button, typed into and left with Exit.
+    QWidget *PartOpen(MechanismWindow &window, const char *button, const char *member);
+    static void Type(QWidget &window, const char *box, int index, const QString &text);
+    static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
+    static void Click(QWidget &window, const char *button);
+
+    // The visible window of a type, as the user sees it on the screen.
+    template <typename T>
+    static T *Shown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+    static QWidget *ShownWindow(const char *objectName);
+
+    // The text of a generated PDF as pdftotext reads it; empty when the file is no PDF or cannot be read.
+    static QString PdfText(const QString &path);
+
+    // Saves the window as docs' picture "first-sizing-<name>.png" when QV_ROAD_PICTURES is set.
+    static void Picture(QWidget *window, const char *name);
+
+    ui::TestDialogs dialogs;
+
+private:
+    QTemporaryDir folder_;
+    QTemporaryDir settingsStore_;
+    QString previousFolder_;
+    std::unique_ptr<settings::ScopedSettingsFolder> settings_;
+    std::unique_ptr<frmProjectWindow> main_;
+};
+
+} // namespace road

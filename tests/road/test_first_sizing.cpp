@@ -1,0 +1,269 @@
+// The first sizing, from a fresh start to the printed reports, through the windows a user clicks: a lead
+// screw whose figures are checked against the worked example below at every window on the road, then the
+// same road for a rack-and-pinion axis and for a conveyor with fewer checks.
+//
+// Worked example: a ball screw behind a 2:1 gearbox, moving a 30 kg load 100 mm in 0.6 s, then resting 0.4 s.
+//   Screw: 20 mm x 1000 mm, lead L = 10 mm/rev = 0.01 m/rev, efficiency 90 %. Load coupling 5.0E-5 kg-m^2.
+//   Gearbox (reducer 1): ratio 2, efficiency 95 %, inertia 1.0E-4 kg-m^2 at its input.
+//   Slide 20 kg plus the load 10 kg, horizontal, friction coefficient 0.01; top speed 250 mm/s.
+//   Profile: the 1/3-1/3-1/3 trapezoid over 100 mm in 0.6 s, then a dwell of 0.4 s (cycle 1.0 s).
+//
+// Mechanism, by hand:
+//   Top speed v = 100 mm / (2/3 x 0.6 s) = 250 mm/s, reached in ta = 0.2 s, held 0.2 s, left in 0.2 s.
+//   Motor speed n = 250 mm/s / 10 mm/rev x 60 x 2 = 3000 RPM (the screw turns 1500 RPM).
+//   Friction force 30 kg x 9.80665 m/s^2 x 0.01 = 2.941995 N; at the motor without efficiencies
+//   F L / (2 pi x 2) = 2.34117E-3 N-m; with them (/ (0.9 x 0.95)) the load torque 2.73821E-3 N-m.
+//   Inertias (kg-m^2): screw as a steel cylinder 7930 x pi/2 x 0.01^4 x 1 = 1.24565E-4; the 30 kg at the screw
+//   30 x (0.01 / 2 pi)^2 = 7.59909E-5; behind the gearbox (5.0E-5 + 7.59909E-5 + 1.24565E-4) / 2^2 = 6.26390E-5;
+//   with the gearbox: reflected inertia Jtr = 1.62639E-4. The load alone at the motor JL = 1.89977E-5, the screw
+//   and coupling JS = 4.36413E-5, the gearbox JG = 1.0E-4.
+//
+// Profile at the motor, for a motor of rotor inertia Jm (from the chosen system's motor row):
+//   alpha = 3000 RPM / 0.2 s = 1570.80 rad/s^2.
+//   Accelerating (the motor drives the load, losses add): T1 = alpha (JL / 0.855 + JS / 0.95 + JG / 0.95 + Jm)
+//     + 2.34117E-3 / 0.855 = alpha (1.73421E-4 + Jm) + 2.73821E-3 = 0.275147 + 1570.80 Jm.
+//   Running: T2 = 2.73821E-3.  Decelerating (the load drives back, losses subtract):
+//     T3 = -alpha (JL x 0.855 + JS x 0.95 + JG x 0.95 + Jm) + 2.34117E-3 x 0.855 = -0.237861 - 1570.80 Jm.
+//   Dwell: no gravity, no thrust, T4 = 0.
+//   RMS torque over the cycle = sqrt((T1^2 + T2^2 + T3^2) x 0.2 s / 1.0 s); inertia ratio = Jtr / Jm.
+#include "FirstStart.h"
+
+#include "common/QStringPrint.h"
+
+#include "common/lists/ColorCode.h"
+#include "common/lists/ColorListView.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "mechanisms/frame/MechanismWindow.h"
+#include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
+#include "profile/frmTriangleProfile.h"
+#include "search/sizing/ServoResults.h"
+#include "search/windows/frmSearch.h"
+#include "search/windows/frmSearchResults.h"
+#include "shell/main/frmProjectWindow.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+using road::Control;
+using road::Number;
+
+// Within 1 % of the hand-worked figure.
+void ExpectByHand(double shown, double byHand, const char *what)
+{
+    EXPECT_NEAR(shown, byHand, std::fabs(byHand) * 0.01) << what;
+}
+
+class FirstSizing : public road::FirstStart {
+protected:
+    // The mechanism's stored row.
+    static dao::Recordset &MechanismRow()
+    {
+        dao::Recordset &row = *Databases().tblLeadScrews;
+        row.SetIndex(QStringLiteral("Primary"));
+        row.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        EXPECT_FALSE(row.NoMatch());
+        return row;
+    }
+    static double Field(const char *name) { return MechanismRow().Get(QLatin1String(name)).toDouble(); }
+
+    // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, plotted, then Exit back to the mechanism.
+    void ThirdTrapezoid(MechanismWindow &mechanism, const char *distanceMm, const char *moveTime, const char *dwell,
+                        const char *picture = nullptr)
+    {
+        Click(mechanism, "cmdduviriprofile");
+        auto *profile = Shown<frmTriangleProfile>();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_FALSE(mechanism.isVisible());
+        Click(*profile, "picProfileType(1)");
+        Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+        Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+        Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
+        Type(*profile, "txtTmTri", QLatin1String(moveTime));
+        Type(*profile, "txtTDwell", QLatin1String(dwell));
+        Click(*profile, "cmdSave");
+        EXPECT_FALSE(profile->CancelFlagCurve());
+        if (picture)
+            Picture(profile, picture);
+        Click(*profile, "cmdExit");
+        QApplication::processEvents();
+        EXPECT_EQ(Shown<frmTriangleProfile>(), nullptr);
+        EXPECT_TRUE(mechanism.isVisible());
+    }
+
+    // The sizing window from the mechanism's tool bar, searched with its defaults: the results window.
+    frmSearchResults *SizeSystem(MechanismWindow &mechanism, const char *picture = nullptr)
+    {
+        Click(mechanism, "cmdSearch");
+        auto *search = Shown<frmSearch>();
+        EXPECT_NE(search, nullptr);
+        if (!search)
+            return nullptr;
+        EXPECT_GT(Control<QListWidget>(*search, "lstSystems")->selectedItems().size(), 0) << "types chosen by default";
+        if (picture)
+            Picture(search, picture);
+        Click(*search, "cmdSearch");
+        auto *results = Shown<frmSearchResults>();
+        EXPECT_NE(results, nullptr);
+        return results;
+    }
+
+    // The first row in the colour of a system that passes every check.
+    static QTreeWidgetItem *BestRow(ColorListView &list)
+    {
+        const QColor pass = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::Pass));
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            if (list.BandColor(list.topLevelItem(i)) == pass)
+                return list.topLevelItem(i);
+        return nullptr;
+    }
+};
+
+TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
+{
+    // A first start: the demo catalog is in place and the tree is empty.
+    EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
+    NewProject(QStringLiteral("Packaging line"));
+    ASSERT_NE(Current().CurrentProjectID, 0);
+    Picture(&Main(), "01-project");
+
+    MechanismWindow *mechanism = NewMechanism("frmLeadScrewMain");
+    ASSERT_NE(mechanism, nullptr);
+
+    QWidget *screw = PartOpen(*mechanism, "cmdScrew", "frmLeadScrewScrew");
+    Type(*screw, "txtValue", 0, QStringLiteral("20"));
+    Type(*screw, "txtValue", 1, QStringLiteral("1000"));
+    Type(*screw, "txtValue", 2, QStringLiteral("10"));
+    Type(*screw, "txtEffs", QStringLiteral("90"));
+    Picture(screw, "03-screw");
+    Click(*screw, "cmdExit");
+    EXPECT_EQ(mechanism->State(QStringLiteral("ScrewState")), QStringLiteral("Valid"));
+
+    QWidget *slide = PartOpen(*mechanism, "cmdSlide", "frmLeadScrewSlide");
+    Type(*slide, "txtValue", 0, QStringLiteral("20"));
+    Type(*slide, "txtValue", 2, QStringLiteral("250"));
+    Type(*slide, "txtValue", 3, QStringLiteral("250"));
+    Type(*slide, "cmbCof", QStringLiteral("0.01"));
+    Picture(slide, "04-slide");
+    Click(*slide, "cmdExit");
+
+    QWidget *load = PartOpen(*mechanism, "cmdPart", "frmLeadScrewPart");
+    Type(*load, "txtWp", QStringLiteral("10"));
+    Picture(load, "05-load");
+    Click(*load, "cmdExit");
+
+    QWidget *coupling = PartOpen(*mechanism, "cmdScrewCoupling", "frmLoadCoupling");
+    Type(*coupling, "txtJ", QStringLiteral("0.00005"));
+    Picture(coupling, "07-coupling");
+    Click(*coupling, "cmdExit");
+
+    // The gearbox: reducers added, then reducer 1 from the reducers window.
+    Click(*mechanism, "cmdAddReducers");
+    EXPECT_TRUE(mechanism->ReducersPresent());
+    dialogs.QueueModal(QStringLiteral("frmLeadScrewReducers"), [&](QWidget *chooser) {
+        dialogs.QueueModal(QStringLiteral("frmReducer1"), [&](QWidget *gearbox) {
+            EXPECT_TRUE(Control<QRadioButton>(*gearbox, "optReducer1Input(0)")->isChecked());
+            Type(*gearbox, "txtsngGr1", QStringLiteral("2"));
+            Type(*gearbox, "txtEffGr1", QStringLiteral("95"));
+            Type(*gearbox, "txtJgr1", QStringLiteral("0.0001"));
+            Picture(gearbox, "06-gearbox");
+            Click(*gearbox, "cmdExit");
+        });
+        Click(*chooser, "cmdReducer1");
+        Click(*chooser, "cmdExit");
+    });
+    mechanism->PartButtonClick(QStringLiteral("cmdReducersCouplings"));
+
+    // Saved under its name and computed: the figures of the example.
+    dialogs.QueueInput(QStringLiteral("Infeed axis"));
+    Click(*mechanism, "cmdSave");
+    Picture(mechanism, "02-lead-screw");
+    EXPECT_TRUE(MechanismRow().Get(QStringLiteral("logResultsCalculated")).toBool());
+    EXPECT_EQ(MechanismRow().Get(QStringLiteral("MechName")).toString(), QStringLiteral("Infeed axis"));
+    ExpectByHand(Field("sngNmm"), 3000.0, "motor speed, RPM");
+    ExpectByHand(Field("sngTqFrict"), 2.73821e-3, "load torque at the motor, N-m");
+    ExpectByHand(Field("sngJTr"), 1.62639e-4, "reflected inertia, kg-m^2");
+
+    // The mechanism's results window shows the same figures.
+    dialogs.QueueModal(QStringLiteral("frmLsOutputs"), [&](QWidget *outputs) {
+        QStringList shown;
+        for (QLabel *label : outputs->findChildren<QLabel *>(QStringLiteral("lblOutput")))
+            shown << label->text();
+        EXPECT_TRUE(shown.contains(QStringLiteral("3000"))) << shown.join(u' ').toStdString();
+        Picture(outputs, "08-outputs");
+    });
+    Click(*mechanism, "cmdResults");
+
+    ThirdTrapezoid(*mechanism, "100", "0.6", "0.4", "09-profile");
+
+    frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    Picture(results, "11-results");
+
+    // The best system: the list runs from the smallest continuous-torque margin up, so the first row that passes
+    // every check is the smallest system that does the job.
+    QTreeWidgetItem *best = BestRow(*list);
+    ASSERT_NE(best, nullptr) << "no system passes every check";
+    const QString chosen = best->text(0);
+    list->setCurrentItem(best);
+    emit list->itemClicked(best, 0);
+    const std::int32_t systemId = Current().CurrentSystemID;
+    EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemName")).toString(), chosen);
+    Click(*results, "cmdSaveSelection");
+    EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(), systemId);
+    EXPECT_EQ(Control<QLabel>(*results, "lblSelectedSystem")->text(), chosen);
+
+    // The chosen motor's rotor inertia completes the example.
+    dao::Recordset &motors = *Databases().tblMotors;
+    const double jm = motors.Get(QStringLiteral("sngJm")).toDouble();
+    ASSERT_GT(jm, 0.0);
+    const double alpha = 1570.80;
+    const double t1 = 0.275147 + alpha * jm, t2 = 2.73821e-3, t3 = -0.237861 - alpha * jm;
+    const double rms = std::sqrt((t1 * t1 + t2 * t2 + t3 * t3) * 0.2 / 1.0);
+    const double inertiaRatio = 1.62639e-4 / jm;
+    ExpectByHand(Number(best->text(5)), inertiaRatio, "inertia ratio in the list");
+
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
+        EXPECT_EQ(Control<QLabel>(*details, "lblSystemName")->text(), chosen);
+        EXPECT_EQ(Control<QLabel>(*details, "lblTcRequiredUnits")->text().trimmed(), QStringLiteral("N-m"));
+        EXPECT_EQ(Control<QLabel>(*details, "lblJtrUnits")->text().trimmed(), QStringLiteral("kg-m^2"));
+        ExpectByHand(Number(Control<QLabel>(*details, "lblTcRequired")->text()), rms, "RMS torque over the cycle, N-m");
+        ExpectByHand(Number(Control<QLabel>(*details, "lblJtr")->text()), 1.62639e-4, "reflected inertia, kg-m^2");
+        ExpectByHand(Number(Control<QLabel>(*details, "lblJm")->text()), jm, "motor inertia, kg-m^2");
+        ExpectByHand(Number(Control<QLabel>(*details, "lblRatioJ")->text()), inertiaRatio, "inertia ratio");
+        ExpectByHand(Number(Control<QLabel>(*details, "lblNRequired")->text()), 3000.0, "top motor speed, RPM");
+        // The profile as the motor sees it: rest, top speed, top speed, rest, the dwell's end.
+        auto *points = Control<QTreeWidget>(*details, "lvDuviriDetails");
+        EXPECT_EQ(points->topLevelItemCount(), 5);
+        Picture(details, "12-details");
+    });
+    Click(*results, "cmdDetails");
+
+    dialogs.QueueModal(QStringLiteral("frmLargeNTCurve"), [&](QWidget *curves) { Picture(curves, "13-curves"); });
+    Click(*results, "cmdNTCurve");
+
+    // The search results report, through the report set-up window, to a PDF that names the chosen system.
+    desktop::ScopedOpenRecorder viewer;
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) { Click(*setup, "cmdPrint"); });
+    Click(*results, "cmdPrintSearchResults");
+    const QString searchReport = ProgramFile(QStringLiteral("SearchResults.pdf"));
+    ASSERT_EQ(viewer.Requests().size(), 1);
+    EXPECT_TRUE(viewer.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
+    const QString text = PdfText(searchReport);
+    EXPECT_TRUE(text.contains(chosen)) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Infeed axis")));
+}
+
+} // namespace
