@@ -200,15 +200,15 @@ void frmProjectWindow::MenusBuild()
     }
     Command(CaptionedAction(options, "mnuOptionsUpdate", 1030), [this] { WebUpdate(); });
 
-    QMenu *help = CaptionedMenu(menuBar(), "mnuHelp", 1031);
-    Command(CaptionedAction(help, "mnuHelpContents", 1032), [this] { HelpOpen(); });
-    Command(CaptionedAction(help, "mnuHelpSearch", 1033), [this] { HelpOpen(); });
-    mnuHelpTooltips_ = CaptionedAction(help, "mnuHelpTooltips", 1034);
+    QMenu *helpMenu = CaptionedMenu(menuBar(), "mnuHelp", 1031);
+    Command(CaptionedAction(helpMenu, "mnuHelpContents", 1032), [this] { HelpOpen(help::GuidePage::Contents); });
+    Command(CaptionedAction(helpMenu, "mnuHelpSearch", 1033), [this] { HelpOpen(help::GuidePage::Terms); });
+    mnuHelpTooltips_ = CaptionedAction(helpMenu, "mnuHelpTooltips", 1034);
     mnuHelpTooltips_->setCheckable(true);
     Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
-    help->addSeparator();
-    Command(CaptionedAction(help, "mnuHelpWebPage", 1035), [] { about::MakerWebPageOpen(); });
-    Command(CaptionedAction(help, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
+    helpMenu->addSeparator();
+    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { about::MakerWebPageOpen(); });
+    Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
 
     AdminMenuBuild();
 }

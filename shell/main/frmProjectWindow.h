@@ -7,6 +7,7 @@
 //
 // Other windows reach it by its object name "frmProjectWindow"; the Help > Tooltips item is the action
 // "mnuHelpTooltips" (checked: tooltips on).
+#include "shell/help/HelpGuide.h"
 #include <QMainWindow>
 #include <QVariantMap>
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
     void SelectionCriteria();
     void SetLanguage(int index);
     void HelpTooltipsToggle();
-    void HelpOpen();
+    void HelpOpen(help::GuidePage page);
     void ClearRegistry();
     void ImportProjects();
     void ExportProject(bool allProjects);

@@ -341,9 +341,9 @@ void frmProjectWindow::SelectionCriteria()
     OtherWindowOpen(QStringLiteral("frmSelectionCriteria"), true);
 }
 
-void frmProjectWindow::HelpOpen()
+void frmProjectWindow::HelpOpen(help::GuidePage page)
 {
-    const QString path = mdlCode::AppPath() + QStringLiteral("quarveltonix.chm");
+    const QString path = mdlCode::AppPath() + help::GuidePagePath(page, Flags().LanguageOffset);
     if (!QFileInfo::exists(path)) {
         ui::MsgBox(LoadLanguageString(1071).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
         return;

@@ -1,6 +1,6 @@
 # Configures a clean build folder and checks that the commands that build the program target alone put into
 # the program folder everything the program loads at run time: the chart libraries, every report template
-# and the style file, and every database script. Nothing is compiled: ninja lists the commands the target
+# and the style file, every database script, and the user guide with its pictures. Nothing is compiled: ninja lists the commands the target
 # needs, its whole dependency chain.
 #   cmake -DSOURCE_DIR=<checkout> -DWORK_DIR=<empty folder to use> -P ProgramFolderCheck.cmake
 foreach(variable SOURCE_DIR WORK_DIR)
@@ -36,6 +36,15 @@ file(GLOB_RECURSE scripts RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/data/schema/*.sql ${SOURCE_DIR}/data/seed/*.sql ${SOURCE_DIR}/data/catalog/*.sql)
 foreach(file IN LISTS scripts)
   list(APPEND expected ${program}/${file})
+endforeach()
+file(GLOB_RECURSE guide RELATIVE ${SOURCE_DIR}/data/help ${SOURCE_DIR}/data/help/*)
+foreach(file IN LISTS guide)
+  list(APPEND expected ${program}/help/${file})
+endforeach()
+file(GLOB pictures ${SOURCE_DIR}/docs/pictures/*.png)
+foreach(file IN LISTS pictures)
+  get_filename_component(name ${file} NAME)
+  list(APPEND expected ${program}/help/pictures/${name})
 endforeach()
 
 # Ninja names outputs inside the build folder relative to it, and the copied files by their full paths.

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,20 +286,29 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
                 continue;
             const QString rc = mdlCode::TagValue(member, "RC");
             EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString() << "\" has no text number";
-            if (!rc.isEmpty())
+            if (!rc.isEmpty()) {
                 EXPECT_EQ(caption, mdlInternational::LoadLanguageString(rc.toInt())) << member->objectName().toStdString();
+            }
         }
 
         desktop::ScopedOpenRecorder opened;
         dialogs.QueueAnswer(ui::Answer::OK);
         Trigger(window, "mnuHelpContents");
+        // The guide follows the language: the German one is missing, and the message names its page.
         EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Die Hilfedatei")) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(programFolder.filePath("help/de/index.html")))
+            << dialogs.Shown().back().text.toStdString();
         EXPECT_TRUE(opened.Requests().isEmpty());
-        QFile help(programFolder.filePath("quarveltonix.chm"));
-        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-        help.close();
+        ASSERT_TRUE(QDir(programFolder.path()).mkpath("help/de"));
+        for (const char *page : {"help/de/index.html", "help/de/terms.html"}) {
+            QFile help(programFolder.filePath(page));
+            ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        }
         Trigger(window, "mnuHelpContents");
-        EXPECT_EQ(opened.Requests().size(), 1);
+        Trigger(window, "mnuHelpSearch");
+        ASSERT_EQ(opened.Requests().size(), 2);
+        EXPECT_TRUE(opened.Requests()[0].endsWith("help/de/index.html")) << opened.Requests()[0].toStdString();
+        EXPECT_TRUE(opened.Requests()[1].endsWith("help/de/terms.html")) << opened.Requests()[1].toStdString();
 
         tooltips->trigger();
         dialogs.QueueAnswer(ui::Answer::Yes);
