@@ -194,6 +194,49 @@ TEST_F(MotorTest, AValueTypedIntoATotalIsTheMotorsOwn)
     EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");
 }
 
+TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
+{
+    Flags().DeveloperMode = true;
+    OpenMotor(1);
+    Element<QPushButton>(motor.get(), "cmdAdd")->click();
+    EXPECT_TRUE(Box("txtMName")->text().isEmpty());
+    Box("txtMName")->setText("VX-99");
+    emit Box("txtMName")->textEdited("VX-99");
+    auto *kind = Element<QComboBox>(motor.get(), "cmbMType");
+    kind->setCurrentIndex(kind->findText("Brushless Servo"));
+    const std::pair<int, const char *> typed[] = {{0, "4500"}, {10, "2.5"}, {11, "7.25"}, {4, "12.5"},
+                                                  {1, "0.0025"}, {5, "3.2"}, {17, "8"}, {3, "1.35"}};
+    for (const auto &[index, text] : typed)
+        TypeInto(Box("txtValue", index), text);
+    TypeInto(Box("txtIndStd"), "Std-A");
+    QStringList shown;
+    for (const auto &entry : typed)
+        shown << Box("txtValue", entry.first)->text();
+    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(Column("SELECT printf('%d/%s/%s/%g/%g/%g/%g/%g/%g/%d/%g/%s/%d', lngMotorID, strMName, strMType, sngNMax, "
+                     "sngTc, sngTp, sngIp, sngJm, sngInductance, intPoleCount, sngRm, strIndStd, logCustomMode) AS r "
+                     "FROM Motors WHERE strMName = 'VX-99'", "r"),
+              QStringList{"7/VX-99/Brushless Servo/4500/2.5/7.25/12.5/0.0025/3.2/8/1.35/Std-A/0"});
+    motor.reset();
+
+    OpenMotor(7);   // every box as it was typed
+    EXPECT_EQ(Box("txtMName")->text(), "VX-99");
+    QStringList reopened;
+    for (const auto &entry : typed)
+        reopened << Box("txtValue", entry.first)->text();
+    EXPECT_EQ(reopened, shown);
+    EXPECT_EQ(Box("txtIndStd")->text(), "Std-A");
+    motor.reset();
+
+    // A user with torques in oz-in reads the same motor converted.
+    Flags().DeveloperMode = false;
+    settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
+    OpenMotor(7);
+    EXPECT_EQ(Box("txtValue", 10)->text(), "354");
+    EXPECT_EQ(Element<QLabel>(motor.get(), "cmbUnits", 0)->text().trimmed(), "oz-in");
+}
+
 TEST_F(MotorTest, MovingKeepsTheSixStepColumnAndExitAfterLoadingAsksNothing)
 {
     Flags().DeveloperMode = true;
