@@ -172,10 +172,18 @@ std::string idList(const std::vector<std::string> &ids)
     return "(" + out + ")";
 }
 
+std::string servoTypeList()
+{
+    std::vector<std::string> types;
+    for (const int type : kServoSearchTypes)
+        types.push_back(std::to_string(type));
+    return idList(types);
+}
+
 void addServoCopies(const Db &db, int target)
 {
-    const auto demo = db.column("SELECT s.SystemID FROM Systems s JOIN Motors m ON m.lngMotorID = s.MotorID "
-                                "WHERE m.strMType IN ('Brushless Servo', 'Gearmotor', 'DC Servo') ORDER BY s.SystemID");
+    const auto demo = db.column("SELECT SystemID FROM Systems WHERE SystemTypeID IN " + servoTypeList() +
+                                " ORDER BY SystemID");
     if (demo.empty())
         throw std::runtime_error("the demo catalog has no rotary servo systems to scale");
     const std::string systems = idList(demo);
@@ -250,8 +258,7 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
         addServoCopies(db, size.servoSystems);
         addStepCopies(db, size.stepSystems);
         db.exec("COMMIT", "committing");
-        counts.servoSystems = db.number("SELECT COUNT(*) FROM Systems s JOIN Motors m ON m.lngMotorID = s.MotorID "
-                                        "WHERE m.strMType IN ('Brushless Servo', 'Gearmotor', 'DC Servo')");
+        counts.servoSystems = db.number("SELECT COUNT(*) FROM Systems WHERE SystemTypeID IN " + servoTypeList());
         counts.stepSystems = db.number("SELECT COUNT(*) FROM StepSystems");
         counts.curvePoints = db.number("SELECT (SELECT COUNT(*) FROM PeakCurves) + (SELECT COUNT(*) FROM ContinuousCurves)"
                                        " + (SELECT COUNT(*) FROM AltTempCurves) + (SELECT COUNT(*) FROM StepCurves)");

@@ -3,7 +3,8 @@
 #include <string>
 
 // A large catalog for benchmarks, never shipped: the demo catalog plus scaled copies of its rotary servo
-// systems (servo, direct drive, gearmotor, A&D) and of its step systems.
+// systems (servo, direct drive, gearmotor, A&D: the families the servo search evaluates) and of its step
+// systems.
 //
 // Each copy scales one demo system by a torque factor (a longer or shorter stack: torques, Kt, Kb,
 // inertia, weight) and a speed factor (another winding: speeds and currents up, Kt and Kb down), so
@@ -11,9 +12,13 @@
 // continuous. Copies keep the demo system's drive and family, so family filters find them.
 namespace bench {
 
+// The system types of the rotary servo families; electric cylinders and actuators have motors of the same
+// kind but are sized by their own search.
+inline constexpr int kServoSearchTypes[] = {1, 2, 3, 4, 5, 10, 20, 30};
+
 struct CatalogSize
 {
-    int servoSystems = 10000;   // rotary servo-kind systems at least (demo systems included)
+    int servoSystems = 10000;   // systems of the servo families at least (demo systems included)
     int stepSystems = 1000;     // step systems at least (demo systems included)
 };
 

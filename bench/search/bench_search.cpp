@@ -1,7 +1,11 @@
-// A full servo search with a 20-segment profile over the synthetic catalog (10,000+ systems): every row's
-// results written in one transaction, pending events let through on a time slice, Cancel looked at after
-// every row. The catalog and the mechanism are built once; each iteration is one search as the sizing
-// window runs it (mechanism, profile and margins read once, then the loop).
+// A full servo search with a 20-segment profile over the synthetic catalog (10,000 systems the servo search
+// evaluates), exactly as the "Size system" window starts it: Sizing::RunSizingSearch with the program's
+// progress window, every row's results written in one transaction. The catalog and the mechanism are built
+// once per process.
+//
+// BM_FirstServoSearch is the first search of the process (statements not yet prepared, rows not yet read);
+// BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
+// --benchmark_filter=First.
 #include "bench/catalog/SyntheticCatalog.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
@@ -9,15 +13,14 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
-#include "search/SystemCalculations.h"
+#include "search/sizing/SearchSql.h"
+#include "search/sizing/SizingRuns.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -84,7 +87,9 @@ private:
             point(0.0, 0.1);
         }
         Current().CurrentMechID = 1;
-        Databases().tblLeadScrews->Seek(QStringLiteral("="), {1});
+        dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+        mechanisms.SetIndex(QStringLiteral("Primary"));
+        mechanisms.Seek(QStringLiteral("="), {1});
     }
 
     QTemporaryDir dir_;
@@ -92,30 +97,48 @@ private:
     bench::CatalogCounts counts_;
 };
 
-// The sizing window's statement for every rotary servo family of the catalog (servo, direct drive,
-// gearmotor, A&D).
-const QString kServoFamilies = QStringLiteral(
-    "SELECT * FROM Systems WHERE SystemTypeID = 1 OR SystemTypeID = 2 OR SystemTypeID = 3 OR SystemTypeID = 4 "
-    "OR SystemTypeID = 5 OR SystemTypeID = 10 OR SystemTypeID = 20 OR SystemTypeID = 30");
-
-void BM_FullServoSearch(benchmark::State &state)
+SearchBench &Bench()
 {
     static SearchBench bench;
-    SharedDatabases &d = Databases();
-    SilentProgress progress;
-    int rows = 0;
+    return bench;
+}
+
+// Every rotary servo family of the catalog selected, as the window writes the statement.
+QString ServoFamiliesSql()
+{
+    QString where;
+    for (const int type : bench::kServoSearchTypes)
+        where += (where.isEmpty() ? QStringLiteral("SystemTypeID = ") : QStringLiteral(" OR SystemTypeID = ")) +
+                 QString::number(type);
+    return Sizing::SearchFilterSQL(false, where);
+}
+
+void ServoSearch(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    const Sizing::SizingRunRequest request{Sizing::SizingRun::ServoComplex, ServoFamiliesSql(), ServoOptions{}};
+    SearchRunReport report;
     for (auto _ : state) {
-        d.rsSearchResults = d.dbSystems->OpenRecordset(kServoFamilies);
-        SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-        const SearchRunReport report =
-            RunOverRows(*d.dbSystems, *d.rsSearchResults, ResultKind::Servo, progress,
-                        [&](dao::Recordset &row) { return calculator.ServoComplex(row, ServoOptions{}); });
-        rows = report.done;
+        std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+        report = Sizing::RunSizingSearch(request, *progress);
         benchmark::DoNotOptimize(report);
     }
-    state.counters["systems"] = rows;
+    if (report.done != bench.Systems())
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+    state.counters["systems"] = report.done;
 }
-BENCHMARK(BM_FullServoSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstServoSearch(benchmark::State &state)
+{
+    ServoSearch(state);
+}
+BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ServoSearch(benchmark::State &state)
+{
+    ServoSearch(state);
+}
+BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 
