@@ -30,8 +30,8 @@ inline fixtures::FolderOptions WithUnits()
 
 class SearchCatalog : public ::testing::Test {
 protected:
-    SearchCatalog()
-        : units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
+    explicit SearchCatalog(fixtures::FolderOptions options = WithUnits())
+        : folder_(options), units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
           settings_(folder_.Path())
     {
         ResetAppState();
@@ -163,7 +163,7 @@ protected:
 
     QVariant MechanismValue(const char *column) { return Databases().tblLeadScrews->Get(QLatin1String(column)); }
 
-    fixtures::ProgramFolder folder_{WithUnits()};
+    fixtures::ProgramFolder folder_;
     Units::ScopedUnitTableSource units_;
     settings::ScopedSettingsFolder settings_;
     ui::TestDialogs dialogs_;

@@ -1,0 +1,145 @@
+// The servo searches over the demo catalog write the same result rows however the rows are read: the first
+// search of the process, the same search again with every statement and cache warm, and each system
+// calculated on its own through the single-row procedures.
+#include "SearchCatalogFixture.h"
+
+#include "search/SearchCode.h"
+#include "search/SearchProgress.h"
+#include "search/sizing/SizingRuns.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <vector>
+
+namespace {
+
+using search_fixture::SearchCatalog;
+
+using Rows = std::vector<QVariantList>;
+
+fixtures::FolderOptions WithDemoCatalog()
+{
+    fixtures::FolderOptions options;
+    options.demoCatalog = true;
+    return options;
+}
+
+// Every rotary servo family of the demo catalog, as the sizing window writes the statement.
+const QString kServoFamilies = QStringLiteral(
+    "SELECT * FROM Systems WHERE SystemTypeID = 1 OR SystemTypeID = 2 OR SystemTypeID = 3 OR SystemTypeID = 4 "
+    "OR SystemTypeID = 5 OR SystemTypeID = 10 OR SystemTypeID = 20 OR SystemTypeID = 30");
+
+class DemoSearch : public SearchCatalog {
+protected:
+    DemoSearch() : SearchCatalog(WithDemoCatalog()) {}
+
+    void SetUp() override
+    {
+        // Moves both ways with a load carried through a dwell, so every segment kind reaches the results.
+        AddMechanism(QStringLiteral("Rotary"),
+                     {{QStringLiteral("sngTqFrictWO"), 0.4},
+                      {QStringLiteral("sngJLTr"), 0.0004},
+                      {QStringLiteral("sngJTr"), 0.0004},
+                      {QStringLiteral("sngJTrUnits"), fixtures::UnitCode(QStringLiteral("kg-m^2"))}},
+                     {{0.0, 0.0, false}, {0.05, 2500.0, false}, {0.25, 2500.0, false}, {0.3, 0.0, true},
+                      {0.5, 0.0, true}, {0.55, -1800.0, false}, {0.8, -1800.0, false}, {0.85, 0.0, false},
+                      {1.0, 0.0, false}},
+                     QStringLiteral("RPM"), 0.3, QStringLiteral("N-m"));
+        pristine_ = SystemRows();
+    }
+
+    Rows SystemRows()
+    {
+        Rows rows;
+        auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                          dao::RecordsetType::Snapshot);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QVariantList values;
+            for (int field = 0; field < rs->FieldCount(); ++field)
+                values.push_back(rs->Get(field));
+            rows.push_back(values);
+        }
+        return rows;
+    }
+
+    // The columns a search wrote (those that differ from the catalog as shipped) back to their shipped values.
+    void ForgetResults(const Rows &written)
+    {
+        auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+        for (size_t row = 0; !rs->Eof(); rs->MoveNext(), ++row) {
+            rs->Edit();
+            for (int field = 0; field < rs->FieldCount(); ++field)
+                if (written[row][field] != pristine_[row][field])
+                    rs->Set(field, pristine_[row][field]);
+            rs->Update();
+        }
+        ASSERT_EQ(SystemRows(), pristine_);
+    }
+
+    SearchRunReport Search(Sizing::SizingRun run, const ServoOptions &options)
+    {
+        SilentProgress progress;
+        return Sizing::RunSizingSearch({run, kServoFamilies, options}, progress);
+    }
+
+    // Every row of the statement through the single-row procedure.
+    template <typename Calculate>
+    void EachRowOnItsOwn(Calculate calculate)
+    {
+        auto rs = Catalog().OpenRecordset(kServoFamilies);
+        for (; !rs->Eof(); rs->MoveNext())
+            calculate(*rs);
+    }
+
+    static int Changed(const Rows &before, const Rows &after)
+    {
+        int changed = 0;
+        for (size_t row = 0; row < before.size(); ++row)
+            changed += before[row] != after[row];
+        return changed;
+    }
+
+    Rows pristine_;
+};
+
+TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
+{
+    const ServoOptions options{true, true, true, 2};
+    const SearchRunReport cold = Search(Sizing::SizingRun::ServoComplex, options);
+    const Rows first = SystemRows();
+    ASSERT_GT(cold.done, 50);
+    EXPECT_EQ(Changed(pristine_, first), cold.done);   // every candidate took its results
+
+    ForgetResults(first);
+    const SearchRunReport warm = Search(Sizing::SizingRun::ServoComplex, options);
+    EXPECT_EQ(warm.done, cold.done);
+    EXPECT_EQ(SystemRows(), first);
+
+    ForgetResults(first);
+    EachRowOnItsOwn([&](dao::Recordset &row) {
+        SearchCode::ServoComplexCalculate(row, options.resolver, options.brake, options.shaftSeal, options.feedbackCode);
+    });
+    EXPECT_EQ(SystemRows(), first);
+}
+
+TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingleRowCalculations)
+{
+    Search(Sizing::SizingRun::GearmotorComplex, ServoOptions{});
+    const Rows gearmotor = SystemRows();
+    ForgetResults(gearmotor);
+    EachRowOnItsOwn([](dao::Recordset &row) { SearchCode::GearmotorComplexCalculate(row); });
+    EXPECT_EQ(SystemRows(), gearmotor);
+
+    ForgetResults(gearmotor);
+    Databases().tblLeadScrews->Edit();
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+    Databases().tblLeadScrews->Update();
+    Search(Sizing::SizingRun::ServoSimple, ServoOptions{});
+    const Rows stored = SystemRows();
+    ForgetResults(stored);
+    EachRowOnItsOwn([](dao::Recordset &row) { SearchCode::ServoSimpleCalculate(row); });
+    EXPECT_EQ(SystemRows(), stored);
+}
+
+} // namespace
