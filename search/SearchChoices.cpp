@@ -111,13 +111,13 @@ float PowerOverProfile(double energy, float totalTime)
 bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant,
                     const DriveCurrentLimits &limits)
 {
-    if (torqueConstant == 0.0f || !limits.peakTime)
+    if (torqueConstant == 0.0f || !limits.peakCurrent || !limits.peakTime)
         return true;
     double runAbove = 0.0;
     for (int pass = 0; pass < 2; ++pass) {
         for (const SegmentFigure &s : segments) {
             const double current = std::fabs(CheckedMath::Div(s.load, torqueConstant));
-            if (current > limits.peakCurrent)
+            if (current > *limits.peakCurrent)
                 return false;
             if (current > limits.continuousCurrent) {
                 runAbove += s.duration;

@@ -86,17 +86,17 @@ float PowerOverProfile(double energy, float totalTime);
 // --- servo and gearmotor ---------------------------------------------------------------------------------
 
 // The drive's current limits: continuous current (sngDc, A), peak current (sngDp, A) and the time the peak
-// current may be held (sngDpt, s; Null when the catalog gives none).
+// current may be held (sngDpt, s); the peak figures are empty when the catalog gives none.
 struct DriveCurrentLimits {
     float continuousCurrent = 0.0f;
-    float peakCurrent = 0.0f;
+    std::optional<float> peakCurrent;
     std::optional<float> peakTime;
 };
 
 // Drive current foldback: the segment currents are |T| / Kt (torques without seal friction). The profile is
 // walked twice in a row, so that a peak spanning the end and the start of the cycle is seen whole. The check
 // fails when any current exceeds the peak current, or when a continuous run of segments above the continuous
-// current lasts longer than the peak time. No data (Kt 0, or no peak time) passes. A placeholder rule until
+// current lasts longer than the peak time. No data (Kt 0, no peak current or no peak time) passes. A placeholder rule until
 // the drive maker states the real one.
 bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant,
                     const DriveCurrentLimits &limits);

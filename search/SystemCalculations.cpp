@@ -10,6 +10,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "search/CatalogReads.h"
 #include "search/CurveRows.h"
 #include "search/UnitCache.h"
 
@@ -55,12 +56,16 @@ private:
     std::optional<qint64> bookmark_;
 };
 
-// Seeks a shared recordset on its current index; true when the row was found.
-bool SeekRow(dao::Recordset &table, std::int32_t id)
+// Seeks a shared recordset on the index named; true when the row was found.
+bool SeekRow(dao::Recordset &table, const QString &index, std::int32_t id)
 {
+    table.SetIndex(index);
     table.Seek(QStringLiteral("="), {id});
     return !table.NoMatch();
 }
+
+const QString kMotorIndex = QStringLiteral("MotorID");
+const QString kAmpIndex = QStringLiteral("AmpID");
 
 void ReportNoStepCurve()
 {
@@ -93,41 +98,18 @@ CalcOutcome Written(bool curveMissing, const QString &systemName)
     return outcome;
 }
 
-ServoMotor ServoMotorOf(dao::Recordset &motor, dao::Recordset *drive, bool resolver, bool brake, bool shaftSeal,
-                        std::optional<int> feedbackCode)
+ServoMotor ServoMotorOf(const MotorFigures &motor, const SearchChoices::DriveCurrentLimits &drive, bool resolver,
+                        bool brake, bool shaftSeal, std::optional<int> feedbackCode)
 {
     ServoMotor m;
-    m.inertia = Equations::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
-                                        Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
-    m.sealFriction = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
-    m.maxSpeed = Single(motor, "sngNMax", 0.0f);
-    m.ratedPower = Single(motor, "sngRatedPower", 0.0f);
-    const SearchChoices::MotorDeratings deratings{Single(motor, "sngBrakeDerate100C", 0.0f),
-                                                  Single(motor, "sngEncodDerate100C", 0.0f),
-                                                  Single(motor, "sngBrakeEncodDerate100C", 0.0f)};
-    m.continuousDerating = SearchChoices::ContinuousDerating(brake, feedbackCode, deratings);
-    m.winding = MotorWinding(motor);
-    if (drive) {
-        m.drive.continuousCurrent = Single(*drive, "sngDc", 0.0f);
-        m.drive.peakCurrent = Single(*drive, "sngDp", 0.0f);
-        if (!IsNull(*drive, "sngDpt"))
-            m.drive.peakTime = Single(*drive, "sngDpt", 0.0f);
-    }
+    m.inertia = Equations::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
+    m.sealFriction = shaftSeal ? motor.sealFriction : 0.0f;
+    m.maxSpeed = motor.maxSpeed;
+    m.ratedPower = motor.ratedPower;
+    m.continuousDerating = SearchChoices::ContinuousDerating(brake, feedbackCode, motor.deratings);
+    m.winding = {motor.torqueConstant, motor.resistance, motor.heatFactor};
+    m.drive = drive;
     return m;
-}
-
-ServoCurves ServoCurvesOf(std::int32_t systemId)
-{
-    SharedDatabases &d = Databases();
-    return {ReadSystemCurve(Shared(d.tblPeakCurves), systemId, kRpm, kNm),
-            ReadSystemCurve(Shared(d.tblContinuousCurves), systemId, kRpm, kNm)};
-}
-
-LinearCurves LinearCurvesOf(std::int32_t systemId)
-{
-    SharedDatabases &d = Databases();
-    return {ReadSystemCurve(Shared(d.tblPeakCurves), systemId, kMps, kNewton),
-            ReadSystemCurve(Shared(d.tblContinuousCurves), systemId, kMps, kNewton)};
 }
 
 float MillimetresPerSecond(dao::Recordset &row, const char *field)
@@ -160,7 +142,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
     const std::int32_t slideId = IdField(systemRow, "lngSlideID");
     if (actuatorId != -1 || slideId == -1) {
         dao::Recordset &a = Shared(d.tblActuators);
-        if (!SeekRow(a, actuatorId))
+        if (!SeekRow(a, QStringLiteral("lngActuatorID"), actuatorId))
             return cylinder;
         cylinder.data.inertia = Equations::ReadActuatorInertia();
         cylinder.data.screw = Equations::ReadActuatorScrew();
@@ -174,7 +156,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
         return cylinder;
     }
     dao::Recordset &s = Shared(d.tblSlides);
-    if (!SeekRow(s, slideId))
+    if (!SeekRow(s, QStringLiteral("lngSlideID"), slideId))
         return cylinder;
     CylinderData &c = cylinder.data;
     c.inertia.baseModelInertia = Single(s, "sngBaseModelJ", 0.0f);
@@ -262,16 +244,13 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 {
     SharedDatabases &d = Databases();
     dao::Recordset &systems = Shared(d.tblSystems);
-    dao::Recordset &motors = Shared(d.tblMotors);
     PlaceKept keepSystems(systems);
-    PlaceKept keepMotors(motors);
-    systems.SetIndex(QStringLiteral("Primary"));
-    if (!SeekRow(systems, systemId))
+    if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
         return 0.0f;
-    motors.SetIndex(QStringLiteral("MotorID"));
-    if (!SeekRow(motors, IdField(systems, "MotorID")))
+    const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
+    if (!motor)
         return 0.0f;
-    return ServoMotorOf(motors, nullptr, false, brake, false, feedbackCode).continuousDerating;
+    return SearchChoices::ContinuousDerating(brake, feedbackCode, motor->deratings);
 }
 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
@@ -286,24 +265,47 @@ std::optional<float> HighestStepSpeed(std::int32_t systemId)
 
 SystemCalculator::SystemCalculator(MechanismParts parts, CalcSetting setting)
     : mechanism_(ReadMechanism(parts)), setting_(setting), servoMargins_(ReadServoMargins()),
-      stepMargins_(ReadStepMargins()), actuatorMargins_(ReadActuatorMargins())
+      stepMargins_(ReadStepMargins()), actuatorMargins_(ReadActuatorMargins()),
+      reads_(std::make_unique<CatalogReads>(Shared(Databases().dbSystems)))
 {
+}
+
+SystemCalculator::~SystemCalculator() = default;
+
+std::optional<MotorFigures> SystemCalculator::ReadMotor(std::int32_t motorId)
+{
+    // A single calculation leaves the shared recordset on the motor for the readers that follow it.
+    if (setting_ == CalcSetting::SingleRow && !SeekRow(Shared(Databases().tblMotors), kMotorIndex, motorId))
+        return std::nullopt;
+    return reads_->Motor(motorId);
+}
+
+std::optional<SearchChoices::DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId)
+{
+    if (setting_ == CalcSetting::SingleRow && !SeekRow(Shared(Databases().tblAmps), kAmpIndex, ampId))
+        return std::nullopt;
+    return reads_->Drive(ampId);
+}
+
+ServoCurves SystemCalculator::ReadServoCurves(std::int32_t systemId)
+{
+    return {reads_->Curve(CurveTable::Peak, systemId, kRpm, kNm),
+            reads_->Curve(CurveTable::Continuous, systemId, kRpm, kNm)};
 }
 
 CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOptions &o, ServoColumns columns)
 {
-    SharedDatabases &d = Databases();
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
-    dao::Recordset &motor = Shared(d.tblMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID")))
+    const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
+    if (!motor)
         return Missing(RowProblem::MotorMissing, name);
-    dao::Recordset &drive = Shared(d.tblAmps);
-    if (!SeekRow(drive, IdField(row, "AmpID")))
+    const std::optional<SearchChoices::DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
+    if (!drive)
         return Missing(RowProblem::DriveMissing, name);
 
-    const ServoMotor m = ServoMotorOf(motor, &drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
-    const ServoCurves curves = ServoCurvesOf(systemId);
+    const ServoMotor m = ServoMotorOf(*motor, *drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
+    const ServoCurves curves = ReadServoCurves(systemId);
     const ServoResults results =
         columns == ServoColumns::Gearmotor
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
@@ -326,16 +328,16 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
 {
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
-    dao::Recordset &motor = Shared(Databases().tblMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID"))) {
+    const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
+    if (!motor) {
         if (ShowsMessages())
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
     }
     // The brake and the feedback code only choose the derating here; the rotor alone is the motor's inertia.
-    ServoMotor m = ServoMotorOf(motor, nullptr, false, brake, false, feedbackCode);
-    m.inertia = Single(motor, "sngJm", 0.0f);
-    const ServoCurves curves = ServoCurvesOf(systemId);
+    ServoMotor m = ServoMotorOf(*motor, {}, false, brake, false, feedbackCode);
+    m.inertia = motor->rotorInertia;
+    const ServoCurves curves = ReadServoCurves(systemId);
     WriteServoResults(row, EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_), ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -362,13 +364,14 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(Databases().tblMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID"))) {
+    if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
         if (ShowsMessages())
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
     }
     const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
-    const LinearCurves curves = LinearCurvesOf(systemId);
+    const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
+                              reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves,
                                                        Single(motor, "sngNMax", 0.0f), MotorWinding(motor));
     WriteLinearResults(row, figures);
@@ -384,7 +387,7 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(Databases().tblMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID"))) {
+    if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
         if (ShowsMessages())
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
@@ -396,7 +399,8 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
         return Missing(RowProblem::CylinderMissing, name);
     }
     const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
-    const LinearCurves curves = LinearCurvesOf(systemId);
+    const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
+                              reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
         WriteActuatorResults(row, EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
@@ -421,9 +425,9 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID")))
+    if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID")))
         return Missing(RowProblem::MotorMissing, name);
-    if (!SeekRow(Shared(d.tblStepAmps), IdField(row, "AmpID")))
+    if (!SeekRow(Shared(d.tblStepAmps), kAmpIndex, IdField(row, "AmpID")))
         return Missing(RowProblem::DriveMissing, name);
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
@@ -438,7 +442,7 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (!SeekRow(motor, IdField(row, "MotorID"))) {
+    if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
         if (ShowsMessages())
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);

@@ -6,11 +6,13 @@
 //
 // A SystemCalculator reads the mechanism, its profile and the margins once; a search run keeps one for all
 // its rows, and each public SearchCode procedure makes one for its single row.
+#include "search/CatalogReads.h"
 #include "search/MechanismInputs.h"
 #include "search/ResultColumns.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace dao { class Recordset; }
@@ -47,6 +49,9 @@ enum class CalcSetting { SingleRow, SearchRun };
 class SystemCalculator {
 public:
     SystemCalculator(MechanismParts parts, CalcSetting setting);
+    ~SystemCalculator();
+    SystemCalculator(const SystemCalculator &) = delete;
+    SystemCalculator &operator=(const SystemCalculator &) = delete;
 
     const MechanismInputs &Mechanism() const { return mechanism_; }
 
@@ -66,12 +71,16 @@ private:
     bool ShowsMessages() const { return SearchChoices::ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
     CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
+    std::optional<MotorFigures> ReadMotor(std::int32_t motorId);
+    std::optional<SearchChoices::DriveCurrentLimits> ReadDrive(std::int32_t ampId);
+    ServoCurves ReadServoCurves(std::int32_t systemId);
 
     MechanismInputs mechanism_;
     CalcSetting setting_;
     ServoMargins servoMargins_;
     StepMargins stepMargins_;
     ActuatorMargins actuatorMargins_;
+    std::unique_ptr<CatalogReads> reads_;   // the motor, drive and curve rows of the candidates
 };
 
 // The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).

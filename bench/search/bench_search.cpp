@@ -116,7 +116,9 @@ QString ServoFamiliesSql()
 void ServoSearch(benchmark::State &state)
 {
     SearchBench &bench = Bench();
-    const Sizing::SizingRunRequest request{Sizing::SizingRun::ServoComplex, ServoFamiliesSql(), ServoOptions{}};
+    Sizing::SizingRunRequest request;
+    request.run = Sizing::SizingRun::ServoComplex;
+    request.sql = ServoFamiliesSql();
     SearchRunReport report;
     for (auto _ : state) {
         std::unique_ptr<SearchProgress> progress = OpenSearchProgress();

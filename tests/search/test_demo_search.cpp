@@ -78,8 +78,12 @@ protected:
 
     SearchRunReport Search(Sizing::SizingRun run, const ServoOptions &options)
     {
+        Sizing::SizingRunRequest request;
+        request.run = run;
+        request.sql = kServoFamilies;
+        request.options = options;
         SilentProgress progress;
-        return Sizing::RunSizingSearch({run, kServoFamilies, options}, progress);
+        return Sizing::RunSizingSearch(request, progress);
     }
 
     // Every row of the statement through the single-row procedure.

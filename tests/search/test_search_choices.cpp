@@ -105,6 +105,7 @@ TEST(SearchChoices, FoldbackRunsAcrossTheEndOfTheCycle)
     EXPECT_FALSE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 2.9f, 1.0f}));  // above the peak current
     EXPECT_TRUE(FoldbackPasses(wrapping, 0.0f, limits));                                // no Kt
     EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 10.0f, std::nullopt}));
+    EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, std::nullopt, 0.25f}));  // no peak current
 }
 
 TEST(SearchChoices, SimpleServoRequirement)

@@ -138,6 +138,14 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     EXPECT_TRUE(report.problems[2].evaluated);
 }
 
+TEST_F(ServoRows, ADriveWithoutPeakCurrentPassesTheFoldbackCheck)
+{
+    AddAmp(2, {{QStringLiteral("sngDp"), QVariant()}});
+    AddServoSystem(2, 1, 2);
+    SearchCode::ServoComplexCalculate(SystemRow(2));
+    EXPECT_TRUE(SystemValue(2, "logValidAmpFoldback").toBool());
+}
+
 TEST_F(ServoRows, CancelStopsTheSearchAndKeepsTheRowsDone)
 {
     for (std::int32_t id = 2; id <= 5; ++id)

@@ -1,0 +1,54 @@
+#pragma once
+// The catalog rows a calculation reads by key — a motor's figures, a drive's current limits, a system's
+// curves — each through a statement prepared once and run again for every candidate. A search run keeps
+// one for all its rows; each column is read by its position in the statement.
+#include "search/SearchChoices.h"
+#include "search/SpeedCurve.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace dao { class Database; class PreparedStatement; }
+
+// The Motors columns the rotary calculations use, Null read as each column's default.
+struct MotorFigures {
+    float rotorInertia = 0.0f;        // sngJm
+    float resolverInertia = 0.0f;     // sngResJ
+    float brakeInertia = 0.0f;        // sngBrakeJ
+    float sealFriction = 0.0f;        // sngStSlFric
+    float maxSpeed = 0.0f;            // sngNMax
+    float ratedPower = 0.0f;          // sngRatedPower
+    SearchChoices::MotorDeratings deratings;
+    float torqueConstant = 0.0f;      // sngKt
+    float resistance = 0.0f;          // sngRm
+    float heatFactor = 1.41f;         // sngHeatF
+};
+
+enum class CurveTable { Peak, Continuous };
+
+class CatalogReads {
+public:
+    explicit CatalogReads(dao::Database &catalog);
+    ~CatalogReads();
+    CatalogReads(const CatalogReads &) = delete;
+    CatalogReads &operator=(const CatalogReads &) = delete;
+
+    // The Motors row of lngMotorID `motorId`; empty when there is none.
+    std::optional<MotorFigures> Motor(std::int32_t motorId);
+    // The Amps row of lngAmpID `ampId`; empty when there is none.
+    std::optional<SearchChoices::DriveCurrentLimits> Drive(std::int32_t ampId);
+    // The system's rows of a curve table in the order of its "SystemID" index (key, then row), each row
+    // converted from its own units; a system without rows gives an empty curve.
+    SpeedCurve Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
+
+private:
+    dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql);
+
+    dao::Database &catalog_;
+    std::unique_ptr<dao::PreparedStatement> motor_;
+    std::unique_ptr<dao::PreparedStatement> drive_;
+    std::unique_ptr<dao::PreparedStatement> peak_;
+    std::unique_ptr<dao::PreparedStatement> continuous_;
+};
