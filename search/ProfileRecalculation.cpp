@@ -23,6 +23,7 @@ using namespace Equations::RowValues;
 // Seeks the system; "This system is gone from database." with its identifier when it is not there.
 bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
 {
+    systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
         return true;
@@ -35,6 +36,7 @@ bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
 bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 {
     const dao::Value id = system.Get(QStringLiteral("MotorID"));
+    motors.SetIndex(QStringLiteral("MotorID"));
     motors.Seek(QStringLiteral("="), {dao::IsNull(id) ? -1 : dao::ToLong(id)});
     if (!motors.NoMatch())
         return true;

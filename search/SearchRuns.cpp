@@ -27,6 +27,7 @@ using Equations::RowValues::Shared;
 bool SeekCurrentMechanism()
 {
     dao::Recordset &mechanisms = Shared(Databases().tblLeadScrews);
+    mechanisms.SetIndex(QStringLiteral("Primary"));
     mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
     if (!mechanisms.NoMatch())
         return true;

@@ -276,6 +276,7 @@ void frmProjectWindow::DuviriProfile()
     if (Flags().ReportPrinting || !MechanismChosen())
         return;
     dao::Recordset &profiles = *Databases().tblProfiles;
+    profiles.SetIndex(QStringLiteral("MechID"));
     profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
     Flags().NewProfile = profiles.NoMatch();
     QWidget *window = ui::OpenWindow(QStringLiteral("frmTriangleProfile"), nullptr);

@@ -108,17 +108,21 @@ class LinearRows : public SearchCatalog {
 protected:
     void SetUp() override
     {
-        mechId_ = AddMechanism(QStringLiteral("Linear"),
-                               {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                                {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                                {QStringLiteral("intCoilsCount"), 1}},
-                               {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
-                               QStringLiteral("m/s"));
+        mechId_ = AddStage();
         AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 50.0},
                      {QStringLiteral("sngRm"), 2.0}});
         fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1, {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
         AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
         AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+    }
+    std::int32_t AddStage()
+    {
+        return AddMechanism(QStringLiteral("Linear"),
+                            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                             {QStringLiteral("intCoilsCount"), 1}},
+                            {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+                            QStringLiteral("m/s"));
     }
     std::int32_t mechId_ = 0;
 };
@@ -174,6 +178,25 @@ TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
     EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f);  // motor missing: fails, no stale ratio
     EXPECT_TRUE(dialogs_.Shown().empty());
     delete opened;
+}
+
+TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
+{
+    AddStage();   // the second mechanism of project 1 becomes current
+    Databases().tblLeadScrews->SetIndex(QStringLiteral("ProjectID"));
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
+    bool opened = false;
+    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
+        opened = true;
+        return new QWidget(parent);
+    });
+
+    SearchCode::LinearSearchRun(&sizing);
+
+    EXPECT_TRUE(dialogs_.Shown().empty());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), Current().CurrentMechID);
 }
 
 TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
