@@ -47,6 +47,11 @@ private:
     DisplayUnits units_;
 };
 
+// Thrown by a load model that must not calculate (a drive train that cannot carry the load), after it has
+// told the user why: Store passes it on with the row as it was, and the mechanism window's save stops as
+// after a failed validity test, without an error report.
+struct Refused {};
+
 // Runs a load model on the current row of the shared mechanism recordset: the row is edited, the model
 // writes its results, logResultsCalculated becomes True, and the row is stored and stays current.
 // A value that is not finite raises "Overflow" instead of being stored. On any failure the edit is

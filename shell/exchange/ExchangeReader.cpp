@@ -1,6 +1,7 @@
 #include "shell/exchange/ExchangeReader.h"
 
 #include "database/Databases.h"
+#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
@@ -262,6 +263,7 @@ private:
         const Added added = Add(section, {{QStringLiteral("ProjectID"), targetProject_}}, partColumns);
         mechanism.id = dao::ToLong(added.key);
         mechanism.bookmark = added.bookmark;
+        summary_.mechanismIds.push_back(mechanism.id);
         mechanism_ = std::move(mechanism);
         ++summary_.mechanisms;
     }
@@ -414,6 +416,8 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
             importer.Apply(section);
     }
     tx.Commit();
+    for (const std::int32_t mechId : summary.mechanismIds)
+        mdlCode::MechanismRecalculate(mechId);
     return summary;
 }
 

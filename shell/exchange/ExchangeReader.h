@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace exchange {
 
@@ -33,12 +34,16 @@ struct ImportSummary {
     int projects = 0;
     int mechanisms = 0;
     std::int32_t firstProjectId = 0;   // the first project added; 0 when none
+    std::vector<std::int32_t> mechanismIds;   // the mechanisms added, in the file's order
     QStringList notices;       // what the user should know of the file as a whole
     QStringList skipped;       // what was left out, with its line
     QString Text() const;      // "Imported 1 project and 2 mechanisms.", the notices and what was skipped
 };
 
-// Imports the file's rows. Mechanisms before the first project go into `currentProjectId`.
+// Imports the file's rows. Mechanisms before the first project go into `currentProjectId`. Once the
+// rows stand, every imported mechanism's load is computed afresh from its imported inputs (the results
+// the file holds are not trusted); a mechanism whose calculation fails keeps the file's figures, and the
+// failure is reported.
 // Raises ExchangeError (nothing imported) or a database error (rolled back).
 ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId);
 

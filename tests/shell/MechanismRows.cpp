@@ -36,7 +36,8 @@ QVariantMap FilledValues(const QString &table, int seed)
     return values;
 }
 
-std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points)
+std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points,
+                              const QString &mechType)
 {
     dao::Database &db = *Databases().dbMech;
     QVariantMap mechanism = FilledValues(QStringLiteral("LeadScrews"), seed);
@@ -48,7 +49,7 @@ std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int s
         QVariantMap part = FilledValues(link.table, seed + ++n);
         mechanism[link.idColumn] = static_cast<std::int32_t>(fixtures::AddRow(db, link.table, part));
     }
-    const std::int32_t mechId = fixtures::AddMechanism(projectId, name, QStringLiteral("Leadscrew"), mechanism);
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, name, mechType, mechanism);
     db.Execute(QStringLiteral("UPDATE Cylinders SET lngMechID = ? WHERE lngCylinderID = ?"),
                {mechId, mechanism[QStringLiteral("LoadCouplingID")]});
     QVariantMap profile = FilledValues(QStringLiteral("Profiles"), seed);

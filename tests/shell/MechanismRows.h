@@ -10,8 +10,9 @@ namespace shelltest {
 QVariantMap FilledValues(const QString &table, int seed);
 
 // A mechanism of `projectId` pointing at a new row in each of the twelve part tables, with a
-// profile and `points` profile points; every column filled (FilledValues).
-std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points = 3);
+// profile and `points` profile points; every column filled (FilledValues) but MechType.
+std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points = 3,
+                              const QString &mechType = QStringLiteral("Leadscrew"));
 
 // The columns of the one row of `table` where `column` = `value` (every column, counters included).
 QVariantMap RowOf(const QString &table, const QString &column, const QVariant &value);

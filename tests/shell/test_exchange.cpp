@@ -7,6 +7,7 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -47,6 +48,13 @@ int AllRows()
     return rows;
 }
 
+// A mechanism with every column filled (FullMechanismAdd), stored as an electric cylinder: the import
+// computes no load for that kind, so the made-up values come back exactly as the file holds them.
+std::int32_t FilledMechanismAdd(std::int32_t projectId, const QString &name, int seed, int points = 3)
+{
+    return FullMechanismAdd(projectId, name, seed, points, QStringLiteral("ACTUATOR"));
+}
+
 std::int32_t LastProject()
 {
     return exchange::AllProjectIds().back();
@@ -61,8 +69,9 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
 {
     const std::int32_t project =
         fixtures::AddProject("Line 4", {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
-    FullMechanismAdd(project, "Every table", 1, 4);
-    fixtures::AddMechanism(project, "Bare", "Rotary");
+    FilledMechanismAdd(project, "Every table", 1, 4);
+    // The import computes a rotary table's load afresh: one calculated before the export comes back the same.
+    ASSERT_TRUE(mdlCode::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
 
     exchange::ExportCount count;
     const QByteArray first = exchange::ExchangeText({project}, &count);
@@ -88,7 +97,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
 TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
 {
     const std::int32_t project = fixtures::AddProject("P");
-    const std::int32_t original = FullMechanismAdd(project, "Axis", 1, 2);
+    const std::int32_t original = FilledMechanismAdd(project, "Axis", 1, 2);
     const QByteArray file = exchange::ExchangeText({project});
     exchange::ExchangeImport(file, 0);
     exchange::ExchangeImport(file, 0); // twice: two independent copies
@@ -120,7 +129,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
     const std::int32_t current = fixtures::AddProject("Current");
     QByteArray file = "[~Leadscrews]\n"
                       "MechName=M\xfcller axis\n"   // Windows-1252, LF line ends
-                      "MechType=Leadscrew\n"
+                      "MechType=ACTUATOR\n"
                       "sngLead=2,5\n"
                       "logResultsCalculated=-1\n"
                       "Colour=blue\n"
@@ -147,7 +156,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
 TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
 {
     const std::int32_t project = fixtures::AddProject("P");
-    FullMechanismAdd(project, "Axis", 1);
+    FilledMechanismAdd(project, "Axis", 1);
     const QByteArray good = exchange::ExchangeText({project});
     const int rowsBefore = AllRows();
 
@@ -225,10 +234,10 @@ std::map<QString, int> RowsPerTable()
 TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
 {
     const std::int32_t first = fixtures::AddProject("First");
-    FullMechanismAdd(first, "A", 1, 5);
-    FullMechanismAdd(first, "B", 1, 5);
+    FilledMechanismAdd(first, "A", 1, 5);
+    FilledMechanismAdd(first, "B", 1, 5);
     const std::int32_t second = fixtures::AddProject("Second");
-    FullMechanismAdd(second, "C", 1, 5);
+    FilledMechanismAdd(second, "C", 1, 5);
     const QByteArray whole = exchange::ExchangeText({first, second});
     ASSERT_TRUE(whole.startsWith("[~Exchange File 2]\r\n"));
     ASSERT_TRUE(whole.endsWith("[~End Projects=2 Mechanisms=3 Rows=" + QByteArray::number(whole.count("\r\n[~") - 1)
@@ -270,7 +279,7 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
 TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)
 {
     const std::int32_t project = fixtures::AddProject("P");
-    FullMechanismAdd(project, "A", 1, 2);
+    FilledMechanismAdd(project, "A", 1, 2);
     QByteArray file = exchange::ExchangeText({project});
     file.remove(0, file.indexOf("[~Projects]"));
     file.truncate(file.lastIndexOf("[~End"));
@@ -330,7 +339,7 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
 TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)
 {
     const std::int32_t project = fixtures::AddProject("P");
-    FullMechanismAdd(project, "A", 1, 3);
+    FilledMechanismAdd(project, "A", 1, 3);
     QTemporaryDir dir;
     const QString path = dir.filePath("p.txt");
     const QByteArray earlier(100000, 'o');
@@ -358,7 +367,7 @@ protected:
 TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
 {
     const std::int32_t project = fixtures::AddProject("Exported");
-    FullMechanismAdd(project, "A", 1, 3);
+    FilledMechanismAdd(project, "A", 1, 3);
     const QByteArray file = exchange::ExchangeText({project});
     const struct {
         const char *what;

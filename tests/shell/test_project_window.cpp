@@ -137,15 +137,16 @@ TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
     Trigger(window, "mnuOptionsDefaultUnits");
     EXPECT_EQ(settings::GetSetting("Default Units 440", "Torque"), "lb-in     ");
 
-    // Mechanisms come from a fixture (their windows belong to other areas).
-    FullMechanismAdd(project, "Infeed screw", 1);
+    // Mechanisms come from a fixture (their windows belong to other areas). The one with every column made
+    // up is a cylinder, whose load the import does not compute again.
+    FullMechanismAdd(project, "Infeed cylinder", 1, 3, QStringLiteral("ACTUATOR"));
     fixtures::AddMechanism(project, "Turntable", "Rotary");
     window.ProjectTreeFill();
 
     dialogs.QueueInput("Line 4 copy");
     Trigger(window, "mnuCopyProject");
-    const QStringList tree = {"Line 4 infeed", "  Infeed screw", "  Turntable",
-                              "Line 4 copy",   "  Infeed screw", "  Turntable"};
+    const QStringList tree = {"Line 4 infeed", "  Infeed cylinder", "  Turntable",
+                              "Line 4 copy",   "  Infeed cylinder", "  Turntable"};
     EXPECT_EQ(TreeTexts(window), tree);
 
     window.TreeSelect(project);

@@ -1,0 +1,75 @@
+#include "mechanisms/recalc/MechanismRecalculate.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/RecordHelpers.h"
+#include "mechanisms/loads/ConveyorLoad.h"
+#include "mechanisms/loads/LeadScrewLoad.h"
+#include "mechanisms/loads/RackPinionLoad.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/shaftloads/DirectEntryLoad.h"
+#include "mechanisms/shaftloads/NipRollsLoad.h"
+#include "mechanisms/shaftloads/RotaryLoad.h"
+#include "platform/dao/Recordset.h"
+
+#include <functional>
+
+namespace mdlCode {
+
+namespace {
+
+using Model = std::function<void(MechanismResults::Writer &)>;
+
+// The load model of each kind by the English word its rows store. The linear motor computes nothing:
+// its results only become "calculated".
+struct KindModel {
+    int mechTypeText;
+    Model model;
+};
+
+const KindModel kModels[] = {
+    {3046, &LeadScrewLoad::Results},
+    {3050, &RotaryLoad::Results},
+    {3051, &DirectEntryLoad::Results},
+    {3049, &RackPinionLoad::Results},
+    {3045, &NipRollsLoad::Results},
+    {3047, &ConveyorLoad::Results},
+    {3048, [](MechanismResults::Writer &) {}},
+};
+
+const Model *ModelOf(const QString &mechType)
+{
+    for (const KindModel &kind : kModels) {
+        if (mechType == mdlInternational::LoadEnglishString(kind.mechTypeText))
+            return &kind.model;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool MechanismRecalculate(std::int32_t mechId)
+{
+    if (mechId == -1)
+        return false;
+    Flags().NewMechanism = false;
+    try {
+        if (!MechanismRows::MechanismSeek(mechId))
+            return false;
+        const Model *model = ModelOf(MechanismRows::Mechanisms().Get(QStringLiteral("MechType")).toString());
+        if (!model)
+            return true;
+        LeadScrewsReopen(mechId);
+        MechanismResults::Store(*model);
+        return true;
+    } catch (const MechanismResults::Refused &) {
+        return false;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("MechanismRecalculate"));
+    }
+    return false;
+}
+
+} // namespace mdlCode

@@ -1,0 +1,18 @@
+#pragma once
+// Recomputing the stored load of one mechanism from its stored rows, without its window: the load model of
+// the mechanism's kind (by its MechType) runs on its row and stores the results, as the window's save
+// would. The exchange import calls it for every mechanism it reads; the profile editor and the reports
+// call it before they read the results.
+#include <cstdint>
+
+namespace mdlCode {
+
+// True when the mechanism was recalculated (the shared mechanism recordset opened afresh and standing on
+// it, logResultsCalculated True), or when its kind computes no load of its own ("ACTUATOR": nothing
+// done). False for -1, for an id no row has, when the model refused a drive train it cannot use (the user
+// was told why), or after an error, which is reported once under "MechanismRecalculate"; the row then
+// keeps what it held. NewMechanism is cleared (not for -1). Messages of the calculation itself (a lead
+// of 0, a pulley of 0) are shown as in the window.
+bool MechanismRecalculate(std::int32_t mechId);
+
+} // namespace mdlCode

@@ -1,0 +1,86 @@
+#include "mechanisms/shaftloads/DirectEntryLoad.h"
+
+#include "common/errors/CheckedMath.h"
+#include "engineering/Reducers.h"
+#include "mechanisms/loads/LinearDrive.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/shaftloads/ShaftDrive.h"
+#include "platform/dao/Recordset.h"
+
+namespace DirectEntryLoad {
+
+namespace {
+
+using LoadRows::Quantity;
+
+float Single(double value)
+{
+    return CheckedMath::ToSingle(value);
+}
+
+} // namespace
+
+Inputs Read(dao::Recordset &m)
+{
+    Inputs in;
+    in.loadInertia = Quantity(m, "sngJTrRot", "sngJTrRotUnits", "kg-m^2");
+    in.intermittentNm = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
+    in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
+    in.intermittentRpm = LoadRows::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
+    in.continuousRpm = LoadRows::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
+    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.train.jLoadCoupling = 0.0f;
+    return in;
+}
+
+Load Compute(const Inputs &in)
+{
+    const LoadRows::DriveTrain &t = in.train;
+    Load load;
+    load.tqT = Single(ShaftDrive::WithEfficiencies(in.intermittentNm, t));
+    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(in.intermittentNm, t));
+    load.tqAdd = Single(ShaftDrive::WithEfficiencies(in.continuousNm, t));
+    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(in.continuousNm, t));
+    load.loadInertiaAtMotor = Loads::ReflectedInertia(in.loadInertia, t);
+    load.totalInertia = Loads::TotalInertia(t, in.loadInertia);
+    load.nmT = Equations::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
+    load.nmm = Equations::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
+    return load;
+}
+
+void Results(MechanismResults::Writer &out)
+{
+    dao::Recordset &row = MechanismRows::Mechanisms();
+    const Inputs in = Read(row);
+    const Load load = Compute(in);
+    const LoadRows::DriveTrain &t = in.train;
+
+    out.Plain("sngEffS", 100);
+    out.Torque("sngTqT", "sngTqTUnits", load.tqT);
+    out.Torque("sngTqAdd", "sngTqAddUnits", load.tqAdd);
+    out.Torque("sngTqGrav", "sngTqGravUnits", 0);
+    out.Torque("sngTqFrict", "sngTqFrictUnits", 0);
+    out.Torque("sngTqO", "sngTqOUnits", load.tqAdd);
+    out.Torque("sngTqCb", "sngTqCbUnits", 0);
+    out.Plain("sngTqFrictWO", 0);
+    out.Plain("sngTqTWO", load.tqTWO);
+    out.Plain("sngTqAddWO", load.tqAddWO);
+
+    out.Inertia("sngJTr", "sngJTrUnits", load.totalInertia);
+    out.Inertia("sngJGr1", "sngJgr1Units", t.jReducer1);
+    out.Plain("sngGr1", t.gr1);
+    out.Inertia("sngJC1", "sngJc1Units", t.jCoupling1);
+    out.Inertia("sngJLc", "strJLcUnits", 0);
+    out.Inertia("sngJGr2", "sngJgr2Units", t.jReducer2);
+    out.Plain("sngGr2", t.gr2);
+    out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
+    out.Plain("sngJLTr", load.loadInertiaAtMotor);
+    // The entered load inertia as it stands, in its own unit (the reports show it beside that unit).
+    out.Plain("sngJsl", LoadRows::Number(row, "sngJTrRot"));
+
+    out.Speed("sngNmT", "sngNmtUnits", load.nmT);
+    out.Speed("sngNmm", "sngNmmUnits", load.nmm);
+}
+
+} // namespace DirectEntryLoad

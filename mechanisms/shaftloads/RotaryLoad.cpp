@@ -1,0 +1,111 @@
+#include "mechanisms/shaftloads/RotaryLoad.h"
+
+#include "common/errors/CheckedMath.h"
+#include "database/Databases.h"
+#include "engineering/PartInertia.h"
+#include "engineering/Reducers.h"
+#include "mechanisms/loads/LinearDrive.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/shaftloads/ShaftDrive.h"
+#include "platform/dao/Recordset.h"
+
+namespace RotaryLoad {
+
+namespace {
+
+using LoadRows::Number;
+using LoadRows::Quantity;
+
+float Single(double value)
+{
+    return CheckedMath::ToSingle(value);
+}
+
+} // namespace
+
+Inputs Read(dao::Recordset &m)
+{
+    Inputs in;
+    in.radiusM = Quantity(m, "sngRadFor", "sngRadForUnits", "m");
+    in.continuousN = Quantity(m, "sngFadd", "strFaddUnits", "N");
+    in.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    in.frictionNm = Quantity(m, "sngTqFrictEntered", "strTqFrictEnteredUnits", "N-m");
+    in.partWeightN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
+    in.partInnerRadiusMm = Quantity(m, "sngJDrivenRoll", "sngJDrivenRollUnits", "mm");
+    in.partOuterRadiusMm = Quantity(m, "sngJType1Roll", "sngJType1RollUnits", "mm");
+    in.partCount = CheckedMath::RoundToInteger(Number(m, "intDriveRollCount"));
+    in.thrustSpeedRpm = LoadRows::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
+    in.maxSpeedRpm = LoadRows::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
+    if (dao::Recordset *disc = LoadRows::PartRow(m, "DiscID", Databases().tblDiscs))
+        in.discInertia = Equations::eqnPartInertia(*disc, false);
+    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    return in;
+}
+
+float PartsInertia(float partWeightN, float innerRadiusMm, float outerRadiusMm, int count)
+{
+    const double r1 = innerRadiusMm / 1000.0, r2 = outerRadiusMm / 1000.0;
+    const double mass = partWeightN / static_cast<double>(Loads::Gravity);
+    return Single(count * mass * 0.5 * (r1 * r1 + r2 * r2));
+}
+
+Load Compute(const Inputs &in)
+{
+    const LoadRows::DriveTrain &t = in.train;
+    Load load;
+    const double thrust = static_cast<double>(in.thrustN) * in.radiusM;
+    const double continuous = static_cast<double>(in.continuousN) * in.radiusM;
+    load.tqT = Single(ShaftDrive::WithEfficiencies(thrust, t));
+    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(thrust, t));
+    load.tqAdd = Single(ShaftDrive::WithEfficiencies(continuous, t));
+    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(continuous, t));
+    load.tqFrict = Single(ShaftDrive::WithEfficiencies(in.frictionNm, t));
+    load.tqFrictWO = Single(ShaftDrive::WithoutEfficiencies(in.frictionNm, t));
+    load.tqO = Single(static_cast<double>(load.tqAdd) + load.tqFrict);
+
+    load.partsInertia = PartsInertia(in.partWeightN, in.partInnerRadiusMm, in.partOuterRadiusMm, in.partCount);
+    const float table = Single(static_cast<double>(in.discInertia) + load.partsInertia);
+    load.loadInertiaAtMotor = Loads::ReflectedInertia(table, t);
+    load.totalInertia = Loads::TotalInertia(t, table);
+    load.nmT = Equations::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
+    load.nmm = Equations::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
+    return load;
+}
+
+void Results(MechanismResults::Writer &out)
+{
+    const Inputs in = Read(MechanismRows::Mechanisms());
+    const Load load = Compute(in);
+    const LoadRows::DriveTrain &t = in.train;
+
+    out.Plain("sngEffS", 100);
+    out.Torque("sngTqT", "sngTqTUnits", load.tqT);
+    out.Torque("sngTqAdd", "sngTqAddUnits", load.tqAdd);
+    out.Torque("sngTqGrav", "sngTqGravUnits", 0);
+    out.Torque("sngTqCb", "sngTqCbUnits", 0);
+    out.Torque("sngTqO", "sngTqOUnits", load.tqO);
+    out.Torque("sngTqFrict", "sngTqFrictUnits", load.tqFrict);
+    out.Plain("sngTqFrictWO", load.tqFrictWO);
+    out.Plain("sngTqTWO", load.tqTWO);
+    out.Plain("sngTqAddWO", load.tqAddWO);
+
+    out.Inertia("sngTqDriveRollTot", "strTqDriveRollTotUnits", load.partsInertia);
+    out.Inertia("sngJDisc", "strJDiscUnits", in.discInertia);
+    out.Inertia("sngJsl", "sngJslUnits", 0);
+    out.Inertia("sngJSc", "sngJScUnits", 0);
+    out.Inertia("sngJLc", "strJLcUnits", t.jLoadCoupling);
+    out.Inertia("sngJGr1", "sngJgr1Units", t.jReducer1);
+    out.Plain("sngGr1", t.gr1);
+    out.Inertia("sngJC1", "sngJc1Units", t.jCoupling1);
+    out.Inertia("sngJGr2", "sngJgr2Units", t.jReducer2);
+    out.Plain("sngGr2", t.gr2);
+    out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
+    out.Inertia("sngJTr", "sngJTrUnits", load.totalInertia);
+    out.Plain("sngJLTr", load.loadInertiaAtMotor);
+
+    out.Speed("sngNmT", "sngNmtUnits", load.nmT);
+    out.Speed("sngNmm", "sngNmmUnits", load.nmm);
+}
+
+} // namespace RotaryLoad

@@ -1,0 +1,52 @@
+#include "mechanisms/shaftloads/ShaftDrive.h"
+
+#include "common/errors/AppError.h"
+#include "common/errors/CheckedMath.h"
+#include "common/texts/mdlInternational.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "platform/ui/Dialogs.h"
+
+namespace ShaftDrive {
+
+namespace {
+
+constexpr int kNoUsableReducerText = 2827;
+constexpr int kInvalidDataTitle = 2579;
+
+[[noreturn]] void Refuse()
+{
+    ui::MsgBox(mdlInternational::LoadLanguageString(kNoUsableReducerText), ui::Buttons::OK,
+               mdlInternational::LoadLanguageString(kInvalidDataTitle));
+    throw MechanismResults::Refused{};
+}
+
+} // namespace
+
+LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism)
+{
+    LoadRows::DriveTrain train;
+    try {
+        train = LoadRows::DriveTrainRead(mechanism);
+    } catch (const AppError &error) {
+        // The reducer equations raise "invalid procedure call" exactly for a reducer that has no ratio;
+        // a unit without conversion or a database failure passes on as the error it is.
+        if (error.Number() != ErrorNumbers::InvalidProcedureCall)
+            throw;
+        Refuse();
+    }
+    if (train.e1 == 0.0f || train.e2 == 0.0f)
+        Refuse();
+    return train;
+}
+
+double WithEfficiencies(double torque, const LoadRows::DriveTrain &t)
+{
+    return CheckedMath::Div(torque, static_cast<double>(t.gr1) * t.e1 * t.gr2 * t.e2);
+}
+
+double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &t)
+{
+    return CheckedMath::Div(torque, static_cast<double>(t.gr1) * t.gr2);
+}
+
+} // namespace ShaftDrive

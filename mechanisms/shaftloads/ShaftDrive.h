@@ -1,0 +1,23 @@
+#pragma once
+// What the shaft mechanisms (nip rolls, rotary table, direct entry) share: the drive train between the
+// motor and the load, refused when it cannot carry a load, and the reflection of torques through it.
+#include "mechanisms/loads/LoadRows.h"
+
+namespace dao {
+class Recordset;
+}
+
+namespace ShaftDrive {
+
+// The drive train of the mechanism row (reducers, couplings, load coupling). A reducer without a ratio
+// (a gear ratio or an output pulley of 0, a definition that is neither choice) or with an efficiency of 0
+// is refused before anything is computed: the user is told so (title "Invalid data") and
+// MechanismResults::Refused is thrown, so that nothing is stored.
+LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism);
+
+// A torque at the load seen at the motor, through both reducers with their efficiencies...
+double WithEfficiencies(double torque, const LoadRows::DriveTrain &train);
+// ... and through the ratios alone.
+double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &train);
+
+} // namespace ShaftDrive
