@@ -11,6 +11,7 @@
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
+#include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/subforms/RegisterSubForms.h"
 #include "mechanisms/summaries/RegisterSummaryWindows.h"
 #include "power/frmPowerSupplySize.h"
@@ -78,6 +79,7 @@ void RegisterProgramWindows()
     RegisterSubForms();
     RegisterSummaryWindows();
     RegisterLinearMechanismWindows();
+    RegisterShaftMechanismWindows();
     RegisterPowerWindows();
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();

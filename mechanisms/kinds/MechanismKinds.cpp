@@ -15,10 +15,6 @@
 
 namespace Mechanisms {
 
-namespace {
-
-// The members every linear kind has besides its own: the load coupling, the reducers chooser, both
-// reducers and both couplings, and their Next links (coupling 1, reducer 1, coupling 2, reducer 2).
 void DriveTrainAdd(MechanismKind &kind)
 {
     kind.partWindows.insert(kind.partWindows.end(), {
@@ -40,11 +36,13 @@ void DriveTrainAdd(MechanismKind &kind)
 }
 
 PartButtonSpec Button(const char *button, const char *state, const char *field, const char *window, int labelIndex,
-                      int labelRc, QPoint place, bool mustBeValid = false, bool labelLeft = false)
+                      int labelRc, QPoint place, bool mustBeValid, bool labelLeft)
 {
     return {QLatin1String(button), QLatin1String(state), QLatin1String(field), QLatin1String(window), labelIndex,
             labelRc, place, mustBeValid, labelLeft};
 }
+
+namespace {
 
 // The text of a part editor's box, by member and box name.
 QString EditorText(MechanismWindow &window, const char *member, const char *box)

@@ -11,6 +11,14 @@ const MechanismKind &LeadScrewKind();
 const MechanismKind &RackPinionKind();
 const MechanismKind &ConveyorKind();
 
+// The members every kind with reducers has besides its own: the load coupling, the reducers chooser, both
+// reducers and both couplings, and their Next links (coupling 1, reducer 1, coupling 2, reducer 2).
+void DriveTrainAdd(MechanismKind &kind);
+
+// A part button of a kind.
+PartButtonSpec Button(const char *button, const char *state, const char *field, const char *window, int labelIndex,
+                      int labelRc, QPoint place, bool mustBeValid = false, bool labelLeft = false);
+
 } // namespace Mechanisms
 
 // Registers the three windows by name.

@@ -1,6 +1,6 @@
 // Draws the pictures of data/pictures/ that are plain drawings: the project header, the exit button,
-// the state buttons, the profile type buttons and the duty-cycle sample, and (mechanism_pictures.h) the
-// mechanism windows' pictures. Run it again after changing a drawing and commit the PNGs.
+// the state buttons, the profile type buttons and the duty-cycle sample, and (mechanism_pictures.h,
+// mechanism2_pictures.h) the mechanism windows' pictures. Run it again after changing a drawing and commit the PNGs.
 //
 //   g++ -std=c++20 -fPIC scripts/pictures/draw_pictures.cpp -o /tmp/draw_pictures \
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_pictures data/pictures
@@ -223,6 +223,7 @@ QImage DutyCycleSample()
 }
 
 #include "mechanism_pictures.h"
+#include "mechanism2_pictures.h"
 
 int main(int argc, char **argv)
 {
@@ -269,6 +270,10 @@ int main(int argc, char **argv)
             return 1;
     }
     for (const auto &[name, image] : MechanismPictures()) {
+        if (!save(image, name))
+            return 1;
+    }
+    for (const auto &[name, image] : ShaftMechanismPictures()) {
         if (!save(image, name))
             return 1;
     }

@@ -1,0 +1,186 @@
+// The rotary table window and its part, output and summary windows, driven through their controls.
+#include "MechanismFixture.h"
+#include "common/state/AppState.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "mechanisms/frame/PictureButton.h"
+#include "mechanisms/parts/PartForms.h"
+#include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
+#include "mechanisms/summaries/InputSummaryWindow.h"
+#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using fixtures::UnitCode;
+
+class ShaftWindowTest : public MechanismFixture {
+protected:
+    ShaftWindowTest()
+    {
+        RegisterSummaryWindows();
+        RegisterShaftMechanismWindows();
+    }
+
+    std::unique_ptr<MechanismWindow> Create(const char *name)
+    {
+        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
+        EXPECT_NE(window, nullptr) << name;
+        return std::unique_ptr<MechanismWindow>(window);
+    }
+    std::unique_ptr<MechanismWindow> CreateSaved(const char *name, std::int32_t mechId)
+    {
+        Flags().NewMechanism = false;
+        Current().CurrentMechID = mechId;
+        MechanismRow(mechId);
+        return Create(name);
+    }
+    static void Type(MechanismWindow &window, const char *member, const char *box, int index, const char *text)
+    {
+        QLineEdit *field = PartBox(window, member, box, index);
+        ASSERT_NE(field, nullptr) << member << " " << box;
+        field->setText(QLatin1String(text));
+    }
+    static QPushButton *PartWindowButton(MechanismWindow &window, const char *member, const char *button)
+    {
+        return window.PartWindow(QLatin1String(member))->findChild<QPushButton *>(QLatin1String(button));
+    }
+    static void Units(MechanismWindow &window, const char *member, const char *list, const char *unit)
+    {
+        auto *units = window.PartWindow(QLatin1String(member))->findChild<QComboBox *>(QLatin1String(list));
+        ASSERT_NE(units, nullptr) << list;
+        const int at = units->findText(QLatin1String(unit), Qt::MatchStartsWith);
+        ASSERT_GE(at, 0) << unit;
+        units->setCurrentIndex(at);
+    }
+    static QString Label(QWidget *window, const QString &name)
+    {
+        auto *label = window->findChild<QLabel *>(name);
+        return label ? label->text().trimmed() : QStringLiteral("(none)");
+    }
+};
+
+TEST_F(ShaftWindowTest, ARotaryTableKeepsItsReducersAndComputesWithEveryPartLeftAtItsDefaults)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmRotary");
+    EXPECT_EQ(window->windowTitle(), "Rotary mechanism");
+    EXPECT_FALSE(window->ReducersPresent());
+    EXPECT_TRUE(PartButton(*window, "cmdReducersCouplings")->isHidden());
+    auto *addReducers = window->findChild<QPushButton *>(QStringLiteral("cmdAddReducers"));
+    ASSERT_NE(addReducers, nullptr);
+    EXPECT_EQ(addReducers->text(), "Add Reducers");
+    addReducers->click();
+    EXPECT_TRUE(window->ReducersPresent());
+
+    SaveNew(*window, QStringLiteral("Index table"));
+    const std::int32_t mechId = Current().CurrentMechID;
+    {
+        dao::Recordset &row = MechanismRow(mechId);
+        EXPECT_EQ(row.Get("MechType").toString(), "Rotary");
+        EXPECT_TRUE(row.Get("reducersflag").toBool());
+        EXPECT_TRUE(row.Get("logResultsCalculated").toBool()) << "the rotary table has no all-parts-valid test";
+        for (const char *id : {"LoadCouplingID", "Coupling1ID", "Coupling2ID", "DiscID", "Reducer1ID", "Reducer2ID"})
+            EXPECT_FALSE(row.Get(QLatin1String(id)).isNull()) << id;
+        EXPECT_FLOAT_EQ(row.Get("sngGr1").toFloat(), 1.0f);
+        EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 1);
+    }
+    window.reset();
+
+    auto reopened = CreateSaved("frmRotary", mechId);
+    EXPECT_TRUE(reopened->ReducersPresent());
+    EXPECT_FALSE(PartButton(*reopened, "cmdReducersCouplings")->isHidden());
+    EXPECT_EQ(reopened->findChild<QPushButton *>(QStringLiteral("cmdAddReducers"))->text(), "Remove Reducers");
+}
+
+TEST_F(ShaftWindowTest, RotaryNextVisitsForcesLoadCouplingDiscAndParts)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmRotary");
+    const char *ring[] = {"frmForcesSpeeds", "frmLoadCoupling", "frmDiscTable", "frmRotaryParts", "frmForcesSpeeds"};
+    window->PartButtonClick(QStringLiteral("cmdForce"));
+    for (std::size_t i = 0; i + 1 < std::size(ring); ++i) {
+        ASSERT_TRUE(window->PartWindow(QLatin1String(ring[i]))->isVisible()) << ring[i];
+        PartWindowButton(*window, ring[i], "cmdNext")->click();
+        EXPECT_FALSE(window->PartWindow(QLatin1String(ring[i]))->isVisible()) << ring[i];
+    }
+    EXPECT_TRUE(window->PartWindow(QStringLiteral("frmForcesSpeeds"))->isVisible());
+    EXPECT_EQ(window->State(QStringLiteral("PartsState")), "Valid");
+    EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Valid");
+}
+
+TEST_F(ShaftWindowTest, RotaryPartsAreStoredAsTypedAndABlankCountAsZero)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmRotary");
+    Type(*window, "frmRotaryParts", "txtValue", 0, "10");
+    Units(*window, "frmRotaryParts", "cmbUnits", "kg");
+    Type(*window, "frmRotaryParts", "txtValue", 1, "");
+    Type(*window, "frmRotaryParts", "txtValue", 2, "100");
+    Units(*window, "frmRotaryParts", "cmbR2Units", "mm");
+    Type(*window, "frmRotaryParts", "txtCount", -1, "3");
+    SaveNew(*window, QStringLiteral("Dial"));
+    const std::int32_t mechId = Current().CurrentMechID;
+    {
+        dao::Recordset &row = MechanismRow(mechId);
+        EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 3);
+        EXPECT_FLOAT_EQ(row.Get("sngJDrivenRoll").toFloat(), 0.0f) << "a blank radius is stored as 0";
+        EXPECT_NEAR(Units::ValueConvert(row.Get("sngTqDriveRollTot"), row.Get("strTqDriveRollTotUnits"),
+                                        QStringLiteral("kg-m^2")),
+                    0.15, 1e-6);
+    }
+
+    Type(*window, "frmRotaryParts", "txtCount", -1, " ");
+    window->cmdSave_Click();
+    dao::Recordset &row = MechanismRow(mechId);
+    EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 0) << "not the count's default 1";
+    EXPECT_FLOAT_EQ(row.Get("sngTqDriveRollTot").toFloat(), 0.0f);
+}
+
+TEST_F(ShaftWindowTest, ARotaryUnitPickAloneAsksBeforeExit)
+{
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Dial"), QStringLiteral("Rotary"), {});
+    auto window = CreateSaved("frmRotary", mechId);
+    Units(*window, "frmRotaryParts", "cmbR1Units", "in");
+    dialogs.QueueAnswer(ui::Answer::No);
+    window->cmdExit_Click();
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "Mechanism data has changed.  Calculate results and save data before exit?");
+}
+
+TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindows)
+{
+    const std::int32_t coupling = static_cast<std::int32_t>(fixtures::AddRow(
+        *Databases().dbMech, QStringLiteral("Cylinders"), {{"sngOD", 40.0}, {"strODUnits", UnitCode("mm")}}));
+    const std::int32_t mechId = fixtures::AddMechanism(
+        projectId, QStringLiteral("Dial"), QStringLiteral("Rotary"),
+        {{"LoadCouplingID", coupling}, {"intDriveRollCount", 4}, {"sngFadd", 25.0}, {"strFaddUnits", UnitCode("N")}});
+    auto window = CreateSaved("frmRotary", mechId);
+    auto *disc = dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmDiscTable")));
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->CylinderID(), -1) << "no disc row: the disc editor starts at its defaults";
+
+    std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmRotaryOutputs"), window.get()));
+    auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(
+        ui::Windows().Create(QStringLiteral("frmRotarySummary"), outputs.get()));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(Label(summary, QStringLiteral("lblFieldintDriveRollCount")), "4");
+    EXPECT_EQ(Label(summary, QStringLiteral("lblFieldsngFadd")), "25.0");
+    EXPECT_EQ(Label(summary, QStringLiteral("lblLCFieldsngOD")), "40");
+    EXPECT_EQ(Label(summary, QStringLiteral("lblDiscFieldsngOD")), "") << "no disc row: its group stays empty";
+    outputs->show();
+    summary->show();
+    summary->findChild<QPushButton *>(QStringLiteral("cmdDisc"))->click();
+    EXPECT_FALSE(summary->isVisible());
+    EXPECT_FALSE(outputs->isVisible());
+    EXPECT_TRUE(window->PartWindow(QStringLiteral("frmDiscTable"))->isVisible());
+}
+
+} // namespace
