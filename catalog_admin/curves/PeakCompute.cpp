@@ -16,7 +16,10 @@ bool ReadInputs(const QString &busVoltageText, const QString &speedStepText, Inp
     bool voltageOk = false, stepOk = false;
     const double voltage = NumberFormat::LocaleNumber(busVoltageText.trimmed(), &voltageOk);
     const double step = NumberFormat::LocaleNumber(speedStepText.trimmed(), &stepOk);
-    if (!voltageOk || !stepOk || !std::isfinite(float(voltage)) || !std::isfinite(float(step)) || !(float(step) > 0))
+    if (!voltageOk || !stepOk || !std::isfinite(float(voltage)) || !std::isfinite(float(step)))
+        return false;
+    // No bus voltage drives no current: the result would be a curve of no torque in place of the stored one.
+    if (!(float(voltage) > 0) || !(float(step) > 0))
         return false;
     inputs.busVoltage = float(voltage);
     inputs.speedStep = float(step);

@@ -10,8 +10,8 @@ struct Inputs {
     float speedStep = 0;
 };
 
-// The bus voltage and the speed step typed into their boxes: both numbers, the step above 0. False for
-// an empty box, a text that is no number ("-", "."), or a step of 0 or less.
+// The bus voltage and the speed step typed into their boxes: both numbers above 0. False for an empty
+// box, a text that is no number ("-", "."), or a voltage or step of 0 or less.
 bool ReadInputs(const QString &busVoltageText, const QString &speedStepText, Inputs &inputs);
 
 // What stops the computation before it starts.

@@ -76,14 +76,15 @@ TEST(AltTemperatures, OnlyAWholeNumberNamesATemperature)
         EXPECT_EQ(alt_temp_curves::TemperatureOf(QString::fromLatin1(c.text)), c.temperature) << c.text;
 }
 
-TEST(PeakComputeInputs, BothNumbersAndAStepAboveZero)
+TEST(PeakComputeInputs, BothNumbersAboveZero)
 {
     const struct {
         const char *voltage;
         const char *step;
         bool ok;
     } cases[] = {{"320", "500", true}, {" 320 ", "500", true}, {"", "500", false}, {"320", "", false},
-                 {"-", "500", false}, {".", "500", false}, {"320", "0", false}, {"320", "-100", false}};
+                 {"-", "500", false}, {".", "500", false}, {"320", "0", false}, {"320", "-100", false},
+                 {"0", "500", false}, {"-320", "500", false}};
     for (const auto &c : cases) {
         peak_compute::Inputs inputs;
         EXPECT_EQ(peak_compute::ReadInputs(QString::fromLatin1(c.voltage), QString::fromLatin1(c.step), inputs), c.ok)
