@@ -166,4 +166,19 @@ void FirstStart::Picture(QWidget *window, const char *name)
     EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
 }
 
+void FirstStart::ReportPicture(const QString &pdfPath, const char *name)
+{
+    const QString folder = qEnvironmentVariable("QV_ROAD_PICTURES");
+    if (folder.isEmpty())
+        return;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    ASSERT_FALSE(tool.isEmpty()) << "pdftoppm (poppler-utils) draws the reports' pages";
+    const QString picture = QDir(folder).filePath(QStringLiteral("first-sizing-%1").arg(QLatin1String(name)));
+    QProcess process;
+    process.start(tool, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                         pdfPath, picture});
+    EXPECT_TRUE(process.waitForFinished(60000) && process.exitCode() == 0) << picture.toStdString();
+}
+
 } // namespace road

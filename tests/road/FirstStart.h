@@ -70,6 +70,8 @@ protected:
 
     // Saves the window as docs' picture "first-sizing-<name>.png" when QV_ROAD_PICTURES is set.
     static void Picture(QWidget *window, const char *name);
+    // The same for the first page of a report.
+    static void ReportPicture(const QString &pdfPath, const char *name);
 
     ui::TestDialogs dialogs;
 

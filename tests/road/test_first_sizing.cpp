@@ -29,7 +29,6 @@
 #include "FirstStart.h"
 
 #include "common/QStringPrint.h"
-
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "common/state/AppState.h"
@@ -44,7 +43,6 @@
 #include "shell/main/frmProjectWindow.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,6 +116,75 @@ protected:
         return results;
     }
 
+    // A gearbox as reducer 1: reducers added, then its editor from the reducers window (modal in the lead screw
+    // window, beside the others).
+    void GearboxAdd(MechanismWindow &mechanism, const char *ratio, const char *efficiency, const char *inertia,
+                    const char *picture = nullptr)
+    {
+        Click(mechanism, "cmdAddReducers");
+        EXPECT_TRUE(mechanism.ReducersPresent());
+        const auto gearboxEnter = [&](QWidget *chooser) {
+            dialogs.QueueModal(QStringLiteral("frmReducer1"), [&](QWidget *gearbox) {
+                EXPECT_TRUE(Control<QRadioButton>(*gearbox, "optReducer1Input(0)")->isChecked());
+                Type(*gearbox, "txtsngGr1", QLatin1String(ratio));
+                Type(*gearbox, "txtEffGr1", QLatin1String(efficiency));
+                Type(*gearbox, "txtJgr1", QLatin1String(inertia));
+                if (picture)
+                    Picture(gearbox, picture);
+                Click(*gearbox, "cmdExit");
+            });
+            Click(*chooser, "cmdReducer1");
+            Click(*chooser, "cmdExit");
+        };
+        if (mechanism.Kind().chooserModal) {
+            dialogs.QueueModal(QStringLiteral("frmLeadScrewReducers"), gearboxEnter);
+            mechanism.PartButtonClick(QStringLiteral("cmdReducersCouplings"));
+        } else {
+            gearboxEnter(PartOpen(mechanism, "cmdReducersCouplings", "frmLeadScrewReducers"));
+        }
+        EXPECT_EQ(mechanism.State(QStringLiteral("ReducersState")), QStringLiteral("Valid"));
+    }
+
+    // The first save of a new mechanism, under its name: stored and computed.
+    void SaveAs(MechanismWindow &mechanism, const QString &name)
+    {
+        dialogs.QueueInput(name);
+        Click(mechanism, "cmdSave");
+        EXPECT_TRUE(MechanismRow().Get(QStringLiteral("logResultsCalculated")).toBool());
+        EXPECT_EQ(MechanismRow().Get(QStringLiteral("MechName")).toString(), name);
+    }
+
+    // The best system chosen in the list and saved with the mechanism; its name.
+    QString ChooseBest(frmSearchResults &results)
+    {
+        auto *list = Control<ColorListView>(results, "lvResults");
+        QTreeWidgetItem *best = BestRow(*list);
+        EXPECT_NE(best, nullptr) << "no system passes every check";
+        if (!best)
+            return QString();
+        list->setCurrentItem(best);
+        emit list->itemClicked(best, 0);
+        EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemName")).toString(), best->text(0));
+        Click(results, "cmdSaveSelection");
+        EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(), Current().CurrentSystemID);
+        EXPECT_EQ(Control<QLabel>(results, "lblSelectedSystem")->text(), best->text(0));
+        return best->text(0);
+    }
+
+    // The search results report, through the report set-up window, opened in the viewer: its text.
+    QString SearchResultsPrint(frmSearchResults &results, const char *picture = nullptr)
+    {
+        desktop::ScopedOpenRecorder viewer;
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) { Click(*setup, "cmdPrint"); });
+        Click(results, "cmdPrintSearchResults");
+        EXPECT_EQ(viewer.Requests().size(), 1);
+        const QString path = ProgramFile(QStringLiteral("SearchResults.pdf"));
+        EXPECT_TRUE(viewer.Requests().value(0).endsWith(QStringLiteral("SearchResults.pdf")));
+        if (picture)
+            ReportPicture(path, picture);
+        return PdfText(path);
+    }
+
     // The first row in the colour of a system that passes every check.
     static QTreeWidgetItem *BestRow(ColorListView &list)
     {
@@ -167,29 +234,11 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     Picture(coupling, "07-coupling");
     Click(*coupling, "cmdExit");
 
-    // The gearbox: reducers added, then reducer 1 from the reducers window.
-    Click(*mechanism, "cmdAddReducers");
-    EXPECT_TRUE(mechanism->ReducersPresent());
-    dialogs.QueueModal(QStringLiteral("frmLeadScrewReducers"), [&](QWidget *chooser) {
-        dialogs.QueueModal(QStringLiteral("frmReducer1"), [&](QWidget *gearbox) {
-            EXPECT_TRUE(Control<QRadioButton>(*gearbox, "optReducer1Input(0)")->isChecked());
-            Type(*gearbox, "txtsngGr1", QStringLiteral("2"));
-            Type(*gearbox, "txtEffGr1", QStringLiteral("95"));
-            Type(*gearbox, "txtJgr1", QStringLiteral("0.0001"));
-            Picture(gearbox, "06-gearbox");
-            Click(*gearbox, "cmdExit");
-        });
-        Click(*chooser, "cmdReducer1");
-        Click(*chooser, "cmdExit");
-    });
-    mechanism->PartButtonClick(QStringLiteral("cmdReducersCouplings"));
+    GearboxAdd(*mechanism, "2", "95", "0.0001", "06-gearbox");
 
     // Saved under its name and computed: the figures of the example.
-    dialogs.QueueInput(QStringLiteral("Infeed axis"));
-    Click(*mechanism, "cmdSave");
+    SaveAs(*mechanism, QStringLiteral("Infeed axis"));
     Picture(mechanism, "02-lead-screw");
-    EXPECT_TRUE(MechanismRow().Get(QStringLiteral("logResultsCalculated")).toBool());
-    EXPECT_EQ(MechanismRow().Get(QStringLiteral("MechName")).toString(), QStringLiteral("Infeed axis"));
     ExpectByHand(Field("sngNmm"), 3000.0, "motor speed, RPM");
     ExpectByHand(Field("sngTqFrict"), 2.73821e-3, "load torque at the motor, N-m");
     ExpectByHand(Field("sngJTr"), 1.62639e-4, "reflected inertia, kg-m^2");
@@ -208,32 +257,23 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
 
     frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
     ASSERT_NE(results, nullptr);
-    auto *list = Control<ColorListView>(*results, "lvResults");
-    ASSERT_GT(list->topLevelItemCount(), 0);
-    Picture(results, "11-results");
+    ASSERT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
 
     // The best system: the list runs from the smallest continuous-torque margin up, so the first row that passes
     // every check is the smallest system that does the job.
-    QTreeWidgetItem *best = BestRow(*list);
-    ASSERT_NE(best, nullptr) << "no system passes every check";
-    const QString chosen = best->text(0);
-    list->setCurrentItem(best);
-    emit list->itemClicked(best, 0);
-    const std::int32_t systemId = Current().CurrentSystemID;
-    EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemName")).toString(), chosen);
-    Click(*results, "cmdSaveSelection");
-    EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(), systemId);
-    EXPECT_EQ(Control<QLabel>(*results, "lblSelectedSystem")->text(), chosen);
+    const QString chosen = ChooseBest(*results);
+    ASSERT_FALSE(chosen.isEmpty());
+    Picture(results, "11-results");
 
     // The chosen motor's rotor inertia completes the example.
-    dao::Recordset &motors = *Databases().tblMotors;
-    const double jm = motors.Get(QStringLiteral("sngJm")).toDouble();
+    const double jm = Databases().tblMotors->Get(QStringLiteral("sngJm")).toDouble();
     ASSERT_GT(jm, 0.0);
     const double alpha = 1570.80;
     const double t1 = 0.275147 + alpha * jm, t2 = 2.73821e-3, t3 = -0.237861 - alpha * jm;
     const double rms = std::sqrt((t1 * t1 + t2 * t2 + t3 * t3) * 0.2 / 1.0);
     const double inertiaRatio = 1.62639e-4 / jm;
-    ExpectByHand(Number(best->text(5)), inertiaRatio, "inertia ratio in the list");
+    ExpectByHand(Number(Control<ColorListView>(*results, "lvResults")->currentItem()->text(5)), inertiaRatio,
+                 "inertia ratio in the list");
 
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
         EXPECT_EQ(Control<QLabel>(*details, "lblSystemName")->text(), chosen);
@@ -245,8 +285,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
         ExpectByHand(Number(Control<QLabel>(*details, "lblRatioJ")->text()), inertiaRatio, "inertia ratio");
         ExpectByHand(Number(Control<QLabel>(*details, "lblNRequired")->text()), 3000.0, "top motor speed, RPM");
         // The profile as the motor sees it: rest, top speed, top speed, rest, the dwell's end.
-        auto *points = Control<QTreeWidget>(*details, "lvDuviriDetails");
-        EXPECT_EQ(points->topLevelItemCount(), 5);
+        EXPECT_EQ(Control<QTreeWidget>(*details, "lvDuviriDetails")->topLevelItemCount(), 5);
         Picture(details, "12-details");
     });
     Click(*results, "cmdDetails");
@@ -254,16 +293,84 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     dialogs.QueueModal(QStringLiteral("frmLargeNTCurve"), [&](QWidget *curves) { Picture(curves, "13-curves"); });
     Click(*results, "cmdNTCurve");
 
-    // The search results report, through the report set-up window, to a PDF that names the chosen system.
-    desktop::ScopedOpenRecorder viewer;
-    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) { Click(*setup, "cmdPrint"); });
-    Click(*results, "cmdPrintSearchResults");
-    const QString searchReport = ProgramFile(QStringLiteral("SearchResults.pdf"));
-    ASSERT_EQ(viewer.Requests().size(), 1);
-    EXPECT_TRUE(viewer.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
-    const QString text = PdfText(searchReport);
-    EXPECT_TRUE(text.contains(chosen)) << text.left(2000).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Infeed axis")));
+    const QString report = SearchResultsPrint(*results, "15-search-report");
+    EXPECT_TRUE(report.contains(chosen)) << report.left(2000).toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Infeed axis")));
+}
+
+// A rack and pinion: a 20 kg slide carrying its 5 kg rack and a 10 kg load, a pinion 50 mm across behind a
+// 10:1 gearbox. Motor speed at 250 mm/s: 250 / (pi x 50 mm/rev) x 60 x 10 = 954.93 RPM.
+TEST_F(FirstSizing, RackAndPinionAxis)
+{
+    NewProject(QStringLiteral("Gantry"));
+    MechanismWindow *mechanism = NewMechanism("frmRackAndPinion");
+    ASSERT_NE(mechanism, nullptr);
+
+    QWidget *slide = PartOpen(*mechanism, "cmdSlide", "frmSlideRack");
+    Type(*slide, "txtValue", 0, QStringLiteral("20"));
+    Type(*slide, "txtValue", 5, QStringLiteral("5"));
+    Type(*slide, "txtValue", 2, QStringLiteral("250"));
+    Type(*slide, "txtValue", 3, QStringLiteral("250"));
+    Click(*slide, "cmdExit");
+
+    QWidget *pinion = PartOpen(*mechanism, "cmdScrew", "frmPinion");
+    Type(*pinion, "txtOD", QStringLiteral("50"));
+    Type(*pinion, "txtEff", QStringLiteral("95"));
+    Click(*pinion, "cmdExit");
+    EXPECT_EQ(mechanism->State(QStringLiteral("PinionState")), QStringLiteral("Valid"));
+
+    QWidget *load = PartOpen(*mechanism, "cmdPart", "frmLeadScrewPart");
+    Type(*load, "txtWp", QStringLiteral("10"));
+    Click(*load, "cmdExit");
+
+    GearboxAdd(*mechanism, "10", "95", "0.00005");
+    SaveAs(*mechanism, QStringLiteral("Gantry X"));
+    ExpectByHand(Field("sngNmm"), 954.93, "motor speed, RPM");
+
+    ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
+    frmSearchResults *results = SizeSystem(*mechanism);
+    ASSERT_NE(results, nullptr);
+    const QString chosen = ChooseBest(*results);
+    ASSERT_FALSE(chosen.isEmpty());
+    const QString report = SearchResultsPrint(*results);
+    EXPECT_TRUE(report.contains(chosen)) << report.left(2000).toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Gantry X")));
+}
+
+// A conveyor: a 10 kg part on a 2 kg belt over two rolls 50 mm across, behind a 10:1 gearbox. Motor speed at
+// 250 mm/s: 250 / (pi x 50 mm/rev) x 60 x 10 = 954.93 RPM.
+TEST_F(FirstSizing, ConveyorAxis)
+{
+    NewProject(QStringLiteral("Case packer"));
+    MechanismWindow *mechanism = NewMechanism("frmConveyor");
+    ASSERT_NE(mechanism, nullptr);
+
+    QWidget *part = PartOpen(*mechanism, "cmdPart", "frmPartConveyor");
+    Type(*part, "txtValue", 1, QStringLiteral("10"));
+    Type(*part, "txtValue", 0, QStringLiteral("2"));
+    Type(*part, "txtValue", 2, QStringLiteral("250"));
+    Type(*part, "txtValue", 3, QStringLiteral("250"));
+    Click(*part, "cmdExit");
+
+    QWidget *rolls = PartOpen(*mechanism, "cmdRollers", "frmRollers");
+    Type(*rolls, "txtOD", QStringLiteral("50"));
+    Type(*rolls, "txtCount", QStringLiteral("2"));
+    Click(*rolls, "cmdExit");
+    EXPECT_EQ(mechanism->State(QStringLiteral("RollerState")), QStringLiteral("Valid"));
+
+    GearboxAdd(*mechanism, "10", "95", "0.00005");
+    SaveAs(*mechanism, QStringLiteral("Outfeed belt"));
+    ExpectByHand(Field("sngNmm"), 954.93, "motor speed, RPM");
+    EXPECT_EQ(MechanismRow().Get(QStringLiteral("intConveyorRollCount")).toInt(), 2);
+
+    ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
+    frmSearchResults *results = SizeSystem(*mechanism);
+    ASSERT_NE(results, nullptr);
+    const QString chosen = ChooseBest(*results);
+    ASSERT_FALSE(chosen.isEmpty());
+    const QString report = SearchResultsPrint(*results);
+    EXPECT_TRUE(report.contains(chosen)) << report.left(2000).toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Outfeed belt")));
 }
 
 } // namespace

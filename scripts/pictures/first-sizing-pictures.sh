@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the pictures of the README's "Your first sizing" walkthrough (docs/pictures/first-sizing-*.png).
+# The road test drives the program's windows on a real X server (Xvfb) through the same steps it checks,
+# and saves each window as the user sees it; the reports' first pages are drawn from their PDFs. Run it
+# again whenever a window on the road changes.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/install-deps.sh
+
+build_dir=${QV_TEST_BUILD_DIR:-build/test}
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarveltonix-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_TESTS=ON >/dev/null
+cmake --build "$build_dir" --target test_first_sizing
+
+pictures=$PWD/docs/pictures
+mkdir -p "$pictures"
+rm -f "$pictures"/first-sizing-*.png
+QV_ROAD_PICTURES=$pictures QT_QPA_PLATFORM=xcb QV_TEST_DATA_DIR=$PWD/data QV_SOURCE_DIR=$PWD \
+  xvfb-run -a -s "-screen 0 1600x1200x24" "$build_dir/tests/test_first_sizing" --gtest_filter='*LeadScrew*'
+ls "$pictures"/first-sizing-*.png
