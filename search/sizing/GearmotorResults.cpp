@@ -3,6 +3,7 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
+#include "search/SearchChoices.h"
 #include "search/sizing/ResultRows.h"
 
 namespace Sizing {
@@ -49,6 +50,12 @@ bool BacklashPasses(const QString &choice, const QVariant &backlash)
         return true;
     const float arcMinutes = dao::IsNull(backlash) ? 0.0f : dao::ToSingle(backlash);
     return choice.startsWith(QLatin1Char('4')) ? arcMinutes < 13.0f : arcMinutes >= 13.0f;
+}
+
+int GearmotorCurveDerating(const SearchFilters &f)
+{
+    const bool encoder = f.GearmotorFeedbackFilterActive && SearchChoices::IsEncoderFeedback(f.GearmotorFeedbackFilter);
+    return (f.GearmotorBrakeFilter ? 1 : 0) + (encoder ? 2 : 0);
 }
 
 GearmotorResultOptions GearmotorOptions(const SearchFilters &f, bool showAll)

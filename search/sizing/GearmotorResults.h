@@ -44,4 +44,8 @@ GearmotorResultOptions GearmotorOptions(const SearchFilters &filters, bool showA
 std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sortChoice,
                                             const GearmotorResultOptions &options);
 
+// The derating the large curve window draws for a gearmotor: the gearmotor brake and feedback filters (codes
+// 2, 3 and 5 are encoders). 0 none, 1 holding brake, 2 encoder feedback, 3 both.
+int GearmotorCurveDerating(const SearchFilters &filters);
+
 } // namespace Sizing

@@ -281,8 +281,11 @@ KindDetails LinearDetails(std::int32_t systemId)
     t[QStringLiteral("lblCoilTemp")] = two(RowRead::Number(motors, "sngTempRise") * perKm * perKm);
     t[QStringLiteral("lblPowerLosses")] = two(perKm * perKm);
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
-    const float travel = Units::ValueConvert(RowRead::Number(mechanism, "sngTravel"),
-                                             mechanism.Get(QStringLiteral("strTravelUnits")), QStringLiteral("m"));
+    // A mechanism without a travel stores no unit for it either: nothing to convert.
+    const float storedTravel = RowRead::Number(mechanism, "sngTravel");
+    const float travel = storedTravel != 0.0f ? Units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
+                                                                    QStringLiteral("m"))
+                                              : 0.0f;
     const float coil = RowRead::Number(motors, "sngCoilLength") + travel;
     t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + RowRead::Number(motors, "sngHallSensorLength"));
     t[QStringLiteral("lblMaxTrackLengthNoHall")] = two(coil);

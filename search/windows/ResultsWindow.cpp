@@ -11,6 +11,8 @@
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -82,6 +84,7 @@ ResultsWindow::ResultsWindow(const Design &design, QWidget *parent) : QDialog(pa
     setObjectName(design.name);
     setWindowTitle(design.title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);   // a results window lives from its search to its Exit
     BuildControls(design);
 }
 
@@ -267,6 +270,50 @@ void ResultsWindow::Load()
 void ResultsWindow::HeaderFill()
 {
     mdlCode::ProjectHeaderFill(this);
+}
+
+QString ResultsWindow::Instructions()
+{
+    return QStringLiteral("For more details, click on the line of the desired system.  To save system data with "
+                          "mechanism, click 'Save selected system' button.  A system must be saved with mechanism "
+                          "to be used in power supply sizing.");
+}
+
+bool ResultsWindow::MechanismHasSelection()
+{
+    return !dao::IsNull(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+}
+
+std::int32_t ResultsWindow::StoredSelection()
+{
+    return dao::ToLong(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+}
+
+bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, Sizing::SelectionWrite write,
+                                   const std::function<bool()> &criteriaSave)
+{
+    write.systemId = SelectedSystemId();
+    if (write.systemId < 0)
+        return false;
+    dao::Recordset &systems = Equations::RowValues::Shared(systemsTable);
+    const auto gone = [] { ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2593)); };
+    // Nothing is stored for a system that has left the catalog since the search, and the values stored are
+    // always those of the row's own system, wherever the catalog recordset stood.
+    systems.Seek(QStringLiteral("="), {write.systemId});
+    if (systems.NoMatch()) {
+        gone();
+        return false;
+    }
+    if (criteriaSave && !criteriaSave())
+        ui::MsgBox(QStringLiteral("Failed to save search criteria.  The system will still attempt to save ") +
+                       QStringLiteral("your system selection, but successive searches will not automatically ") +
+                       QStringLiteral("use the same filter criteria."),
+                   ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
+    if (!Sizing::SaveSelection(Equations::RowValues::Shared(Databases().tblLeadScrews), systems, write)) {
+        gone();
+        return false;
+    }
+    return true;
 }
 
 void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)

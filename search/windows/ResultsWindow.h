@@ -4,6 +4,7 @@
 // colours, "Show all systems", the row of command buttons and Exit. It fills itself when first shown (after
 // the search run has set frmCallingForm and logComplexSearch), routes the close box to Exit, and keeps the
 // user's row across resizes. A kind supplies its list fill, its row click, its sorting and its commands.
+#include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ColorListView;
@@ -24,6 +26,25 @@ class ResultsWindow : public QDialog {
     Q_PROPERTY(bool logComplexSearch READ logComplexSearch WRITE setLogComplexSearch)
 
 public:
+    struct Column {
+        QString header;
+        QString key;
+        bool rightAligned = true;
+        bool hidden = false;
+    };
+    struct Design {
+        QString name;
+        QString title;
+        bool profileCaption = true;                       // lblWithProfile
+        std::vector<std::pair<QColor, QString>> legend;
+        QString marginCaption;                            // over the margin columns
+        std::vector<Column> columns;
+        QString instructions;                             // Label2 in Frame1
+        QString showAllCaption;
+        QStringList buttons;                              // command buttons, left to right
+        QString note;                                     // Label3 beside the legend; empty: none
+    };
+
     QObject *frmCallingForm() const { return callingForm_.data(); }
     void setFrmCallingForm(QObject *window) { callingForm_ = window; }
     bool logComplexSearch() const { return complexSearch_; }
@@ -43,24 +64,6 @@ public:
     virtual void cmdExit_Click();
 
 protected:
-    struct Column {
-        QString header;
-        QString key;
-        bool rightAligned = true;
-        bool hidden = false;
-    };
-    struct Design {
-        QString name;
-        QString title;
-        bool profileCaption = true;                       // lblWithProfile
-        std::vector<std::pair<QColor, QString>> legend;
-        QString marginCaption;                            // over the margin columns
-        std::vector<Column> columns;
-        QString instructions;                             // Label2 in Frame1
-        QString showAllCaption;
-        QStringList buttons;                              // command buttons, left to right
-        QString note;                                     // Label3 beside the legend; empty: none
-    };
     ResultsWindow(const Design &design, QWidget *parent);
 
     // Runs once, when the window is first shown: by default sets the indexes the row clicks seek on, fills the
@@ -100,6 +103,18 @@ protected:
     // Leaves the window: hides it, lets pending events run, shows `back` when set, closes.
     void Leave(QObject *back);
     void HeaderFill();
+    // The instruction line of the servo, gearmotor, linear and actuator windows.
+    static QString Instructions();
+    // The current mechanism has a saved system (the power-supply button is shown only then).
+    static bool MechanismHasSelection();
+    // Stores the selected row's system with the mechanism: the system is sought in the catalog table first
+    // ("This system is gone from database." and nothing written when it is not there); then `criteriaSave`
+    // (when given; a failure is warned about and the selection still stored), then the selection. True when
+    // stored; `write.systemId` is the selected row's.
+    bool StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, Sizing::SelectionWrite write,
+                        const std::function<bool()> &criteriaSave);
+    // The system the mechanism row now holds.
+    static std::int32_t StoredSelection();
     void RunGuarded(const char *procedure, const std::function<void()> &body);
 
     QPushButton *Button(const QString &name) const;

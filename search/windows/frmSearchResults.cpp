@@ -21,14 +21,6 @@
 using mdlInternational::LoadLanguageString;
 using Sizing::Session;
 
-namespace {
-
-const char kInstructions[] = "For more details, click on the line of the desired system.  To save system data "
-                             "with mechanism, click 'Save selected system' button.  A system must be saved with "
-                             "mechanism to be used in power supply sizing.";
-
-} // namespace
-
 frmSearchResults::frmSearchResults(QWidget *parent)
     : ResultsWindow(
           {QStringLiteral("frmSearchResults"),
@@ -45,7 +37,7 @@ frmSearchResults::frmSearchResults(QWidget *parent)
             {QStringLiteral("Max Speed"), QStringLiteral("MS")},
             {QStringLiteral("Power"), QStringLiteral("POWER")},
             {QStringLiteral("JI/Jm"), QStringLiteral("IR")}},
-           QLatin1String(kInstructions),
+           Instructions(),
            QStringLiteral("Show all systems"),
            {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
             QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
@@ -58,9 +50,7 @@ frmSearchResults::frmSearchResults(QWidget *parent)
 void frmSearchResults::Load()
 {
     ResultsWindow::Load();
-    const dao::Value selected =
-        Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem"));
-    Button(QStringLiteral("cmdSizePS"))->setVisible(!dao::IsNull(selected));
+    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
     if (MotorOnlySearch())
         Button(QStringLiteral("cmdAmpSpecs"))->setVisible(false);
 }
@@ -104,30 +94,12 @@ bool frmSearchResults::SearchCriteriaSave()
 
 void frmSearchResults::cmdSaveSelection_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
+    if (!StoreSelection(Databases().tblSystems,
+                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
+                        [this] { return SearchCriteriaSave(); }))
         return;
-    SharedDatabases &d = Databases();
-    dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
-    dao::Recordset &systems = Equations::RowValues::Shared(d.tblSystems);
-    // Nothing is stored for a system that has left the catalog since the search.
-    systems.Seek(QStringLiteral("="), {systemId});
-    if (systems.NoMatch()) {
-        ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2593));
-        return;
-    }
-    if (!SearchCriteriaSave())
-        ui::MsgBox(QStringLiteral("Failed to save search criteria.  The system will still attempt to save ") +
-                       QStringLiteral("your system selection, but successive searches will not automatically ") +
-                       QStringLiteral("use the same filter criteria."),
-                   ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
-    if (!Sizing::SaveServoSelection(mechanisms, systems,
-                                    {systemId, Session().searchIgnoresProfile, logComplexSearch()})) {
-        ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2593));
-        return;
-    }
     Button(QStringLiteral("cmdSizePS"))->setVisible(true);
-    mdlCode::ServoSystemProfileRecalculate(dao::ToLong(mechanisms.Get(QStringLiteral("SelectedSystem"))));
+    mdlCode::ServoSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }
 

@@ -1,5 +1,6 @@
 // The "Size system" window, the margins dialog, the servo results and details windows, driven through their
 // controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
+#include "DemoAxisFixture.h"
 #include "SizingFixture.h"
 
 #include "common/binding/PopupMenu.h"
@@ -603,53 +604,9 @@ TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
 namespace {
 
 // The demo catalog and a lead-screw axis: 10 mm/rev screw, 0.4 N-m friction, moving 250 mm/s.
-class DemoLeadScrew : public ::testing::Test {
+class DemoLeadScrew : public sizing_fixture::DemoAxis {
 protected:
-    DemoLeadScrew()
-        : units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
-          settings_(folder_.Path())
-    {
-        ResetAppState();
-        Sizing::ResetSession();
-        Program().AppFolder = folder_.Path();
-        SearchUnits::ForgetPairs();
-        RegisterSizingWindows();
-        const std::int32_t projectId = fixtures::AddProject(QStringLiteral("Demo"));
-        Current().CurrentProjectID = projectId;
-        Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
-        const auto code = [](const char *unit) { return fixtures::UnitCode(QLatin1String(unit)); };
-        const std::int32_t mechId = fixtures::AddMechanism(
-            projectId, QStringLiteral("X axis"), QStringLiteral("Leadscrew"),
-            {{QStringLiteral("logResultsCalculated"), true}, {QStringLiteral("sngLead"), 10.0},
-             {QStringLiteral("strLeadUnits"), code("mm/rev")}, {QStringLiteral("sngTqFrictWO"), 0.4},
-             {QStringLiteral("sngJLTr"), 0.00015}, {QStringLiteral("sngJTr"), 0.00015},
-             {QStringLiteral("sngJTrUnits"), code("kg-m^2")}});
-        fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
-                         {{QStringLiteral("MechID"), mechId}, {QStringLiteral("ValidProfile"), true}});
-        const std::pair<double, double> points[] = {{0.0, 0.0}, {0.1, 250.0}, {0.4, 250.0}, {0.5, 0.0}, {1.0, 0.0}};
-        for (const auto &[time, speed] : points)
-            fixtures::AddRow(*Databases().dbMech, QStringLiteral("ProfilePoints"),
-                             {{QStringLiteral("ProfileID"), mechId}, {QStringLiteral("sngTime"), time},
-                              {QStringLiteral("sngTimeUnits"), code("sec")}, {QStringLiteral("sngSpeed"), speed},
-                              {QStringLiteral("sngSpeedUnits"), code("mm/s")},
-                              {QStringLiteral("LoadTorqueRequired"), false}});
-        Current().CurrentMechID = mechId;
-        Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
-    }
-
-    ~DemoLeadScrew() override { CloseResultsWindows(); }
-
-    static fixtures::FolderOptions Demo()
-    {
-        fixtures::FolderOptions options;
-        options.demoCatalog = true;
-        return options;
-    }
-
-    fixtures::ProgramFolder folder_{Demo()};
-    Units::ScopedUnitTableSource units_;
-    settings::ScopedSettingsFolder settings_;
-    ui::TestDialogs dialogs;
+    DemoLeadScrew() { AddLeadScrew(); }
 };
 
 TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)

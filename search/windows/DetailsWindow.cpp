@@ -1,0 +1,295 @@
+#include "search/windows/DetailsWindow.h"
+
+#include "catalog_lookups/ProjectHeader.h"
+#include "catalog_lookups/ProjectHeaderStrip.h"
+#include "common/binding/UnitMenu.h"
+#include "common/binding/UnitsOnFields.h"
+#include "common/errors/ErrorReport.h"
+#include "common/tags/Tag.h"
+#include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/DefaultUnits.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using mdlInternational::LoadLanguageString;
+
+namespace {
+
+QLabel *DetailsValueLabel(QWidget *parent, const char *name, int digits)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(60);
+    SetTag(label, QStringLiteral("Digits=%1;").arg(digits));
+    return label;
+}
+
+QLabel *DetailsCaption(QWidget *parent, const QString &text, const char *name = "")
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+} // namespace
+
+DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(parent), loadRule_(design.loadRule)
+{
+    setObjectName(design.name);
+    setWindowTitle(design.title);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    loading_ = true;
+    BuildControls(design);
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        UnitTypesSet(design.rotaryByMechanism);
+        Units::DefaultUnitsApply(this);
+        // A column whose family has no default unit shows the unit its points are stored in.
+        // The force windows store the point forces in N before they fill the table; points not yet
+        // computed read as N-m, which no force converts to.
+        QStringList stored = Sizing::StoredProfileUnits(loadRule_);
+        if (loadRule_ == Sizing::LoadUnitRule::Newtons && stored.size() == 5)
+            stored[4] = QStringLiteral("N");
+        for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
+            QLabel *label = lblDisplayUnits_[i];
+            if (mdlInternational::DefaultUnitDisplay(mdlCode::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
+                label->setText(Units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
+        }
+    });
+    loading_ = false;
+}
+
+void DetailsWindow::BuildControls(const Design &design)
+{
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(mdlCode::ProjectHeaderStrip(this));
+    auto *detailsFor = new QHBoxLayout;
+    detailsFor->addWidget(DetailsCaption(this, design.detailsFor, "Label1"));
+    QLabel *systemName = DetailsCaption(this, QString(), "lblSystemName");
+    QFont bold = systemName->font();
+    bold.setBold(true);
+    systemName->setFont(bold);
+    detailsFor->addWidget(systemName, 1);
+    root->addLayout(detailsFor);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->addWidget(DetailsCaption(this, design.available, "lblAvailable"), 0, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(DetailsCaption(this, design.required, "lblRequired"), 0, 3, 1, 2, Qt::AlignCenter);
+    grid->addWidget(DetailsCaption(this, design.margin, "lblMargin"), 0, 5, Qt::AlignRight);
+    int r = 1;
+    for (const GridRow &row : design.grid) {
+        const QList<QWidget *> cells = {DetailsCaption(this, row.caption, row.captionName),
+                                        DetailsValueLabel(this, row.avail, 4), DetailsCaption(this, QString(), row.availUnits),
+                                        DetailsValueLabel(this, row.required, 4),
+                                        DetailsCaption(this, QString(), row.requiredUnits),
+                                        DetailsValueLabel(this, row.margin, 3)};
+        for (int c = 0; c < cells.size(); ++c)
+            grid->addWidget(cells[c], r, c);
+        ++r;
+    }
+    grid->setColumnStretch(6, 1);
+    root->addLayout(grid);
+
+    if (design.inertia) {
+        auto *inertia = new QGridLayout;
+        inertia->addWidget(DetailsCaption(this, LoadLanguageString(2160), "Label2"), 0, 0);
+        inertia->addWidget(DetailsCaption(this, LoadLanguageString(2159), "Label2"), 0, 1);
+        inertia->addWidget(DetailsValueLabel(this, "lblJtr", 4), 0, 2);
+        inertia->addWidget(DetailsCaption(this, QString(), "lblJtrUnits"), 0, 3);
+        inertia->addWidget(DetailsCaption(this, LoadLanguageString(2158), "Label2"), 0, 4);
+        inertia->addWidget(DetailsValueLabel(this, "lblJm", 4), 0, 5);
+        inertia->addWidget(DetailsCaption(this, QString(), "lblJmUnits"), 0, 6);
+        inertia->addWidget(DetailsCaption(this, LoadLanguageString(2157), "Label2"), 0, 7);
+        inertia->addWidget(DetailsValueLabel(this, "lblRatioJ", 3), 0, 8);
+        inertia->setColumnStretch(9, 1);
+        root->addLayout(inertia);
+    }
+
+    if (!design.figures.empty()) {
+        auto *figures = new QGridLayout;
+        r = 0;
+        for (const FigureRow &row : design.figures) {
+            QList<QWidget *> cells = {DetailsCaption(this, row.caption)};
+            if (row.value && row.digits == 0) {
+                QLabel *text = DetailsCaption(this, QString(), row.value);
+                text->setWordWrap(true);
+                figures->addWidget(text, r, 1, 1, 3);
+                text->setProperty("FigureGroup", QLatin1String(row.group));
+            } else if (row.value) {
+                cells << DetailsValueLabel(this, row.value, row.digits)
+                      << DetailsCaption(this, row.unit, row.unit.isEmpty() ? (QByteArray(row.value) + "Units").constData() : "");
+            }
+            for (int c = 0; c < cells.size(); ++c) {
+                cells[c]->setProperty("FigureGroup", QLatin1String(row.group));
+                figures->addWidget(cells[c], r, c);
+            }
+            ++r;
+        }
+        figures->setColumnStretch(3, 1);
+        root->addLayout(figures);
+    }
+
+    auto *profileHead = new QGridLayout;
+    const QString headings[5] = {LoadLanguageString(1074), LoadLanguageString(1213), LoadLanguageString(1453),
+                                 LoadLanguageString(2902), design.loadHeading};
+    const QString unitTypes[5] = {QStringLiteral("Time"), QStringLiteral("Linear Speed"),
+                                  QStringLiteral("Linear Displacement"), QStringLiteral("Linear Acceleration"),
+                                  QLatin1String(design.loadUnitType)};
+    const char *designUnits[5] = {"sec", "in/min", "mm", "in/s2", "lb-ft"};
+    for (int i = 0; i < 5; ++i) {
+        QLabel *heading = DetailsCaption(this, headings[i], "Label3");
+        SetTag(heading, QStringLiteral("ProfileField=Yes;"));
+        QLabel *units = DetailsCaption(this, QLatin1String(designUnits[i]), "lblDisplayUnits");
+        units->setProperty("index", i);
+        SetTag(units, QStringLiteral("UnitType=%1;ProfileField=Yes;").arg(unitTypes[i]));
+        if (design.unitMenu) {
+            units->setCursor(Qt::PointingHandCursor);
+            units->setToolTip(QStringLiteral("Click to choose the unit"));
+            units->installEventFilter(this);
+        }
+        lblDisplayUnits_[static_cast<std::size_t>(i)] = units;
+        profileHead->addWidget(heading, 0, i, Qt::AlignCenter);
+        profileHead->addWidget(units, 1, i, Qt::AlignCenter);
+    }
+    root->addLayout(profileHead);
+    lvDuviriDetails_ = new QTreeWidget(this);
+    lvDuviriDetails_->setObjectName(QStringLiteral("lvDuviriDetails"));
+    lvDuviriDetails_->setHeaderHidden(true);
+    lvDuviriDetails_->setColumnCount(5);
+    lvDuviriDetails_->setRootIsDecorated(false);
+    lvDuviriDetails_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvDuviriDetails_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lvDuviriDetails_->setMinimumHeight(120);
+    root->addWidget(lvDuviriDetails_, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    exit->setDefault(true);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(exit);
+    root->addLayout(buttons);
+
+    if (design.unitMenu) {
+        unitMenu_ = new UnitMenu(this, QStringLiteral("Set as default units"));
+        connect(unitMenu_, &UnitMenu::conversionClicked, this, [this](int, const QString &caption) {
+            if (!loading_ && menuLabel_)
+                menuLabel_->setText(caption.trimmed());
+        });
+    }
+}
+
+void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
+{
+    const bool rotary = rotaryByMechanism &&
+                        Sizing::RotaryMechanism(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
+    const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
+    for (int i = 1; i <= 3; ++i)
+        mdlCode::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
+                          QStringLiteral("UnitType=%1 %2").arg(rotary ? QStringLiteral("Rotary") : QStringLiteral("Linear"),
+                                                               QLatin1String(kinds[i - 1])));
+}
+
+QLabel *DetailsWindow::Label(const char *name) const
+{
+    return findChild<QLabel *>(QLatin1String(name));
+}
+
+void DetailsWindow::SetText(const char *name, const QString &text)
+{
+    if (QLabel *label = Label(name))
+        label->setText(text);
+}
+
+void DetailsWindow::SetGroupVisible(const char *group, bool visible)
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->property("FigureGroup").toString() == QLatin1String(group))
+            w->setVisible(visible);
+}
+
+void DetailsWindow::setSelectedSystem(int systemId)
+{
+    selectedSystem_ = systemId;
+    SearchAgain();
+}
+
+void DetailsWindow::SearchAgain()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
+        const Sizing::KindDetails details = Compute();
+        if (!details.message.isEmpty())
+            ui::MsgBox(details.message, ui::Buttons::OK, details.title);
+        if (!details.filled)
+            return;
+        for (const auto &[name, text] : details.texts)
+            SetText(name.toLatin1().constData(), text);
+        Shown(details);
+        ProfileFieldsShow(details.profileShown);
+        if (details.profileShown)
+            DuviriDetailsFill();
+        else
+            lvDuviriDetails_->clear();
+    });
+}
+
+void DetailsWindow::ProfileFieldsShow(bool visible)
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        if (mdlCode::TagValue(w, QStringLiteral("ProfileField")) == QLatin1String("Yes"))
+            w->setVisible(visible);
+}
+
+void DetailsWindow::DuviriDetailsFill()
+{
+    lvDuviriDetails_->clear();
+    QStringList units;
+    for (QLabel *label : lblDisplayUnits_)
+        units << Units::StandardizedUnits(label->text());
+    int n = 0;
+    for (const QStringList &row : Sizing::ProfileRows(units, loadRule_)) {
+        auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);
+        item->setData(0, Qt::UserRole, QStringLiteral("LV%1").arg(n++));
+        for (int c = 0; c < 5; ++c)
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto *label = qobject_cast<QLabel *>(watched); label && label->objectName() == QLatin1String("lblDisplayUnits")) {
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("lblDisplayUnits_Click"), this), [&] {
+                menuLabel_ = label;
+                if (mdlInternational::DisplayUnitsMenuShow(label, this))
+                    DuviriDetailsFill();
+            });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DetailsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        mdlCode::ProjectHeaderFill(this);
+        Activated();
+    });
+}

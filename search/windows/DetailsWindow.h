@@ -1,0 +1,101 @@
+#pragma once
+// The frame of the details windows of the gearmotor, step, linear-motor and actuator searches: the header
+// strip, "Details for:" and the system's name, the grid of what the mechanism requires against what the
+// system offers with the % margin of each, the kind's own figures below it, the profile table with its unit
+// labels, and Exit. A kind describes its grid and figures in a `Design` and computes one system in `Compute()`;
+// the frame shows the figures by label name. Openers set UsesProfile (where the kind uses it), then
+// SelectedSystem (which recomputes and fills), then show it modally.
+#include "engineering/ProfilePoints.h"
+#include "search/sizing/KindDetails.h"
+#include "search/sizing/ServoDetails.h"
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QTreeWidget;
+class UnitMenu;
+
+class DetailsWindow : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool UsesProfile READ UsesProfile WRITE setUsesProfile)
+    Q_PROPERTY(int SelectedSystem READ SelectedSystem WRITE setSelectedSystem)
+    Q_PROPERTY(QString strCurrentProjectName MEMBER strCurrentProjectName)
+    Q_PROPERTY(QString strCurrentMechanismName MEMBER strCurrentMechanismName)
+
+public:
+    bool UsesProfile() const { return usesProfile_; }
+    void setUsesProfile(bool value) { usesProfile_ = value; }
+    int SelectedSystem() const { return selectedSystem_; }
+    virtual void setSelectedSystem(int systemId);
+
+    // Recomputes the system and fills every figure; a failure is reported and leaves the window usable.
+    void SearchAgain();
+    // The profile table in the units its column labels show.
+    void DuviriDetailsFill();
+
+    QString strCurrentProjectName;
+    QString strCurrentMechanismName;
+
+protected:
+    // One row of the grid: caption, available value and unit, required value and unit, margin.
+    struct GridRow {
+        QString caption;
+        const char *captionName;
+        const char *avail, *availUnits, *required, *requiredUnits, *margin;
+    };
+    // One line of the kind's own figures below the grid: caption, value, unit text; lines of one `group`
+    // come and go together.
+    struct FigureRow {
+        QString caption;
+        const char *value;
+        QString unit;
+        const char *group = "";
+        int digits = 4;   // 0: a text, not a number
+    };
+    struct Design {
+        QString name, title;
+        QString detailsFor;                            // "Details for:"
+        QString available, required, margin;           // the grid's column heads
+        std::vector<GridRow> grid;
+        bool inertia = false;                          // the load and motor inertias with their ratio
+        std::vector<FigureRow> figures;
+        QString loadHeading;                           // the profile table's last column: torque or force
+        const char *loadUnitType = "Torque";
+        bool rotaryByMechanism = true;                 // rotary columns for rotary and direct-entry mechanisms
+        bool unitMenu = true;                          // the unit labels open the unit menu
+        // The load unit of profile points without their own load.
+        Sizing::LoadUnitRule loadRule = Sizing::LoadUnitRule::ByMechanismKind;
+    };
+    DetailsWindow(const Design &design, QWidget *parent);
+
+    // The figures of one system, computed afresh (errors reach SearchAgain, which reports them).
+    virtual Sizing::KindDetails Compute() = 0;
+    // What the kind shows beyond the labels named in the figures (visibility of its rows).
+    virtual void Shown(const Sizing::KindDetails &) {}
+    // Runs at every activation, after the header fill.
+    virtual void Activated() {}
+
+    void SetText(const char *name, const QString &text);
+    void SetGroupVisible(const char *group, bool visible);
+    QLabel *Label(const char *name) const;
+    void ProfileFieldsShow(bool visible);
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls(const Design &design);
+    void UnitTypesSet(bool rotaryByMechanism);
+
+    Sizing::LoadUnitRule loadRule_;
+    bool usesProfile_ = false;
+    int selectedSystem_ = -1;
+    bool loading_ = false;
+    QLabel *menuLabel_ = nullptr;
+    UnitMenu *unitMenu_ = nullptr;
+    std::array<QLabel *, 5> lblDisplayUnits_{};
+    QTreeWidget *lvDuviriDetails_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "search/windows/frmActuatorSearchDetails.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
+#include "search/SearchCode.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QLabel>
+
+using mdlInternational::LoadLanguageString;
+
+frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
+    : DetailsWindow(
+          [] {
+              Design d;
+              d.name = QStringLiteral("frmActuatorSearchDetails");
+              d.title = QStringLiteral("Search Details");
+              d.detailsFor = LoadLanguageString(1516);
+              d.available = LoadLanguageString(1547);
+              d.required = LoadLanguageString(1546);
+              d.margin = LoadLanguageString(1545);
+              d.grid = {
+                  {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits",
+                   "lblMarginFc"},
+                  {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits",
+                   "lblMarginFp"},
+                  {LoadLanguageString(1544), "Label2", "lblNAvail", "lblNAvailUnits", "lblNReqd", "lblNReqdUnits",
+                   "lblMarginN"},
+              };
+              d.figures = {
+                  {QStringLiteral("Critical speed:"), "lblCriticalSpeed", QString()},
+                  {QStringLiteral("Column load limit:"), "lblColumnLoadLimit", QString()},
+                  {QStringLiteral("Required stroke length:"), "lblStrokeLengthRequired", QString(), "", 5},
+                  {QStringLiteral("Suggested stroke length:"), "lblSuggestedStrokeLength", QString(), "", 5},
+                  {QString(), "lblStrokeNote", QString(), "StrokeNote", 0},
+                  {QStringLiteral("Includes additional length for:"), "lblAdditionalLength", QString(), "Additional", 0},
+                  {QStringLiteral("Meets 1M inches (25 km):"), "lblMeets1MInches", QString(), "", 0},
+                  {QStringLiteral("% Duty:"), "lblPctDuty", QString(), "", 0},
+                  {QStringLiteral("Selection:"), "lblSelection", QString(), "", 0},
+                  {QString(), "lblBrakeAppliedMessage", QString(), "", 0},
+              };
+              d.loadHeading = LoadLanguageString(2715);
+              d.loadUnitType = "Force";
+              d.rotaryByMechanism = false;
+              d.unitMenu = false;
+              d.loadRule = Sizing::LoadUnitRule::Newtons;
+              return d;
+          }(),
+          parent)
+{
+    Label("lblStrokeNote")->setText(QStringLiteral("is the maximum length available for this model and does not meet "
+                                                   "the requirements of the application"));
+    SetGroupVisible("StrokeNote", false);
+    SetGroupVisible("Additional", false);
+}
+
+void frmActuatorSearchDetails::setSelectedSystem(int systemId)
+{
+    systemFound_ = false;
+    DetailsWindow::setSelectedSystem(systemId);
+    // The mechanism's regeneration figures follow the system shown; a system not in the catalog has been
+    // reported already and is not calculated on.
+    if (systemFound_)
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SelectedSystem"), this),
+                                [systemId] { mdlCode::LinearSystemProfileRecalculate(systemId); });
+}
+
+Sizing::KindDetails frmActuatorSearchDetails::Compute()
+{
+    Sizing::KindDetails details = Sizing::ActuatorDetails(SelectedSystem(), Sizing::Session().actuator.BrakeDuringDwell);
+    systemFound_ = details.filled;
+    if (!details.filled)
+        return details;
+    const Sizing::ActuatorDuty duty = Sizing::ActuatorDutyOf();
+    details.texts[QStringLiteral("lblSelection")] = duty.selection;
+    details.texts[QStringLiteral("lblPctDuty")] = duty.duty;
+    details.profileShown = !duty.byDutyCycle;   // a duty cycle has no profile points to list
+    return details;
+}
+
+void frmActuatorSearchDetails::Shown(const Sizing::KindDetails &details)
+{
+    setCustomMode(details.customMode);
+    SetGroupVisible("StrokeNote", details.strokeNote);
+    SetGroupVisible("Additional", details.additionalLengths);
+}
+
+void frmActuatorSearchDetails::Activated()
+{
+    SetText("lblBrakeAppliedMessage", Sizing::BrakeAppliedMessage(Sizing::Session().actuator.BrakeDuringDwell));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// "Search Details" of one electric-cylinder, rodless-actuator or slide system: forces and speed against the
+// current mechanism with their margins, the screw's critical speed and column load, the required and the
+// suggested catalog stroke, travel life, the duty and sizing method, the brake assumption and the force
+// required at every profile point. Setting SelectedSystem recomputes the system (storing the point forces)
+// and fills the window.
+#include "search/windows/DetailsWindow.h"
+
+class frmActuatorSearchDetails : public DetailsWindow {
+    Q_OBJECT
+    Q_PROPERTY(bool CustomMode READ CustomMode WRITE setCustomMode)
+
+public:
+    explicit frmActuatorSearchDetails(QWidget *parent = nullptr);
+
+    bool CustomMode() const { return customMode_; }
+    void setCustomMode(bool custom) { customMode_ = custom; }
+    void setSelectedSystem(int systemId) override;
+
+protected:
+    Sizing::KindDetails Compute() override;
+    void Shown(const Sizing::KindDetails &details) override;
+    void Activated() override;
+
+private:
+    bool customMode_ = false;
+    bool systemFound_ = false;
+};

@@ -1,0 +1,173 @@
+#include "search/windows/frmActuatorSearchResults.h"
+
+#include "catalog_lookups/RecordWindows.h"
+#include "common/errors/ErrorReport.h"
+#include "common/lists/ColorListView.h"
+#include "common/lists/ListHelpers.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/ActuatorResults.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
+
+using mdlInternational::LoadLanguageString;
+using Sizing::Session;
+
+frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
+    : ResultsWindow(
+          {QStringLiteral("frmActuatorSearchResults"),
+           QStringLiteral("Search Results"),
+           true,
+           {{QColor(0, 255, 0), QStringLiteral("Meets or exceeds all criteria")},
+            {QColor(255, 0, 0), QStringLiteral("Fails to meet one or more performance requirements")},
+            {QColor(255, 255, 0), QStringLiteral("Meets all criteria except 1M\" life")}},
+           LoadLanguageString(2144),
+           {{QStringLiteral("System - Motor / Amplifier"), QStringLiteral("MA"), false},
+            {QStringLiteral("Fc"), QStringLiteral("CTQ")},
+            {QStringLiteral("Fp"), QStringLiteral("PTQ")},
+            {QStringLiteral("NMax"), QStringLiteral("MS")},
+            {QStringLiteral("1M\" (25km)"), QStringLiteral("LIFE")},
+            {QStringLiteral("% Duty OK"), QStringLiteral("DUTY"), false},
+            {QStringLiteral("Stroke Length OK"), QString(), false}},
+           Instructions(),
+           QStringLiteral("Show all systems"),
+           {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
+            QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+            QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs"), QStringLiteral("cmdActuatorSpecs")},
+           QStringLiteral("Due to variation in applications, life of Rida leadscrews can not be easily predicted or "
+                          "guaranteed.")},
+          parent)
+{
+    Button(QStringLiteral("cmdPrintSearchResults"))->setText(QStringLiteral("Copy"));
+    Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QStringLiteral("Copy search results to clipboard"));
+    connect(Button(QStringLiteral("cmdActuatorSpecs")), &QPushButton::clicked, this, [this] {
+        RunGuarded("cmdActuatorSpecs_Click", [this] {
+            if (SelectedSystemId() >= 0)
+                ActuatorShow();
+        });
+    });
+}
+
+void frmActuatorSearchResults::Load()
+{
+    // The profile kind: a duviri profile, or a duty cycle (also when the mechanism has no profile row).
+    dao::Recordset &profiles = Equations::RowValues::Shared(Databases().tblProfiles);
+    setLogComplexSearch(Sizing::RowRead::SeekId(profiles, Current().CurrentMechID) &&
+                        !Sizing::RowRead::Flag(profiles, "logDefinedByDutyCycle"));
+    ResultsWindow::Load();
+}
+
+QString frmActuatorSearchResults::ProfileCaption() const
+{
+    return logComplexSearch() ? QStringLiteral("With Duviri Profile") : QStringLiteral("With Duty Cycle");
+}
+
+int frmActuatorSearchResults::SortChoiceOf(const QString &columnKey) const
+{
+    return Sizing::ActuatorSortKey(columnKey);
+}
+
+void frmActuatorSearchResults::ResultsFill()
+{
+    lvResults_->clear();
+    lvResults_->SetBandsShown(false);
+    const Sizing::ActuatorSearchState &a = Session().actuator;
+    Sizing::ActuatorResultOptions o;
+    o.includeObsolete = a.IncludeObsolete;
+    o.preferredOnly = a.PreferredOnly;
+    o.millionInchesRequired = a.MillionInchesRequired;
+    o.motorMountFilter = a.MotorMountFilter;
+    o.voltageFilter = a.VoltageFilterActive;
+    o.showAll = chkShowAll_->isChecked();
+    AddRows(Sizing::ReadActuatorResults(Sizing::ActuatorSearchFilterSQL(a), sortChoice_, o));
+    FinishFill();
+}
+
+void frmActuatorSearchResults::RowClick(bool refresh)
+{
+    if (!lvResults_->currentItem())
+        return;
+    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, true, !refresh}));
+}
+
+bool frmActuatorSearchResults::SearchCriteriaSave()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+        Sizing::SaveActuatorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().actuator);
+    });
+}
+
+void frmActuatorSearchResults::cmdSaveSelection_Click()
+{
+    if (!StoreSelection(Databases().tblSystems,
+                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
+                        [this] { return SearchCriteriaSave(); }))
+        return;
+    mdlCode::LinearSystemProfileRecalculate(StoredSelection(), true);
+    HeaderFill();
+}
+
+void frmActuatorSearchResults::cmdDetails_Click()
+{
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return;
+    ShowDetails(QStringLiteral("frmActuatorSearchDetails"),
+                [systemId](QWidget *details) { details->setProperty("SelectedSystem", systemId); });
+    RowClick(true);
+}
+
+void frmActuatorSearchResults::cmdNTCurve_Click()
+{
+    WaitCursor hourglass;
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return;
+    SharedDatabases &d = Databases();
+    dao::Recordset &systems = Equations::RowValues::Shared(d.tblSystems);
+    if (!Sizing::RowRead::SeekId(systems, systemId)) {
+        ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,
+                   LoadLanguageString(2566));
+        return;
+    }
+    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    actuators.SetIndex(QStringLiteral("lngActuatorID"));
+    if (!Sizing::RowRead::SeekId(actuators, Sizing::RowRead::Id(systems, "lngActuatorID"))) {
+        ui::MsgBox(QStringLiteral("Unable to display performance curve.\r\nActuator for this system could not be found."),
+                   ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
+        return;
+    }
+    ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"), {{"MaxSpeedPointShow", true},
+                                                           {"logShowPeakPoints", true},
+                                                           {"logShowPeaksFromMech", false},
+                                                           {"ShowingSearchResult", true}});
+}
+
+bool frmActuatorSearchResults::ActuatorShow()
+{
+    bool shown = false;
+    mdlErrorHandling::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = mdlCode::ActuatorShow(); });
+    return shown;
+}
+
+void frmActuatorSearchResults::cmdPrintSearchResults_Click()
+{
+    mdlCode::ListViewCopy(lvResults_);
+}
+
+void frmActuatorSearchResults::cmdExit_Click()
+{
+    Leave(frmCallingForm() ? frmCallingForm() : ui::OpenWindow(QStringLiteral("frmActuatorSearch")));
+}

@@ -1,0 +1,53 @@
+#include "search/windows/frmGearmotorSearchDetails.h"
+
+#include "common/texts/mdlInternational.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QLabel>
+
+using mdlInternational::LoadLanguageString;
+
+frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
+    : DetailsWindow(
+          [] {
+              Design d;
+              d.name = QStringLiteral("frmGearmotorSearchDetails");
+              d.title = LoadLanguageString(2146);
+              d.detailsFor = LoadLanguageString(2147);
+              d.available = LoadLanguageString(2175);
+              d.required = LoadLanguageString(2174);
+              d.margin = LoadLanguageString(2173);
+              d.grid = {
+                  {LoadLanguageString(2176), "lblTcCaption", "lblTcAvail", "lblTcAvailUnits", "lblTcRequired",
+                   "lblTcRequiredUnits", "lblRatioTc"},
+                  {QStringLiteral("Gearhead Equiv. Tq. (Teqm)"), "Label4", "lblTeqAvail", "lblTeqAvailUnits",
+                   "lblTeqRequired", "lblTeqRequiredUnits", "lblTeqMargin"},
+                  {LoadLanguageString(2172), "Label2", "lblTpAvail", "lblTpAvailUnits", "lblTpRequired",
+                   "lblTpRequiredUnits", "lblRatioTp"},
+                  {QStringLiteral("Accel. torque"), "lblAccelTorqueCaption", "lblTaAvail", "lblTaAvailUnits",
+                   "lblTaRequired", "lblTaRequiredUnits", "lblRatioTa"},
+                  {LoadLanguageString(2168), "Label2", "lblNMax", "lblNMaxUnits", "lblNRequired", "lblNRequiredUnits",
+                   "lblRatioN"},
+                  {LoadLanguageString(2164), "Label2", "lblPowerAvail", "lblPowerAvailUnits", "lblPowerRequired",
+                   "lblPowerRequiredUnits", "lblRatioPower"},
+              };
+              d.inertia = true;
+              d.loadHeading = LoadLanguageString(1086);
+              return d;
+          }(),
+          parent)
+{
+}
+
+Sizing::KindDetails frmGearmotorSearchDetails::Compute()
+{
+    return Sizing::GearmotorDetails(SelectedSystem(), UsesProfile(), Sizing::Session().filters);
+}
+
+void frmGearmotorSearchDetails::Shown(const Sizing::KindDetails &details)
+{
+    // Without an acceleration-torque limit the row goes; its margin label stays, empty.
+    for (const char *name : {"lblAccelTorqueCaption", "lblTaAvail", "lblTaAvailUnits", "lblTaRequired", "lblTaRequiredUnits"})
+        Label(name)->setVisible(details.accelTorque);
+    Label("lblRatioTa")->setVisible(true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// "Search details" of one gearmotor system: continuous, gearhead-equivalent, peak and acceleration torque,
+// speed, power and inertias against the current mechanism, recomputed with the gearmotor filters of the
+// last search, and the torque required at every profile point.
+#include "search/windows/DetailsWindow.h"
+
+class frmGearmotorSearchDetails : public DetailsWindow {
+    Q_OBJECT
+
+public:
+    explicit frmGearmotorSearchDetails(QWidget *parent = nullptr);
+
+protected:
+    Sizing::KindDetails Compute() override;
+    void Shown(const Sizing::KindDetails &details) override;
+};

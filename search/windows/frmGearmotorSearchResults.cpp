@@ -1,0 +1,123 @@
+#include "search/windows/frmGearmotorSearchResults.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/lists/ColorListView.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/GearmotorResults.h"
+#include "search/sizing/SearchCriteria.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using mdlInternational::LoadLanguageString;
+using Sizing::Session;
+
+frmGearmotorSearchResults::frmGearmotorSearchResults(QWidget *parent)
+    : ResultsWindow(
+          {QStringLiteral("frmGearmotorSearchResults"),
+           LoadLanguageString(2340),
+           true,
+           {{QColor(0, 255, 0), QStringLiteral("Meets or exceeds all criteria")},
+            {QColor(255, 255, 0), QStringLiteral("Meets performance requirements except inertia ratio")},
+            {QColor(255, 0, 255), QStringLiteral("Meets requirements except amplifier time constant")},
+            {QColor(255, 0, 0), QStringLiteral("Fails to meet one or more performance requirements")}},
+           LoadLanguageString(2144),
+           {{QStringLiteral("System - Motor / Amplifier"), QStringLiteral("MA"), false},
+            {QStringLiteral("Cont. Tq."), QStringLiteral("CTQ")},
+            {QStringLiteral("Peak Tq."), QStringLiteral("PTQ")},
+            {QStringLiteral("Accel Tq."), QStringLiteral("ACCEL")},
+            {QStringLiteral("Teqm"), QStringLiteral("TEQM")},
+            {QStringLiteral("Max Speed"), QStringLiteral("MS")},
+            {QStringLiteral("Power"), QStringLiteral("POWER")},
+            {QStringLiteral("JI/Jm"), QStringLiteral("IR")}},
+           Instructions(),
+           QStringLiteral("Show all systems"),
+           {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
+            QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+            QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
+           QString()},
+          parent)
+{
+    Button(QStringLiteral("cmdReports"))->setToolTip(QStringLiteral("Reports"));
+}
+
+void frmGearmotorSearchResults::Load()
+{
+    ResultsWindow::Load();
+    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
+}
+
+int frmGearmotorSearchResults::SortChoiceOf(const QString &columnKey) const
+{
+    return Sizing::GearmotorSortChoice(columnKey);
+}
+
+void frmGearmotorSearchResults::ResultsFill()
+{
+    lvResults_->clear();
+    lvResults_->SetBandsShown(false);
+    win::DoEvents();
+    AddRows(Sizing::ReadGearmotorResults(Session().WhereClause(), sortChoice_,
+                                         Sizing::GearmotorOptions(Session().filters, chkShowAll_->isChecked())));
+    FinishFill();
+}
+
+void frmGearmotorSearchResults::RowClick(bool)
+{
+    if (!lvResults_->currentItem())
+        return;
+    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{}));
+}
+
+bool frmGearmotorSearchResults::SearchCriteriaSave()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+        Sizing::SaveGearmotorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+    });
+}
+
+void frmGearmotorSearchResults::cmdSaveSelection_Click()
+{
+    if (!StoreSelection(Databases().tblSystems,
+                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
+                        [this] { return SearchCriteriaSave(); }))
+        return;
+    Button(QStringLiteral("cmdSizePS"))->setVisible(true);
+    mdlCode::ServoSystemProfileRecalculate(StoredSelection());
+    HeaderFill();
+}
+
+void frmGearmotorSearchResults::cmdDetails_Click()
+{
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return;
+    ShowDetails(QStringLiteral("frmGearmotorSearchDetails"), [systemId](QWidget *details) {
+        details->setProperty("UsesProfile", !Session().ignoreProfile);
+        details->setProperty("SelectedSystem", systemId);
+    });
+    RowClick(true);
+}
+
+void frmGearmotorSearchResults::cmdNTCurve_Click()
+{
+    const int derating = Sizing::GearmotorCurveDerating(Session().filters);
+    WaitCursor hourglass;
+    if (SelectedSystemId() < 0)
+        return;
+    ShowCurve(QStringLiteral("frmLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}},
+              [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
+}
+
+void frmGearmotorSearchResults::cmdPrintSearchResults_Click()
+{
+    PrintSummary(QStringLiteral("SRCHSMRY.RPT"));
+}

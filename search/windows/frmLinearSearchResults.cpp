@@ -1,0 +1,199 @@
+#include "search/windows/frmLinearSearchResults.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/lists/ColorListView.h"
+#include "common/lists/ColorRows.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/LinearResults.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using mdlInternational::LoadLanguageString;
+using Sizing::Session;
+
+namespace {
+
+std::vector<ResultsWindow::Column> LinearColumns()
+{
+    std::vector<ResultsWindow::Column> columns = {
+        {QStringLiteral("System"), QStringLiteral("MA"), false},
+        {QStringLiteral("Bus VDC"), QStringLiteral("BUSV")},
+        {QStringLiteral("°C Rise"), QStringLiteral("TEMPRISE")},
+        {QStringLiteral("Fc"), QStringLiteral("ContForce")},
+        {QStringLiteral("Fp"), QStringLiteral("PeakForce")},
+        {QStringLiteral("Nmax"), QStringLiteral("MaxSpeed")}};
+    for (const char *key : {"BusVSort", "TempRiseSort", "FcSort", "FpSort", "NmaxSort"})
+        columns.push_back({QLatin1String(key), QLatin1String(key), false, true});
+    return columns;
+}
+
+} // namespace
+
+frmLinearSearchResults::frmLinearSearchResults(QWidget *parent)
+    : ResultsWindow({QStringLiteral("frmLinearSearchResults"),
+                     LoadLanguageString(2133),
+                     false,
+                     {{QColor(0, 255, 0), LoadLanguageString(2138)},
+                      {QColor(255, 0, 0), LoadLanguageString(2139)},
+                      {QColor(0, 0, 255), QStringLiteral("Meets performance requirements except for filters")}},
+                     LoadLanguageString(2144),
+                     LinearColumns(),
+                     Instructions(),
+                     LoadLanguageString(2134),
+                     {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
+                      QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+                      QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
+                     QString()},
+                    parent)
+{
+    Button(QStringLiteral("cmdNTCurve"))->setToolTip(QStringLiteral("View performance curve"));
+    Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QString());
+    Button(QStringLiteral("cmdExit"))->setToolTip(QString());
+    SetRowButtonsVisible(false);
+}
+
+void frmLinearSearchResults::Load()
+{
+    lvResults_->headerItem()->setText(2, Flags().DegreesAvailable ? QStringLiteral("°C Rise") : QStringLiteral("deg C Rise"));
+    ResultsWindow::Load();
+    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
+    if (lvResults_->topLevelItemCount() == 0)
+        setShowAllRecords(true);
+}
+
+void frmLinearSearchResults::setShowAllRecords(bool value)
+{
+    if (settingShowAll_)
+        return;
+    settingShowAll_ = true;
+    mdlErrorHandling::Guard(QStringLiteral("ShowAllRecords"), [&] {
+        showAllRecords_ = value;
+        chkShowAll_->setChecked(value);   // its handler sets the property again, which is ignored
+        ResultsFill();
+    });
+    settingShowAll_ = false;
+}
+
+void frmLinearSearchResults::ShowAllClicked()
+{
+    if (chkShowAll_->isChecked()) {
+        setShowAllRecords(true);
+        return;
+    }
+    setShowAllRecords(false);
+    if (lvResults_->topLevelItemCount() == 0)
+        setShowAllRecords(true);   // the box cannot be cleared while no system passes
+}
+
+void frmLinearSearchResults::ResultsFill()
+{
+    lvResults_->SetBandsShown(false);
+    lvResults_->clear();
+    const Sizing::SizingSession &s = Session();
+    Sizing::LinearResultOptions o;
+    o.includeObsolete = s.family.IncludeObsolete;
+    o.preferredOnly = s.family.PreferredOnly;
+    o.busVoltageFilter = s.filters.BusVoltageFilterActive;
+    o.busVoltsLimit = s.filters.BusVoltsLimit;
+    o.tempRiseFilter = s.filters.TempRiseFilterActive;
+    o.tempRiseLimit = s.filters.TempRiseLimit;
+    o.showAllRecords = showAllRecords_;
+    o.showAll = chkShowAll_->isChecked();
+    AddRows(Sizing::ReadLinearResults(Session().SearchFilterSQL(), o));
+    lvResults_->sortItems(sortColumn_, sortOrder_);
+    if (lvResults_->topLevelItemCount() == 0) {
+        SetRowButtonsVisible(false);
+        return;
+    }
+    lvResults_->setCurrentItem(lvResults_->topLevelItem(0));
+    RowClick(false);
+}
+
+void frmLinearSearchResults::SortBy(const QString &columnKey)
+{
+    static const QStringList keys = {QStringLiteral("MA"), QStringLiteral("BUSV"), QStringLiteral("TEMPRISE"),
+                                     QStringLiteral("ContForce"), QStringLiteral("PeakForce"), QStringLiteral("MaxSpeed")};
+    const int visible = static_cast<int>(keys.indexOf(columnKey));
+    if (visible < 0)
+        return;
+    const int column = Sizing::LinearSortColumn(visible);
+    if (column == sortColumn_)
+        sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    else
+        sortColumn_ = column;
+    lvResults_->sortItems(sortColumn_, sortOrder_);
+    mdlMutiColorLV::ListViewPaintPicture(lvResults_);
+}
+
+void frmLinearSearchResults::RowClick(bool)
+{
+    if (!lvResults_->currentItem())
+        return;
+    for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
+        Button(QLatin1String(name))->setVisible(true);
+    const Sizing::RowSelection s =
+        Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, false, false});
+    if (s.message == 2586)
+        Button(QStringLiteral("cmdMotorSpecs"))->setVisible(false);
+    if (s.message == 2594)
+        Button(QStringLiteral("cmdAmpSpecs"))->setVisible(false);
+    if (s.message)
+        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK, LoadLanguageString(s.message == 2602 ? 2566 : 2593));
+}
+
+void frmLinearSearchResults::cmdSaveSelection_Click()
+{
+    // A linear motor is never a step system: the flag a former step selection left is cleared.
+    if (!StoreSelection(Databases().tblSystems, {-1, Sizing::RotarySelectionColumns(), true, std::nullopt, false}, {}))
+        return;
+    mdlCode::LinearSystemProfileRecalculate(StoredSelection());
+    HeaderFill();
+    Button(QStringLiteral("cmdSizePS"))->setVisible(true);
+}
+
+void frmLinearSearchResults::cmdDetails_Click()
+{
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return;
+    ShowDetails(QStringLiteral("frmLinearSearchDetails"),
+                [systemId](QWidget *details) { details->setProperty("SelectedSystem", systemId); });
+}
+
+void frmLinearSearchResults::cmdNTCurve_Click()
+{
+    WaitCursor hourglass;
+    if (SelectedSystemId() < 0)
+        return;
+    ShowCurve(QStringLiteral("frmLargeNFCurve"),
+              {{"MaxSpeedPointShow", true}, {"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+}
+
+void frmLinearSearchResults::cmdReports_Click()
+{
+    delete ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
+}
+
+void frmLinearSearchResults::cmdPrintSearchResults_Click()
+{
+    PrintSummary(QStringLiteral("LINRSMRY.RPT"));
+}
+
+void frmLinearSearchResults::cmdExit_Click()
+{
+    QObject *back = frmCallingForm();
+    hide();
+    win::DoEvents();
+    setShowAllRecords(false);
+    setFrmCallingForm(nullptr);
+    Leave(back);
+}

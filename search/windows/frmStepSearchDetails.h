@@ -1,0 +1,15 @@
+#pragma once
+// "Search details" of one step system: torque and speed against the current mechanism with their margins,
+// the load and motor inertias, and the torque required at every profile point; the system is recomputed
+// with or without the profile first.
+#include "search/windows/DetailsWindow.h"
+
+class frmStepSearchDetails : public DetailsWindow {
+    Q_OBJECT
+
+public:
+    explicit frmStepSearchDetails(QWidget *parent = nullptr);
+
+protected:
+    Sizing::KindDetails Compute() override;
+};

@@ -1,0 +1,121 @@
+#include "search/windows/frmStepSearchResults.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/lists/ColorListView.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/SearchCriteria.h"
+#include "search/sizing/SizingSession.h"
+#include "search/sizing/StepResults.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using mdlInternational::LoadLanguageString;
+using Sizing::Session;
+
+frmStepSearchResults::frmStepSearchResults(QWidget *parent)
+    : ResultsWindow({QStringLiteral("frmStepSearchResults"),
+                     QStringLiteral("Step search results"),
+                     true,
+                     {{QColor(0, 255, 0), QStringLiteral("Meets or exceeds all criteria")},
+                      {QColor(255, 255, 0), QStringLiteral("Meets requirements except for inertia ratio")},
+                      {QColor(255, 0, 0), QStringLiteral("Fails to meet one or more requirements")}},
+                     LoadLanguageString(2144),
+                     {{QStringLiteral("System - Motor / Amplifier"), QStringLiteral("MA"), false},
+                      {QStringLiteral("Torque"), QStringLiteral("CTQ")},
+                      {QStringLiteral("Max Speed"), QStringLiteral("MS")},
+                      {QStringLiteral("JI/Jm"), QStringLiteral("IR")}},
+                     LoadLanguageString(2684),
+                     QStringLiteral("Show all systems"),
+                     {QStringLiteral("cmdReports"), QStringLiteral("cmdPrintSearchResults"), QStringLiteral("cmdNTCurve"),
+                      QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"), QStringLiteral("cmdMotorSpecs"),
+                      QStringLiteral("cmdAmpSpecs")},
+                     QString()},
+                    parent)
+{
+    Button(QStringLiteral("cmdReports"))->setToolTip(QStringLiteral("Reports"));
+}
+
+void frmStepSearchResults::Load()
+{
+    SharedDatabases &d = Databases();
+    Equations::RowValues::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
+    Equations::RowValues::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
+    Equations::RowValues::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
+    loaded_ = true;
+    sortChoice_ = lastSortChoice_ = 0;
+    ResultsFill();
+}
+
+int frmStepSearchResults::SortChoiceOf(const QString &columnKey) const
+{
+    return Sizing::StepSortChoice(columnKey);
+}
+
+void frmStepSearchResults::ResultsFill()
+{
+    lvResults_->clear();
+    lvResults_->SetBandsShown(false);
+    win::DoEvents();
+    const Sizing::SizingSession &s = Session();
+    AddRows(Sizing::ReadStepResults(Session().SearchFilterSQL(), sortChoice_,
+                                    {s.family.IncludeObsolete, s.family.PreferredOnly, chkShowAll_->isChecked()}));
+    FinishFill();
+}
+
+void frmStepSearchResults::RowClick(bool)
+{
+    if (!lvResults_->currentItem())
+        return;
+    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{true, true, false}));
+}
+
+bool frmStepSearchResults::SearchCriteriaSave()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+        Sizing::SaveStepCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+    });
+}
+
+void frmStepSearchResults::cmdSaveSelection_Click()
+{
+    if (!StoreSelection(Databases().tblStepSystems,
+                        {-1, Sizing::StepSelectionColumns(), logComplexSearch(), std::nullopt, true},
+                        [this] { return SearchCriteriaSave(); }))
+        return;
+    // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
+    if (logComplexSearch())
+        mdlCode::StepSystemProfileRecalculate(StoredSelection());
+    HeaderFill();
+}
+
+void frmStepSearchResults::cmdDetails_Click()
+{
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return;
+    ShowDetails(QStringLiteral("frmStepSearchDetails"), [systemId](QWidget *details) {
+        details->setProperty("UsesProfile", !Session().ignoreProfile);
+        details->setProperty("SelectedSystem", systemId);
+    });
+    RowClick(true);
+}
+
+void frmStepSearchResults::cmdNTCurve_Click()
+{
+    WaitCursor hourglass;
+    if (SelectedSystemId() < 0)
+        return;
+    ShowCurve(QStringLiteral("frmStepLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+}
+
+void frmStepSearchResults::cmdPrintSearchResults_Click()
+{
+    PrintSummary(QStringLiteral("STEPSRCHSMRY.RPT"));
+}

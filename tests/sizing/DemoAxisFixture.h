@@ -1,0 +1,118 @@
+#pragma once
+// A program folder with the demo catalog, one project and a mechanism of any kind with its profile, current;
+// results windows left open by a test are closed with it.
+#include "common/state/AppState.h"
+#include "common/units/UnitTables.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
+#include "search/UnitCache.h"
+#include "search/sizing/SizingSession.h"
+#include "search/windows/RegisterSizingWindows.h"
+#include "search/windows/ResultsWindow.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace sizing_fixture {
+
+// Results windows live until they are closed; a test leaves none behind for the next.
+inline void CloseResultsWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<ResultsWindow *>(w))
+            delete w;
+}
+
+// The visible results window of the given class, or null.
+template <typename W>
+W *ShownResults()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *results = qobject_cast<W *>(w); results && results->isVisible())
+            return results;
+    return nullptr;
+}
+
+class DemoAxis : public ::testing::Test {
+protected:
+    DemoAxis()
+        : units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
+          settings_(folder_.Path())
+    {
+        ResetAppState();
+        Sizing::ResetSession();
+        Program().AppFolder = folder_.Path();
+        SearchUnits::ForgetPairs();
+        RegisterSizingWindows();
+        projectId_ = fixtures::AddProject(QStringLiteral("Demo"));
+        Current().CurrentProjectID = projectId_;
+        Databases().tblProjects->Seek(QStringLiteral("="), {projectId_});
+    }
+    ~DemoAxis() override
+    {
+        CloseResultsWindows();
+        Sizing::ResetSession();
+    }
+
+    static QString Unit(const char *name) { return fixtures::UnitCode(QLatin1String(name)); }
+
+    // A mechanism of the kind with calculated results and a valid profile of (time s, speed) points in
+    // `speedUnits`, made current.
+    std::int32_t AddAxis(const QString &mechType, const QVariantMap &fields,
+                         const std::vector<std::pair<double, double>> &points, const char *speedUnits)
+    {
+        QVariantMap row = fields;
+        row.insert(QStringLiteral("logResultsCalculated"), true);
+        const std::int32_t mechId = fixtures::AddMechanism(projectId_, QStringLiteral("X axis"), mechType, row);
+        fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
+                         {{QStringLiteral("MechID"), mechId}, {QStringLiteral("ValidProfile"), true}});
+        for (const auto &[time, speed] : points)
+            fixtures::AddRow(*Databases().dbMech, QStringLiteral("ProfilePoints"),
+                             {{QStringLiteral("ProfileID"), mechId}, {QStringLiteral("sngTime"), time},
+                              {QStringLiteral("sngTimeUnits"), Unit("sec")}, {QStringLiteral("sngSpeed"), speed},
+                              {QStringLiteral("sngSpeedUnits"), Unit(speedUnits)},
+                              {QStringLiteral("LoadTorqueRequired"), false}});
+        Current().CurrentMechID = mechId;
+        Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
+        return mechId;
+    }
+
+    // A lead-screw axis: 10 mm/rev screw, 0.4 N-m friction, moving 250 mm/s.
+    std::int32_t AddLeadScrew(const QVariantMap &more = {})
+    {
+        QVariantMap fields{{QStringLiteral("sngLead"), 10.0}, {QStringLiteral("strLeadUnits"), Unit("mm/rev")},
+                           {QStringLiteral("sngTqFrictWO"), 0.4}, {QStringLiteral("sngJLTr"), 0.00015},
+                           {QStringLiteral("sngJTr"), 0.00015}, {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}};
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        return AddAxis(QStringLiteral("Leadscrew"), fields,
+                       {{0.0, 0.0}, {0.1, 250.0}, {0.4, 250.0}, {0.5, 0.0}, {1.0, 0.0}}, "mm/s");
+    }
+
+    // The mechanism's current row (tblLeadScrews stands on it).
+    dao::Recordset &Mechanism() { return *Databases().tblLeadScrews; }
+    QVariant MechanismValue(const char *column) { return Mechanism().Get(QLatin1String(column)); }
+
+    static fixtures::FolderOptions Demo()
+    {
+        fixtures::FolderOptions options;
+        options.demoCatalog = true;
+        return options;
+    }
+
+    fixtures::ProgramFolder folder_{Demo()};
+    Units::ScopedUnitTableSource units_;
+    settings::ScopedSettingsFolder settings_;
+    ui::TestDialogs dialogs;
+    std::int32_t projectId_ = 0;
+};
+
+} // namespace sizing_fixture

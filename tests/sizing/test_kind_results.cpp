@@ -1,0 +1,319 @@
+// The gearmotor, step, linear-motor and actuator results windows over the demo catalog: a search from the
+// sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
+#include "DemoAxisFixture.h"
+
+#include "common/lists/ColorCode.h"
+#include "common/lists/ColorListView.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Database.h"
+#include "search/SearchCode.h"
+#include "search/sizing/ActuatorSizing.h"
+#include "search/sizing/ServoResults.h"
+#include "search/sizing/StepResults.h"
+#include "search/sizing/TypeLists.h"
+#include "search/windows/frmActuatorSearchResults.h"
+#include "search/windows/frmGearmotorSearchResults.h"
+#include "search/windows/frmLinearSearchResults.h"
+#include "search/windows/frmSearch.h"
+#include "search/windows/frmStepSearchResults.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+
+using Sizing::Session;
+using sizing_fixture::ShownResults;
+
+namespace {
+
+template <typename T>
+T *Control(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QLatin1String(name));
+    if (!control)
+        ADD_FAILURE() << "no control " << name;
+    return control;
+}
+
+void SelectAll(QListWidget *list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(true);
+}
+
+std::int32_t RowSystem(const QTreeWidgetItem *row)
+{
+    return Sizing::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+}
+
+class KindSearch : public sizing_fixture::DemoAxis {
+protected:
+    // Runs the search of the family over every listed type of `listName` from the sizing window.
+    void SearchFromTheWindow(std::int32_t family, const char *listName, bool linear = false)
+    {
+        window_.setFrmCallingForm(&caller_);
+        window_.setLinearMode(linear);
+        ASSERT_TRUE(window_.SearchSetup());
+        if (!linear)
+            window_.setTypeToDisplay(family);
+        window_.show();
+        QListWidget *types = Control<QListWidget>(window_, listName);
+        ASSERT_GT(types->count(), 0);
+        SelectAll(types);
+        window_.cmdSearch_Click();
+    }
+
+    // The value of a column in the catalog row of a system.
+    QVariant SystemValue(const QString &table, std::int32_t systemId, const char *column)
+    {
+        auto row = Databases().dbSystems->OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE SystemID = ?").arg(table), dao::RecordsetType::Snapshot, {systemId});
+        return row->Eof() ? QVariant() : row->Get(QLatin1String(column));
+    }
+
+    // Stores a value in the mechanism row as a former selection would have left it.
+    void SetMechanismValue(const char *column, const QVariant &value)
+    {
+        Mechanism().Edit();
+        Mechanism().Set(QLatin1String(column), value);
+        Mechanism().Update();
+        Mechanism().SetBookmark(Mechanism().LastModified());
+    }
+
+    // The message boxes shown so far (modal windows aside), for a readable failure.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const ui::ShownBox &box : dialogs.Shown())
+            if (box.kind == ui::BoxKind::Message)
+                texts << box.text;
+        return texts;
+    }
+
+    QWidget caller_;
+    frmSearch window_;
+};
+
+TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
+{
+    AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
+    Session().filters.GearmotorBrakeFilter = false;
+    SearchFromTheWindow(Sizing::Gearmotor, "lstGearmotors");
+    auto *results = ShownResults<frmGearmotorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_TRUE(results->logComplexSearch());
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    const std::int32_t first = RowSystem(list->topLevelItem(0));
+    EXPECT_EQ(Current().CurrentSystemID, first);
+    EXPECT_EQ(SystemValue(QStringLiteral("Systems"), first, "SystemTypeID").toInt(), 20);
+    // Listed in the order of the continuous-torque ratio; "Max Speed" orders by the speed ratio.
+    const auto ratios = [&](const char *column) {
+        std::vector<float> values;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            values.push_back(SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), column).toFloat());
+        return values;
+    };
+    const std::vector<float> byTc = ratios("sngRatioTc");
+    EXPECT_TRUE(std::is_sorted(byTc.begin(), byTc.end()));
+    results->SortBy(QStringLiteral("MS"));
+    const std::vector<float> byN = ratios("sngRatioN");
+    EXPECT_TRUE(std::is_sorted(byN.begin(), byN.end()));
+
+    // Details of the selected row: recomputed with the profile, the point torques listed.
+    QString detailsName, ratioTc;
+    int points = 0;
+    dialogs.QueueModal(QStringLiteral("frmGearmotorSearchDetails"), [&](QWidget *details) {
+        detailsName = Control<QLabel>(*details, "lblSystemName")->text();
+        ratioTc = Control<QLabel>(*details, "lblRatioTc")->text();
+        points = Control<QTreeWidget>(*details, "lvDuviriDetails")->topLevelItemCount();
+    });
+    Control<QPushButton>(*results, "cmdDetails")->click();
+    EXPECT_EQ(detailsName, list->currentItem()->text(0));
+    EXPECT_FALSE(ratioTc.isEmpty());
+    EXPECT_EQ(points, 5);
+
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    const std::int32_t chosen = Current().CurrentSystemID;
+    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
+    EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
+    EXPECT_FALSE(MechanismValue("SavedSystemIsStepper").toBool());
+    EXPECT_FALSE(MechanismValue("DCServoMode").toBool());
+    EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());
+    EXPECT_FLOAT_EQ(MechanismValue("sngRatioN").toFloat(),
+                    SystemValue(QStringLiteral("Systems"), chosen, "sngRatioN").toFloat());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(*results, "lblSelectedSystem")->text().isEmpty());
+    EXPECT_EQ(Messages(), QStringList());
+
+    Control<QPushButton>(*results, "cmdExit")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownResults<frmGearmotorSearchResults>(), nullptr);
+    EXPECT_TRUE(window_.isVisible());
+}
+
+TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
+{
+    AddLeadScrew({{QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
+    SearchFromTheWindow(Sizing::Step, "lstSteppers");
+    auto *results = ShownResults<frmStepSearchResults>();
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = list->topLevelItem(i);
+        const std::int32_t id = RowSystem(row);
+        const bool tc = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvTc").toBool();
+        const bool n = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvN").toBool();
+        const bool j = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvJ").toBool();
+        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(Sizing::StepClassOf(tc, n, j))));
+    }
+
+    QString detailsName, speedRequired;
+    dialogs.QueueModal(QStringLiteral("frmStepSearchDetails"), [&](QWidget *details) {
+        detailsName = Control<QLabel>(*details, "lblSystemName")->text();
+        speedRequired = Control<QLabel>(*details, "lblNRequired")->text();
+    });
+    Control<QPushButton>(*results, "cmdDetails")->click();
+    EXPECT_EQ(detailsName, list->currentItem()->text(0));
+    EXPECT_FALSE(speedRequired.isEmpty());
+
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    const std::int32_t chosen = Current().CurrentSystemID;
+    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
+    EXPECT_TRUE(MechanismValue("SavedSystemIsStepper").toBool());
+    EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
+    EXPECT_FLOAT_EQ(MechanismValue("sngContinuousTorqueRequired").toFloat(), 7.5f);
+    EXPECT_FLOAT_EQ(MechanismValue("sngRatioTc").toFloat(),
+                    SystemValue(QStringLiteral("StepSystems"), chosen, "sngRatioTc").toFloat());
+    EXPECT_EQ(MechanismValue("StepVoltageFilter").toString(), Session().filters.StepVoltagesToShow);
+    EXPECT_EQ(Messages(), QStringList());
+}
+
+// A horizontal linear stage: 10 kg payload, 5 kg slide, the trapezoid to 1 m/s.
+TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}, {QStringLiteral("logIgnoreDuviriProfile"), true}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    SearchFromTheWindow(0, "lstLinear", true);
+    auto *results = ShownResults<frmLinearSearchResults>();
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    EXPECT_EQ(results->SortColumn(), 7);
+    EXPECT_EQ(results->SortOrder(), Qt::AscendingOrder);
+    const auto column = [&](int c) {
+        QStringList keys;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            keys << list->topLevelItem(i)->text(c);
+        return keys;
+    };
+    QStringList sorted = column(7);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(column(7), sorted);
+    results->SortBy(QStringLiteral("TEMPRISE"));   // the column in force: the order turns
+    EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);
+    results->SortBy(QStringLiteral("BUSV"));
+    EXPECT_EQ(results->SortColumn(), 6);
+    EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);   // a new column keeps the direction
+    sorted = column(6);
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(column(6), sorted);
+
+    list->setCurrentItem(list->topLevelItem(1));
+    emit list->itemClicked(list->topLevelItem(1), 0);
+    const std::int32_t chosen = RowSystem(list->topLevelItem(1));
+    EXPECT_EQ(Current().CurrentSystemID, chosen);
+    QString detailsName, busVoltage, firstKey, forceUnit;
+    bool electricalShown = false;
+    dialogs.QueueModal(QStringLiteral("frmLinearSearchDetails"), [&](QWidget *details) {
+        detailsName = Control<QLabel>(*details, "lblSystemName")->text();
+        busVoltage = Control<QLabel>(*details, "lblMinBusVoltage")->text();
+        electricalShown = Control<QLabel>(*details, "lblCoilTemp")->isVisible();
+        forceUnit = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits")).last()->text();
+        auto *profile = Control<QTreeWidget>(*details, "lvDuviriDetails");
+        if (profile->topLevelItemCount() > 0)
+            firstKey = profile->topLevelItem(0)->data(0, Qt::UserRole).toString();
+    });
+    Control<QPushButton>(*results, "cmdDetails")->click();
+    EXPECT_EQ(detailsName, list->topLevelItem(1)->text(0));
+    EXPECT_FALSE(busVoltage.isEmpty());
+    EXPECT_TRUE(electricalShown);
+    EXPECT_EQ(firstKey, QStringLiteral("LV0"));
+    EXPECT_EQ(forceUnit, QStringLiteral("N"));   // points not yet computed read as N-m
+
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
+    EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
+    EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
+    EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+
+    Control<QPushButton>(*results, "cmdExit")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(results->ShowAllRecords());
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// An electric cylinder moving 10 kg over 300 mm at up to 0.2 m/s.
+TEST_F(KindSearch, ActuatorSearchListsTheCylindersAndStoresTheActuatorCriteria)
+{
+    AddAxis(QStringLiteral("ACTUATOR"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")},
+             {QStringLiteral("BrakeFilterActive"), true}},
+            {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    Sizing::ActuatorSearchState &state = Session().actuator;
+    state.SetVoltagesToShow(QStringLiteral("ALL"));
+    state.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), state, 0, {});
+    ASSERT_FALSE(state.list.empty());
+    for (Sizing::TypeItem &item : state.list)
+        item.selected = true;
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", Sizing::ActuatorSearchFilterSQL(state));
+    sizing.show();
+
+    SearchCode::ActuatorSearchRun(false, &sizing);
+    auto *results = ShownResults<frmActuatorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(sizing.isVisible());
+    EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        EXPECT_EQ(SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt() >= 50, true);
+
+    QString selection, brake, life;
+    dialogs.QueueModal(QStringLiteral("frmActuatorSearchDetails"), [&](QWidget *details) {
+        selection = Control<QLabel>(*details, "lblSelection")->text();
+        brake = Control<QLabel>(*details, "lblBrakeAppliedMessage")->text();
+        life = Control<QLabel>(*details, "lblMeets1MInches")->text();
+    });
+    Control<QPushButton>(*results, "cmdDetails")->click();
+    EXPECT_EQ(selection, QStringLiteral("per duviri profile method"));
+    EXPECT_EQ(brake, QStringLiteral("Results are based on no use of brake."));
+    EXPECT_FALSE(life.isEmpty());
+
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), Current().CurrentSystemID);
+    EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
+    EXPECT_FALSE(MechanismValue("SavedSystemIsStepper").toBool());
+    EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());
+    EXPECT_EQ(MechanismValue("VoltagesToShow").toString(), QStringLiteral("ALL"));
+    EXPECT_EQ(Messages(), QStringList());
+
+    Control<QPushButton>(*results, "cmdExit")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(sizing.isVisible());
+}
+
+} // namespace
