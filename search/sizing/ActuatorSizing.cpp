@@ -27,6 +27,9 @@ void ActuatorSearchState::SetMotorMountFilter(const QString &mount)
     MotorMountFilter = mount;
     mountOption = mount == QLatin1String("Parallel") ? 0 : mount == QLatin1String("Inline") ? 1 : 2;
     ballscrewBrakeEnabled = mountOption == 0;
+    // A ballscrew-connected brake goes only with the parallel mount: another mount takes it away.
+    if (mountOption != 0 && FailSafeType == 2)
+        SetFailSafeType(0);
 }
 
 void ActuatorSearchState::SetFailSafeType(std::int16_t type)

@@ -36,7 +36,8 @@ struct ActuatorSearchState {
     void SetIncludeObsolete(bool value);   // includes: "Show all", both preferred options locked
     bool PreferredOptionsEnabled() const { return !IncludeObsolete; }
     // "Parallel" selects option 0, "Inline" 1, anything else 2 ("All"); the text is kept as given. Only the
-    // parallel mount takes a ballscrew-connected brake: the other two make that option unavailable.
+    // parallel mount takes a ballscrew-connected brake: the other two make that option unavailable and, when
+    // it was chosen, go back to no holding brake.
     void SetMotorMountFilter(const QString &mount);
     // Selects the brake option; option 2 (ballscrew-connected) selects the parallel mount and locks the other
     // two. The brake-during-dwell box is cleared and locked when the profile is a duty cycle or there is no

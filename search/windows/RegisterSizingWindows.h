@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the sizing windows: "frmSearch", "frmSelectionCriteria", "frmSearchResults", "frmSearchDetails", and the results
+// Registers the sizing windows: "frmSearch", "frmActuatorSearch", "frmSelectionCriteria", "frmSearchResults", "frmSearchDetails", and the results
 // windows of the other product kinds: "frmGearmotorSearchResults", "frmStepSearchResults",
 // "frmLinearSearchResults", "frmActuatorSearchResults".
 void RegisterSizingWindows();

@@ -1,4 +1,5 @@
 #include "search/windows/RegisterSizingWindows.h"
+#include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchDetails.h"
 #include "search/windows/frmActuatorSearchResults.h"
 #include "search/windows/frmGearmotorSearchDetails.h"
@@ -19,6 +20,8 @@ void RegisterSizingWindows()
     ui::WindowRegistry &windows = ui::Windows();
     // One sizing window for the run: every opener gets the same window, with the state it was left in.
     windows.Register(QStringLiteral("frmSearch"), [](QWidget *) -> QWidget * { return frmSearch::Instance(); });
+    windows.Register(QStringLiteral("frmActuatorSearch"),
+                     [](QWidget *) -> QWidget * { return frmActuatorSearch::Instance(); });
     windows.Register(QStringLiteral("frmSelectionCriteria"),
                      [](QWidget *parent) -> QWidget * { return new frmSelectionCriteria(parent); });
     windows.Register(QStringLiteral("frmSearchResults"),

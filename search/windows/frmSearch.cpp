@@ -1,4 +1,5 @@
 #include "search/windows/frmSearch.h"
+#include "search/windows/SizingControls.h"
 
 #include "common/binding/Controls.h"
 #include "common/errors/ErrorReport.h"
@@ -40,17 +41,9 @@ using Sizing::Session;
 
 namespace {
 
-template <typename Widget>
-Widget *Named(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *w = new Widget(parent);
-    w->setObjectName(QLatin1String(name));
-    if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel>) {
-        if (!text.isEmpty())
-            w->setText(text);
-    }
-    return w;
-}
+using SizingControls::Named;
+using SizingControls::SelectText;
+using SizingControls::TypeList;
 
 QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entries)
 {
@@ -60,29 +53,10 @@ QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entr
     return list;
 }
 
-// Selects the first entry whose text equals the value exactly; no entry: the selection stays.
-void SelectText(QComboBox *list, const QString &value)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i) == value) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
 void SelectFeedback(QComboBox *list, int code)
 {
     if (code >= 0 && list->count() >= code + 1)
         list->setCurrentIndex(Sizing::FeedbackEntryOfCode(code));
-}
-
-QListWidget *TypeList(QWidget *parent, const char *name)
-{
-    auto *list = Named<QListWidget>(parent, name);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    list->setMinimumWidth(300);
-    return list;
 }
 
 const char *const WindowName = "frmSearch";

@@ -6,11 +6,13 @@
 #include "common/lists/ColorListView.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
+#include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
+#include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchResults.h"
 #include "search/windows/frmGearmotorSearchResults.h"
 #include "search/windows/frmLinearSearchResults.h"
@@ -18,6 +20,8 @@
 #include "search/windows/frmStepSearchResults.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -265,32 +269,50 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
 }
 
 // An electric cylinder moving 10 kg over 300 mm at up to 0.2 m/s.
-TEST_F(KindSearch, ActuatorSearchListsTheCylindersAndStoresTheActuatorCriteria)
-{
-    AddAxis(QStringLiteral("ACTUATOR"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-             {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")},
-             {QStringLiteral("BrakeFilterActive"), true}},
-            {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    Sizing::ActuatorSearchState &state = Session().actuator;
-    state.SetVoltagesToShow(QStringLiteral("ALL"));
-    state.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), state, 0, {});
-    ASSERT_FALSE(state.list.empty());
-    for (Sizing::TypeItem &item : state.list)
-        item.selected = true;
-    QWidget sizing;
-    sizing.setProperty("SearchFilterSQL", Sizing::ActuatorSearchFilterSQL(state));
-    sizing.show();
+class ActuatorSearch : public KindSearch {
+protected:
+    std::int32_t AddCylinder(const QVariantMap &more = {})
+    {
+        QVariantMap fields{{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                           {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")}};
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        return AddAxis(QStringLiteral("ACTUATOR"), fields, {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}},
+                       "m/s");
+    }
 
-    SearchCode::ActuatorSearchRun(false, &sizing);
+    frmActuatorSearch sizing_;
+};
+
+TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorCriteria)
+{
+    AddCylinder({{QStringLiteral("BrakeFilterActive"), true}});
+    sizing_.setFrmCallingForm(&caller_);
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible());
+    QListWidget *types = Control<QListWidget>(sizing_, "lstSystems");
+    ASSERT_GT(types->count(), 0);
+    SelectAll(types);
+    const std::vector<std::int32_t> selected = [&] {
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < types->count(); ++i)
+            ids.push_back(types->item(i)->data(Qt::UserRole).toInt());
+        return ids;
+    }();
+    EXPECT_EQ(sizing_.WhereClause().count(QStringLiteral("SystemTypeID = ")), static_cast<int>(selected.size()));
+
+    sizing_.cmdSearch_Click();
     auto *results = ShownResults<frmActuatorSearchResults>();
     ASSERT_NE(results, nullptr);
-    EXPECT_FALSE(sizing.isVisible());
+    EXPECT_FALSE(sizing_.isVisible());
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
     auto *list = Control<ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        EXPECT_EQ(SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt() >= 50, true);
+        EXPECT_NE(std::find(selected.begin(), selected.end(),
+                            SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt()),
+                  selected.end());
 
     QString selection, brake, life;
     dialogs.QueueModal(QStringLiteral("frmActuatorSearchDetails"), [&](QWidget *details) {
@@ -313,7 +335,101 @@ TEST_F(KindSearch, ActuatorSearchListsTheCylindersAndStoresTheActuatorCriteria)
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
-    EXPECT_TRUE(sizing.isVisible());
+    EXPECT_TRUE(sizing_.isVisible());
+    sizing_.cmdExit_Click();
+    EXPECT_TRUE(caller_.isVisible());
+    EXPECT_FALSE(sizing_.isVisible());
+}
+
+TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
+{
+    AddCylinder();
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
+    ASSERT_TRUE(sizing_.SearchSetup());
+    // No profile row at the set-up: sized by duty cycle, no brake during dwell.
+    EXPECT_TRUE(sizing_.SizeWithDutyCycle());
+    sizing_.show();
+    EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible());
+    EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
+    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    QWidget *editor = nullptr;
+    ui::ScopedWindowFactory profile(QStringLiteral("frmTriangleProfile"), [&](QWidget *) { return editor = new QWidget; });
+    dialogs.QueueAnswer(ui::Answer::OK);
+
+    sizing_.cmdSearch_Click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Duviri Profile Required"));
+    EXPECT_TRUE(Messages().front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
+    EXPECT_FALSE(sizing_.isVisible());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Databases().rsSearchResults, nullptr);
+    EXPECT_EQ(ShownResults<frmActuatorSearchResults>(), nullptr);
+    delete editor;
+}
+
+TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
+{
+    AddCylinder();
+    SetMechanismValue("logResultsCalculated", false);
+    caller_.show();
+    sizing_.setFrmCallingForm(&caller_);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(sizing_.SearchSetup());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_TRUE(caller_.isVisible());
+    EXPECT_TRUE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
+
+    SetMechanismValue("logResultsCalculated", true);
+    ASSERT_TRUE(sizing_.SearchSetup());
+    EXPECT_FALSE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
+}
+
+TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
+{
+    AddCylinder({{QStringLiteral("FailSafeType"), 2}, {QStringLiteral("VoltageFilterActive"), true},
+                 {QStringLiteral("VoltagesToShow"), QStringLiteral("400 V")}});
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    const auto option = [&](const char *name, int index) {
+        for (QRadioButton *o : sizing_.findChildren<QRadioButton *>(QLatin1String(name)))
+            if (o->property("index").toInt() == index)
+                return o;
+        return static_cast<QRadioButton *>(nullptr);
+    };
+    EXPECT_TRUE(option("optBrakeFilter", 2)->isChecked());
+    EXPECT_TRUE(option("optMotorMountFilter", 0)->isChecked());
+    EXPECT_FALSE(option("optMotorMountFilter", 1)->isEnabled());
+    EXPECT_FALSE(option("optMotorMountFilter", 2)->isEnabled());
+    auto *voltages = Control<QComboBox>(sizing_, "cmbSystemVoltage");
+    EXPECT_EQ(voltages->currentText(), QStringLiteral("400 V"));
+    EXPECT_TRUE(voltages->isEnabled());
+
+    option("optBrakeFilter", 0)->click();   // the other mounts come back; "Inline" takes the ballscrew brake away
+    option("optMotorMountFilter", 1)->click();
+    EXPECT_EQ(sizing_.MotorMountFilter(), QStringLiteral("Inline"));
+    EXPECT_FALSE(option("optBrakeFilter", 2)->isEnabled());
+    EXPECT_FALSE(option("optBrakeFilter", 2)->isChecked());
+
+    Control<QCheckBox>(sizing_, "chkVoltage")->click();   // clearing the filter puts the list back on ALL
+    EXPECT_FALSE(sizing_.VoltageFilterActive());
+    EXPECT_EQ(sizing_.VoltagesToShow(), QStringLiteral("ALL"));
+    EXPECT_EQ(voltages->currentText(), QStringLiteral("ALL"));
+    EXPECT_FALSE(voltages->isEnabled());
+
+    Flags().ShowObsolete = true;
+    sizing_.hide();
+    sizing_.show();
+    auto *obsolete = Control<QCheckBox>(sizing_, "chkIncludeObsolete");
+    ASSERT_TRUE(obsolete->isVisible());
+    obsolete->click();
+    EXPECT_TRUE(option("optPreferredFilter", 1)->isChecked());
+    EXPECT_FALSE(option("optPreferredFilter", 0)->isEnabled());
+    obsolete->click();
+    EXPECT_TRUE(option("optPreferredFilter", 0)->isEnabled());
+    EXPECT_TRUE(option("optPreferredFilter", 1)->isChecked());
+    EXPECT_FALSE(sizing_.PreferredOnly());
 }
 
 } // namespace

@@ -1,10 +1,16 @@
-// The rules of the "Size system" window and the servo results that need no database: feedback codes, limits,
-// type tests, type lists, the search statement, the choice of run, result classes, margins and deratings.
+// The rules of the "Size system" window and the results lists that need no database: feedback codes, limits,
+// type tests, type lists, the search statement, the choice of run, result classes, margins and deratings, and
+// the gearmotor, step, linear-motor and actuator list rules and actuator filter interplay.
+#include "search/sizing/ActuatorResults.h"
+#include "search/sizing/ActuatorSizing.h"
+#include "search/sizing/GearmotorResults.h"
+#include "search/sizing/LinearResults.h"
 #include "search/sizing/Margins.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingRuns.h"
+#include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
 
 #include <QLocale>
@@ -424,4 +430,204 @@ TEST(SizingRules, MarginCorrection)
     };
     for (const Case &c : cases)
         EXPECT_EQ(CorrectedMargin(c.key, QLatin1String(c.typed)), QLatin1String(c.shown)) << c.key.key << " " << c.typed;
+}
+
+TEST(KindRules, GearmotorListStatementSortAndColours)
+{
+    EXPECT_EQ(GearmotorResultsQuery(QStringLiteral("SystemTypeID = 20"), 4),
+              QStringLiteral("SELECT Systems.*, (Motors.curGearmotorListPrice + Amps.curDriveListPrice) AS SystemPrice, "
+                             "Motors.logTaLimit FROM (Systems LEFT JOIN Motors ON Systems.MotorID = Motors.lngMotorID) "
+                             "LEFT JOIN Amps ON Systems.AmpID = Amps.lngAmpID WHERE SystemTypeID = 20 ORDER BY [sngRatioN]"));
+    EXPECT_TRUE(GearmotorResultsQuery(QStringLiteral("x"), 6).endsWith(QStringLiteral("ORDER BY [SystemName] COLLATE NOCASE")));
+    EXPECT_EQ(GearmotorSortChoice(QStringLiteral("MS")), 4);
+    EXPECT_EQ(GearmotorSortChoice(QStringLiteral("MA")), 6);
+    EXPECT_EQ(GearmotorSortChoice(QStringLiteral("ACCEL")), 2);
+    EXPECT_EQ(GearmotorSortChoice(QStringLiteral("LIFE")), -1);
+
+    GearmotorFlags all{true, true, true, true, true, true, QVariant()};   // Null Teqm passes
+    EXPECT_EQ(GearmotorClassOf(all), ResultClass::Pass);
+    GearmotorFlags f = all;
+    f.teqmRatio = 0.99f;
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail);   // the gearhead torque fails; the drive does not
+    f = all;
+    f.inertia = false;
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::ExceptInertia);
+    f = all;
+    f.accelTorque = false;   // a motor without acceleration-torque limit still needs the flag for green or yellow
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail);
+    f = all;
+    f.foldback = false;
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::ExceptFoldback);
+    f.speed = false;
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail);
+}
+
+TEST(KindRules, GearmotorBacklashAndFilters)
+{
+    const QString four = QStringLiteral("4 arc-minutes"), wide = QStringLiteral("13-15 arc-minutes");
+    const struct {
+        QVariant backlash;
+        bool four, wide;
+    } cases[] = {{12.9f, true, false}, {13.0f, false, true}, {QVariant(), true, false}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(BacklashPasses(four, c.backlash), c.four) << c.backlash.toString().toStdString();
+        EXPECT_EQ(BacklashPasses(wide, c.backlash), c.wide) << c.backlash.toString().toStdString();
+        EXPECT_TRUE(BacklashPasses(QStringLiteral("ALL"), c.backlash));
+    }
+    SearchFilters filters;
+    filters.GearmotorBrakeFilter = true;
+    filters.GearmotorFeedbackFilterActive = true;
+    filters.GearmotorFeedbackFilter = 2;
+    EXPECT_EQ(GearmotorCurveDerating(filters), 3);
+    filters.GearmotorFeedbackFilter = 1;   // a resolver is no encoder
+    EXPECT_EQ(GearmotorCurveDerating(filters), 1);
+}
+
+TEST(KindRules, StepColoursStatusAndSort)
+{
+    EXPECT_EQ(StepClassOf(true, true, true), ResultClass::Pass);
+    EXPECT_EQ(StepClassOf(true, true, false), ResultClass::ExceptInertia);
+    EXPECT_EQ(StepClassOf(false, false, true), ResultClass::Fail);
+    EXPECT_EQ(StepClassOf(true, false, true), ResultClass::Fail);
+
+    // obsolete, legacy, include obsolete, preferred only -> listed
+    const bool status[][5] = {{true, false, false, false, false}, {true, false, true, true, true},
+                              {false, true, false, true, false}, {false, true, false, false, true},
+                              {false, true, true, true, true}, {false, false, false, true, true}};
+    for (const auto &c : status)
+        EXPECT_EQ(StatusListed(c[0], c[1], c[2], c[3]), c[4]) << c[0] << c[1] << c[2] << c[3];
+
+    const std::pair<const char *, const char *> sorts[] = {
+        {"CTQ", "[sngRatioTc]"}, {"MS", "[sngRatioN]"}, {"MA", "[SystemName] COLLATE NOCASE"}, {"IR", "[sngRatioJ]"}};
+    for (const auto &[key, term] : sorts)
+        EXPECT_EQ(StepResultsQuery(QStringLiteral("SELECT * FROM StepSystems WHERE SystemTypeID = 1"),
+                                   StepSortChoice(QLatin1String(key))),
+                  QStringLiteral("SELECT * FROM StepSystems WHERE SystemTypeID = 1 ORDER BY ") + QLatin1String(term));
+}
+
+TEST(KindRules, LinearRatiosSortKeysAndBands)
+{
+    EXPECT_TRUE(LinearRatioPasses(0.996f));
+    EXPECT_TRUE(LinearRatioPasses(0.995));
+    EXPECT_FALSE(LinearRatioPasses(0.994f));
+    EXPECT_FALSE(LinearRatioPasses(QVariant()));
+    EXPECT_EQ(LinearSortKey(325), QStringLiteral("100325"));
+    EXPECT_EQ(LinearSortKey(-999), QStringLiteral("099001"));
+    EXPECT_LT(LinearSortKey(-999), LinearSortKey(-1));
+    EXPECT_EQ(LinearSortColumn(0), 0);   // the name sorts on itself
+    EXPECT_EQ(LinearSortColumn(2), 7);
+
+    LinearResultOptions o;
+    EXPECT_EQ(LinearClassOf(true, false, o), ResultClass::Pass);
+    EXPECT_EQ(LinearClassOf(true, true, o), std::nullopt);          // fails a filter: listed only showing all
+    EXPECT_EQ(LinearClassOf(false, false, o), std::nullopt);
+    o.showAllRecords = true;
+    EXPECT_EQ(LinearClassOf(true, true, o), ResultClass::ExceptFilters);
+    EXPECT_EQ(LinearClassOf(false, true, o), std::nullopt);         // a failed ratio needs "Show all systems"
+    o.showAll = true;
+    EXPECT_EQ(LinearClassOf(false, true, o), ResultClass::Fail);
+}
+
+TEST(KindRules, ActuatorBandsMountsLifeAndSort)
+{
+    ActuatorFigures ok;
+    ok.strokeOk = ok.dutyOk = ok.speedOk = ok.columnLoadOk = ok.marginsOk = true;
+    ok.mount = QStringLiteral("PARALLEL");
+    ActuatorResultOptions o;
+    EXPECT_EQ(ActuatorClassOf(ok, o), ResultClass::Pass);
+    o.motorMountFilter = QStringLiteral("Parallel");
+    EXPECT_EQ(ActuatorClassOf(ok, o), ResultClass::Pass);
+    o.motorMountFilter = QStringLiteral("Inline");
+    EXPECT_EQ(ActuatorClassOf(ok, o), std::nullopt);
+    o.motorMountFilter = QStringLiteral("PARALLEL");   // no such choice: filters nothing
+    ActuatorFigures inl = ok;
+    inl.mount = QStringLiteral("INLINE");
+    EXPECT_EQ(ActuatorClassOf(inl, o), ResultClass::Pass);
+
+    o = {};
+    o.millionInchesRequired = true;
+    EXPECT_EQ(ActuatorClassOf(ok, o), std::nullopt);
+    o.showAll = true;
+    EXPECT_EQ(ActuatorClassOf(ok, o), ResultClass::ExceptLife);
+    ActuatorFigures shortStroke = ok;
+    shortStroke.strokeOk = false;
+    EXPECT_EQ(ActuatorClassOf(shortStroke, o), ResultClass::Fail);
+    ok.meets1MInches = true;
+    EXPECT_EQ(ActuatorClassOf(ok, o), ResultClass::Pass);
+
+    ActuatorFigures lead;
+    lead.leadScrew = true;
+    EXPECT_EQ(LifeText(lead), QStringLiteral("*N/A"));
+    EXPECT_EQ(LifeText(ok), QStringLiteral("Yes"));
+    EXPECT_EQ(ActuatorSortKey(QStringLiteral("LIFE")), 3);
+    EXPECT_EQ(ActuatorSortKey(QString()), -1);
+    EXPECT_TRUE(ActuatorResultsQuery(QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 50"), 2)
+                    .endsWith(QStringLiteral("ORDER BY [sngRatioN]")));
+}
+
+TEST(KindRules, ActuatorFilterInterplay)
+{
+    ActuatorSearchState s;
+    s.SetFailSafeType(2);   // a ballscrew brake takes the parallel mount, the others locked
+    EXPECT_EQ(s.MotorMountFilter, QStringLiteral("Parallel"));
+    EXPECT_FALSE(s.MountOptionEnabled(1));
+    EXPECT_FALSE(s.MountOptionEnabled(2));
+    EXPECT_TRUE(s.brakeDwellEnabled);
+    s.SetMotorMountFilter(QStringLiteral("Inline"));   // and another mount takes the ballscrew brake away
+    EXPECT_EQ(s.FailSafeType, 0);
+    EXPECT_FALSE(s.ballscrewBrakeEnabled);
+    EXPECT_FALSE(s.brakeDwellEnabled);
+
+    s.SetFailSafeType(1);
+    s.BrakeDuringDwell = true;
+    s.SetSizeWithDutyCycle(true);   // a duty cycle has no dwell segments to brake in
+    EXPECT_FALSE(s.BrakeDuringDwell);
+    EXPECT_FALSE(s.brakeDwellEnabled);
+
+    s.SetIncludeObsolete(true);
+    EXPECT_FALSE(s.PreferredOnly);
+    EXPECT_FALSE(s.PreferredOptionsEnabled());
+    s.SetIncludeObsolete(false);
+    EXPECT_FALSE(s.PreferredOnly);
+    EXPECT_TRUE(s.PreferredOptionsEnabled());
+
+    s.SetVoltagesToShow(QStringLiteral("400 V"));
+    EXPECT_EQ(s.voltageEntry, 3);
+    s.SetVoltagesToShow(QStringLiteral("ANY"));   // no such entry: the list keeps its selection
+    EXPECT_EQ(s.voltageEntry, 3);
+    EXPECT_EQ(s.VoltagesToShow, QStringLiteral("ANY"));
+}
+
+TEST(KindRules, ActuatorTypeList)
+{
+    TypeRow cylinder = Type(50, QStringLiteral("(0)EC cylinders(20000)EC Zylinder"));
+    cylinder.actuator = true;
+    cylinder.voltage = QStringLiteral("230 V");
+    TypeRow braked = Type(51);
+    braked.actuator = true;
+    braked.brake = true;
+    braked.voltage = QStringLiteral("400 V");
+    TypeRow servo = Type(1);
+    ActuatorSearchState s;
+    const auto ids = [](const TypeList &list) {
+        std::vector<std::int32_t> out;
+        for (const TypeItem &item : list)
+            out.push_back(item.id);
+        return out;
+    };
+    TypeList list = BuildActuatorTypeList({cylinder, braked, servo}, s, 20000, {});
+    EXPECT_EQ(ids(list), (std::vector<std::int32_t>{50, 51}));
+    EXPECT_EQ(list.front().name, QStringLiteral("EC Zylinder"));
+    EXPECT_EQ(ActuatorWhereClause(s), QStringLiteral("SystemID = -1"));
+    list.front().selected = true;
+    s.VoltageFilterActive = true;
+    s.SetVoltagesToShow(QStringLiteral("230 V/240 V"));
+    list = BuildActuatorTypeList({cylinder, braked, servo}, s, 0, list);
+    EXPECT_EQ(ids(list), (std::vector<std::int32_t>{50}));
+    EXPECT_TRUE(list.front().selected);   // the selection survives the refill
+    s.list = list;
+    EXPECT_EQ(ActuatorSearchFilterSQL(s), QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 50"));
+    s.VoltageFilterActive = false;
+    s.SetFailSafeType(1);   // a motor holding brake keeps the braked types only
+    EXPECT_EQ(ids(BuildActuatorTypeList({cylinder, braked, servo}, s, 0, list)), (std::vector<std::int32_t>{51}));
 }

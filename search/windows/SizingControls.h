@@ -1,0 +1,45 @@
+#pragma once
+// Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QString>
+
+#include <type_traits>
+
+namespace SizingControls {
+
+template <typename Widget>
+Widget *Named(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *w = new Widget(parent);
+    w->setObjectName(QLatin1String(name));
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel>) {
+        if (!text.isEmpty())
+            w->setText(text);
+    }
+    return w;
+}
+
+// Selects the first entry whose text equals the value exactly; no entry: the selection stays.
+inline void SelectText(QComboBox *list, const QString &value)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i) == value) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+// A list of system types the user selects several of.
+inline QListWidget *TypeList(QWidget *parent, const char *name)
+{
+    auto *list = Named<QListWidget>(parent, name);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setMinimumWidth(300);
+    return list;
+}
+
+} // namespace SizingControls

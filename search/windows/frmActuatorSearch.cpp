@@ -1,0 +1,466 @@
+#include "search/windows/frmActuatorSearch.h"
+#include "search/windows/SizingControls.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/win/WinServices.h"
+#include "search/SearchCode.h"
+#include "search/WaitCursor.h"
+#include "search/sizing/ActuatorSizing.h"
+#include "search/sizing/SizingSession.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using mdlInternational::LoadLanguageString;
+using SizingControls::Named;
+
+namespace {
+
+Sizing::ActuatorSearchState &State()
+{
+    return Sizing::Session().actuator;
+}
+
+// Restores a flag however the block it guards ends.
+struct FlagRestore {
+    bool &flag;
+    bool value;
+    ~FlagRestore() { flag = value; }
+};
+
+} // namespace
+
+frmActuatorSearch *frmActuatorSearch::Instance()
+{
+    static QPointer<frmActuatorSearch> window;
+    if (!window)
+        window = new frmActuatorSearch;
+    return window;
+}
+
+frmActuatorSearch::frmActuatorSearch(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmActuatorSearch"));
+    setWindowTitle(LoadLanguageString(1351));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    BuildControls();
+    ShowState();
+    SystemTypesFill();
+}
+
+void frmActuatorSearch::BuildControls()
+{
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+
+    lblWithDuviriProfile_ = Named<QLabel>(this, "lblWithDuviriProfile", QStringLiteral("With Duviri Profile"));
+    lblWithDutyCycle_ = Named<QLabel>(this, "lblWithDutyCycle", QStringLiteral("With Duty Cycle"));
+    for (QLabel *label : {lblWithDuviriProfile_, lblWithDutyCycle_}) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setVisible(false);
+        left->addWidget(label);
+    }
+
+    auto *instructions = Named<QGroupBox>(this, "InstructionsFrame");
+    instructions->setTitle(LoadLanguageString(1354));
+    auto *instructionLines = new QVBoxLayout(instructions);
+    const QString lines[2] = {
+        QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press Size system."),
+        QStringLiteral("The sizing margins can be changed with Margins.")};
+    for (const QString &line : lines) {
+        auto *label = Named<QLabel>(instructions, "lblInstructions", line);
+        label->setWordWrap(true);
+        instructionLines->addWidget(label);
+    }
+    left->addWidget(instructions);
+
+    auto *status = new QHBoxLayout;
+    auto *preferred = new QButtonGroup(this);
+    const QString preferredCaptions[2] = {QStringLiteral("Preferred products"), QStringLiteral("Show all")};
+    for (int i = 0; i < 2; ++i) {
+        optPreferredFilter_[static_cast<std::size_t>(i)] = Named<QRadioButton>(this, "optPreferredFilter", preferredCaptions[i]);
+        optPreferredFilter_[static_cast<std::size_t>(i)]->setProperty("index", i);
+        preferred->addButton(optPreferredFilter_[static_cast<std::size_t>(i)], i);
+        status->addWidget(optPreferredFilter_[static_cast<std::size_t>(i)]);
+    }
+    status->addStretch();
+    left->addLayout(status);
+
+    auto *filters = Named<QGroupBox>(this, "fraRotaryFilters");
+    filters->setTitle(QStringLiteral("Filters"));
+    auto *filterLayout = new QVBoxLayout(filters);
+    auto *mounts = Named<QGroupBox>(filters, "fraMotorMounts");
+    mounts->setTitle(QStringLiteral("Motor Mounts:"));
+    auto *mountLayout = new QHBoxLayout(mounts);
+    auto *mountGroup = new QButtonGroup(this);
+    const QString mountCaptions[3] = {QStringLiteral("Parallel"), QStringLiteral("Inline"), QStringLiteral("All")};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton *option = Named<QRadioButton>(mounts, "optMotorMountFilter", mountCaptions[i]);
+        option->setProperty("index", i);
+        mountGroup->addButton(option, i);
+        mountLayout->addWidget(option);
+        optMotorMountFilter_[static_cast<std::size_t>(i)] = option;
+    }
+    filterLayout->addWidget(mounts);
+    auto *brakeGroup = new QButtonGroup(this);
+    const QString brakeCaptions[3] = {QStringLiteral("No holding brake"), QStringLiteral("Motor holding brake"),
+                                      QStringLiteral("Ballscrew connected holding brake")};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton *option = Named<QRadioButton>(filters, "optBrakeFilter", brakeCaptions[i]);
+        option->setProperty("index", i);
+        brakeGroup->addButton(option, i);
+        filterLayout->addWidget(option);
+        optBrakeFilter_[static_cast<std::size_t>(i)] = option;
+    }
+    chkBrakeDuringDwell_ = Named<QCheckBox>(filters, "chkBrakeDuringDwell", QStringLiteral("Brake applied during dwell segments"));
+    filterLayout->addWidget(chkBrakeDuringDwell_);
+    auto *voltage = new QHBoxLayout;
+    chkVoltage_ = Named<QCheckBox>(filters, "chkVoltage", QStringLiteral("Voltage"));
+    cmbSystemVoltage_ = Named<QComboBox>(filters, "cmbSystemVoltage");
+    cmbSystemVoltage_->addItems(Sizing::ActuatorVoltageEntries());
+    voltage->addWidget(chkVoltage_);
+    voltage->addWidget(cmbSystemVoltage_, 1);
+    filterLayout->addLayout(voltage);
+    chk1MLifeRequired_ = Named<QCheckBox>(filters, "chk1MLifeRequired", QStringLiteral("1M inches (25 km) life required"));
+    filterLayout->addWidget(chk1MLifeRequired_);
+    auto *lifeNote = Named<QLabel>(filters, "Label1", QStringLiteral("(not available on models with inline motor configuration)"));
+    lifeNote->setWordWrap(true);
+    filterLayout->addWidget(lifeNote);
+    left->addWidget(filters);
+
+    chkIncludeObsolete_ = Named<QCheckBox>(this, "chkIncludeObsolete", QStringLiteral("Include Obsolete Products"));
+    chkIncludeQTV_ = Named<QCheckBox>(this, "chkIncludeQTV", QStringLiteral("Include products not yet released"));
+    for (QCheckBox *box : {chkIncludeObsolete_, chkIncludeQTV_}) {
+        box->setVisible(false);
+        left->addWidget(box);
+    }
+    left->addStretch();
+
+    auto *right = new QVBoxLayout;
+    lstSystems_ = SizingControls::TypeList(this, "lstSystems");
+    right->addWidget(lstSystems_, 1);
+    auto *buttons = new QHBoxLayout;
+    cmdMargins_ = Named<QPushButton>(this, "cmdMargins", QStringLiteral("Margins"));
+    cmdMargins_->setToolTip(LoadLanguageString(2703));
+    cmdSearch_ = Named<QPushButton>(this, "cmdSearch", LoadLanguageString(2697));
+    cmdSearch_->setToolTip(LoadLanguageString(2697));
+    cmdExit_ = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    for (QPushButton *button : {cmdMargins_, cmdSearch_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(cmdExit_);
+    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_})
+        button->setAutoDefault(true);
+    right->addLayout(buttons);
+    root->addLayout(left);
+    root->addLayout(right, 1);
+
+    connect(chkIncludeQTV_, &QCheckBox::toggled, this, [this](bool on) { setIncludeQTV(on); });
+    connect(chkIncludeObsolete_, &QCheckBox::toggled, this, [this](bool on) { setIncludeObsolete(on); });
+    connect(preferred, &QButtonGroup::idClicked, this, [this](int id) { setPreferredOnly(id == 0); });
+    connect(mountGroup, &QButtonGroup::idClicked, this, [this, mountCaptions](int id) {
+        setMotorMountFilter(mountCaptions[id]);
+    });
+    connect(brakeGroup, &QButtonGroup::idClicked, this, [this](int id) { setFailSafeType(id); });
+    connect(chkBrakeDuringDwell_, &QCheckBox::toggled, this, [this](bool on) { setBrakeDuringDwell(on); });
+    connect(chk1MLifeRequired_, &QCheckBox::toggled, this, [this](bool on) { setMillionInchesRequired(on); });
+    connect(chkVoltage_, &QCheckBox::toggled, this, [this](bool on) {
+        if (syncing_)
+            return;
+        setVoltageFilterActive(on);
+        if (!on)
+            setVoltagesToShow(Sizing::ActuatorVoltageEntries().front());
+    });
+    connect(cmbSystemVoltage_, &QComboBox::activated, this,
+            [this](int entry) { setVoltagesToShow(cmbSystemVoltage_->itemText(entry)); });
+    connect(lstSystems_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!syncing_)
+            PullSelection();
+    });
+    connect(cmdSearch_, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(cmdMargins_, &QPushButton::clicked, this, [this] { cmdMargins_Click(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmActuatorSearch::ShowState()
+{
+    const Sizing::ActuatorSearchState &s = State();
+    const FlagRestore restore{syncing_, syncing_};
+    syncing_ = true;
+    chkIncludeQTV_->setChecked(s.IncludeQTV);
+    chkIncludeObsolete_->setChecked(s.IncludeObsolete);
+    optPreferredFilter_[s.PreferredOnly ? 0 : 1]->setChecked(true);
+    for (QRadioButton *option : optPreferredFilter_)
+        option->setEnabled(s.PreferredOptionsEnabled());
+    optMotorMountFilter_[static_cast<std::size_t>(s.mountOption)]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        optMotorMountFilter_[static_cast<std::size_t>(i)]->setEnabled(s.MountOptionEnabled(i));
+    if (s.FailSafeType >= 0 && s.FailSafeType <= 2)
+        optBrakeFilter_[static_cast<std::size_t>(s.FailSafeType)]->setChecked(true);
+    optBrakeFilter_[2]->setEnabled(s.ballscrewBrakeEnabled);
+    chkBrakeDuringDwell_->setChecked(s.BrakeDuringDwell);
+    chkBrakeDuringDwell_->setEnabled(s.brakeDwellEnabled);
+    chk1MLifeRequired_->setChecked(s.MillionInchesRequired);
+    chkVoltage_->setChecked(s.VoltageFilterActive);
+    cmbSystemVoltage_->setEnabled(s.VoltageFilterActive);
+    cmbSystemVoltage_->setCurrentIndex(s.voltageEntry);
+    lblWithDutyCycle_->setVisible(s.SizeWithDutyCycle);
+    lblWithDuviriProfile_->setVisible(!s.SizeWithDutyCycle);
+}
+
+void frmActuatorSearch::Change(const char *procedure, bool refill, const std::function<void()> &change)
+{
+    if (syncing_)
+        return;   // a control brought into line by the window itself
+    mdlErrorHandling::Guard(QLatin1String(procedure), [&] {
+        change();
+        ShowState();
+    });
+    if (refill)
+        SystemTypesFill();
+}
+
+bool frmActuatorSearch::IncludeQTV() const { return State().IncludeQTV; }
+void frmActuatorSearch::setIncludeQTV(bool value)
+{
+    Change("IncludeQTV", true, [value] { State().IncludeQTV = value; });
+}
+
+bool frmActuatorSearch::IncludeObsolete() const { return State().IncludeObsolete; }
+void frmActuatorSearch::setIncludeObsolete(bool value)
+{
+    Change("IncludeObsolete", true, [value] { State().SetIncludeObsolete(value); });
+}
+
+bool frmActuatorSearch::PreferredOnly() const { return State().PreferredOnly; }
+void frmActuatorSearch::setPreferredOnly(bool value)
+{
+    Change("PreferredOnly", true, [value] { State().PreferredOnly = value; });
+}
+
+QString frmActuatorSearch::MotorMountFilter() const { return State().MotorMountFilter; }
+void frmActuatorSearch::setMotorMountFilter(const QString &mount)
+{
+    Change("MotorMountFilter", false, [&mount] { State().SetMotorMountFilter(mount); });
+}
+
+bool frmActuatorSearch::SizeWithDutyCycle() const { return State().SizeWithDutyCycle; }
+void frmActuatorSearch::setSizeWithDutyCycle(bool value)
+{
+    Change("SizeWithDutyCycle", false, [value] { State().SetSizeWithDutyCycle(value); });
+}
+
+int frmActuatorSearch::FailSafeType() const { return State().FailSafeType; }
+void frmActuatorSearch::setFailSafeType(int type)
+{
+    Change("FailSafeType", true, [type] { State().SetFailSafeType(static_cast<std::int16_t>(type)); });
+}
+
+bool frmActuatorSearch::BrakeDuringDwell() const { return State().BrakeDuringDwell; }
+void frmActuatorSearch::setBrakeDuringDwell(bool value)
+{
+    Change("BrakeDuringDwell", false, [value] { State().BrakeDuringDwell = value; });
+}
+
+bool frmActuatorSearch::MillionInchesRequired() const { return State().MillionInchesRequired; }
+void frmActuatorSearch::setMillionInchesRequired(bool value)
+{
+    Change("MillionInchesRequired", false, [value] { State().MillionInchesRequired = value; });
+}
+
+QString frmActuatorSearch::VoltagesToShow() const { return State().VoltagesToShow; }
+void frmActuatorSearch::setVoltagesToShow(const QString &text)
+{
+    Change("VoltagesToShow", true, [&text] { State().SetVoltagesToShow(text); });
+}
+
+bool frmActuatorSearch::VoltageFilterActive() const { return State().VoltageFilterActive; }
+void frmActuatorSearch::setVoltageFilterActive(bool value)
+{
+    Change("VoltageFilterActive", true, [value] { State().VoltageFilterActive = value; });
+}
+
+// --- the type list -------------------------------------------------------------------------------------------------
+
+void frmActuatorSearch::PullSelection() const
+{
+    Sizing::TypeList &list = State().list;
+    for (int i = 0; i < lstSystems_->count() && i < static_cast<int>(list.size()); ++i)
+        list[static_cast<std::size_t>(i)].selected = lstSystems_->item(i)->isSelected();
+}
+
+bool frmActuatorSearch::SystemTypesFill()
+{
+    if (activating_)
+        return true;
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
+        PullSelection();
+        const FlagRestore restore{syncing_, syncing_};
+        syncing_ = true;
+        lstSystems_->clear();
+        Sizing::ActuatorSearchState &s = State();
+        s.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
+        for (const Sizing::TypeItem &item : s.list) {
+            auto *row = new QListWidgetItem(item.name, lstSystems_);
+            row->setData(Qt::UserRole, item.id);
+            row->setSelected(item.selected);
+        }
+    });
+}
+
+QString frmActuatorSearch::WhereClause() const
+{
+    PullSelection();
+    return Sizing::ActuatorWhereClause(State());
+}
+
+QString frmActuatorSearch::SearchFilterSQL() const
+{
+    PullSelection();
+    return Sizing::ActuatorSearchFilterSQL(State());
+}
+
+// --- opening and leaving -------------------------------------------------------------------------------------------
+
+bool frmActuatorSearch::SearchSetup()
+{
+    bool ready = false;
+    setupFailed_ = false;
+    mdlErrorHandling::Guard(QStringLiteral("SearchSetup"), [&] {
+        const Sizing::ActuatorSetup setup = Sizing::ActuatorSearchSetup(State());
+        ShowState();
+        SystemTypesFill();
+        if (setup == Sizing::ActuatorSetup::MechanismMissing) {
+            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
+            setupFailed_ = true;
+            returnAfterFailedSetup_ = callingForm_;
+            return;
+        }
+        if (setup == Sizing::ActuatorSetup::NotCalculated) {
+            ui::MsgBox(LoadLanguageString(2635), ui::Buttons::OK, LoadLanguageString(2579));
+            cmdSearch_->setVisible(false);
+            setupFailed_ = true;
+            returnAfterFailedSetup_ = callingForm_;
+            cmdExit_Click();
+            Flags().OperationCancelled = true;
+            return;
+        }
+        if (cmdSearch_->isEnabled())
+            cmdSearch_->setVisible(true);
+        ready = true;
+    });
+    return ready;
+}
+
+bool frmActuatorSearch::ActuatorSearchValid()
+{
+    bool valid = false;
+    mdlErrorHandling::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
+        if (Sizing::ProfileExists(Current().CurrentMechID)) {
+            valid = true;
+            return;
+        }
+        ui::MsgBox(QStringLiteral("A duviri profile, either defined as segments or as a % duty cycle, ") +
+                       QStringLiteral("is required before a sizing calculation can be performed.") +
+                       QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window."),
+                   ui::Buttons::OK, QStringLiteral("Duviri Profile Required"), ui::Icon::Information);
+        hide();
+        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile"))) {
+            profile->setAttribute(Qt::WA_DeleteOnClose);
+            profile->show();
+        }
+    });
+    return valid;
+}
+
+void frmActuatorSearch::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activating_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
+        if (!Flags().ShowObsolete)
+            State().IncludeObsolete = false;
+        chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
+        if (!Flags().ShowPreRelease)
+            State().IncludeQTV = false;
+        ShowState();
+    });
+    activating_ = false;
+    if (setupFailed_) {
+        // The opener shows this window after a set-up that sent the user back: go back again.
+        setupFailed_ = false;
+        QPointer<QObject> caller = returnAfterFailedSetup_;
+        QTimer::singleShot(0, this, [this, caller] {
+            hide();
+            if (auto *window = qobject_cast<QWidget *>(caller.data()))
+                window->show();
+        });
+    }
+}
+
+void frmActuatorSearch::cmdExit_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
+        win::DoEvents();
+        if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
+            caller->show();
+        callingForm_ = nullptr;
+        hide();
+    });
+}
+
+void frmActuatorSearch::closeEvent(QCloseEvent *event)
+{
+    // The window lives for the whole run: closing it is leaving it.
+    event->ignore();
+    if (isVisible())
+        cmdExit_Click();
+}
+
+void frmActuatorSearch::reject()
+{
+    cmdExit_Click();
+}
+
+void frmActuatorSearch::cmdMargins_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
+        std::unique_ptr<QWidget> dialog(ui::OpenWindow(QStringLiteral("frmSelectionCriteria"), this));
+        if (dialog)
+            ui::ShowModal(dialog.get());
+    });
+}
+
+void frmActuatorSearch::cmdSearch_Click()
+{
+    if (running_)
+        return;   // one search at a time: a second would replace the rows the first one walks
+    if (!ActuatorSearchValid())
+        return;
+    running_ = true;
+    cmdSearch_->setEnabled(false);
+    {
+        WaitCursor hourglass;
+        SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
+    }
+    running_ = false;
+    cmdSearch_->setEnabled(true);
+}
