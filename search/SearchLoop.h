@@ -1,8 +1,9 @@
 #pragma once
 // The loop every search runs over its candidate rows: the progress window with Cancel, one calculation per
 // row, all results written in one transaction, pending window events let through on a time slice (about
-// every 30 ms) while Cancel is looked at after every row. A row the calculation could not evaluate is marked
-// as failing (MarkNotEvaluated) and listed in the report with the reason.
+// every 30 ms) while Cancel is looked at after every row, the gauge moved a few times a second. A row the
+// calculation could not evaluate is marked as failing (MarkNotEvaluated), counted and listed in the report
+// with the reason.
 #include "search/ResultColumns.h"
 #include "search/SystemCalculations.h"
 
@@ -19,11 +20,13 @@ struct RowReport {
     QString systemName;
     RowProblem problem = RowProblem::None;
     bool evaluated = false;   // false: the row was marked as failing
+    QString error;            // CalculationFailed: the error's description
 };
 
 struct SearchRunReport {
     int total = 0;
     int done = 0;
+    int notEvaluated = 0;     // rows marked as failing without results of their own
     bool cancelled = false;
     std::vector<RowReport> problems;
 };
@@ -35,10 +38,14 @@ using RowCalculation = std::function<CalcOutcome(dao::Recordset &row)>;
 
 // Interval at which pending events are processed during a search.
 constexpr int kSearchEventSliceMs = 30;
+// Least interval between two moves of the progress gauge.
+constexpr int kSearchProgressStepMs = 250;
 
 // Runs the calculation on every row of `rows` (a dynaset on `database`), from the first. Flags().
 // OperationCancelled is cleared first and after a cancel. The results are committed at the end, also after
-// a cancel (the rows done keep their results). An error from a calculation rolls every row of the run back,
-// closes the progress window and reaches the caller.
+// a cancel (the rows done keep their results). A calculation that raises an error of the row's own figures
+// (a unit without conversion, an arithmetic fault, a value that does not fit) fails that row only
+// (RowProblem::CalculationFailed). Any other error — the database failing — rolls every row of the run
+// back, closes the progress window and reaches the caller.
 SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind,
                             SearchProgress &progress, const RowCalculation &calculate);

@@ -24,12 +24,14 @@ enum class RowProblem {
     DriveMissing,
     CylinderMissing,
     CurveMissing,      // written, but without the curve the system cannot pass
+    CalculationFailed, // the calculation raised an error on the row's own figures
 };
 
 struct CalcOutcome {
     bool written = false;
     RowProblem problem = RowProblem::None;
     QString detail;                      // the system's name, or the missing curve's table
+    QString error;                       // CalculationFailed: the error's description
     std::optional<RegenerationFigures> regeneration;  // linear kinds: what the mechanism row takes
 };
 

@@ -128,6 +128,7 @@ void ServoSearch(benchmark::State &state)
     if (report.done != bench.Systems())
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
     state.counters["systems"] = report.done;
+    state.counters["not_evaluated"] = report.notEvaluated;
 }
 
 void BM_FirstServoSearch(benchmark::State &state)

@@ -3,6 +3,7 @@
 
 #include "common/errors/AppError.h"
 #include "fixtures/EngineFaults.h"
+#include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
@@ -166,7 +167,7 @@ TEST_F(ServoRows, CancelStopsTheSearchAndKeepsTheRowsDone)
     EXPECT_TRUE(SystemValue(3, "sngRatioTp").isNull());
 }
 
-TEST_F(ServoRows, AnErrorRollsTheWholeRunBack)
+TEST_F(ServoRows, TheDatabaseFailingRollsTheWholeRunBack)
 {
     AddServoSystem(2, 1, 1);
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
@@ -175,11 +176,43 @@ TEST_F(ServoRows, AnErrorRollsTheWholeRunBack)
     EXPECT_THROW(RunOverRows(Catalog(), *rows, ResultKind::Servo, progress,
                              [&](dao::Recordset &row) {
                                  if (dao::ToLong(row.Get(QStringLiteral("SystemID"))) == 2)
-                                     throw AppError(6, QStringLiteral("Overflow"));
+                                     dao::Raise(dao::Err::EngineError, QStringLiteral("disk I/O error"));
                                  return calculator.ServoComplex(row, ServoOptions{});
                              }),
-                 AppError);
+                 dao::DaoError);
     EXPECT_TRUE(SystemValue(1, "sngRatioTp").isNull());
+}
+
+TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
+{
+    for (std::int32_t id = 2; id <= 4; ++id)
+        AddServoSystem(id, 1, 1);
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1"));
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        const CalcOutcome outcome = calculator.ServoComplex(row, ServoOptions{});
+        switch (dao::ToLong(row.Get(QStringLiteral("SystemID")))) {
+        case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));   // a unit
+        case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));  // a field
+        default: return outcome;
+        }
+    });
+
+    EXPECT_EQ(report.done, 4);
+    EXPECT_EQ(report.notEvaluated, 2);
+    EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
+    EXPECT_TRUE(SystemValue(4, "logMarratSvTp").toBool());
+    for (std::int32_t id : {2, 3})
+        EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id;   // no stale pass
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[0].systemId, 2);
+    EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
+    EXPECT_FALSE(report.problems[0].evaluated);
+    EXPECT_EQ(RowProblemText(report.problems[0]),
+              QStringLiteral("Could not be evaluated: System 2 (No conversion from 'furlong' to 'm')"));
+    EXPECT_EQ(report.problems[1].systemId, 3);
 }
 
 TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
