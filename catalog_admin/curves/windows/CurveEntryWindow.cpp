@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,40 @@ void CurveEntryWindow::ShowDisplayUnits()
     lblTestSpeedUnits_->setText(cmbSpeedDisplayUnits_->currentText());
     for (QLabel *units : resultUnits_)
         units->setText(cmbValueDisplayUnits_->currentText());
+}
+
+QGridLayout *CurveEntryWindow::MakeSolveBlock(std::int32_t speedUnitsCaption, std::int32_t valueUnitsCaption,
+                                              std::int32_t testSpeedCaption, std::int32_t solveCaption,
+                                              const std::vector<ResultRow> &rows)
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(MakeLabel(this, "Label2", 0, speedUnitsCaption), 0, 0);
+    grid->addWidget(cmbSpeedDisplayUnits_, 0, 1, 1, 2);
+    grid->addWidget(MakeLabel(this, "Label2", 1, valueUnitsCaption), 1, 0);
+    grid->addWidget(cmbValueDisplayUnits_, 1, 1, 1, 2);
+    grid->addWidget(MakeLabel(this, "Label3", 0, testSpeedCaption), 2, 0);
+    grid->addWidget(txtTestSpeed_, 2, 1);
+    grid->addWidget(lblTestSpeedUnits_, 2, 2);
+    cmdSolve_ = MakeButton(this, "cmdSolve", solveCaption);
+    grid->addWidget(cmdSolve_, 2, 3);
+    connect(cmdSolve_, &QPushButton::clicked, this, [this] { Solve(); });
+    int row = 3;
+    for (const ResultRow &r : rows) {
+        grid->addWidget(MakeLabel(this, "Label3", row - 2, r.caption), row, 0);
+        QLabel *result = MakeLabel(this, r.result, -1, 0);
+        SetTag(result, QStringLiteral("Format=0.0##;"));
+        result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        result->setFrameShape(QFrame::StyledPanel);
+        grid->addWidget(result, row, 1);
+        QLabel *units = MakeLabel(this, r.units, -1, 0);
+        grid->addWidget(units, row, 2);
+        results_.push_back({result, r.at});
+        resultUnits_.push_back(units);
+        ++row;
+    }
+    grid->setColumnMinimumWidth(2, QFontMetrics(font()).averageCharWidth() * 9);
+    grid->setColumnStretch(4, 1);
+    return grid;
 }
 
 void CurveEntryWindow::SendSets(std::vector<std::optional<curves::CurveDataSet>> sets)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,19 @@ protected:
     // Loading: the system is taken from the current identifiers and its name shown; captions in the
     // user's language; the chart reset (and cleared) with the sets' colours, set 1 current.
     void LoadBegin(const std::vector<std::pair<std::int16_t, std::int32_t>> &colours, bool clearChart);
+    // One result row under the test speed: its caption (a string-table number), the names of the result
+    // label and of its units label, and the curve it reads.
+    struct ResultRow {
+        std::int32_t caption;
+        const char *result;
+        const char *units;
+        decltype(Result::at) at;
+    };
+    // The display unit lists, the test speed with Solve, and the result rows below them, in one grid; the
+    // captions are string-table numbers ("Label2" 0 and 1, "Label3" 0, then "Label3" 1, 2, ... for the rows).
+    QGridLayout *MakeSolveBlock(std::int32_t speedUnitsCaption, std::int32_t valueUnitsCaption,
+                                std::int32_t testSpeedCaption, std::int32_t solveCaption,
+                                const std::vector<ResultRow> &rows);
     // After the unit lists were filled: the test speed's and results' units labels follow the display units.
     void ShowDisplayUnits();
     // Redraws when not loading (the display unit lists call it).

@@ -32,40 +32,12 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     drive->addWidget(MakeLabel(this, "Label1", 0, 2126));
     drive->addWidget(lblDriveName_, 1);
 
-    auto *solve = new QGridLayout;
-    solve->addWidget(MakeLabel(this, "Label2", 0, 2119), 0, 0);
-    solve->addWidget(cmbSpeedDisplayUnits_, 0, 1, 1, 2);
-    solve->addWidget(MakeLabel(this, "Label2", 1, 2118), 1, 0);
-    solve->addWidget(cmbValueDisplayUnits_, 1, 1, 1, 2);
-    solve->addWidget(MakeLabel(this, "Label3", 0, 2117), 2, 0);
-    solve->addWidget(txtTestSpeed_, 2, 1);
-    solve->addWidget(lblTestSpeedUnits_, 2, 2);
-    cmdSolve_ = MakeButton(this, "cmdSolve", 2110);
-    solve->addWidget(cmdSolve_, 2, 3);
-    const struct {
-        int index;
-        std::int32_t text;
-        const char *result;
-        const char *units;
-    } rows[] = {{1, 2116, "lblContinuousForceResult", "lblContinuousForceResultUnits"},
-                {2, 2115, "lblPeakForceResult", "lblPeakForceResultUnits"}};
-    int row = 3;
-    for (const auto &r : rows) {
-        solve->addWidget(MakeLabel(this, "Label3", r.index, r.text), row, 0);
-        QLabel *result = MakeLabel(this, r.result, -1, 0);
-        SetTag(result, QStringLiteral("Format=0.0##;"));
-        result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        result->setFrameShape(QFrame::StyledPanel);
-        solve->addWidget(result, row, 1);
-        QLabel *units = MakeLabel(this, r.units, -1, 0);
-        solve->addWidget(units, row, 2);
-        resultUnits_.push_back(units);
-        results_.push_back({result, r.index == 1 ? SearchCode::NTContCurveInterpolate : SearchCode::NTPeakCurveInterpolate});
-        ++row;
-    }
-    const QFontMetrics fm(font());
-    solve->setColumnMinimumWidth(2, fm.averageCharWidth() * 9);
-    solve->setRowStretch(row, 1);
+    QGridLayout *solve = MakeSolveBlock(2119, 2118, 2117, 2110,
+                                        {{2116, "lblContinuousForceResult", "lblContinuousForceResultUnits",
+                                          SearchCode::NTContCurveInterpolate},
+                                         {2115, "lblPeakForceResult", "lblPeakForceResultUnits",
+                                          SearchCode::NTPeakCurveInterpolate}});
+    solve->setRowStretch(solve->rowCount(), 1);
     auto *top = new QHBoxLayout;
     top->addLayout(solve);
     top->addWidget(sgGraph_, 1);
@@ -106,7 +78,6 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     continuous_->SetPartner(peak_);
     peak_->SetPartner(continuous_);
 
-    connect(cmdSolve_, &QPushButton::clicked, this, [this] { Solve(); });
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
         Handle("sgGraph_DblClick", [this] {
             OpenLargeWindow(QStringLiteral("frmLargeNFCurve"),

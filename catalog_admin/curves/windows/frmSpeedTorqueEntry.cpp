@@ -51,7 +51,11 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     auto *left = new QVBoxLayout;
     left->addLayout(MakeComputeBlock());
     left->addSpacing(6);
-    left->addLayout(MakeSolveBlock());
+    left->addLayout(MakeSolveBlock(2276, 2275, 2274, 2268,
+                                   {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
+                                     SearchCode::NTContCurveInterpolate},
+                                    {2272, "lblPeakTorqueResult", "lblPeakTorqueResultUnits",
+                                     SearchCode::NTPeakCurveInterpolate}}));
     cmdCopy_ = MakeButton(this, "cmdCopy", 2266);
     cmdCopy_->setVisible(false);
     auto *copyRow = new QHBoxLayout;
@@ -144,10 +148,6 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     altList_ = new PointList(this, alt.parts, altRules, systemId, graph);
     altList_->SetTemperature([this] { return altTemp_; });
 
-    results_ = {{findChild<QLabel *>(QStringLiteral("lblContinuousTorqueResult")), SearchCode::NTContCurveInterpolate},
-                {findChild<QLabel *>(QStringLiteral("lblPeakTorqueResult")), SearchCode::NTPeakCurveInterpolate}};
-
-    connect(cmdSolve_, &QPushButton::clicked, this, [this] { Solve(); });
     connect(cmdCopy_, &QPushButton::clicked, this, [this] { CopyClick(); });
     connect(findChild<QPushButton *>(QStringLiteral("cmdComputeCurve")), &QPushButton::clicked, this,
             [this] { ComputeClick(); });
@@ -188,44 +188,6 @@ QLayout *frmSpeedTorqueEntry::MakeComputeBlock()
     grid->addWidget(compute, 1, 2);
     grid->setColumnStretch(3, 1);
     computeControls_ = {compute, lblBusVoltage, txtBusVoltage_, lblSpeedSteps, txtSpeedSteps_};
-    return grid;
-}
-
-QLayout *frmSpeedTorqueEntry::MakeSolveBlock()
-{
-    auto *grid = new QGridLayout;
-    grid->addWidget(MakeLabel(this, "Label2", 0, 2276), 0, 0);
-    grid->addWidget(cmbSpeedDisplayUnits_, 0, 1, 1, 2);
-    grid->addWidget(MakeLabel(this, "Label2", 1, 2275), 1, 0);
-    grid->addWidget(cmbValueDisplayUnits_, 1, 1, 1, 2);
-    grid->addWidget(MakeLabel(this, "Label3", 0, 2274), 2, 0);
-    grid->addWidget(txtTestSpeed_, 2, 1);
-    grid->addWidget(lblTestSpeedUnits_, 2, 2);
-    cmdSolve_ = MakeButton(this, "cmdSolve", 2268);
-    grid->addWidget(cmdSolve_, 2, 3);
-    const struct {
-        int index;
-        std::int32_t text;
-        const char *result;
-        const char *units;
-    } rows[] = {{1, 2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits"},
-                {2, 2272, "lblPeakTorqueResult", "lblPeakTorqueResultUnits"}};
-    int row = 3;
-    for (const auto &r : rows) {
-        grid->addWidget(MakeLabel(this, "Label3", r.index, r.text), row, 0);
-        QLabel *result = MakeLabel(this, r.result, -1, 0);
-        SetTag(result, QStringLiteral("Format=0.0##;"));
-        result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        result->setFrameShape(QFrame::StyledPanel);
-        grid->addWidget(result, row, 1);
-        QLabel *units = MakeLabel(this, r.units, -1, 0);
-        grid->addWidget(units, row, 2);
-        resultUnits_.push_back(units);
-        ++row;
-    }
-    const QFontMetrics fm(font());
-    grid->setColumnMinimumWidth(2, fm.averageCharWidth() * 9);
-    grid->setColumnStretch(4, 1);
     return grid;
 }
 

@@ -44,7 +44,6 @@ protected:
 
 private:
     QLayout *MakeComputeBlock();
-    QLayout *MakeSolveBlock();
     QLayout *MakeAltTempColumn();
     void ComputeClick();
     void CopyClick();

@@ -58,29 +58,9 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     left->addWidget(frame);
     left->addLayout(column.layout, 1);
 
-    auto *solve = new QGridLayout;
-    solve->addWidget(MakeLabel(this, "Label2", 0, 2276), 0, 0);
-    solve->addWidget(cmbSpeedDisplayUnits_, 0, 1, 1, 2);
-    solve->addWidget(MakeLabel(this, "Label2", 1, 2275), 1, 0);
-    solve->addWidget(cmbValueDisplayUnits_, 1, 1, 1, 2);
-    solve->addWidget(MakeLabel(this, "Label3", 0, 2274), 2, 0);
-    solve->addWidget(txtTestSpeed_, 2, 1);
-    solve->addWidget(lblTestSpeedUnits_, 2, 2);
-    cmdSolve_ = MakeButton(this, "cmdSolve", 2268);
-    solve->addWidget(cmdSolve_, 2, 3);
-    solve->addWidget(MakeLabel(this, "Label3", 1, 2273), 3, 0);
-    QLabel *result = MakeLabel(this, "lblContinuousTorqueResult", -1, 0);
-    SetTag(result, QStringLiteral("Format=0.0##;"));
-    result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    result->setFrameShape(QFrame::StyledPanel);
-    solve->addWidget(result, 3, 1);
-    QLabel *resultUnits = MakeLabel(this, "lblContinuousTorqueResultUnits", -1, 0);
-    solve->addWidget(resultUnits, 3, 2);
-    const QFontMetrics fm(font());
-    solve->setColumnMinimumWidth(2, fm.averageCharWidth() * 9);
-    solve->setColumnStretch(4, 1);
-    results_ = {{result, SearchCode::NTStepCurveInterpolate}};
-    resultUnits_ = {resultUnits};
+    QLayout *solve = MakeSolveBlock(2276, 2275, 2274, 2268,
+                                    {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
+                                      SearchCode::NTStepCurveInterpolate}});
 
     auto *right = new QVBoxLayout;
     right->addWidget(sgGraph_, 1);
@@ -103,7 +83,6 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     rules.focusSpeedAfterAdd = false;
     list_ = new PointList(this, column.parts, rules, [this] { return SystemId(); }, [this] { Graph(); });
 
-    connect(cmdSolve_, &QPushButton::clicked, this, [this] { Solve(); });
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
         Handle("sgGraph_DblClick", [this] {
             OpenLargeWindow(QStringLiteral("frmStepLargeNTCurve"),
