@@ -75,7 +75,17 @@ void MechanismWindow::BuildControls()
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     outer->addWidget(BuildHeader());
-    outer->addWidget(BuildPicture());
+    if (kind_.pageMember.isEmpty()) {
+        outer->addWidget(BuildPicture());
+    } else {
+        auto *middle = new QHBoxLayout;
+        middle->addWidget(BuildPicture(), 0, Qt::AlignTop);
+        page_ = new QWidget(this);
+        auto *pageLayout = new QVBoxLayout(page_);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        middle->addWidget(page_, 0, Qt::AlignTop);
+        outer->addLayout(middle);
+    }
 
     auto *bottom = new QHBoxLayout;
     if (kind_.pictureWithReducers) {
@@ -264,6 +274,11 @@ void MechanismWindow::PartWindowLoad(const Mechanisms::PartWindowSpec &spec)
                        QStringLiteral("The window %1 is no part window.").arg(spec.windowName));
     }
     form->setFrmMainForm(this);
+    if (page_ && spec.member == kind_.pageMember) {
+        window->setParent(page_, Qt::Widget);
+        page_->layout()->addWidget(window);
+        window->show();
+    }
     members_.push_back({spec.member, window, form});
 }
 

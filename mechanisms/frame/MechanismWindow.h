@@ -115,6 +115,7 @@ private:
     bool exiting_ = false;
 
     QLabel *picLeadScrew_ = nullptr;
+    QWidget *page_ = nullptr;      // holds the kind's page member, when it has one
     QPushButton *cmdAddReducers_ = nullptr;
     QPushButton *cmdSave_ = nullptr;
     PictureButton *cmdSelectedDetails_ = nullptr;

@@ -1,9 +1,13 @@
 #include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
 
 #include "mechanisms/frame/RegisterMechanismWindow.h"
+#include "mechanisms/shaftkinds/DirectEntryKind.h"
+#include "mechanisms/shaftkinds/NipRollsKind.h"
+#include "mechanisms/shaftkinds/NipRollsWindows.h"
 #include "mechanisms/shaftkinds/RotaryKind.h"
 #include "mechanisms/shaftkinds/RotaryPartWindows.h"
 #include "mechanisms/shaftkinds/RotaryResultWindows.h"
+#include "mechanisms/shaftkinds/ShaftOutputsWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void RegisterShaftMechanismWindows()
@@ -12,12 +16,22 @@ void RegisterShaftMechanismWindows()
     ui::WindowRegistry &windows = ui::Windows();
     windows.Register(QStringLiteral("frmRotaryParts"), &NewRotaryPartsWindow);
     windows.Register(QStringLiteral("frmForcesSpeeds"), &NewForcesSpeedsWindow);
-    const Summaries::OutputsDesign *outputs = &RotaryOutputs();
-    windows.Register(QLatin1String(outputs->name),
-                     [outputs](QWidget *parent) -> QWidget * { return new Summaries::OutputsWindow(*outputs, parent); });
-    const Summaries::SummaryDesign *summary = &RotarySummary();
-    windows.Register(QLatin1String(summary->name), [summary](QWidget *parent) -> QWidget * {
-        return new Summaries::InputSummaryWindow(*summary, parent);
+    windows.Register(QStringLiteral("frmWeb"), &NewWebWindow);
+    windows.Register(QStringLiteral("frmDirectEntryInputs"), &NewDirectEntryInputs);
+    const Summaries::OutputsDesign *rotaryOutputs = &RotaryOutputs();
+    windows.Register(QLatin1String(rotaryOutputs->name), [rotaryOutputs](QWidget *parent) -> QWidget * {
+        return new Summaries::OutputsWindow(*rotaryOutputs, parent);
     });
+    for (const ShaftOutputsDesign *outputs : {&NipRollsOutputs(), &DirectOutputs()}) {
+        windows.Register(QLatin1String(outputs->name),
+                         [outputs](QWidget *parent) -> QWidget * { return new ShaftOutputsWindow(*outputs, parent); });
+    }
+    for (const Summaries::SummaryDesign *summary : {&RotarySummary(), &NipRollsSummary()}) {
+        windows.Register(QLatin1String(summary->name), [summary](QWidget *parent) -> QWidget * {
+            return new Summaries::InputSummaryWindow(*summary, parent);
+        });
+    }
     RegisterMechanismWindow(Mechanisms::RotaryKind());
+    RegisterMechanismWindow(Mechanisms::NipRollsKind());
+    RegisterMechanismWindow(Mechanisms::DirectEntryKind());
 }

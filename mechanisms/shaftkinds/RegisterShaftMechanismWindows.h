@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers by name the windows of the mechanisms that turn a shaft: the rotary table ("frmRotary"), its
-// part windows, outputs and input summary.
+// Registers by name the windows of the mechanisms that turn a shaft: the rotary table ("frmRotary"), the
+// nip rolls ("frmNipRolls") and direct entry ("frmDirectDataEntry"), with their part windows, outputs and
+// input summaries.
 void RegisterShaftMechanismWindows();

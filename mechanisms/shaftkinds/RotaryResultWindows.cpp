@@ -6,11 +6,9 @@ namespace ShaftKinds {
 
 namespace {
 
-using Summaries::OutputsDesign;
-using Summaries::SummaryDesign;
 using U = RecordPage::Units;
 
-OutputsDesign Outputs()
+Summaries::OutputsDesign RotaryOutputsMake()
 {
     return {"frmRotaryOutputs", 1175, 1181, 1180, 1191, 1184, 1190, 1179, 1182, 1178, 1176, 1177,
             {{1192, "sngTqT", "sngTqTUnits", 4}, {1193, "sngTqAdd", "sngTqAddUnits", 4},
@@ -22,14 +20,14 @@ OutputsDesign Outputs()
             "frmRotarySummary"};
 }
 
-SummaryDesign Summary()
+Summaries::SummaryDesign RotarySummaryMake()
 {
     static constexpr char kF[] = "Field";
     static constexpr char kLc[] = "LCField";
     static constexpr char kDisc[] = "DiscField";
     static constexpr char f[] = "Format=0.0###;";
     static constexpr char inertia[] = "Format=0.0##E+00;";
-    SummaryDesign design{"frmRotarySummary", 1149, 1157, 1156, 1150, 1151, {}, {}};
+    Summaries::SummaryDesign design{"frmRotarySummary", 1149, 1157, 1156, 1150, 1151, {}, {}};
     design.groups = {
         {1152, "cmdLoadCoupling", "cmdScrewCoupling",
          {{1170, kLc, "sngJ", inertia, U{"strJUnits"}},
@@ -65,15 +63,15 @@ SummaryDesign Summary()
 
 } // namespace
 
-const OutputsDesign &RotaryOutputs()
+const Summaries::OutputsDesign &RotaryOutputs()
 {
-    static const OutputsDesign design = Outputs();
+    static const Summaries::OutputsDesign design = RotaryOutputsMake();
     return design;
 }
 
-const SummaryDesign &RotarySummary()
+const Summaries::SummaryDesign &RotarySummary()
 {
-    static const SummaryDesign design = Summary();
+    static const Summaries::SummaryDesign design = RotarySummaryMake();
     return design;
 }
 

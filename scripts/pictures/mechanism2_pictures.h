@@ -1,5 +1,5 @@
-// The pictures of the mechanism windows that turn a shaft: the rotary table with and without reducers
-// (141/143). Included by draw_pictures.cpp after mechanism_pictures.h, whose helpers (Motor, Coupling,
+// The pictures of the mechanism windows that turn a shaft: the nip rolls (130/132) and the rotary table
+// (141/143), each without and with reducers, and the drive train of direct entry (135). Included by draw_pictures.cpp after mechanism_pictures.h, whose helpers (Motor, Coupling,
 // Gearbox, Part, ForceArrow, Leader, Canvas, DriveTrain) it uses; main() saves ShaftMechanismPictures().
 //
 // The part buttons of each window stand over these drawings at the places its kind describes
@@ -52,9 +52,75 @@ QImage RotaryPicture(bool reducers)
     return image;
 }
 
+// A roll seen from the front, lying across the picture: a cylinder with shaded body and its end face.
+void Roll(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    QLinearGradient shade(r.topLeft(), r.bottomLeft());
+    shade.setColorAt(0, colour.lighter(150));
+    shade.setColorAt(0.45, colour);
+    shade.setColorAt(1, colour.darker(150));
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(shade);
+    p.drawRect(r);
+    p.setBrush(colour.darker(115));
+    p.drawEllipse(QRectF(r.right() - r.height() * 0.2, r.top(), r.height() * 0.4, r.height()));
+}
+
+// Nip rolls (600 x 340): the web (a tan sheet) runs down over a type 1 roll, through the nip of the driven
+// roll and the drive roll, and under a type 2 roll; the motor drives the drive roll through the load
+// coupling, in line with it.
+QImage NipRollsPicture(bool reducers)
+{
+    QPainter p;
+    QImage image = Canvas(600, 340, p);
+    const double y = 204;
+    p.setPen(QPen(QColor(150, 120, 70), 1));
+    p.setBrush(QColor(236, 214, 170));
+    p.drawRect(QRectF(262, 58, 104, 270));
+    p.setPen(QPen(QColor(200, 170, 120), 1, Qt::DashLine));
+    for (double x = 282; x < 366; x += 20)
+        p.drawLine(QPointF(x, 60), QPointF(x, 326));
+    DriveTrain(p, 4, y, 200, reducers);
+    Coupling(p, QRectF(160, y - 11, 22, 22));
+    Roll(p, QRectF(200, 70, 230, 22), Steel);
+    Roll(p, QRectF(200, 150, 230, 32), QColor(120, 150, 190));
+    Roll(p, QRectF(200, 184, 230, 40), SteelDark);
+    Roll(p, QRectF(200, 262, 230, 22), Steel);
+    Leader(p, QPointF(171, y + 11), QPointF(171, 244));
+    Leader(p, QPointF(262, 122), QPointF(246, 122));
+    if (reducers)
+        Leader(p, QPointF(108, y + 28), QPointF(108, 270));
+    p.end();
+    return image;
+}
+
+// Direct entry (340 x 230): the motor, coupling 1, reducer 1, coupling 2, reducer 2 and the load, a
+// flywheel; the load's figures are typed in beside it.
+QImage DirectEntryPicture()
+{
+    QPainter p;
+    QImage image = Canvas(340, 230, p);
+    const double y = 130;
+    Motor(p, QRectF(6, y - 26, 58, 52), 290);
+    Coupling(p, QRectF(78, y - 10, 16, 20));
+    Gearbox(p, QRectF(102, y - 24, 42, 48));
+    Coupling(p, QRectF(154, y - 10, 16, 20));
+    Gearbox(p, QRectF(178, y - 24, 42, 48));
+    Outlined(p, TableSide);
+    p.drawRoundedRect(QRectF(262, y - 46, 26, 92), 6, 6);
+    Outlined(p, TableTop);
+    p.drawEllipse(QRectF(252, y - 46, 22, 92));
+    Leader(p, QPointF(199, y + 24), QPointF(168, 176));
+    p.end();
+    return image;
+}
+
 std::vector<std::pair<QString, QImage>> ShaftMechanismPictures()
 {
     return {
+        {QStringLiteral("135"), DirectEntryPicture()},
+        {QStringLiteral("130"), NipRollsPicture(false)},
+        {QStringLiteral("132"), NipRollsPicture(true)},
         {QStringLiteral("141"), RotaryPicture(false)},
         {QStringLiteral("143"), RotaryPicture(true)},
     };

@@ -1,4 +1,5 @@
-// The rotary table window and its part, output and summary windows, driven through their controls.
+// The rotary table and direct entry windows and their part, output and summary windows, driven through
+// their controls.
 #include "MechanismFixture.h"
 #include "common/state/AppState.h"
 #include "common/units/ValueConvert.h"
@@ -7,6 +8,7 @@
 #include "mechanisms/frame/PictureButton.h"
 #include "mechanisms/parts/PartForms.h"
 #include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
+#include "mechanisms/subforms/frmLeadScrewReducers.h"
 #include "mechanisms/summaries/InputSummaryWindow.h"
 #include "mechanisms/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
@@ -181,6 +183,73 @@ TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindo
     EXPECT_FALSE(summary->isVisible());
     EXPECT_FALSE(outputs->isVisible());
     EXPECT_TRUE(window->PartWindow(QStringLiteral("frmDiscTable"))->isVisible());
+}
+
+TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmDirectDataEntry");
+    EXPECT_EQ(window->windowTitle(), "Direct data entry");
+    QWidget *inputs = window->PartWindow(QStringLiteral("frmDirectEntryInputs"));
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_TRUE(inputs->isVisibleTo(window.get())) << "the inputs stand inside the window";
+    for (int index : {0, 1, 3, 4, 5})
+        EXPECT_EQ(PartBox(*window, "frmDirectEntryInputs", "txtValue", index)->text(), "0.0") << index;
+    EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdAddReducers")), nullptr);
+
+    Type(*window, "frmDirectEntryInputs", "txtValue", 1, "10");
+    Units(*window, "frmDirectEntryInputs", "cmbOtherForceUnits", "N-m");
+    Type(*window, "frmDirectEntryInputs", "txtValue", 0, "25");
+    Units(*window, "frmDirectEntryInputs", "cmbThrustForceUnits", "N-m");
+    Type(*window, "frmDirectEntryInputs", "txtValue", 3, "1.5");
+    Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
+    SaveNew(*window, QStringLiteral("Spindle"));   // no "results won't be calculated": any answer would be unqueued
+    const std::int32_t mechId = Current().CurrentMechID;
+    {
+        dao::Recordset &row = MechanismRow(mechId);
+        EXPECT_EQ(row.Get("MechType").toString(), "Direct Entry");
+        EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
+        EXPECT_FLOAT_EQ(row.Get("sngTqAddWO").toFloat(), 10.0f);
+        EXPECT_FLOAT_EQ(row.Get("sngTqTWO").toFloat(), 25.0f);
+        EXPECT_FLOAT_EQ(row.Get("sngJTrRot").toFloat(), 1.5f);
+        for (const char *id : {"Coupling1ID", "Coupling2ID", "Reducer1ID", "Reducer2ID"})
+            EXPECT_FALSE(row.Get(QLatin1String(id)).isNull()) << id;
+        EXPECT_TRUE(row.Get("LoadCouplingID").isNull()) << "direct entry has no load coupling";
+    }
+
+    // The outputs: the continuous torque in the Continuous row, the intermittent one in the Intermittent row.
+    dialogs.QueueModal(QStringLiteral("frmDirectOutputs"), [](QWidget *outputs) {
+        QStringList values;
+        for (QLabel *label : outputs->findChildren<QLabel *>(QStringLiteral("lblOutput")))
+            values << label->text().trimmed();
+        ASSERT_GE(values.size(), 2);
+        EXPECT_TRUE(values[0].startsWith(QStringLiteral("10"))) << values[0].toStdString();
+        EXPECT_TRUE(values[1].startsWith(QStringLiteral("25"))) << values[1].toStdString();
+    });
+    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+}
+
+TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
+{
+    const std::int32_t mechId =
+        fixtures::AddMechanism(projectId, QStringLiteral("Spindle"), QStringLiteral("Direct Entry"), {});
+    auto window = CreateSaved("frmDirectDataEntry", mechId);
+    EXPECT_FALSE(Flags().DataChanged);
+    window->PartButtonClick(QStringLiteral("cmdReducers"));
+    auto *chooser = qobject_cast<frmLeadScrewReducers *>(window->PartWindow(QStringLiteral("frmLeadScrewReducers")));
+    ASSERT_NE(chooser, nullptr);
+    chooser->cmdExit_Click();
+    EXPECT_EQ(window->State(QStringLiteral("ReducersState")), "Valid");
+    EXPECT_TRUE(Flags().DataChanged);
+    window->cmdSave_Click();
+    EXPECT_EQ(MechanismRow(mechId).Get("strReducersState").toString(), "V");
+    EXPECT_FALSE(Flags().DataChanged);
+
+    Units(*window, "frmDirectEntryInputs", "cmbNfTUnits", "rad");
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    window->cmdExit_Click();
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "Mechanism data has changed.  Calculate results and save data before exit?");
 }
 
 } // namespace
