@@ -189,10 +189,12 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     auto row = OneSystemRow("StepSystems", systemId, out, mdlInternational::LoadLanguageString(2602));
     if (!row)
         return out;
-    if (usesProfile) {
+    // Without a curve the calculation has nothing to work on and would report the missing curve a second time:
+    // the figures are then those the row holds.
+    if (nMax >= 0.0f && usesProfile) {
         SearchCode::StepComplexCalculate(*row);
         mdlCode::StepSystemProfileRecalculate(systemId);
-    } else {
+    } else if (nMax >= 0.0f) {
         SearchCode::StepSimpleCalculate(*row);
     }
     row->Requery();

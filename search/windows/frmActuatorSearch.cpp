@@ -221,8 +221,9 @@ void frmActuatorSearch::ShowState()
     chkVoltage_->setChecked(s.VoltageFilterActive);
     cmbSystemVoltage_->setEnabled(s.VoltageFilterActive);
     cmbSystemVoltage_->setCurrentIndex(s.voltageEntry);
-    lblWithDutyCycle_->setVisible(s.SizeWithDutyCycle);
-    lblWithDuviriProfile_->setVisible(!s.SizeWithDutyCycle);
+    // Neither caption shows before a set-up has found out which kind of profile the mechanism has.
+    lblWithDutyCycle_->setVisible(profileKnown_ && s.SizeWithDutyCycle);
+    lblWithDuviriProfile_->setVisible(profileKnown_ && !s.SizeWithDutyCycle);
 }
 
 void frmActuatorSearch::Change(const char *procedure, bool refill, const std::function<void()> &change)
@@ -264,7 +265,10 @@ void frmActuatorSearch::setMotorMountFilter(const QString &mount)
 bool frmActuatorSearch::SizeWithDutyCycle() const { return State().SizeWithDutyCycle; }
 void frmActuatorSearch::setSizeWithDutyCycle(bool value)
 {
-    Change("SizeWithDutyCycle", false, [value] { State().SetSizeWithDutyCycle(value); });
+    Change("SizeWithDutyCycle", false, [this, value] {
+        profileKnown_ = true;
+        State().SetSizeWithDutyCycle(value);
+    });
 }
 
 int frmActuatorSearch::FailSafeType() const { return State().FailSafeType; }
@@ -345,6 +349,7 @@ bool frmActuatorSearch::SearchSetup()
     setupFailed_ = false;
     mdlErrorHandling::Guard(QStringLiteral("SearchSetup"), [&] {
         const Sizing::ActuatorSetup setup = Sizing::ActuatorSearchSetup(State());
+        profileKnown_ = setup == Sizing::ActuatorSetup::Ready;
         ShowState();
         SystemTypesFill();
         if (setup == Sizing::ActuatorSetup::MechanismMissing) {

@@ -92,6 +92,7 @@ private:
     bool activating_ = false;
     bool running_ = false;
     bool setupFailed_ = false;
+    bool profileKnown_ = false;
     QPointer<QObject> returnAfterFailedSetup_;
     QCheckBox *chkIncludeQTV_ = nullptr, *chkIncludeObsolete_ = nullptr, *chkBrakeDuringDwell_ = nullptr,
               *chk1MLifeRequired_ = nullptr, *chkVoltage_ = nullptr;

@@ -2,6 +2,7 @@
 // sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
 #include "DemoAxisFixture.h"
 
+#include "common/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "engineering/RowValues.h"
@@ -55,6 +56,16 @@ std::int32_t RowSystem(const QTreeWidgetItem *row)
     return Sizing::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
 }
 
+// The message boxes shown so far (modal windows aside), for a readable failure.
+QStringList MessagesOf(const ui::TestDialogs &dialogs)
+{
+    QStringList texts;
+    for (const ui::ShownBox &box : dialogs.Shown())
+        if (box.kind == ui::BoxKind::Message)
+            texts << box.text;
+    return texts;
+}
+
 class KindSearch : public sizing_fixture::DemoAxis {
 protected:
     // Runs the search of the family over every listed type of `listName` from the sizing window.
@@ -87,16 +98,6 @@ protected:
         Mechanism().Set(QLatin1String(column), value);
         Mechanism().Update();
         Mechanism().SetBookmark(Mechanism().LastModified());
-    }
-
-    // The message boxes shown so far (modal windows aside), for a readable failure.
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const ui::ShownBox &box : dialogs.Shown())
-            if (box.kind == ui::BoxKind::Message)
-                texts << box.text;
-        return texts;
     }
 
     QWidget caller_;
@@ -154,7 +155,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
                     SystemValue(QStringLiteral("Systems"), chosen, "sngRatioN").toFloat());
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
     EXPECT_FALSE(Control<QLabel>(*results, "lblSelectedSystem")->text().isEmpty());
-    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
@@ -197,7 +198,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     EXPECT_FLOAT_EQ(MechanismValue("sngRatioTc").toFloat(),
                     SystemValue(QStringLiteral("StepSystems"), chosen, "sngRatioTc").toFloat());
     EXPECT_EQ(MechanismValue("StepVoltageFilter").toString(), Session().filters.StepVoltagesToShow);
-    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
 // A horizontal linear stage: 10 kg payload, 5 kg slide, the trapezoid to 1 m/s.
@@ -331,7 +332,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(MechanismValue("SavedSystemIsStepper").toBool());
     EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());
     EXPECT_EQ(MechanismValue("VoltagesToShow").toString(), QStringLiteral("ALL"));
-    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
@@ -357,9 +358,9 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     dialogs.QueueAnswer(ui::Answer::OK);
 
     sizing_.cmdSearch_Click();
-    ASSERT_EQ(Messages().size(), 1);
+    ASSERT_EQ(MessagesOf(dialogs).size(), 1);
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Duviri Profile Required"));
-    EXPECT_TRUE(Messages().front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
+    EXPECT_TRUE(MessagesOf(dialogs).front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
     EXPECT_FALSE(sizing_.isVisible());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -376,7 +377,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     sizing_.setFrmCallingForm(&caller_);
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(sizing_.SearchSetup());
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
+    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_TRUE(caller_.isVisible());
     EXPECT_TRUE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
@@ -430,6 +431,124 @@ TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
     EXPECT_TRUE(option("optPreferredFilter", 0)->isEnabled());
     EXPECT_TRUE(option("optPreferredFilter", 1)->isChecked());
     EXPECT_FALSE(sizing_.PreferredOnly());
+}
+
+} // namespace
+
+namespace {
+
+// The details windows opened as the results windows open them, on systems of the demo catalog changed to show
+// one case each.
+class KindDetails : public sizing_fixture::DemoAxis {
+protected:
+    std::unique_ptr<QWidget> Open(const char *window, std::int32_t systemId, bool usesProfile = true)
+    {
+        std::unique_ptr<QWidget> details(ui::OpenWindow(QLatin1String(window)));
+        details->setProperty("UsesProfile", usesProfile);
+        details->setProperty("SelectedSystem", systemId);
+        details->show();
+        return details;
+    }
+
+    std::int32_t FirstSystem(const char *table, std::int32_t typeId)
+    {
+        auto row = Databases().dbSystems->OpenRecordset(
+            QStringLiteral("SELECT SystemID FROM %1 WHERE SystemTypeID = ? ORDER BY SystemID").arg(QLatin1String(table)),
+            dao::RecordsetType::Snapshot, {typeId});
+        return row->Eof() ? -1 : row->Get(QStringLiteral("SystemID")).toInt();
+    }
+
+    void Catalog(const QString &sql, const QVariantList &values) { Databases().dbSystems->Execute(sql, values); }
+
+    static QString Text(const QWidget &w, const char *name) { return Control<QLabel>(w, name)->text(); }
+    static bool Shown(const QWidget &w, const char *name) { return Control<QLabel>(w, name)->isVisible(); }
+    static int Points(const QWidget &w) { return Control<QTreeWidget>(w, "lvDuviriDetails")->topLevelItemCount(); }
+};
+
+TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
+{
+    AddLeadScrew({{QStringLiteral("logSelectionUsesProfile"), false}});
+    const std::int32_t system = FirstSystem("Systems", 20);
+    ASSERT_GE(system, 0);
+    Catalog(QStringLiteral("UPDATE Motors SET logTaLimit = 0 WHERE lngMotorID = "
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+    auto details = Open("frmGearmotorSearchDetails", system);
+    for (const char *name : {"lblAccelTorqueCaption", "lblTaAvail", "lblTaRequired", "lblTaAvailUnits"})
+        EXPECT_FALSE(Shown(*details, name)) << name;
+    EXPECT_TRUE(Shown(*details, "lblRatioTa"));
+    EXPECT_TRUE(Text(*details, "lblRatioTa").isEmpty());
+    EXPECT_FALSE(Text(*details, "lblRatioTc").isEmpty());
+    // The stored selection did not use the profile: no profile table, although this opening did.
+    EXPECT_FALSE(Control<QLabel>(*details, "Label3")->isVisible());
+    EXPECT_EQ(Points(*details), 0);
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+TEST_F(KindDetails, StepSystemWithoutCurveIsToldOnceAndShowsNoSpeeds)
+{
+    AddLeadScrew();
+    const std::int32_t system = FirstSystem("StepSystems", 1);
+    ASSERT_GE(system, 0);
+    Catalog(QStringLiteral("UPDATE StepCurves SET SystemID = -1 WHERE SystemID = ?"), {system});
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    auto details = Open("frmStepSearchDetails", system);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));
+    EXPECT_TRUE(Text(*details, "lblNMax").isEmpty());
+    EXPECT_TRUE(Text(*details, "lblNRequired").isEmpty());
+    EXPECT_FALSE(Text(*details, "lblTcRequired").isEmpty());
+    EXPECT_EQ(Points(*details), 5);
+}
+
+TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")}, {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    const std::int32_t system = FirstSystem("Systems", 40);
+    ASSERT_GE(system, 0);
+    const QString rename = QStringLiteral("UPDATE Motors SET strMName = ?, sngKt = NULL WHERE lngMotorID = "
+                                          "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
+    const struct {
+        const char *name;
+        bool electrical;
+    } cases[] = {{"Custom LC-1", false}, {"custom LC-1", true}};
+    for (const auto &c : cases) {
+        Catalog(rename, {QLatin1String(c.name), system});
+        auto details = Open("frmLinearSearchDetails", system);
+        EXPECT_EQ(Shown(*details, "lblCoilTemp"), c.electrical) << c.name;
+        EXPECT_EQ(details->property("CustomMode").toBool(), !c.electrical) << c.name;
+        EXPECT_EQ(Text(*details, "lblContAmpsRMS"), QStringLiteral("0.00")) << c.name;   // no force constant
+        EXPECT_EQ(Points(*details), 5);
+    }
+}
+
+TEST_F(KindDetails, ActuatorByDutyCycleAndAnUnknownSystem)
+{
+    AddAxis(QStringLiteral("ACTUATOR"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")},
+             {QStringLiteral("sngFt"), 120.0}, {QStringLiteral("strFtUnits"), Unit("N")},
+             {QStringLiteral("sngNft"), 100.0}, {QStringLiteral("strNftUnits"), Unit("mm/s")}},
+            {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True, sngDutyCycle = 37.6 WHERE MechID = ?"),
+        {Current().CurrentMechID});
+    const std::int32_t system = FirstSystem("Systems", 50);
+    ASSERT_GE(system, 0);
+    auto details = Open("frmActuatorSearchDetails", system);
+    EXPECT_EQ(Text(*details, "lblSelection"), QStringLiteral("per % duty method"));
+    EXPECT_EQ(Text(*details, "lblPctDuty"), QStringLiteral("38 %"));
+    EXPECT_EQ(Points(*details), 0);
+    EXPECT_FALSE(Text(*details, "lblFcReqd").isEmpty());
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    auto unknown = Open("frmActuatorSearchDetails", 987654);
+    ASSERT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("Selected system not found.")});
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Database error"));
+    EXPECT_TRUE(Text(*unknown, "lblSystemName").isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/errors/AppError.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
+#include "search/sizing/GearmotorResults.h"
 #include "search/sizing/Margins.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoDetails.h"
@@ -234,6 +235,43 @@ TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
     s = SelectResultRow(8, QStringLiteral("own"), false);
     EXPECT_FALSE(s.motorSpecs);
     EXPECT_FALSE(s.ampSpecs);
+}
+
+TEST_F(ResultsList, GearmotorFiltersAndTheAccelerationColumn)
+{
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTa = True, sngRatioTa = 1.3"));
+    Catalog().Execute(QStringLiteral("UPDATE Motors SET logTaLimit = True, sngBacklash = 12.9 WHERE lngMotorID = 1"));
+    Catalog().Execute(QStringLiteral("UPDATE Motors SET sngBacklash = 13.0 WHERE lngMotorID = 2"));
+    const auto ids = [](const GearmotorResultOptions &o) {
+        std::vector<std::int32_t> out;
+        for (const ResultRow &row : ReadGearmotorResults(QStringLiteral("SystemTypeID = 1"), 0, o))
+            out.push_back(row.systemId);
+        return out;
+    };
+    GearmotorResultOptions o;
+    // No status test in this list: legacy and obsolete rows stay; the failing one needs "Show all systems".
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{5, 4, 3, 1}));
+    o.voltage = true;   // only makes the motor lookup count
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 3, 1}));
+    o.voltage = false;
+    o.feedback = true;   // code 0 names no feedback flag
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 3, 1}));
+    o.feedbackCode = 1;
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 1}));
+    o = {};
+    o.backlash = true;
+    o.backlashChoice = QStringLiteral("13-15 arc-minutes");
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{3}));
+    o.showAll = true;
+    EXPECT_EQ(ids(o), (std::vector<std::int32_t>{2, 3}));
+
+    o = {};
+    const std::vector<ResultRow> rows = ReadGearmotorResults(QStringLiteral("SystemTypeID = 1"), 0, o);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].cells.at(2), QStringLiteral("30"));    // motor 1 has an acceleration-torque limit
+    EXPECT_EQ(rows[2].cells.at(2), QStringLiteral("N/A"));
+    EXPECT_EQ(rows[2].cells.at(3), QStringLiteral("-999"));  // no gearhead ratio: margin of 0, yet it passes
+    EXPECT_EQ(BandColor(rows[2].resultClass), 65280);
 }
 
 class Details : public SizingRows {
