@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -145,6 +146,54 @@ TEST(ServoProfileEvaluation, SealFrictionAddsToEveryMovingSegment)
     EXPECT_NEAR(r.segmentTorques[0], 2.6f, kTol);   // accelerating forward
     EXPECT_NEAR(r.segmentTorques[1], 0.6f, kTol);   // constant speed: divided by E = 1
     EXPECT_NEAR(r.segmentTorques[2], -1.4f, kTol);  // opposes the motion
+}
+
+TEST(ServoProfileEvaluation, ALoadHeldThroughTheDwellCountsInTheRms)
+{
+    // 1 N-m of thrust held at rest against 0.5 N-m of friction: 0.5 N-m for the 0.6 s dwell.
+    MotorProfile profile = Profile();
+    profile.segments[3].loaded = true;
+    ServoMechanism mechanism = Mechanism();
+    mechanism.load.thrustTorque = 1.0f;
+    const ServoResults r = EvaluateServoProfile(profile, mechanism, Motor(), Curves(), ServoMargins{});
+    EXPECT_NEAR(r.segmentTorques[3], 0.5f, kTol);
+    EXPECT_NEAR(r.continuousTorqueRequired, 1.024695f, kTol);   // sqrt(0.9 + 0.5^2 x 0.6)
+    EXPECT_NEAR(r.continuousSpeedRequired, 573.0f, 1e-2f);      // the loaded dwell is working time
+}
+
+TEST(ServoProfileEvaluation, AProfileRunningBackwardsNeedsWhatTheForwardOneNeeds)
+{
+    MotorProfile backwards = Profile();
+    for (MotorSegment &s : backwards.segments) {
+        s.startSpeed = -s.startSpeed;
+        s.endSpeed = -s.endSpeed;
+    }
+    const ServoResults r = EvaluateServoProfile(backwards, Mechanism(), Motor(), Curves(), ServoMargins{});
+    const std::vector<float> torques = {-2.5f, -0.5f, 1.5f, 0.0f};
+    for (size_t i = 0; i < torques.size(); ++i)
+        EXPECT_NEAR(r.segmentTorques[i], torques[i], kTol) << i;
+    // The curves are read at 1910 rpm, where they offer torque, not at -1910.
+    EXPECT_NEAR(r.ratioTp, 2.690667f, kTol);
+    EXPECT_NEAR(r.ratioTc, 1.856533f, 1e-3f);
+    EXPECT_NEAR(r.peakSpeedRequired, 1910.0f, 1e-2f);
+    EXPECT_NEAR(r.nMax, 1910.0f, 1e-2f);
+    EXPECT_NEAR(r.tAtNMax, -2.5f, kTol);
+    EXPECT_NEAR(r.ratioN, 1.570681f, kTol);
+}
+
+TEST(ServoProfileEvaluation, ReducerEfficiencyAndCouplingsOnTheSpeedChanges)
+{
+    // A reducer of ratio 1 and 80 % efficiency with 0.0001 kg-m^2 couplings on either side of it.
+    ServoMechanism mechanism = Mechanism();
+    mechanism.train.efficiency1 = 0.8f;
+    mechanism.load.coupling1Inertia = 0.0001f;
+    mechanism.load.coupling2Inertia = 0.0001f;
+    const ServoResults r = EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), ServoMargins{});
+    // Driving: 2000 x (0.0008 / 0.8 + 0.0001 / 0.8 + 0.0002 + 0.0001) + 0.5 / 0.8.
+    EXPECT_NEAR(r.segmentTorques[0], 3.475f, kTol);
+    EXPECT_NEAR(r.segmentTorques[1], 0.625f, kTol);
+    // Braking, the load drives back through the losses: -2000 x (0.0008 x 0.8 + 0.0001 x 0.8 + 0.0003) + 0.5 x 0.8.
+    EXPECT_NEAR(r.segmentTorques[2], -1.64f, kTol);
 }
 
 TEST(ServoProfileEvaluation, FoldbackFailsWhenTheDriveHoldsItsPeakTooLong)

@@ -29,6 +29,22 @@ TEST(StepProfileEvaluation, HandComputed)
     EXPECT_TRUE(r.passJ);
 }
 
+TEST(StepProfileEvaluation, AProfileRunningBackwards)
+{
+    MotorProfile backwards = Profile();
+    for (MotorSegment &s : backwards.segments) {
+        s.startSpeed = -s.startSpeed;
+        s.endSpeed = -s.endSpeed;
+    }
+    const StepResults r = EvaluateStepProfile(backwards, Mechanism(), 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f);   // the curve read at 1910 rpm
+    EXPECT_NEAR(r.peakTorqueRequired, 2.5f, 1e-4f);
+    EXPECT_NEAR(r.peakSpeedRequired, 1910.0f, 1e-3f);
+    EXPECT_NEAR(r.nMax, 1910.0f, 1e-3f);
+    EXPECT_NEAR(r.tAtNMax, -2.5f, 1e-4f);
+    EXPECT_NEAR(r.ratioN, 3000.0f / 1910.0f, 1e-4f);
+}
+
 TEST(StepProfileEvaluation, RatiosWithoutRequirement)
 {
     MotorProfile still;
