@@ -17,6 +17,7 @@
 #include "power/frmPowerSupplySize.h"
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
+#include "reports/builders/windows/RegisterReportBuilders.h"
 #include "reports/setup/ReportSetup.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "shell/Startup.h"
@@ -74,6 +75,7 @@ void RegisterProgramWindows()
     RegisterUnitsTestWindows();
     mdlSystemTypes::RegisterSystemTypeWindows();
     reports::RegisterReportWindows();
+    reports::RegisterReportBuilders();
     RegisterPartWindows();
     RegisterPickListWindows();
     RegisterSubForms();

@@ -20,6 +20,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
+#include "reports/builders/windows/MechanismReportsPrint.h"
 #include "common/units/DefaultUnits.h"
 #include "common/windows/Twips.h"
 #include "catalog_lookups/ProjectHeader.h"
@@ -471,7 +472,7 @@ void frmTriangleProfile::ConnectEvents()
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        ui::MsgBox(ui::NotAvailableText(QStringLiteral("MechanismReportsPrint")), ui::Buttons::OK, settings::ApplicationTitle());
+        mdlCode::MechanismReportsPrint(this, {.noResults = true, .noInputs = true, .noSystemData = true});
         raise();
     });
     connect(picSaveGraph_, &QPushButton::clicked, this, [this] { GraphMenu(); });
@@ -745,6 +746,14 @@ bool frmTriangleProfile::ProfilePlot(bool suppressGraph)
 {
     FormFromControls();
     return editor_->ProfilePlot(suppressGraph);
+}
+
+bool frmTriangleProfile::ChartPictureSave(const QString &path)
+{
+    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this), [&] {
+        mgProfile_.Let(QStringLiteral("ImageFile"), path);
+        mgProfile_.Call(QStringLiteral("GraphSave"));
+    });
 }
 
 void frmTriangleProfile::cmdSave_Click()

@@ -28,6 +28,7 @@ class QVBoxLayout;
 
 class frmTriangleProfile : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool logHideSegment READ logHideSegment WRITE setLogHideSegment)
 
 public:
     explicit frmTriangleProfile(QWidget *parent = nullptr);
@@ -40,7 +41,9 @@ public:
     void setLogHideSegment(bool value) { editor_->hideSegment = value; }
 
     bool ProfileSave();
-    bool ProfilePlot(bool suppressGraph = false);
+    Q_INVOKABLE bool ProfilePlot(bool suppressGraph = false);
+    // Writes the chart as it stands as a bitmap (the report's profile picture); errors are reported.
+    Q_INVOKABLE bool ChartPictureSave(const QString &path);
     void cmdSave_Click();
 
     bool CancelFlagCurve() const { return editor_->CancelFlagCurve(); }

@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "profile/ProfileUpdate.h"
+#include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
 
 #include <QApplication>
@@ -330,10 +331,7 @@ void MechanismWindow::cmdPrint_Click()
 {
     if (!ToolBarSave())
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [this] {
-        // The reports area registers "MechanismReportsPrint": its factory prints and returns no window.
-        delete ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
-    });
+    mdlCode::MechanismReportsPrint(this);
 }
 
 void MechanismWindow::cmdSelectedDetails_Click()

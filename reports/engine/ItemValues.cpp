@@ -172,8 +172,9 @@ QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit) {
     const dao::Value torque = record.Field(QStringLiteral("sngTqRequired"));
     const dao::Value stored = record.Field(QStringLiteral("strTqRequiredUnits"));
     const float value = dao::IsNull(torque) ? 0.0f : dao::ToSingle(torque);
-    return NumberFormat::General(
-        Units::ValueConvert(value, dao::IsNull(stored) ? dao::Value(*displayUnit) : stored, *displayUnit));
+    // A point saved without a required torque has a blank unit: like a Null one it is not converted.
+    const bool unitless = dao::IsNull(stored) || stored.toString().trimmed().isEmpty();
+    return NumberFormat::General(Units::ValueConvert(value, unitless ? dao::Value(*displayUnit) : stored, *displayUnit));
 }
 
 } // namespace reports

@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
+#include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
 #include "search/WaitCursor.h"
@@ -467,7 +468,7 @@ void ResultsWindow::cmdSizePS_Click()
 
 void ResultsWindow::cmdReports_Click()
 {
-    delete ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
+    mdlCode::MechanismReportsPrint(this);
     RowClick(true);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
+#include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
 #include "search/WaitCursor.h"
 #include "search/sizing/LinearResults.h"
@@ -180,7 +181,7 @@ void frmLinearSearchResults::cmdNTCurve_Click()
 
 void frmLinearSearchResults::cmdReports_Click()
 {
-    delete ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
+    mdlCode::MechanismReportsPrint(this);
 }
 
 void frmLinearSearchResults::cmdPrintSearchResults_Click()

@@ -11,6 +11,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/builders/windows/MechanismReportsPrint.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/NamePrompt.h"
 #include "shell/projects/ProjectStore.h"
@@ -304,8 +305,7 @@ void frmProjectWindow::PowerSupplySize()
 
 void frmProjectWindow::MechanismReports()
 {
-    // The reports area registers "MechanismReportsPrint": its factory prints and returns no window.
-    ui::OpenWindow(QStringLiteral("MechanismReportsPrint"), this);
+    mdlCode::MechanismReportsPrint(this);
 }
 
 void frmProjectWindow::OtherWindowOpen(const QString &name, bool modal, const QVariantMap &properties)

@@ -1,0 +1,22 @@
+#include "reports/builders/MechanismKinds.h"
+
+#include "common/texts/mdlInternational.h"
+
+namespace reports {
+
+bool IsLinearMechanism(const QString &mechType)
+{
+    return mechType == mdlInternational::LoadEnglishString(3048);
+}
+
+bool IsActuatorMechanism(const QString &mechType)
+{
+    return mechType == QLatin1String("ACTUATOR");
+}
+
+bool IsSpindleMechanism(const QString &mechType)
+{
+    return mechType == mdlInternational::LoadEnglishString(3052);
+}
+
+} // namespace reports

@@ -1,0 +1,192 @@
+#include "reports/builders/MechanismReport.h"
+
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/win/WinServices.h"
+#include "reports/builders/CurvePictures.h"
+#include "reports/builders/DataSheets.h"
+#include "reports/builders/MechanismKinds.h"
+#include "reports/builders/ProfileReport.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/ReportWindows.h"
+#include "reports/builders/RowRead.h"
+#include "reports/setup/ReportSetup.h"
+
+#include <QScopeGuard>
+
+namespace reports {
+namespace {
+
+const QString kOutput = QStringLiteral("MechResults.PDF");
+
+struct KindTemplates {
+    int englishText;   // 0: the literal "ACTUATOR"
+    const char *first;
+    const char *second;
+};
+
+// In the order they are tried; the first kind that matches decides.
+const KindTemplates kKinds[] = {
+    {3046, "lsoutputpdf.rpt", "lsinput.rpt"}, {3045, "nroutput.rpt", "nrinput.rpt"},
+    {3050, "rooutput.rpt", "roinput.rpt"},    {3051, "deoutput.rpt", "deinput.rpt"},
+    {3049, "rpoutput.rpt", "rpinput.rpt"},    {3047, "cooutput.rpt", "coinput.rpt"},
+    {3052, "spoutput.rpt", "spinput.rpt"},    {3048, "liinput.rpt", ""},
+    {0, "actinput.rpt", ""},
+};
+
+// The sections go to a PDF document, unless the user sent the report to the printer.
+std::unique_ptr<ReportDocument> DocumentBegin()
+{
+    if (!ReportSetup().PreviewOnly()) {
+        if (std::unique_ptr<ReportDocument> device = CreateDeviceDocument(1))
+            return device;
+    }
+    auto pdf = std::make_unique<PdfDocument>(kOutput);
+    if (!pdf->Begin())
+        return nullptr;
+    return pdf;
+}
+
+void SystemDataPrint(ReportWindows &windows, ReportDocument &document)
+{
+    if (ReportSetup().GearmotorActive)
+        mdlCode::SelectedGearmotorSystemDataPrint(windows, document);
+    else
+        mdlCode::SelectedSystemDataPrint(windows, document);
+}
+
+// The performance curve picture of the selected system (the data sheets draw their own again).
+void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool stepper)
+{
+    if (ReportSetup().GearmotorActive) {
+        mdlCode::GearmotorNTCurve(windows);
+    } else if (IsForceMechanism(mechType)) {
+        mdlCode::LinearNTCurve(windows);
+    } else if (stepper) {
+        // The step picture draws the system CurrentSystemID names: the selected one, when there is one.
+        const std::int32_t systemId = row::Long(*Databases().tblLeadScrews, QStringLiteral("SelectedSystem"), -1);
+        if (systemId == -1)
+            return;
+        Current().CurrentSystemID = systemId;
+        mdlCode::StepperSystemNTCurve(windows);
+    } else {
+        mdlCode::ServoSystemNTCurve(windows);
+    }
+}
+
+} // namespace
+
+std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType)
+{
+    for (const KindTemplates &kind : kKinds) {
+        const bool matches = kind.englishText == 0 ? IsActuatorMechanism(mechType)
+                                                   : mechType == mdlInternational::LoadEnglishString(kind.englishText);
+        if (matches)
+            return MechanismTemplates{QString::fromLatin1(kind.first), QString::fromLatin1(kind.second)};
+    }
+    return std::nullopt;
+}
+
+QString CofText(bool bearingSupported, float cof)
+{
+    return bearingSupported ? NumberFormat::Picture(cof, QStringLiteral("#0.0000")) : QStringLiteral("N/A");
+}
+
+void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts)
+{
+    if (Flags().ReportPrinting)
+        return;
+    if (!OutputFileRelease(kOutput, kOutput))
+        return;
+    if (!windows.SetupConfirm())
+        return;
+
+    Flags().ReportPrinting = true;
+    SearchCriteriaRetrieve();
+    windows.Busy(true);
+    const auto busyEnd = qScopeGuard([&] {
+        Flags().ReportPrinting = false;
+        windows.Busy(false);
+    });
+
+    mdlErrorHandling::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
+        const QString mechType = dao::ToText(mechanism.Get(QStringLiteral("MechType")));
+        const bool stepper = row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper"));
+        const std::optional<MechanismTemplates> templates = MechanismTemplatesOf(mechType);
+
+        const bool profileExists = mdlCode::ProfileExists(mechId);
+        if (profileExists) {
+            const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
+            PictureDelete(ProfilePicture);
+            windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture));
+        }
+        CurvePictureSave(windows, mechType, stepper);
+        if (!templates)
+            return;
+
+        std::unique_ptr<ReportDocument> document = DocumentBegin();
+        if (!document)
+            return;
+        win::DoEvents();
+
+        const QString criteria = QStringLiteral("MechID=") + QString::number(mechId);
+        if (!parts.noResults) {
+            ReportSection results(templates->first, QStringLiteral("mech.mdb"));
+            results.criteria = criteria;
+            results.SetPrepared(0);
+            const bool bearing = row::Flag(mechanism, QStringLiteral("logBearingSupported"));
+            results.Set(10, QStringLiteral("LoadBearing="), bearing ? QStringLiteral("Yes") : QStringLiteral("No"));
+            results.Set(11, QStringLiteral("Cof="), CofText(bearing, row::Single(mechanism, QStringLiteral("sngCof"), 0)));
+            document->Print(results);
+        }
+        if (!templates->second.isEmpty() && !parts.noInputs) {
+            ReportSection inputs(templates->second, QStringLiteral("mech.mdb"));
+            inputs.criteria = criteria;
+            inputs.SetPrepared(0);
+            document->Print(inputs);
+        }
+        const bool ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
+        if (!parts.noProfile && profileExists && !ignoreProfile) {
+            ReportSection profile;
+            if (mdlCode::DuviriProfileReportBuild(profile))
+                document->Print(profile);
+        }
+        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData)
+            SystemDataPrint(windows, *document);
+
+        document->Finish();
+    });
+    win::DoEvents();
+}
+
+} // namespace reports
+
+namespace mdlCode {
+
+bool SelectedSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document)
+{
+    bool printed = false;
+    mdlErrorHandling::Guard(QStringLiteral("SelectedSystemDataPrint"), [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const QString mechType = reports::row::Text(mechanism, QStringLiteral("MechType"));
+        if (reports::IsLinearMechanism(mechType))
+            printed = SelectedLinearSystemDataPrint(windows, document);
+        else if (reports::IsActuatorMechanism(mechType))
+            printed = SelectedActuatorSystemDataPrint(windows, document);
+        else if (reports::row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper")))
+            printed = SelectedStepperSystemDataPrint(windows, document);
+        else
+            printed = SelectedServoSystemDataPrint(windows, document);
+    });
+    return printed;
+}
+
+} // namespace mdlCode

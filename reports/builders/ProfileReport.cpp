@@ -1,0 +1,93 @@
+#include "reports/builders/ProfileReport.h"
+
+#include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "reports/builders/MechanismKinds.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/RowRead.h"
+#include "reports/builders/SystemRows.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/SearchCode.h"
+
+namespace {
+
+using namespace reports;
+
+// The selected system evaluated again: against the profile when it was selected so, else from the
+// mechanism's entered loads.
+void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &mechType)
+{
+    const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    const bool usesProfile = row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile"));
+    if (usesProfile && IsForceMechanism(mechType)) {
+        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        return;
+    }
+    // A linear motor or cylinder sized without its profile has no servo calculation to refresh it: its own
+    // data sheet evaluates it properly.
+    if (!usesProfile && !stepper && IsForceMechanism(mechType))
+        return;
+    std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, stepper);
+    if (system->Eof())
+        return;   // gone from the catalog: nothing to refresh, the name below stays empty
+    const ReportSetupState &setup = ReportSetup();
+    if (stepper && usesProfile) {
+        SearchCode::StepComplexCalculate(*system);
+        mdlCode::StepSystemProfileRecalculate(systemId);
+    } else if (stepper) {
+        SearchCode::StepSimpleCalculate(*system);
+    } else if (usesProfile) {
+        SearchCode::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                                          setup.ShaftSealFilterActive);
+        mdlCode::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
+                                               setup.ResolverActive);
+    } else {
+        SearchCode::ServoSimpleCalculate(*system);
+    }
+}
+
+} // namespace
+
+namespace mdlCode {
+
+bool DuviriProfileReportBuild(ReportSection &section)
+{
+    return mdlErrorHandling::Guard(QStringLiteral("DuviriProfileReportBuild"), [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
+        const bool noSelection = dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem")));
+        const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
+        const QString mechType = dao::ToText(mechanism.Get(QStringLiteral("MechType")));
+        const bool stepper = row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper"));
+        const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
+
+        section.reportFile = dutyCycle ? QStringLiteral("DuviriDuty.rpt") : QStringLiteral("DuviriPDF.rpt");
+        if (dutyCycle) {
+            section.criteria = QStringLiteral("Profiles.MechID =") + QString::number(mechId);
+        } else {
+            if (systemId != -1 && !IsSpindleMechanism(mechType))
+                SelectedSystemRefresh(systemId, stepper, mechType);
+            section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
+        }
+
+        QString systemName;
+        if (!noSelection) {
+            Current().CurrentSystemID = systemId;
+            systemName = SystemNameOf(systemId, stepper);
+        }
+
+        section.SetPrepared(0);
+        section.Set(10, QStringLiteral("SystemName="), systemName);
+        const bool force = mechType == mdlInternational::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
+        section.Set(11, QStringLiteral("TorqueCaption="), force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+        section.Set(12, QStringLiteral("ThrustLoadNote="),
+                    IsActuatorMechanism(mechType) ? QStringLiteral("* Segment includes Applied Force")
+                                                  : QStringLiteral("* Thrust load applied during segment"));
+        section.databaseFile = QStringLiteral("mech.mdb");
+    });
+}
+
+} // namespace mdlCode

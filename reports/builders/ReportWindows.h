@@ -1,0 +1,88 @@
+#pragma once
+// What the report builders need of windows, apart from the windows themselves: the report setup dialog,
+// the busy look of a running mechanism report, the profile editor's chart, the large curve windows as
+// hidden drawing surfaces and the catalog record windows as sources of shown values. The window library
+// gives the program's (reports/builders/windows); tests give their own.
+//
+// A window a builder uses stays as it was when it was open; one the builder loaded for the purpose is
+// loaded hidden and unloaded again when its handle goes, on every way out.
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace reports {
+
+// The large curve windows: servo and gearmotor "frmLargeNTCurve", step "frmStepLargeNTCurve", linear
+// motor "frmLargeNFCurve", electric cylinder, rodless actuator and slide "frmLargeActuatorNFCurve".
+enum class CurveKind { Servo, Step, Linear, Actuator };
+QString CurveWindowName(CurveKind kind);
+
+// Flags a builder gives a curve window before it draws; those left empty keep what the window object
+// holds. Setting them does not load the window.
+struct CurveFlags {
+    std::optional<bool> reportMode;
+    std::optional<bool> showPeakPoints;       // logShowPeakPoints
+    std::optional<bool> peaksFromMechanism;   // logShowPeaksFromMech
+    std::optional<bool> maxSpeedPoint;        // MaxSpeedPointShow
+    std::optional<bool> showingSearchResult;  // ShowingSearchResult
+};
+
+// A curve window in use. Failures raise AppError.
+class CurveWindow {
+public:
+    virtual ~CurveWindow() = default;
+    virtual QString SpeedUnits() const = 0;
+    // The torque unit (servo, step) or force unit (linear motor, cylinder) of the window's lists.
+    virtual QString LoadUnits() const = 0;
+    virtual bool CustomMode() const = 0;
+    // Draws the current system again for the window's flags; a servo window with this derating of the
+    // continuous curve (N-m), the others ignore it.
+    virtual void Draw(float deratingNm = 0) = 0;
+    // The chart as it stands, written as a Windows bitmap.
+    virtual void PictureSave(const QString &path) = 0;
+};
+
+// A record window in use (specification and dimension windows), read by control names: a control array
+// element is named "name(index)". Failures raise AppError (91 for a control the window lacks).
+class RecordWindow {
+public:
+    virtual ~RecordWindow() = default;
+    virtual QVariant Property(const char *name) const = 0;
+    // A text box's text, a label's or button's caption, a list's shown text, a frame's title.
+    virtual QString Text(const QString &control) const = 0;
+    // The control's own visibility setting, which holds also while the window is hidden.
+    virtual bool Shown(const QString &control) const = 0;
+    // The picture a picture control shows; a null image when it shows none.
+    virtual QImage Picture(const QString &control) const = 0;
+};
+
+class ReportWindows {
+public:
+    virtual ~ReportWindows() = default;
+
+    // The report setup dialog, modal: true when the user chose Print.
+    virtual bool SetupConfirm() = 0;
+    // The busy look of a mechanism report: the hourglass pointer and the main window's project tree
+    // disabled; false puts both back.
+    virtual void Busy(bool busy) = 0;
+
+    // The profile editor's picture of the current mechanism's profile, written to path: its chart drawn
+    // from the stored points without the highlighted segment, or, for a profile defined by duty cycle,
+    // its duty-cycle picture. An editor that is showing stays so and shows its chart as before.
+    virtual void ProfilePictureSave(bool dutyCycle, const QString &path) = 0;
+
+    virtual bool IsLoaded(const QString &windowName) = 0;
+    virtual void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) = 0;
+    // The curve window: the open one, or one loaded hidden now (its load draws once).
+    virtual std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) = 0;
+    // A record window: the open one as it stands, or one loaded hidden now from the current row of its
+    // recordset, with these properties set before its load.
+    virtual std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName,
+                                                          const QVariantMap &beforeLoad = {}) = 0;
+};
+
+} // namespace reports

@@ -1,0 +1,186 @@
+// The servo and gearmotor data sheets ("ntcurvepdf.rpt").
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "reports/builders/CurvePictures.h"
+#include "reports/builders/DataSheets.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
+#include "reports/builders/SystemRows.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/SearchCode.h"
+
+namespace reports {
+
+bool IsDcServoSheet(const std::optional<QString> &motorType)
+{
+    return !motorType || *motorType == QLatin1String("DC Servo");
+}
+
+void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
+{
+    using NumberFormat::General;
+    const float maxSpeedRequired = v.ratioN != 0 ? v.maxSpeedAvailable / v.ratioN : v.maxSpeedRequiredRow;
+    int i = 0;
+    section.Set(i++, QStringLiteral("ContinuousTorqueAvailable="), General(v.continuousRequired * v.ratioTc));
+    section.Set(i++, QStringLiteral("TorqueDisplayUnits="), v.torqueUnits);
+    section.Set(i++, QStringLiteral("PeakTorqueAvailable="), General(v.peakRequired * v.ratioTp));
+    section.Set(i++, QStringLiteral("ContinuousTorqueRequired="), General(v.continuousRequired));
+    section.Set(i++, QStringLiteral("PeakTorqueRequired="), General(v.peakRequired));
+    section.Set(i++, QStringLiteral("MaxSpeedAvailable="), General(v.maxSpeedAvailable));
+    section.Set(i++, QStringLiteral("MaxSpeedRequired="), General(maxSpeedRequired));
+    section.Set(i++, QStringLiteral("SpeedDisplayUnits="), v.speedUnits);
+    section.Set(i++, QStringLiteral("MarginTc="), General(mdlCode::MarginPercent(v.ratioTc)));
+    section.Set(i++, QStringLiteral("MarginTp="), General(mdlCode::MarginPercent(v.ratioTp)));
+    section.Set(i++, QStringLiteral("MarginN="), General(mdlCode::MarginPercent(v.ratioN)));
+    section.SetPrepared(i);
+    i += 10;
+    section.Set(i++, QStringLiteral("JRatio="),
+                NumberFormat::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
+    const bool dc = IsDcServoSheet(v.motorType);
+    const QString blank = QStringLiteral(" ");
+    auto text = [](int number) { return mdlInternational::LoadLanguageString(number); };
+    auto amount = [](float value, const QString &unit) { return SigDigs::SigDigsFormat(value, 4) + unit; };
+    section.Set(i++, QStringLiteral("lblMinVoltageReqd="), dc ? text(2660) : blank);
+    section.Set(i++, QStringLiteral("MinVoltageReqd="), dc ? amount(v.voltage, text(2661)) : blank);
+    section.Set(i++, QStringLiteral("lblContAmpReqd="), dc ? text(2663) : blank);
+    section.Set(i++, QStringLiteral("ContAmpReqd="), dc ? amount(v.continuousCurrent, text(2662)) : blank);
+    section.Set(i++, QStringLiteral("lblPeakAmpReqd="), dc ? text(2664) : blank);
+    section.Set(i++, QStringLiteral("PeakAmpReqd="), dc ? amount(v.peakCurrent, text(2662)) : blank);
+    section.Set(i++, QStringLiteral("SystemName="), v.systemName);
+    section.Set(i++, QStringLiteral("DeratingMessage="),
+                v.deratingNm != 0 ? QStringLiteral("This performance curve includes a derating of ") + General(v.deratingNm) +
+                                        QStringLiteral(" N-m to account for chosen options.")
+                                  : QString());
+    if (!v.gearmotor)
+        section.Set(i++, QStringLiteral("SizingMessage="),
+                    v.ignoreProfile ? QStringLiteral("Sizing without duviri profile") : QString());
+}
+
+} // namespace reports
+
+namespace {
+
+using namespace reports;
+
+bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gearmotor)
+{
+    const QString proc = gearmotor ? QStringLiteral("SelectedGearmotorSystemDataPrint")
+                                   : QStringLiteral("SelectedServoSystemDataPrint");
+    bool printed = false;
+    const bool ok = mdlErrorHandling::Guard(proc, [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
+        const bool brake = row::Flag(mechanism, QStringLiteral("BrakeFilterActive"));
+        const bool feedbackActive = row::Flag(mechanism, QStringLiteral("FeedbackFilterActive"));
+        const std::int32_t feedback = row::Long(mechanism, QStringLiteral("SelectedFeedbackFilter"), 0);
+        const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
+        const bool usesProfile = row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile"));
+        if (systemId == -1) {
+            printed = true;
+            return;
+        }
+        // The recalculations move the system recordset: it is given back from here.
+        SystemScope selection(systemId, false);
+        const float deratingNm = SearchCode::DeratingCalculate(systemId, brake, feedbackActive, feedback);
+
+        // The system row first, so the mechanism row takes regeneration figures computed for this
+        // mechanism: the profile recalculation copies them from the system row. A selection made without
+        // the profile has none, and its mechanism keeps what it holds.
+        const ReportSetupState &setup = ReportSetup();
+        {
+            std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
+            if (!system->Eof()) {
+                if (!usesProfile)
+                    SearchCode::ServoSimpleCalculate(*system, brake, feedback);
+                else if (gearmotor)
+                    SearchCode::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                                                          setup.ShaftSealFilterActive, feedback);
+                else
+                    SearchCode::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                                                      setup.ShaftSealFilterActive, feedback);
+            }
+        }
+        if (usesProfile)
+            mdlCode::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
+                                                   setup.ResolverActive);
+
+        if (!SystemSeek(systemId, false))
+            throw AppError(ErrorNumbers::InternalError,
+                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+        dao::Recordset &system = *Databases().tblSystems;
+        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
+
+        ReportCurveScope curve(windows, CurveKind::Servo);
+        ReportSection section(QStringLiteral("ntcurvepdf.rpt"), QStringLiteral("mech.mdb"));
+        section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
+        section.outputDevice = OutputDeviceChosen();
+
+        ServoSheetValues v;
+        v.gearmotor = gearmotor;
+        v.torqueUnits = curve.Window().LoadUnits();
+        v.speedUnits = curve.Window().SpeedUnits();
+        dao::Recordset &motors = *Databases().tblMotors;
+        motors.SetIndex(QStringLiteral("MotorID"));
+        motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
+        const bool motorFound = !motors.NoMatch();
+        v.maxSpeedAvailable = motorFound ? Units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits) : 0;
+
+        if (gearmotor)
+            mdlCode::GearmotorNTCurve(windows);
+        else
+            mdlCode::ServoSystemNTCurve(windows);
+
+        v.continuousRequired = Units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
+                                                   QStringLiteral("N-m"), v.torqueUnits);
+        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
+        v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
+        v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
+        v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
+        v.maxSpeedRequiredRow = Units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))
+            v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
+        v.deratingNm = deratingNm;
+        v.ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
+        v.systemName = Current().CurrentSystemName;
+        if (!motorFound)
+            throw AppError(3021, QStringLiteral("No current record."));
+        const dao::Value type = motors.Get(QStringLiteral("strMType"));
+        if (!dao::IsNull(type))
+            v.motorType = dao::ToText(type);
+        if (IsDcServoSheet(v.motorType)) {
+            v.voltage = Equations::eqnVoltageAtMaxSpeed();
+            v.continuousCurrent = Equations::eqnContCurrentWithDamping();
+            v.peakCurrent = Equations::eqnPeakCurrentWithDamping();
+        }
+        ServoSheetFormulas(v, section);
+        document.Print(section);
+        printed = true;
+    });
+    return ok && printed;
+}
+
+} // namespace
+
+namespace mdlCode {
+
+bool SelectedServoSystemDataPrint(ReportWindows &windows, ReportDocument &document)
+{
+    return ServoFamilySheet(windows, document, false);
+}
+
+bool SelectedGearmotorSystemDataPrint(ReportWindows &windows, ReportDocument &document)
+{
+    return ServoFamilySheet(windows, document, true);
+}
+
+} // namespace mdlCode

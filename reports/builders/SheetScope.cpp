@@ -1,0 +1,57 @@
+#include "reports/builders/SheetScope.h"
+
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "reports/setup/ReportSetup.h"
+
+namespace reports {
+
+SystemScope::SystemScope(std::int32_t systemId, bool stepper)
+    : previousSystemId_(Current().CurrentSystemID),
+      position_(stepper ? *Databases().tblStepSystems : *Databases().tblSystems)
+{
+    Current().CurrentSystemID = systemId;
+}
+
+SystemScope::~SystemScope()
+{
+    Current().CurrentSystemID = previousSystemId_;
+    try {
+        position_.Restore();
+    } catch (...) {
+        // The row the recordset stood on is gone; it stays where the sheet left it.
+    }
+}
+
+ReportCurveScope::ReportCurveScope(ReportWindows &windows, CurveKind kind) : windows_(windows), kind_(kind)
+{
+    CurveFlags on;
+    on.reportMode = true;
+    windows_.CurveFlagsSet(kind_, on);
+    try {
+        window_ = windows_.CurveWindowUse(kind_);
+    } catch (...) {
+        CurveFlags off;
+        off.reportMode = false;
+        windows_.CurveFlagsSet(kind_, off);
+        throw;
+    }
+}
+
+ReportCurveScope::~ReportCurveScope()
+{
+    window_.reset();
+    CurveFlags off;
+    off.reportMode = false;
+    try {
+        windows_.CurveFlagsSet(kind_, off);
+    } catch (...) {
+    }
+}
+
+std::int16_t OutputDeviceChosen()
+{
+    return ReportSetup().PreviewOnly() ? 0 : 1;
+}
+
+} // namespace reports

@@ -1,0 +1,45 @@
+#pragma once
+// What a data sheet changes for its run and gives back however the run ends.
+#include "catalog/SavedPosition.h"
+#include "reports/builders/ReportWindows.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace reports {
+
+// Current().CurrentSystemID names the system while this lives; the system recordset (tblSystems, or
+// tblStepSystems for a step system) keeps its index and row across the run.
+class SystemScope {
+public:
+    SystemScope(std::int32_t systemId, bool stepper);
+    ~SystemScope();
+    SystemScope(const SystemScope &) = delete;
+    SystemScope &operator=(const SystemScope &) = delete;
+
+private:
+    std::int32_t previousSystemId_;
+    SavedPosition position_;
+};
+
+// The curve window of a sheet in report mode, loaded hidden when it was not open: out of report mode
+// and unloaded again (when the sheet loaded it) when this goes.
+class ReportCurveScope {
+public:
+    ReportCurveScope(ReportWindows &windows, CurveKind kind);
+    ~ReportCurveScope();
+    ReportCurveScope(const ReportCurveScope &) = delete;
+    ReportCurveScope &operator=(const ReportCurveScope &) = delete;
+
+    CurveWindow &Window() { return *window_; }
+
+private:
+    ReportWindows &windows_;
+    CurveKind kind_;
+    std::unique_ptr<CurveWindow> window_;
+};
+
+// The report setup's "Preview only" as the engine's output device: 0 preview, 1 printer.
+std::int16_t OutputDeviceChosen();
+
+} // namespace reports

@@ -1,0 +1,116 @@
+// The step system data sheet ("stepntcurvepdf.rpt").
+#include "common/errors/AppError.h"
+#include "common/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "reports/builders/CurvePictures.h"
+#include "reports/builders/DataSheets.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
+#include "reports/builders/SystemRows.h"
+#include "search/SearchCode.h"
+
+namespace reports {
+
+void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
+{
+    using NumberFormat::General;
+    section.Set(0, QStringLiteral("TorqueAvailable="), General(v.ratioTc * v.peakRequired));
+    section.Set(1, QStringLiteral("TorqueDisplayUnits="), v.torqueUnits);
+    section.Set(3, QStringLiteral("TorqueRequired="), General(v.peakRequired));
+    section.Set(5, QStringLiteral("MaxSpeedAvailable="), General(v.maxSpeedAvailable));
+    section.Set(6, QStringLiteral("MaxSpeedRequired="), General(v.maxSpeedRequired));
+    section.Set(7, QStringLiteral("SpeedDisplayUnits="), v.speedUnits);
+    section.Set(8, QStringLiteral("MarginT="), General(mdlCode::MarginPercent(v.ratioTc)));
+    section.Set(9, QStringLiteral("MarginTp="), QStringLiteral("0"));
+    section.Set(10, QStringLiteral("MarginN="), General(mdlCode::MarginPercent(v.ratioN)));
+    section.SetPrepared(11);
+    section.Set(21, QStringLiteral("JRatio="), NumberFormat::Picture(v.ratioJ.value_or(0.0f), QStringLiteral("#0.0")));
+    // A step motor has no voltage or current figures: a template's places for them stay blank, except
+    // for a motor marked as a DC servo or without a type, whose sheet leaves them unset.
+    if (v.motorType && *v.motorType != QLatin1String("DC Servo")) {
+        const QString blank = QStringLiteral(" ");
+        int i = 22;
+        for (const char *name : {"lblMinVoltageReqd=", "MinVoltageReqd=", "lblContAmpReqd=", "ContAmpReqd=",
+                                 "lblPeakAmpReqd=", "PeakAmpReqd="})
+            section.Set(i++, QString::fromLatin1(name), blank);
+    }
+}
+
+} // namespace reports
+
+namespace mdlCode {
+
+using namespace reports;
+
+bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &document)
+{
+    bool printed = false;
+    const bool ok = mdlErrorHandling::Guard(QStringLiteral("SelectedStepperSystemDataPrint"), [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
+        const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
+        // The recalculations move the system recordset: it is given back from here.
+        SystemScope selection(systemId, true);
+        mdlCode::StepSystemProfileRecalculate(systemId);
+
+        if (!SystemSeek(systemId, true))
+            throw AppError(ErrorNumbers::InternalError,
+                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+        dao::Recordset &system = *Databases().tblStepSystems;
+        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
+
+        ReportCurveScope curve(windows, CurveKind::Step);
+        ReportSection section(QStringLiteral("stepntcurvepdf.rpt"), QStringLiteral("mech.mdb"));
+        section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
+        section.outputDevice = OutputDeviceChosen();
+
+        StepSheetValues v;
+        v.torqueUnits = curve.Window().LoadUnits();
+        v.speedUnits = curve.Window().SpeedUnits();
+        dao::Recordset &motors = *Databases().tblStepMotors;
+        motors.SetIndex(QStringLiteral("MotorID"));
+        motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
+        const bool motorFound = !motors.NoMatch();
+        if (motorFound) {
+            // The highest speed of the curve comes in rpm; -1 says the system has no curve and stays as it is.
+            const float rpm = SearchCode::StepMaxSpeedAvailable(systemId);
+            v.maxSpeedAvailable = rpm == -1.0f ? rpm : Units::ValueConvert(rpm, QStringLiteral("RPM"), v.speedUnits);
+        }
+
+        {
+            std::unique_ptr<dao::Recordset> systemRow = SystemRowOpen(systemId, true);
+            if (!systemRow->Eof()) {
+                if (row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile")))
+                    SearchCode::StepComplexCalculate(*systemRow);
+                else
+                    SearchCode::StepSimpleCalculate(*systemRow);
+            }
+        }
+        mdlCode::StepperSystemNTCurve(windows);
+
+        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
+        v.maxSpeedRequired = Units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
+        v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
+        if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))
+            v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
+        if (!motorFound)
+            throw AppError(3021, QStringLiteral("No current record."));
+        const dao::Value type = motors.Get(QStringLiteral("strMType"));
+        if (!dao::IsNull(type))
+            v.motorType = dao::ToText(type);
+        StepSheetFormulas(v, section);
+        document.Print(section);
+        printed = true;
+    });
+    return ok && printed;
+}
+
+} // namespace mdlCode

@@ -1,0 +1,13 @@
+#include "reports/builders/windows/MechanismReportsPrint.h"
+
+#include "reports/builders/windows/ProgramReportWindows.h"
+
+namespace mdlCode {
+
+void MechanismReportsPrint(QWidget *caller, const reports::MechanismReportParts &leaveOut)
+{
+    reports::ProgramReportWindows windows(caller);
+    reports::MechanismReportRun(windows, leaveOut);
+}
+
+} // namespace mdlCode

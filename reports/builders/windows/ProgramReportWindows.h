@@ -1,0 +1,34 @@
+#pragma once
+// The program's windows for the report builders: the report setup dialog, the main window's project
+// tree, the profile editor, the large curve windows and the catalog record windows, found open by name
+// or made through the window registry and loaded hidden.
+#include "reports/builders/ReportWindows.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace reports {
+
+class ProgramReportWindows final : public ReportWindows {
+public:
+    // `caller`: the window the report was started from (the owner of the dialogs it shows).
+    explicit ProgramReportWindows(QWidget *caller);
+
+    bool SetupConfirm() override;
+    void Busy(bool busy) override;
+    void ProfilePictureSave(bool dutyCycle, const QString &path) override;
+    bool IsLoaded(const QString &windowName) override;
+    void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) override;
+    std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) override;
+    std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad) override;
+
+private:
+    QPointer<QWidget> caller_;
+    bool busy_ = false;
+};
+
+// The open window of that name (shown or hidden), or null.
+QWidget *LoadedWindow(const QString &windowName);
+
+} // namespace reports

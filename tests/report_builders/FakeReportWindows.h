@@ -1,0 +1,187 @@
+#pragma once
+// Stand-ins for the windows of the report builders: they record what the builders ask of them, write
+// blank pictures where the real windows would draw, and show texts a test gives them.
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportWindows.h"
+#include "reports/setup/ReportSetup.h"
+#include "common/errors/AppError.h"
+
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+
+namespace reportbuilderstest {
+
+class FakeReportWindows;
+
+class FakeCurveWindow final : public reports::CurveWindow {
+public:
+    FakeCurveWindow(FakeReportWindows &owner, reports::CurveKind kind, bool loadedHere);
+    ~FakeCurveWindow() override;
+    QString SpeedUnits() const override;
+    QString LoadUnits() const override;
+    bool CustomMode() const override { return false; }
+    void Draw(float deratingNm) override;
+    void PictureSave(const QString &path) override;
+
+private:
+    FakeReportWindows &owner_;
+    reports::CurveKind kind_;
+    bool loadedHere_;
+};
+
+class FakeRecordWindow final : public reports::RecordWindow {
+public:
+    FakeRecordWindow(FakeReportWindows &owner, QString name, bool loadedHere);
+    ~FakeRecordWindow() override;
+    QVariant Property(const char *name) const override;
+    QString Text(const QString &control) const override;
+    bool Shown(const QString &control) const override;
+    QImage Picture(const QString &control) const override;
+
+private:
+    FakeReportWindows &owner_;
+    QString name_;
+    bool loadedHere_;
+};
+
+// What a fake record window shows.
+struct RecordContents {
+    QMap<QString, QString> texts;       // control -> text
+    QSet<QString> hidden;               // controls whose own visibility is off
+    QMap<QString, QImage> pictures;
+    QVariantMap properties;
+};
+
+class FakeReportWindows final : public reports::ReportWindows {
+public:
+    bool SetupConfirm() override
+    {
+        log << QStringLiteral("Setup");
+        if (confirm) {
+            reports::ReportSetupState &s = reports::ReportSetup();
+            s.PreparedByName = QStringLiteral("Pat Preparer");
+            s.PreparedForName = QStringLiteral("Casey Customer");
+            s.CancelFlag = false;
+        }
+        return confirm;
+    }
+    void Busy(bool busy) override { log << (busy ? QStringLiteral("Busy") : QStringLiteral("Idle")); }
+    void ProfilePictureSave(bool dutyCycle, const QString &path) override
+    {
+        log << (dutyCycle ? QStringLiteral("Profile duty picture") : QStringLiteral("Profile chart picture"));
+        reports::PictureWrite(QImage(), path);
+    }
+    bool IsLoaded(const QString &windowName) override { return loaded.contains(windowName); }
+    void CurveFlagsSet(reports::CurveKind kind, const reports::CurveFlags &flags) override
+    {
+        reports::CurveFlags &held = curveFlags[kind];
+        for (auto [mine, theirs] : {std::pair{&held.reportMode, &flags.reportMode},
+                                    std::pair{&held.showPeakPoints, &flags.showPeakPoints},
+                                    std::pair{&held.peaksFromMechanism, &flags.peaksFromMechanism},
+                                    std::pair{&held.maxSpeedPoint, &flags.maxSpeedPoint},
+                                    std::pair{&held.showingSearchResult, &flags.showingSearchResult}})
+            if (*theirs)
+                *mine = *theirs;
+    }
+    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind) override
+    {
+        const QString name = reports::CurveWindowName(kind);
+        const bool here = !loaded.contains(name);
+        if (here) {
+            log << QStringLiteral("Load ") + name;
+            loaded << name;
+        }
+        return std::make_unique<FakeCurveWindow>(*this, kind, here);
+    }
+    std::unique_ptr<reports::RecordWindow> RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad) override
+    {
+        const bool here = !loaded.contains(windowName);
+        if (here) {
+            log << QStringLiteral("Load ") + windowName;
+            loaded << windowName;
+            for (auto it = beforeLoad.cbegin(); it != beforeLoad.cend(); ++it)
+                records[windowName].properties.insert(it.key(), it.value());
+        }
+        return std::make_unique<FakeRecordWindow>(*this, windowName, here);
+    }
+
+    bool ReportMode(reports::CurveKind kind) { return curveFlags[kind].reportMode.value_or(false); }
+
+    bool confirm = true;
+    bool failPictureSave = false;
+    QStringList log;
+    QSet<QString> loaded;
+    std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
+    std::vector<float> deratings;          // what each Draw was given
+    QMap<QString, RecordContents> records;
+    QString speedUnits = QStringLiteral("RPM");
+    QString loadUnits = QStringLiteral("N-m");
+};
+
+inline FakeCurveWindow::FakeCurveWindow(FakeReportWindows &owner, reports::CurveKind kind, bool loadedHere)
+    : owner_(owner), kind_(kind), loadedHere_(loadedHere) {}
+
+inline FakeCurveWindow::~FakeCurveWindow()
+{
+    if (loadedHere_) {
+        owner_.log << QStringLiteral("Unload ") + reports::CurveWindowName(kind_);
+        owner_.loaded.remove(reports::CurveWindowName(kind_));
+    }
+}
+
+inline QString FakeCurveWindow::SpeedUnits() const { return owner_.speedUnits; }
+inline QString FakeCurveWindow::LoadUnits() const { return owner_.loadUnits; }
+
+inline void FakeCurveWindow::Draw(float deratingNm)
+{
+    owner_.log << QStringLiteral("Draw ") + reports::CurveWindowName(kind_);
+    owner_.deratings.push_back(deratingNm);
+}
+
+inline void FakeCurveWindow::PictureSave(const QString &path)
+{
+    if (owner_.failPictureSave)
+        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
+    owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
+    reports::PictureWrite(QImage(), path);
+}
+
+inline FakeRecordWindow::FakeRecordWindow(FakeReportWindows &owner, QString name, bool loadedHere)
+    : owner_(owner), name_(std::move(name)), loadedHere_(loadedHere) {}
+
+inline FakeRecordWindow::~FakeRecordWindow()
+{
+    if (loadedHere_) {
+        owner_.log << QStringLiteral("Unload ") + name_;
+        owner_.loaded.remove(name_);
+    }
+}
+
+inline QVariant FakeRecordWindow::Property(const char *name) const
+{
+    return owner_.records[name_].properties.value(QString::fromLatin1(name));
+}
+
+inline QString FakeRecordWindow::Text(const QString &control) const
+{
+    const RecordContents &r = owner_.records[name_];
+    if (!r.texts.contains(control))
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("no control %1").arg(control));
+    return r.texts.value(control);
+}
+
+inline bool FakeRecordWindow::Shown(const QString &control) const
+{
+    return !owner_.records[name_].hidden.contains(control);
+}
+
+inline QImage FakeRecordWindow::Picture(const QString &control) const
+{
+    return owner_.records[name_].pictures.value(control);
+}
+
+} // namespace reportbuilderstest

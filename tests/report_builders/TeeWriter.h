@@ -1,0 +1,92 @@
+#pragma once
+// A PDF writer that writes the real document and also records what was drawn, so a test can read the
+// figures on the page and a person can look at the file.
+#include "platform/pdf/HaruPdfWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace reportbuilderstest {
+
+struct Drawn {
+    int page;
+    QString text;
+    double x;
+    double y;
+    double size;
+};
+
+class TeeWriter final : public pdf::PdfWriter {
+public:
+    void SetScale(double v) override { real_.SetScale(v); }
+    void SetPaperSize(pdf::PaperSize s) override { real_.SetPaperSize(s); }
+    void SetMargins(double l, double t, double r, double b) override { real_.SetMargins(l, t, r, b); }
+    void SetCompression(bool c) override { real_.SetCompression(c); }
+    void BeginDoc(const QString &path) override { real_.BeginDoc(path); path_ = path; }
+    void EndDoc() override { real_.EndDoc(); }
+    bool IsBegun() const override { return real_.IsBegun(); }
+    bool IsEnded() const override { return real_.IsEnded(); }
+    void BeginPage() override { real_.BeginPage(); }
+    void EndPage() override { real_.EndPage(); }
+    int PageCount() const override { return real_.PageCount(); }
+    void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); size_ = size; }
+    double TextHeight() const override { return real_.TextHeight(); }
+    double TextLength(const QString &text) const override { return real_.TextLength(text); }
+    void DrawText(double x, double y, const QString &text) override
+    {
+        real_.DrawText(x, y, text);
+        drawn.push_back({real_.PageCount(), text, x, y, size_});
+    }
+    void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
+    void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }
+    void DrawImage(const QString &file, double x, double y, double w, double h) override
+    {
+        real_.DrawImage(file, x, y, w, h);
+        images << file;
+    }
+
+    // The titles of the sections, in order (the templates print them in 16 pt), each once.
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const Drawn &d : drawn)
+            if (d.size == 16 && (titles.isEmpty() || titles.last() != d.text))
+                titles << d.text;
+        return titles;
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Drawn &d : drawn)
+            texts << d.text;
+        return texts;
+    }
+    // The text drawn right of the first text equal to `caption` on the same line, nearest first.
+    QString RightOf(const QString &caption, int skip = 0) const
+    {
+        for (const Drawn &c : drawn) {
+            if (c.text != caption)
+                continue;
+            const Drawn *best = nullptr;
+            QList<const Drawn *> onLine;
+            for (const Drawn &d : drawn)
+                if (d.page == c.page && qAbs(d.y - c.y) < 0.01 && d.x > c.x)
+                    onLine << &d;
+            std::sort(onLine.begin(), onLine.end(), [](const Drawn *a, const Drawn *b) { return a->x < b->x; });
+            if (skip < onLine.size())
+                best = onLine[skip];
+            return best ? best->text : QString();
+        }
+        return QString();
+    }
+
+    std::vector<Drawn> drawn;
+    QStringList images;
+    QString path_;
+
+private:
+    pdf::HaruPdfWriter real_;
+    double size_ = 0;
+};
+
+} // namespace reportbuilderstest

@@ -1,0 +1,315 @@
+// The mechanism report, the duviri profile report and the curve pictures over the demo project, with
+// stand-in windows and the real report engine and templates.
+#include "BuilderFixture.h"
+#include "FakeReportWindows.h"
+#include "TeeWriter.h"
+#include "common/state/AppState.h"
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "reports/builders/CurvePictures.h"
+#include "reports/builders/DataSheets.h"
+#include "reports/builders/MechanismReport.h"
+#include "reports/builders/ProfileReport.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportSection.h"
+
+#include <QFile>
+
+using namespace reportbuilderstest;
+using reports::CurveKind;
+
+namespace {
+
+QString En(int number)
+{
+    return mdlInternational::LoadLanguageString(number);
+}
+
+// A document that only keeps what it was given.
+class SectionLog final : public reports::ReportDocument {
+public:
+    void Print(const reports::ReportSection &section) override { sections.push_back(section); }
+    bool Finish() override
+    {
+        ++finished;
+        return true;
+    }
+    std::vector<reports::ReportSection> sections;
+    int finished = 0;
+};
+
+} // namespace
+
+class MechanismReport : public BuilderFixture {
+protected:
+    TeeWriter &Writer()
+    {
+        EXPECT_TRUE(writer);
+        return *writer;
+    }
+    void Run(const reports::MechanismReportParts &parts = {}) { reports::MechanismReportRun(windows, parts); }
+
+    FakeReportWindows windows;
+    std::shared_ptr<TeeWriter> writer;
+    pdf::ScopedWriterFactory writers{[this] { return writer = std::make_shared<TeeWriter>(); }};
+};
+
+TEST_F(MechanismReport, LeadScrewWithProfileAndServoSystemPrintsItsFourSectionsInOrder)
+{
+    Run();
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554), En(1948)}));
+    EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("MechResults.PDF"))));
+    ASSERT_EQ(opened.Requests().size(), 1);
+    EXPECT_FALSE(Flags().ReportPrinting);
+    EXPECT_EQ(windows.log.first(), "Setup");
+    EXPECT_EQ(windows.log.last(), "Idle");
+    EXPECT_TRUE(windows.log.contains("Profile chart picture"));
+    EXPECT_TRUE(PictureExists(reports::ProfilePicture));
+    EXPECT_TRUE(PictureExists(reports::CurvePicture));
+    // One line per profile point, with the torque the recalculation stored in the user's unit.
+    for (const char *time : {"0.1000", "0.2000", "0.3000"})
+        EXPECT_TRUE(Writer().Texts().contains(QString::fromLatin1(time))) << time;
+    EXPECT_EQ(Writer().Texts().count(QStringLiteral("N-m")) >= 4, true);
+    EXPECT_EQ(Writer().RightOf(En(1844)), "Packaging line");
+    EXPECT_EQ(Writer().RightOf(En(1953)), En(1952));
+    EXPECT_TRUE(Writer().Texts().contains("Pat Preparer"));
+    EXPECT_TRUE(Writer().Texts().contains("Casey Customer"));
+}
+
+TEST_F(MechanismReport, AKindWordThatMatchesNoKindPrintsNothingAndEndsTheBusyState)
+{
+    MechanismSet({{"MechType", "leadscrew"}});
+    Run();
+    EXPECT_FALSE(writer) << "no document was begun";
+    EXPECT_FALSE(Flags().ReportPrinting);
+    EXPECT_EQ(windows.log.last(), "Idle");
+    EXPECT_TRUE(opened.Requests().empty());
+}
+
+TEST_F(MechanismReport, CancelInTheSetupWritesNoPictureAndNeverSetsTheBusyState)
+{
+    QFile old(folder.File(QStringLiteral("MechResults.PDF")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    windows.confirm = false;
+    Run();
+    EXPECT_EQ(windows.log, QStringList({"Setup"}));
+    EXPECT_FALSE(PictureExists(reports::ProfilePicture));
+    EXPECT_FALSE(old.exists()) << "the old document was deleted before the setup";
+    EXPECT_FALSE(writer);
+}
+
+TEST_F(MechanismReport, AnOutputHeldOpenStopsBeforeTheSetup)
+{
+    reports::ScopedFileRemover refused([](const QString &) { return false; });
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Run();
+    EXPECT_TRUE(windows.log.isEmpty());
+    EXPECT_EQ(dialogs.Shown().at(0).title, "Unable to run report");
+}
+
+TEST_F(MechanismReport, LinearMotorsPrintTheirOnePageOnce)
+{
+    ForceMechanism(QStringLiteral("Linear"), {{"SelectedSystem", QVariant()}});
+    Run();
+    EXPECT_EQ(Writer().Titles(), QStringList({En(2043), En(1554)}));
+    Run({.noInputs = true});
+    EXPECT_EQ(Writer().Titles(), QStringList({En(2043), En(1554)})) << "leaving the inputs out changes nothing";
+    Run({.noResults = true});
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1554)}));
+}
+
+TEST_F(MechanismReport, TheProfileEditorsPrintHasTheProfileAlone)
+{
+    const reports::MechanismReportParts profileAlone{.noResults = true, .noInputs = true, .noSystemData = true};
+    Run(profileAlone);
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1554)}));
+
+    MechanismSet({{"logIgnoreDuviriProfile", true}});
+    Run(profileAlone);
+    EXPECT_TRUE(Writer().Titles().isEmpty());
+    EXPECT_TRUE(Writer().IsEnded()) << "the empty document is still closed and shown";
+    EXPECT_EQ(opened.Requests().size(), 2);
+
+    MechanismSet({{"logIgnoreDuviriProfile", false}});
+    ProfileDelete();
+    Run(profileAlone);
+    EXPECT_TRUE(Writer().Titles().isEmpty());
+    EXPECT_EQ(opened.Requests().size(), 3);
+}
+
+TEST_F(MechanismReport, AMissingTemplateIsShownAndTheOtherSectionsStillPrint)
+{
+    QFile::remove(folder.File(QStringLiteral("lsinput.rpt")));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Run();
+    EXPECT_TRUE(dialogs.Shown().at(0).text.startsWith(En(2614)));
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(1554), En(1948)}));
+    EXPECT_EQ(opened.Requests().size(), 1);
+}
+
+TEST_F(MechanismReport, AnElectricCylinderShowsItsBearingAndFriction)
+{
+    ForceMechanism(QStringLiteral("ACTUATOR"), {{"SelectedSystem", QVariant()}, {"logBearingSupported", false}, {"sngCof", 0.3f}});
+    Run();
+    EXPECT_EQ(Writer().RightOf(En(2951)), "No");
+    EXPECT_EQ(Writer().RightOf(En(2053)), "N/A");
+    MechanismSet({{"logBearingSupported", true}, {"sngCof", 0.25f}});
+    Run();
+    EXPECT_EQ(Writer().RightOf(En(2951)), "Yes");
+    EXPECT_EQ(Writer().RightOf(En(2053)), "0.2500");
+}
+
+class ProfileReport : public BuilderFixture {
+protected:
+    reports::ReportSection Build()
+    {
+        MechanismCurrent();
+        EXPECT_TRUE(mdlCode::ProfileExists(mechId));
+        reports::ReportSection section;
+        EXPECT_TRUE(mdlCode::DuviriProfileReportBuild(section));
+        return section;
+    }
+    // The sentinel a recalculation of the selected system would overwrite.
+    void SentinelSet() { CatalogSet("Systems", "SystemID", kServoSystem, {{"sngRatioTc", 777.0f}}); }
+    float Sentinel()
+    {
+        auto rs = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT sngRatioTc FROM Systems WHERE SystemID = ?"),
+                                                         dao::RecordsetType::Snapshot, {kServoSystem});
+        return dao::ToSingle(rs->Get(QStringLiteral("sngRatioTc")));
+    }
+};
+
+TEST_F(ProfileReport, ADutyCycleProfileSelectsItsTemplateAndRecalculatesNothing)
+{
+    DutyCycleProfile(40);
+    SentinelSet();
+    const reports::ReportSection section = Build();
+    EXPECT_EQ(section.reportFile, "DuviriDuty.rpt");
+    EXPECT_EQ(section.criteria, QStringLiteral("Profiles.MechID =") + QString::number(mechId));
+    EXPECT_EQ(section.databaseFile, "mech.mdb");
+    EXPECT_EQ(Sentinel(), 777.0f);
+}
+
+TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
+{
+    SentinelSet();
+    const reports::ReportSection section = Build();
+    EXPECT_EQ(section.reportFile, "DuviriPDF.rpt");
+    EXPECT_EQ(section.criteria, QStringLiteral("ProfileID=") + QString::number(mechId));
+    EXPECT_NE(Sentinel(), 777.0f);
+    EXPECT_EQ(section.Value("SystemName="), "VX-08-1-H / VD-G2 230 V");
+    EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
+}
+
+TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
+{
+    struct Case { const char *mechType; const char *caption; const char *note; };
+    const Case cases[] = {{"ACTUATOR", "Force", "* Segment includes Applied Force"},
+                          {"Linear", "Force", "* Thrust load applied during segment"},
+                          {"Leadscrew", "Torque", "* Thrust load applied during segment"},
+                          {"Spindle", "Torque", "* Thrust load applied during segment"}};
+    for (const Case &c : cases) {
+        MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
+        SentinelSet();
+        const reports::ReportSection section = Build();
+        EXPECT_EQ(section.Value("TorqueCaption="), c.caption) << c.mechType;
+        EXPECT_EQ(section.Value("ThrustLoadNote="), c.note) << c.mechType;
+        EXPECT_EQ(section.Value("SystemName="), "");
+        EXPECT_EQ(Sentinel(), 777.0f) << c.mechType;
+        for (int i = 0; i <= 12; ++i)
+            EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
+    }
+    MechanismSet({{"MechType", "Spindle"}, {"SelectedSystem", kServoSystem}});
+    SentinelSet();
+    Build();
+    EXPECT_EQ(Sentinel(), 777.0f) << "a spindle's system is not recalculated";
+}
+
+class CurvePictures : public BuilderFixture {
+protected:
+    FakeReportWindows windows;
+};
+
+TEST_F(CurvePictures, WithoutASelectedSystemNothingIsDrawnAndAnEarlierPictureStays)
+{
+    QFile old(folder.File(reports::CurvePicture));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    for (const QVariant &none : {QVariant(), QVariant(-1)}) {
+        MechanismSet({{"SelectedSystem", none}});
+        EXPECT_FALSE(mdlCode::ServoSystemNTCurve(windows));
+        EXPECT_FALSE(mdlCode::GearmotorNTCurve(windows));
+        EXPECT_FALSE(mdlCode::ActuatorNFCurve(windows));
+        EXPECT_FALSE(mdlCode::LinearNTCurve(windows));
+    }
+    EXPECT_TRUE(windows.log.isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier");
+}
+
+TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
+{
+    Current().CurrentSystemID = 1;
+    EXPECT_TRUE(mdlCode::ServoSystemNTCurve(windows));
+    EXPECT_EQ(windows.log, QStringList({"Load frmLargeNTCurve", "Draw frmLargeNTCurve", "Save frmLargeNTCurve",
+                                         "Unload frmLargeNTCurve"}));
+    QFile picture(folder.File(reports::CurvePicture));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.read(2), "BM");
+    EXPECT_GT(picture.size(), 0);
+    EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
+    EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
+}
+
+TEST_F(CurvePictures, TheContinuousCurveIsLoweredByTheOptionsDerating)
+{
+    const std::int32_t motorId = 6;   // the motor of the selected system
+    CatalogSet("Motors", "lngMotorID", motorId,
+               {{"sngBrakeEncodDerate100C", 0.3f}, {"sngBrakeDerate100C", 0.2f}, {"sngEncodDerate100C", 0.1f}});
+    MechanismSet({{"BrakeFilterActive", true}, {"FeedbackFilterActive", true}, {"SelectedFeedbackFilter", 2}});
+    mdlCode::ServoSystemNTCurve(windows);
+    MechanismSet({{"BrakeFilterActive", false}, {"FeedbackFilterActive", false}, {"SelectedFeedbackFilter", 0}});
+    mdlCode::ServoSystemNTCurve(windows);
+    ASSERT_EQ(windows.deratings.size(), 2u);
+    EXPECT_FLOAT_EQ(windows.deratings[0], 0.3f);
+    EXPECT_FLOAT_EQ(windows.deratings[1], 0.0f);
+}
+
+TEST_F(CurvePictures, TheStepWindowStaysLoadedWhenItWasLoaded)
+{
+    windows.loaded << QStringLiteral("frmStepLargeNTCurve");
+    EXPECT_TRUE(mdlCode::StepperSystemNTCurve(windows));
+    EXPECT_EQ(windows.log, QStringList({"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}));
+    windows.loaded.clear();
+    windows.log.clear();
+    mdlCode::StepperSystemNTCurve(windows);
+    EXPECT_EQ(windows.log.first(), "Load frmStepLargeNTCurve");
+    EXPECT_EQ(windows.log.last(), "Unload frmStepLargeNTCurve");
+}
+
+TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingBack)
+{
+    windows.failPictureSave = true;
+    EXPECT_THROW(mdlCode::ServoSystemNTCurve(windows), AppError);
+    EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
+
+    Current().CurrentSystemID = 42;
+    dao::Recordset &systems = *Databases().tblSystems;
+    systems.SetIndex(QStringLiteral("Primary"));
+    systems.Seek(QStringLiteral("="), {301});
+    mdlErrorHandling::ExpectErrorReport(dialogs, errors);
+    SectionLog document;
+    EXPECT_FALSE(mdlCode::SelectedServoSystemDataPrint(windows, document));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].proc, "SelectedServoSystemDataPrint");
+    EXPECT_TRUE(document.sections.empty());
+    EXPECT_EQ(Current().CurrentSystemID, 42);
+    EXPECT_EQ(dao::ToLong(systems.Get(QStringLiteral("SystemID"))), 301);
+    EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
+    EXPECT_FALSE(windows.loaded.contains(QStringLiteral("frmLargeNTCurve")));
+}
