@@ -125,8 +125,8 @@ void DetailsWindow::BuildControls(const Design &design)
         for (const FigureRow &row : design.figures) {
             QList<QWidget *> cells = {DetailsCaption(this, row.caption)};
             if (row.value && row.digits == 0) {
+                // Texts stay on one line: a wrapped label in a grid row is given the height of one line.
                 QLabel *text = DetailsCaption(this, QString(), row.value);
-                text->setWordWrap(true);
                 figures->addWidget(text, r, 1, 1, 3);
                 text->setProperty("FigureGroup", QLatin1String(row.group));
             } else if (row.value) {

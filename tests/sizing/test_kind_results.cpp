@@ -7,6 +7,7 @@
 #include "common/lists/ColorListView.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
+#include "platform/shell/Desktop.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorSizing.h"
@@ -22,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QLabel>
 #include <QListWidget>
@@ -98,6 +101,23 @@ protected:
         Mechanism().Set(QLatin1String(column), value);
         Mechanism().Update();
         Mechanism().SetBookmark(Mechanism().LastModified());
+    }
+
+    // Prints the search summary from the results window with the template in the program folder: true when
+    // "SearchResults.pdf" was written and opened.
+    bool PrintsItsSummary(QWidget &results, const char *reportTemplate)
+    {
+        for (const QString &file : {QString::fromLatin1(reportTemplate), QStringLiteral("pdfstyles.rpt")})
+            if (!QFile::exists(folder_.File(file)) &&
+                !QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + file, folder_.File(file)))
+                return false;
+        desktop::ScopedOpenRecorder opened;
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            Control<QPushButton>(*setup, "cmdPrint")->click();
+        });
+        Control<QPushButton>(results, "cmdPrintSearchResults")->click();
+        const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
+        return QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
     }
 
     QWidget caller_;
@@ -198,6 +218,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     EXPECT_FLOAT_EQ(MechanismValue("sngRatioTc").toFloat(),
                     SystemValue(QStringLiteral("StepSystems"), chosen, "sngRatioTc").toFloat());
     EXPECT_EQ(MechanismValue("StepVoltageFilter").toString(), Session().filters.StepVoltagesToShow);
+    EXPECT_TRUE(PrintsItsSummary(*results, "STEPSRCHSMRY.RPT"));
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
@@ -262,11 +283,45 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
     EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT"));
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
     EXPECT_FALSE(results->ShowAllRecords());
     EXPECT_TRUE(window_.isVisible());
+}
+
+// A payload no linear motor of the catalog can move: every row fails a ratio.
+TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 100000.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    SearchFromTheWindow(0, "lstLinear", true);
+    auto *results = ShownResults<frmLinearSearchResults>();
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+    EXPECT_TRUE(results->ShowAllRecords());
+    EXPECT_TRUE(showAll->isChecked());
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        EXPECT_EQ(list->BandColor(list->topLevelItem(i)), lists::ColorFromCode(255));
+
+    showAll->click();   // nothing would be left: the box ticks itself again
+    EXPECT_TRUE(showAll->isChecked());
+    EXPECT_TRUE(results->ShowAllRecords());
+    EXPECT_GT(list->topLevelItemCount(), 0);
+
+    // A system gone from the catalog since the search: told under the plain error title.
+    const std::int32_t gone = RowSystem(list->topLevelItem(0));
+    Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {gone});
+    dialogs.QueueAnswer(ui::Answer::OK);
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemClicked(list->topLevelItem(0), 0);
+    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("This system is gone from database.")});
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Error"));
 }
 
 // An electric cylinder moving 10 kg over 300 mm at up to 0.2 m/s.
