@@ -5,6 +5,7 @@
 #include "common/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
+#include "common/tags/TagValue.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
@@ -536,6 +537,28 @@ TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
     // The stored selection did not use the profile: no profile table, although this opening did.
     EXPECT_FALSE(Control<QLabel>(*details, "Label3")->isVisible());
     EXPECT_EQ(Points(*details), 0);
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
+{
+    AddAxis(QStringLiteral("Rotary"),
+            {{QStringLiteral("sngTqFrictWO"), 0.5}, {QStringLiteral("sngJLTr"), 0.0008}, {QStringLiteral("sngJTr"), 0.0008},
+             {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
+            {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
+    const std::int32_t system = FirstSystem("Systems", 20);
+    ASSERT_GE(system, 0);
+    Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = NULL, sngJMo = 0 WHERE lngMotorID = "
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+    auto details = Open("frmGearmotorSearchDetails", system);
+    const QList<QLabel *> units = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits"));
+    ASSERT_EQ(units.size(), 5);
+    EXPECT_EQ(mdlCode::TagValue(units[1], QStringLiteral("UnitType")), QStringLiteral("Rotary Speed"));
+    EXPECT_EQ(mdlCode::TagValue(units[3], QStringLiteral("UnitType")), QStringLiteral("Rotary Acceleration"));
+    EXPECT_EQ(units[4]->text(), QStringLiteral("N-m"));
+    EXPECT_EQ(Points(*details), 5);
+    EXPECT_EQ(Text(*details, "lblPowerAvail"), QStringLiteral("0.000"));   // no rated power
+    EXPECT_EQ(Text(*details, "lblJtr"), QStringLiteral("0.000"));          // no output inertia: no load inertia
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
