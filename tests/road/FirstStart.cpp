@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -121,9 +122,10 @@ void FirstStart::Type(QWidget &window, const char *box, int index, const QString
 {
     QLineEdit *field = Control<QLineEdit>(window, box, index);
     ASSERT_NE(field, nullptr);
-    field->setFocus();
     field->setText(text);
-    emit field->editingFinished();
+    // Then on to the next control, as the user's Tab or click does: the box's leave rule runs.
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &leave);
 }
 
 void FirstStart::Click(QWidget &window, const char *button)

@@ -50,6 +50,7 @@ protected:
 
     // A part window of the mechanism opened by its button, typed into and left with Exit.
     QWidget *PartOpen(MechanismWindow &window, const char *button, const char *member);
+    // Text typed into a box, which is then left for the next control (its leave rule runs).
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
     static void Click(QWidget &window, const char *button);

@@ -47,6 +47,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -171,18 +172,23 @@ protected:
         return best->text(0);
     }
 
-    // The search results report, through the report set-up window, opened in the viewer: its text.
-    QString SearchResultsPrint(frmSearchResults &results, const char *picture = nullptr)
+    // A report started by a button of the window, through the report set-up window, written into the program
+    // folder and opened in the viewer: its text.
+    QString ReportPrint(QWidget &window, const char *button, const QString &file, const char *picture = nullptr)
     {
         desktop::ScopedOpenRecorder viewer;
         dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) { Click(*setup, "cmdPrint"); });
-        Click(results, "cmdPrintSearchResults");
-        EXPECT_EQ(viewer.Requests().size(), 1);
-        const QString path = ProgramFile(QStringLiteral("SearchResults.pdf"));
-        EXPECT_TRUE(viewer.Requests().value(0).endsWith(QStringLiteral("SearchResults.pdf")));
+        Click(window, button);
+        EXPECT_EQ(viewer.Requests().size(), 1) << button;
+        EXPECT_TRUE(viewer.Requests().value(0).endsWith(file)) << viewer.Requests().value(0).toStdString();
+        const QString path = ProgramFile(file);
         if (picture)
             ReportPicture(path, picture);
         return PdfText(path);
+    }
+    QString SearchResultsPrint(frmSearchResults &results, const char *picture = nullptr)
+    {
+        return ReportPrint(results, "cmdPrintSearchResults", QStringLiteral("SearchResults.pdf"), picture);
     }
 
     // The first row in the colour of a system that passes every check.
@@ -296,6 +302,15 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     const QString report = SearchResultsPrint(*results, "15-search-report");
     EXPECT_TRUE(report.contains(chosen)) << report.left(2000).toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Infeed axis")));
+
+    // The mechanism report: its results and inputs, the profile and the chosen system's data sheet.
+    const QString mechanismReport =
+        ReportPrint(*results, "cmdReports", QStringLiteral("MechResults.PDF"), "14-mechanism-report");
+    EXPECT_TRUE(mechanismReport.contains(QStringLiteral("Infeed axis"))) << mechanismReport.left(3000).toStdString();
+    EXPECT_TRUE(mechanismReport.contains(chosen));
+    // The example's figures as the results window shows them.
+    for (const char *figure : {"0\\.002738\\s+N-m", "0\\.0001626\\s+kg-m\\^2", "3000\\s+RPM"})
+        EXPECT_TRUE(mechanismReport.contains(QRegularExpression(QLatin1String(figure)))) << figure;
 }
 
 // A rack and pinion: a 20 kg slide carrying its 5 kg rack and a 10 kg load, a pinion 50 mm across behind a
