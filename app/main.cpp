@@ -1,8 +1,15 @@
 #include "app/ProgramWindows.h"
+#include "common/errors/ErrorDialog.h"
+#include "common/texts/TextMessageBox.h"
+#include "platform/ui/QtDialogs.h"
 #include "shell/Startup.h"
 
 int main(int argc, char **argv)
 {
+    // The window layer shows what the code below it tells the user: boxes, errors, text messages.
+    ui::InstallQtDialogs();
+    mdlErrorHandling::InstallErrorDialog();
+    InstallTextMessageBox();
     RegisterProgramWindows();
     return RunProgram(argc, argv);
 }

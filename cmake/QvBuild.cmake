@@ -103,15 +103,83 @@ function(qv_automoc target)
   endforeach()
 endfunction()
 
-# qv_add_library(name SOURCES ... [DEPS ...]): a static library of one area.
-function(qv_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+# Libraries come in two kinds, and each belongs to the layer of its folder (docs/ARCHITECTURE.md, "Layers",
+# is the table the layer check reads):
+# qv_add_engine_library(name SOURCES ... [DEPS ...] [GUI]): code below the windows (databases,
+#   calculations, report engine). It links Qt Core only (GUI: also Qt Gui privately, for its services that
+#   need no window: reading pictures, opening a document in the desktop's program) and only engine libraries; what it must tell the user goes through platform/ui/Dialogs.h, ErrorReport or
+#   ShowTextMessage, whose window versions the program installs at start.
+# qv_add_window_library(name SOURCES ... [DEPS ...]): windows and what only windows use; links Qt Widgets.
+# qv_add_library is the window kind under its older name.
+function(qv_layer_library name kind)
+  set_property(GLOBAL APPEND PROPERTY QV_LAYER_LIBRARIES ${name})
+  set_target_properties(${name} PROPERTIES QV_KIND ${kind})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_automoc(${name})
   qv_unity(${name})
+endfunction()
+
+function(qv_add_engine_library name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE Qt6::Gui)
+    set_target_properties(${name} PROPERTIES QV_GUI ON)
+  endif()
+  qv_layer_library(${name} engine)
+endfunction()
+
+function(qv_add_window_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
+  qv_layer_library(${name} window)
+endfunction()
+
+function(qv_add_library name)
+  qv_add_window_library(${name} ${ARGN})
+endfunction()
+
+# The layer check: after every area has been added, writes what it needs to know about each library
+# (kind, folder, sources, the libraries it links) for the test layer_check, which reads the layer table
+# of docs/ARCHITECTURE.md and the sources' includes each time it runs.
+function(qv_write_layer_manifest)
+  get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
+  get_target_property(qt_includes Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  set(manifest "set(QV_LIBRARIES ${libraries})\nset(QV_QT_INCLUDE_DIRS ${qt_includes})\n")
+  foreach(library IN LISTS libraries)
+    get_target_property(kind ${library} QV_KIND)
+    get_target_property(gui ${library} QV_GUI)
+    get_target_property(dir ${library} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    get_target_property(sources ${library} SOURCES)
+    set(files)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.(cpp|h)$" AND NOT source MATCHES "_unity/unity_")
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+        list(APPEND files ${relative})
+      endif()
+    endforeach()
+    get_target_property(links ${library} LINK_LIBRARIES)
+    set(deps)
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link MATCHES "^[A-Za-z0-9_:]+$")
+        list(APPEND deps ${link})
+      endif()
+    endforeach()
+    string(APPEND manifest "set(QV_${library}_KIND ${kind})\nset(QV_${library}_GUI ${gui})\n"
+      "set(QV_${library}_FOLDER \"${folder}\")\nset(QV_${library}_SOURCES ${files})\nset(QV_${library}_DEPS ${deps})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/manifest.cmake CONTENT "${manifest}" @ONLY)
+  if(QV_BUILD_TESTS)
+    add_test(NAME layer_check COMMAND ${CMAKE_COMMAND}
+      -DQV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQV_MANIFEST=${CMAKE_BINARY_DIR}/layers/manifest.cmake
+      -P ${PROJECT_SOURCE_DIR}/cmake/LayerCheck.cmake)
+  endif()
 endfunction()
 
 # qv_add_gtest(name SOURCES ... [DEPS ...]): one GoogleTest executable registered with CTest.

@@ -24,7 +24,6 @@
 #include "power/frmEditPercents.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
-#include "search/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -319,7 +318,7 @@ void frmPowerSupplySize::Load()
         DriveTypesFill();
 
         loading_ = true;
-        WaitCursor hourglass;
+        ui::BusyPointer hourglass;
         SharedDatabases &d = Databases();
         PowerSupply::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
         PowerSupply::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));

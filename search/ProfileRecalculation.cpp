@@ -12,7 +12,6 @@
 #include "search/SearchChoices.h"
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
-#include "search/WaitCursor.h"
 
 namespace mdlCode {
 
@@ -89,7 +88,7 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
     dao::Recordset &motor = Shared(d.tblMotors);
     if (!SeekMotor(motor, system))
         return;
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const float inertia = Equations::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
                                                   Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
@@ -113,7 +112,7 @@ void StepSystemProfileRecalculate(std::int32_t systemId)
     dao::Recordset &motor = Shared(d.tblStepMotors);
     if (!SeekMotor(motor, system))
         return;
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const std::vector<float> torques =
         ServoSegmentTorques(mechanism.profile, mechanism.servo, Single(motor, "sngJm", 0.0f), 0.0f);
@@ -126,7 +125,7 @@ void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
     dao::Recordset &system = Shared(Databases().tblSystems);
     if (!SeekSystem(system, systemId))
         return;
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SingleRow);
     const CalcOutcome outcome = calculator.Mechanism().kind == MechanismKind::Actuator
                                     ? calculator.Actuator(system, calculator.Mechanism().brakeDuringDwell, withMode)

@@ -10,9 +10,14 @@
 // profile and margins read once) and runs it through RunOverRows (SearchLoop.h).
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
+class SearchProgress;
+class SystemCalculator;
+struct CalcOutcome;
+enum class ResultKind;
 namespace dao { class Recordset; }
 
 namespace SearchCode {
@@ -63,6 +68,14 @@ float StepMaxSpeedAvailable(std::int32_t systemId);
 float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterActive, int feedbackCode);
 
 // --- search runs ---------------------------------------------------------------------------------------------------
+// The engine half of a search run: positions tblLeadScrews on the current mechanism and opens rsSearchResults
+// from filterSql, telling the user when either finds nothing; then evaluates every row with calculate under
+// progress. True when the rows were all evaluated (not cancelled); rsSearchResults stays open for the results
+// window.
+bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
+                   const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
+
+// The window half (library search_windows): the run from the sizing window, then the results window.
 // Linear-motor search from the sizing window's SearchFilterSQL: every row evaluated, then
 // frmLinearSearchResults shown modeless with frmCallingForm = callingWindow, which is hidden.
 void LinearSearchRun(QWidget *callingWindow);
@@ -70,7 +83,7 @@ void LinearSearchRun(QWidget *callingWindow);
 void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
 
 // --- details --------------------------------------------------------------------------------------------------------
-// Opens the step or servo details window of the system modally, for the current project and mechanism.
+// (library search_windows) Opens the step or servo details window of the system modally, for the current project and mechanism.
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
 
 } // namespace SearchCode

@@ -1,7 +1,7 @@
-// The two search runs the engine owns (linear motors, electric cylinders) and the details opener.
+// The engine half of the search runs: the current mechanism, the rows of the search statement, and the
+// evaluation of every row.
 #include "search/SearchCode.h"
 
-#include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
@@ -9,13 +9,9 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
-#include "search/WaitCursor.h"
-
-#include <QVariant>
-#include <QWidget>
+#include "search/SystemCalculations.h"
 
 namespace SearchCode {
 
@@ -35,14 +31,12 @@ bool SeekCurrentMechanism()
     return false;
 }
 
-// Opens rsSearchResults from the calling window's search statement; false (and released) when it selects
-// no system.
-bool OpenSearchResults(QWidget *callingWindow)
+// Opens rsSearchResults from the search statement; false (and released) when it selects no system.
+bool OpenSearchResults(const QString &filterSql)
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    const QString sql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
-    d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(sql, dao::RecordsetType::Dynaset);
+    d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(filterSql, dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() > 0)
         return true;
     ui::MsgBox(mdlInternational::LoadLanguageString(2591), ui::Buttons::OK, mdlInternational::LoadLanguageString(2592));
@@ -50,71 +44,20 @@ bool OpenSearchResults(QWidget *callingWindow)
     return false;
 }
 
-// The results window takes over from the sizing window, modeless.
-void ShowResultsWindow(const QString &name, QWidget *callingWindow)
-{
-    QWidget *results = ui::OpenWindow(name);
-    if (!results)
-        return;
-    if (callingWindow)
-        callingWindow->hide();
-    results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingWindow));
-    results->show();
-}
-
-void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind, const QString &resultsWindow,
-               const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
-{
-    mdlErrorHandling::Guard(procedure, [&] {
-        if (!SeekCurrentMechanism() || !OpenSearchResults(callingWindow))
-            return;
-        bool completed = false;
-        {
-            WaitCursor hourglass;
-            SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            SharedDatabases &d = Databases();
-            const SearchRunReport report = RunOverRows(
-                Shared(d.dbSystems), *d.rsSearchResults, kind, *progress,
-                [&](dao::Recordset &row) { return calculate(calculator, row); });
-            completed = !report.cancelled;
-        }
-        if (completed)
-            ShowResultsWindow(resultsWindow, callingWindow);
-    });
-}
-
 } // namespace
 
-void LinearSearchRun(QWidget *callingWindow)
+bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
+                   const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
 {
-    RunSearch(QStringLiteral("LinearSearchRun"), callingWindow, ResultKind::LinearMotor,
-              QStringLiteral("frmLinearSearchResults"),
-              [](SystemCalculator &calc, dao::Recordset &row) { return calc.LinearComplex(row, false); });
-}
-
-void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
-{
-    RunSearch(QStringLiteral("ActuatorSearchRun"), callingWindow, ResultKind::Actuator,
-              QStringLiteral("frmActuatorSearchResults"), [brakeDuringDwell](SystemCalculator &calc, dao::Recordset &row) {
-                  return calc.Actuator(row, brakeDuringDwell, false);
-              });
-}
-
-void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
-{
-    QWidget *details =
-        ui::OpenWindow(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"));
-    if (!details)
-        return;
+    if (!SeekCurrentMechanism() || !OpenSearchResults(filterSql))
+        return false;
+    ui::BusyPointer hourglass;
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
     SharedDatabases &d = Databases();
-    details->setProperty("UsesProfile", usesProfile);
-    details->setProperty("SelectedSystem", systemId);
-    details->setProperty("strCurrentProjectName",
-                         Shared(d.tblProjects).Get(QStringLiteral("PROJECTNAME")).toString());
-    details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
-    ui::ShowModal(details);
-    delete details;
+    const SearchRunReport report =
+        RunOverRows(Shared(d.dbSystems), *d.rsSearchResults, kind, progress,
+                    [&](dao::Recordset &row) { return calculate(calculator, row); });
+    return !report.cancelled;
 }
 
 } // namespace SearchCode

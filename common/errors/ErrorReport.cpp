@@ -1,46 +1,39 @@
 #include "common/errors/ErrorReport.h"
 
 #include "common/errors/AppError.h"
-#include "common/errors/frmErrorHandler.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QObject>
 #include <new>
+#include <utility>
 
 namespace mdlErrorHandling {
 
 namespace {
-frmErrorHandler *g_openDialog = nullptr;
+
+ErrorPresenter &Presenter()
+{
+    static ErrorPresenter presenter;
+    return presenter;
 }
+
+} // namespace
 
 QString VersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(QV_VERSION_MAJOR).arg(QV_VERSION_MINOR).arg(QV_VERSION_REVISION);
 }
 
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
+{
+    return std::exchange(Presenter(), std::move(presenter));
+}
+
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {
-    const QString version = VersionText();
-    if (g_openDialog) {
-        g_openDialog->SetProc(proc);
-        g_openDialog->SetErrNumber(QString::number(errNumber));
-        g_openDialog->SetErrDesc(errDesc);
-        return true;
-    }
-
-    frmErrorHandler dialog;
-    dialog.SetApplicationName(settings::ApplicationTitle());
-    dialog.SetApplicationVersion(version);
-    dialog.SetProc(proc);
-    dialog.SetErrNumber(QString::number(errNumber));
-    dialog.SetErrDesc(errDesc);
-
-    g_openDialog = &dialog;
-    struct Closing {
-        ~Closing() { g_openDialog = nullptr; }
-    } closing;
-    ui::ShowModal(&dialog);
+    if (Presenter())
+        Presenter()(errNumber, errDesc, proc);
+    else
+        qWarning("Error %d in %s: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
     return true;
 }
 

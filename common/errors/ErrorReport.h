@@ -1,6 +1,7 @@
 #pragma once
-// The one way errors reach the user: ErrorReport shows the error dialog (frmErrorHandler) and waits
-// until it closes. Procedures trap their own errors:
+// The one way errors reach the user: ErrorReport hands the error to the installed presenter, which in
+// the program is the error dialog frmErrorHandler (installed by InstallErrorDialog, ErrorDialog.h) and
+// waits until it closes; without one the error is logged. Procedures trap their own errors:
 //
 //     bool ok = mdlErrorHandling::Guard(QStringLiteral("cmdSave_Click in ") + objectName(), [&] {
 //         ... code that may throw AppError ...
@@ -15,10 +16,12 @@ class QObject;
 
 namespace mdlErrorHandling {
 
-// Shows the error dialog for one error and returns when it has closed (always true). While the
-// dialog is already open (a failure inside the dialog itself), that open dialog takes the new
-// error's procedure, number and description instead.
+// Shows one error through the presenter and returns when it is done (always true).
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc);
+
+// What shows an error to the user; the previous presenter is returned. Empty: errors are logged.
+using ErrorPresenter = std::function<void(std::int32_t errNumber, const QString &errDesc, const QString &proc)>;
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
 // Runs body; an AppError, std::exception or anything else thrown out of it is reported through
 // ErrorReport under proc. True when body ended normally.

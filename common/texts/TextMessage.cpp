@@ -1,7 +1,7 @@
 #include "common/texts/TextMessage.h"
 
-#include <QGuiApplication>
-#include <QMessageBox>
+#include <QtGlobal>
+#include <utility>
 
 namespace {
 
@@ -19,12 +19,7 @@ void ShowTextMessage(const QString &text)
         Presenter()(text);
         return;
     }
-    // Without a screen (tests on the offscreen platform) a modal box would wait forever.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        qWarning("%s", qPrintable(text));
-        return;
-    }
-    QMessageBox::information(nullptr, QStringLiteral("QUARVELTONIX"), text, QMessageBox::Ok);
+    qWarning("%s", qPrintable(text));
 }
 
 TextMessagePresenter SetTextMessagePresenter(TextMessagePresenter presenter)

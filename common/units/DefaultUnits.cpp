@@ -10,11 +10,6 @@
 
 namespace Units {
 
-QString DefaultUnitsSection()
-{
-    return QStringLiteral("Default Units 440");
-}
-
 void DefaultUnitsApply(QWidget *window)
 {
     if (!window)

@@ -4,6 +4,12 @@
 #include <QStringList>
 
 namespace Units {
+
+QString DefaultUnitsSection()
+{
+    return QStringLiteral("Default Units 440");
+}
+
 namespace {
 
 const QChar SuperTwo(0x00B2);

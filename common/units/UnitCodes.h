@@ -11,6 +11,9 @@ namespace Units {
 
 inline constexpr int UnitCodeLength = 10;
 
+// The settings section of the user's default units (key = unit type name, value = unit code).
+QString DefaultUnitsSection(); // "Default Units 440"
+
 // The text padded with blanks and cut to 10 characters.
 QString UnitCodePad(const QString &text);
 

@@ -9,8 +9,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace mdlCode {
 namespace {
@@ -21,21 +19,6 @@ void Report(const AppError &e, const QString &stage)
 {
     mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), kProc);
 }
-
-// The hourglass while the files are worked on.
-class BusyCursor {
-public:
-    BusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
 
 // Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
 // compacted copy in its place in one rename: `file` always names a whole database. False after a
@@ -79,7 +62,7 @@ bool DatabasesCompact()
 
     bool compacted = false;
     {
-        BusyCursor busy;
+        ui::BusyPointer busy;
         mdlDatabase::DatabasesClose();
         // Every connection is closed: the files may be copied and renamed.
         compacted = CompactFile(mdlDatabase::SystemsPath(), QStringLiteral("LUMBRECT.BAK"))

@@ -1,7 +1,9 @@
 #pragma once
-// Every message box, input box, file dialog and modal show of the program goes through these
-// functions. They forward to the installed DialogBackend: the Qt one in the running program, a
-// ScriptedDialogs double in tests (queued answers, every box recorded, nothing blocks).
+// Every message box, input box, file dialog, modal show and busy pointer of the program goes through
+// these functions, so that code below the windows (databases, calculations, reports) can ask the user
+// without linking a widget. They forward to the installed DialogBackend: the Qt one, which the window
+// layer installs at start (InstallQtDialogs), or a ScriptedDialogs double in tests (queued answers,
+// every box recorded, nothing blocks). Without any, boxes answer their first button and are logged.
 #include <QString>
 #include <functional>
 
@@ -43,11 +45,17 @@ public:
     // Shows the window modal and returns when it has closed; for a QDialog the result is its
     // result code, for other windows 0.
     virtual int Modal(QWidget *window) = 0;
+    // The busy (hourglass) pointer on top of the pointer stack, and off it again.
+    virtual void PushBusyPointer() {}
+    virtual void PopBusyPointer() {}
 };
 
-// The backend in use. Installing nullptr restores the Qt backend; the previous one is returned.
+// The backend in use. Installing nullptr restores the default backend (the Qt one once the window
+// layer has installed it); the previous one is returned.
 DialogBackend *SetBackend(DialogBackend *backend);
 DialogBackend &Backend();
+// The backend that SetBackend(nullptr) restores; the window layer sets the Qt one.
+void SetDefaultBackend(DialogBackend *backend);
 
 // A message box: text, buttons, icon and title; returns the button pressed.
 Answer MsgBox(const QString &text, Buttons buttons = Buttons::OK, const QString &title = QString(),
@@ -59,6 +67,19 @@ QString OpenFileName(const QString &title, const QString &path, const QString &f
 QString SaveFileName(const QString &title, const QString &path, const QString &filter);
 // Shows a window modal (no owner window) and waits until it closes.
 int ShowModal(QWidget *window);
+
+// The busy (hourglass) pointer while an object of this class lives, or until Restore.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer() { Restore(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+    void Restore();
+
+private:
+    bool active_ = true;
+};
 
 // Message texts keep the program's CR/LF line ends; the Qt backend shows them as line breaks.
 QString DisplayText(const QString &text);

@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -110,6 +111,24 @@ int QtDialogs::Modal(QWidget *window)
     if (guard)
         guard->setWindowModality(previous);
     return 0;
+}
+
+void QtDialogs::PushBusyPointer()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void QtDialogs::PopBusyPointer()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void InstallQtDialogs()
+{
+    static QtDialogs backend;
+    SetDefaultBackend(&backend);
 }
 
 } // namespace ui

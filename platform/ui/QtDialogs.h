@@ -11,6 +11,12 @@ public:
     QString OpenFile(const FileRequest &request) override;
     QString SaveFile(const FileRequest &request) override;
     int Modal(QWidget *window) override;
+    void PushBusyPointer() override;
+    void PopBusyPointer() override;
 };
+
+// Makes the Qt backend the default one (what SetBackend(nullptr) restores); the program and the test
+// main call it once, after the application object exists.
+void InstallQtDialogs();
 
 } // namespace ui

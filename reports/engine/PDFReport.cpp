@@ -12,7 +12,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "reports/engine/ItemLines.h"
-#include "reports/engine/BusyPointer.h"
 #include "reports/engine/ItemValues.h"
 #include "reports/engine/RecordSource.h"
 
@@ -96,7 +95,7 @@ std::int16_t PDFReport::ReportPrint() {
         return -1;
     }
     printed_ = true;
-    reports::BusyPointer busy;
+    ui::BusyPointer busy;
     bool ok = false;
     const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {
         if (!def_.ReadTemplate(true))

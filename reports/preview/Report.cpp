@@ -10,7 +10,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
-#include "reports/engine/BusyPointer.h"
 #include "reports/engine/ItemValues.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/TemplateText.h"
@@ -97,7 +96,7 @@ void Report::ShowStepError(int textNumber, const QString &extra, const AppError 
 std::int16_t Report::ReportPrint() {
     pageNumber_ = 1;
     runPageFiles_.clear();
-    reports::BusyPointer busy;
+    ui::BusyPointer busy;
     lineSlot_ = -1;
     bool ok = false;
     const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {

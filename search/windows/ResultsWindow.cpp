@@ -20,7 +20,6 @@
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
 
@@ -215,13 +214,13 @@ void ResultsWindow::BuildControls(const Design &design)
     guarded("cmdExit", &ResultsWindow::cmdExit_Click);
     if (QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs")))
         connect(motor, &QPushButton::clicked, this, [this] {
-            WaitCursor hourglass;
+            ui::BusyPointer hourglass;
             if (SelectedSystemId() >= 0)
                 mdlCode::MotorShow(StepSpecs());
         });
     if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
         connect(amp, &QPushButton::clicked, this, [this] {
-            WaitCursor hourglass;
+            ui::BusyPointer hourglass;
             if (SelectedSystemId() >= 0)
                 mdlCode::AmpShow(StepSpecs());
         });
@@ -357,7 +356,7 @@ void ResultsWindow::FinishFill()
 
 void ResultsWindow::ShowAllClicked()
 {
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     ResultsFill();
     if (lvResults_->isEnabled() && lvResults_->isVisible())
         lvResults_->setFocus();

@@ -8,7 +8,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
 
@@ -463,7 +462,7 @@ void frmActuatorSearch::cmdSearch_Click()
     running_ = true;
     cmdSearch_->setEnabled(false);
     {
-        WaitCursor hourglass;
+        ui::BusyPointer hourglass;
         SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
     }
     running_ = false;

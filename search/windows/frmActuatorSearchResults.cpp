@@ -13,7 +13,6 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"
@@ -131,7 +130,7 @@ void frmActuatorSearchResults::cmdDetails_Click()
 
 void frmActuatorSearchResults::cmdNTCurve_Click()
 {
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return;

@@ -9,7 +9,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
@@ -110,7 +109,7 @@ void frmGearmotorSearchResults::cmdDetails_Click()
 void frmGearmotorSearchResults::cmdNTCurve_Click()
 {
     const int derating = Sizing::GearmotorCurveDerating(Session().filters);
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
     ShowCurve(QStringLiteral("frmLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}},

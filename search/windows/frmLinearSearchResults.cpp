@@ -11,7 +11,6 @@
 #include "platform/win/WinServices.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
 
@@ -172,7 +171,7 @@ void frmLinearSearchResults::cmdDetails_Click()
 
 void frmLinearSearchResults::cmdNTCurve_Click()
 {
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
     ShowCurve(QStringLiteral("frmLargeNFCurve"),

@@ -15,7 +15,6 @@
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "search/SearchProgress.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"
@@ -942,7 +941,7 @@ bool frmSearch::SearchRun()
     const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
     bool opened = false;
     mdlErrorHandling::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
-        WaitCursor hourglass;
+        ui::BusyPointer hourglass;
         dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
         mechanisms.SetIndex(QStringLiteral("Primary"));
         mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});

@@ -10,7 +10,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
@@ -119,7 +118,7 @@ void frmSearchResults::cmdDetails_Click()
 
 void frmSearchResults::cmdNTCurve_Click()
 {
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
     const int derating = Sizing::ServoCurveDerating(SelectedRowText(), Session().filters);

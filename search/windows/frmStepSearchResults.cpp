@@ -8,7 +8,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/WaitCursor.h"
+#include "platform/ui/Dialogs.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
 #include "search/sizing/StepResults.h"
@@ -109,7 +109,7 @@ void frmStepSearchResults::cmdDetails_Click()
 
 void frmStepSearchResults::cmdNTCurve_Click()
 {
-    WaitCursor hourglass;
+    ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
     ShowCurve(QStringLiteral("frmStepLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});

@@ -1,3 +1,6 @@
+#include "common/errors/ErrorDialog.h"
+#include "common/texts/TextMessageBox.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/TestDialogs.h"
 
 #include <QApplication>
@@ -10,6 +13,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // As in the program: the window layer shows what the code below it tells the user.
+    ui::InstallQtDialogs();
+    mdlErrorHandling::InstallErrorDialog();
+    InstallTextMessageBox();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;
