@@ -1,8 +1,12 @@
 #include "search/CatalogReads.h"
 
+#include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
 #include "search/UnitCache.h"
+
+#include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -49,6 +53,28 @@ private:
     bool known_ = false;
     bool identity_ = false;
 };
+
+// The converted curves of the systems read so far, valid for one state of the tables they come from and one
+// pair of units.
+struct KeptCurves {
+    std::array<quint64, 4> versions{};
+    QString speedUnits;
+    QString valueUnits;
+    std::unordered_map<std::int64_t, SpeedCurve> curves;   // system id x 2 + table
+
+    void Clear() { curves.clear(); }
+};
+
+KeptCurves &CurvesKept()
+{
+    static KeptCurves kept;
+    return kept;
+}
+
+std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
+{
+    return static_cast<std::int64_t>(systemId) * 2 + (table == CurveTable::Peak ? 0 : 1);
+}
 
 } // namespace
 
@@ -104,6 +130,33 @@ std::optional<SearchChoices::DriveCurrentLimits> CatalogReads::Drive(std::int32_
 
 SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
                                const QString &valueUnits)
+{
+    KeptCurves &kept = CurvesKept();
+    if (!keptCurvesChecked_) {
+        const std::array<quint64, 4> versions = {
+            catalog_.TableVersion(QStringLiteral("PeakCurves")), catalog_.TableVersion(QStringLiteral("ContinuousCurves")),
+            catalog_.TableVersion(QStringLiteral("UnitTypes")), catalog_.TableVersion(QStringLiteral("Conversions"))};
+        if (versions != kept.versions) {
+            kept.Clear();
+            kept.versions = versions;
+        }
+        keptCurvesChecked_ = true;
+    }
+    if (speedUnits != kept.speedUnits || valueUnits != kept.valueUnits) {
+        kept.Clear();
+        kept.speedUnits = speedUnits;
+        kept.valueUnits = valueUnits;
+    }
+    const std::int64_t key = KeptKey(table, systemId);
+    if (const auto found = kept.curves.find(key); found != kept.curves.end())
+        return found->second;
+    SpeedCurve curve = ReadCurve(table, systemId, speedUnits, valueUnits);
+    kept.curves.emplace(key, curve);
+    return curve;
+}
+
+SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
+                                   const QString &valueUnits)
 {
     dao::PreparedStatement &rows =
         table == CurveTable::Peak

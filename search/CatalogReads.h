@@ -2,6 +2,10 @@
 // The catalog rows a calculation reads by key — a motor's figures, a drive's current limits, a system's
 // curves — each through a statement prepared once and run again for every candidate. A search run keeps
 // one for all its rows; each column is read by its position in the statement.
+//
+// Converted curves are also kept for the whole process, so that the next search reads none of them again:
+// they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
+// versions, looked at when an object of this class reads its first curve) or other units are asked for.
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
 
@@ -40,15 +44,18 @@ public:
     // The Amps row of lngAmpID `ampId`; empty when there is none.
     std::optional<SearchChoices::DriveCurrentLimits> Drive(std::int32_t ampId);
     // The system's rows of a curve table in the order of its "SystemID" index (key, then row), each row
-    // converted from its own units; a system without rows gives an empty curve.
+    // converted from its own units; a system without rows gives an empty curve. The tables are taken not to
+    // change while this object lives.
     SpeedCurve Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
 
 private:
     dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql);
+    SpeedCurve ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
 
     dao::Database &catalog_;
     std::unique_ptr<dao::PreparedStatement> motor_;
     std::unique_ptr<dao::PreparedStatement> drive_;
     std::unique_ptr<dao::PreparedStatement> peak_;
     std::unique_ptr<dao::PreparedStatement> continuous_;
+    bool keptCurvesChecked_ = false;
 };

@@ -298,6 +298,23 @@ TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
     EXPECT_TRUE(MechanismValue("sngWattsProfile").isNull());
 }
 
+TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
+{
+    SearchCode::ServoComplexCalculate(SystemRow(1));
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
+    Catalog().Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = sngTorque * 2 WHERE SystemID = 1"));
+    SearchCode::ServoComplexCalculate(SystemRow(1));
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.0f * 2.690667f, 1e-4f);
+    dao::Recordset &curves = *Databases().tblPeakCurves;
+    curves.SetIndex(QStringLiteral("SystemID"));
+    curves.Seek(QStringLiteral("="), {1});
+    curves.Edit();
+    curves.Set(QStringLiteral("sngTorque"), 4.0);   // through a recordset: (0, 4) (3000, 12)
+    curves.Update();
+    SearchCode::ServoComplexCalculate(SystemRow(1));
+    EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), (4.0f + 8.0f * 1910.0f / 3000.0f) / 2.5f, 1e-4f);
+}
+
 TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
 {
     // 8 N-m at 0 rpm, 6 N-m at 3000 rpm; asked in lb-in at 1500 rpm: 7 N-m = 61.955 lb-in.
