@@ -6,6 +6,7 @@
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
 #include "search/sizing/GearmotorResults.h"
+#include "search/sizing/KindDetails.h"
 #include "search/sizing/Margins.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoDetails.h"
@@ -359,6 +360,53 @@ TEST_F(Details, MissingRowsAndZeroes)
     ASSERT_TRUE(zeroKt.filled);
     EXPECT_FALSE(zeroKt.currentsKnown);
     EXPECT_TRUE(zeroKt.peakAmp.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A horizontal linear stage moved by a linear motor of known constants over 500 mm of travel.
+class LinearDetailsFigures : public SizingRows {
+protected:
+    LinearDetailsFigures()
+    {
+        AddMechanism(QStringLiteral("Linear"),
+                     {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                      {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                      {QStringLiteral("intCoilsCount"), 1}, {QStringLiteral("sngTravel"), 500.0},
+                      {QStringLiteral("strTravelUnits"), fixtures::UnitCode(QStringLiteral("mm"))}},
+                     {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+                     QStringLiteral("m/s"));
+        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 40.0},
+                     {QStringLiteral("sngRm"), 2.0}, {QStringLiteral("sngMotorConstant"), 30.0},
+                     {QStringLiteral("sngTempRise"), 1.5}, {QStringLiteral("sngCoilLength"), 0.25},
+                     {QStringLiteral("sngHallSensorLength"), 0.03}, {QStringLiteral("strMName"), QStringLiteral("LM 1")}});
+        AddAmp(1);
+        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1, {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+    }
+};
+
+TEST_F(LinearDetailsFigures, CurrentsLossesAndTrackLengths)
+{
+    const KindDetails d = LinearDetails(1);
+    ASSERT_TRUE(d.filled);
+    EXPECT_FALSE(d.customMode);
+    const auto text = [&](const char *name) { return d.texts.at(QLatin1String(name)); };
+    auto row = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = 1"), dao::RecordsetType::Snapshot);
+    const double fc = row->Get(QStringLiteral("sngContinuousTorqueRequired")).toDouble();
+    ASSERT_GT(fc, 0.0);
+    const auto two = [](double v) { return QString::number(v, 'f', 2); };
+    EXPECT_EQ(text("lblPeakAmpsRMS"), two(170.0 / 40.0));   // the largest segment force, not the peak of the grid
+    EXPECT_EQ(text("lblContAmpsRMS"), two(fc / 40.0));
+    EXPECT_EQ(text("lblPowerLosses"), two((fc / 30.0) * (fc / 30.0)));
+    EXPECT_EQ(text("lblCoilTemp"), two(1.5 * (fc / 30.0) * (fc / 30.0)));
+    EXPECT_EQ(text("lblMaxTrackLengthHall"), two(0.78));
+    EXPECT_EQ(text("lblMaxTrackLengthNoHall"), two(0.75));
+    EXPECT_EQ(text("lblNReqd"), QStringLiteral("1.000"));
+    EXPECT_EQ(text("lblMarginN"), QStringLiteral("100.0"));   // 2 m/s against 1 m/s
 }
 
 } // namespace
