@@ -72,6 +72,40 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
     loading_ = false;
 }
 
+DetailsWindow::Design DetailsWindow::TorqueDesign(const QString &name)
+{
+    Design d;
+    d.name = name;
+    d.title = LoadLanguageString(2146);
+    d.detailsFor = LoadLanguageString(2147);
+    d.available = LoadLanguageString(2175);
+    d.required = LoadLanguageString(2174);
+    d.margin = LoadLanguageString(2173);
+    d.loadHeading = LoadLanguageString(1086);
+    return d;
+}
+
+DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QString &title)
+{
+    Design d;
+    d.name = name;
+    d.title = title;
+    d.detailsFor = LoadLanguageString(1516);
+    d.available = LoadLanguageString(1547);
+    d.required = LoadLanguageString(1546);
+    d.margin = LoadLanguageString(1545);
+    d.grid = {
+        {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits", "lblMarginFc"},
+        {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits", "lblMarginFp"},
+        {LoadLanguageString(1544), "Label2", "lblNAvail", "lblNAvailUnits", "lblNReqd", "lblNReqdUnits", "lblMarginN"},
+    };
+    d.loadHeading = LoadLanguageString(2715);
+    d.loadUnitType = "Force";
+    d.rotaryByMechanism = false;
+    d.loadRule = Sizing::LoadUnitRule::Newtons;
+    return d;
+}
+
 void DetailsWindow::BuildControls(const Design &design)
 {
     auto *root = new QVBoxLayout(this);

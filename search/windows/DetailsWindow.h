@@ -70,6 +70,10 @@ protected:
         Sizing::LoadUnitRule loadRule = Sizing::LoadUnitRule::ByMechanismKind;
     };
     DetailsWindow(const Design &design, QWidget *parent);
+    // The captions of the torque windows (servo, gearmotor, step) and of the force windows (linear motor,
+    // actuator: forces, profile forces in N, linear columns whatever the mechanism).
+    static Design TorqueDesign(const QString &name);
+    static Design ForceDesign(const QString &name, const QString &title);
 
     // The figures of one system, computed afresh (errors reach SearchAgain, which reports them).
     virtual Sizing::KindDetails Compute() = 0;

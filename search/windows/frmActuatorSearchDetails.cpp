@@ -12,21 +12,7 @@ using mdlInternational::LoadLanguageString;
 frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
     : DetailsWindow(
           [] {
-              Design d;
-              d.name = QStringLiteral("frmActuatorSearchDetails");
-              d.title = QStringLiteral("Search Details");
-              d.detailsFor = LoadLanguageString(1516);
-              d.available = LoadLanguageString(1547);
-              d.required = LoadLanguageString(1546);
-              d.margin = LoadLanguageString(1545);
-              d.grid = {
-                  {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits",
-                   "lblMarginFc"},
-                  {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits",
-                   "lblMarginFp"},
-                  {LoadLanguageString(1544), "Label2", "lblNAvail", "lblNAvailUnits", "lblNReqd", "lblNReqdUnits",
-                   "lblMarginN"},
-              };
+              Design d = ForceDesign(QStringLiteral("frmActuatorSearchDetails"), QStringLiteral("Search Details"));
               d.figures = {
                   {QStringLiteral("Critical speed:"), "lblCriticalSpeed", QString()},
                   {QStringLiteral("Column load limit:"), "lblColumnLoadLimit", QString()},
@@ -39,11 +25,7 @@ frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
                   {QStringLiteral("Selection:"), "lblSelection", QString(), "", 0},
                   {QString(), "lblBrakeAppliedMessage", QString(), "", 0},
               };
-              d.loadHeading = LoadLanguageString(2715);
-              d.loadUnitType = "Force";
-              d.rotaryByMechanism = false;
               d.unitMenu = false;
-              d.loadRule = Sizing::LoadUnitRule::Newtons;
               return d;
           }(),
           parent)

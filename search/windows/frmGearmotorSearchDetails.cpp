@@ -10,13 +10,7 @@ using mdlInternational::LoadLanguageString;
 frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
     : DetailsWindow(
           [] {
-              Design d;
-              d.name = QStringLiteral("frmGearmotorSearchDetails");
-              d.title = LoadLanguageString(2146);
-              d.detailsFor = LoadLanguageString(2147);
-              d.available = LoadLanguageString(2175);
-              d.required = LoadLanguageString(2174);
-              d.margin = LoadLanguageString(2173);
+              Design d = TorqueDesign(QStringLiteral("frmGearmotorSearchDetails"));
               d.grid = {
                   {LoadLanguageString(2176), "lblTcCaption", "lblTcAvail", "lblTcAvailUnits", "lblTcRequired",
                    "lblTcRequiredUnits", "lblRatioTc"},
@@ -32,7 +26,6 @@ frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
                    "lblPowerRequiredUnits", "lblRatioPower"},
               };
               d.inertia = true;
-              d.loadHeading = LoadLanguageString(1086);
               return d;
           }(),
           parent)

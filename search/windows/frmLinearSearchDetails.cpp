@@ -9,21 +9,7 @@ using mdlInternational::LoadLanguageString;
 frmLinearSearchDetails::frmLinearSearchDetails(QWidget *parent)
     : DetailsWindow(
           [] {
-              Design d;
-              d.name = QStringLiteral("frmLinearSearchDetails");
-              d.title = LoadLanguageString(1515);
-              d.detailsFor = LoadLanguageString(1516);
-              d.available = LoadLanguageString(1547);
-              d.required = LoadLanguageString(1546);
-              d.margin = LoadLanguageString(1545);
-              d.grid = {
-                  {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits",
-                   "lblMarginFc"},
-                  {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits",
-                   "lblMarginFp"},
-                  {LoadLanguageString(1544), "Label2", "lblNAvail", "lblNAvailUnits", "lblNReqd", "lblNReqdUnits",
-                   "lblMarginN"},
-              };
+              Design d = ForceDesign(QStringLiteral("frmLinearSearchDetails"), LoadLanguageString(1515));
               d.figures = {
                   {LoadLanguageString(1536), "lblMinBusVoltage", LoadLanguageString(1520), "Power", 3},
                   {LoadLanguageString(1535), "lblContAmpsRMS", LoadLanguageString(1529), "Power", 3},
@@ -35,10 +21,6 @@ frmLinearSearchDetails::frmLinearSearchDetails(QWidget *parent)
                   {LoadLanguageString(1524), "lblMaxTrackLengthHall", LoadLanguageString(1522), "Power", 3},
                   {LoadLanguageString(1523), "lblMaxTrackLengthNoHall", LoadLanguageString(1521), "Power", 3},
               };
-              d.loadHeading = LoadLanguageString(2715);
-              d.loadUnitType = "Force";
-              d.rotaryByMechanism = false;
-              d.loadRule = Sizing::LoadUnitRule::Newtons;
               return d;
           }(),
           parent)

@@ -7,13 +7,7 @@ using mdlInternational::LoadLanguageString;
 frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
     : DetailsWindow(
           [] {
-              Design d;
-              d.name = QStringLiteral("frmStepSearchDetails");
-              d.title = LoadLanguageString(2146);
-              d.detailsFor = LoadLanguageString(2147);
-              d.available = LoadLanguageString(2175);
-              d.required = LoadLanguageString(2174);
-              d.margin = LoadLanguageString(2173);
+              Design d = TorqueDesign(QStringLiteral("frmStepSearchDetails"));
               d.grid = {
                   {QStringLiteral("Torque"), "Label2", "lblTcAvail", "lblTcAvailUnits", "lblTcRequired",
                    "lblTcRequiredUnits", "lblRatioTc"},
@@ -21,7 +15,6 @@ frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
                    "lblRatioN"},
               };
               d.inertia = true;
-              d.loadHeading = LoadLanguageString(1086);
               return d;
           }(),
           parent)
