@@ -3,6 +3,7 @@
 # Reads the table under "## Layers" in docs/ARCHITECTURE.md (layer, folders, engine libraries, window
 # libraries) and the manifest the build wrote (each library's kind, folder, sources and linked libraries),
 # then fails when:
+# - the folder column of the "Where is it" index of the same document names a folder that does not exist;
 # - the table and the build disagree: a listed folder that does not exist, a library of the build that the
 #   table does not name, a named library that the build does not make, or one named in the wrong column
 #   or under a row whose folders do not hold it;
@@ -77,6 +78,31 @@ endforeach()
 if(rows EQUAL 0)
   message(FATAL_ERROR "No layer table (a table under \"## Layers\") in ${doc}")
 endif()
+
+# The index under "## Where is it" names only folders that exist.
+set(in_index FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ")
+    if(line STREQUAL "## Where is it")
+      set(in_index TRUE)
+    else()
+      set(in_index FALSE)
+    endif()
+    continue()
+  endif()
+  if(in_index AND line MATCHES "^\\|")
+    string(REGEX REPLACE "^\\|(.*)\\|$" "\\1" line "${line}")
+    string(REPLACE "|" ";" cells "${line}")
+    list(GET cells 1 folder_cell)
+    string(REGEX MATCHALL "`[^` ]+/`" named "${folder_cell}")
+    foreach(folder IN LISTS named)
+      string(REPLACE "`" "" folder "${folder}")
+      if(NOT IS_DIRECTORY ${QV_SOURCE_DIR}/${folder})
+        qv_fail("the \"Where is it\" index names folder ${folder}, which does not exist")
+      endif()
+    endforeach()
+  endif()
+endforeach()
 
 # The table against the build.
 foreach(library IN LISTS table_libraries)
