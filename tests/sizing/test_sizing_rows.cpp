@@ -5,6 +5,7 @@
 #include "common/errors/AppError.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
+#include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/KindDetails.h"
 #include "search/sizing/Margins.h"
@@ -93,6 +94,56 @@ TEST_F(SizingRows, SelectionCopiesTheSystemRowAndClearsTheStepperFlag)
     EXPECT_FALSE(SaveServoSelection(Mechanism(), systems, {99, false, true}));
     EXPECT_EQ(dao::ToLong(Stored("SelectedSystem")), 7);
     EXPECT_TRUE(dao::ToBool(Stored("logIgnoreDuviriProfile")));
+}
+
+TEST_F(SizingRows, CriteriaOfTheOtherKinds)
+{
+    AddRotaryMechanism({{QStringLiteral("DCServoMode"), true}, {QStringLiteral("BrakeFilterActive"), true},
+                        {QStringLiteral("StepVoltageFilter"), QStringLiteral("old")}});
+    SearchFilters f;
+    f.BrakeFilterActive = true;          // the servo choices are not the gearmotor's
+    f.SelectedFeedbackFilter = 4;
+    f.GearmotorBrakeFilter = false;
+    f.GearmotorFeedbackFilterActive = true;
+    f.GearmotorFeedbackFilter = 5;
+    f.BacklashFilterActive = true;       // not stored
+    SaveGearmotorCriteria(Mechanism(), f);
+    EXPECT_FALSE(dao::ToBool(Stored("BrakeFilterActive")));
+    EXPECT_TRUE(dao::ToBool(Stored("FeedbackFilterActive")));
+    EXPECT_EQ(dao::ToLong(Stored("SelectedFeedbackFilter")), 5);
+    EXPECT_FALSE(dao::ToBool(Stored("DCServoMode")));
+    EXPECT_EQ(Stored("StepVoltageFilter").toString(), QStringLiteral("old"));   // step columns untouched
+
+    // The step texts are stored as the window holds them, also with their filter off.
+    f.StepVoltageFilterActive = false;
+    f.StepVoltagesToShow = QStringLiteral("36 Vdc");
+    f.NemaFilterActive = true;
+    f.NEMAFrameToShow = QStringLiteral("NEMA 23");
+    f.DriveModesToShow = QStringLiteral("Indexer");
+    SaveStepCriteria(Mechanism(), f);
+    EXPECT_FALSE(dao::ToBool(Stored("StepVoltageFilterActive")));
+    EXPECT_EQ(Stored("StepVoltageFilter").toString(), QStringLiteral("36 Vdc"));
+    EXPECT_EQ(Stored("NEMAFrameFilter").toString(), QStringLiteral("NEMA 23"));
+    EXPECT_EQ(Stored("DriveModeFilter").toString(), QStringLiteral("Indexer"));
+    EXPECT_EQ(dao::ToLong(Stored("SelectedFeedbackFilter")), 5);   // gearmotor columns untouched
+
+    ActuatorSearchState a;
+    a.SetFailSafeType(2);
+    a.BrakeDuringDwell = true;
+    a.VoltageFilterActive = true;
+    a.SetVoltagesToShow(QStringLiteral("480 V"));
+    SaveActuatorCriteria(Mechanism(), a);
+    EXPECT_FALSE(dao::ToBool(Stored("BrakeFilterActive")));
+    EXPECT_EQ(dao::ToLong(Stored("FailSafeType")), 2);
+    EXPECT_TRUE(dao::ToBool(Stored("logBrakeDuringDwell")));
+    EXPECT_EQ(Stored("VoltagesToShow").toString(), QStringLiteral("480 V"));
+
+    // What the actuator sizing window reads back from the row.
+    ActuatorSearchState back;
+    EXPECT_EQ(ActuatorSearchSetup(back), ActuatorSetup::NotCalculated);   // the fixture's axis is not calculated
+    EXPECT_EQ(back.FailSafeType, 2);
+    EXPECT_EQ(back.MotorMountFilter, QStringLiteral("Parallel"));
+    EXPECT_EQ(back.VoltagesToShow, QStringLiteral("480 V"));
 }
 
 TEST_F(SizingRows, StoredWindowChoices)
