@@ -36,7 +36,7 @@ constexpr CommandCaption kCaptions[] = {
     {"frmRotary", 1060}, {"frmDirectDataEntry", 1061}, {"frmLinear", 1062}, {"frmActuator", 1063},
     {"frmTriangleProfile", 1049}, {"frmSearch", 1050}, {"frmActuatorSearch", 1050}, {"frmSystemList", 1051},
     {"frmPowerSupplySize", 1052}, {"frmActuatorSpecs", 1053}, {"frmSelectionCriteria", 1027},
-    {"MechanismReportsPrint", 2704}, {"frmPerfCurveExport", 1040}, {"frmNFActuatorCurveGenerate", 1041},
+    {"frmPerfCurveExport", 1040}, {"frmNFActuatorCurveGenerate", 1041},
     {"frmutil", 1044}, {"frmUnitsTest", 1039}, {"frmLargeNTCurve", 2284}, {"frmStepLargeNTCurve", 2284},
     {"frmLargeNFCurve", 2109}, {"frmLargeActuatorNFCurve", 2109}, {"frmAmpSpecs", 1289}, {"frmMotorSpecs", 2205},
     {"frmLinearMotorSpecs", 2063}, {"frmSearchDetails", 1515}, {"NTSpecsPrint", 2702}, {"StepNTSpecsPrint", 2702},
