@@ -10,6 +10,7 @@
 #include "devtools/frmUnitsTest.h"
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/parts/RegisterPartWindows.h"
+#include "mechanisms/motorkinds/RegisterMotorMechanismWindows.h"
 #include "mechanisms/picklists/RegisterPickListWindows.h"
 #include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/subforms/RegisterSubForms.h"
@@ -82,6 +83,7 @@ void RegisterProgramWindows()
     RegisterSummaryWindows();
     RegisterLinearMechanismWindows();
     RegisterShaftMechanismWindows();
+    RegisterMotorMechanismWindows();
     RegisterPowerWindows();
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();

@@ -68,6 +68,7 @@ struct MechanismKind {
     QString resultsWindow;        // shown modal by Results; empty: the kind has no Results button
     QString searchWindow = QStringLiteral("frmSearch");
     bool linearMode = false;      // LinearMode of the sizing window
+    bool searchNeedsProfile = false; // without a stored profile, Size system leads to the profile editor
 
     // Exit asks whether to calculate also for a saved mechanism whose results are not calculated,
     // when nothing was edited.

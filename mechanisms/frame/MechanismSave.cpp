@@ -1,6 +1,7 @@
 // The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
 #include "mechanisms/frame/MechanismWindow.h"
 
+#include "catalog_lookups/CatalogLookups.h"
 #include "common/binding/RecordBinding.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
@@ -24,6 +25,7 @@
 #include "search/SearchCode.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QPushButton>
 
 using mdlInternational::LoadLanguageString;
@@ -303,14 +305,28 @@ void MechanismWindow::cmdSearch_Click()
 {
     if (!ToolBarSave())
         return;
+    if (kind_.searchNeedsProfile && !mdlCode::ProfileExists(Current().CurrentMechID)) {
+        ui::MsgBox(mdlInternational::LoadLanguageString(2828) + QStringLiteral("\r\n") +
+                       mdlInternational::LoadLanguageString(2829),
+                   ui::Buttons::OK, mdlInternational::LoadLanguageString(2830), ui::Icon::Information);
+        cmdduviriprofile_Click();
+        return;
+    }
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] {
         QWidget *search = ui::OpenWindow(kind_.searchWindow, nullptr);
         if (!search)
             return;
         search->setProperty("LinearMode", kind_.linearMode);
         search->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection);
-        ShowInstead(search);
+        // A set-up that gives up has closed the sizing window already: this window stays in front.
+        bool ready = true;
+        const int setup = search->metaObject()->indexOfMethod("SearchSetup()");
+        if (setup >= 0 && search->metaObject()->method(setup).returnType() == QMetaType::Bool)
+            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready));
+        else
+            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection);
+        if (ready)
+            ShowInstead(search);
     });
 }
 

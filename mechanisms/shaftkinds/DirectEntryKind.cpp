@@ -19,7 +19,7 @@ MechanismKind DirectEntry()
     kind.windowName = QStringLiteral("frmDirectDataEntry");
     kind.captionRc = 1411;
     kind.mechTypeText = 3051;
-    kind.picture = 135;
+    kind.picture = 134;
     kind.saveRc = 1407;
     kind.headerRc = {1424, 1425, 1426};
     kind.partWindows = {

@@ -1,5 +1,6 @@
-// The pictures of the mechanism windows that turn a shaft: the nip rolls (130/132) and the rotary table
-// (141/143), each without and with reducers, and the drive train of direct entry (135). Included by draw_pictures.cpp after mechanism_pictures.h, whose helpers (Motor, Coupling,
+// The pictures of the mechanism windows of the second group: the nip rolls (130/132) and the rotary table
+// (141/143), each without and with reducers, the drive train of direct entry (134), the linear motor
+// (135) and the electric cylinder (138). Included by draw_pictures.cpp after mechanism_pictures.h, whose helpers (Motor, Coupling,
 // Gearbox, Part, ForceArrow, Leader, Canvas, DriveTrain) it uses; main() saves ShaftMechanismPictures().
 //
 // The part buttons of each window stand over these drawings at the places its kind describes
@@ -115,10 +116,70 @@ QImage DirectEntryPicture()
     return image;
 }
 
+// Linear motor (560 x 330): the blue forcer rides on a track of magnets and carries the part; the green
+// arrow is the force on the load.
+QImage LinearMotorPicture()
+{
+    QPainter p;
+    QImage image = Canvas(560, 330, p);
+    Outlined(p, SteelDark);
+    p.drawRect(QRectF(40, 268, 480, 14));
+    for (double x = 44; x < 516; x += 16) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(static_cast<int>((x - 44) / 16) % 2 ? QColor(190, 60, 60) : QColor(60, 90, 170));
+        p.drawRect(QRectF(x, 260, 14, 8));
+    }
+    Outlined(p, SlideBlue);
+    p.drawRect(QRectF(200, 218, 130, 40));
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath([] {
+        QPainterPath cable;
+        cable.moveTo(206, 226);
+        cable.cubicTo(150, 226, 160, 300, 90, 300);
+        return cable;
+    }());
+    Part(p, QRectF(230, 168, 70, 50));
+    ForceArrow(p, QPointF(424, 193), QPointF(306, 193));
+    Leader(p, QPointF(330, 238), QPointF(340, 238));
+    Leader(p, QPointF(265, 168), QPointF(265, 153));
+    p.end();
+    return image;
+}
+
+// Electric cylinder (600 x 320): the motor lies beside the barrel and drives it through a belt housing at
+// the rear, where the cylinder is mounted; the rod pushes the load, which carries the part along a guide.
+QImage ElectricCylinderPicture()
+{
+    QPainter p;
+    QImage image = Canvas(600, 320, p);
+    Outlined(p, SteelDark);
+    p.drawRect(QRectF(40, 206, 20, 28));
+    Outlined(p, GearboxGrey);
+    p.drawRoundedRect(QRectF(56, 156, 24, 88), 4, 4);
+    Motor(p, QRectF(80, 158, 120, 36), 80);
+    Outlined(p, QColor(200, 204, 210));
+    p.drawRoundedRect(QRectF(80, 200, 220, 40), 6, 6);
+    Outlined(p, Steel);
+    p.drawRect(QRectF(300, 213, 80, 14));
+    Outlined(p, QColor(214, 216, 220));
+    p.drawRect(QRectF(360, 248, 180, 8));
+    Outlined(p, SlideBlue);
+    p.drawRect(QRectF(380, 168, 80, 80));
+    Part(p, QRectF(392, 128, 60, 40));
+    ForceArrow(p, QPointF(552, 208), QPointF(466, 208));
+    Leader(p, QPointF(50, 234), QPointF(50, 252));
+    Leader(p, QPointF(422, 128), QPointF(422, 121));
+    p.end();
+    return image;
+}
+
 std::vector<std::pair<QString, QImage>> ShaftMechanismPictures()
 {
     return {
-        {QStringLiteral("135"), DirectEntryPicture()},
+        {QStringLiteral("134"), DirectEntryPicture()},
+        {QStringLiteral("135"), LinearMotorPicture()},
+        {QStringLiteral("138"), ElectricCylinderPicture()},
         {QStringLiteral("130"), NipRollsPicture(false)},
         {QStringLiteral("132"), NipRollsPicture(true)},
         {QStringLiteral("141"), RotaryPicture(false)},

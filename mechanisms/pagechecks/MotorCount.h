@@ -1,0 +1,16 @@
+#pragma once
+// The number of linear motors in parallel, as the slide page keeps it when its box is left or saved.
+#include <QString>
+
+namespace PageChecks {
+
+struct MotorCountLeave {
+    QString text;        // what the box shows afterwards
+    bool tooMany = false;  // more than 10 were typed: the user is told the count became 10
+};
+
+// Blank, no number or fewer than 1 give "1" (the search divides the moving mass by the count);
+// more than 10 give "10"; 1 to 10 stay as typed.
+MotorCountLeave MotorCount(const QString &typed);
+
+} // namespace PageChecks

@@ -1,0 +1,246 @@
+// The linear motor and electric cylinder windows, their pages and the linear input summary, and the power
+// and speed page, driven through their controls; the rules of the motor count and of the derived speed.
+#include "MechanismFixture.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "mechanisms/frame/PictureButton.h"
+#include "mechanisms/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/pagechecks/MotorCount.h"
+#include "mechanisms/pagechecks/PowerSpeeds.h"
+#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TEST(MotorCount, StaysBetweenOneAndTen)
+{
+    const struct {
+        const char *typed, *shown;
+        bool tooMany;
+    } cases[] = {
+        {"", "1", false},     {"  ", "1", false}, {"0", "1", false},     {"1", "1", false},
+        {" 7 ", "7", false},  {"10", "10", false}, {"11", "10", true}, {"99999999999", "10", true},
+    };
+    for (const auto &c : cases) {
+        const PageChecks::MotorCountLeave leave = PageChecks::MotorCount(QLatin1String(c.typed));
+        EXPECT_EQ(leave.text, QLatin1String(c.shown)) << "'" << c.typed << "'";
+        EXPECT_EQ(leave.tooMany, c.tooMany) << "'" << c.typed << "'";
+    }
+}
+
+class MotorWindowTest : public MechanismFixture {
+protected:
+    MotorWindowTest()
+    {
+        RegisterSummaryWindows();
+        RegisterMotorMechanismWindows();
+    }
+
+    std::unique_ptr<MechanismWindow> Create(const char *name)
+    {
+        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
+        EXPECT_NE(window, nullptr) << name;
+        return std::unique_ptr<MechanismWindow>(window);
+    }
+};
+
+TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAndOnlyMarksItsResults)
+{
+    Flags().NewMechanism = true;
+    Program().DefaultFriction = 0.005f;
+    auto window = Create("frmLinear");
+    EXPECT_EQ(window->windowTitle(), "Linear motor mechanism");
+    EXPECT_EQ(PartBox(*window, "frmLinearSlide", "txtCoilsCount")->text(), "1");
+    EXPECT_EQ(PartBox(*window, "frmLinearSlide", "cmbCof")->text(), "0.005");
+    for (const char *button : {"cmdSlide", "cmdPart", "cmdForce"})
+        EXPECT_EQ(ButtonState(*window, button), "Default") << button;
+
+    PartBox(*window, "frmLinearSlide", "txtCoilsCount")->setText(QStringLiteral("0"));
+    window->PartWindow(QStringLiteral("frmLinearSlide"))
+        ->findChild<QCheckBox *>(QStringLiteral("chkCounterBalance"))
+        ->click();
+    SaveNew(*window, QStringLiteral("Pick and place"));
+    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    EXPECT_EQ(row.Get("MechType").toString(), "Linear");
+    EXPECT_FALSE(row.Get("reducersflag").toBool());
+    EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(row.Get("logWeightCounter").toBool());
+    EXPECT_EQ(row.Get("intCoilsCount").toInt(), 1) << "no motor at all would divide the moving mass by 0";
+}
+
+TEST_F(MotorWindowTest, MoreThanTenMotorsAreToldAndBecomeTen)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmLinear");
+    window->PartButtonClick(QStringLiteral("cmdSlide"));
+    QLineEdit *count = PartBox(*window, "frmLinearSlide", "txtCoilsCount");
+    count->setText(QStringLiteral("11"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Leave(count);
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "Maximum of 10 motors.  Resetting to 10.");
+    EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
+    EXPECT_EQ(count->text(), "10");
+    count->clear();
+    Leave(count);
+    EXPECT_EQ(count->text(), "1");
+}
+
+TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)
+{
+    const std::int32_t mechId = fixtures::AddMechanism(
+        projectId, QStringLiteral("Pick and place"), QStringLiteral("Linear"),
+        {{"intCoilsCount", 2}, {"logWeightCounter", true}, {"sngFadd", 12.5}, {"strFaddUnits", fixtures::UnitCode("N")}});
+    Flags().NewMechanism = false;
+    Current().CurrentMechID = mechId;
+    MechanismRow(mechId);
+    auto window = Create("frmLinear");
+    dialogs.QueueModal(QStringLiteral("frmLinearSummary"), [](QWidget *summary) {
+        EXPECT_EQ(summary->findChild<QLabel *>(QStringLiteral("lblFieldintCoilsCount"))->text(), "2");
+        EXPECT_EQ(summary->findChild<QLabel *>(QStringLiteral("lblFieldsngFAdd"))->text(), "12.5");
+        EXPECT_FALSE(summary->findChild<QLabel *>(QStringLiteral("lblWeightCounter"))->isHidden());
+        EXPECT_TRUE(summary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->isHidden());
+        summary->findChild<QPushButton *>(QStringLiteral("cmdSlide"))->click();
+    });
+    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    EXPECT_TRUE(window->PartWindow(QStringLiteral("frmLinearSlide"))->isVisible());
+}
+
+TEST(PowerSpeeds, TheTwoMarkedSpeedsGiveTheThird)
+{
+    using PageChecks::DerivedSpeed;
+    const struct {
+        PageChecks::SpeedMarks marks;
+        double minimum, maximum, range;
+        DerivedSpeed derived;
+        double value;
+    } cases[] = {
+        {{true, true, false}, 1000, 3000, 0, DerivedSpeed::Range, 3.0},
+        {{true, true, false}, 0, 3000, 0, DerivedSpeed::Range, 0.0},
+        {{true, false, true}, 500, 0, 3.0, DerivedSpeed::Maximum, 1500.0},
+        {{false, true, true}, 0, 3000, 4.0, DerivedSpeed::Minimum, 750.0},
+        {{false, true, true}, 0, 3000, 0.0, DerivedSpeed::Minimum, 0.0},
+        {{false, true, false}, 100, 3000, 2.0, DerivedSpeed::None, 0.0},
+    };
+    for (const auto &c : cases) {
+        const PageChecks::SpeedResult result = PageChecks::SpeedsCalculate(c.marks, c.minimum, c.maximum, c.range);
+        EXPECT_EQ(result.derived, c.derived) << c.minimum << " " << c.maximum << " " << c.range;
+        EXPECT_DOUBLE_EQ(result.value, c.value) << c.minimum << " " << c.maximum << " " << c.range;
+    }
+}
+
+TEST_F(MotorWindowTest, ThePowerPageMarksTwoSpeedsAndDerivesTheThirdInItsUnit)
+{
+    Flags().NewMechanism = true;
+    std::unique_ptr<QWidget> page(ui::Windows().Create(QStringLiteral("frmPowerSpeeds")));
+    ASSERT_NE(page, nullptr);
+    auto *minimum = page->findChild<QCheckBox *>(QStringLiteral("chkMinSpeed"));
+    auto *maximum = page->findChild<QCheckBox *>(QStringLiteral("chkMaxSpeed"));
+    auto *range = page->findChild<QCheckBox *>(QStringLiteral("chkSpeedRange"));
+    EXPECT_TRUE(minimum->isChecked());
+    EXPECT_TRUE(maximum->isChecked());
+    range->click();
+    EXPECT_FALSE(range->isChecked()) << "a third mark is refused";
+
+    auto box = [&](int index) {
+        for (auto *edit : page->findChildren<QLineEdit *>(QStringLiteral("txtValue"))) {
+            if (edit->property("index").toInt() == index)
+                return edit;
+        }
+        return static_cast<QLineEdit *>(nullptr);
+    };
+    auto units = [&](int index) {
+        for (auto *list : page->findChildren<QComboBox *>(QStringLiteral("cmbUnits"))) {
+            if (list->property("index").toInt() == index)
+                return list;
+        }
+        return static_cast<QComboBox *>(nullptr);
+    };
+    for (int index : {2, 3})
+        units(index)->setCurrentIndex(units(index)->findText(QStringLiteral("RPM"), Qt::MatchStartsWith));
+    box(2)->setText(QStringLiteral("1000"));
+    box(3)->setText(QStringLiteral("3000"));
+    page->findChild<QPushButton *>(QStringLiteral("cmdCalculate"))->click();
+    EXPECT_EQ(box(4)->text(), "3.0");
+
+    maximum->click();
+    range->click();
+    box(2)->setText(QStringLiteral("500"));
+    page->findChild<QPushButton *>(QStringLiteral("cmdCalculate"))->click();
+    EXPECT_EQ(box(3)->text(), "1500.0");
+
+    // Exit without a pair changes nothing.
+    minimum->click();
+    box(3)->setText(QStringLiteral("1234.0"));
+    page->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+    EXPECT_EQ(box(3)->text(), "1234.0");
+    EXPECT_EQ(box(4)->text(), "3.0");
+}
+
+TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmActuator");
+    EXPECT_EQ(window->findChild<PictureButton *>(QStringLiteral("cmdResults")), nullptr) << "no Results";
+    QLabel *note = window->PartWindow(QStringLiteral("frmLeadScrewPart"))->findChild<QLabel *>(QStringLiteral("lblActuatorNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+
+    // Bearing support: friction 0 and greyed without it; ticking enables it without restoring the value.
+    QWidget *forces = window->PartWindow(QStringLiteral("frmActuatorForcesSpeeds"));
+    QLineEdit *friction = PartBox(*window, "frmActuatorForcesSpeeds", "cmbCof");
+    auto *bearing = forces->findChild<QCheckBox *>(QStringLiteral("chkBearingSupported"));
+    EXPECT_FALSE(friction->isEnabled());
+    bearing->click();
+    EXPECT_TRUE(friction->isEnabled());
+    friction->setText(QStringLiteral("0.1"));
+    bearing->click();
+    EXPECT_EQ(friction->text(), "0");
+    EXPECT_FALSE(forces->findChild<QPushButton *>(QStringLiteral("cmdDefaultMuSet"))->isEnabled());
+    bearing->click();
+    EXPECT_EQ(friction->text(), "0");
+
+    // Closed with a stroke of 0: Invalid, the save stores but does not compute, no search starts.
+    forces->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+    EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Invalid");
+    dialogs.QueueInput(QStringLiteral("Press"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
+    {
+        dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+        EXPECT_EQ(row.Get("MechType").toString(), "ACTUATOR");
+        EXPECT_FALSE(row.Get("reducersflag").toBool());
+        EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
+    }
+
+    // With a stroke but no profile: the user is sent to the profile editor instead.
+    PartBox(*window, "frmActuatorForcesSpeeds", "txtValue", 3)->setText(QStringLiteral("200"));
+    forces->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+    EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Valid");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);   // the profile editor is not registered in this test program
+    window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("frmTriangleProfile")))
+        << dialogs.Shown().back().text.toStdString();
+    bool asked = false;
+    for (const auto &shown : dialogs.Shown()) {
+        if (shown.title == QLatin1String("Profile Required")) {
+            asked = true;
+            EXPECT_EQ(shown.text, "A duviri profile must be defined before a search can be performed.\r\n"
+                                  "Press 'OK' to go to the Duviri Profile Window.");
+        }
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+}
+
+} // namespace
