@@ -69,6 +69,8 @@ struct MechanismKind {
     QString searchWindow = QStringLiteral("frmSearch");
     bool linearMode = false;      // LinearMode of the sizing window
     bool searchNeedsProfile = false; // without a stored profile, Size system leads to the profile editor
+    QString detailsWindow;        // the details of the selected system, given SelectedSystem; empty: the servo
+                                  // and step details
 
     // Exit asks whether to calculate also for a saved mechanism whose results are not calculated,
     // when nothing was edited.

@@ -363,8 +363,17 @@ void MechanismWindow::cmdSelectedDetails_Click()
             const dao::Value value = row.Get(QLatin1String(field));
             return !dao::IsNull(value) && dao::ToBool(value);
         };
-        SearchCode::SearchDetailsShow(dao::ToLong(row.Get(QStringLiteral("SelectedSystem"))),
-                                      flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
+        const std::int32_t systemId = dao::ToLong(row.Get(QStringLiteral("SelectedSystem")));
+        if (!kind_.detailsWindow.isEmpty()) {
+            QWidget *details = ui::OpenWindow(kind_.detailsWindow, this);
+            if (!details)
+                return;
+            details->setAttribute(Qt::WA_DeleteOnClose);
+            details->setProperty("SelectedSystem", static_cast<int>(systemId));
+            details->show();
+            return;
+        }
+        SearchCode::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
     });
 }
 

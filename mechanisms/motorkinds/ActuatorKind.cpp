@@ -47,6 +47,7 @@ MechanismKind Actuator()
     kind.searchWindow = QStringLiteral("frmActuatorSearch");
     kind.searchNeedsProfile = true;
     kind.asksWhenNotCalculated = false;
+    kind.detailsWindow = QStringLiteral("frmActuatorSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
     kind.loadModel = [](MechanismResults::Writer &) {};
     return kind;

@@ -55,6 +55,7 @@ MechanismKind Linear()
     kind.resultsWindow = QStringLiteral("frmLinearSummary");
     kind.linearMode = true;
     kind.asksWhenNotCalculated = false;
+    kind.detailsWindow = QStringLiteral("frmLinearSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
     kind.loadModel = [](MechanismResults::Writer &) {};
     return kind;

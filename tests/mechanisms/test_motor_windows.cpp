@@ -243,4 +243,24 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
 }
 
+TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
+{
+    for (const auto &[mechType, window, details] :
+         {std::tuple{"Linear", "frmLinear", "frmLinearSearchDetails"},
+          std::tuple{"ACTUATOR", "frmActuator", "frmActuatorSearchDetails"}}) {
+        const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Axis"), QLatin1String(mechType),
+                                                           {{"SelectedSystem", 5}, {"strForcesState", "V"}});
+        Flags().NewMechanism = false;
+        Current().CurrentMechID = mechId;
+        MechanismRow(mechId);
+        auto opened = Create(window);
+        auto *button = opened->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"));
+        ASSERT_FALSE(button->isHidden()) << window;
+        dialogs.QueueAnswer(ui::Answer::OK);   // the details windows are not registered in this test program
+        button->click();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(details))) << dialogs.Shown().back().text.toStdString();
+    }
+}
+
 } // namespace
