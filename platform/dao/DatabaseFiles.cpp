@@ -3,6 +3,7 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sql.h"
+#include "platform/dao/detail/Connection.h"
 #include "platform/dao/detail/FileLock.h"
 
 #include <QDir>
@@ -52,13 +53,11 @@ public:
     // part); -1 when they cannot be counted.
     qint64 Count(const QString &table) const
     {
-        sqlite3_stmt *stmt = nullptr;
         const QByteArray sql = QStringLiteral("SELECT count(*) FROM %1 NOT INDEXED").arg(QuoteName(table)).toUtf8();
-        qint64 rows = -1;
-        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            rows = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-        return rows;
+        const detail::OwnedStatement stmt = detail::PrepareStatement(db_, sql);
+        if (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW)
+            return sqlite3_column_int64(stmt.get(), 0);
+        return -1;
     }
 
     // The first column of every row the statement gives (as far as a damaged file lets it be read). A file
@@ -66,12 +65,10 @@ public:
     QStringList Column(const QString &sql) const
     {
         QStringList out;
-        sqlite3_stmt *stmt = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr);
-        if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-                out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
+        int rc = SQLITE_OK;
+        if (const detail::OwnedStatement stmt = detail::PrepareStatement(db_, sql.toUtf8(), &rc))
+            while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+                out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), 0)));
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
             Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program; nothing was changed.")
                                  .arg(Native(QString::fromUtf8(sqlite3_db_filename(db_, "main")))));
@@ -99,8 +96,9 @@ void EnforceColumnRules(const RawDb &db)
     const QStringList tables = db.Column(QStringLiteral(
         "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     for (const QString &table : tables) {
-        sqlite3_stmt *cols = nullptr;
-        sqlite3_prepare_v2(db.get(), "SELECT name, type FROM pragma_table_info(?1)", -1, &cols, nullptr);
+        const detail::OwnedStatement owned =
+            detail::PrepareStatement(db.get(), QByteArrayLiteral("SELECT name, type FROM pragma_table_info(?1)"));
+        sqlite3_stmt *const cols = owned.get();
         const QByteArray t = table.toUtf8();
         sqlite3_bind_text(cols, 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
         QStringList sets;
@@ -114,7 +112,6 @@ void EnforceColumnRules(const RawDb &db)
             else if (f.Type == FieldType::Text)
                 sets << QStringLiteral("%1 = substr(%1, 1, %2)").arg(QuoteName(name)).arg(f.Size);
         }
-        sqlite3_finalize(cols);
         if (!sets.isEmpty())
             db.Exec(QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QLatin1String(", "))),
                     QStringLiteral("Preparing table '%1'").arg(table));
@@ -126,18 +123,18 @@ void EnforceColumnRules(const RawDb &db)
 // failure.
 qint64 CopyRows(const RawDb &source, const RawDb &target, const QString &table)
 {
-    sqlite3_stmt *read = nullptr;
-    sqlite3_stmt *write = nullptr;
     const QByteArray select = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(table)).toUtf8();
     qint64 copied = 0;
-    if (sqlite3_prepare_v2(source.get(), select.constData(), -1, &read, nullptr) == SQLITE_OK) {
+    if (const detail::OwnedStatement readOwned = detail::PrepareStatement(source.get(), select)) {
+        sqlite3_stmt *const read = readOwned.get();
         const int n = sqlite3_column_count(read);
         QStringList marks;
         for (int i = 0; i < n; ++i)
             marks << QStringLiteral("?");
         const QByteArray insert =
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(QuoteName(table), marks.join(QLatin1String(", "))).toUtf8();
-        if (sqlite3_prepare_v2(target.get(), insert.constData(), -1, &write, nullptr) == SQLITE_OK) {
+        if (const detail::OwnedStatement writeOwned = detail::PrepareStatement(target.get(), insert)) {
+            sqlite3_stmt *const write = writeOwned.get();
             while (sqlite3_step(read) == SQLITE_ROW) {
                 for (int i = 0; i < n; ++i)
                     sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
@@ -149,8 +146,6 @@ qint64 CopyRows(const RawDb &source, const RawDb &target, const QString &table)
             }
         }
     }
-    sqlite3_finalize(read);
-    sqlite3_finalize(write);
     return copied;
 }
 
@@ -202,14 +197,13 @@ void Database::CompactDatabase(const QString &source, const QString &destination
         Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
     try {
         RawDb db(source, SQLITE_OPEN_READONLY);
-        sqlite3_stmt *stmt = nullptr;
-        int rc = sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &stmt, nullptr);
+        int rc = SQLITE_OK;
         const QByteArray target = QFile::encodeName(QFileInfo(destination).absoluteFilePath());
-        if (rc == SQLITE_OK) {
-            sqlite3_bind_text(stmt, 1, target.constData(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(stmt);
+        const detail::OwnedStatement stmt = detail::PrepareStatement(db.get(), QByteArrayLiteral("VACUUM INTO ?1"), &rc);
+        if (stmt) {
+            sqlite3_bind_text(stmt.get(), 1, target.constData(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(stmt.get());
         }
-        sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) {
             const int code = sqlite3_extended_errcode(db.get()) & 0xff;
             const QString message = QString::fromUtf8(sqlite3_errmsg(db.get()));

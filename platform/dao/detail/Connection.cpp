@@ -11,6 +11,24 @@
 #include <sqlite3.h>
 
 namespace dao::detail {
+
+void StatementFinalizer::operator()(sqlite3_stmt *s) const
+{
+    sqlite3_finalize(s);
+}
+
+OwnedStatement PrepareStatement(sqlite3 *db, const QByteArray &sql, int *rc, const char **tail)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &stmt, tail);
+    if (rc)
+        *rc = prepared;
+    OwnedStatement owned(stmt);
+    if (prepared != SQLITE_OK)
+        owned.reset();
+    return owned;
+}
+
 namespace {
 
 QString FileName(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -87,16 +105,15 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
     // Check the file before anything can write to it.
     QStringList problems;
     {
-        sqlite3_stmt *check = nullptr;
-        int prc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (prc == SQLITE_OK) {
-            while ((prc = sqlite3_step(check)) == SQLITE_ROW) {
-                const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+        int prc = SQLITE_OK;
+        if (const OwnedStatement check = PrepareStatement(db, QByteArrayLiteral("PRAGMA quick_check"), &prc)) {
+            while ((prc = sqlite3_step(check.get())) == SQLITE_ROW) {
+                const QString line =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
                 if (line != QLatin1String("ok") && problems.size() < 3)
                     problems << line;
             }
         }
-        sqlite3_finalize(check);
         if (prc != SQLITE_DONE && problems.isEmpty()) {
             const int code = sqlite3_errcode(db) & 0xff;
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
@@ -176,12 +193,13 @@ sqlite3_stmt *Connection::Prepare(const QString &sql)
 sqlite3_stmt *Connection::PrepareOwned(const QString &sql)
 {
     const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt *stmt = nullptr;
+    sqlite3_stmt *prepared = nullptr;
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v3(Handle(), utf8.constData(), static_cast<int>(utf8.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+                                      SQLITE_PREPARE_PERSISTENT, &prepared, &tail);
+    OwnedStatement stmt(prepared);
     if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
+        stmt.reset();
         RaiseFromEngine(rc, sql);
     }
     if (!stmt)
@@ -189,12 +207,10 @@ sqlite3_stmt *Connection::PrepareOwned(const QString &sql)
     // One statement only: text after it could change what the call does.
     if (tail) {
         const QByteArray rest = QByteArray(tail).trimmed();
-        if (!rest.isEmpty() && rest != ";") {
-            sqlite3_finalize(stmt);
+        if (!rest.isEmpty() && rest != ";")
             Raise(Err::CharactersAfterEnd, QStringLiteral("Characters found after the end of the SQL statement."));
-        }
     }
-    return stmt;
+    return stmt.release();
 }
 
 bool Connection::Step(sqlite3_stmt *stmt, const QString &context)

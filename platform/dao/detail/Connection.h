@@ -38,6 +38,16 @@ struct TableInfo {
     int CounterField = -1;                  // first COUNTER column, -1 when none
 };
 
+// A statement this code owns: finalized when it goes out of scope, also when a raise leaves early.
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt *s) const;
+};
+using OwnedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Prepares the first statement of `sql` on `db`. Null when preparing failed (`rc` says why) or the text holds
+// no statement; `tail`, when given, points behind the statement inside `sql`.
+OwnedStatement PrepareStatement(sqlite3 *db, const QByteArray &sql, int *rc = nullptr, const char **tail = nullptr);
+
 // A prepared statement borrowed from the cache; reset and unbound when it goes out of scope.
 class Statement {
 public:

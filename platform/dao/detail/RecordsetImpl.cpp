@@ -363,33 +363,28 @@ void RecordsetImpl::RunQuery()
     Connection &c = Conn();
     sqlite3 *db = c.Handle();
     const QByteArray utf8 = sql_.toUtf8();
-    auto prepare = [&](const QByteArray &text, sqlite3_stmt **out, bool raise) {
+    auto prepare = [&](const QByteArray &text, bool raise) -> OwnedStatement {
         const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), out, &tail);
+        int rc = SQLITE_OK;
+        OwnedStatement out = PrepareStatement(db, text, &rc, &tail);
         if (rc != SQLITE_OK) {
-            sqlite3_finalize(*out);
-            *out = nullptr;
             if (raise)
                 c.RaiseFromEngine(rc, sql_);
-            return false;
+            return {};
         }
         if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";") {
-            sqlite3_finalize(*out);
-            *out = nullptr;
             if (raise)
                 Raise(Err::CharactersAfterEnd, QStringLiteral("Characters found after the end of the SQL statement."));
-            return false;
+            return {};
         }
-        return true;
+        return out;
     };
-    sqlite3_stmt *probe = nullptr;
-    prepare(utf8, &probe, true);
-    if (!probe)
+    OwnedStatement owned = prepare(utf8, true);
+    if (!owned)
         Raise(Err::SyntaxError, QStringLiteral("The SQL statement is empty."));
-    if (!sqlite3_stmt_readonly(probe)) {
-        sqlite3_finalize(probe);
+    sqlite3_stmt *probe = owned.get();
+    if (!sqlite3_stmt_readonly(probe))
         Raise(Err::OperationNotSupported, QStringLiteral("A recordset needs a SELECT statement; use Execute for: %1").arg(sql_));
-    }
     // Which table do the columns come from?
     QString base;
     bool single = true;
@@ -404,7 +399,6 @@ void RecordsetImpl::RunQuery()
         else if (base.compare(tn, Qt::CaseInsensitive) != 0)
             single = false;
     }
-    sqlite3_stmt *stmt = probe;
     hasRowid_ = false;
     baseTable_.clear();
     if (single && !base.isEmpty() && !IsAggregateQuery(sql_)) {
@@ -413,18 +407,17 @@ void RecordsetImpl::RunQuery()
         if (m.hasMatch()) {
             const QString rest = sql_.mid(m.capturedEnd());
             for (const QString &rowid : {QuoteName(base) + QStringLiteral(".rowid"), QStringLiteral("rowid")}) {
-                sqlite3_stmt *withRowid = nullptr;
-                if (prepare((QStringLiteral("SELECT ") + rowid + QStringLiteral(", ") + rest).toUtf8(), &withRowid, false)
-                    && sqlite3_column_count(withRowid) == n + 1) {
-                    sqlite3_finalize(probe);
-                    stmt = withRowid;
+                OwnedStatement withRowid =
+                    prepare((QStringLiteral("SELECT ") + rowid + QStringLiteral(", ") + rest).toUtf8(), false);
+                if (withRowid && sqlite3_column_count(withRowid.get()) == n + 1) {
+                    owned = std::move(withRowid);
                     hasRowid_ = true;
                     break;
                 }
-                sqlite3_finalize(withRowid);
             }
         }
     }
+    sqlite3_stmt *const stmt = owned.get();
     const int offset = hasRowid_ ? 1 : 0;
     const TableInfo *baseInfo = hasRowid_ ? c.FindTable(base) : nullptr;
     if (baseInfo)
@@ -471,12 +464,7 @@ void RecordsetImpl::RunQuery()
     rows_.clear();
     rowPos_.clear();
     deletedCount_ = 0;
-    try {
-        BindAll(stmt, params_);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
-    }
+    BindAll(stmt, params_);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QueryRow row;
@@ -488,7 +476,7 @@ void RecordsetImpl::RunQuery()
             rowPos_.insert(row.rowid, static_cast<int>(rows_.size()));
         rows_.push_back(std::move(row));
     }
-    sqlite3_finalize(stmt);
+    owned.reset();
     if (rc != SQLITE_DONE)
         c.RaiseFromEngine(rc, sql_);
     pos_ = rows_.empty() ? -1 : 0;
