@@ -12,26 +12,16 @@
 #include "curves/windows/frmStepLargeNTCurve.h"
 #include "platform/ui/WindowRegistry.h"
 
-namespace {
-
-template <typename Window>
-void Register(const char *name)
-{
-    ui::Windows().Register(QString::fromLatin1(name), [](QWidget *parent) -> QWidget * { return new Window(parent); });
-}
-
-} // namespace
-
 void RegisterCurveWindows()
 {
-    Register<frmLargeNTCurve>("frmLargeNTCurve");
-    Register<frmStepLargeNTCurve>("frmStepLargeNTCurve");
-    Register<frmLargeNFCurve>("frmLargeNFCurve");
-    Register<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve");
-    Register<frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
-    Register<frmPerfCurveExport>("frmPerfCurveExport");
-    Register<frmGraphDatasetSystemsPick>("frmGraphDatasetSystemsPick");
-    Register<frmSecondarySystemSelect>("frmSecondarySystemSelect");
-    Register<frmGraphFontSettings>("frmGraphFontSettings");
-    Register<frmGraphDatasetSettings>("frmGraphDatasetSettings");
+    ui::RegisterWindowClass<frmLargeNTCurve>(QStringLiteral("frmLargeNTCurve"));
+    ui::RegisterWindowClass<frmStepLargeNTCurve>(QStringLiteral("frmStepLargeNTCurve"));
+    ui::RegisterWindowClass<frmLargeNFCurve>(QStringLiteral("frmLargeNFCurve"));
+    ui::RegisterWindowClass<frmLargeActuatorNFCurve>(QStringLiteral("frmLargeActuatorNFCurve"));
+    ui::RegisterWindowClass<frmNFActuatorCurveGenerate>(QStringLiteral("frmNFActuatorCurveGenerate"));
+    ui::RegisterWindowClass<frmPerfCurveExport>(QStringLiteral("frmPerfCurveExport"));
+    ui::RegisterWindowClass<frmGraphDatasetSystemsPick>(QStringLiteral("frmGraphDatasetSystemsPick"));
+    ui::RegisterWindowClass<frmSecondarySystemSelect>(QStringLiteral("frmSecondarySystemSelect"));
+    ui::RegisterWindowClass<frmGraphFontSettings>(QStringLiteral("frmGraphFontSettings"));
+    ui::RegisterWindowClass<frmGraphDatasetSettings>(QStringLiteral("frmGraphDatasetSettings"));
 }

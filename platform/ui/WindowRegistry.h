@@ -31,6 +31,13 @@ private:
 // The program's registry.
 WindowRegistry &Windows();
 
+// Registers a window class whose constructor takes only its parent under a name.
+template <typename Window>
+void RegisterWindowClass(const QString &name)
+{
+    Windows().Register(name, [](QWidget *parent) -> QWidget * { return new Window(parent); });
+}
+
 // Text shown when a window has no factory. Without a text function it names the window; the program
 // installs one that names the command as the user knows it, in the user's language.
 QString NotAvailableText(const QString &name);

@@ -8,23 +8,14 @@
 #include "platform/ui/WindowRegistry.h"
 
 namespace catalog_admin {
-namespace {
-
-template <typename Window>
-void Register(const char *name)
-{
-    ui::Windows().Register(QString::fromLatin1(name), [](QWidget *parent) -> QWidget * { return new Window(parent); });
-}
-
-} // namespace
 
 void RegisterCurveWindows()
 {
-    Register<frmSpeedTorqueEntry>("frmSpeedTorqueEntry");
-    Register<frmSpeedForceEntry>("frmSpeedForceEntry");
-    Register<frmStepSpeedTorqueEntry>("frmStepSpeedTorqueEntry");
-    Register<frmEditSpeedTorquePoint>("frmEditSpeedTorquePoint");
-    Register<frmCopyCurve>("frmCopyCurve");
+    ui::RegisterWindowClass<frmSpeedTorqueEntry>(QStringLiteral("frmSpeedTorqueEntry"));
+    ui::RegisterWindowClass<frmSpeedForceEntry>(QStringLiteral("frmSpeedForceEntry"));
+    ui::RegisterWindowClass<frmStepSpeedTorqueEntry>(QStringLiteral("frmStepSpeedTorqueEntry"));
+    ui::RegisterWindowClass<frmEditSpeedTorquePoint>(QStringLiteral("frmEditSpeedTorquePoint"));
+    ui::RegisterWindowClass<frmCopyCurve>(QStringLiteral("frmCopyCurve"));
 }
 
 } // namespace catalog_admin
