@@ -1,11 +1,11 @@
 #include "curves/logic/PeakCurve.h"
 
 #include "catalog/CurveTable.h"
-#include "catalog/SavedPosition.h"
 #include "common/errors/AppError.h"
 #include "common/errors/CheckedMath.h"
 #include "common/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
+#include "curves/logic/PositionKeeper.h"
 #include "database/Databases.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
@@ -161,24 +161,6 @@ float Reported(const char *procedure, F formula)
     }
 }
 
-// Puts a shared recordset's index and row back however the caller leaves.
-class PositionKeeper {
-public:
-    explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
-    ~PositionKeeper()
-    {
-        try {
-            saved_.Restore();
-        } catch (...) {
-        }
-    }
-    PositionKeeper(const PositionKeeper &) = delete;
-    PositionKeeper &operator=(const PositionKeeper &) = delete;
-
-private:
-    SavedPosition saved_;
-};
-
 bool StepRefused(float speedStep)
 {
     if (speedStep > 0.0f)
@@ -264,7 +246,7 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
         auto &d = Databases();
         std::vector<PeakCurve::Point> points;
         {
-            PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
+            curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
             const std::optional<PeakCurve::Constants> constants = ReadConstants(systemId);
             if (!constants)
                 return false;
@@ -301,7 +283,7 @@ bool PeakCurveClear(std::int32_t systemId)
 {
     try {
         dao::Recordset &curves = *Databases().tblPeakCurves;
-        PositionKeeper index(curves);
+        curves::PositionKeeper index(curves);
         CurveTable::SaveTransaction transaction(curves);
         curves.SetIndex(QStringLiteral("SystemID"));
         CurveTable::DeleteSystemRows(curves, systemId);

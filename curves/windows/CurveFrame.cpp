@@ -79,6 +79,23 @@ constexpr int kChartHeightTwips = 4995;
 
 } // namespace
 
+FrameSpec SpeedForceFrameSpec()
+{
+    FrameSpec spec;
+    spec.linear = true;
+    spec.testSpeedText = 2181;
+    spec.continuousText = 2182;
+    spec.peakText = 2183;
+    spec.speedUnitsText = 2184;
+    spec.torqueUnitsText = 2185;
+    spec.solveText = 2179;
+    spec.graphText = 2180;
+    spec.menuText = 2186;
+    spec.saveBitmapText = 2187;
+    spec.exitFocusAndEnter = false;
+    return spec;
+}
+
 CurveFrame::CurveFrame(QWidget *window, const FrameSpec &spec) : QObject(window), window_(window), spec_(spec)
 {
     Build(spec);

@@ -45,6 +45,10 @@ struct FrameSpec {
     int printText = 0;                  // the hidden Print button's caption number, else "Print Performance Curve"
 };
 
+// The frame of the speed-force windows: linear units, their own captions, an exit button without focus
+// picture.
+FrameSpec SpeedForceFrameSpec();
+
 class CurveFrame : public QObject {
     Q_OBJECT
 

@@ -5,10 +5,12 @@
 #include "charts/host/ChartObject.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace curves {
 
@@ -49,19 +51,53 @@ void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &f
     mdlCode::CurveGraph(set.x, set.y, set.set, points, chart);
 }
 
-std::optional<CurveDataSet> LoadReported(const QString &procedure,
-                                         const std::function<CurveDataSet(QString &stage)> &loader)
+void RunStaged(const QString &procedure, const std::function<void(QString &stage)> &body)
 {
     QString stage;
     try {
-        return loader(stage);
+        body(stage);
     } catch (const AppError &e) {
         mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), procedure);
     } catch (const std::exception &e) {
         mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
                                       mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage), procedure);
     }
-    return std::nullopt;
+}
+
+std::optional<CurveDataSet> LoadReported(const QString &procedure,
+                                         const std::function<CurveDataSet(QString &stage)> &loader)
+{
+    std::optional<CurveDataSet> set;
+    RunStaged(procedure, [&](QString &stage) { set = loader(stage); });
+    return set;
+}
+
+void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, Charts::ChartObject &chart)
+{
+    std::vector<CurveDataSet *> loaded;
+    for (std::optional<CurveDataSet> *set : sets)
+        if (*set)
+            loaded.push_back(&**set);
+    ShareCount(loaded);
+    for (CurveDataSet *set : loaded)
+        SendDataSet(*set, chart);
+}
+
+void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
+                        std::int32_t valueBottomText, const QString &valueUnits)
+{
+    const QString su = speedUnits.trimmed();
+    const QString vu = valueUnits.trimmed();
+    if (speedX) {
+        chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
+        chart.Let(QStringLiteral("LeftTitle"), valueTitle);
+        chart.Let(QStringLiteral("LeftUnits"), vu);
+    } else {
+        chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
+        chart.Let(QStringLiteral("LeftUnits"), su);
+        chart.Let(QStringLiteral("BottomTitle"),
+                  mdlInternational::LoadLanguageString(valueBottomText) + vu + QStringLiteral(")"));
+    }
 }
 
 void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class PerfCurve;
@@ -29,9 +30,22 @@ bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &force
 void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
                    Charts::ChartObject &chart);
 
+// Runs a body that names the stage it has reached; an error ends it and is reported under procedure with
+// that stage.
+void RunStaged(const QString &procedure, const std::function<void(QString &stage)> &body);
+
 // Runs a loader; a failure is reported under procedure with the stage reached, and nothing is returned.
 std::optional<CurveDataSet> LoadReported(const QString &procedure,
                                          const std::function<CurveDataSet(QString &stage)> &loader);
+
+// Sends the sets that loaded over the largest point count among them.
+void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, Charts::ChartObject &chart);
+
+// The axis titles of a speed chart: speed and the value ("Torque", "Force") on the axes the choice puts
+// them, each bottom title its caption followed by the units and ")" (the value's caption is the string-table
+// number valueBottomText).
+void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
+                        std::int32_t valueBottomText, const QString &valueUnits);
 
 // Sets legend, colour and symbol of one data set.
 void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,

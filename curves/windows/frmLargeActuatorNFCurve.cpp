@@ -11,59 +11,24 @@
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
 
 const QString kWindow = QStringLiteral("frmLargeActuatorNFCurve");
 
-curves::FrameSpec Spec()
-{
-    curves::FrameSpec spec;
-    spec.linear = true;
-    spec.testSpeedText = 2181;
-    spec.continuousText = 2182;
-    spec.peakText = 2183;
-    spec.speedUnitsText = 2184;
-    spec.torqueUnitsText = 2185;
-    spec.solveText = 2179;
-    spec.graphText = 2180;
-    spec.menuText = 2186;
-    spec.saveBitmapText = 2187;
-    spec.exitFocusAndEnter = false;
-    return spec;
-}
-
 } // namespace
 
-frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent)
+    : LargeCurveWindow(kWindow, curves::SpeedForceFrameSpec(), parent)
 {
-    setObjectName(kWindow);
     setWindowTitle(QStringLiteral("Speed force curve"));
-    frame_ = new curves::CurveFrame(this, Spec());
     frame_->draw = [this] { PlotCurves(); };
     frame_->solve = [this] { Solve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     frame_->beforeWalkDraw = [this] { BuildForWalk(); };
     mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
-}
-
-frmLargeActuatorNFCurve::~frmLargeActuatorNFCurve()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-}
-
-curves::CurveWindowObject &frmLargeActuatorNFCurve::object() const
-{
-    return curves::WindowObject(kWindow);
-}
-
-void frmLargeActuatorNFCurve::closeEvent(QCloseEvent *event)
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-    event->accept();
 }
 
 void frmLargeActuatorNFCurve::Load()
@@ -81,17 +46,6 @@ void frmLargeActuatorNFCurve::Load()
         PlotCurves();
         frame_->TestSpeedUnitsShow();
     });
-}
-
-void frmLargeActuatorNFCurve::Redraw()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
-}
-
-bool frmLargeActuatorNFCurve::ChartPictureSave(const QString &path)
-{
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
-                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
 }
 
 bool frmLargeActuatorNFCurve::CurvesGenerate()

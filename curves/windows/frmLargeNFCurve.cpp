@@ -16,7 +16,6 @@
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <optional>
 
@@ -29,30 +28,12 @@ QString CurrentSystemName()
     return dao::ValueOr(Databases().tblSystems->Get(QStringLiteral("SystemName")), QString()).toString();
 }
 
-curves::FrameSpec Spec()
-{
-    curves::FrameSpec spec;
-    spec.linear = true;
-    spec.testSpeedText = 2181;
-    spec.continuousText = 2182;
-    spec.peakText = 2183;
-    spec.speedUnitsText = 2184;
-    spec.torqueUnitsText = 2185;
-    spec.solveText = 2179;
-    spec.graphText = 2180;
-    spec.menuText = 2186;
-    spec.saveBitmapText = 2187;
-    spec.exitFocusAndEnter = false;
-    return spec;
-}
-
 } // namespace
 
-frmLargeNFCurve::frmLargeNFCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
+    : LargeCurveWindow(kWindow, curves::SpeedForceFrameSpec(), parent)
 {
-    setObjectName(kWindow);
     SetTag(this, QStringLiteral("RC=2177;"));
-    frame_ = new curves::CurveFrame(this, Spec());
     frame_->titleSettings = [this] {
         Charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
@@ -68,22 +49,6 @@ frmLargeNFCurve::frmLargeNFCurve(QWidget *parent) : QWidget(parent, Qt::Window)
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
-}
-
-frmLargeNFCurve::~frmLargeNFCurve()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-}
-
-curves::CurveWindowObject &frmLargeNFCurve::object() const
-{
-    return curves::WindowObject(kWindow);
-}
-
-void frmLargeNFCurve::closeEvent(QCloseEvent *event)
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-    event->accept();
 }
 
 void frmLargeNFCurve::Load()
@@ -107,17 +72,6 @@ void frmLargeNFCurve::Load()
     });
 }
 
-void frmLargeNFCurve::Redraw()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
-}
-
-bool frmLargeNFCurve::ChartPictureSave(const QString &path)
-{
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
-                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
-}
-
 void frmLargeNFCurve::Solve()
 {
     const float speed = frame_->TestSpeed();
@@ -138,8 +92,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    QString stage;
-    try {
+    RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
         object().MaxSpeedPointShow = maxSpeedPointShow;
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
@@ -149,17 +102,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         chart.Call(QStringLiteral("GraphClear"));
         chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
         stage = QStringLiteral("Setting titles");
-        const QString su = speedUnits.trimmed();
-        const QString fu = forceUnits.trimmed();
-        if (speedX) {
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Force"));
-            chart.Let(QStringLiteral("LeftUnits"), fu);
-        } else {
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
-            chart.Let(QStringLiteral("LeftUnits"), su);
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2552) + fu + QStringLiteral(")"));
-        }
+        SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Force"), 2552, forceUnits);
         // The force at the maximum speed is a point of its own only beside the required points; without
         // them the chart shows the two curves alone.
         stage = QStringLiteral("Setting NumSets");
@@ -173,13 +116,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         std::optional<CurveDataSet> peak = LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &s) {
             return PeakCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, s);
         });
-        std::vector<CurveDataSet *> loaded;
-        for (std::optional<CurveDataSet> *set : {&continuous, &peak})
-            if (*set)
-                loaded.push_back(&**set);
-        ShareCount(loaded);
-        for (CurveDataSet *set : loaded)
-            SendDataSet(*set, chart);
+        SendLoadedSets({&continuous, &peak}, chart);
 
         if (showPeakPoints) {
             stage = QStringLiteral("Setting required points");
@@ -200,12 +137,5 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         }
         stage = QStringLiteral("Preparing to GraphDraw");
         chart.Call(QStringLiteral("GraphDraw"));
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
-                                      QStringLiteral("CGLargeNFCurveShow in mdlCode"));
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
-                                      QStringLiteral("CGLargeNFCurveShow in mdlCode"));
-    }
+    });
 }

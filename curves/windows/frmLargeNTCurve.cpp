@@ -1,6 +1,5 @@
 #include "curves/windows/frmLargeNTCurve.h"
 
-#include "catalog/SavedPosition.h"
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
@@ -8,6 +7,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "curves/logic/CurveDataSets.h"
+#include "curves/logic/PositionKeeper.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
@@ -17,7 +17,6 @@
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,34 +35,19 @@ QString CurrentSystemName()
     return dao::ValueOr(Databases().tblSystems->Get(QStringLiteral("SystemName")), QString()).toString();
 }
 
-// Restores the shared recordsets' index and row however the caller leaves.
-class PositionKeeper {
-public:
-    explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
-    ~PositionKeeper()
-    {
-        try {
-            saved_.Restore();
-        } catch (...) {
-        }
-    }
-    PositionKeeper(const PositionKeeper &) = delete;
-    PositionKeeper &operator=(const PositionKeeper &) = delete;
-
-private:
-    SavedPosition saved_;
-};
-
-} // namespace
-
-frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+curves::FrameSpec Spec()
 {
-    setObjectName(kWindow);
-    SetTag(this, QStringLiteral("RC=2284;"));
     curves::FrameSpec spec;
     spec.metafileText = 2295;
     spec.redrawAfterSave = true;
-    frame_ = new curves::CurveFrame(this, spec);
+    return spec;
+}
+
+} // namespace
+
+frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Spec(), parent)
+{
+    SetTag(this, QStringLiteral("RC=2284;"));
 
     lblDeratingsCaption_ = new QLabel(QStringLiteral("Deratings:"), this);
     lblDeratingsCaption_->setObjectName(QStringLiteral("lblDeratingsCaption"));
@@ -111,27 +95,6 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : QWidget(parent, Qt::Window)
     mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
-frmLargeNTCurve::~frmLargeNTCurve()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-}
-
-curves::CurveWindowObject &frmLargeNTCurve::object() const
-{
-    return curves::WindowObject(kWindow);
-}
-
-void frmLargeNTCurve::closeEvent(QCloseEvent *event)
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-    event->accept();
-}
-
-void frmLargeNTCurve::setSpeedX(bool value)
-{
-    frame_->SetSpeedX(value);
-}
-
 void frmLargeNTCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
@@ -150,17 +113,6 @@ void frmLargeNTCurve::Load()
                            object().CurrentDeratingValue);
         frame_->TestSpeedUnitsShow();
     });
-}
-
-void frmLargeNTCurve::Redraw()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
-}
-
-bool frmLargeNTCurve::ChartPictureSave(const QString &path)
-{
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
-                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
 }
 
 void frmLargeNTCurve::TitleSettings()
@@ -243,7 +195,7 @@ bool frmLargeNTCurve::DeratingsFill()
         const QSignalBlocker quiet(cmbDeratings_);
         cmbDeratings_->clear();
         dao::Recordset &systems = *Databases().tblSystems;
-        PositionKeeper keep(systems);
+        curves::PositionKeeper keep(systems);
         systems.SetIndex(QStringLiteral("Primary"));
         systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (systems.NoMatch())
@@ -261,7 +213,7 @@ bool frmLargeNTCurve::DeratingsSetup()
     bool found = false;
     const bool ok = mdlErrorHandling::Guard(QStringLiteral("DeratingsSetup"), [&] {
         auto &d = Databases();
-        PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors);
+        curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors);
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())
@@ -335,8 +287,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    QString stage;
-    try {
+    RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const std::int32_t systemId = Current().CurrentSystemID;
         std::int32_t altTemp = 80;
@@ -348,17 +299,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
         stage = QStringLiteral("Setting caption");
         chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
         stage = QStringLiteral("Setting titles");
-        const QString su = speedUnits.trimmed();
-        const QString tu = torqueUnits.trimmed();
-        if (speedX) {
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Torque"));
-            chart.Let(QStringLiteral("LeftUnits"), tu);
-        } else {
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
-            chart.Let(QStringLiteral("LeftUnits"), su);
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2553) + tu + QStringLiteral(")"));
-        }
+        SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Torque"), 2553, torqueUnits);
         stage = QStringLiteral("Setting NumSets");
         std::int16_t sets = showPeakPoints ? (showPeaksFromMech ? 4 : 5) : 2;
         if (alt)
@@ -379,13 +320,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
             altCurve = LoadReported(QStringLiteral("CGAltTempCurveGraphExit"), [&](QString &s) {
                 return AltTempCurveSet(systemId, speedUnits, torqueUnits, altTemp, reportMode, speedX, s);
             });
-        std::vector<CurveDataSet *> loaded;
-        for (std::optional<CurveDataSet> *set : {&continuous, &peak, &altCurve})
-            if (*set)
-                loaded.push_back(&**set);
-        ShareCount(loaded);
-        for (CurveDataSet *set : loaded)
-            SendDataSet(*set, chart);
+        SendLoadedSets({&continuous, &peak, &altCurve}, chart);
 
         if (showPeakPoints) {
             dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblSystems;
@@ -409,12 +344,5 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
         }
         stage = QStringLiteral("Preparing to GraphDraw");
         chart.Call(QStringLiteral("GraphDraw"));
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
-                                      QStringLiteral("CGLargeNTCurveShow in mdlCode"));
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
-                                      QStringLiteral("CGLargeNTCurveShow in mdlCode"));
-    }
+    });
 }

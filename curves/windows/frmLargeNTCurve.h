@@ -7,20 +7,13 @@
 // The system is the current row of tblSystems, and Current().CurrentSystemID names the same system. The
 // opener sets the properties, calls Load() (which draws), then CurrentDeratingChosen, and shows it modal.
 // The properties live in the window object (CurveWindowObject.h) and outlast the widget.
-#include "curves/windows/CurveFrame.h"
-
-#include <QWidget>
+#include "curves/windows/LargeCurveWindow.h"
 
 class QComboBox;
 class QLabel;
 
-class frmLargeNTCurve : public QWidget {
+class frmLargeNTCurve : public curves::LargeCurveWindow {
     Q_OBJECT
-    Q_PROPERTY(bool ReportMode READ ReportMode WRITE setReportMode)
-    Q_PROPERTY(bool CustomMode READ CustomMode WRITE setCustomMode)
-    Q_PROPERTY(bool logShowPeakPoints READ logShowPeakPoints WRITE setLogShowPeakPoints)
-    Q_PROPERTY(bool logShowPeaksFromMech READ logShowPeaksFromMech WRITE setLogShowPeaksFromMech)
-    Q_PROPERTY(bool SpeedX READ SpeedX WRITE setSpeedX)
     Q_PROPERTY(int CurrentDeratingChosen READ CurrentDeratingChosen WRITE setCurrentDeratingChosen)
     Q_PROPERTY(float CurrentDeratingValue READ CurrentDeratingValue WRITE setCurrentDeratingValue)
     Q_PROPERTY(bool DeratingsActive READ DeratingsActive WRITE setDeratingsActive)
@@ -32,18 +25,6 @@ class frmLargeNTCurve : public QWidget {
 
 public:
     explicit frmLargeNTCurve(QWidget *parent = nullptr);
-    ~frmLargeNTCurve() override;
-
-    bool ReportMode() const { return object().ReportMode; }
-    void setReportMode(bool value) { object().ReportMode = value; }
-    bool CustomMode() const { return object().CustomMode; }
-    void setCustomMode(bool value) { object().CustomMode = value; }
-    bool logShowPeakPoints() const { return object().logShowPeakPoints; }
-    void setLogShowPeakPoints(bool value) { object().logShowPeakPoints = value; }
-    bool logShowPeaksFromMech() const { return object().logShowPeaksFromMech; }
-    void setLogShowPeaksFromMech(bool value) { object().logShowPeaksFromMech = value; }
-    bool SpeedX() const { return frame_->SpeedX(); }
-    void setSpeedX(bool value);
 
     int CurrentDeratingChosen() const { return object().CurrentDeratingChosen; }
     // Selects the entry (none for an index beyond the list: -1), takes its derating and re-plots.
@@ -65,10 +46,6 @@ public:
 
     // Form_Load: captions, the alternate curve, deratings, legends, units, the axis choice, then draws.
     Q_INVOKABLE void Load();
-    // The re-plot (cmdGraph_Click) with the window's flags and derating.
-    Q_INVOKABLE void Redraw();
-    // Writes the chart as it stands as a bitmap (report pictures); errors are reported.
-    Q_INVOKABLE bool ChartPictureSave(const QString &path);
 
     bool DeratingsFill();
     bool DeratingsSetup();
@@ -81,16 +58,9 @@ public:
     void CGLargeNTCurveShow(const QString &speedUnits, const QString &torqueUnits, bool showPeakPoints,
                             bool showPeaksFromMech, bool customMode, bool reportMode, float deratingNm = 0);
 
-    curves::CurveFrame &Frame() { return *frame_; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    curves::CurveWindowObject &object() const;
     void TitleSettings();
 
-    curves::CurveFrame *frame_ = nullptr;
     QComboBox *cmbDeratings_ = nullptr;
     QLabel *lblDeratingsCaption_ = nullptr;
     QLabel *lblAltTemp_ = nullptr;

@@ -16,7 +16,6 @@
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
@@ -38,11 +37,9 @@ curves::FrameSpec Spec()
 
 } // namespace
 
-frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : QWidget(parent, Qt::Window)
+frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Spec(), parent)
 {
-    setObjectName(kWindow);
     SetTag(this, QStringLiteral("RC=2284;"));
-    frame_ = new curves::CurveFrame(this, Spec());
     frame_->draw = [this] {
         CGStepLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
                                object().logShowPeaksFromMech, object().CustomMode, object().ReportMode);
@@ -50,22 +47,6 @@ frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : QWidget(parent, Qt::
     frame_->solve = [this] { Solve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("StepNTSpecsPrint"), this); };
     mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
-}
-
-frmStepLargeNTCurve::~frmStepLargeNTCurve()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-}
-
-curves::CurveWindowObject &frmStepLargeNTCurve::object() const
-{
-    return curves::WindowObject(kWindow);
-}
-
-void frmStepLargeNTCurve::closeEvent(QCloseEvent *event)
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
-    event->accept();
 }
 
 void frmStepLargeNTCurve::Load()
@@ -99,17 +80,6 @@ void frmStepLargeNTCurve::Load()
     });
 }
 
-void frmStepLargeNTCurve::Redraw()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
-}
-
-bool frmStepLargeNTCurve::ChartPictureSave(const QString &path)
-{
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
-                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
-}
-
 void frmStepLargeNTCurve::Solve()
 {
     const float speed = frame_->TestSpeed();
@@ -126,8 +96,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    QString stage;
-    try {
+    RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
         stage = QStringLiteral("Resetting data");
@@ -136,17 +105,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         win::DoEvents();
         chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
         stage = QStringLiteral("Setting titles");
-        const QString su = speedUnits.trimmed();
-        const QString tu = torqueUnits.trimmed();
-        if (speedX) {
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Torque"));
-            chart.Let(QStringLiteral("LeftUnits"), tu);
-        } else {
-            chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
-            chart.Let(QStringLiteral("LeftUnits"), su);
-            chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2553) + tu + QStringLiteral(")"));
-        }
+        SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Torque"), 2553, torqueUnits);
         stage = QStringLiteral("Setting NumSets");
         chart.Let(QStringLiteral("NumSets"), std::int16_t(showPeakPoints ? (showPeaksFromMech ? 2 : 3) : 1));
         QString loaderStage;
@@ -167,12 +126,5 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         }
         stage = QStringLiteral("Preparing to GraphDraw");
         chart.Call(QStringLiteral("GraphDraw"));
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
-                                      QStringLiteral("CGStepLargeNTCurveShow in mdlCode"));
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
-                                      QStringLiteral("CGStepLargeNTCurveShow in mdlCode"));
-    }
+    });
 }
