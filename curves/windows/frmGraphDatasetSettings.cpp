@@ -7,13 +7,11 @@
 #include "common/windows/TextSelect.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,11 +34,9 @@ public:
 
 } // namespace
 
-frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent) : QDialog(parent)
+frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent)
+    : ExportDialog(kWindow, QStringLiteral("Graph Dataset Settings"), parent)
 {
-    setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("Graph Dataset Settings"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Legend Text"), this), 0, 1);
@@ -64,40 +60,10 @@ frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent) : QDialog(pare
         grid->addWidget(cmbColor_[i], i + 1, 2);
         grid->addWidget(cmbSymbolType_[i], i + 1, 3);
     }
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    save->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (!SettingsSave())
-            return;
-        setCancelFlag(false);
-        chosen_ = true;
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        setCancelFlag(true);
-        chosen_ = true;
-        reject();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    AddEndButtons(main, QStringLiteral("Save"), QStringLiteral("cmdSave"), [this] { return SettingsSave(); });
     mdlCode::FormCenter(this);
-}
-
-void frmGraphDatasetSettings::closeEvent(QCloseEvent *event)
-{
-    if (!chosen_)
-        setCancelFlag(true);
-    QDialog::closeEvent(event);
 }
 
 bool frmGraphDatasetSettings::SettingsDisplay()

@@ -3,15 +3,15 @@
 // speed-torque chart, read from the chart handed over and written into it on Save. Cancel, Esc and the
 // close box leave the chart as it was.
 #include "charts/host/ChartObject.h"
+#include "curves/windows/ExportDialog.h"
 #include "curves/windows/ExportObjects.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
 class QLineEdit;
 
-class frmGraphDatasetSettings : public QDialog {
+class frmGraphDatasetSettings : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(bool CancelFlag READ CancelFlag WRITE setCancelFlag)
 
@@ -21,19 +21,15 @@ public:
     Charts::ChartObject *grfCurrentChart = nullptr;
 
     bool CancelFlag() const { return curves::DatasetSettingsObject().CancelFlag; }
-    void setCancelFlag(bool value) { curves::DatasetSettingsObject().CancelFlag = value; }
+    void setCancelFlag(bool value) override { curves::DatasetSettingsObject().CancelFlag = value; }
 
     bool SettingsDisplay();
     // Writes the rows in order; a row without a colour stops it with a message (the rows before it are
     // written) and the dialog stays open.
     bool SettingsSave();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     std::array<QLineEdit *, 6> txtLegendText_{};
     std::array<QComboBox *, 6> cmbColor_{};
     std::array<QComboBox *, 6> cmbSymbolType_{};
-    bool chosen_ = false;
 };

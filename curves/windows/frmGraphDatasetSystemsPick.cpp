@@ -9,9 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -34,11 +32,9 @@ QString SystemName(std::int32_t systemId)
 
 } // namespace
 
-frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent) : QDialog(parent)
+frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent)
+    : ExportDialog(kWindow, QStringLiteral("Dataset Systems Select"), parent)
 {
-    setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("Dataset Systems Select"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *grid = new QGridLayout;
     auto *column = new QLabel(QStringLiteral("System"), this);
@@ -68,38 +64,10 @@ frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent) : QDialo
         connect(find, &QPushButton::clicked, this, [this, set] { SystemFind(set); });
         connect(clear, &QPushButton::clicked, this, [this, set] { setDatasetSystemID(set, -1); });
     }
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    save->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] {
-        setCancelFlag(false);
-        chosen_ = true;
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        setCancelFlag(true);
-        chosen_ = true;
-        reject();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    AddEndButtons(main, QStringLiteral("Save"), QStringLiteral("cmdSave"));
     mdlCode::FormCenter(this);
-}
-
-void frmGraphDatasetSystemsPick::closeEvent(QCloseEvent *event)
-{
-    if (!chosen_)
-        setCancelFlag(true); // the close box counts as Cancel
-    QDialog::closeEvent(event);
 }
 
 void frmGraphDatasetSystemsPick::setDatasetSystemID(int set, int id)

@@ -2,14 +2,14 @@
 // "Dataset Systems Select": the systems drawn as data sets 3 to 6 of the export chart, each with a Find
 // button (the secondary system picker) and a Clear button. Save hands the four back (CancelFlag false);
 // Cancel, Esc and the close box leave the caller's choices as they were.
+#include "curves/windows/ExportDialog.h"
 #include "curves/windows/ExportObjects.h"
 
-#include <QDialog>
 #include <array>
 
 class QLabel;
 
-class frmGraphDatasetSystemsPick : public QDialog {
+class frmGraphDatasetSystemsPick : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(int Dataset3SystemID READ Dataset3SystemID WRITE setDataset3SystemID)
     Q_PROPERTY(int Dataset4SystemID READ Dataset4SystemID WRITE setDataset4SystemID)
@@ -32,17 +32,13 @@ public:
     int Dataset6SystemID() const { return DatasetSystemID(6); }
     void setDataset6SystemID(int id) { setDatasetSystemID(6, id); }
     bool CancelFlag() const { return object().CancelFlag; }
-    void setCancelFlag(bool value) { object().CancelFlag = value; }
+    void setCancelFlag(bool value) override { object().CancelFlag = value; }
 
     // Find for one data set: the secondary picker for the export window's family.
     void SystemFind(int set);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     static curves::DatasetPickObject &object() { return curves::DatasetPickWindowObject(); }
 
     std::array<QLabel *, 4> names_{};
-    bool chosen_ = false;
 };

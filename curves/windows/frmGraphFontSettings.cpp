@@ -12,16 +12,13 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -56,11 +53,9 @@ int FontEntry(QComboBox *list, const QString &name)
 
 } // namespace
 
-frmGraphFontSettings::frmGraphFontSettings(QWidget *parent) : QDialog(parent)
+frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
+    : ExportDialog(kWindow, QStringLiteral("Graph Font Settings"), parent)
 {
-    setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("Graph Font Settings"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
@@ -91,45 +86,15 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent) : QDialog(parent)
         connect(row.bold, &QCheckBox::toggled, this, [this] { SamplesUpdate(); });
     }
     grid->setColumnMinimumWidth(4, 120);
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    save->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] {
-        if (!SettingsSave())
-            return;
-        setCancelFlag(false);
-        chosen_ = true;
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        setCancelFlag(true);
-        chosen_ = true;
-        reject();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    AddEndButtons(main, QStringLiteral("Save"), QStringLiteral("cmdSave"), [this] { return SettingsSave(); });
 
     suppressSamples_ = true;
     for (Row &row : rows_)
         FontComboFill(row.font);
     suppressSamples_ = false;
     mdlCode::FormCenter(this);
-}
-
-void frmGraphFontSettings::closeEvent(QCloseEvent *event)
-{
-    if (!chosen_)
-        setCancelFlag(true);
-    QDialog::closeEvent(event);
 }
 
 bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)

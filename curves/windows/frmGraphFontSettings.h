@@ -3,9 +3,9 @@
 // (name, size, bold), each row with a sample. The dialog reads them from the chart handed over and writes
 // them on Save; it keeps nothing itself. Cancel, Esc and the close box leave the chart as it was.
 #include "charts/host/ChartObject.h"
+#include "curves/windows/ExportDialog.h"
 #include "curves/windows/ExportObjects.h"
 
-#include <QDialog>
 #include <array>
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class frmGraphFontSettings : public QDialog {
+class frmGraphFontSettings : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(bool CancelFlag READ CancelFlag WRITE setCancelFlag)
 
@@ -24,7 +24,7 @@ public:
     Charts::ChartObject *grfCurrentChart = nullptr;
 
     bool CancelFlag() const { return curves::FontDialogObject().CancelFlag; }
-    void setCancelFlag(bool value) { curves::FontDialogObject().CancelFlag = value; }
+    void setCancelFlag(bool value) override { curves::FontDialogObject().CancelFlag = value; }
 
     bool SettingsDisplay();
     // Every size is checked first: an empty size is refused with a message and nothing is written.
@@ -33,7 +33,6 @@ public:
     bool FontComboFill(QComboBox *list);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -46,5 +45,4 @@ private:
     };
     std::array<Row, 4> rows_{};
     bool suppressSamples_ = false;
-    bool chosen_ = false;
 };

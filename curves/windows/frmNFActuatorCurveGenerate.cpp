@@ -10,6 +10,7 @@
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
+#include "curves/windows/ListChoice.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
@@ -197,24 +198,9 @@ void frmNFActuatorCurveGenerate::Build()
 
 void frmNFActuatorCurveGenerate::Connect()
 {
-    connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
-            if (index >= 0)
-                setSystemTypeID(cmbSystemType_->itemData(index).toInt());
-        });
-    });
-    connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
-            if (index >= 0)
-                setSystemID(cmbSystem_->itemData(index).toInt());
-        });
-    });
-    connect(cmbMatchingSystems_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbMatchingSystems_Click"), this), [&] {
-            if (index >= 0)
-                setMatchingSystemID(cmbMatchingSystems_->itemData(index).toInt());
-        });
-    });
+    curves::OnListChoice(cmbSystemType_, this, [this](int id) { setSystemTypeID(id); });
+    curves::OnListChoice(cmbSystem_, this, [this](int id) { setSystemID(id); });
+    curves::OnListChoice(cmbMatchingSystems_, this, [this](int id) { setMatchingSystemID(id); });
     for (QRadioButton *option : optCurve_)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)

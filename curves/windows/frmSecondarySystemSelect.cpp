@@ -4,14 +4,13 @@
 #include "common/state/AppState.h"
 #include "common/windows/FormCenter.h"
 #include "curves/logic/CatalogLists.h"
+#include "curves/windows/ListChoice.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -39,11 +38,9 @@ void FillAndSelect(QComboBox *combo, const std::vector<curves::ListEntry> &entri
 
 } // namespace
 
-frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent) : QDialog(parent)
+frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
+    : ExportDialog(kWindow, QStringLiteral("Select Secondary System"), parent)
 {
-    setObjectName(kWindow);
-    setWindowTitle(QStringLiteral("Select Secondary System"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *family = new QGroupBox(this);
     auto *familyLayout = new QHBoxLayout(family);
@@ -77,53 +74,19 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent) : QDialog(pa
     lists->addWidget(systemLabel, 1, 0);
     lists->addWidget(cmbSystem_, 1, 1);
 
-    auto *select = new QPushButton(QStringLiteral("Select"), this);
-    select->setObjectName(QStringLiteral("cmdSelect"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    select->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(select);
-    buttons->addWidget(cancel);
-
     auto *main = new QVBoxLayout(this);
     main->addWidget(family);
     main->addLayout(lists);
-    main->addLayout(buttons);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    AddEndButtons(main, QStringLiteral("Select"), QStringLiteral("cmdSelect"), [this] { return SystemID() != -1; });
 
-    connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
-            if (index >= 0)
-                setSystemTypeID(cmbSystemType_->itemData(index).toInt());
-        });
-    });
-    connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
-            if (index >= 0)
-                setSystemID(cmbSystem_->itemData(index).toInt());
-        });
-    });
+    curves::OnListChoice(cmbSystemType_, this, [this](int id) { setSystemTypeID(id); });
+    curves::OnListChoice(cmbSystem_, this, [this](int id) { setSystemID(id); });
     // The user's pick of the entry already shown chooses it too.
     connect(cmbSystem_, &QComboBox::activated, this, [this](int index) {
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
             if (index >= 0)
                 setSystemID(cmbSystem_->itemData(index).toInt());
         });
-    });
-    connect(select, &QPushButton::clicked, this, [this] {
-        if (SystemID() == -1)
-            return;
-        setCancelFlag(false);
-        chosen_ = true;
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        setCancelFlag(true);
-        chosen_ = true;
-        reject();
     });
 
     // Loading: the lists of the family the object holds, its option on.
@@ -133,13 +96,6 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent) : QDialog(pa
     }
     SystemTypesFill();
     mdlCode::FormCenter(this);
-}
-
-void frmSecondarySystemSelect::closeEvent(QCloseEvent *event)
-{
-    if (!chosen_)
-        setCancelFlag(true); // the close box hands nothing back
-    QDialog::closeEvent(event);
 }
 
 void frmSecondarySystemSelect::setTypeToDisplay(int family)

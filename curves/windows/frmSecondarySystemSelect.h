@@ -2,15 +2,15 @@
 // "Select Secondary System": picks one catalog system by product family, system type and system. Select
 // hands the chosen SystemID back (CancelFlag false); Cancel, Esc and the close box hand nothing back.
 // The lists start on the type and system last picked in the export window.
+#include "curves/windows/ExportDialog.h"
 #include "curves/windows/ExportObjects.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
 class QRadioButton;
 
-class frmSecondarySystemSelect : public QDialog {
+class frmSecondarySystemSelect : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(int TypeToDisplay READ TypeToDisplay WRITE setTypeToDisplay)
     Q_PROPERTY(bool ShowingSteppers READ ShowingSteppers WRITE setShowingSteppers)
@@ -31,13 +31,10 @@ public:
     int SystemID() const { return object().SystemID; }
     void setSystemID(int id);
     bool CancelFlag() const { return object().CancelFlag; }
-    void setCancelFlag(bool value) { object().CancelFlag = value; }
+    void setCancelFlag(bool value) override { object().CancelFlag = value; }
 
     bool SystemTypesFill();
     bool SystemsList();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     static curves::SecondaryPickObject &object() { return curves::SecondaryPickWindowObject(); }
@@ -48,5 +45,4 @@ private:
     bool typeBusy_ = false;
     bool systemTypeBusy_ = false;
     bool systemBusy_ = false;
-    bool chosen_ = false;
 };

@@ -1,0 +1,19 @@
+#include "curves/windows/ListChoice.h"
+
+#include "common/errors/ErrorReport.h"
+
+#include <QComboBox>
+
+namespace curves {
+
+void OnListChoice(QComboBox *list, QWidget *window, const std::function<void(int id)> &choose)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, window, [list, window, choose](int index) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(list->objectName() + QStringLiteral("_Click"), window), [&] {
+            if (index >= 0)
+                choose(list->itemData(index).toInt());
+        });
+    });
+}
+
+} // namespace curves
