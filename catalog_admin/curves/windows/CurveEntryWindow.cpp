@@ -21,9 +21,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace curve_windows {
 
@@ -75,6 +77,22 @@ CurveEntryWindow::CurveEntryWindow(QWidget *parent, const char *name, std::int32
 }
 
 CurveEntryWindow::~CurveEntryWindow() = default;
+
+void CurveEntryWindow::LayOutRows(std::int32_t driveCaption, std::initializer_list<QLayout *> middle)
+{
+    auto *drive = new QHBoxLayout;
+    drive->addWidget(MakeLabel(this, "Label1", 0, driveCaption));
+    drive->addWidget(lblDriveName_, 1);
+    auto *exitRow = new QHBoxLayout;
+    exitRow->addStretch();
+    exitRow->addWidget(cmdExit_);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(drive);
+    for (QLayout *row : middle)
+        layout->addLayout(row, 1);
+    layout->addLayout(exitRow);
+}
 
 bool CurveEntryWindow::Handle(const char *name, const std::function<void()> &body)
 {

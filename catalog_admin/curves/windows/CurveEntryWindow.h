@@ -11,12 +11,14 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +50,10 @@ protected:
     ~CurveEntryWindow() override;
 
     // Each window calls WatchWindowKeys(this, cmdExit_) once its controls are made.
+
+    // The window's rows, top to bottom: the drive's name after its caption (a string-table number), the
+    // middle rows sharing the height, the exit button at the right.
+    void LayOutRows(std::int32_t driveCaption, std::initializer_list<QLayout *> middle);
 
     // Runs a handler; a failure is reported as "<name> in <window>".
     bool Handle(const char *name, const std::function<void()> &body);

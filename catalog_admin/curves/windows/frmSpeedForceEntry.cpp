@@ -28,10 +28,6 @@ using curve_points::Curve;
 frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmSpeedForceEntry", 2109, "Linear Speed", "Force", 2113)
 {
-    auto *drive = new QHBoxLayout;
-    drive->addWidget(MakeLabel(this, "Label1", 0, 2126));
-    drive->addWidget(lblDriveName_, 1);
-
     QGridLayout *solve = MakeSolveBlock(2119, 2118, 2117, 2110,
                                         {{2116, "lblContinuousForceResult", "lblContinuousForceResultUnits",
                                           SearchCode::NTContCurveInterpolate},
@@ -54,15 +50,7 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     lists->addLayout(continuous.layout);
     lists->addLayout(peak.layout);
 
-    auto *exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(cmdExit_);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(drive);
-    layout->addLayout(top, 1);
-    layout->addLayout(lists, 1);
-    layout->addLayout(exitRow);
+    LayOutRows(2126, {top, lists});
 
     // Speeds to two decimals in developer mode; forces always to two.
     const curve_points::LinePictures pictures =

@@ -44,10 +44,6 @@ const QString kInstructions = QStringLiteral(
 frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmSpeedTorqueEntry", 2265, "Rotary Speed", "Torque")
 {
-    auto *drive = new QHBoxLayout;
-    drive->addWidget(MakeLabel(this, "Label1", 0, 2283));
-    drive->addWidget(lblDriveName_, 1);
-
     auto *left = new QVBoxLayout;
     left->addLayout(MakeComputeBlock());
     left->addSpacing(6);
@@ -121,15 +117,7 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     lists->addLayout(peak.layout);
     lists->addLayout(third);
 
-    auto *exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(cmdExit_);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(drive);
-    layout->addLayout(top, 1);
-    layout->addLayout(lists, 1);
-    layout->addLayout(exitRow);
+    LayOutRows(2283, {top, lists});
 
     const auto systemId = [this] { return SystemId(); };
     const auto graph = [this] { Graph(); };

@@ -28,10 +28,6 @@ using curve_points::Curve;
 frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmStepSpeedTorqueEntry", 2265, "Rotary Speed", "Torque")
 {
-    auto *drive = new QHBoxLayout;
-    drive->addWidget(MakeLabel(this, "Label1", 0, 2283));
-    drive->addWidget(lblDriveName_, 1);
-
     // The instructions are English in every language.
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -70,14 +66,7 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     middle->addLayout(left);
     middle->addLayout(right, 1);
 
-    auto *exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(cmdExit_);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(drive);
-    layout->addLayout(middle, 1);
-    layout->addLayout(exitRow);
+    LayOutRows(2283, {middle});
 
     PointList::Rules rules = PointList::RulesOf(Curve::Step, curve_points::kTwoDecimalLines);
     rules.focusSpeedAfterAdd = false;
