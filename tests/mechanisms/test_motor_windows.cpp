@@ -1,5 +1,6 @@
 // The linear motor and electric cylinder windows, their pages and the linear input summary, and the power
 // and speed page, driven through their controls; the rules of the motor count and of the derived speed.
+#include "FakeSizingWindow.h"
 #include "MechanismFixture.h"
 #include "common/state/AppState.h"
 #include "database/Databases.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -260,6 +262,31 @@ TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
         button->click();
         ASSERT_FALSE(dialogs.Shown().empty());
         EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(details))) << dialogs.Shown().back().text.toStdString();
+    }
+}
+
+TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
+{
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Stage"), QStringLiteral("Linear"), {});
+    Flags().NewMechanism = false;
+    Current().CurrentMechID = mechId;
+    MechanismRow(mechId);
+    auto window = Create("frmLinear");
+    window->show();
+    for (const bool ready : {false, true}) {
+        QPointer<FakeSizingWindow> sizing;
+        ui::Windows().Register(QStringLiteral("frmSearch"), [&sizing, ready](QWidget *parent) -> QWidget * {
+            sizing = new FakeSizingWindow(ready, parent);
+            return sizing;
+        });
+        window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+        ASSERT_FALSE(sizing.isNull()) << ready;
+        EXPECT_EQ(sizing->setups, 1);
+        EXPECT_EQ(sizing->property("LinearMode").toBool(), true);
+        EXPECT_EQ(sizing->isVisible(), ready);
+        EXPECT_EQ(window->isVisible(), !ready);
+        delete sizing.data();
+        EXPECT_TRUE(window->isVisible()) << "closing the sizing window shows the mechanism again";
     }
 }
 
