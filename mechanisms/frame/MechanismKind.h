@@ -60,6 +60,7 @@ struct MechanismKind {
     std::vector<PartButtonSpec> buttons;                 // in the order their letters are stored
     QString pageMember;           // a part window shown inside the window beside the picture (the load typed in
                                   // directly); empty: every part window is a window of its own
+    bool captionShowsNewProject = false; // a project the save creates gives the window its caption
     QString chooser;              // the member that is the reducers chooser ("frmLeadScrewReducers")
     bool chooserModal = false;    // the reducers chooser opens modal
     bool pressedLook = true;      // part buttons show the sunken face while pressed

@@ -85,6 +85,8 @@ bool MechanismWindow::ProjectEnsure()
     if (name.isEmpty())
         return false;
     Current().CurrentProjectID = MechanismRows::ProjectAdd(name);
+    if (kind_.captionShowsNewProject)
+        setWindowTitle(name);
     return true;
 }
 

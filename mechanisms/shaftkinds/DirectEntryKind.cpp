@@ -36,6 +36,7 @@ MechanismKind DirectEntry()
         {QStringLiteral("frmCoupling2"), QStringLiteral("frmReducer2")},
     };
     kind.pageMember = QStringLiteral("frmDirectEntryInputs");
+    kind.captionShowsNewProject = true;
     kind.buttons = {
         Button("cmdReducers", "ReducersState", "strReducersState", "frmLeadScrewReducers", 0, 1423, {150, 176}),
     };

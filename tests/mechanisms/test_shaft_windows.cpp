@@ -229,6 +229,19 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
     window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
 }
 
+TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)
+{
+    Current().CurrentProjectID = 0;
+    Flags().NewMechanism = true;
+    auto window = Create("frmDirectDataEntry");
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueInput(QStringLiteral("Spindle line"));
+    dialogs.QueueInput(QStringLiteral("Spindle"));
+    window->cmdSave_Click();
+    EXPECT_EQ(window->windowTitle(), "Spindle line");
+    EXPECT_NE(Current().CurrentProjectID, 0);
+}
+
 TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
 {
     const std::int32_t mechId =
