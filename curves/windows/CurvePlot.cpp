@@ -109,4 +109,13 @@ void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &lege
     chart.Let(QStringLiteral("SymbolData"), symbol);
 }
 
+void SetSpeedForceLegends(Charts::ChartObject &chart)
+{
+    SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
+    SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
+    SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
+    SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
+    SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);
+}
+
 } // namespace curves

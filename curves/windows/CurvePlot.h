@@ -51,6 +51,10 @@ void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &
 void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
                std::int32_t symbol);
 
+// The legends of a speed-force chart: the continuous and peak curves (sets 1, 2), the continuous and peak
+// forces required (3, 4) and the force at the maximum speed (5).
+void SetSpeedForceLegends(Charts::ChartObject &chart);
+
 // Colours as the chart takes them (red in the low byte); the desktop's grey text colour.
 namespace Colors {
 constexpr std::int32_t Black = 0;

@@ -1,9 +1,14 @@
 #include "curves/windows/LargeCurveWindow.h"
 
 #include "common/errors/ErrorReport.h"
+#include "common/state/AppState.h"
 #include "curves/windows/CurveChart.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "search/SearchCode.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 namespace curves {
 
@@ -39,6 +44,20 @@ bool LargeCurveWindow::ChartPictureSave(const QString &path)
 {
     return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
                                    [&] { curves::ChartPictureSave(frame_->Chart(), path); });
+}
+
+void LargeCurveWindow::ContinuousAndPeakSolve()
+{
+    const float speed = frame_->TestSpeed();
+    const QString speedUnits = frame_->SpeedUnitText();
+    const QString forceUnits = frame_->ForceUnitText();
+    CurveFrame::ShowResult(frame_->ContinuousResult(),
+                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+    frame_->ContinuousResultUnits()->setText(forceUnits);
+    const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
+    CurveFrame::ShowResult(frame_->PeakResult(),
+                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
+    frame_->PeakResultUnits()->setText(forceUnits);
 }
 
 } // namespace curves

@@ -43,6 +43,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     CurveWindowObject &object() const;
+    // The test-speed solve of the speed-force windows: the continuous and the peak curve of the system at
+    // the test speed, in the units shown.
+    void ContinuousAndPeakSolve();
 
     CurveFrame *frame_ = nullptr;
 };

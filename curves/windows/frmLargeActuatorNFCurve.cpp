@@ -1,7 +1,6 @@
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 
 #include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "curves/windows/CurveChart.h"
@@ -9,9 +8,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
-#include "search/SearchCode.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -24,7 +21,7 @@ frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Speed force curve"));
     frame_->draw = [this] { PlotCurves(); };
-    frame_->solve = [this] { Solve(); };
+    frame_->solve = [this] { ContinuousAndPeakSolve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     frame_->beforeWalkDraw = [this] { BuildForWalk(); };
@@ -115,18 +112,4 @@ bool frmLargeActuatorNFCurve::PlotCurves()
         }
         chart.Call(QStringLiteral("GraphDraw"));
     });
-}
-
-void frmLargeActuatorNFCurve::Solve()
-{
-    const float speed = frame_->TestSpeed();
-    const QString speedUnits = frame_->SpeedUnitText();
-    const QString forceUnits = frame_->ForceUnitText();
-    curves::CurveFrame::ShowResult(frame_->ContinuousResult(),
-                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
-    frame_->ContinuousResultUnits()->setText(forceUnits);
-    const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
-    curves::CurveFrame::ShowResult(frame_->PeakResult(),
-                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
-    frame_->PeakResultUnits()->setText(forceUnits);
 }

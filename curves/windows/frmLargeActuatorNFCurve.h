@@ -35,7 +35,6 @@ public:
     const curves::ActuatorCurves &Curves() const { return curves_; }
 
 private:
-    void Solve();
     void BuildForWalk();
 
     curves::ActuatorCurves curves_;

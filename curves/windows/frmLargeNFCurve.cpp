@@ -1,6 +1,5 @@
 #include "curves/windows/frmLargeNFCurve.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
@@ -13,10 +12,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
-#include "search/SearchCode.h"
 
-#include <QLabel>
 #include <optional>
 
 namespace {
@@ -45,7 +41,7 @@ frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
                            object().logShowPeaksFromMech, object().CustomMode, object().ReportMode,
                            object().MaxSpeedPointShow);
     };
-    frame_->solve = [this] { Solve(); };
+    frame_->solve = [this] { ContinuousAndPeakSolve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
@@ -57,11 +53,7 @@ void frmLargeNFCurve::Load()
         using namespace curves;
         mdlInternational::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
-        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
-        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
-        SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
-        SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
-        SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);
+        SetSpeedForceLegends(chart);
         frame_->UnitListsLoad();
         frame_->SpeedXFromSetting();
         object().logLoaded = true;
@@ -70,20 +62,6 @@ void frmLargeNFCurve::Load()
         if (!object().ReportMode)
             mdlCode::FormCenter(this);
     });
-}
-
-void frmLargeNFCurve::Solve()
-{
-    const float speed = frame_->TestSpeed();
-    const QString speedUnits = frame_->SpeedUnitText();
-    const QString forceUnits = frame_->ForceUnitText();
-    curves::CurveFrame::ShowResult(frame_->ContinuousResult(),
-                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
-    frame_->ContinuousResultUnits()->setText(forceUnits);
-    const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
-    curves::CurveFrame::ShowResult(frame_->PeakResult(),
-                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
-    frame_->PeakResultUnits()->setText(forceUnits);
 }
 
 void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QString &forceUnits, bool showPeakPoints,

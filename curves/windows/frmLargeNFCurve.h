@@ -25,5 +25,4 @@ public:
                             bool showPeaksFromMech, bool customMode, bool reportMode, bool maxSpeedPointShow);
 
 private:
-    void Solve();
 };

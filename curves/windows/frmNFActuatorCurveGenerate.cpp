@@ -226,11 +226,7 @@ void frmNFActuatorCurveGenerate::Load()
         using namespace curves;
         mdlInternational::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
-        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
-        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
-        SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
-        SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
-        SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);
+        SetSpeedForceLegends(chart);
         frame_->UnitListsLoad();
         frame_->SpeedXFromSetting();
         object().logLoaded = true;

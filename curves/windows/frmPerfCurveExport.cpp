@@ -290,23 +290,22 @@ void frmPerfCurveExport::Connect()
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this), body);
         });
     };
-    clicked("cmdDataSets", [this] {
+    // The data-set and font dialogs edit the chart as it stands; their Save re-plots.
+    const auto chartSettingsEdit = [this](auto &dialog) {
+        dialog.setCancelFlag(true);
+        dialog.grfCurrentChart = &frame_->Chart();
+        dialog.SettingsDisplay();
+        ui::ShowModal(&dialog);
+        if (!dialog.CancelFlag())
+            PlotCurve();
+    };
+    clicked("cmdDataSets", [this, chartSettingsEdit] {
         frmGraphDatasetSettings dialog(this);
-        dialog.setCancelFlag(true);
-        dialog.grfCurrentChart = &frame_->Chart();
-        dialog.SettingsDisplay();
-        ui::ShowModal(&dialog);
-        if (!dialog.CancelFlag())
-            PlotCurve();
+        chartSettingsEdit(dialog);
     });
-    clicked("cmdFonts", [this] {
+    clicked("cmdFonts", [this, chartSettingsEdit] {
         frmGraphFontSettings dialog(this);
-        dialog.setCancelFlag(true);
-        dialog.grfCurrentChart = &frame_->Chart();
-        dialog.SettingsDisplay();
-        ui::ShowModal(&dialog);
-        if (!dialog.CancelFlag())
-            PlotCurve();
+        chartSettingsEdit(dialog);
     });
     clicked("cmdOtherSystemsPick", [this] {
         frmGraphDatasetSystemsPick dialog(this);

@@ -1,6 +1,5 @@
 #include "curves/windows/frmStepLargeNTCurve.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
