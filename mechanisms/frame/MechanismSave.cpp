@@ -24,22 +24,12 @@
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
 
-#include <QApplication>
 #include <QMetaMethod>
 #include <QPushButton>
 
 using mdlInternational::LoadLanguageString;
 
 namespace {
-
-// The hourglass for the life of the object.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // Asks for a project or mechanism name; empty when the user gave none. A name longer than the column
 // is cut after the message `tooLongText`.
@@ -131,7 +121,7 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
 
 bool MechanismWindow::MechanismSave()
 {
-    WaitCursor wait;
+    ui::BusyPointer wait;
     if (!ProjectEnsure()) {
         Flags().OperationCancelled = true;
         return false;
@@ -232,7 +222,7 @@ bool MechanismWindow::AllPartsValid()
 
 void MechanismWindow::ResultsCalculate()
 {
-    WaitCursor wait;
+    ui::BusyPointer wait;
     if (kind_.loadModel)
         MechanismResults::Store(kind_.loadModel);
     for (const Member &m : members_)
@@ -294,7 +284,7 @@ void MechanismWindow::cmdduviriprofile_Click()
     if (!ToolBarSave())
         return;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
-        WaitCursor wait;
+        ui::BusyPointer wait;
         dao::Recordset &profiles = *Databases().tblProfiles;
         profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
         Flags().NewProfile = profiles.NoMatch();
