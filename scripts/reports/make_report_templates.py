@@ -740,9 +740,175 @@ def data_sheets():
     t.write()
 
 
+# --- catalog specification sheets ------------------------------------------------------------------------------
+# Filled from the product's window as it shows it: values and units come as named values (Variable items),
+# captions are string-table texts where the window takes its caption from the table, else the window's own.
+
+def catalog_header(t, heading, image, image_attrs):
+    t.section("Page Header")
+    t.variable(heading, Style="Title", line=0)
+    t.rule()
+    t.image(image, **image_attrs)
+
+
+def catalog_rows(t, rows, y, value_x="4.3", units_x="4.45", step=0.22, caption_condition=None):
+    """caption (text number, text, or ('var', name)), value name, units name (or None)."""
+    for caption, value, units in rows:
+        if isinstance(caption, tuple):
+            t.variable(caption[1], **plain(Y=f"{y:.2f}", X=CAPTION_X))
+        elif caption_condition:
+            t.text(caption, **plain(Y=f"{y:.2f}", X=CAPTION_X, Condition=caption_condition))
+        else:
+            t.text(caption, **plain(Y=f"{y:.2f}", X=CAPTION_X))
+        t.variable(value, **plain(Y=f"{y:.2f}", X=value_x, Alignment="Right"))
+        if units:
+            t.variable(units, **plain(Y=f"{y:.2f}", X=units_x))
+        y += step
+    return y
+
+
+def catalog_block(t, title, y):
+    if isinstance(title, tuple):
+        t.variable(title[1], **bold(Y=f"{y:.2f}", X="0"))
+    else:
+        t.text(title, **bold(Y=f"{y:.2f}", X="0"))
+    return y + 0.27
+
+
+def catalog_footer(t, caption):
+    t.section("Page Footer")
+    t.special("DateTime", Style="Footer", Y="10.45", Alignment="Left", X="0")
+    t.text(caption, Style="Footer", Y="10.45", Alignment="Right", X="7.0")
+
+
+DRIVE_ROWS = [(1435, "sngDh", "strDhUnits"), (1436, "sngDw", "strDwUnits"), (1437, "sngDd", "strDdUnits"),
+              (1433, "sngWAm", "strWAmUnits")]
+DRIVE_IMAGE = dict(Y="1.0", X="1.5", Height="3.6", Width="4.0")
+
+
+def drive_sheets():
+    for name, table in (("ampspecs.rpt", "Amps"), ("stepampspecs.rpt", "StepAmps")):
+        t = Template(name)
+        t.source(f"SELECT * FROM {table}", database="systems.mdb")
+        catalog_header(t, "AmpHeading", "amp", DRIVE_IMAGE)
+        y = catalog_block(t, 2207, 5.0)
+        y = catalog_rows(t, DRIVE_ROWS, y)
+        if table == "Amps":
+            y = catalog_block(t, 2968, y + 0.15)
+            t.variable("IContCaption", **plain(Y=f"{y:.2f}", X=CAPTION_X))
+            t.variable("IContValue", **plain(Y=f"{y:.2f}", X="4.3", Alignment="Right"))
+            t.text(1334, **plain(Y=f"{y:.2f}", X="4.45"))
+        no_details(t)
+        catalog_footer(t, 1289)
+        t.write()
+
+
+CURVE_IMAGE = dict(Y="1.2", X="0.25", Height="4.2", Width="6.5")
+
+
+def curve_sheets():
+    for name, table in (("ntspecs.rpt", "Systems"), ("stepntspecs.rpt", "StepSystems")):
+        t = Template(name)
+        t.source(f"SELECT * FROM {table}", database="systems.mdb")
+        t.section("Page Header")
+        t.text(2702, Style="Title", line=0)
+        t.field("SystemName", **dict(Style="Heading", line="+2", Alignment="Center"))
+        t.rule()
+        t.image("NTCurve", **CURVE_IMAGE)
+        no_details(t)
+        catalog_footer(t, 2702)
+        t.write()
+
+
+# The engine keeps a picture's proportions from its height: outlines are about twice as wide as high.
+MOTOR_IMAGE = dict(Y="0.95", X="5.0", Height="1.15", Width="2.7")   # X from the page's edge
+# Beside the picture: values end at 3.4 in, their units before the picture begins.
+NARROW = dict(value_x="3.4", units_x="3.5", step=0.2)
+
+
+def motor_dimensions(t, y):
+    y = catalog_block(t, 1391, y)
+    return catalog_rows(t, [(("var", "DImCaption"), "sngDIm", "DImUnits"),
+                            (("var", "LemCaption"), "sngLem", "LemUnits"),
+                            (("var", "DIsCaption"), "sngDIs", "DIsUnits"),
+                            (("var", "LesCaption"), "sngLes", "LesUnits"),
+                            (("var", "MWeightCaption"), "sngMWeight", "MWeightUnits")], y, **NARROW)
+
+
+def motor_sheet(name, gearhead):
+    t = Template(name)
+    t.source("SELECT * FROM Motors", database="systems.mdb")
+    catalog_header(t, "MotorHeading", "motor", MOTOR_IMAGE)
+    y = catalog_block(t, ("var", "PerfHeading"), 0.9)
+    y = catalog_rows(t, [(2263, "sngNMax", "strNMaxUnits"), (2245, "sngRatedPower", "strRatedPowerUnits"),
+                         (2217, "sngTc", "strTcUnits"), (2220, "sngTp", "strTpUnits"),
+                         (2223, "sngKt", "strKtUnits"), (2224, "sngKb", "strKbUnits"),
+                         (2252, "sngInductance", "strInductanceUnits"), (2260, "sngJm", "strJmUnits"),
+                         (2257, "sngTf", "strTfUnits"), (2251, "sngDamping", "strDampingUnits")], y, **NARROW)
+    t.variable("SinusoidalHeading", **plain(Y=f"{y:.2f}", X=CAPTION_X, FontSize="8"))
+    y += 0.25
+    y = motor_dimensions(t, y + 0.1)
+    if gearhead:
+        y = catalog_block(t, 2969, y + 0.1)
+        y = catalog_rows(t, [("Gearhead type:", "GearheadType", None), ("Gearhead ratio:", "GearRatio", None),
+                             ("Gearhead backlash:", "GearheadBacklash", None)], y, **NARROW)
+    y = catalog_block(t, 2954, y + 0.1)
+    t.variable("OptionsCaption", **plain(Y=f"{y:.2f}", X=CAPTION_X))
+    y += 0.2
+    for option in ("BrakeSelected", "ShaftSealSelected", "FeedbackSelected"):
+        t.variable(option, **plain(Y=f"{y:.2f}", X="0.5"))
+        y += 0.2
+    y = catalog_rows(t, [(("var", "ShaftSealFrictionCaption"), "ShaftSealFrictionValue", "ShaftSealFrictionUnits"),
+                         (("var", "BrakeTorqueCaption"), "BrakeTorqueValue", "BrakeTorqueUnits"),
+                         (("var", "BrakeDeratingCaption"), "BrakeDerating", "BrakeDeratingUnits"),
+                         (("var", "EncoderDeratingCaption"), "EncoderDerating", "EncoderDeratingUnits"),
+                         (("var", "BrakeEncoderDeratingCaption"), "BrakeEncoderDerating", "BrakeEncoderDeratingUnits"),
+                         (("var", "sngTcAltTempCaption"), "sngTcAltTemp", "strTcAltTempUnits")], y + 0.05,
+                        step=0.2)
+    y = catalog_block(t, ("var", "6StepHeading"), y + 0.1)
+    # A motor without six-step figures leaves their values blank; their captions go with them.
+    y = catalog_rows(t, [(2217, "sngTc6Step", "strTc6StepUnits"), (2220, "sngTp6Step", "strTp6StepUnits"),
+                         (2223, "sngKt6Step", "strKt6StepUnits"), (2224, "sngKb6Step", "strKb6StepUnits"),
+                         (2221, "sngIc6Step", "6StepAmps"), (2216, "sngIp6Step", "6StepAmps")], y,
+                     caption_condition="sngKt6Step", **NARROW)
+    assert y < 10.2, f"{name}: {y}"
+    no_details(t)
+    catalog_footer(t, 2205)
+    t.write()
+
+
+def linear_motor_sheet():
+    t = Template("linspecs.rpt")
+    t.source("SELECT * FROM Motors", database="systems.mdb")
+    catalog_header(t, "MotorHeading", "motor", MOTOR_IMAGE)
+    y = catalog_block(t, ("var", "PerfHeading"), 0.9)
+    y = catalog_rows(t, [(2107, "sngNMax", "strNMaxUnits"), (2942, "sngTc", "strTcUnits"),
+                         (2943, "sngTp", "strTpUnits"), (2957, "sngKt", "strKtUnits"),
+                         (2081, "sngKb", "strKbUnits"), (2101, "sngInductance", "strInductanceUnits"),
+                         (2104, "sngCoilMass", "strCoilMassUnits"), (2093, "sngCoilLength", "strCoilLengthUnits"),
+                         (2099, "sngMagnetMass", "strMagnetMassUnits"), (2089, "sngMagAttract", "strMagAttractUnits"),
+                         (2088, "sngMotorConstant", "strMotorConstantUnits")], y, **NARROW)
+    y = catalog_rows(t, [(2958, "MagnetWayType", None)], y + 0.05, **NARROW)
+    t.variable("MagnetWayLengths", **plain(Y=f"{y:.2f}", X=CAPTION_X))
+    y = motor_dimensions(t, y + 0.35)
+    no_details(t)
+    catalog_footer(t, 2205)
+    t.write()
+
+
+def catalog_sheets():
+    drive_sheets()
+    curve_sheets()
+    motor_sheet("mtrspecs.rpt", False)
+    motor_sheet("spnspecs.rpt", False)
+    motor_sheet("gearmotr.rpt", True)
+    linear_motor_sheet()
+
+
 if __name__ == "__main__":
     rotary_outputs()
     rotary_inputs()
     linear_inputs()
     profile_reports()
     data_sheets()
+    catalog_sheets()

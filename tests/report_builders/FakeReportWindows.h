@@ -54,6 +54,7 @@ struct RecordContents {
     QSet<QString> hidden;               // controls whose own visibility is off
     QMap<QString, QImage> pictures;
     QVariantMap properties;
+    bool echo = false;                  // a control not in `texts` shows its own name
 };
 
 class FakeReportWindows final : public reports::ReportWindows {
@@ -169,6 +170,8 @@ inline QVariant FakeRecordWindow::Property(const char *name) const
 inline QString FakeRecordWindow::Text(const QString &control) const
 {
     const RecordContents &r = owner_.records[name_];
+    if (r.echo && !r.texts.contains(control))
+        return control;
     if (!r.texts.contains(control))
         throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("no control %1").arg(control));
     return r.texts.value(control);

@@ -2,6 +2,7 @@
 // stand-in windows and the real report engine and templates.
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
+#include "SectionLog.h"
 #include "TeeWriter.h"
 #include "common/state/AppState.h"
 #include "catalog_lookups/CatalogLookups.h"
@@ -27,19 +28,6 @@ QString En(int number)
 {
     return mdlInternational::LoadLanguageString(number);
 }
-
-// A document that only keeps what it was given.
-class SectionLog final : public reports::ReportDocument {
-public:
-    void Print(const reports::ReportSection &section) override { sections.push_back(section); }
-    bool Finish() override
-    {
-        ++finished;
-        return true;
-    }
-    std::vector<reports::ReportSection> sections;
-    int finished = 0;
-};
 
 } // namespace
 

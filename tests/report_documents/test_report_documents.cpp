@@ -5,11 +5,17 @@
 #include "common/state/AppState.h"
 #include "shell/startup/SettingsSetup.h"
 #include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/WindowRegistry.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
+#include "reports/builders/windows/ProgramReportWindows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+
+#include <map>
 
 using namespace reportbuilderstest;
 
@@ -119,4 +125,64 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
         }
         Flags().LanguageOffset = 0;
     }
+}
+
+// The catalog sheets as the record and curve windows' print buttons start them, with no window of theirs
+// open: each loads what it needs hidden, in English and German.
+TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
+{
+    struct Case {
+        const char *name;
+        const char *builder;
+        const char *table;
+        const char *index;
+        std::int32_t key;
+        std::int32_t system;
+    };
+    const Case cases[] = {
+        {"ntspecs-linear", "NTSpecsPrint", "tblSystems", "Primary", 901, 901},
+        {"ampspecs", "AmpSpecsPrint", "tblAmps", "AmpID", 2, kServoSystem},
+        {"stepampspecs", "StepAmpSpecsPrint", "tblStepAmps", "AmpID", 1, 2001},
+        {"mtrspecs", "MotorSpecsPrint", "tblMotors", "MotorID", 6, kServoSystem},
+        {"gearmotr", "MotorSpecsPrint", "tblMotors", "MotorID", 44, 701},
+        {"linspecs", "MotorSpecsPrint", "tblMotors", "MotorID", 58, 901},
+        {"ntspecs", "NTSpecsPrint", "tblSystems", "Primary", kServoSystem, kServoSystem},
+        {"ntspecs-cylinder", "NTSpecsPrint", "tblSystems", "Primary", 1003, 1003},
+        {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
+    };
+    SharedDatabases &d = Databases();
+    const std::map<QString, dao::Recordset *> tables{{"tblAmps", d.tblAmps.get()}, {"tblStepAmps", d.tblStepAmps.get()},
+                                                     {"tblMotors", d.tblMotors.get()}, {"tblSystems", d.tblSystems.get()},
+                                                     {"tblStepSystems", d.tblStepSystems.get()}};
+    for (const Case &c : cases) {
+        Current().CurrentSystemID = c.system;
+        d.tblSystems->SetIndex(QStringLiteral("Primary"));
+        d.tblSystems->Seek(QStringLiteral("="), {c.system});
+        if (!d.tblSystems->NoMatch()) {   // the curve windows draw the system's motor, as the browser leaves it
+            d.tblMotors->SetIndex(QStringLiteral("MotorID"));
+            d.tblMotors->Seek(QStringLiteral("="), {d.tblSystems->Get(QStringLiteral("MotorID"))});
+        }
+        dao::Recordset &table = *tables.at(QString::fromLatin1(c.table));
+        table.SetIndex(QString::fromLatin1(c.index));
+        table.Seek(QStringLiteral("="), {c.key});
+        ASSERT_FALSE(table.NoMatch()) << c.name;
+        for (std::int32_t offset : {0, 20000}) {
+            Flags().LanguageOffset = offset;
+            writer.reset();
+            QFile::remove(folder.File(QStringLiteral("Catalog_Specs.pdf")));
+            delete ui::OpenWindow(QString::fromLatin1(c.builder), nullptr);
+            ASSERT_TRUE(writer) << c.name;
+            EXPECT_TRUE(writer->IsEnded()) << c.name;
+            EXPECT_EQ(writer->images.size(), 1) << c.name;
+            EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
+            Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
+            for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
+                                       "frmMotorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
+                EXPECT_EQ(reports::LoadedWindow(QString::fromLatin1(window)), nullptr) << c.name << " " << window;
+        }
+        Flags().LanguageOffset = 0;
+    }
+    EXPECT_TRUE(errors.empty());
+    for (const ui::ShownBox &box : dialogs.Shown())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }

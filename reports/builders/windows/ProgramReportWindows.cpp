@@ -1,5 +1,6 @@
 #include "reports/builders/windows/ProgramReportWindows.h"
 
+#include "common/binding/Controls.h"
 #include "common/errors/AppError.h"
 #include "common/state/AppState.h"
 #include "curves/windows/CurveChart.h"
@@ -154,10 +155,14 @@ public:
     }
 
 private:
+    // "name" or a control array's element "name(index)".
     QWidget *Control(const QString &name) const
     {
         QWidget *window = hold_.Window();
-        auto *control = window->findChild<QWidget *>(name);
+        const qsizetype open = name.indexOf(QLatin1Char('('));
+        QWidget *control = open > 0 && name.endsWith(QLatin1Char(')'))
+                               ? binding::FindControl(window, name.left(open), name.mid(open + 1).chopped(1))
+                               : window->findChild<QWidget *>(name);
         if (!control)
             throw MissingControl(window->objectName(), name);
         return control;

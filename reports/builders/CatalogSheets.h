@@ -1,0 +1,54 @@
+#pragma once
+// The catalog's specification sheets: a page of one catalog product (drive, motor) or of a system's
+// performance curve, filled from the product's specification window as that window shows it (loaded
+// hidden for the sheet when it is not open, and unloaded again) and printed into "Catalog_Specs.pdf".
+//
+// Given a document, a sheet adds its page to it and the document's owner finishes it. Without one the
+// sheet is written alone as "Catalog_Specs.pdf" (an earlier one held open by a viewer: the user is told
+// and nothing is printed) and opened in the viewer. Failures raise AppError; the caller reports them
+// under its own name, and a document begun for a sheet alone is discarded.
+#include <QString>
+
+namespace reports {
+class ReportDocument;
+class ReportWindows;
+struct ReportSection;
+
+inline const QString CatalogDocumentName = QStringLiteral("Catalog_Specs.pdf");
+
+// Prints a catalog sheet into `document`, or alone as "Catalog_Specs.pdf" when `document` is null.
+void CatalogSheetPrint(const ReportSection &section, ReportDocument *document);
+
+// Which window's chart is a servo-family system's performance curve, by its type's name, motor type and
+// flags: the first rule that holds wins. A product line of power-speed curves ("J Series") has no chart;
+// linear motors ("QTV" in the name, or a type of linear motors) have speed-force curves, as have electric
+// cylinders, tables and positioners in a window of their own; every other system speed-torque curves.
+enum class CurveSheetKind { PowerSpeed, SpeedForce, Actuator, SpeedTorque };
+CurveSheetKind CurveSheetKindOf(const QString &systemType, const QString &motorType, bool actuator, bool slide,
+                                bool rodless);
+
+// What the motor window's print button passes: the rows of the options the user chose there.
+struct MotorSheetOptions {
+    bool shaftSealRows = false;
+    bool brakeRows = false;
+    bool optionsCaptionOff = false;
+};
+
+} // namespace reports
+
+namespace mdlCode {
+
+// The drive on the current row of tblAmps / tblStepAmps.
+void AmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+void StepAmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+
+// The performance curve of the system Current().CurrentSystemID names (NTSpecsPrint: on the current row
+// of tblSystems). A system type without its SystemTypes row prints nothing.
+void NTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+void StepNTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+
+// The motor on the current row of tblMotors; its performance block is headed by the current tblSystems row.
+void MotorSpecsPrint(reports::ReportWindows &windows, const reports::MotorSheetOptions &options,
+                     reports::ReportDocument *document = nullptr);
+
+} // namespace mdlCode

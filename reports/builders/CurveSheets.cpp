@@ -1,0 +1,102 @@
+// The performance curve sheets ("ntspecs.rpt", "stepntspecs.rpt"): the system's chart as the large curve
+// window of its kind draws it, saved as "NTCurve.bmp"; the template prints the system's row beside it.
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/ReportWindows.h"
+#include "reports/builders/RowRead.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace reports {
+namespace {
+
+ReportSection CurveSection(const QString &reportFile)
+{
+    ReportSection section(reportFile, QStringLiteral("systems.mdb"));
+    section.criteria = QStringLiteral("SystemID=") + QString::number(Current().CurrentSystemID);
+    return section;
+}
+
+// The window in report mode without the required points while the picture is made; out of report mode
+// again afterwards (the point flags stay off for the window's next drawing).
+void CurvePictureMake(ReportWindows &windows, CurveKind kind, bool drawAgain)
+{
+    CurveFlags on;
+    on.reportMode = true;
+    on.showPeakPoints = false;
+    on.peaksFromMechanism = false;
+    if (!windows.IsLoaded(CurveWindowName(kind))) {
+        // A window loaded for the sheet draws the catalog curve, whatever a search result or a mechanism
+        // report last asked of it; an open one is saved as the user sees it.
+        on.showingSearchResult = false;
+        on.maxSpeedPoint = false;
+    }
+    windows.CurveFlagsSet(kind, on);
+    CurveFlags off;
+    off.reportMode = false;
+    try {
+        const auto window = windows.CurveWindowUse(kind);
+        if (drawAgain)
+            window->Draw();
+        window->PictureSave(PicturePath(CurvePicture));
+    } catch (...) {
+        windows.CurveFlagsSet(kind, off);
+        throw;
+    }
+    windows.CurveFlagsSet(kind, off);
+}
+
+std::optional<CurveKind> WindowOf(CurveSheetKind kind)
+{
+    switch (kind) {
+    case CurveSheetKind::PowerSpeed: return std::nullopt;
+    case CurveSheetKind::SpeedForce: return CurveKind::Linear;
+    case CurveSheetKind::Actuator: return CurveKind::Actuator;
+    case CurveSheetKind::SpeedTorque: return CurveKind::Servo;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+} // namespace reports
+
+namespace mdlCode {
+
+using namespace reports;
+
+void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
+{
+    SharedDatabases &d = Databases();
+    const QString systemType = row::Text(*d.tblSystems, QStringLiteral("SystemType"));
+    const std::int32_t typeId = row::Long(*d.tblSystems, QStringLiteral("SystemTypeID"), -1);
+    d.tblSystemTypes->SetIndex(QStringLiteral("SystemTypeID"));
+    d.tblSystemTypes->Seek(QStringLiteral("="), {typeId});
+    if (d.tblSystemTypes->NoMatch())
+        return;
+    const dao::Recordset &type = *d.tblSystemTypes;
+    const CurveSheetKind kind = CurveSheetKindOf(systemType, row::Text(type, QStringLiteral("MotorType")),
+                                                 row::Flag(type, QStringLiteral("logActuatorSystem")),
+                                                 row::Flag(type, QStringLiteral("logSlideSystem")),
+                                                 row::Flag(type, QStringLiteral("logRodlessSystem")));
+    PictureDelete(CurvePicture);
+    if (const auto window = WindowOf(kind))
+        CurvePictureMake(windows, *window, false);
+    else   // a power-speed system has no chart: its sheet shows a blank in the picture's place
+        PictureWrite(QImage(), PicturePath(CurvePicture));
+    CatalogSheetPrint(CurveSection(QStringLiteral("ntspecs.rpt")), document);
+}
+
+void StepNTSpecsPrint(ReportWindows &windows, ReportDocument *document)
+{
+    PictureDelete(CurvePicture);
+    // Drawn again with the units the window shows, also when it is open.
+    CurvePictureMake(windows, CurveKind::Step, true);
+    CatalogSheetPrint(CurveSection(QStringLiteral("stepntspecs.rpt")), document);
+}
+
+} // namespace mdlCode

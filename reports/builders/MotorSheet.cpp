@@ -1,0 +1,261 @@
+// The motor specification sheet ("mtrspecs.rpt", "gearmotr.rpt", "spnspecs.rpt", "linspecs.rpt"): the
+// values as the motor's specification window and its dimension window show them, the outline as
+// "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/ReportWindows.h"
+#include "reports/builders/RowRead.h"
+
+#include <QVariantMap>
+
+namespace reports {
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+// Adds the values in the order they are set.
+class SheetValues {
+public:
+    explicit SheetValues(ReportSection &section) : section_(section) {}
+    void Add(const char *name, const QString &value)
+    {
+        section_.Set(next_++, QString::fromLatin1(name) + QLatin1Char('='), value);
+    }
+
+private:
+    ReportSection &section_;
+    int next_ = 0;
+};
+
+struct Pair {
+    const char *value;
+    const char *units;
+    const char *box;
+    const char *unitsLabel;
+};
+
+void AddPairs(SheetValues &out, const RecordWindow &window, std::initializer_list<Pair> pairs)
+{
+    for (const Pair &p : pairs) {
+        if (!p.box) {
+            out.Add(p.value, kBlank);
+            out.Add(p.units, kBlank);
+            continue;
+        }
+        out.Add(p.value, window.Text(QString::fromLatin1(p.box)));
+        out.Add(p.units, window.Text(QString::fromLatin1(p.unitsLabel)));
+    }
+}
+
+// Caption, value and unit of a dimension; `whenHidden` for all three when the caption is not shown.
+void AddDimension(SheetValues &out, const RecordWindow &dimensions, const char *names[3], const char *caption,
+                  int box, std::optional<QString> whenHidden)
+{
+    const QString captionName = QString::fromLatin1(caption);
+    if (whenHidden && !dimensions.Shown(captionName)) {
+        for (int i = 0; i < 3; ++i)
+            out.Add(names[i], *whenHidden);
+        return;
+    }
+    out.Add(names[0], dimensions.Text(captionName));
+    out.Add(names[1], dimensions.Text(QStringLiteral("txtMotorSizes(%1)").arg(box)));
+    out.Add(names[2], dimensions.Text(QStringLiteral("cmbUnits(%1)").arg(box)));
+}
+
+void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear)
+{
+    const char *diameter[] = {"DImCaption", "sngDIm", "DImUnits"};
+    const char *length[] = {"LemCaption", "sngLem", "LemUnits"};
+    const char *shaftDiameter[] = {"DIsCaption", "sngDIs", "DIsUnits"};
+    const char *shaftLength[] = {"LesCaption", "sngLes", "LesUnits"};
+    const char *weight[] = {"MWeightCaption", "sngMWeight", "MWeightUnits"};
+    AddDimension(out, dimensions, diameter, "lblMotorDia", 0, std::nullopt);
+    AddDimension(out, dimensions, length, "Label1(1)", 1, std::nullopt);
+    AddDimension(out, dimensions, shaftDiameter, "lblShaftDia", 2, QString());
+    AddDimension(out, dimensions, shaftLength, "lblShaftLength", 3, kBlank);
+    AddDimension(out, dimensions, weight, "lblMotorWeight", 4,
+                 linear ? std::optional<QString>(kBlank) : std::nullopt);
+}
+
+QString PerfHeading()
+{
+    return row::Text(*Databases().tblSystems, QStringLiteral("SystemName")) + QStringLiteral(" Performance");
+}
+
+void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
+{
+    AddPairs(out, specs, {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(0)"},
+                          {"sngRatedPower", "strRatedPowerUnits", nullptr, nullptr},
+                          {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(1)"},
+                          {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(2)"}});
+    out.Add("SinusoidalHeading", kBlank);
+    AddPairs(out, specs, {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbInductanceUnits"},
+                          {"sngCoilMass", "strCoilMassUnits", "txtValue(1)", "cmbUnits(3)"},
+                          {"sngCoilLength", "strCoilLengthUnits", "txtValue(17)", "cmbUnits(4)"},
+                          {"sngMagnetMass", "strMagnetMassUnits", "txtValue(2)", "cmbUnits(6)"},
+                          {"sngMagAttract", "strMagAttractUnits", "txtValue(6)", "cmbUnits(7)"},
+                          {"sngMotorConstant", "strMotorConstantUnits", "txtValue(7)", "cmbUnits(10)"},
+                          {"sngKt6Step", "strKt6StepUnits", nullptr, nullptr},
+                          {"sngKb6Step", "strKb6StepUnits", nullptr, nullptr}});
+    out.Add("6StepHeading", kBlank);
+    AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
+                          {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
+    out.Add("PerfHeading", PerfHeading());
+    out.Add("MotorHeading", motorName + QLatin1Char(' ') + mdlInternational::LoadLanguageString(2205));
+    AddDimensions(out, dimensions, true);
+    out.Add("MagnetWayLengths", specs.Text(QStringLiteral("lblMagnetWayLengths")));
+    out.Add("MagnetWayType", specs.Text(QStringLiteral("txtMagnetWayType")));
+}
+
+QString FeedbackText(const RecordWindow &specs)
+{
+    const std::pair<const char *, const char *> devices[] = {
+        {"ResolverSelected", "Feedback device: Resolver"},
+        {"SinEncSelected", "Feedback device: Sine Encoder"},
+        {"IncEncSelected", "Feedback device: Incremental Encoder"},
+        {"TFXSelected", "Feedback device: Trellis Feedback"}};
+    for (const auto &[property, text] : devices) {
+        if (specs.Property(property).toBool())
+            return QString::fromLatin1(text);
+    }
+    return QString();
+}
+
+void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions,
+                 const QString &motorName, bool gearmotor, const MotorSheetOptions &options)
+{
+    AddPairs(out, specs, {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(8)"},
+                          {"sngRatedPower", "strRatedPowerUnits", "txtValue(15)", "cmbUnits(7)"},
+                          {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(0)"},
+                          {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(1)"}});
+    out.Add("SinusoidalHeading", specs.Text(QStringLiteral("frmSinusoidal")));
+    AddPairs(out, specs, {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbUnits(11)"},
+                          {"sngJm", "strJmUnits", "txtValue(1)", "cmbUnits(5)"},
+                          {"sngTf", "strTfUnits", "txtValue(6)", "cmbUnits(4)"},
+                          {"sngDamping", "strDampingUnits", "txtValue(7)", "cmbUnits(12)"}});
+    const bool sixStep = mdlCode::SixStepDataExists();
+    if (sixStep) {
+        AddPairs(out, specs, {{"sngTc6Step", "strTc6StepUnits", "txtTc6Step", "cmbUnits(2)"},
+                              {"sngTp6Step", "strTp6StepUnits", "txtTp6Step", "cmbUnits(3)"},
+                              {"sngKt6Step", "strKt6StepUnits", "txtKt6Step", "cmbUnits(9)"},
+                              {"sngKb6Step", "strKb6StepUnits", "txtKb6Step", "cmbUnits(10)"}});
+        out.Add("6StepHeading", specs.Text(QStringLiteral("frm6Step")));
+        out.Add("6StepAmps", specs.Text(QStringLiteral("Label1(14)")));
+        out.Add("sngIc6Step", specs.Text(QStringLiteral("txtIc6Step")));
+        out.Add("sngIp6Step", specs.Text(QStringLiteral("txtIp6Step")));
+    } else {
+        for (const char *name : {"sngTc6Step", "strTc6StepUnits", "sngTp6Step", "strTp6StepUnits", "sngKt6Step",
+                                 "strKt6StepUnits", "sngKb6Step", "strKb6StepUnits", "6StepHeading", "6StepAmps",
+                                 "sngIc6Step", "sngIp6Step"})
+            out.Add(name, kBlank);
+    }
+    AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
+                          {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
+    out.Add("PerfHeading", PerfHeading());
+    out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
+                                      : motorName + QLatin1Char(' ') + mdlInternational::LoadLanguageString(2205));
+    AddDimensions(out, dimensions, false);
+
+    out.Add("BrakeSelected", specs.Property("BrakeSelected").toBool() ? QStringLiteral("Fail-safe brake") : QString());
+    out.Add("ShaftSealSelected", specs.Property("ShaftSealSelected").toBool() ? QStringLiteral("Shaft seal") : QString());
+    out.Add("FeedbackSelected", FeedbackText(specs));
+    out.Add("OptionsCaption", options.optionsCaptionOff
+                                  ? kBlank
+                                  : QStringLiteral("Above values reflect the following option selections."));
+    const auto optionRow = [&](bool shown, const char *names[3], const char *caption, const char *box,
+                               const char *units) {
+        out.Add(names[0], shown ? QString::fromUtf8(caption) : kBlank);
+        out.Add(names[1], shown ? specs.Text(QString::fromLatin1(box)) : kBlank);
+        out.Add(names[2], shown ? specs.Text(QString::fromLatin1(units)) : kBlank);
+    };
+    const char *seal[] = {"ShaftSealFrictionCaption", "ShaftSealFrictionValue", "ShaftSealFrictionUnits"};
+    const char *brake[] = {"BrakeTorqueCaption", "BrakeTorqueValue", "BrakeTorqueUnits"};
+    optionRow(options.shaftSealRows, seal, "Shaft seal friction:", "txtValue(16)", "cmbUnits(13)");
+    optionRow(options.brakeRows, brake, "Brake torque:", "txtValue(19)", "cmbUnits(14)");
+
+    const bool deratings = specs.Property("DeratingsActive").toBool();
+    const struct {
+        const char *names[3];
+        const char *caption;
+        const char *box;
+    } deratingRows[] = {
+        {{"BrakeDeratingCaption", "BrakeDerating", "BrakeDeratingUnits"}, "Brake derating @ 100°C rise:",
+         "txtBrakeDerate100C"},
+        {{"EncoderDeratingCaption", "EncoderDerating", "EncoderDeratingUnits"}, "Encoder derating @ 100°C rise:",
+         "txtEncoderDerate100C"},
+        {{"BrakeEncoderDeratingCaption", "BrakeEncoderDerating", "BrakeEncoderDeratingUnits"},
+         "Brake w/ encoder derating @ 100°C rise:", "txtBrakeEncoderDerate100C"}};
+    for (const auto &r : deratingRows) {
+        out.Add(r.names[0], deratings ? QString::fromUtf8(r.caption) : kBlank);
+        out.Add(r.names[1], deratings ? specs.Text(QString::fromLatin1(r.box)) : kBlank);
+        out.Add(r.names[2], deratings ? QStringLiteral("N-m") : kBlank);
+    }
+
+    const bool altTemp = specs.Property("AltTempPresent").toBool();
+    out.Add("sngTcAltTempCaption", altTemp ? specs.Text(QStringLiteral("lblAltTemp")) : QString());
+    out.Add("sngTcAltTemp", altTemp ? specs.Text(QStringLiteral("txtValue(20)")) : QString());
+    out.Add("strTcAltTempUnits", altTemp ? specs.Text(QStringLiteral("cmbUnits(18)")) : QString());
+
+    out.Add("GearheadType", specs.Text(QStringLiteral("txtGearheadType")));
+    out.Add("GearRatio", specs.Text(QStringLiteral("txtValue(22)")));
+    out.Add("GearheadBacklash", specs.Text(QStringLiteral("txtValue(21)")));
+}
+
+} // namespace
+} // namespace reports
+
+namespace mdlCode {
+
+using namespace reports;
+
+void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, ReportDocument *document)
+{
+    const dao::Recordset &motor = *Databases().tblMotors;
+    const dao::Value type = motor.Get(QStringLiteral("strMType"));
+    const QString motorType = dao::IsNull(type) ? QString() : dao::ToText(type);
+    const bool linear = motorType == QLatin1String("Linear");
+    const bool gearmotor = motorType == QLatin1String("Gearmotor");
+    const QString reportFile = motorType == QLatin1String("Spindle") ? QStringLiteral("spnspecs.rpt")
+                               : linear                               ? QStringLiteral("linspecs.rpt")
+                               : gearmotor                            ? QStringLiteral("gearmotr.rpt")
+                                                                      : QStringLiteral("mtrspecs.rpt");
+    const QString specsName = linear ? QStringLiteral("frmLinearMotorSpecs") : QStringLiteral("frmMotorSpecs");
+
+    ReportSection section(reportFile, QStringLiteral("systems.mdb"));
+    section.criteria = QStringLiteral("Motors.lngMotorID = ") +
+                       QString::number(row::Long(motor, QStringLiteral("lngMotorID"), -1));
+    section.showModal = true;
+    const QString motorName = row::Text(motor, QStringLiteral("strMName"));
+    {
+        // The dimension window computes its totals from the options chosen in an open motor window; a
+        // motor window that is not open has none chosen.
+        QVariantMap selections;
+        const bool specsOpen = windows.IsLoaded(QStringLiteral("frmMotorSpecs"));
+        for (const char *name : {"BrakeSelected", "SinEncSelected", "ShaftSealSelected"}) {
+            bool chosen = false;
+            if (specsOpen)
+                chosen = windows.RecordWindowUse(QStringLiteral("frmMotorSpecs"))->Property(name).toBool();
+            selections.insert(QString::fromLatin1(name), chosen);
+        }
+        const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
+        PictureDelete(MotorPicture);
+        try {
+            PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
+        } catch (...) {
+            // The sheet goes on without a fresh picture.
+        }
+        const auto specs = windows.RecordWindowUse(specsName);
+        SheetValues out(section);
+        if (linear)
+            LinearLayout(out, *specs, *dimensions, motorName);
+        else
+            MotorLayout(out, *specs, *dimensions, motorName, gearmotor, options);
+    }
+    CatalogSheetPrint(section, document);
+}
+
+} // namespace mdlCode

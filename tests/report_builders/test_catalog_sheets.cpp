@@ -1,0 +1,272 @@
+// The catalog specification sheets with stand-in windows over the demo catalog.
+#include "BuilderFixture.h"
+#include "FakeReportWindows.h"
+#include "SectionLog.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportSection.h"
+
+#include <QFile>
+
+using namespace reportbuilderstest;
+using reports::CurveKind;
+using reports::CurveSheetKind;
+
+class CatalogSheets : public BuilderFixture {
+protected:
+    static void Seek(dao::Recordset &table, const QString &index, std::int32_t key)
+    {
+        table.SetIndex(index);
+        table.Seek(QStringLiteral("="), {key});
+        ASSERT_FALSE(table.NoMatch()) << key;
+    }
+
+    // What a drive window shows: its own name for every control, the current pair as asked.
+    void DriveWindow(const QString &name, bool thirtyMinutes)
+    {
+        RecordContents &drive = windows.records[name];
+        drive.echo = true;
+        drive.texts.insert(QStringLiteral("lblI30Min"), QStringLiteral("30 min. duty (S2) current:"));
+        drive.texts.insert(QStringLiteral("lblDC"), QStringLiteral("Amplifier cont. current:"));
+        if (!thirtyMinutes)
+            drive.hidden << QStringLiteral("txtI30Min");
+    }
+
+    const reports::ReportSection &OnlySection()
+    {
+        EXPECT_EQ(document.sections.size(), 1u);
+        return document.sections.front();
+    }
+
+    // The number of named values a section holds.
+    static int NamedValues(const reports::ReportSection &section)
+    {
+        int count = 0;
+        for (int i = 0; i < reports::Formulas::Count; ++i)
+            count += section.formulas.At(i).isEmpty() ? 0 : 1;
+        return count;
+    }
+
+    FakeReportWindows windows;
+    SectionLog document;
+};
+
+TEST_F(CatalogSheets, ServoDriveSheetTakesTheCurrentPairTheWindowShows)
+{
+    Seek(*Databases().tblAmps, QStringLiteral("AmpID"), 2);
+    for (bool thirtyMinutes : {true, false}) {
+        document.sections.clear();
+        DriveWindow(QStringLiteral("frmAmpSpecs"), thirtyMinutes);
+        mdlCode::AmpSpecsPrint(windows, &document);
+        const reports::ReportSection &s = OnlySection();
+        EXPECT_EQ(s.reportFile, "ampspecs.rpt");
+        EXPECT_EQ(s.criteria, "Amps.lngAmpID = 2");
+        EXPECT_EQ(s.formulas.At(0), "sngDh=txtAmpSize(0)");
+        EXPECT_EQ(s.formulas.At(7), "strWAmUnits=cmbUnits(3)");
+        EXPECT_EQ(s.Value(QStringLiteral("AmpHeading=")), "VD-G2 Amplifier specifications");
+        EXPECT_EQ(s.formulas.At(9), thirtyMinutes ? "IContCaption=30 min. duty (S2) current:"
+                                                  : "IContCaption=Amplifier cont. current:");
+        EXPECT_EQ(s.formulas.At(10), thirtyMinutes ? "IContValue=txtI30Min" : "IContValue=txtDc");
+        EXPECT_FALSE(s.showModal);
+    }
+    EXPECT_EQ(windows.log, QStringList({"Load frmAmpSpecs", "Unload frmAmpSpecs", "Load frmAmpSpecs", "Unload frmAmpSpecs"}));
+    EXPECT_TRUE(PictureExists(reports::AmpPicture));
+    EXPECT_EQ(document.finished, 0) << "a lent document is finished by its owner";
+    EXPECT_TRUE(opened.Requests().isEmpty());
+}
+
+TEST_F(CatalogSheets, StepDriveSheetHasNoCurrentPairAndAnOpenWindowStaysOpen)
+{
+    Seek(*Databases().tblStepAmps, QStringLiteral("AmpID"), 1);
+    DriveWindow(QStringLiteral("frmStepAmpSpecs"), false);
+    windows.loaded << QStringLiteral("frmStepAmpSpecs");
+    mdlCode::StepAmpSpecsPrint(windows, &document);
+    const reports::ReportSection &s = OnlySection();
+    EXPECT_EQ(s.reportFile, "stepampspecs.rpt");
+    EXPECT_EQ(s.criteria, "StepAmps.lngAmpID = 1");
+    EXPECT_FALSE(s.Has(QStringLiteral("IContCaption=")));
+    EXPECT_FALSE(s.Has(QStringLiteral("IContValue=")));
+    EXPECT_TRUE(s.showModal);
+    EXPECT_TRUE(windows.log.isEmpty());
+    EXPECT_TRUE(windows.loaded.contains(QStringLiteral("frmStepAmpSpecs")));
+}
+
+TEST_F(CatalogSheets, ASheetAloneIsWrittenAndOpenedUnlessTheOldOneIsHeldOpen)
+{
+    Seek(*Databases().tblAmps, QStringLiteral("AmpID"), 1);
+    DriveWindow(QStringLiteral("frmAmpSpecs"), true);
+    mdlCode::AmpSpecsPrint(windows);
+    EXPECT_TRUE(QFile::exists(folder.File(reports::CatalogDocumentName)));
+    EXPECT_EQ(opened.Requests().size(), 1);
+
+    QFile::remove(folder.File(reports::AmpPicture));
+    reports::ScopedFileRemover refused([](const QString &) { return false; });
+    dialogs.QueueAnswer(ui::Answer::OK);
+    mdlCode::AmpSpecsPrint(windows);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("Catalog_Specs.PDF")));
+    EXPECT_EQ(opened.Requests().size(), 1) << "nothing new shown";
+    EXPECT_TRUE(PictureExists(reports::AmpPicture)) << "the picture is written before the test";
+}
+
+TEST(CurveSheetKind, FirstRuleThatHoldsWins)
+{
+    struct Case {
+        const char *type;
+        const char *motorType;
+        bool actuator, slide, rodless;
+        CurveSheetKind kind;
+    };
+    const Case cases[] = {
+        {"J Series QTV", "Linear", false, false, false, CurveSheetKind::PowerSpeed},
+        {"J Serie", "Brushless", false, false, false, CurveSheetKind::SpeedTorque},
+        {"Direct QTV", "Brushless", true, false, false, CurveSheetKind::SpeedForce},
+        {"LC iron-core linear motors", "Linear", false, false, false, CurveSheetKind::SpeedForce},
+        {"Linear qtv", "linear", false, false, false, CurveSheetKind::SpeedTorque},
+        {"Cylinders", "Brushless", true, false, false, CurveSheetKind::Actuator},
+        {"Tables", "Brushless", false, true, false, CurveSheetKind::Actuator},
+        {"Positioners", "Brushless", false, false, true, CurveSheetKind::Actuator},
+        {"", "", false, false, false, CurveSheetKind::SpeedTorque},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(reports::CurveSheetKindOf(QString::fromLatin1(c.type), QString::fromLatin1(c.motorType), c.actuator,
+                                            c.slide, c.rodless),
+                  c.kind)
+            << c.type;
+}
+
+TEST_F(CatalogSheets, CurveSheetSavesAnOpenServoWindowAsShownAndLeavesItOutOfReportMode)
+{
+    Current().CurrentSystemID = kServoSystem;
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    windows.loaded << QStringLiteral("frmLargeNTCurve");
+    mdlCode::NTSpecsPrint(windows, &document);
+    const reports::ReportSection &s = OnlySection();
+    EXPECT_EQ(s.reportFile, "ntspecs.rpt");
+    EXPECT_EQ(s.criteria, QStringLiteral("SystemID=%1").arg(kServoSystem));
+    EXPECT_EQ(NamedValues(s), 0);
+    EXPECT_EQ(windows.log, QStringList({"Save frmLargeNTCurve"})) << "not drawn again";
+    EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
+    EXPECT_EQ(windows.curveFlags[CurveKind::Servo].showPeakPoints, false);
+    EXPECT_EQ(windows.curveFlags[CurveKind::Servo].peaksFromMechanism, false);
+}
+
+TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutItsTypePrintsNothing)
+{
+    Current().CurrentSystemID = kServoSystem;
+    CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
+               {{"SystemType", QStringLiteral("J Series QTV drives")}});
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    QFile old(folder.File(reports::CurvePicture));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old picture");
+    old.close();
+    mdlCode::NTSpecsPrint(windows, &document);
+    EXPECT_EQ(document.sections.size(), 1u);
+    EXPECT_TRUE(windows.log.isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("BM")) << "the old picture gives way to a blank one";
+    old.close();
+
+    document.sections.clear();
+    CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"SystemTypeID", 9999}});
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    mdlCode::NTSpecsPrint(windows, &document);
+    EXPECT_TRUE(document.sections.empty());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CatalogSheets, StepCurveSheetAlwaysDrawsAgain)
+{
+    Current().CurrentSystemID = 2001;
+    for (bool open : {false, true}) {
+        windows.log.clear();
+        if (open)
+            windows.loaded << QStringLiteral("frmStepLargeNTCurve");
+        mdlCode::StepNTSpecsPrint(windows, &document);
+        const QStringList expected = open ? QStringList{"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}
+                                          : QStringList{"Load frmStepLargeNTCurve", "Draw frmStepLargeNTCurve",
+                                                        "Save frmStepLargeNTCurve", "Unload frmStepLargeNTCurve"};
+        EXPECT_EQ(windows.log, expected);
+        EXPECT_FALSE(windows.ReportMode(CurveKind::Step));
+    }
+    EXPECT_EQ(document.sections.back().reportFile, "stepntspecs.rpt");
+    EXPECT_EQ(document.sections.back().criteria, "SystemID=2001");
+}
+
+TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
+{
+    struct Case {
+        QVariant type;
+        const char *reportFile;
+        const char *window;
+        int names;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Spindle"), "spnspecs.rpt", "frmMotorSpecs", 75},
+        {QStringLiteral("Linear"), "linspecs.rpt", "frmLinearMotorSpecs", 49},
+        {QStringLiteral("Gearmotor"), "gearmotr.rpt", "frmMotorSpecs", 75},
+        {QStringLiteral("linear"), "mtrspecs.rpt", "frmMotorSpecs", 75},
+        {QVariant(), "mtrspecs.rpt", "frmMotorSpecs", 75},
+    };
+    for (const char *name : {"frmMotorSpecs", "frmLinearMotorSpecs", "frmMotorDimensions"})
+        windows.records[QString::fromLatin1(name)].echo = true;
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    for (const Case &c : cases) {
+        CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", c.type}});
+        Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
+        document.sections.clear();
+        windows.log.clear();
+        mdlCode::MotorSpecsPrint(windows, {}, &document);
+        const reports::ReportSection &s = OnlySection();
+        EXPECT_EQ(s.reportFile, c.reportFile);
+        EXPECT_EQ(s.criteria, "Motors.lngMotorID = 6");
+        EXPECT_EQ(NamedValues(s), c.names) << c.reportFile;
+        EXPECT_EQ(s.formulas.At(0), "sngNMax=txtValue(0)");
+        EXPECT_EQ(s.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
+        EXPECT_EQ(s.Value(QStringLiteral("MotorHeading=")),
+                  c.type == QVariant(QStringLiteral("Gearmotor")) ? "VX-08-1-H Gearmotor specifications"
+                                                                  : "VX-08-1-H Motor specifications");
+        EXPECT_TRUE(windows.log.contains(QStringLiteral("Load ") + QString::fromLatin1(c.window)));
+        EXPECT_TRUE(windows.loaded.isEmpty()) << "every window the sheet loaded is unloaded";
+    }
+    EXPECT_TRUE(PictureExists(reports::MotorPicture));
+}
+
+TEST_F(CatalogSheets, MotorSheetBlanksWhatTheMotorOrItsWindowsDoNotShow)
+{
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6,
+               {{"strMType", QStringLiteral("Brushless Servo")}, {"sngKb6Step", 0}, {"sngKt6Step", 0},
+                {"sngIp6Step", 0}, {"sngIc6Step", 0}, {"sngTp6Step", 0}, {"sngTc6Step", 0}});
+    Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    RecordContents &specs = windows.records[QStringLiteral("frmMotorSpecs")];
+    specs.echo = true;
+    specs.properties = {{"SinEncSelected", true}, {"IncEncSelected", true}, {"DeratingsActive", false},
+                        {"AltTempPresent", false}};
+    RecordContents &dimensions = windows.records[QStringLiteral("frmMotorDimensions")];
+    dimensions.echo = true;
+    dimensions.hidden = {QStringLiteral("lblShaftDia"), QStringLiteral("lblShaftLength")};
+
+    mdlCode::MotorSpecsPrint(windows, {.shaftSealRows = false, .brakeRows = true}, &document);
+    const reports::ReportSection &s = OnlySection();
+    for (const char *name : {"sngTc6Step=", "strKb6StepUnits=", "6StepHeading=", "6StepAmps=", "sngIp6Step=",
+                             "LesCaption=", "sngLes=", "LesUnits=", "ShaftSealFrictionCaption=", "BrakeDerating=",
+                             "BrakeEncoderDeratingUnits="})
+        EXPECT_EQ(s.Value(QString::fromLatin1(name)), " ") << name;
+    for (const char *name : {"DIsCaption=", "sngDIs=", "DIsUnits=", "BrakeSelected=", "ShaftSealSelected=",
+                             "sngTcAltTempCaption=", "strTcAltTempUnits="})
+        EXPECT_EQ(s.Value(QString::fromLatin1(name)), "") << name;
+    EXPECT_EQ(s.Value(QStringLiteral("BrakeTorqueCaption=")), "Brake torque:");
+    EXPECT_EQ(s.Value(QStringLiteral("BrakeTorqueValue=")), "txtValue(19)");
+    EXPECT_EQ(s.Value(QStringLiteral("FeedbackSelected=")), "Feedback device: Sine Encoder");
+    EXPECT_EQ(s.Value(QStringLiteral("OptionsCaption=")), "Above values reflect the following option selections.");
+    EXPECT_EQ(s.Value(QStringLiteral("sngMWeight=")), "txtMotorSizes(4)");
+    // The motor window was not open: the dimension window computes its totals without options.
+    for (const char *option : {"BrakeSelected", "SinEncSelected", "ShaftSealSelected"})
+        EXPECT_EQ(dimensions.properties.value(QString::fromLatin1(option)), QVariant(false)) << option;
+}
