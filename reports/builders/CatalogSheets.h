@@ -1,5 +1,5 @@
 #pragma once
-// The catalog's specification sheets: a page of one catalog product (drive, motor) or of a system's
+// The catalog's specification sheets: a page of one catalog product (drive, motor, step motor) or of a system's
 // performance curve, filled from the product's specification window as that window shows it (loaded
 // hidden for the sheet when it is not open, and unloaded again) and printed into "Catalog_Specs.pdf".
 //
@@ -50,5 +50,8 @@ void StepNTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *
 // The motor on the current row of tblMotors; its performance block is headed by the current tblSystems row.
 void MotorSpecsPrint(reports::ReportWindows &windows, const reports::MotorSheetOptions &options,
                      reports::ReportDocument *document = nullptr);
+
+// The step motor on the current row of tblStepMotors.
+void StepMotorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 
 } // namespace mdlCode

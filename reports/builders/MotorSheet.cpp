@@ -259,3 +259,53 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
 }
 
 } // namespace mdlCode
+
+namespace mdlCode {
+
+void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
+{
+    const dao::Recordset &motor = *Databases().tblStepMotors;
+    ReportSection section(QStringLiteral("stepmtrspecs.rpt"), QStringLiteral("systems.mdb"));
+    section.criteria = QStringLiteral("StepMotors.lngMotorID = ") +
+                       QString::number(row::Long(motor, QStringLiteral("lngMotorID"), -1));
+    {
+        const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
+        PictureDelete(MotorPicture);
+        try {
+            PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
+        } catch (...) {
+            // The sheet goes on without a fresh picture.
+        }
+        const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
+        SheetValues out(section);
+        const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {
+            out.Add(name, window.Text(QString::fromLatin1(control)));
+        };
+        const std::pair<const char *, const char *> specsValues[] = {
+            {"sngNMax", "txtValue(0)"}, {"strNMaxUnits", "cmbUnits(8)"},
+            {"sngHoldingTorque", "txtValue(10)"}, {"strHoldingTorqueUnits", "cmbUnits(0)"},
+            {"sngDetentTorque", "txtValue(11)"}, {"strDetentTorqueUnits", "cmbUnits(1)"},
+            {"sngStepAngle", "txtValue(6)"}, {"strStepAngleUnits", "cmbUnits(3)"},
+            {"sngPhases", "txtValue(7)"}, {"strWindingType", "txtValue(8)"},
+            {"sngStallCurrent", "txtValue(12)"}, {"sngAmbientTemp", "txtAmbientTemp"},
+            {"sngRm", "txtValue(3)"}, {"sngInductance", "txtValue(5)"}, {"strInductanceUnits", "cmbUnits(11)"},
+            {"sngTempRise", "txtValue(9)"}, {"sngJm", "txtValue(1)"}, {"strJmUnits", "cmbUnits(5)"},
+            {"sngMWeight", "txtValue(2)"}, {"strMWeightUnits", "cmbUnits(6)"},
+            {"strIndStd", "txtIndStd"}, {"strIpStd", "txtIpStd"}, {"strNotes", "txtNotes"}};
+        for (const auto &[name, control] : specsValues)
+            shown(*specs, name, control);
+        out.Add("MotorHeading", row::Text(motor, QStringLiteral("strMName")) + QLatin1Char(' ') +
+                                    mdlInternational::LoadLanguageString(2205));
+        const std::pair<const char *, const char *> dimensionValues[] = {
+            {"DImCaption", "lblMotorDia"}, {"sngDIm", "txtMotorSizes(0)"}, {"DImUnits", "cmbUnits(0)"},
+            {"LemCaption", "Label1(1)"}, {"sngLem", "txtMotorSizes(1)"}, {"LemUnits", "cmbUnits(1)"},
+            {"DIsCaption", "lblShaftDia"}, {"sngDIs", "txtMotorSizes(2)"}, {"DIsUnits", "cmbUnits(2)"},
+            {"LesCaption", "lblShaftLength"}, {"sngLes", "txtMotorSizes(3)"}, {"LesUnits", "cmbUnits(3)"},
+            {"MWeightCaption", "lblMotorWeight"}, {"MWeightUnits", "cmbUnits(4)"}};
+        for (const auto &[name, control] : dimensionValues)
+            shown(*dimensions, name, control);
+    }
+    CatalogSheetPrint(section, document);
+}
+
+} // namespace mdlCode

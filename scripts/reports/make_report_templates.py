@@ -896,6 +896,36 @@ def linear_motor_sheet():
     t.write()
 
 
+def step_motor_sheet():
+    t = Template("stepmtrspecs.rpt")
+    t.source("SELECT * FROM StepMotors", database="systems.mdb")
+    catalog_header(t, "MotorHeading", "motor", MOTOR_IMAGE)
+    y = catalog_rows(t, [(2263, "sngNMax", "strNMaxUnits"), ("Holding torque:", "sngHoldingTorque", "strHoldingTorqueUnits"),
+                         ("Detent torque:", "sngDetentTorque", "strDetentTorqueUnits"),
+                         ("Full step angle:", "sngStepAngle", "strStepAngleUnits"), ("Phases:", "sngPhases", None),
+                         ("Winding type:", "strWindingType", None)], 1.05, **NARROW)
+    # Values the window shows with a fixed unit label: the same label here.
+    for caption, value, unit in (("Rated current/phase:", "sngStallCurrent", 2222), (2243, "sngAmbientTemp", 2242),
+                                 (2259, "sngRm", 2255)):
+        catalog_rows(t, [(caption, value, None)], y, **NARROW)
+        t.text(unit, **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
+        y += NARROW["step"]
+    y = catalog_rows(t, [(2252, "sngInductance", "strInductanceUnits")], y, **NARROW)
+    catalog_rows(t, [("Thermal resistance:", "sngTempRise", None)], y, **NARROW)
+    t.text(2246, **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
+    y += NARROW["step"]
+    y = catalog_rows(t, [(2260, "sngJm", "strJmUnits"), (2249, "sngMWeight", "strMWeightUnits"),
+                         (2247, "strIndStd", None), (2256, "strIpStd", None)], y, **NARROW)
+    t.variable("strNotes", **plain(Y=f"{y + 0.1:.2f}", X=CAPTION_X))
+    y = catalog_block(t, 1391, y + 0.45)
+    y = catalog_rows(t, [(("var", "DImCaption"), "sngDIm", "DImUnits"), (("var", "LemCaption"), "sngLem", "LemUnits"),
+                         (("var", "DIsCaption"), "sngDIs", "DIsUnits"), (("var", "LesCaption"), "sngLes", "LesUnits")],
+                     y, **NARROW)
+    no_details(t)
+    catalog_footer(t, 2205)
+    t.write()
+
+
 def catalog_sheets():
     drive_sheets()
     curve_sheets()
@@ -903,6 +933,7 @@ def catalog_sheets():
     motor_sheet("spnspecs.rpt", False)
     motor_sheet("gearmotr.rpt", True)
     linear_motor_sheet()
+    step_motor_sheet()
 
 
 if __name__ == "__main__":

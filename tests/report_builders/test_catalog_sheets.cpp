@@ -270,3 +270,24 @@ TEST_F(CatalogSheets, MotorSheetBlanksWhatTheMotorOrItsWindowsDoNotShow)
     for (const char *option : {"BrakeSelected", "SinEncSelected", "ShaftSealSelected"})
         EXPECT_EQ(dimensions.properties.value(QString::fromLatin1(option)), QVariant(false)) << option;
 }
+
+TEST_F(CatalogSheets, StepMotorSheetTakesItsThirtyEightValuesFromBothWindows)
+{
+    Seek(*Databases().tblStepMotors, QStringLiteral("MotorID"), 2);
+    for (const char *name : {"frmStepMotorSpecs", "frmStepMotorDimensions"})
+        windows.records[QString::fromLatin1(name)].echo = true;
+    mdlCode::StepMotorSpecsPrint(windows, &document);
+    const reports::ReportSection &s = OnlySection();
+    EXPECT_EQ(s.reportFile, "stepmtrspecs.rpt");
+    EXPECT_EQ(s.criteria, "StepMotors.lngMotorID = 2");
+    EXPECT_EQ(NamedValues(s), 38);
+    EXPECT_EQ(s.formulas.At(18), "sngMWeight=txtValue(2)") << "the weight is the motor window's";
+    EXPECT_EQ(s.formulas.At(23), "MotorHeading=SM17-2 Motor specifications");
+    EXPECT_EQ(s.formulas.At(28), "sngLem=txtMotorSizes(1)");
+    EXPECT_EQ(s.formulas.At(31), "sngDIs=txtMotorSizes(2)");
+    EXPECT_EQ(s.formulas.At(37), "MWeightUnits=cmbUnits(4)");
+    // The dimension window is loaded, and its picture saved, before the motor window.
+    EXPECT_EQ(windows.log, QStringList({"Load frmStepMotorDimensions", "Load frmStepMotorSpecs", "Unload frmStepMotorSpecs",
+                                        "Unload frmStepMotorDimensions"}));
+    EXPECT_TRUE(PictureExists(reports::MotorPicture));
+}

@@ -146,13 +146,15 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"mtrspecs", "MotorSpecsPrint", "tblMotors", "MotorID", 6, kServoSystem},
         {"gearmotr", "MotorSpecsPrint", "tblMotors", "MotorID", 44, 701},
         {"linspecs", "MotorSpecsPrint", "tblMotors", "MotorID", 58, 901},
+        {"stepmtrspecs", "StepMotorSpecsPrint", "tblStepMotors", "MotorID", 1, 2001},
         {"ntspecs", "NTSpecsPrint", "tblSystems", "Primary", kServoSystem, kServoSystem},
         {"ntspecs-cylinder", "NTSpecsPrint", "tblSystems", "Primary", 1003, 1003},
         {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
     };
     SharedDatabases &d = Databases();
     const std::map<QString, dao::Recordset *> tables{{"tblAmps", d.tblAmps.get()}, {"tblStepAmps", d.tblStepAmps.get()},
-                                                     {"tblMotors", d.tblMotors.get()}, {"tblSystems", d.tblSystems.get()},
+                                                     {"tblMotors", d.tblMotors.get()}, {"tblStepMotors", d.tblStepMotors.get()},
+                                                     {"tblSystems", d.tblSystems.get()},
                                                      {"tblStepSystems", d.tblStepSystems.get()}};
     for (const Case &c : cases) {
         Current().CurrentSystemID = c.system;
@@ -177,7 +179,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
             for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
-                                       "frmMotorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
+                                       "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
                 EXPECT_EQ(reports::LoadedWindow(QString::fromLatin1(window)), nullptr) << c.name << " " << window;
         }
         Flags().LanguageOffset = 0;

@@ -54,6 +54,8 @@ void RegisterReportBuilders()
     RegisterBuilder(QStringLiteral("MotorSpecsPrint"), [](ReportWindows &w, QWidget *caller) {
         mdlCode::MotorSpecsPrint(w, MotorOptionsOf(caller));
     });
+    RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { mdlCode::StepMotorSpecsPrint(w); });
 }
 
 } // namespace reports
