@@ -1,7 +1,8 @@
 #pragma once
-// The catalog's specification sheets: a page of one catalog product (drive, motor, step motor) or of a system's
-// performance curve, filled from the product's specification window as that window shows it (loaded
-// hidden for the sheet when it is not open, and unloaded again) and printed into "Catalog_Specs.pdf".
+// The catalog's specification sheets: a page of one catalog product (drive, motor, step motor, cylinder,
+// table or positioner) or of a system's performance curve, filled from the product's specification window
+// as that window shows it (loaded hidden for the sheet when it is not open, and unloaded again) and printed
+// into "Catalog_Specs.pdf".
 //
 // Given a document, a sheet adds its page to it and the document's owner finishes it. Without one the
 // sheet is written alone as "Catalog_Specs.pdf" (an earlier one held open by a viewer: the user is told
@@ -53,5 +54,11 @@ void MotorSpecsPrint(reports::ReportWindows &windows, const reports::MotorSheetO
 
 // The step motor on the current row of tblStepMotors.
 void StepMotorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+
+// The electric cylinder on the current row of tblActuators; the precision table and the rodless positioner
+// on the current row of tblSlides.
+void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 
 } // namespace mdlCode

@@ -776,9 +776,13 @@ def catalog_block(t, title, y):
 
 
 def catalog_footer(t, caption):
+    """caption: a text number, or ('var', name) for a named value."""
     t.section("Page Footer")
     t.special("DateTime", Style="Footer", Y="10.45", Alignment="Left", X="0")
-    t.text(caption, Style="Footer", Y="10.45", Alignment="Right", X="7.0")
+    if isinstance(caption, tuple):
+        t.variable(caption[1], Style="Footer", Y="10.45", Alignment="Right", X="7.0")
+    else:
+        t.text(caption, Style="Footer", Y="10.45", Alignment="Right", X="7.0")
 
 
 DRIVE_ROWS = [(1435, "sngDh", "strDhUnits"), (1436, "sngDw", "strDwUnits"), (1437, "sngDd", "strDdUnits"),
@@ -926,6 +930,47 @@ def step_motor_sheet():
     t.write()
 
 
+ACTUATOR_IMAGE = dict(Y="0.95", X="4.9", Height="1.4", Width="2.8")   # X from the page's edge
+
+
+def positioner_sheet(name, table):
+    t = Template(name)
+    t.source(f"SELECT * FROM {table}", database="systems.mdb")
+    catalog_header(t, "ActuatorHeading", "actuator", ACTUATOR_IMAGE)
+    y = catalog_rows(t, [("Peak force:", "sngPeakForce", "strPeakForceUnits"),
+                         ("Continuous force:", "sngStallForce", "strStallForceUnits"),
+                         ("Max. speed (120 V):", "sngMaxSpeed_120V", "strMaxSpeed_120VUnits"),
+                         ("Max. speed (240 V):", "sngMaxSpeed_240V", "strMaxSpeed_240VUnits"),
+                         ("Max. speed (400 V):", "sngMaxSpeed_400V", "strMaxSpeed_400VUnits"),
+                         ("Max. speed (480 V):", "sngMaxSpeed_480V", "strMaxSpeed_480VUnits"),
+                         ("Screw type:", "strScrewType", None)], 1.05, **NARROW)
+    catalog_rows(t, [("Max. duty cycle:", "sngMaxDuty", None)], y, **NARROW)
+    t.text("%", **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
+    y = catalog_rows(t, [("Lead:", "sngLead", "strLeadUnits"), ("Reduction ratio:", "sngRatio", None),
+                         ("Min. stroke length:", "sngActMinLength", "strActMinLengthUnits"),
+                         ("Max. stroke length:", "sngActMaxLength", "strActMaxLengthUnits"),
+                         ("Stroke length increment:", "sngActIncrLength", "strActIncrLengthUnits"),
+                         ("Limit switch adder:", "sngLimitSWAdder", "strLimitSWAdderUnits"),
+                         ("Stroke limit:", "sngStrokeLimit", "strStrokeLimitUnits"),
+                         ("Dual bearing stroke adder:", "sngStrokeDBAdder", "strStrokeDBAdderUnits"),
+                         ("Base model inertia:", "sngBaseModelJ", "strBaseModelJUnits"),
+                         ("Inertia adder per stroke:", "sngStrokeJAdder", "strStrokeJAdderUnits"),
+                         ("Inertia adder per load:", "sngLoadJAdder", "strLoadJAdderUnits"),
+                         ("Load for 25,000 km life:", "sng25kmLoad", "str25kmLoadUnits"),
+                         ("Motor mount:", "strMotorMount", None),
+                         ("Sealing standard:", "strActSealingStandard", None),
+                         ("Optional sealing:", "strActSealingOption", None)], y + NARROW["step"], **NARROW)
+    y = catalog_block(t, 2207, y + 0.15)
+    catalog_rows(t, [("Base length:", "sngBaseLength", "strBaseLengthUnits"),
+                     ("Width:", "sngActuatorWidth", "strActuatorWidthUnits"),
+                     ("Height:", "sngActuatorHeight", "strActuatorHeightUnits"),
+                     ("Base weight:", "sngBaseWeight", "strBaseWeightUnits"),
+                     ("Weight per mm of stroke:", "sngIncrementalWeight", "strIncrementalWeightUnits")], y, **NARROW)
+    no_details(t)
+    catalog_footer(t, ("var", "ActuatorHeading"))
+    t.write()
+
+
 def catalog_sheets():
     drive_sheets()
     curve_sheets()
@@ -934,6 +979,9 @@ def catalog_sheets():
     motor_sheet("gearmotr.rpt", True)
     linear_motor_sheet()
     step_motor_sheet()
+    positioner_sheet("actuatorspecs.rpt", "Actuators")
+    positioner_sheet("precisiontablespecs.rpt", "Slides")
+    positioner_sheet("rodlessactuatorspecs.rpt", "Slides")
 
 
 if __name__ == "__main__":

@@ -291,3 +291,48 @@ TEST_F(CatalogSheets, StepMotorSheetTakesItsThirtyEightValuesFromBothWindows)
                                         "Unload frmStepMotorDimensions"}));
     EXPECT_TRUE(PictureExists(reports::MotorPicture));
 }
+
+TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
+{
+    struct Case {
+        void (*print)(reports::ReportWindows &, reports::ReportDocument *);
+        const char *specs;
+        const char *dimensions;
+        const char *reportFile;
+        const char *criteria;
+        const char *heading;
+    };
+    const Case cases[] = {
+        {mdlCode::ActuatorSpecsPrint, "frmActuatorSpecs", "frmActuatorDimensions", "actuatorspecs.rpt",
+         "Actuators.lngActuatorID = 3", "EC-B-BS05 Electric Cylinder Specifications"},
+        {mdlCode::PrecisionTableSpecsPrint, "frmSlideSpecs", "frmSlideDimensions", "precisiontablespecs.rpt",
+         "Slides.lngSlideID = 7", "PT-P100-S05 Precision Table Specifications"},
+        {mdlCode::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
+         "rodlessactuatorspecs.rpt", "Slides.lngSlideID = 7", "PT-P100-S05 Rodless Positioner Specifications"},
+    };
+    Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
+    Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 7);
+    for (const Case &c : cases) {
+        document.sections.clear();
+        windows.log.clear();
+        RecordContents &specs = windows.records[QString::fromLatin1(c.specs)];
+        specs.echo = true;
+        specs.texts.insert(QStringLiteral("txtModelNumber"), QString::fromLatin1(c.heading).section(' ', 0, 0));
+        windows.records[QString::fromLatin1(c.dimensions)].echo = true;
+        c.print(windows, &document);
+        const reports::ReportSection &s = OnlySection();
+        EXPECT_EQ(s.reportFile, c.reportFile);
+        EXPECT_EQ(s.criteria, c.criteria);
+        EXPECT_EQ(s.formulas.At(0), QStringLiteral("ActuatorHeading=") + QString::fromLatin1(c.heading));
+        EXPECT_EQ(NamedValues(s), 51);
+        EXPECT_EQ(s.formulas.At(34), "sngLoadJAdder=txtValue(23)");
+        EXPECT_EQ(s.formulas.At(50), "strLoadJAdderUnits=cmbUnits(23)");
+        EXPECT_EQ(s.formulas.At(35), "sng25kmLoad=txtValue(28)");
+        EXPECT_EQ(s.formulas.At(26), "sngStrokeLimit=txtValue(16)") << "shown outside developer mode too";
+        EXPECT_EQ(s.formulas.At(49), "strIncrementalWeightUnits=cmbUnits(4)");
+        // The specification window loads with AddFlag off, or it would show an empty new record.
+        EXPECT_EQ(specs.properties.value(QStringLiteral("AddFlag")), QVariant(false));
+        EXPECT_TRUE(windows.loaded.isEmpty());
+    }
+    EXPECT_TRUE(PictureExists(reports::ActuatorPicture));
+}

@@ -147,6 +147,9 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"gearmotr", "MotorSpecsPrint", "tblMotors", "MotorID", 44, 701},
         {"linspecs", "MotorSpecsPrint", "tblMotors", "MotorID", 58, 901},
         {"stepmtrspecs", "StepMotorSpecsPrint", "tblStepMotors", "MotorID", 1, 2001},
+        {"actuatorspecs", "ActuatorSpecsPrint", "tblActuators", "lngActuatorID", 3, 1003},
+        {"rodlessactuatorspecs", "RodlessActuatorSpecsPrint", "tblSlides", "lngSlideID", 2, 1003},
+        {"precisiontablespecs", "PrecisionTableSpecsPrint", "tblSlides", "lngSlideID", 7, 1003},
         {"ntspecs", "NTSpecsPrint", "tblSystems", "Primary", kServoSystem, kServoSystem},
         {"ntspecs-cylinder", "NTSpecsPrint", "tblSystems", "Primary", 1003, 1003},
         {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
@@ -154,6 +157,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
     SharedDatabases &d = Databases();
     const std::map<QString, dao::Recordset *> tables{{"tblAmps", d.tblAmps.get()}, {"tblStepAmps", d.tblStepAmps.get()},
                                                      {"tblMotors", d.tblMotors.get()}, {"tblStepMotors", d.tblStepMotors.get()},
+                                                     {"tblActuators", d.tblActuators.get()}, {"tblSlides", d.tblSlides.get()},
                                                      {"tblSystems", d.tblSystems.get()},
                                                      {"tblStepSystems", d.tblStepSystems.get()}};
     for (const Case &c : cases) {
@@ -179,7 +183,8 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
             for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
-                                       "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
+                                       "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs",
+                                       "frmActuatorDimensions", "frmSlideSpecs", "frmRodlessActuatorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
                 EXPECT_EQ(reports::LoadedWindow(QString::fromLatin1(window)), nullptr) << c.name << " " << window;
         }
         Flags().LanguageOffset = 0;

@@ -56,6 +56,12 @@ void RegisterReportBuilders()
     });
     RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { mdlCode::StepMotorSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("ActuatorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { mdlCode::ActuatorSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("PrecisionTableSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { mdlCode::PrecisionTableSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("RodlessActuatorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { mdlCode::RodlessActuatorSpecsPrint(w); });
 }
 
 } // namespace reports
