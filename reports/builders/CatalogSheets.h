@@ -61,4 +61,11 @@ void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument
 void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 
+// Every sheet of the system Current().CurrentSystemID names (a step system when `stepSystem`) in one
+// document, "Catalog_Specs.pdf", then opened: motor, drive, the cylinder, positioner and table sheets that
+// apply, performance curve. False when nothing was shown: the old document held open, the system or its
+// drive gone (told by the finders), or a failure (reported under "PrintFullSpecs"); a document begun is
+// then discarded. A missing motor's sheet is left out, not replaced by another motor's.
+bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem);
+
 } // namespace mdlCode

@@ -2,6 +2,9 @@
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
 #include "SectionLog.h"
+#include "TeeWriter.h"
+#include "reports/builders/SystemRows.h"
+#include "common/texts/mdlInternational.h"
 #include "common/state/AppState.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
@@ -335,4 +338,75 @@ TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
         EXPECT_TRUE(windows.loaded.isEmpty());
     }
     EXPECT_TRUE(PictureExists(reports::ActuatorPicture));
+}
+
+class CatalogDocument : public CatalogSheets {
+protected:
+    CatalogDocument()
+    {
+        for (const char *name : {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs", "frmStepMotorSpecs",
+                                 "frmStepMotorDimensions", "frmStepAmpSpecs", "frmActuatorSpecs", "frmActuatorDimensions"})
+            windows.records[QString::fromLatin1(name)].echo = true;
+        windows.records[QStringLiteral("frmActuatorSpecs")].texts.insert(QStringLiteral("txtModelNumber"),
+                                                                         QStringLiteral("EC-B-BS05"));
+    }
+    bool Print(std::int32_t systemId, bool step)
+    {
+        // As the catalog browser leaves them.
+        Current().CurrentSystemID = systemId;
+        Current().CurrentSystemName = reports::SystemNameOf(systemId, step);
+        writer.reset();
+        return mdlCode::PrintFullSpecs(windows, step);
+    }
+
+    std::shared_ptr<TeeWriter> writer;
+    pdf::ScopedWriterFactory writers{[this] { return writer = std::make_shared<TeeWriter>(); }};
+};
+
+TEST_F(CatalogDocument, HoldsTheSheetsOfTheSystemsKindInOrder)
+{
+    struct Case {
+        std::int32_t system;
+        bool step;
+        QStringList titles;
+    };
+    const QString curve = mdlInternational::LoadLanguageString(2702);
+    const Case cases[] = {
+        {kServoSystem, false, {"VX-08-1-H Motor specifications", "VD-G2 Amplifier specifications", curve}},
+        {1003, false, {"VX-06-2-H Motor specifications", "VD-G2 Amplifier specifications",
+                       "EC-B-BS05 Electric Cylinder Specifications", curve}},
+        {2001, true, {"SM17-1 Motor specifications", "SD-24 Amplifier specifications", curve}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_TRUE(Print(c.system, c.step)) << c.system;
+        ASSERT_TRUE(writer);
+        EXPECT_EQ(writer->Titles(), c.titles) << c.system;
+        EXPECT_TRUE(writer->IsEnded());
+    }
+    EXPECT_EQ(opened.Requests().size(), 3);
+    EXPECT_TRUE(windows.loaded.isEmpty());
+}
+
+TEST_F(CatalogDocument, ADocumentHeldOpenOrADriveMissingPrintsNothing)
+{
+    {
+        reports::ScopedFileRemover refused([](const QString &) { return false; });
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(Print(kServoSystem, false));
+        EXPECT_FALSE(writer) << "no document begun";
+    }
+    CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"AmpID", 999}});
+    dialogs.QueueAnswer(ui::Answer::OK);   // the drive finder says the drive is missing
+    EXPECT_FALSE(Print(kServoSystem, false));
+    EXPECT_FALSE(QFile::exists(folder.File(reports::CatalogDocumentName)));
+    EXPECT_TRUE(opened.Requests().isEmpty());
+}
+
+TEST_F(CatalogDocument, AMissingMotorLeavesItsSheetOutInsteadOfPrintingAnother)
+{
+    CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"MotorID", 999}});
+    dialogs.QueueAnswer(ui::Answer::OK);   // the motor finder says the motor is missing
+    EXPECT_TRUE(Print(kServoSystem, false));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->Titles(), QStringList({"VD-G2 Amplifier specifications", mdlInternational::LoadLanguageString(2702)}));
 }

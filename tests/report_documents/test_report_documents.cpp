@@ -8,6 +8,8 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/SystemRows.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/builders/windows/ProgramReportWindows.h"
 
@@ -16,6 +18,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <tuple>
 
 using namespace reportbuilderstest;
 
@@ -190,6 +193,25 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         Flags().LanguageOffset = 0;
     }
     EXPECT_TRUE(errors.empty());
+    for (const ui::ShownBox &box : dialogs.Shown())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+// "Print System Specs" of the catalog browser for a servo system, an electric cylinder and a step system.
+TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
+{
+    const std::tuple<const char *, std::int32_t, bool, int> cases[] = {
+        {"catalog-servo", kServoSystem, false, 3}, {"catalog-cylinder", 1003, false, 4}, {"catalog-step", 2001, true, 3}};
+    for (const auto &[name, system, step, sheets] : cases) {
+        Current().CurrentSystemID = system;
+        Current().CurrentSystemName = reports::SystemNameOf(system, step);
+        writer.reset();
+        reports::ProgramReportWindows windows(nullptr);
+        EXPECT_TRUE(mdlCode::PrintFullSpecs(windows, step)) << name;
+        ASSERT_TRUE(writer) << name;
+        EXPECT_EQ(writer->PageCount(), sheets) << name;
+        Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(name));
+    }
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }

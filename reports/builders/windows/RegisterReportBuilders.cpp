@@ -60,6 +60,9 @@ void RegisterReportBuilders()
                     [](ReportWindows &w, QWidget *) { mdlCode::ActuatorSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("PrecisionTableSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { mdlCode::PrecisionTableSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("PrintFullSpecs"), [](ReportWindows &w, QWidget *caller) {
+        mdlCode::PrintFullSpecs(w, caller && caller->property("ShowingSteppers").toBool());
+    });
     RegisterBuilder(QStringLiteral("RodlessActuatorSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { mdlCode::RodlessActuatorSpecsPrint(w); });
 }

@@ -1,0 +1,78 @@
+// The catalog specification document ("Catalog_Specs.pdf"): every sheet of one catalog system in one
+// document, in the order motor, drive, electric cylinder, rodless positioner, precision table,
+// performance curve. The finders position the shared catalog recordsets the sheets read.
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/RowRead.h"
+
+namespace reports {
+namespace {
+
+// The product row a finder left current is the system's own (a finder that misses a row shows its message
+// and moves to the first row of the table instead).
+bool SystemsProduct(const dao::Recordset &system, const char *systemField, const dao::Recordset &product,
+                    const char *productField)
+{
+    return row::Long(system, QString::fromLatin1(systemField), -1) ==
+           row::Long(product, QString::fromLatin1(productField), -2);
+}
+
+bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocument &document)
+{
+    SharedDatabases &d = Databases();
+    const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
+    if (!mdlCode::MotorFind(stepSystem))
+        return false;
+    // Another motor's sheet would be printed under this system's name.
+    if (SystemsProduct(systems, "MotorID", stepSystem ? *d.tblStepMotors : *d.tblMotors, "lngMotorID")) {
+        if (stepSystem)
+            mdlCode::StepMotorSpecsPrint(windows, &document);
+        else
+            mdlCode::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
+    }
+    if (!mdlCode::AmpFind(stepSystem) ||
+        !SystemsProduct(systems, "AmpID", stepSystem ? *d.tblStepAmps : *d.tblAmps, "lngAmpID"))
+        return false;
+    if (stepSystem)
+        mdlCode::StepAmpSpecsPrint(windows, &document);
+    else
+        mdlCode::AmpSpecsPrint(windows, &document);
+    if (!stepSystem) {
+        if (mdlCode::IsActuatorSystem() && mdlCode::ActuatorFind())
+            mdlCode::ActuatorSpecsPrint(windows, &document);
+        if (mdlCode::IsRodlessSystem() && mdlCode::SlideFind())
+            mdlCode::RodlessActuatorSpecsPrint(windows, &document);
+        if (mdlCode::IsSlideSystem() && mdlCode::SlideFind())
+            mdlCode::PrecisionTableSpecsPrint(windows, &document);
+    }
+    if (stepSystem)
+        mdlCode::StepNTSpecsPrint(windows, &document);
+    else
+        mdlCode::NTSpecsPrint(windows, &document);
+    return true;
+}
+
+} // namespace
+} // namespace reports
+
+namespace mdlCode {
+
+bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
+{
+    using namespace reports;
+    if (!OutputFileRelease(CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
+        return false;
+    bool shown = false;
+    mdlErrorHandling::Guard(QStringLiteral("PrintFullSpecs"), [&] {
+        PdfDocument document(CatalogDocumentName);
+        // A document left unfinished (an early end, a failure) is discarded: no file, nothing shown.
+        if (document.Begin() && CatalogDocumentPrint(windows, stepSystem, document))
+            shown = document.Finish();
+    });
+    return shown;
+}
+
+} // namespace mdlCode
