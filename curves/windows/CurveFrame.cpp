@@ -370,6 +370,13 @@ void CurveFrame::SpeedXFromSetting()
     SetSpeedX(SpeedOnXSetting());
 }
 
+void CurveFrame::UnitsAndAxisLoad()
+{
+    UnitListsLoad();
+    SpeedXFromSetting();
+    Object().logLoaded = true;
+}
+
 void CurveFrame::TestSpeedUnitsShow()
 {
     if (lblTestSpeedUnits_)

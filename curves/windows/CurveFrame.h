@@ -95,6 +95,8 @@ public:
     // the axis choice from the settings.
     void UnitListsLoad();
     void SpeedXFromSetting();
+    // Both, after which the window counts as loaded (its re-plots draw).
+    void UnitsAndAxisLoad();
     // The test-speed unit label follows the speed list.
     void TestSpeedUnitsShow();
 

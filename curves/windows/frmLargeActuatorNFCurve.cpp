@@ -36,9 +36,7 @@ void frmLargeActuatorNFCurve::Load()
         Charts::ChartObject &chart = frame_->Chart();
         SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::None);
         SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::None);
-        frame_->UnitListsLoad();
-        frame_->SpeedXFromSetting();
-        object().logLoaded = true;
+        frame_->UnitsAndAxisLoad();
         CurvesGenerate();
         PlotCurves();
         frame_->TestSpeedUnitsShow();

@@ -54,9 +54,7 @@ void frmLargeNFCurve::Load()
         mdlInternational::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
-        frame_->UnitListsLoad();
-        frame_->SpeedXFromSetting();
-        object().logLoaded = true;
+        frame_->UnitsAndAxisLoad();
         frame_->Replot();
         frame_->TestSpeedUnitsShow();
         if (!object().ReportMode)

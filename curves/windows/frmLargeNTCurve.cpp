@@ -103,9 +103,7 @@ void frmLargeNTCurve::Load()
         win::DoEvents();
         DeratingsFill();
         LabelsSetup();
-        frame_->UnitListsLoad();
-        frame_->SpeedXFromSetting();
-        object().logLoaded = true;
+        frame_->UnitsAndAxisLoad();
         win::DoEvents();
         DeratingsSetup();
         CGLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,

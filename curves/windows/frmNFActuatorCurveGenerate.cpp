@@ -227,9 +227,7 @@ void frmNFActuatorCurveGenerate::Load()
         mdlInternational::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
-        frame_->UnitListsLoad();
-        frame_->SpeedXFromSetting();
-        object().logLoaded = true;
+        frame_->UnitsAndAxisLoad();
     });
 }
 

@@ -68,9 +68,7 @@ void frmStepLargeNTCurve::Load()
             chart.Let(QStringLiteral("ColorData"), Colors::Black);
             chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
         }
-        frame_->UnitListsLoad();
-        frame_->SpeedXFromSetting();
-        object().logLoaded = true;
+        frame_->UnitsAndAxisLoad();
         CGStepLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
                                object().logShowPeaksFromMech, false, object().ReportMode);
         frame_->TestSpeedUnitsShow();
