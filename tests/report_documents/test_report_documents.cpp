@@ -215,3 +215,17 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
+
+// A print button's sheet that fails is reported under the sheet's name; the button's window is not told that
+// the command is missing, and no document is left behind.
+TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
+{
+    ui::ScopedWindowFactory noDriveWindow(QStringLiteral("frmAmpSpecs"), [](QWidget *) { return nullptr; });
+    std::vector<mdlErrorHandling::ReportedError> reported;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reported);
+    delete ui::OpenWindow(QStringLiteral("AmpSpecsPrint"), nullptr);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].proc, "AmpSpecsPrint");
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf"))));
+    EXPECT_TRUE(opened.Requests().isEmpty());
+}
