@@ -3,8 +3,18 @@
 #include "common/errors/ErrorReport.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace curves {
+
+void FillQuietly(QComboBox *list, const std::vector<ListEntry> &entries)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const ListEntry &entry : entries)
+        list->addItem(entry.text, entry.id);
+    list->setCurrentIndex(-1);
+}
 
 void OnListChoice(QComboBox *list, QWidget *window, const std::function<void(int id)> &choose)
 {

@@ -18,6 +18,7 @@
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
+#include "curves/windows/ListChoice.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 #include "curves/windows/frmGraphFontSettings.h"
@@ -487,13 +488,7 @@ bool frmPerfCurveExport::SystemTypesFill()
                                                : QStringLiteral("SystemTypesFill in ") + kWindow;
     return mdlErrorHandling::Guard(procedure, [this] {
         const auto kind = showingSteppers_ ? curves::Family::Step : curves::Family(std::clamp(TypeToDisplay(), 1, 4));
-        {
-            const QSignalBlocker quiet(cmbSystemType_);
-            cmbSystemType_->clear();
-            for (const curves::ListEntry &entry : curves::FamilySystemTypes(kind, Flags().LanguageOffset))
-                cmbSystemType_->addItem(entry.text, entry.id);
-            cmbSystemType_->setCurrentIndex(-1);
-        }
+        curves::FillQuietly(cmbSystemType_, curves::FamilySystemTypes(kind, Flags().LanguageOffset));
         if (cmbSystemType_->count() > 0) {
             cmbSystemType_->setCurrentIndex(0); // its click lists the type's systems
             return;
@@ -521,11 +516,8 @@ void frmPerfCurveExport::setSystemTypeID(int id)
 bool frmPerfCurveExport::SystemsList()
 {
     return mdlErrorHandling::Guard(QStringLiteral("SystemsList"), [this] {
-        const QSignalBlocker quiet(cmbSystem_);
-        cmbSystem_->clear();
-        for (const curves::ListEntry &entry : curves::SystemsOfType(systemTypeId_, showingSteppers_))
-            cmbSystem_->addItem(entry.text, entry.id);
-        cmbSystem_->setCurrentIndex(-1); // the user picks the system
+        // The user picks the system.
+        curves::FillQuietly(cmbSystem_, curves::SystemsOfType(systemTypeId_, showingSteppers_));
     });
 }
 

@@ -23,13 +23,7 @@ const QString kWindow = QStringLiteral("frmSecondarySystemSelect");
 // Fills a list and selects the entry of `preferred` (else the first); selecting raises the list's click.
 void FillAndSelect(QComboBox *combo, const std::vector<curves::ListEntry> &entries, std::int32_t preferred)
 {
-    {
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        for (const curves::ListEntry &entry : entries)
-            combo->addItem(entry.text, entry.id);
-        combo->setCurrentIndex(-1);
-    }
+    curves::FillQuietly(combo, entries);
     if (combo->count() == 0)
         return;
     const int index = combo->findData(preferred);
