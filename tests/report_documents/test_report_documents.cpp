@@ -229,3 +229,26 @@ TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf"))));
     EXPECT_TRUE(opened.Requests().isEmpty());
 }
+
+// "Print System Specs" for one system of every family of the demo catalog, step systems too: each gives its
+// whole document without a message.
+TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
+{
+    int families = 0;
+    for (const bool step : {false, true}) {
+        const QString table = step ? QStringLiteral("StepSystems") : QStringLiteral("Systems");
+        const auto firsts = Databases().dbSystems->OpenRecordset(
+            QStringLiteral("SELECT MIN(SystemID) AS FirstSystem FROM %1 GROUP BY SystemTypeID").arg(table));
+        for (; !firsts->Eof(); firsts->MoveNext()) {
+            const std::int32_t system = dao::ToLong(firsts->Get(QStringLiteral("FirstSystem")));
+            Current().CurrentSystemID = system;
+            Current().CurrentSystemName = reports::SystemNameOf(system, step);
+            reports::ProgramReportWindows windows(nullptr);
+            EXPECT_TRUE(mdlCode::PrintFullSpecs(windows, step)) << system;
+            ++families;
+        }
+    }
+    EXPECT_GE(families, 12) << "the demo catalog's servo, gearmotor, linear, cylinder, positioner, table and step families";
+    for (const ui::ShownBox &box : dialogs.Shown())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
