@@ -1,0 +1,5 @@
+#include "high/High.h"
+#include "low/Windows.h"
+
+#include <QString>
+#include <QtWidgets/QWidget>
