@@ -1,12 +1,17 @@
 #include "search/CatalogReads.h"
 
+#include "common/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
 #include "search/UnitCache.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,7 @@ public:
             return 0.0f;
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
+            known_ = false;   // stays so when the new unit does not convert
             unitBytes_ = unitBytes.toByteArray();
             unitNull_ = unitBytes.isNull();
             unit_ = unitNull_ ? QString() : QString::fromUtf8(unitBytes);
@@ -54,15 +60,24 @@ private:
     bool identity_ = false;
 };
 
-// The converted curves of the systems read so far, valid for one state of the tables they come from and one
-// pair of units.
+// The converted curves of the catalog, valid for one state of the tables they come from and one pair of
+// units. A curve table is read whole the first time one of its curves is asked for; the curves of a system
+// whose rows do not convert are left to be read by themselves when asked for, so that the error is raised
+// for that system's calculation alone.
 struct KeptCurves {
     std::array<quint64, 4> versions{};
     QString speedUnits;
     QString valueUnits;
+    std::array<bool, 2> tableRead{};                       // by CurveTable
     std::unordered_map<std::int64_t, SpeedCurve> curves;   // system id x 2 + table
+    std::unordered_set<std::int64_t> readAlone;            // same keys
 
-    void Clear() { curves.clear(); }
+    void Clear()
+    {
+        tableRead = {};
+        curves.clear();
+        readAlone.clear();
+    }
 };
 
 KeptCurves &CurvesKept()
@@ -74,6 +89,22 @@ KeptCurves &CurvesKept()
 std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
 {
     return static_cast<std::int64_t>(systemId) * 2 + (table == CurveTable::Peak ? 0 : 1);
+}
+
+// The system a curve row belongs to: the id its SystemID equals as a whole number; empty for a row that
+// "SystemID = id" finds for no id (Null, a fraction, a text).
+std::optional<std::int32_t> CurveRowSystem(const dao::PreparedStatement &row)
+{
+    std::optional<double> id;
+    try {
+        id = row.Number(0);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
+        *id > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*id);
 }
 
 } // namespace
@@ -147,12 +178,71 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
         kept.speedUnits = speedUnits;
         kept.valueUnits = valueUnits;
     }
+    const int tableIndex = table == CurveTable::Peak ? 0 : 1;
+    if (!kept.tableRead[tableIndex]) {
+        ReadWholeTable(table, speedUnits, valueUnits);
+        kept.tableRead[tableIndex] = true;
+    }
     const std::int64_t key = KeptKey(table, systemId);
     if (const auto found = kept.curves.find(key); found != kept.curves.end())
         return found->second;
+    if (!kept.readAlone.contains(key))
+        return SpeedCurve();   // the system has no rows in the table
     SpeedCurve curve = ReadCurve(table, systemId, speedUnits, valueUnits);
+    kept.readAlone.erase(key);
     kept.curves.emplace(key, curve);
     return curve;
+}
+
+void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits)
+{
+    KeptCurves &kept = CurvesKept();
+    // The rows in table order, which is each system's order in the "SystemID" index (key, then row).
+    dao::PreparedStatement rows(
+        catalog_, table == CurveTable::Peak
+                      ? QStringLiteral("SELECT SystemID, sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
+                                       "FROM PeakCurves ORDER BY rowid")
+                      : QStringLiteral("SELECT SystemID, sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
+                                       "FROM ContinuousCurves ORDER BY rowid"));
+    rows.Run();
+    CurveColumn speed(1, 2, speedUnits);
+    CurveColumn value(3, 4, valueUnits);
+    // A system's rows nearly always follow each other; each run of them is gathered here first, so that
+    // each curve is allocated once at its size.
+    std::vector<CurvePointValue> points;
+    std::int64_t key = -1;
+    bool alone = false;
+    auto keepPoints = [&] {
+        if (key < 0 || alone || points.empty())
+            return;
+        const auto [curve, added] = kept.curves.try_emplace(key, points);
+        if (!added)
+            for (const CurvePointValue &point : points)
+                curve->second.Add(point.speed, point.value);
+        points.clear();
+    };
+    while (rows.Next()) {
+        const std::optional<std::int32_t> systemId = CurveRowSystem(rows);
+        if (!systemId)
+            continue;
+        if (const std::int64_t rowKey = KeptKey(table, *systemId); rowKey != key) {
+            keepPoints();
+            key = rowKey;
+            alone = kept.readAlone.contains(key);
+        }
+        if (alone)
+            continue;
+        try {
+            const float s = speed.Read(rows);
+            points.push_back({s, value.Read(rows)});
+        } catch (const AppError &) {
+            points.clear();
+            kept.curves.erase(key);
+            kept.readAlone.insert(key);
+            alone = true;
+        }
+    }
+    keepPoints();
 }
 
 SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits,

@@ -3,8 +3,8 @@
 // curves — each through a statement prepared once and run again for every candidate. A search run keeps
 // one for all its rows; each column is read by its position in the statement.
 //
-// Converted curves are also kept for the whole process, so that the next search reads none of them again:
-// they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
+// A curve table is read whole, in one statement, the first time one of its curves is asked for. Converted
+// curves are kept for the whole process, so that the next search reads none of them again: they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
 // versions, looked at when an object of this class reads its first curve) or other units are asked for.
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
@@ -51,6 +51,7 @@ public:
 private:
     dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql);
     SpeedCurve ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
+    void ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits);
 
     dao::Database &catalog_;
     std::unique_ptr<dao::PreparedStatement> motor_;

@@ -215,6 +215,34 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
     EXPECT_EQ(report.problems[1].systemId, 3);
 }
 
+TEST_F(ServoRows, ACurveRowThatDoesNotConvertFailsOnlyItsOwnSystem)
+{
+    // System 3's peak rows lie on both sides of system 2's, whose second row is in a unit without conversion.
+    AddServoSystem(2, 1, 1, false);
+    AddServoSystem(3, 1, 1, false);
+    AddCurve(QStringLiteral("PeakCurves"), 3, {{0.0, 8.0}});
+    AddCurve(QStringLiteral("PeakCurves"), 2, {{0.0, 8.0}});
+    AddCurve(QStringLiteral("PeakCurves"), 2, {{3000.0, 6.0}}, QStringLiteral("RPM"), QStringLiteral("furlong"));
+    AddCurve(QStringLiteral("PeakCurves"), 3, {{3000.0, 6.0}});
+    for (std::int32_t id : {2, 3})
+        AddCurve(QStringLiteral("ContinuousCurves"), id, {{0.0, 2.0}, {3000.0, 1.5}});
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        return calculator.ServoComplex(row, ServoOptions{});
+    });
+
+    EXPECT_EQ(report.done, 3);
+    EXPECT_EQ(report.notEvaluated, 1);
+    for (std::int32_t id : {1, 3})
+        EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << id;
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].systemId, 2);
+    EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
+    EXPECT_TRUE(report.problems[0].error.contains(QStringLiteral("furlong"))) << report.problems[0].error.toStdString();
+}
+
 TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
 {
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("N-cm"));
