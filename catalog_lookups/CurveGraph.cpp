@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace mdlCode {
 namespace {
@@ -19,30 +18,13 @@ float At(const std::vector<float> &values, int index)
     return values[static_cast<std::size_t>(index - 1)];
 }
 
-void ReportWithStage(const QString &stage)
-{
-    const QString procedure = QStringLiteral("CurveGraph in mdlCode");
-    try {
-        throw;
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), procedure);
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage), procedure);
-    } catch (...) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QStringLiteral("Unknown error"), stage), procedure);
-    }
-}
-
 } // namespace
 
 void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
                 std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph,
                 const std::optional<Charts::AutoValue> &symbolData)
 {
-    QString stage;
-    try {
+    mdlErrorHandling::RunStaged(QStringLiteral("CurveGraph in mdlCode"), [&](QString &stage) {
         if (intNumPoints < 2)
             intNumPoints = 2;
         stage = QStringLiteral("Setting NumPoints = %1").arg(intNumPoints);
@@ -74,9 +56,7 @@ void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArr
             stage = QStringLiteral("Setting ctlGraph.XPosData, I-1 = %1").arg(n);
             ctlGraph.Let(QStringLiteral("XPosData"), At(xArray, n));
         }
-    } catch (...) {
-        ReportWithStage(stage);
-    }
+    });
 }
 
 void ChartControlCurveChart::CurveGraph(const std::vector<float> &x, const std::vector<float> &y,

@@ -63,6 +63,20 @@ bool Guard(const QString &proc, const std::function<void()> &body)
     return false;
 }
 
+void RunStaged(const QString &proc, const std::function<void(QString &stage)> &body)
+{
+    QString stage;
+    try {
+        body(stage);
+    } catch (const AppError &e) {
+        ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
+    } catch (const std::exception &e) {
+        ErrorReport(ErrorNumbers::InternalError, WithStage(QString::fromLocal8Bit(e.what()), stage), proc);
+    } catch (...) {
+        ErrorReport(ErrorNumbers::InternalError, WithStage(QStringLiteral("Unknown error"), stage), proc);
+    }
+}
+
 QString ProcIn(const QString &name, const QObject *window)
 {
     return name + QStringLiteral(" in ") + (window ? window->objectName() : QString());

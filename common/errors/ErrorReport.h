@@ -30,6 +30,10 @@ bool Guard(const QString &proc, const std::function<void()> &body);
 // Reports the exception being handled (call inside a catch block) under proc.
 void ReportCurrentException(const QString &proc);
 
+// Runs a body that names the stage it has reached; an error ends it and is reported under proc with that
+// stage (WithStage).
+void RunStaged(const QString &proc, const std::function<void(QString &stage)> &body);
+
 // "name in window", the procedure text of a window's handler.
 QString ProcIn(const QString &name, const QObject *window);
 

@@ -3,13 +3,11 @@
 #include "catalog/PerfCurve.h"
 #include "catalog_lookups/CurveGraph.h"
 #include "charts/host/ChartObject.h"
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace curves {
@@ -51,24 +49,11 @@ void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &f
     mdlCode::CurveGraph(set.x, set.y, set.set, points, chart);
 }
 
-void RunStaged(const QString &procedure, const std::function<void(QString &stage)> &body)
-{
-    QString stage;
-    try {
-        body(stage);
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), procedure);
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage), procedure);
-    }
-}
-
 std::optional<CurveDataSet> LoadReported(const QString &procedure,
                                          const std::function<CurveDataSet(QString &stage)> &loader)
 {
     std::optional<CurveDataSet> set;
-    RunStaged(procedure, [&](QString &stage) { set = loader(stage); });
+    mdlErrorHandling::RunStaged(procedure, [&](QString &stage) { set = loader(stage); });
     return set;
 }
 

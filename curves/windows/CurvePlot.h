@@ -30,10 +30,6 @@ bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &force
 void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
                    Charts::ChartObject &chart);
 
-// Runs a body that names the stage it has reached; an error ends it and is reported under procedure with
-// that stage.
-void RunStaged(const QString &procedure, const std::function<void(QString &stage)> &body);
-
 // Runs a loader; a failure is reported under procedure with the stage reached, and nothing is returned.
 std::optional<CurveDataSet> LoadReported(const QString &procedure,
                                          const std::function<CurveDataSet(QString &stage)> &loader);

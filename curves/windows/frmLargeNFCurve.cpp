@@ -68,7 +68,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
+    mdlErrorHandling::RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
         object().MaxSpeedPointShow = maxSpeedPointShow;
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();

@@ -285,7 +285,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
+    mdlErrorHandling::RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const std::int32_t systemId = Current().CurrentSystemID;
         std::int32_t altTemp = 80;

@@ -93,7 +93,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
+    mdlErrorHandling::RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
         stage = QStringLiteral("Resetting data");
