@@ -1,6 +1,9 @@
 #include "mechanisms/parts/PartControls.h"
 
 #include "common/tags/Tag.h"
+#include "mechanisms/picklists/PickListForms.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -60,6 +63,20 @@ QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc,
         tag += QStringLiteral("DefaultRC=%1;").arg(rc);
     SetTag(option, tag);
     return option;
+}
+
+void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units)
+{
+    editor->raise();
+    QWidget *window = ui::OpenWindow(QStringLiteral("frmDensities"), editor);
+    if (!window)
+        return;
+    if (auto *list = dynamic_cast<DensityPickList *>(window)) {
+        list->setCtlInput(box);
+        list->setCtlUnits(units);
+        ui::ShowModal(window);
+    }
+    delete window;
 }
 
 } // namespace PartControls

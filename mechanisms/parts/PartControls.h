@@ -1,6 +1,7 @@
 #pragma once
 // Making the controls of the part windows: each control gets its name and its tag; captions come from
-// the string table by the tag's RC key when the window calls mdlInternational::FormCaptionsLoad.
+// the string table by the tag's RC key when the window calls mdlInternational::FormCaptionsLoad. And the
+// density pick list both part editors open.
 #include <QString>
 
 class QComboBox;
@@ -22,5 +23,9 @@ QComboBox *NewUnitList(QWidget *parent, const QString &name, const QString &unit
 // carries DefaultRC.
 QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field,
                         bool isDefault);
+
+// Opens the density list over `editor` (raised first); a chosen density goes to `box` in the unit it sets
+// in `units`.
+void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units);
 
 } // namespace PartControls

@@ -1,6 +1,7 @@
 #include "mechanisms/parts/PartRowEdit.h"
 
 #include "common/errors/AppError.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
 namespace PartRowEdit {
@@ -11,6 +12,23 @@ double ShownNumber(const QString &text)
     if (!dao::ParseNumber(text.trimmed(), &number))
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("\"%1\" is not a number.").arg(text));
     return number;
+}
+
+void SaveRowBegin(dao::Recordset &table, std::int32_t id, bool newMechanism, const std::function<void()> &rowMissing)
+{
+    bool adding = newMechanism || id == -1;
+    if (!adding) {
+        table.Seek(QStringLiteral("="), {id});
+        if (table.NoMatch()) {
+            // The row is gone: say so and keep the part in a new row, whose id the owner stores.
+            rowMissing();
+            adding = true;
+        }
+    }
+    if (adding)
+        table.AddNew();
+    else
+        table.Edit();
 }
 
 } // namespace PartRowEdit

@@ -189,9 +189,9 @@ void frmCoreRoll::ConnectEvents()
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(rows_[Density].pick, &QPushButton::clicked, this,
-            [this] { DensityPick(rows_[Density].box, rows_[Density].units); });
+            [this] { PartControls::DensityPick(this, rows_[Density].box, rows_[Density].units); });
     connect(rows_[CoreDensity].pick, &QPushButton::clicked, this,
-            [this] { DensityPick(rows_[CoreDensity].box, rows_[CoreDensity].units); });
+            [this] { PartControls::DensityPick(this, rows_[CoreDensity].box, rows_[CoreDensity].units); });
 }
 
 void frmCoreRoll::Load()
@@ -421,19 +421,7 @@ void frmCoreRoll::FormShow()
 void frmCoreRoll::FormSave()
 {
     dao::Recordset &table = PartTable();
-    bool adding = Flags().NewMechanism || cylinderId_ == -1;
-    if (!adding) {
-        table.Seek(QStringLiteral("="), {cylinderId_});
-        if (table.NoMatch()) {
-            // The row is gone: say so and keep the part in a new row, whose id the owner stores.
-            MissingRowMessage();
-            adding = true;
-        }
-    }
-    if (adding)
-        table.AddNew();
-    else
-        table.Edit();
+    PartRowEdit::SaveRowBegin(table, cylinderId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
     MechanismRows::RowStore(table, [&] {
@@ -480,20 +468,6 @@ void frmCoreRoll::cmdNext_Click()
         nextForm_->raise();
         nextForm_->activateWindow();
     }
-}
-
-void frmCoreRoll::DensityPick(QLineEdit *box, QComboBox *units)
-{
-    raise();
-    QWidget *window = ui::OpenWindow(QStringLiteral("frmDensities"), this);
-    if (!window)
-        return;
-    if (auto *list = dynamic_cast<DensityPickList *>(window)) {
-        list->setCtlInput(box);
-        list->setCtlUnits(units);
-        ui::ShowModal(window);
-    }
-    delete window;
 }
 
 bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)

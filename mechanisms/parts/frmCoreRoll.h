@@ -76,7 +76,6 @@ private:
     void PlaceRow(RowId row, int slot, bool visible);
     void TitleRefresh();
     void JViewShow();
-    void DensityPick(QLineEdit *box, QComboBox *units);
     void MissingRowMessage() const;
     dao::Recordset &PartTable() const;
     PartInertiaInputs::Inputs InputsFromControls() const;

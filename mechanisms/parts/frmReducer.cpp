@@ -327,8 +327,10 @@ void frmReducer::ConnectEvents()
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
     connect(pulleys_[Output].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaOutput_Click(); });
-    connect(pulleys_[Input].densityPick, &QPushButton::clicked, this, [this] { DensityPick(Input); });
-    connect(pulleys_[Output].densityPick, &QPushButton::clicked, this, [this] { DensityPick(Output); });
+    connect(pulleys_[Input].densityPick, &QPushButton::clicked, this,
+            [this] { PartControls::DensityPick(this, pulleys_[Input].density, pulleys_[Input].densityUnits); });
+    connect(pulleys_[Output].densityPick, &QPushButton::clicked, this,
+            [this] { PartControls::DensityPick(this, pulleys_[Output].density, pulleys_[Output].densityUnits); });
 }
 
 void frmReducer::Load()
@@ -409,20 +411,6 @@ void frmReducer::cmdCalcInertiaOutput_Click()
                             [&] { InertiaShow(Output); });
 }
 
-void frmReducer::DensityPick(Side side)
-{
-    raise();
-    QWidget *window = ui::OpenWindow(QStringLiteral("frmDensities"), this);
-    if (!window)
-        return;
-    if (auto *list = dynamic_cast<DensityPickList *>(window)) {
-        list->setCtlInput(pulleys_[side].density);
-        list->setCtlUnits(pulleys_[side].densityUnits);
-        ui::ShowModal(window);
-    }
-    delete window;
-}
-
 dao::Recordset &frmReducer::ReducerTable() const
 {
     if (!type_) {
@@ -460,18 +448,7 @@ void frmReducer::FormShow()
 void frmReducer::FormSave()
 {
     dao::Recordset &table = ReducerTable();
-    bool adding = Flags().NewMechanism || reducerId_ == -1;
-    if (!adding) {
-        table.Seek(QStringLiteral("="), {reducerId_});
-        if (table.NoMatch()) {
-            MissingRowMessage();
-            adding = true;
-        }
-    }
-    if (adding)
-        table.AddNew();
-    else
-        table.Edit();
+    PartRowEdit::SaveRowBegin(table, reducerId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
     MechanismRows::RowStore(table, [&] { mdlCode::FormToRecord(table, this); });
     reducerId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 

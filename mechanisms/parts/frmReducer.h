@@ -89,7 +89,6 @@ private:
     void DefinitionClick(int index);
     void PulleyByClick(Side side, int index);
     void InertiaShow(Side side);
-    void DensityPick(Side side);
     void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
     void MissingRowMessage() const;
