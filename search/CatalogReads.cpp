@@ -63,20 +63,49 @@ private:
 // The converted curves of the catalog, valid for one state of the tables they come from and one pair of
 // units. A curve table is read whole the first time one of its curves is asked for; the curves of a system
 // whose rows do not convert are left to be read by themselves when asked for, so that the error is raised
-// for that system's calculation alone.
+// for that system's calculation alone. The points of every curve lie in one array, each curve's together.
 struct KeptCurves {
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t count = 0;
+    };
+
     std::array<quint64, 4> versions{};
     QString speedUnits;
     QString valueUnits;
-    std::array<bool, 2> tableRead{};                       // by CurveTable
-    std::unordered_map<std::int64_t, SpeedCurve> curves;   // system id x 2 + table
-    std::unordered_set<std::int64_t> readAlone;            // same keys
+    std::array<bool, 2> tableRead{};                   // by CurveTable
+    std::vector<CurvePointValue> points;
+    std::unordered_map<std::int64_t, Span> curves;     // system id x 2 + table
+    std::unordered_set<std::int64_t> readAlone;        // same keys
 
     void Clear()
     {
         tableRead = {};
+        points.clear();
         curves.clear();
         readAlone.clear();
+    }
+
+    SpeedCurve CurveAt(Span span) const
+    {
+        const auto first = points.begin() + static_cast<std::ptrdiff_t>(span.begin);
+        return SpeedCurve(std::vector<CurvePointValue>(first, first + static_cast<std::ptrdiff_t>(span.count)));
+    }
+
+    // Keeps the points from `begin` to the end as the curve of `key`, after the points it already has.
+    void KeepFrom(std::int64_t key, std::size_t begin)
+    {
+        if (begin == points.size())
+            return;
+        const auto [found, added] = curves.try_emplace(key, Span{begin, points.size() - begin});
+        if (added)
+            return;
+        // Rows of the system met before: its curve moves to the end, the earlier points first.
+        std::vector<CurvePointValue> merged = CurveAt(found->second).Points();
+        merged.insert(merged.end(), points.begin() + static_cast<std::ptrdiff_t>(begin), points.end());
+        points.resize(begin);
+        points.insert(points.end(), merged.begin(), merged.end());
+        found->second = {begin, merged.size()};
     }
 };
 
@@ -185,12 +214,14 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     }
     const std::int64_t key = KeptKey(table, systemId);
     if (const auto found = kept.curves.find(key); found != kept.curves.end())
-        return found->second;
+        return kept.CurveAt(found->second);
     if (!kept.readAlone.contains(key))
         return SpeedCurve();   // the system has no rows in the table
     SpeedCurve curve = ReadCurve(table, systemId, speedUnits, valueUnits);
     kept.readAlone.erase(key);
-    kept.curves.emplace(key, curve);
+    const std::size_t begin = kept.points.size();
+    kept.points.insert(kept.points.end(), curve.Points().begin(), curve.Points().end());
+    kept.KeepFrom(key, begin);
     return curve;
 }
 
@@ -207,42 +238,34 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
     rows.Run();
     CurveColumn speed(1, 2, speedUnits);
     CurveColumn value(3, 4, valueUnits);
-    // A system's rows nearly always follow each other; each run of them is gathered here first, so that
-    // each curve is allocated once at its size.
-    std::vector<CurvePointValue> points;
-    std::int64_t key = -1;
+    std::optional<std::int64_t> key;   // of the rows being read
+    std::size_t begin = 0;             // where their points start
     bool alone = false;
-    auto keepPoints = [&] {
-        if (key < 0 || alone || points.empty())
-            return;
-        const auto [curve, added] = kept.curves.try_emplace(key, points);
-        if (!added)
-            for (const CurvePointValue &point : points)
-                curve->second.Add(point.speed, point.value);
-        points.clear();
-    };
     while (rows.Next()) {
         const std::optional<std::int32_t> systemId = CurveRowSystem(rows);
         if (!systemId)
             continue;
         if (const std::int64_t rowKey = KeptKey(table, *systemId); rowKey != key) {
-            keepPoints();
+            if (key && !alone)
+                kept.KeepFrom(*key, begin);
             key = rowKey;
-            alone = kept.readAlone.contains(key);
+            begin = kept.points.size();
+            alone = kept.readAlone.contains(rowKey);
         }
         if (alone)
             continue;
         try {
             const float s = speed.Read(rows);
-            points.push_back({s, value.Read(rows)});
+            kept.points.push_back({s, value.Read(rows)});
         } catch (const AppError &) {
-            points.clear();
-            kept.curves.erase(key);
-            kept.readAlone.insert(key);
+            kept.points.resize(begin);
+            kept.curves.erase(*key);
+            kept.readAlone.insert(*key);
             alone = true;
         }
     }
-    keepPoints();
+    if (key && !alone)
+        kept.KeepFrom(*key, begin);
 }
 
 SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
