@@ -8,15 +8,13 @@
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"
 #include "mechanisms/summaries/InputSummaryWindow.h"
+#include "mechanisms/summaries/OutputsWindow.h"
 #include "mechanisms/summaries/RecordPage.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ShaftKinds {
@@ -120,18 +118,8 @@ ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *header = new QGridLayout;
-    header->addWidget(RecordPage::Caption(this, QString(), design.applicationRc), 0, 0);
-    auto *project = new QLabel(this);
-    project->setObjectName(QStringLiteral("lblProjectName"));
-    header->addWidget(project, 0, 1);
-    header->addWidget(RecordPage::Caption(this, QString(), design.mechanismRc), 1, 0);
-    auto *mechanism = new QLabel(this);
-    mechanism->setObjectName(QStringLiteral("lblMechanismName"));
-    SetTag(mechanism, QStringLiteral("Field=MechName;"));
-    header->addWidget(mechanism, 1, 1);
-    header->setColumnStretch(1, 1);
-    outer->addLayout(header);
+    outer->addLayout(
+        RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName")));
 
     auto *columns = new QHBoxLayout;
     QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
@@ -146,21 +134,8 @@ ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget
     }
     outer->addLayout(columns);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *inputs = new QPushButton(this);
-    inputs->setObjectName(QStringLiteral("cmdInputs"));
-    SetTag(inputs, QStringLiteral("RC=%1;").arg(design.inputsRc));
-    inputs->setAutoDefault(false);
-    auto *exit = new QPushButton(this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    SetTag(exit, QStringLiteral("RC=%1;").arg(design.exitRc));
-    exit->setDefault(true);
-    buttons->addWidget(inputs);
-    buttons->addWidget(exit);
-    outer->addLayout(buttons);
-    connect(inputs, &QPushButton::clicked, this, [this] { cmdInputs_Click(); });
-    connect(exit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+    outer->addLayout(Summaries::OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
+                                               [this] { cmdexit_Click(); }));
 
     Load();
 }
@@ -179,13 +154,7 @@ void ShaftOutputsWindow::Load()
 
 void ShaftOutputsWindow::cmdInputs_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdInputs_Click"), this), [this] {
-        QWidget *summary = ui::OpenWindow(QLatin1String(design_.summaryWindow), this);
-        if (!summary)
-            return;
-        ui::ShowModal(summary);
-        delete summary;
-    });
+    Summaries::InputSummaryShow(this, QLatin1String(design_.summaryWindow));
 }
 
 void ShaftOutputsWindow::cmdexit_Click()

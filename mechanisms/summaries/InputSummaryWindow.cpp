@@ -132,23 +132,6 @@ SummaryDesign Conveyor()
     return design;
 }
 
-// The header of the summaries: "Application:" with the project name, "Mechanism:" with lblMechName.
-QGridLayout *Header(QWidget *window, int applicationRc, int mechanismRc)
-{
-    auto *header = new QGridLayout;
-    header->addWidget(RecordPage::Caption(window, QString(), applicationRc), 0, 0);
-    auto *project = new QLabel(window);
-    project->setObjectName(QStringLiteral("lblProjectName"));
-    header->addWidget(project, 0, 1);
-    header->addWidget(RecordPage::Caption(window, QString(), mechanismRc), 1, 0);
-    auto *mechanism = new QLabel(window);
-    mechanism->setObjectName(QStringLiteral("lblMechName"));
-    SetTag(mechanism, QStringLiteral("Field=MechName;"));
-    header->addWidget(mechanism, 1, 1);
-    header->setColumnStretch(1, 1);
-    return header;
-}
-
 } // namespace
 
 const SummaryDesign &LeadScrewSummary()
@@ -202,7 +185,7 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     SetTag(this, QStringLiteral("RC=%1;").arg(design.captionRc));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addLayout(Header(this, design.applicationRc, design.mechanismRc));
+    outer->addLayout(RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
 
     // The groups in two columns, in their order top to bottom, each as high as its rows.
     auto *columns = new QHBoxLayout;

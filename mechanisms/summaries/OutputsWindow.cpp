@@ -8,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"
+#include "mechanisms/summaries/InputSummaryWindow.h"
 #include "mechanisms/summaries/RecordPage.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -98,6 +99,37 @@ const OutputsDesign &ConveyorOutputs()
     return design;
 }
 
+QHBoxLayout *OutputsButtons(QDialog *window, int inputsRc, int exitRc, const std::function<void()> &inputs,
+                            const std::function<void()> &exit)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *inputsButton = new QPushButton(window);
+    inputsButton->setObjectName(QStringLiteral("cmdInputs"));
+    SetTag(inputsButton, QStringLiteral("RC=%1;").arg(inputsRc));
+    inputsButton->setAutoDefault(false);
+    auto *exitButton = new QPushButton(window);
+    exitButton->setObjectName(QStringLiteral("cmdExit"));
+    SetTag(exitButton, QStringLiteral("RC=%1;").arg(exitRc));
+    exitButton->setDefault(true);
+    buttons->addWidget(inputsButton);
+    buttons->addWidget(exitButton);
+    QObject::connect(inputsButton, &QPushButton::clicked, window, inputs);
+    QObject::connect(exitButton, &QPushButton::clicked, window, exit);
+    return buttons;
+}
+
+void InputSummaryShow(QWidget *outputs, const QString &summaryWindow)
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdInputs_Click"), outputs), [&] {
+        QWidget *summary = ui::OpenWindow(summaryWindow, outputs);
+        if (!summary)
+            return;
+        ui::ShowModal(summary);
+        delete summary;
+    });
+}
+
 OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDialog(parent), design_(design)
 {
     setObjectName(QLatin1String(design.name));
@@ -105,18 +137,9 @@ OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDi
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *header = new QGridLayout;
-    header->addWidget(Caption(this, design.applicationRc), 0, 0);
-    auto *project = new QLabel(this);
-    project->setObjectName(QStringLiteral("lblProjectName"));
-    header->addWidget(project, 0, 1);
-    header->addWidget(Caption(this, design.mechanismRc), 1, 0);
-    auto *mechanism = new QLabel(this);
-    mechanism->setObjectName(QStringLiteral("lblMechanismName"));
-    binding::SetControlIndex(mechanism, 0);
-    SetTag(mechanism, QStringLiteral("Field=MechName;"));
-    header->addWidget(mechanism, 1, 1);
-    header->setColumnStretch(1, 1);
+    QGridLayout *header =
+        RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName"));
+    binding::SetControlIndex(findChild<QLabel *>(QStringLiteral("lblMechanismName")), 0);
     outer->addLayout(header);
 
     auto *blocks = new QGridLayout;
@@ -127,21 +150,8 @@ OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDi
     blocks->addWidget(Block(design.speedsRc, design.speeds, torques + inertias, -1, 0, 0), 1, 0);
     outer->addLayout(blocks);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *inputs = new QPushButton(this);
-    inputs->setObjectName(QStringLiteral("cmdInputs"));
-    SetTag(inputs, QStringLiteral("RC=%1;").arg(design.inputsRc));
-    auto *exit = new QPushButton(this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    SetTag(exit, QStringLiteral("RC=%1;").arg(design.exitRc));
-    exit->setDefault(true);
-    inputs->setAutoDefault(false);
-    buttons->addWidget(inputs);
-    buttons->addWidget(exit);
-    outer->addLayout(buttons);
-    connect(inputs, &QPushButton::clicked, this, [this] { cmdInputs_Click(); });
-    connect(exit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+    outer->addLayout(OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
+                                    [this] { cmdexit_Click(); }));
 
     Load();
 }
@@ -184,9 +194,7 @@ void OutputsWindow::Load()
         mdlInternational::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
         mdlCode::RecordToForm(*d.tblLeadScrews, this);
-        auto *project = findChild<QLabel *>(QStringLiteral("lblProjectName"));
-        if (d.tblProjects && !d.tblProjects->Bof() && !d.tblProjects->Eof())
-            project->setText(d.tblProjects->Get(QStringLiteral("PROJECTNAME")).toString());
+        ProjectNameShow(this);
         if (design_.rackTravels) {
             // The slide's inertia holds the rack's when the rack travels with it.
             const bool travels = mdlCode::RackTravelsCheck(d.tblLeadScrews->Get(QStringLiteral("RackBy")));
@@ -201,13 +209,7 @@ void OutputsWindow::Load()
 
 void OutputsWindow::cmdInputs_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdInputs_Click"), this), [this] {
-        QWidget *summary = ui::OpenWindow(QLatin1String(design_.summaryWindow), this);
-        if (!summary)
-            return;
-        ui::ShowModal(summary);
-        delete summary;
-    });
+    InputSummaryShow(this, QLatin1String(design_.summaryWindow));
 }
 
 void OutputsWindow::cmdexit_Click()

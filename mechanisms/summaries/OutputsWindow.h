@@ -3,9 +3,11 @@
 // "Conveyor outputs"): the torques, inertias and speeds the mechanism's calculation stored in its row,
 // shown read-only. "Inputs" shows the mechanism's input summary over it.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 namespace Summaries {
@@ -31,6 +33,14 @@ struct OutputsDesign {
     int rollersRc = 0, timesRc = 0;    // conveyor: the rolls' row, "X" and the number of rolls, after the part
     bool rackTravels = false;          // rack: the first inertia row says whether the rack moves with the slide
 };
+
+// The buttons every output window ends with: "Inputs" (cmdInputs) and the default "Exit" (cmdExit) at the
+// right, calling `inputs` and `exit`.
+QHBoxLayout *OutputsButtons(QDialog *window, int inputsRc, int exitRc, const std::function<void()> &inputs,
+                            const std::function<void()> &exit);
+
+// Inputs of an output window: the mechanism's input summary, modal over it.
+void InputSummaryShow(QWidget *outputs, const QString &summaryWindow);
 
 const OutputsDesign &LeadScrewOutputs();
 const OutputsDesign &RackPinionOutputs();

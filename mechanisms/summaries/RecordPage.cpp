@@ -27,6 +27,22 @@ QLabel *Caption(QWidget *parent, const QString &name, int rc)
     return label;
 }
 
+QGridLayout *NameHeader(QWidget *window, int applicationRc, int mechanismRc, const QString &mechanismName)
+{
+    auto *header = new QGridLayout;
+    header->addWidget(Caption(window, QString(), applicationRc), 0, 0);
+    auto *project = new QLabel(window);
+    project->setObjectName(QStringLiteral("lblProjectName"));
+    header->addWidget(project, 0, 1);
+    header->addWidget(Caption(window, QString(), mechanismRc), 1, 0);
+    auto *mechanism = new QLabel(window);
+    mechanism->setObjectName(mechanismName);
+    SetTag(mechanism, QStringLiteral("Field=MechName;"));
+    header->addWidget(mechanism, 1, 1);
+    header->setColumnStretch(1, 1);
+    return header;
+}
+
 QLabel *UnitsLabel(QWidget *parent, const QString &key, const Units &units)
 {
     if (units.rc)

@@ -28,6 +28,11 @@ QLabel *Caption(QWidget *parent, const QString &name, int rc);
 // Adds a row to the grid at `row`: caption in column 0, value in column 1, units in column 2.
 void AddRow(QGridLayout *grid, int row, int captionRc, QLabel *value, const Units &units);
 
+// The header of the summary and output windows: the caption `applicationRc` beside the project's name
+// (lblProjectName, filled from the project row), and the caption `mechanismRc` beside a label named
+// `mechanismName` bound to the mechanism's name.
+QGridLayout *NameHeader(QWidget *window, int applicationRc, int mechanismRc, const QString &mechanismName);
+
 // The units label of a row (nullptr for none), bound under `key`.
 QLabel *UnitsLabel(QWidget *parent, const QString &key, const Units &units);
 

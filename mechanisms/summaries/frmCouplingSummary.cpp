@@ -70,18 +70,7 @@ frmCouplingSummary::frmCouplingSummary(QWidget *parent) : QDialog(parent)
     SetTag(this, QStringLiteral("RC=1865;"));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto *header = new QGridLayout;
-    header->addWidget(RecordPage::Caption(this, QString(), 1870), 0, 0);
-    auto *project = new QLabel(this);
-    project->setObjectName(QStringLiteral("lblProjectName"));
-    header->addWidget(project, 0, 1);
-    header->addWidget(RecordPage::Caption(this, QString(), 1871), 1, 0);
-    auto *mechanism = new QLabel(this);
-    mechanism->setObjectName(QStringLiteral("lblMechName"));
-    SetTag(mechanism, QStringLiteral("Field=MechName;"));
-    header->addWidget(mechanism, 1, 1);
-    header->setColumnStretch(1, 1);
-    outer->addLayout(header);
+    outer->addLayout(RecordPage::NameHeader(this, 1870, 1871, QStringLiteral("lblMechName")));
 
     for (const PairGroup &group : Groups()) {
         auto *box = new QGroupBox(this);
