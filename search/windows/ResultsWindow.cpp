@@ -424,15 +424,21 @@ QString ResultsWindow::MechanismCaption() const
     return findChild<QLabel *>(QStringLiteral("lblMechName"))->text();
 }
 
-void ResultsWindow::ShowDetails(const QString &window, const std::function<void(QWidget *)> &configure)
+bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfile)
 {
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0)
+        return false;
     std::unique_ptr<QWidget> details(ui::OpenWindow(window, this));
     if (!details)
-        return;
-    configure(details.get());
+        return true;
+    if (weighsProfile)
+        details->setProperty("UsesProfile", !Sizing::Session().ignoreProfile);
+    details->setProperty("SelectedSystem", systemId);
     details->setProperty("strCurrentProjectName", ProjectCaption());
     details->setProperty("strCurrentMechanismName", MechanismCaption());
     ui::ShowModal(details.get());
+    return true;
 }
 
 void ResultsWindow::ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,

@@ -93,8 +93,9 @@ protected:
     QString SelectedRowText() const;
     QString ProjectCaption() const;
     QString MechanismCaption() const;
-    // The details window of the kind, modal: `configure` sets its properties (SelectedSystem last).
-    void ShowDetails(const QString &window, const std::function<void(QWidget *)> &configure);
+    // The details window of the kind for the selected row's system, modal: UsesProfile first when the window
+    // weighs the profile (false when the search ignored it), then SelectedSystem. False without a selected row.
+    bool ShowSelectedDetails(const QString &window, bool weighsProfile);
     // The large curve window of the kind, modal, with its flags set before it loads and `afterLoad` after.
     void ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
                    const std::function<void(QWidget *)> &afterLoad = {});

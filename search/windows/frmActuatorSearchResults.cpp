@@ -120,12 +120,8 @@ void frmActuatorSearchResults::cmdSaveSelection_Click()
 
 void frmActuatorSearchResults::cmdDetails_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
-        return;
-    ShowDetails(QStringLiteral("frmActuatorSearchDetails"),
-                [systemId](QWidget *details) { details->setProperty("SelectedSystem", systemId); });
-    RowClick(true);
+    if (ShowSelectedDetails(QStringLiteral("frmActuatorSearchDetails"), false))
+        RowClick(true);
 }
 
 void frmActuatorSearchResults::cmdNTCurve_Click()

@@ -96,14 +96,8 @@ void frmGearmotorSearchResults::cmdSaveSelection_Click()
 
 void frmGearmotorSearchResults::cmdDetails_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
-        return;
-    ShowDetails(QStringLiteral("frmGearmotorSearchDetails"), [systemId](QWidget *details) {
-        details->setProperty("UsesProfile", !Session().ignoreProfile);
-        details->setProperty("SelectedSystem", systemId);
-    });
-    RowClick(true);
+    if (ShowSelectedDetails(QStringLiteral("frmGearmotorSearchDetails"), true))
+        RowClick(true);
 }
 
 void frmGearmotorSearchResults::cmdNTCurve_Click()

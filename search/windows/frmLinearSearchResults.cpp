@@ -162,11 +162,7 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
 
 void frmLinearSearchResults::cmdDetails_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
-        return;
-    ShowDetails(QStringLiteral("frmLinearSearchDetails"),
-                [systemId](QWidget *details) { details->setProperty("SelectedSystem", systemId); });
+    ShowSelectedDetails(QStringLiteral("frmLinearSearchDetails"), false);
 }
 
 void frmLinearSearchResults::cmdNTCurve_Click()

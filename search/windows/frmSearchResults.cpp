@@ -106,14 +106,8 @@ void frmSearchResults::cmdSaveSelection_Click()
 
 void frmSearchResults::cmdDetails_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
-        return;
-    ShowDetails(QStringLiteral("frmSearchDetails"), [systemId](QWidget *details) {
-        details->setProperty("UsesProfile", !Session().ignoreProfile);
-        details->setProperty("SelectedSystem", systemId);
-    });
-    RowClick(true);
+    if (ShowSelectedDetails(QStringLiteral("frmSearchDetails"), true))
+        RowClick(true);
 }
 
 void frmSearchResults::cmdNTCurve_Click()

@@ -97,14 +97,8 @@ void frmStepSearchResults::cmdSaveSelection_Click()
 
 void frmStepSearchResults::cmdDetails_Click()
 {
-    const std::int32_t systemId = SelectedSystemId();
-    if (systemId < 0)
-        return;
-    ShowDetails(QStringLiteral("frmStepSearchDetails"), [systemId](QWidget *details) {
-        details->setProperty("UsesProfile", !Session().ignoreProfile);
-        details->setProperty("SelectedSystem", systemId);
-    });
-    RowClick(true);
+    if (ShowSelectedDetails(QStringLiteral("frmStepSearchDetails"), true))
+        RowClick(true);
 }
 
 void frmStepSearchResults::cmdNTCurve_Click()
