@@ -92,15 +92,7 @@ void Results(MechanismResults::Writer &out)
 
     out.Inertia("sngTqDriveRollTot", "strTqDriveRollTotUnits", load.partsInertia);
     out.Inertia("sngJDisc", "strJDiscUnits", in.discInertia);
-    out.Inertia("sngJsl", "sngJslUnits", 0);
-    out.Inertia("sngJSc", "sngJScUnits", 0);
-    out.Inertia("sngJLc", "strJLcUnits", t.jLoadCoupling);
-    out.Inertia("sngJGr1", "sngJgr1Units", t.jReducer1);
-    out.Plain("sngGr1", t.gr1);
-    out.Inertia("sngJC1", "sngJc1Units", t.jCoupling1);
-    out.Inertia("sngJGr2", "sngJgr2Units", t.jReducer2);
-    out.Plain("sngGr2", t.gr2);
-    out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
+    ShaftDrive::DriveTrainWrite(out, t);
     out.Inertia("sngJTr", "sngJTrUnits", load.totalInertia);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
 

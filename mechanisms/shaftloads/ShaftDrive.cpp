@@ -49,4 +49,17 @@ double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &t)
     return CheckedMath::Div(torque, static_cast<double>(t.gr1) * t.gr2);
 }
 
+void DriveTrainWrite(MechanismResults::Writer &out, const LoadRows::DriveTrain &t)
+{
+    out.Inertia("sngJsl", "sngJslUnits", 0);
+    out.Inertia("sngJSc", "sngJScUnits", 0);
+    out.Inertia("sngJLc", "strJLcUnits", t.jLoadCoupling);
+    out.Inertia("sngJGr1", "sngJgr1Units", t.jReducer1);
+    out.Plain("sngGr1", t.gr1);
+    out.Inertia("sngJC1", "sngJc1Units", t.jCoupling1);
+    out.Inertia("sngJGr2", "sngJgr2Units", t.jReducer2);
+    out.Plain("sngGr2", t.gr2);
+    out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
+}
+
 } // namespace ShaftDrive

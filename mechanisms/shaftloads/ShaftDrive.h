@@ -6,6 +6,9 @@
 namespace dao {
 class Recordset;
 }
+namespace MechanismResults {
+class Writer;
+}
 
 namespace ShaftDrive {
 
@@ -19,5 +22,9 @@ LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism);
 double WithEfficiencies(double torque, const LoadRows::DriveTrain &train);
 // ... and through the ratios alone.
 double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &train);
+
+// Stores the drive train's inertias and ratios in the result row; the screw's fields, which a shaft
+// mechanism has not, hold 0.
+void DriveTrainWrite(MechanismResults::Writer &out, const LoadRows::DriveTrain &train);
 
 } // namespace ShaftDrive
