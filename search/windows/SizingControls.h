@@ -1,5 +1,8 @@
 #pragma once
-// Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text.
+// Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text,
+// and a type list shown in its widget and read back from it.
+#include "search/sizing/TypeLists.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -40,6 +43,24 @@ inline QListWidget *TypeList(QWidget *parent, const char *name)
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->setMinimumWidth(300);
     return list;
+}
+
+// Shows the entries in the widget: each one's name, its id (Qt::UserRole) and whether it is selected.
+inline void TypeListShow(QListWidget *widget, const Sizing::TypeList &items)
+{
+    widget->clear();
+    for (const Sizing::TypeItem &item : items) {
+        auto *row = new QListWidgetItem(item.name, widget);
+        row->setData(Qt::UserRole, item.id);
+        row->setSelected(item.selected);
+    }
+}
+
+// Takes what the user selected in the widget back into the entries it shows.
+inline void TypeListPull(const QListWidget *widget, Sizing::TypeList &items)
+{
+    for (int i = 0; i < widget->count() && i < static_cast<int>(items.size()); ++i)
+        items[static_cast<std::size_t>(i)].selected = widget->item(i)->isSelected();
 }
 
 } // namespace SizingControls

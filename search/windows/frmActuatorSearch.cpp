@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,13 +35,6 @@ Sizing::ActuatorSearchState &State()
 {
     return Sizing::Session().actuator;
 }
-
-// Restores a flag however the block it guards ends.
-struct FlagRestore {
-    bool &flag;
-    bool value;
-    ~FlagRestore() { flag = value; }
-};
 
 } // namespace
 
@@ -201,8 +195,7 @@ void frmActuatorSearch::BuildControls()
 void frmActuatorSearch::ShowState()
 {
     const Sizing::ActuatorSearchState &s = State();
-    const FlagRestore restore{syncing_, syncing_};
-    syncing_ = true;
+    const QScopedValueRollback<bool> restore(syncing_, true);
     chkIncludeQTV_->setChecked(s.IncludeQTV);
     chkIncludeObsolete_->setChecked(s.IncludeObsolete);
     optPreferredFilter_[s.PreferredOnly ? 0 : 1]->setChecked(true);
@@ -304,9 +297,7 @@ void frmActuatorSearch::setVoltageFilterActive(bool value)
 
 void frmActuatorSearch::PullSelection() const
 {
-    Sizing::TypeList &list = State().list;
-    for (int i = 0; i < lstSystems_->count() && i < static_cast<int>(list.size()); ++i)
-        list[static_cast<std::size_t>(i)].selected = lstSystems_->item(i)->isSelected();
+    SizingControls::TypeListPull(lstSystems_, State().list);
 }
 
 bool frmActuatorSearch::SystemTypesFill()
@@ -315,16 +306,11 @@ bool frmActuatorSearch::SystemTypesFill()
         return true;
     return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
         PullSelection();
-        const FlagRestore restore{syncing_, syncing_};
-        syncing_ = true;
+        const QScopedValueRollback<bool> restore(syncing_, true);
         lstSystems_->clear();
         Sizing::ActuatorSearchState &s = State();
         s.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
-        for (const Sizing::TypeItem &item : s.list) {
-            auto *row = new QListWidgetItem(item.name, lstSystems_);
-            row->setData(Qt::UserRole, item.id);
-            row->setSelected(item.selected);
-        }
+        SizingControls::TypeListShow(lstSystems_, s.list);
     });
 }
 

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,6 +44,8 @@ namespace {
 using SizingControls::Named;
 using SizingControls::SelectText;
 using SizingControls::TypeList;
+using SizingControls::TypeListPull;
+using SizingControls::TypeListShow;
 
 QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entries)
 {
@@ -705,26 +708,12 @@ void frmSearch::ShowState()
 void frmSearch::PullSelection()
 {
     Sizing::TypeLists &lists = Session().lists;
-    const auto pull = [](QListWidget *widget, Sizing::TypeList &list) {
-        for (int i = 0; i < widget->count() && i < static_cast<int>(list.size()); ++i)
-            list[static_cast<std::size_t>(i)].selected = widget->item(i)->isSelected();
-    };
-    pull(lstSystems_, lists.systems);
-    pull(lstSteppers_, lists.steppers);
-    pull(lstGearmotors_, lists.gearmotors);
-    pull(lstADSystems_, lists.ad);
-    pull(lstQTW_, lists.qtw);
-    pull(lstLinear_, lists.linear);
-}
-
-void frmSearch::FillList(QListWidget *widget, const Sizing::TypeList &items)
-{
-    widget->clear();
-    for (const Sizing::TypeItem &item : items) {
-        auto *row = new QListWidgetItem(item.name, widget);
-        row->setData(Qt::UserRole, item.id);
-        row->setSelected(item.selected);
-    }
+    TypeListPull(lstSystems_, lists.systems);
+    TypeListPull(lstSteppers_, lists.steppers);
+    TypeListPull(lstGearmotors_, lists.gearmotors);
+    TypeListPull(lstADSystems_, lists.ad);
+    TypeListPull(lstQTW_, lists.qtw);
+    TypeListPull(lstLinear_, lists.linear);
 }
 
 bool frmSearch::SystemTypesFill()
@@ -735,24 +724,18 @@ bool frmSearch::SystemTypesFill()
         PullSelection();
         Sizing::SizingSession &s = Session();
         ++refills_;
-        const bool wasSyncing = syncing_;
-        syncing_ = true;
+        const QScopedValueRollback<bool> restore(syncing_, true);
         for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_, lstQTW_, lstADSystems_, lstGearmotors_})
             list->clear();
-        struct Restore {
-            bool &flag;
-            bool value;
-            ~Restore() { flag = value; }
-        } restore{syncing_, wasSyncing};
         const std::vector<Sizing::TypeRow> systemTypes = Sizing::ReadSystemTypes();
         const std::vector<Sizing::TypeRow> stepTypes = Sizing::ReadStepSystemTypes();
         s.lists = Sizing::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
-        FillList(lstSystems_, s.lists.systems);
-        FillList(lstLinear_, s.lists.linear);
-        FillList(lstQTW_, s.lists.qtw);
-        FillList(lstADSystems_, s.lists.ad);
-        FillList(lstGearmotors_, s.lists.gearmotors);
-        FillList(lstSteppers_, s.lists.steppers);
+        TypeListShow(lstSystems_, s.lists.systems);
+        TypeListShow(lstLinear_, s.lists.linear);
+        TypeListShow(lstQTW_, s.lists.qtw);
+        TypeListShow(lstADSystems_, s.lists.ad);
+        TypeListShow(lstGearmotors_, s.lists.gearmotors);
+        TypeListShow(lstSteppers_, s.lists.steppers);
     });
 }
 

@@ -79,7 +79,6 @@ private:
     void ShowState();
     void ShowFamily();
     void ProfileControlsSet();
-    void FillList(QListWidget *list, const Sizing::TypeList &items);
     void PullSelection();
     void SystemsDefault();
     // Runs a handler body unless the controls are being synchronised, under the error dialog.
