@@ -30,7 +30,7 @@ INSERT INTO "Systems" ("SystemID", "SystemName", "SystemType", "SystemTypeID", "
 INSERT INTO "Systems" ("SystemID", "SystemName", "SystemType", "SystemTypeID", "MotorID", "AmpID", "lngActuatorID", "lngSlideID", "SysVoltage", "IntSortOrder", "logPush", "logActive", "logLegacy", "logObsolete")
   VALUES (113, 'VX-13-3-H / VD-W5 230 V', '(0)VX servo systems 230 V(20000)VX Servosysteme 230 V', 1, 13, 5, -1, -1, 230, 13, -1, -1, 0, 0);
 INSERT INTO "Systems" ("SystemID", "SystemName", "SystemType", "SystemTypeID", "MotorID", "AmpID", "lngActuatorID", "lngSlideID", "SysVoltage", "IntSortOrder", "logPush", "logActive", "logLegacy", "logObsolete")
-  VALUES (114, 'VX-08-3-H / VD-G3 230 V', '(0)VX servo systems 230 V(20000)VX Servosysteme 230 V', 1, 8, 3, -1, -1, 230, 14, 0, -1, 0, 0);
+  VALUES (114, 'VX-08-3-H / VD-G2 230 V', '(0)VX servo systems 230 V(20000)VX Servosysteme 230 V', 1, 8, 2, -1, -1, 230, 14, 0, -1, 0, 0);
 INSERT INTO "Systems" ("SystemID", "SystemName", "SystemType", "SystemTypeID", "MotorID", "AmpID", "lngActuatorID", "lngSlideID", "SysVoltage", "IntSortOrder", "logPush", "logActive", "logLegacy", "logObsolete")
   VALUES (201, 'VX-04-1-L / VD-G1 115 V', '(0)VX servo systems 115 V(20000)VX Servosysteme 115 V', 2, 14, 1, -1, -1, 115, 1, 0, -1, 0, 0);
 INSERT INTO "Systems" ("SystemID", "SystemName", "SystemType", "SystemTypeID", "MotorID", "AmpID", "lngActuatorID", "lngSlideID", "SysVoltage", "IntSortOrder", "logPush", "logActive", "logLegacy", "logObsolete")

@@ -67,8 +67,11 @@ def build(cat, drives, ids):
         sid += 1
         add_rotary_system(cat, sid, VX_230, m, pick_drive(drives, vx_drives, m), 230, sid - 100, push=True)
     # The largest 80 mm motor on the next smaller drive: the drive's peak current cuts its peak curve.
+    largest_80 = motors["VX-08-3-H"]
+    its_drive = pick_drive(drives, vx_drives, largest_80).name
+    smaller_drive = drives[vx_drives[vx_drives.index(its_drive) - 1]]
     sid += 1
-    add_rotary_system(cat, sid, VX_230, motors["VX-08-3-H"], drives["VD-G3"], 230, sid - 100)
+    add_rotary_system(cat, sid, VX_230, largest_80, smaller_drive, 230, sid - 100)
 
     # VX, 115 V: low-voltage windings of the small frames.
     sid = 200
