@@ -26,6 +26,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using mdlInternational::LoadLanguageString;
 using projects::NameAsk;
@@ -56,27 +57,23 @@ QString CopyName(const QString &name)
 // The progress window shown while a mechanism window loads.
 class LoadingWait {
 public:
-    explicit LoadingWait(bool show) : shown_(show)
+    explicit LoadingWait(bool show)
     {
-        if (!shown_)
+        if (!show)
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        hourglass_.emplace();
         frmPleaseWait::Instance().Load();
         frmPleaseWait::Instance().ShowModeless();
         QApplication::processEvents();
     }
     ~LoadingWait()
     {
-        if (!shown_)
-            return;
-        frmPleaseWait::Instance().Unload();
-        QApplication::restoreOverrideCursor();
+        if (hourglass_)
+            frmPleaseWait::Instance().Unload();
     }
-    LoadingWait(const LoadingWait &) = delete;
-    LoadingWait &operator=(const LoadingWait &) = delete;
 
 private:
-    bool shown_;
+    std::optional<ui::BusyPointer> hourglass_;
 };
 
 } // namespace

@@ -6,14 +6,12 @@
 #include "platform/webupdate/WebUpdate.h"
 #include "shell/main/HiddenPasswords.h"
 
-#include <QApplication>
-
 void frmProjectWindow::WebUpdate()
 {
     const QString title = QStringLiteral("Quarveltonix update");
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyPointer hourglass;
     const webupdate::CheckResult result = webupdate::DescriptionFetch(webupdate::DescriptionUrl(webupdate::BaseAddress()));
-    QApplication::restoreOverrideCursor();
+    hourglass.Restore();
     using Outcome = webupdate::CheckResult::Outcome;
     switch (result.outcome) {
     case Outcome::Described:

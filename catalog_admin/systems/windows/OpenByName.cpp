@@ -3,9 +3,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
+#include <optional>
 
 namespace catalog_admin {
 
@@ -28,18 +28,11 @@ std::unique_ptr<QWidget> OpenLoaded(const QString &name, const QVariantMap &prop
 
 void ShowModalByName(const QString &name, const QVariantMap &properties, bool busy)
 {
+    std::optional<ui::BusyPointer> hourglass;
     if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<QWidget> window;
-    try {
-        window = OpenLoaded(name, properties);
-    } catch (...) {
-        if (busy)
-            QApplication::restoreOverrideCursor();
-        throw;
-    }
-    if (busy)
-        QApplication::restoreOverrideCursor();
+        hourglass.emplace();
+    const std::unique_ptr<QWidget> window = OpenLoaded(name, properties);
+    hourglass.reset();
     if (window)
         ui::ShowModal(window.get());
 }

@@ -19,7 +19,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -546,8 +545,6 @@ void frmDefineSystem::cmdNTCurve_Click()
             ShowModalByName(QStringLiteral("frmSpeedForceEntry"));
         } else if (chkSpindle_->isChecked()) {
             // No power-speed curve window exists: the system is saved and made current only.
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QApplication::restoreOverrideCursor();
         } else if (chkLinear_->isChecked()) {
             ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true);   // the busy pointer while it loads
         } else {

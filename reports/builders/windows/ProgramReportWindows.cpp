@@ -197,13 +197,12 @@ bool ProgramReportWindows::SetupConfirm()
 
 void ProgramReportWindows::Busy(bool busy)
 {
-    if (busy == busy_)
+    if (busy == hourglass_.has_value())
         return;
-    busy_ = busy;
     if (busy)
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        hourglass_.emplace();
     else
-        QApplication::restoreOverrideCursor();
+        hourglass_.reset();
     if (QWidget *tree = ProjectTree())
         tree->setEnabled(!busy);
 }

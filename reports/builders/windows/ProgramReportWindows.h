@@ -2,9 +2,11 @@
 // The program's windows for the report builders: the report setup dialog, the main window's project
 // tree, the profile editor, the large curve windows and the catalog record windows, found open by name
 // or made through the window registry and loaded hidden.
+#include "platform/ui/Dialogs.h"
 #include "reports/builders/ReportWindows.h"
 
 #include <QPointer>
+#include <optional>
 
 class QWidget;
 
@@ -25,7 +27,7 @@ public:
 
 private:
     QPointer<QWidget> caller_;
-    bool busy_ = false;
+    std::optional<ui::BusyPointer> hourglass_;
 };
 
 // The open window of that name (shown or hidden), or null.
