@@ -63,11 +63,12 @@ bool Guard(const QString &proc, const std::function<void()> &body)
     return false;
 }
 
-void RunStaged(const QString &proc, const std::function<void(QString &stage)> &body)
+bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &body)
 {
     QString stage;
     try {
         body(stage);
+        return true;
     } catch (const AppError &e) {
         ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
     } catch (const std::exception &e) {
@@ -75,6 +76,7 @@ void RunStaged(const QString &proc, const std::function<void(QString &stage)> &b
     } catch (...) {
         ErrorReport(ErrorNumbers::InternalError, WithStage(QStringLiteral("Unknown error"), stage), proc);
     }
+    return false;
 }
 
 QString ProcIn(const QString &name, const QObject *window)

@@ -31,8 +31,8 @@ bool Guard(const QString &proc, const std::function<void()> &body);
 void ReportCurrentException(const QString &proc);
 
 // Runs a body that names the stage it has reached; an error ends it and is reported under proc with that
-// stage (WithStage).
-void RunStaged(const QString &proc, const std::function<void(QString &stage)> &body);
+// stage (WithStage). True when the body ran to its end.
+bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &body);
 
 // "name in window", the procedure text of a window's handler.
 QString ProcIn(const QString &name, const QObject *window);

@@ -1,6 +1,5 @@
 #include "database/maintenance/CatalogReplacement.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/Databases.h"
@@ -108,35 +107,29 @@ void NewCatalogSetAside(const QString &path, const QString &reason, QString &sta
 
 bool DatabaseUpgradeCheck()
 {
-    QString stage = QStringLiteral("Checking for newsystems.mdb");
     const QString systems = SystemsPath();
     const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
     const QString oldSystems = ProgramFile(QStringLiteral("oldsystems.mdb"));
     if (!QFileInfo(newSystems).isFile())
         return true;
-    try {
+    bool done = false;
+    mdlErrorHandling::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
         stage = QStringLiteral("Checking newsystems.mdb");
         if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
             NewCatalogSetAside(newSystems, reason, stage);
-            return true;
+            done = true;
+            return;
         }
         if (!CustomSystemsCopy(systems, newSystems, stage))
-            return false;
+            return;
         // Every connection is closed here: the files may be copied and renamed.
         stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
         BackUpFile(systems, oldSystems);
         stage = QStringLiteral("Moving newsystems.mdb to systems.mdb");
         Files().Rename(newSystems, systems);
-        return true;
-    } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
-                                      QStringLiteral("DatabaseUpgradeCheck"));
-    } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError,
-                                      mdlErrorHandling::WithStage(QString::fromLocal8Bit(e.what()), stage),
-                                      QStringLiteral("DatabaseUpgradeCheck"));
-    }
-    return false;
+        done = true;
+    });
+    return done;
 }
 
 } // namespace mdlDatabase

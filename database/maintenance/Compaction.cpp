@@ -1,6 +1,5 @@
 #include "database/maintenance/Compaction.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
@@ -9,16 +8,12 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace mdlCode {
 namespace {
 
 const QString kProc = QStringLiteral("DatabasesCompact");
-
-void Report(const AppError &e, const QString &stage)
-{
-    mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage), kProc);
-}
 
 // Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
 // compacted copy in its place in one rename: `file` always names a whole database. False after a
@@ -27,10 +22,12 @@ bool CompactFile(const QString &file, const QString &backupName)
 {
     const QString name = QFileInfo(file).fileName();
     const QString work = mdlDatabase::ProgramFile(QStringLiteral("COMPACT.MDB"));
-    QString stage = QStringLiteral("Compacting %1").arg(name);
     qint64 oldSize = 0;
     qint64 newSize = 0;
-    try {
+    const bool compacted = mdlErrorHandling::RunStaged(kProc, [&](QString &stage) {
+        // A failed step leaves no work file behind; it is gone before the failure is reported.
+        auto workRemove = qScopeGuard([&] { mdlDatabase::RemoveQuietly(work); });
+        stage = QStringLiteral("Compacting %1").arg(name);
         oldSize = mdlDatabase::Files().Size(file);
         mdlDatabase::RemoveQuietly(work);
         mdlDatabase::Files().Compact(file, work);
@@ -39,11 +36,10 @@ bool CompactFile(const QString &file, const QString &backupName)
         mdlDatabase::BackUpFile(file, mdlDatabase::ProgramFile(backupName));
         stage = QStringLiteral("Replacing %1 by its compacted copy").arg(name);
         mdlDatabase::Files().Rename(work, file);
-    } catch (const AppError &e) {
-        mdlDatabase::RemoveQuietly(work);
-        Report(e, stage);
+        workRemove.dismiss();
+    });
+    if (!compacted)
         return false;
-    }
     ui::MsgBox(QStringLiteral("Old database size: %1\r\nNew database size: %2").arg(oldSize).arg(newSize),
                ui::Buttons::OK, QStringLiteral("Compact complete"));
     return true;
@@ -53,12 +49,11 @@ bool CompactFile(const QString &file, const QString &backupName)
 
 bool DatabasesCompact()
 {
-    try {
-        detail::OrphanRowsDelete();
-    } catch (const AppError &e) {
-        Report(e, QStringLiteral("Deleting rows that belong to nothing"));
+    if (!mdlErrorHandling::RunStaged(kProc, [](QString &stage) {
+            stage = QStringLiteral("Deleting rows that belong to nothing");
+            detail::OrphanRowsDelete();
+        }))
         return false;
-    }
 
     bool compacted = false;
     {
@@ -69,13 +64,11 @@ bool DatabasesCompact()
                     && CompactFile(mdlDatabase::MechPath(), QStringLiteral("MECH.BAK"));
     }
 
-    try {
+    const bool opened = mdlErrorHandling::RunStaged(kProc, [](QString &stage) {
+        stage = QStringLiteral("Opening databases");
         mdlDatabase::DatabasesOpen();
-    } catch (const AppError &e) {
-        Report(e, QStringLiteral("Opening databases"));
-        return false;
-    }
-    return compacted;
+    });
+    return compacted && opened;
 }
 
 } // namespace mdlCode

@@ -1,6 +1,5 @@
 #include "database/maintenance/Repair.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <map>
 
 namespace mdlCode {
@@ -71,9 +71,11 @@ bool CatalogRepair()
 {
     const QString catalog = mdlDatabase::SystemsPath();
     const QString rebuilt = mdlDatabase::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
-    QString stage = QStringLiteral("Checking systems.mdb");
     mdlDatabase::DatabasesClose();
-    try {
+    const bool repaired = mdlErrorHandling::RunStaged(QStringLiteral("CatalogRepair"), [&](QString &stage) {
+        // A failed step leaves no rebuilt copy behind; it is gone before the failure is reported.
+        auto rebuiltRemove = qScopeGuard([&] { mdlDatabase::RemoveQuietly(rebuilt); });
+        stage = QStringLiteral("Checking systems.mdb");
         CheckWhole(catalog);
         stage = QStringLiteral("Rebuilding systems.mdb");
         mdlDatabase::RemoveQuietly(rebuilt);
@@ -82,12 +84,10 @@ bool CatalogRepair()
         SameRowsCheck(catalog, rebuilt);
         stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
         mdlDatabase::Files().Rename(rebuilt, catalog);
-    } catch (const AppError &e) {
-        mdlDatabase::RemoveQuietly(rebuilt);
-        mdlErrorHandling::ErrorReport(e.Number(), mdlErrorHandling::WithStage(e.Description(), stage),
-                                      QStringLiteral("CatalogRepair"));
+        rebuiltRemove.dismiss();
+    });
+    if (!repaired)
         return false;
-    }
     ui::MsgBox(QStringLiteral("The catalog database systems.mdb was checked and rebuilt."), ui::Buttons::OK,
                QStringLiteral("Repair complete"));
     return true;
