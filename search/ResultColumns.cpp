@@ -61,6 +61,18 @@ void WriteServoResults(dao::Recordset &row, const ServoResults &r, ServoColumns 
     row.Update();
 }
 
+QString ServoResultColumnList()
+{
+    return QStringLiteral("sngRatioTp, sngRatioTc, sngRatioN, sngRatioJ, sngRatioPower, "
+                          "sngMarratSvTp, sngMarratSvTc, sngMarratSvN, sngMarratSvJ, "
+                          "logMarratSvTp, logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, "
+                          "sngPeakTorqueRequired, sngPeakSpeedRequired, sngContinuousTorqueRequired, "
+                          "sngContinuousSpeedRequired, sngPowerRequired, sngNMax, sngTAtNMax, "
+                          "sngRatioTa, sngMarratSvTa, logMarratSvTa, sngRatioTeqm, sngTeqmRequired, "
+                          "sngPeakAccelTorqueRequired, sngWattsProfile, sngWattsRegenProfile, sngJoulesSegNegSys, "
+                          "sngJoulesNegMaxProfile, sngNMaxAtMaxNegSeg, sngTpAtMaxNegSeg, sngTotalProfileTime");
+}
+
 void WriteStepResults(dao::Recordset &row, const StepResults &r)
 {
     row.Edit();

@@ -11,6 +11,9 @@ namespace dao { class Recordset; }
 enum class ServoColumns { Servo, Gearmotor };
 
 void WriteServoResults(dao::Recordset &row, const ServoResults &results, ServoColumns columns);
+// Every column WriteServoResults and MarkNotEvaluated may write to a rotary system's row, comma-separated
+// for a SELECT list.
+QString ServoResultColumnList();
 void WriteStepResults(dao::Recordset &row, const StepResults &results);
 void WriteLinearResults(dao::Recordset &row, const ForceFigures &results);
 void WriteActuatorResults(dao::Recordset &row, const ActuatorResults &results);

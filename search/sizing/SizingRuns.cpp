@@ -4,6 +4,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "search/ResultColumns.h"
 
 namespace Sizing {
 
@@ -94,12 +95,28 @@ QString RunName(SizingRun run)
     return QString();
 }
 
+namespace {
+
+// A rotary run reads only a candidate's keys and name and writes only its result columns, so it opens just
+// those instead of the whole row: the candidates of a large catalog then take about half the memory, most of
+// which a first search in a process touches for the first time. Any other statement is opened as it stands.
+QString CandidateStatement(const SizingRunRequest &request)
+{
+    const QString wholeRows = QStringLiteral("SELECT * FROM Systems WHERE ");
+    if (IsStepRun(request.run) || !request.sql.startsWith(wholeRows))
+        return request.sql;
+    return QStringLiteral("SELECT SystemID, SystemName, MotorID, AmpID, ") + ServoResultColumnList() +
+           QStringLiteral(" FROM Systems WHERE ") + request.sql.mid(wholeRows.size());
+}
+
+} // namespace
+
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
 {
     SharedDatabases &d = Databases();
     dao::Database &catalog = Equations::RowValues::Shared(d.dbSystems);
     d.rsSearchResults.reset();
-    d.rsSearchResults = catalog.OpenRecordset(request.sql, dao::RecordsetType::Dynaset);
+    d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {
         d.rsSearchResults.reset();
         return {};
