@@ -225,9 +225,32 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     return curve;
 }
 
+namespace {
+
+// Room for the points of both curve tables, taken once before the first is read: growing the array row by
+// row would copy it and touch fresh memory at every doubling. A table holds at most as many rows as its
+// highest row id; ids far beyond any real catalog (rows written with ids of their own) reserve nothing.
+void ReservePoints(dao::Database &catalog, std::vector<CurvePointValue> &points)
+{
+    if (points.capacity() > 0)
+        return;
+    dao::PreparedStatement highest(catalog, QStringLiteral("SELECT (SELECT max(rowid) FROM PeakCurves), "
+                                                           "(SELECT max(rowid) FROM ContinuousCurves)"));
+    highest.Run();
+    if (!highest.Next())
+        return;
+    constexpr double kMostReserved = 1 << 24;
+    const double rows = highest.Number(0).value_or(0.0) + highest.Number(1).value_or(0.0);
+    if (rows > 0 && rows <= kMostReserved)
+        points.reserve(static_cast<std::size_t>(rows));
+}
+
+} // namespace
+
 void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits)
 {
     KeptCurves &kept = CurvesKept();
+    ReservePoints(catalog_, kept.points);
     // The rows in table order, which is each system's order in the "SystemID" index (key, then row).
     dao::PreparedStatement rows(
         catalog_, table == CurveTable::Peak
