@@ -1,18 +1,14 @@
 #include "catalog_lookups/ProjectHeader.h"
 
-#include "catalog/SavedPosition.h"
+#include "catalog_lookups/ProjectHeaderTexts.h"
 #include "common/errors/AppError.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "database/RecordHelpers.h"
-#include "platform/dao/Value.h"
 #include "platform/win/WinServices.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-#include <optional>
 
 namespace mdlCode {
 namespace {
@@ -29,21 +25,6 @@ T *Control(QWidget *window, const char *name)
     return control;
 }
 
-QString SavedSystemName(const dao::Value &systemId)
-{
-    SharedDatabases &d = Databases();
-    const bool stepper = dao::ToBool(NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
-    dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
-    std::optional<qint64> earlier;
-    if (HasCurrentRow(systems))
-        earlier = systems.Bookmark();
-    systems.Seek(QStringLiteral("="), {systemId});
-    const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
-    if (earlier)
-        systems.SetBookmark(*earlier);
-    return name;
-}
-
 } // namespace
 
 void ProjectHeaderFill(QWidget *window)
@@ -54,18 +35,16 @@ void ProjectHeaderFill(QWidget *window)
     auto *project = Control<QLabel>(window, "lblProjectName");
     auto *mechanism = Control<QLabel>(window, "lblMechName");
     auto *system = Control<QLabel>(window, "lblSelectedSystem");
-    SharedDatabases &d = Databases();
 
     mdlInternational::PictureLoad(kHeaderPicture, picture);
-    project->setText(dao::ToText(d.tblProjects->Get(QStringLiteral("PROJECTNAME"))));
+    project->setText(HeaderProjectName());
     if (Flags().NewMechanism) {
         mechanism->setText(QString());
         system->setText(QString());
     } else {
-        mechanism->setText(dao::ToText(d.tblLeadScrews->Get(QStringLiteral("MechName"))));
+        mechanism->setText(HeaderMechanismName());
         win::DoEvents();
-        const dao::Value selected = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
-        system->setText(dao::IsNull(selected) ? QString() : SavedSystemName(selected));
+        system->setText(HeaderSavedSystemName());
     }
 
     for (QLabel *label : {project, mechanism, system}) {

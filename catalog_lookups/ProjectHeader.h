@@ -6,10 +6,9 @@ class QWidget;
 namespace mdlCode {
 
 // Fills the controls imgProjectHeader, lblProjectName, lblMechName and lblSelectedSystem of `window`
-// from the current rows of tblProjects and tblLeadScrews (mechanism and system labels empty for a new,
-// unsaved mechanism) and the saved system's row of tblSystems or tblStepSystems, whose earlier row is
-// kept. Lets pending window events run twice. Traps nothing: a missing control, an empty name field or
-// a database error raises to the calling window.
+// with the texts of ProjectHeaderTexts.h (mechanism and system labels empty for a new, unsaved
+// mechanism). Lets pending window events run twice. Traps nothing: a missing control, an empty name
+// field or a database error raises to the calling window.
 void ProjectHeaderFill(QWidget *window);
 
 } // namespace mdlCode

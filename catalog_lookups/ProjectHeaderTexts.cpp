@@ -1,0 +1,41 @@
+#include "catalog_lookups/ProjectHeaderTexts.h"
+
+#include "catalog/SavedPosition.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+
+#include <optional>
+
+namespace mdlCode {
+
+QString HeaderProjectName()
+{
+    return dao::ToText(Databases().tblProjects->Get(QStringLiteral("PROJECTNAME")));
+}
+
+QString HeaderMechanismName()
+{
+    return dao::ToText(Databases().tblLeadScrews->Get(QStringLiteral("MechName")));
+}
+
+QString HeaderSavedSystemName()
+{
+    SharedDatabases &d = Databases();
+    const dao::Value systemId = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
+    if (dao::IsNull(systemId))
+        return QString();
+    const bool stepper = dao::ToBool(NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
+    dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
+    std::optional<qint64> earlier;
+    if (HasCurrentRow(systems))
+        earlier = systems.Bookmark();
+    systems.Seek(QStringLiteral("="), {systemId});
+    const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
+    if (earlier)
+        systems.SetBookmark(*earlier);
+    return name;
+}
+
+} // namespace mdlCode

@@ -1,0 +1,19 @@
+#pragma once
+// The texts of the project header strip (ProjectHeader.h), read from the current rows of tblProjects and
+// tblLeadScrews. Each raises to the caller (no current row, a database error).
+#include <QString>
+
+namespace mdlCode {
+
+// PROJECTNAME of the current project row.
+QString HeaderProjectName();
+
+// MechName of the current mechanism row.
+QString HeaderMechanismName();
+
+// The name of the system saved with the current mechanism: its SelectedSystem in tblStepSystems when
+// SavedSystemIsStepper is set, in tblSystems otherwise, whose earlier row is kept. The empty text when
+// no system is saved or its row is gone.
+QString HeaderSavedSystemName();
+
+} // namespace mdlCode
