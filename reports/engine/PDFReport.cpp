@@ -4,40 +4,90 @@
 #include "common/errors/ErrorReport.h"
 #include "common/files/ShellDocumentOpen.h"
 #include "common/state/AppState.h"
-#include "common/format/NumberFormat.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/pdf/PdfWriter.h"
-#include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
-#include "reports/engine/ItemLines.h"
-#include "reports/engine/ItemValues.h"
 #include "reports/engine/RecordSource.h"
+#include "reports/engine/ReportSurface.h"
+#include "reports/engine/TemplateText.h"
 
 #include <QImageReader>
+#include <QSize>
 
-#include <cmath>
+// The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
+// on its own line; the details move one text height down after each record, and the footer starts half
+// an inch above the paper's bottom edge.
+class PDFReport::Surface final : public reports::ReportSurface {
+public:
+    explicit Surface(PDFReport &report) : report_(report) {}
 
-namespace {
+    double CurrentX() const override { return report_.x_; }
+    double CurrentY() const override { return report_.y_; }
+    void SetCurrentX(double x) override { report_.x_ = x; }
+    void SetCurrentY(double y) override { report_.y_ = y; }
 
-using reports::KeyValue;
-using reports::LeadingDecimal;
-using reports::SplitKeyValue;
-using reports::WholeNumber;
+    double PageHeight() const override { return PDFReport::PageHeight; }
+    double HiddenLeft() const override { return 0; }
+    double TextCentreWidth() const override { return 8.0; }
+    double RuleCentreWidth() const override { return PDFReport::PageWidth; }
+    double SlotHeight() const override { return Document().TextHeight(); }
+    double TextWidth(const QString &text) const override { return Document().TextLength(text); }
 
-AppError SubscriptError() { return AppError(9, QStringLiteral("Subscript out of range")); }
+    reports::TextItem TextDefaults() const override { return {}; }
+    void SelectFont(const reports::TextItem &item) override {
+        // "ArialBold" names the bold face of Arial.
+        const bool arialBold = item.FontName == QLatin1String("ArialBold");
+        Document().SetFont(arialBold ? QStringLiteral("Arial") : item.FontName, item.FontSize,
+                           item.Bold || arialBold ? pdf::FontStyle::Bold : pdf::FontStyle::Regular);
+    }
+    void DrawText(const QString &text) override { Document().DrawText(report_.x_, report_.y_, text); }
 
+    void FooterBegin() override { report_.y_ = 10.5 - Document().TextHeight(); }
+    void RecordEnd() override { report_.y_ += Document().TextHeight(); }
+    void NewPage() override { Document().BeginPage(); }
+    bool RuleSetsSlotHeight() const override { return false; }
+    void DrawRule(const reports::RuleLine &rule) override {
+        report_.x_ = rule.Start;
+        if (!rule.OnPage)
+            return;
+        // An underline of the last text drawn.
+        pdf::PdfWriter &doc = Document();
+        report_.y_ += 0.1 * doc.TextHeight();
+        doc.MoveTo(report_.x_, report_.y_);
+        doc.DrawLineTo(report_.x_ + rule.Length, report_.y_);
+    }
+    bool PrintsProfileTorques() const override { return true; }
 
-} // namespace
+    QString PictureFile(const QString &name) const override {
+        return reports::ProgramFilePath(name + QStringLiteral(".bmp"));
+    }
+    bool PictureOpen(const QString &file) override {
+        QImageReader reader(file);
+        pictureSize_ = reader.size();
+        if (!reader.canRead() || !pictureSize_.isValid())
+            throw AppError(53, QStringLiteral("File not found: %1").arg(file));
+        return true;
+    }
+    void DrawPicture(const reports::PictureItem &picture) override {
+        const double aspect = pictureSize_.height() != 0 ? double(pictureSize_.width()) / pictureSize_.height()
+                                                         : picture.Width / picture.Height;
+        report_.x_ = picture.X;
+        report_.y_ = picture.Y + 0.35;
+        try {
+            Document().DrawImage(picture.File, report_.x_, report_.y_, picture.Height * aspect, picture.Height);
+        } catch (const AppError &) {
+            // A picture that cannot be drawn leaves its place empty; the report goes on.
+        }
+    }
 
-// What lives for one pass of the interpreter over a section.
-struct PDFReport::Pass {
-    const QStringList &Lines;
-    QString TorqueUnit;   // set by a torque value item, read by a torque units item
+private:
+    pdf::PdfWriter &Document() const { return report_.Document(); }
+
+    PDFReport &report_;
+    QSize pictureSize_;
 };
 
-PDFReport::PDFReport() = default;
+PDFReport::PDFReport() : surface_(std::make_unique<Surface>(*this)), walk_(def_, *surface_) {}
 PDFReport::~PDFReport() = default;
 
 // --- the document ------------------------------------------------------------------------------
@@ -74,18 +124,12 @@ bool PDFReport::PDFDisplay() {
 
 bool PDFReport::LineHeightsInitialize() {
     return mdlErrorHandling::Guard(QStringLiteral("LineHeightsInitialize"), [&] {
-        for (double &height : lineHeights_) {
-            Document().SetFont(QStringLiteral("Arial"), 11, pdf::FontStyle::Regular);
-            height = Document().TextHeight();
-        }
+        Document().SetFont(QStringLiteral("Arial"), 11, pdf::FontStyle::Regular);
+        walk_.LineHeightsFill(Document().TextHeight());
     });
 }
 
 // --- the page walk -----------------------------------------------------------------------------
-
-void PDFReport::ShowStepError(int textNumber, const QString &extra, const AppError &error) const {
-    reports::ShowReportError(textNumber, extra, error);
-}
 
 std::int16_t PDFReport::ReportPrint() {
     if (printed_) {
@@ -102,7 +146,7 @@ std::int16_t PDFReport::ReportPrint() {
             return;
         Document().BeginPage();
         LineHeightsInitialize();
-        ok = PageHeaderPrint() && DetailsPrint() && PageFooterPrint() && ReportFileClose();
+        ok = walk_.PagesPrint() && ReportFileClose();
     });
     busy.Restore();
     if (!ran || !ok)
@@ -111,315 +155,12 @@ std::int16_t PDFReport::ReportPrint() {
     return 0;
 }
 
-bool PDFReport::PageHeaderPrint() {
-    try {
-        sectionOffset_ = 0;
-        printingHeaderOrFooter_ = true;
-        ItemsPrint(def_.Sections.PageHeader);
-        printingHeaderOrFooter_ = false;
-        return true;
-    } catch (const AppError &e) {
-        printingHeaderOrFooter_ = false;
-        ShowStepError(2612, QString(), e);
-        return false;
-    }
-}
-
-bool PDFReport::DetailsPrint() {
-    try {
-        sectionOffset_ = y_ - def_.Margins.Top;
-        if (!def_.Records)
-            return true;
-        while (!def_.Records->Eof()) {
-            ItemsPrint(def_.Sections.Details);
-            y_ += Document().TextHeight();
-            def_.Records->MoveNext();
-            sectionOffset_ = y_ - def_.Margins.Top;
-        }
-        return true;
-    } catch (const AppError &e) {
-        ShowStepError(2608, QString(), e);
-        return false;
-    }
-}
-
-bool PDFReport::PageFooterPrint() {
-    try {
-        sectionOffset_ = 0;
-        y_ = 10.5 - Document().TextHeight();
-        printingHeaderOrFooter_ = true;
-        ItemsPrint(def_.Sections.PageFooter);
-        printingHeaderOrFooter_ = false;
-        return true;
-    } catch (const AppError &e) {
-        printingHeaderOrFooter_ = false;
-        ShowStepError(2609, QString(), e);
-        return false;
-    }
-}
-
 bool PDFReport::ReportFileClose() {
     try {
         Document().EndPage();
         return true;
     } catch (const AppError &e) {
-        ShowStepError(2613, QString(), e);
+        reports::ShowReportError(2613, QString(), e);
         return false;
     }
-}
-
-// --- the item interpreter ----------------------------------------------------------------------
-
-int PDFReport::ItemsPrint(const QStringList &lines) {
-    if (lines.isEmpty())
-        throw SubscriptError();
-    Pass pass{lines, {}};
-    QString type, value;
-    try {
-        // The last stored line never starts an item.
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            reports::SplitItemLine(lines.at(i), &type, &value);
-            if (ResolveAndPrint(pass, type, value, i) < 0)
-                return -1;
-        }
-    } catch (const AppError &e) {
-        ShowStepError(2615, value, e);
-    }
-    return 0;
-}
-
-int PDFReport::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index) {
-    const QStringList &lines = pass.Lines;
-    const reports::RecordAccess record(def_.Records.get());
-    if (type == QLatin1String("Variable")) {
-        QString text;
-        if (def_.Formulas.Find(value, &text))
-            TextPrint(text, lines, index);
-    } else if (type == QLatin1String("Equation")) {
-        value = reports::EquationText(def_.Formulas, record, value);
-        TextPrint(value, lines, index);
-    } else if (type == QLatin1String("ReportStyle")) {
-        InlineStyleRead(lines, index);
-    } else if (type == QLatin1String("Text")) {
-        value = reports::LiteralText(value);
-        return TextPrint(value, lines, index);
-    } else if (type == QLatin1String("Special")) {
-        value = reports::SpecialText(record, value);
-        TextPrint(value, lines, index);
-    } else if (type == QLatin1String("Graphic Line")) {
-        GraphicLinePrint(lines, index);
-    } else if (type == QLatin1String("ProfileTorqueValue")) {
-        value = reports::ProfileTorqueText(record, &pass.TorqueUnit);
-        TextPrint(value, lines, index);
-    } else if (type == QLatin1String("ProfileTorqueUnits")) {
-        value = pass.TorqueUnit;
-        TextPrint(value, lines, index);
-    } else if (type == QLatin1String("Field")) {
-        if (def_.Records) {
-            value = reports::FieldText(record, value);
-            TextPrint(value, lines, index);
-        }
-    } else if (type == QLatin1String("Image")) {
-        return ImagePrint(lines, index);
-    }
-    return 0;
-}
-
-int PDFReport::TextPrint(QString &text, const QStringList &lines, qsizetype index) {
-    try {
-        TextLayout(text, lines, index);
-        return 0;
-    } catch (const AppError &e) {
-        ShowStepError(2616, QStringLiteral("\r\nstrText = ") + text, e);
-        return -1;
-    }
-}
-
-void PDFReport::TextLayout(QString &text, const QStringList &lines, qsizetype index) {
-    reports::TextItem item;
-    const reports::RecordAccess record(def_.Records.get());
-    reports::ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
-                                [&record](const QString &name) { return record.Field(name); }, item);
-    if (item.FontName == QLatin1String("ArialBold")) {
-        item.FontName = QStringLiteral("Arial");
-        item.Bold = true;
-    }
-
-    text = reports::FormatItemText(text, item);
-
-    SelectItemFont(item);
-    pdf::PdfWriter &doc = Document();
-
-    // Across: by the alignment, from the item's X after the left margin.
-    const double reference = item.X + def_.Margins.Left;
-    const QString &alignment = item.Alignment;
-    if (alignment == QLatin1String("Left")) {
-        x_ = reference;
-    } else if (alignment == QLatin1String("Right")) {
-        x_ = reference - doc.TextLength(text);
-    } else if (alignment == QLatin1String("Center")) {
-        x_ = item.X == 0 ? (8.0 - doc.TextLength(text)) / 2 : reference - doc.TextLength(text) / 2;
-    } else if (alignment == QLatin1String("Decimal")) {
-        const QChar separator = NumberFormat::DecimalSeparator();
-        if (!text.contains(separator))
-            text += separator;
-        x_ = reference - doc.TextLength(text.left(text.indexOf(separator) + 1));
-    } else if (alignment == QLatin1String("Scientific")) {
-        const qsizetype e = text.indexOf(QLatin1Char('E'));
-        x_ = reference - (e < 0 ? 0.0 : doc.TextLength(text.left(e + 1)));
-    }
-
-    // Down: in the item's line slot below the section's origin, or where its Y puts it.
-    double y = item.Y;
-    if (!item.PlacedByY) {
-        if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
-            throw SubscriptError();
-        lineHeights_[static_cast<size_t>(lineSlot_)] = doc.TextHeight();
-        y = SlotTop(lineSlot_);
-        // The page header and footer never break the page: they would break it again and again.
-        if (y > PageHeight - def_.Margins.Bottom && !printingHeaderOrFooter_) {
-            PageBreak(item, text);
-            return;
-        }
-    }
-    if (y > PageHeight)
-        y = PageHeight - 2 * doc.TextHeight();
-    y_ = y;
-    if (item.Print)
-        doc.DrawText(x_, y_, text);
-}
-
-void PDFReport::PageBreak(const reports::TextItem &item, const QString &text) {
-    const double x = x_;
-    const std::int16_t slot = lineSlot_;
-    PageFooterPrint();
-    Document().BeginPage();
-    PageHeaderPrint();
-    for (int k = 0; k <= slot - 2; ++k)
-        lineHeights_[static_cast<size_t>(k)] = 0;
-    sectionOffset_ = y_ - def_.Margins.Top;
-    lineSlot_ = slot;
-    y_ = SlotTop(slot);
-    x_ = x;
-    SelectItemFont(item);
-    if (item.Print)
-        Document().DrawText(x_, y_, text);
-}
-
-void PDFReport::SelectItemFont(const reports::TextItem &item) {
-    Document().SetFont(item.FontName, item.FontSize, item.Bold ? pdf::FontStyle::Bold : pdf::FontStyle::Regular);
-}
-
-double PDFReport::SlotTop(int slot) const {
-    double y = def_.Margins.Top + sectionOffset_;
-    for (int k = 0; k < slot; ++k)
-        y += lineHeights_[static_cast<size_t>(k)];
-    return y;
-}
-
-void PDFReport::GraphicLinePrint(const QStringList &lines, qsizetype index) {
-    double x = 0, y = 0, length = 0;
-    std::optional<std::int16_t> line;
-    QString alignment = QStringLiteral("Left");
-    for (qsizetype j = index + 1;; ++j) {
-        const QString &text = reports::LineAt(lines, j);
-        if (reports::EndsItem(text, QLatin1String("EndGraphic")))
-            break;
-        const KeyValue kv = SplitKeyValue(text);
-        if (kv.Key == QLatin1String("X"))
-            x = LeadingDecimal(kv.Value);
-        else if (kv.Key == QLatin1String("Y"))
-            y = LeadingDecimal(kv.Value);
-        else if (kv.Key == QLatin1String("Line")) {
-            y = 0;
-            line = WholeNumber(kv.Value);
-        } else if (kv.Key == QLatin1String("Alignment"))
-            alignment = kv.Value;
-        else if (kv.Key == QLatin1String("Length"))
-            length = LeadingDecimal(kv.Value);
-    }
-    if (alignment == QLatin1String("Left"))
-        x_ = x + def_.Margins.Left;
-    else if (alignment == QLatin1String("Right"))
-        x_ = x + def_.Margins.Left - length;
-    else if (alignment == QLatin1String("Center"))
-        x_ = (PageWidth - length) / 2;
-
-    double visibleAt = def_.Margins.Top + sectionOffset_;
-    if (line) {
-        if (*line < 0 || *line >= LineSlotCount)
-            throw SubscriptError();
-        visibleAt = SlotTop(*line + 1);
-    } else {
-        visibleAt += y;
-    }
-    if (visibleAt > PageHeight)
-        return;
-    // An underline of the last text drawn.
-    pdf::PdfWriter &doc = Document();
-    y_ += 0.1 * doc.TextHeight();
-    doc.MoveTo(x_, y_);
-    doc.DrawLineTo(x_ + length, y_);
-}
-
-int PDFReport::ImagePrint(const QStringList &lines, qsizetype index) {
-    QString file;
-    double x = 0, y = 0, width = 4, height = 2.5;
-    bool placedByY = false;
-    int slot = 0;
-    try {
-        file = reports::ProgramFilePath(reports::UncutItemValue(reports::LineAt(lines, index)) + QStringLiteral(".bmp"));
-        for (qsizetype j = index + 1;; ++j) {
-            const QString &text = reports::LineAt(lines, j);
-            if (reports::EndsItem(text, QLatin1String("EndImage")))
-                break;
-            const KeyValue kv = SplitKeyValue(text);
-            if (kv.Key == QLatin1String("X")) {
-                x = LeadingDecimal(kv.Value);
-            } else if (kv.Key == QLatin1String("Y")) {
-                placedByY = true;
-                y = LeadingDecimal(kv.Value);
-            } else if (kv.Key == QLatin1String("Line")) {
-                y = 0;
-                const qsizetype plus = kv.Value.indexOf(QLatin1Char('+'));
-                if (plus >= 0)
-                    slot += WholeNumber(kv.Value.mid(plus + 1));
-                else
-                    slot = WholeNumber(kv.Value);
-            } else if (kv.Key == QLatin1String("Width")) {
-                width = LeadingDecimal(kv.Value);
-            } else if (kv.Key == QLatin1String("Height")) {
-                height = LeadingDecimal(kv.Value);
-            }
-        }
-        QImageReader reader(file);
-        const QSize size = reader.size();
-        if (!reader.canRead() || !size.isValid())
-            throw AppError(53, QStringLiteral("File not found: %1").arg(file));
-        const double aspect = size.height() != 0 ? double(size.width()) / size.height() : width / height;
-        if (!placedByY) {
-            if (slot < 0 || slot >= LineSlotCount)
-                throw SubscriptError();
-            lineHeights_[static_cast<size_t>(slot)] = Document().TextHeight();
-            y = 0;
-            for (int k = 0; k < slot; ++k)
-                y += lineHeights_[static_cast<size_t>(k)];
-        }
-        x_ = x;
-        y_ = y + 0.35;
-        try {
-            Document().DrawImage(file, x_, y_, height * aspect, height);
-        } catch (const AppError &) {
-            // A picture that cannot be drawn leaves its place empty; the report goes on.
-        }
-    } catch (const AppError &e) {
-        ShowStepError(2610, QString(), e);
-        return -1;
-    }
-    win::DoEvents();
-    return 0;
-}
-
-void PDFReport::InlineStyleRead(const QStringList &lines, qsizetype index) {
-    def_.Styles.Add(reports::ReadInlineStyle(lines, index));
 }

@@ -20,25 +20,21 @@
 //
 // Positions are in inches on a US Letter page, from its top-left corner, y growing downwards. Relative
 // file names (style file, template, database, inserted files, pictures) lie in the program folder.
-#include "platform/dao/Value.h"
-#include "reports/engine/ItemLines.h"
+#include "reports/engine/PageWalk.h"
 #include "reports/engine/ReportDefinition.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
-#include <array>
 #include <cstdint>
 #include <memory>
 
-class AppError;
 namespace pdf {
 class PdfWriter;
 }
 
 class PDFReport {
 public:
-    static constexpr int LineSlotCount = 67;
+    static constexpr int LineSlotCount = reports::PageWalk::LineSlotCount;
     static constexpr double PageWidth = 8.5;
     static constexpr double PageHeight = 11.0;
 
@@ -106,32 +102,14 @@ public:
     void setCurrentY(float y) { y_ = y; }
 
     const reports::StyleSheet &Styles() const { return def_.Styles; }
-    double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
-    std::int16_t LineSlot() const { return lineSlot_; }
+    double LineHeight(int slot) const { return walk_.LineHeight(slot); }
+    std::int16_t LineSlot() const { return walk_.LineSlot(); }
 
 private:
-    struct Pass;
+    class Surface;   // the page walk's drawing on the document
 
-    // Page walk steps: each shows its own message and answers false on failure.
-    bool PageHeaderPrint();
-    bool DetailsPrint();
-    bool PageFooterPrint();
     bool ReportFileClose();
-
-    // Item interpreter.
-    int ItemsPrint(const QStringList &lines);
-    int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
-    int TextPrint(QString &text, const QStringList &lines, qsizetype index);
-    void TextLayout(QString &text, const QStringList &lines, qsizetype index);
-    void PageBreak(const reports::TextItem &item, const QString &text);
-    void GraphicLinePrint(const QStringList &lines, qsizetype index);
-    int ImagePrint(const QStringList &lines, qsizetype index);
-    void InlineStyleRead(const QStringList &lines, qsizetype index);
-
-    void SelectItemFont(const reports::TextItem &item);
-    double SlotTop(int slot) const;   // TopMargin + SectionOffset + slots 0 to slot - 1
     pdf::PdfWriter &Document() const;
-    void ShowStepError(int textNumber, const QString &extra, const AppError &error) const;
 
     std::shared_ptr<pdf::PdfWriter> pdf_;
     reports::ReportDefinition def_;
@@ -141,9 +119,7 @@ private:
 
     double x_ = 0;
     double y_ = 0;
-    double sectionOffset_ = 0;
-    std::array<double, LineSlotCount> lineHeights_{};
-    std::int16_t lineSlot_ = -1;
-    bool printingHeaderOrFooter_ = false;
+    std::unique_ptr<Surface> surface_;
+    reports::PageWalk walk_;
     bool printed_ = false;
 };

@@ -1,0 +1,317 @@
+#include "reports/engine/PageWalk.h"
+
+#include "common/errors/AppError.h"
+#include "common/format/NumberFormat.h"
+#include "platform/dao/Recordset.h"
+#include "platform/win/WinServices.h"
+#include "reports/engine/ItemValues.h"
+#include "reports/engine/RecordSource.h"
+#include "reports/engine/ReportDefinition.h"
+#include "reports/engine/ReportSurface.h"
+#include "reports/engine/StyleSheet.h"
+#include "reports/engine/TemplateText.h"
+
+#include <optional>
+
+namespace reports {
+namespace {
+
+AppError PageWalkSubscriptError() { return AppError(9, QStringLiteral("Subscript out of range")); }
+
+} // namespace
+
+// What lives for one pass of the interpreter over a section.
+struct PageWalk::Pass {
+    const QStringList &Lines;
+    QString TorqueUnit;   // set by a torque value item, read by a torque units item
+};
+
+PageWalk::PageWalk(ReportDefinition &definition, ReportSurface &surface) : def_(definition), surface_(surface) {}
+
+bool PageWalk::PagesPrint() { return PageHeaderPrint() && DetailsPrint() && PageFooterPrint(); }
+
+bool PageWalk::PageHeaderPrint() {
+    try {
+        sectionOffset_ = 0;
+        printingHeaderOrFooter_ = true;
+        ItemsPrint(def_.Sections.PageHeader);
+        printingHeaderOrFooter_ = false;
+        return true;
+    } catch (const AppError &e) {
+        printingHeaderOrFooter_ = false;
+        ShowReportError(2612, QString(), e);
+        return false;
+    }
+}
+
+bool PageWalk::DetailsPrint() {
+    try {
+        sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
+        if (!def_.Records)
+            return true;
+        while (!def_.Records->Eof()) {
+            ItemsPrint(def_.Sections.Details);
+            surface_.RecordEnd();
+            def_.Records->MoveNext();
+            sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
+        }
+        return true;
+    } catch (const AppError &e) {
+        ShowReportError(2608, QString(), e);
+        return false;
+    }
+}
+
+bool PageWalk::PageFooterPrint() {
+    try {
+        sectionOffset_ = 0;
+        surface_.FooterBegin();
+        printingHeaderOrFooter_ = true;
+        ItemsPrint(def_.Sections.PageFooter);
+        printingHeaderOrFooter_ = false;
+        return true;
+    } catch (const AppError &e) {
+        printingHeaderOrFooter_ = false;
+        ShowReportError(2609, QString(), e);
+        return false;
+    }
+}
+
+// --- the item interpreter ----------------------------------------------------------------------
+
+int PageWalk::ItemsPrint(const QStringList &lines) {
+    if (lines.isEmpty())
+        throw PageWalkSubscriptError();
+    Pass pass{lines, {}};
+    QString type, value;
+    try {
+        // The last stored line never starts an item.
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            SplitItemLine(lines.at(i), &type, &value);
+            if (ResolveAndPrint(pass, type, value, i) < 0)
+                return -1;
+        }
+    } catch (const AppError &e) {
+        ShowReportError(2615, value, e);
+    }
+    return 0;
+}
+
+int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index) {
+    const QStringList &lines = pass.Lines;
+    const RecordAccess record(def_.Records.get());
+    if (type == QLatin1String("Variable")) {
+        QString text;
+        if (def_.Formulas.Find(value, &text))
+            TextPrint(text, lines, index);
+    } else if (type == QLatin1String("Equation")) {
+        value = EquationText(def_.Formulas, record, value);
+        TextPrint(value, lines, index);
+    } else if (type == QLatin1String("ReportStyle")) {
+        def_.Styles.Add(ReadInlineStyle(lines, index));
+    } else if (type == QLatin1String("Text")) {
+        value = LiteralText(value);
+        return TextPrint(value, lines, index);
+    } else if (type == QLatin1String("Special")) {
+        value = SpecialText(record, value);
+        TextPrint(value, lines, index);
+    } else if (type == QLatin1String("Graphic Line")) {
+        GraphicLinePrint(lines, index);
+    } else if (type == QLatin1String("ProfileTorqueValue")) {
+        if (surface_.PrintsProfileTorques()) {
+            value = ProfileTorqueText(record, &pass.TorqueUnit);
+            TextPrint(value, lines, index);
+        }
+    } else if (type == QLatin1String("ProfileTorqueUnits")) {
+        if (surface_.PrintsProfileTorques()) {
+            value = pass.TorqueUnit;
+            TextPrint(value, lines, index);
+        }
+    } else if (type == QLatin1String("Field")) {
+        if (record.HasSource()) {
+            value = FieldText(record, value);
+            TextPrint(value, lines, index);
+        }
+    } else if (type == QLatin1String("Image")) {
+        return ImagePrint(lines, index);
+    }
+    return 0;
+}
+
+int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index) {
+    try {
+        TextLayout(text, lines, index);
+        return 0;
+    } catch (const AppError &e) {
+        ShowReportError(2616, QStringLiteral("\r\nstrText = ") + text, e);
+        return -1;
+    }
+}
+
+void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index) {
+    TextItem item = surface_.TextDefaults();
+    const RecordAccess record(def_.Records.get());
+    ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
+                       [&record](const QString &name) { return record.Field(name); }, item);
+    text = FormatItemText(text, item);
+    surface_.SelectFont(item);
+
+    // Across: by the alignment, from the item's X after the left margin.
+    const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
+    const QString &alignment = item.Alignment;
+    if (alignment == QLatin1String("Left")) {
+        surface_.SetCurrentX(reference);
+    } else if (alignment == QLatin1String("Right")) {
+        surface_.SetCurrentX(reference - surface_.TextWidth(text));
+    } else if (alignment == QLatin1String("Center")) {
+        surface_.SetCurrentX(item.X == 0 ? (surface_.TextCentreWidth() - surface_.TextWidth(text)) / 2
+                                         : reference - surface_.TextWidth(text) / 2);
+    } else if (alignment == QLatin1String("Decimal")) {
+        const QChar separator = NumberFormat::DecimalSeparator();
+        if (!text.contains(separator))
+            text += separator;
+        surface_.SetCurrentX(reference - surface_.TextWidth(text.left(text.indexOf(separator) + 1)));
+    } else if (alignment == QLatin1String("Scientific")) {
+        const qsizetype e = text.indexOf(QLatin1Char('E'));
+        surface_.SetCurrentX(reference - (e < 0 ? 0.0 : surface_.TextWidth(text.left(e + 1))));
+    }
+
+    // Down: in the item's line slot below the section's origin, or where its Y puts it.
+    double y = item.Y;
+    if (!item.PlacedByY) {
+        if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
+            throw PageWalkSubscriptError();
+        lineHeights_[static_cast<size_t>(lineSlot_)] = surface_.SlotHeight();
+        y = SlotTop(lineSlot_);
+        // The page header and footer never break the page: they would break it again and again.
+        if (y > surface_.PageHeight() - def_.Margins.Bottom && !printingHeaderOrFooter_) {
+            PageBreak(item, text);
+            return;
+        }
+    }
+    if (y > surface_.PageHeight())
+        y = surface_.PageHeight() - 2 * surface_.SlotHeight();
+    surface_.SetCurrentY(y);
+    if (item.Print)
+        surface_.DrawText(text);
+}
+
+// Footer, new page, header, then the text below the new header in the slot it asked for.
+void PageWalk::PageBreak(const TextItem &item, const QString &text) {
+    const double x = surface_.CurrentX();
+    const std::int16_t slot = lineSlot_;
+    PageFooterPrint();
+    surface_.NewPage();
+    PageHeaderPrint();
+    for (int k = 0; k <= slot - 2; ++k)
+        lineHeights_[static_cast<size_t>(k)] = 0;
+    sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
+    lineSlot_ = slot;
+    surface_.SelectFont(item);
+    surface_.SetCurrentY(SlotTop(slot));
+    surface_.SetCurrentX(x);
+    if (item.Print)
+        surface_.DrawText(text);
+}
+
+double PageWalk::SlotTop(int slot) const {
+    double y = def_.Margins.Top + sectionOffset_;
+    for (int k = 0; k < slot; ++k)
+        y += lineHeights_[static_cast<size_t>(k)];
+    return y;
+}
+
+double PageWalk::SlotsAbove(int slot) const {
+    double sum = 0;
+    for (int k = 0; k < slot; ++k)
+        sum += lineHeights_[static_cast<size_t>(k)];
+    return sum;
+}
+
+void PageWalk::GraphicLinePrint(const QStringList &lines, qsizetype index) {
+    double x = 0, y = 0, length = 0;
+    std::optional<std::int16_t> line;
+    QString alignment = QStringLiteral("Left");
+    for (qsizetype j = index + 1;; ++j) {
+        const QString &text = LineAt(lines, j);
+        if (EndsItem(text, QLatin1String("EndGraphic")))
+            break;
+        const KeyValue kv = SplitKeyValue(text);
+        if (kv.Key == QLatin1String("X"))
+            x = LeadingDecimal(kv.Value);
+        else if (kv.Key == QLatin1String("Y"))
+            y = LeadingDecimal(kv.Value);
+        else if (kv.Key == QLatin1String("Line"))
+            line = WholeNumber(kv.Value);
+        else if (kv.Key == QLatin1String("Alignment"))
+            alignment = kv.Value;
+        else if (kv.Key == QLatin1String("Length"))
+            length = LeadingDecimal(kv.Value);
+    }
+    RuleLine rule;
+    rule.Length = length;
+    rule.Start = surface_.CurrentX();
+    if (alignment == QLatin1String("Left"))
+        rule.Start = x + def_.Margins.Left - surface_.HiddenLeft();
+    else if (alignment == QLatin1String("Right"))
+        rule.Start = x + def_.Margins.Left - length - surface_.HiddenLeft();
+    else if (alignment == QLatin1String("Center"))
+        rule.Start = (surface_.RuleCentreWidth() - length) / 2;
+
+    if (line) {
+        if (*line < 0 || *line >= LineSlotCount)
+            throw PageWalkSubscriptError();
+        if (surface_.RuleSetsSlotHeight())
+            lineHeights_[static_cast<size_t>(*line)] = surface_.SlotHeight();
+        rule.At = SlotTop(*line + 1);
+    } else {
+        rule.At = def_.Margins.Top + sectionOffset_ + y;
+    }
+    rule.OnPage = !(rule.At > surface_.PageHeight());
+    surface_.DrawRule(rule);
+}
+
+int PageWalk::ImagePrint(const QStringList &lines, qsizetype index) {
+    PictureItem picture;
+    bool placedByY = false;
+    int slot = 0;
+    try {
+        picture.File = surface_.PictureFile(UncutItemValue(LineAt(lines, index)));
+        for (qsizetype j = index + 1;; ++j) {
+            const QString &text = LineAt(lines, j);
+            if (EndsItem(text, QLatin1String("EndImage")))
+                break;
+            const KeyValue kv = SplitKeyValue(text);
+            if (kv.Key == QLatin1String("X")) {
+                picture.X = LeadingDecimal(kv.Value);
+            } else if (kv.Key == QLatin1String("Y")) {
+                placedByY = true;
+                picture.Y = LeadingDecimal(kv.Value);
+            } else if (kv.Key == QLatin1String("Line")) {
+                picture.Y = 0;
+                const qsizetype plus = kv.Value.indexOf(QLatin1Char('+'));
+                slot = plus >= 0 ? slot + WholeNumber(kv.Value.mid(plus + 1)) : WholeNumber(kv.Value);
+            } else if (kv.Key == QLatin1String("Width")) {
+                picture.Width = LeadingDecimal(kv.Value);
+            } else if (kv.Key == QLatin1String("Height")) {
+                picture.Height = LeadingDecimal(kv.Value);
+            }
+        }
+        if (!surface_.PictureOpen(picture.File))
+            return 0;
+        if (!placedByY) {
+            if (slot < 0 || slot >= LineSlotCount)
+                throw PageWalkSubscriptError();
+            lineHeights_[static_cast<size_t>(slot)] = surface_.SlotHeight();
+            picture.Y = SlotsAbove(slot);
+        }
+    } catch (const AppError &e) {
+        ShowReportError(2610, QString(), e);
+        return -1;
+    }
+    surface_.DrawPicture(picture);
+    win::DoEvents();
+    return 0;
+}
+
+} // namespace reports

@@ -1,0 +1,63 @@
+#pragma once
+// The page walk both report back ends share: the page header, the details once per record and the page
+// footer, each a pass over its items (texts, named values, fields, graphic lines, pictures, inline
+// styles), the line slots that place items down the page, and the page break. What is drawn, and the
+// few places where the back ends keep the height differently, go through a ReportSurface.
+//
+//   reports::PageWalk walk(definition, surface);    // after definition.ReadTemplate(...)
+//   bool ok = walk.PagesPrint();                     // each failed step has been shown to the user
+#include "reports/engine/ItemLines.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class AppError;
+
+namespace reports {
+
+class ReportDefinition;
+class ReportSurface;
+
+class PageWalk {
+public:
+    static constexpr int LineSlotCount = 67;
+
+    PageWalk(ReportDefinition &definition, ReportSurface &surface);
+
+    // Header, details and footer of the read template; false after a failed step (shown to the user).
+    bool PagesPrint();
+
+    double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
+    void LineHeightsFill(double height) { lineHeights_.fill(height); }
+    std::int16_t LineSlot() const { return lineSlot_; }
+    void setLineSlot(std::int16_t slot) { lineSlot_ = slot; }
+
+private:
+    struct Pass;
+
+    bool PageHeaderPrint();
+    bool DetailsPrint();
+    bool PageFooterPrint();
+
+    int ItemsPrint(const QStringList &lines);
+    int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
+    int TextPrint(QString &text, const QStringList &lines, qsizetype index);
+    void TextLayout(QString &text, const QStringList &lines, qsizetype index);
+    void PageBreak(const TextItem &item, const QString &text);
+    void GraphicLinePrint(const QStringList &lines, qsizetype index);
+    int ImagePrint(const QStringList &lines, qsizetype index);
+
+    double SlotTop(int slot) const;     // top margin + section offset + slots 0 to slot - 1
+    double SlotsAbove(int slot) const;  // slots 0 to slot - 1
+
+    ReportDefinition &def_;
+    ReportSurface &surface_;
+    double sectionOffset_ = 0;
+    std::array<double, LineSlotCount> lineHeights_{};
+    std::int16_t lineSlot_ = -1;
+    bool printingHeaderOrFooter_ = false;
+};
+
+} // namespace reports
