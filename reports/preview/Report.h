@@ -10,18 +10,16 @@
 //   report->ReportPrint();                     // 0 success, -1 failure (already shown to the user)
 //
 // A report and its open preview window keep each other alive until the window closes.
-#include "reports/engine/ItemLines.h"
+#include "reports/engine/PageWalk.h"
 #include "reports/engine/ReportDefinition.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <array>
 #include <cstdint>
 #include <memory>
 
-class AppError;
 class frmReportPreview;
 namespace printing {
 class PageSurface;
@@ -29,7 +27,7 @@ class PageSurface;
 
 class Report : public std::enable_shared_from_this<Report> {
 public:
-    static constexpr int LineSlotCount = 67;
+    static constexpr int LineSlotCount = reports::PageWalk::LineSlotCount;
 
     // A new report with the preview device selected.
     static std::shared_ptr<Report> Create();
@@ -75,32 +73,20 @@ public:
     void setMinLineHeightSet(bool set) { def_.MinLineHeightSet = set; }
 
     std::int16_t PageNumber() const { return pageNumber_; }
-    double LineHeight(int slot) const { return lineHeights_.at(static_cast<size_t>(slot)); }
+    double LineHeight(int slot) const { return walk_.LineHeight(slot); }
     // The preview window while the report has one.
     frmReportPreview *PreviewWindow() const { return preview_; }
 
 private:
-    Report() = default;
+    class Pages;   // the page walk's drawing on the printer or the preview's page
+
+    Report();
 
     printing::PageSurface &Surface();
     frmReportPreview &Preview();
     void MeasureLineSlots();
-
-    bool PageHeaderPrint();
-    bool DetailsPrint();
-    bool PageFooterPrint();
     void NewPage();
     QString PreviewFileName();
-
-    int ItemsPrint(const QStringList &lines);
-    int TextPrint(QString &text, const QStringList &lines, qsizetype index);
-    void TextLayout(QString &text, const QStringList &lines, qsizetype index);
-    void GraphicLinePrint(const QStringList &lines, qsizetype index);
-    int ImagePrint(const QStringList &lines, qsizetype index);
-    void InlineStyleRead(const QStringList &lines, qsizetype index);
-    double SlotsAbove(int slot) const;   // slots 0 to slot - 1
-    double HiddenMargin();               // half the width the surface cannot draw on
-    void ShowStepError(int textNumber, const QString &extra, const AppError &error) const;
 
     std::int16_t outputDevice_ = -1;
     bool showModal_ = false;
@@ -108,11 +94,9 @@ private:
     std::unique_ptr<printing::PageSurface> printer_;
 
     reports::ReportDefinition def_;
+    std::unique_ptr<Pages> pages_;
+    reports::PageWalk walk_;
 
-    double sectionOffset_ = 0;
-    std::array<double, LineSlotCount> lineHeights_{};
-    std::int16_t lineSlot_ = -1;
     std::int16_t pageNumber_ = 1;
     QStringList runPageFiles_;
-    bool printingHeaderOrFooter_ = false;
 };
