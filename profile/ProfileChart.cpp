@@ -7,6 +7,7 @@
 #include "database/Databases.h"
 #include "platform/dao/DaoError.h"
 #include "profile/ProfileMechanism.h"
+#include "profile/ProfilePlotData.h"
 
 #include <optional>
 
@@ -55,25 +56,6 @@ std::optional<qint64> CurrentRow(dao::Recordset &rs)
 }
 
 } // namespace
-
-ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits)
-{
-    ProfilePlotData data;
-    if (points.Count() == 0)
-        return data;
-    const auto first = points.Item(1);
-    data.speedUnits = first->SpeedUnits();
-    data.timeUnits = first->TimeUnits();
-    for (const auto &entry : points) {
-        const ProfilePoint &p = *entry.point;
-        data.time.push_back(Units::ValueConvert(p.Time(), p.TimeUnits(), data.timeUnits));
-        data.speed.push_back(Units::ValueConvert(p.Speed(), p.SpeedUnits(), data.speedUnits));
-        data.load.push_back(p.LoadTorqueRequired()
-                                ? Units::ValueConvert(p.LoadTorqueValue(), p.LoadTorqueValueUnits(), loadUnits)
-                                : 0.0f);
-    }
-    return data;
-}
 
 void DuviriCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray,
                       const std::vector<float> &sngTorque, std::int16_t intSetNumber, std::int16_t &intNumPoints,

@@ -11,18 +11,6 @@ namespace Charts {
 class ChartObject;
 }
 
-// The chart's copy of the points, in the units of the first point (speed and time) and of the load.
-struct ProfilePlotData {
-    QString speedUnits;   // code of the first point's speed unit
-    QString timeUnits;    // code of the first point's time unit
-    std::vector<float> time;
-    std::vector<float> speed;
-    std::vector<float> load;
-};
-
-// Converts the points. A point without load counts 0, whatever its stored load unit.
-ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits);
-
 // The chart's point capacity.
 inline constexpr int kChartPointCapacity = 100;
 

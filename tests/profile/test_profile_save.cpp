@@ -10,6 +10,7 @@
 #include "platform/ui/TestDialogs.h"
 #include "profile/ProfileChart.h"
 #include "profile/ProfileMechanism.h"
+#include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"
 
 #include <limits>

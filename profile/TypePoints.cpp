@@ -1,0 +1,102 @@
+#include "profile/TypePoints.h"
+
+#include "common/units/ValueConvert.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// One point of a type profile in the units of the boxes.
+struct PointValues {
+    float speed = 0.0f;
+    float time = 0.0f;
+    float al = 0.0f;
+    float dispL = 0.0f;
+    QString dispLUnits;
+    bool loaded = false;
+    float load = 0.0f;
+    QString loadUnits;
+};
+
+ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
+{
+    auto p = std::make_shared<ProfilePoint>();
+    p->setSpeed(v.speed);
+    p->setSpeedUnits(form.speed.units);
+    p->setTime(v.time);
+    p->setTimeUnits(form.moveTime.units);
+    p->setSngAl(v.al);
+    p->setSngALUnits(form.acceleration.units);
+    p->setSngDispL(v.dispL);
+    p->setSngDispLUnits(v.dispLUnits);
+    p->setLogEndSpeed(true);
+    p->setLogTime(true);
+    p->setLoadTorqueRequired(v.loaded);
+    p->setLoadTorqueValue(v.loaded ? v.load : 0.0f);
+    p->setLoadTorqueValueUnits(v.loadUnits);
+    return p;
+}
+
+// The dwell point after a move ending at time T (in the move time's unit), when the dwell is not 0.
+void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QString &dispLUnits, float load,
+              const QString &loadUnits)
+{
+    const float dwell = ProfileBoxes::StrictNumber(form.dwell);
+    if (dwell == 0.0f)
+        return;
+    const float end = T + Units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
+    points.Add(PointOf(form, {0, end, 0, 0, dispLUnits, form.dwellTorqueRequired, load, loadUnits}));
+}
+
+} // namespace
+
+ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString &loadUnits)
+{
+    const float V = ProfileBoxes::StrictNumber(form.speed);
+    const float T = ProfileBoxes::StrictNumber(form.moveTime);
+    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float D = ProfileBoxes::StrictNumber(form.displacement);
+    const QString &dispUnits = form.displacement.units;
+    ProfilePoints points;
+    points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, loadUnits}));
+    points.Add(PointOf(form, {V, T / 2.0f, A, D / 2.0f, dispUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, D / 2.0f, dispUnits, true, load, loadUnits}));
+    AddDwell(points, form, T, dispUnits, load, loadUnits);
+    return points;
+}
+
+ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+{
+    const float V = ProfileBoxes::StrictNumber(form.speed);
+    const float T = ProfileBoxes::StrictNumber(form.moveTime);
+    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float D = ProfileBoxes::StrictNumber(form.displacement);
+    const QString &dispUnits = form.displacement.units;
+    ProfilePoints points;
+    points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, T / 3.0f, A, D / 4.0f, dispUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, 2.0f * T / 3.0f, 0, D / 2.0f, dispUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, D / 4.0f, dispUnits, false, 0, idleUnits}));
+    AddDwell(points, form, T, dispUnits, load, loadUnits);
+    return points;
+}
+
+ProfilePoints VarTrapPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+{
+    const float V = ProfileBoxes::StrictNumber(form.speed);
+    const float T = ProfileBoxes::StrictNumber(form.moveTime);
+    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float ramp = ProfileBoxes::Number(ValueBox{form.rampDisplacement, {}, false});
+    const float traverse = ProfileBoxes::Number(ValueBox{form.traverseDisplacement, {}, false});
+    const QString &rampUnits = form.rampDisplacementUnits;
+    const float accelEnd =
+        Units::ValueConvert(ProfileBoxes::StrictNumber(form.accelTime), form.accelTime.units, form.moveTime.units);
+    ProfilePoints points;
+    points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));
+    points.Add(PointOf(form, {V, std::fabs(T - accelEnd), 0, traverse, form.traverseDisplacementUnits, true, load, loadUnits}));
+    points.Add(PointOf(form, {0, T, -A, ramp, rampUnits, false, 0, idleUnits}));
+    AddDwell(points, form, T, rampUnits, load, loadUnits);
+    return points;
+}
