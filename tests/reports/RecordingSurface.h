@@ -4,6 +4,8 @@
 // point of font size, each character 0.01 inch wide per point.
 #include "platform/printer/PageSurface.h"
 
+#include <QLineF>
+#include <QPointF>
 #include <QStringList>
 #include <vector>
 
@@ -24,8 +26,8 @@ public:
         std::vector<SurfaceText> texts;
         int sheets = 1;
         int ended = 0;
-        int lines = 0;
-        int pictures = 0;
+        std::vector<QLineF> lines;
+        std::vector<QPointF> pictures;
         QStringList Texts() const {
             QStringList all;
             for (const SurfaceText &t : texts)
@@ -53,7 +55,7 @@ public:
     double FontSize() const override { return size_; }
     double TextHeight(const QString &) const override { return size_ * 0.02; }
     double TextWidth(const QString &text) const override { return text.size() * size_ * 0.01; }
-    void PaintPicture(const QImage &, double, double) override { ++log_.pictures; }
+    void PaintPicture(const QImage &, double x, double y) override { log_.pictures.emplace_back(x, y); }
     void NewPage() override { ++log_.sheets; }
     void EndDoc() override { ++log_.ended; }
 
@@ -62,7 +64,7 @@ protected:
         if (text != " ")
             log_.texts.push_back({log_.sheets, text, x, y, font_, size_, bold_});
     }
-    void DrawLine(double, double, double, double) override { ++log_.lines; }
+    void DrawLine(double x1, double y1, double x2, double y2) override { log_.lines.emplace_back(x1, y1, x2, y2); }
 
 private:
     Log &log_;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,6 +101,28 @@ TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore) {
     EXPECT_DOUBLE_EQ(printed_.Find("right")->x, 5 + 1 - 0.25 - 0.5);
     EXPECT_NEAR(printed_.Find("low")->y, 10.5 - 0.4, 1e-9);
     EXPECT_EQ(printed_.Texts(), (QStringList{"centred", "right", "low", "Foot"}));   // no profile torque here
+}
+
+// A graphic line on a line slot gives the slot the current font's height and lies at the item's height; a
+// picture sits below the slots above its own, and one that cannot be read is passed over without a word.
+TEST_F(ReportPreviewTest, GraphicLinesTakeTheirSlotAndUnreadablePicturesArePassedOver) {
+    ASSERT_TRUE(QImage(8, 4, QImage::Format_RGB32).save(folder_.File("pic.bmp"), "BMP"));
+    WriteTemplate(QStringList{"[~Margins]", "Left=1", "Top=1", "Bottom=1", "[~Page Header]"} +
+                  TextItem("Text=big", {"Line=0", "FontSize=20"}) +
+                  QStringList{"Graphic Line=", "Line=1", "Length=2", "EndGraphic",
+                              "Image=missing.bmp", "Line=0", "EndImage",
+                              "Image=pic.bmp", "X=0.5", "Line=1", "EndImage"} +
+                  TextItem("Text=after", {"Line=2"}) + QStringList{"end"} + kFooter);
+    auto report = Report::Create();
+    report->setReportFile("test.rpt");
+    report->setOutputDevice(1);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    ASSERT_EQ(printed_.lines.size(), 1u);
+    EXPECT_EQ(printed_.lines[0], QLineF(0.75, 1.81, 2.75, 1.81));   // below slots 0 and 1, both 20 pt high
+    EXPECT_NEAR(printed_.Find("after")->y, 1.8, 1e-9);
+    ASSERT_EQ(printed_.pictures.size(), 1u);
+    EXPECT_EQ(printed_.pictures[0], QPointF(0.5, 0.4));
+    EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
 TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne) {
