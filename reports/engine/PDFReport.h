@@ -21,7 +21,7 @@
 // Positions are in inches on a US Letter page, from its top-left corner, y growing downwards. Relative
 // file names (style file, template, database, inserted files, pictures) lie in the program folder.
 #include "reports/engine/PageWalk.h"
-#include "reports/engine/ReportDefinition.h"
+#include "reports/engine/ReportConfiguration.h"
 
 #include <QString>
 #include <QVariantList>
@@ -32,7 +32,7 @@ namespace pdf {
 class PdfWriter;
 }
 
-class PDFReport {
+class PDFReport : public reports::ReportConfiguration {
 public:
     static constexpr int LineSlotCount = reports::PageWalk::LineSlotCount;
     static constexpr double PageWidth = 8.5;
@@ -59,28 +59,9 @@ public:
     std::shared_ptr<pdf::PdfWriter> CurrentPDF() const { return pdf_; }
     void setCurrentPDF(std::shared_ptr<pdf::PdfWriter> document) { pdf_ = std::move(document); }
 
-    // --- configuration -----------------------------------------------------------------------
-    const QString &StyleFile() const { return def_.StyleFile; }
-    // Stores the name and reads the file's styles at once, after those read before.
-    void setStyleFile(const QString &name) { def_.ReadStyleFile(name); }
-    const QString &ReportFile() const { return def_.ReportFile; }
-    void setReportFile(const QString &name) { def_.ReportFile = name; }
-    const QString &DatabaseFileName() const { return def_.DatabaseFileName; }
-    void setDatabaseFileName(const QString &name) { def_.DatabaseFileName = name; }
-    const QString &SelectString() const { return def_.SelectString; }
-    void setSelectString(const QString &sql) { def_.SelectString = sql; }
-    const QString &RecordSelectionCriteria() const { return def_.RecordSelectionCriteria; }
-    void setRecordSelectionCriteria(const QString &criteria) { def_.RecordSelectionCriteria = criteria; }
-    // Values bound in order to the "?" placeholders of the criteria (and of the select string).
-    const QVariantList &RecordSelectionParameters() const { return def_.RecordSelectionParameters; }
-    void setRecordSelectionParameters(const QVariantList &values) { def_.RecordSelectionParameters = values; }
-    const QString &RecordSortOrder() const { return def_.RecordSortOrder; }
-    void setRecordSortOrder(const QString &order) { def_.RecordSortOrder = order; }
+    // --- configuration (and the accessors of reports::ReportConfiguration) ----------------------
     const QString &OutputFilename() const { return outputFilename_; }
     void setOutputFilename(const QString &name) { outputFilename_ = name; }
-    // Index 0 to 100, else 9 "Subscript out of range" (thrown; nothing changes).
-    QString Formulas(int index) const { return def_.Formulas.At(index); }
-    void setFormulas(int index, const QString &entry) { def_.Formulas.Set(index, entry); }
     // Kept and returned; no effect on the PDF.
     std::int16_t OutputDevice() const { return outputDevice_; }
     void setOutputDevice(std::int16_t device) { outputDevice_ = device; }
@@ -88,14 +69,6 @@ public:
     void setShowModal(bool modal) { showModal_ = modal; }
 
     // --- state -------------------------------------------------------------------------------
-    float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
-    float RightMargin() const { return static_cast<float>(def_.Margins.Right); }
-    float TopMargin() const { return static_cast<float>(def_.Margins.Top); }
-    float BottomMargin() const { return static_cast<float>(def_.Margins.Bottom); }
-    float MinLineHeight() const { return def_.MinLineHeight; }
-    void setMinLineHeight(float height) { def_.MinLineHeight = height; }
-    bool MinLineHeightSet() const { return def_.MinLineHeightSet; }
-    void setMinLineHeightSet(bool set) { def_.MinLineHeightSet = set; }
     float CurrentX() const { return static_cast<float>(x_); }
     void setCurrentX(float x) { x_ = x; }
     float CurrentY() const { return static_cast<float>(y_); }
@@ -112,7 +85,6 @@ private:
     pdf::PdfWriter &Document() const;
 
     std::shared_ptr<pdf::PdfWriter> pdf_;
-    reports::ReportDefinition def_;
     QString outputFilename_;
     std::int16_t outputDevice_ = 0;
     bool showModal_ = false;

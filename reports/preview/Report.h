@@ -11,7 +11,7 @@
 //
 // A report and its open preview window keep each other alive until the window closes.
 #include "reports/engine/PageWalk.h"
-#include "reports/engine/ReportDefinition.h"
+#include "reports/engine/ReportConfiguration.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,7 +25,7 @@ namespace printing {
 class PageSurface;
 }
 
-class Report : public std::enable_shared_from_this<Report> {
+class Report : public reports::ReportConfiguration, public std::enable_shared_from_this<Report> {
 public:
     static constexpr int LineSlotCount = reports::PageWalk::LineSlotCount;
 
@@ -40,37 +40,13 @@ public:
     // document and closes the preview window.
     std::int16_t ReportPrint();
 
+    // The template, its record source and named values are set through reports::ReportConfiguration.
     // 0 previews, 1 prints on the default printer; other numbers keep the device. A device that
     // cannot be selected is reported ("An error occurred in OutputDevice Let").
     std::int16_t OutputDevice() const { return outputDevice_; }
     void setOutputDevice(std::int16_t device);
     bool ShowModal() const { return showModal_; }
     void setShowModal(bool modal) { showModal_ = modal; }
-
-    const QString &StyleFile() const { return def_.StyleFile; }
-    void setStyleFile(const QString &name) { def_.ReadStyleFile(name); }
-    const QString &ReportFile() const { return def_.ReportFile; }
-    void setReportFile(const QString &name) { def_.ReportFile = name; }
-    const QString &DatabaseFileName() const { return def_.DatabaseFileName; }
-    void setDatabaseFileName(const QString &name) { def_.DatabaseFileName = name; }
-    const QString &SelectString() const { return def_.SelectString; }
-    void setSelectString(const QString &sql) { def_.SelectString = sql; }
-    const QString &RecordSelectionCriteria() const { return def_.RecordSelectionCriteria; }
-    void setRecordSelectionCriteria(const QString &criteria) { def_.RecordSelectionCriteria = criteria; }
-    void setRecordSelectionParameters(const QVariantList &values) { def_.RecordSelectionParameters = values; }
-    const QString &RecordSortOrder() const { return def_.RecordSortOrder; }
-    void setRecordSortOrder(const QString &order) { def_.RecordSortOrder = order; }
-    QString Formulas(int index) const { return def_.Formulas.At(index); }
-    void setFormulas(int index, const QString &entry) { def_.Formulas.Set(index, entry); }
-
-    float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
-    float RightMargin() const { return static_cast<float>(def_.Margins.Right); }
-    float TopMargin() const { return static_cast<float>(def_.Margins.Top); }
-    float BottomMargin() const { return static_cast<float>(def_.Margins.Bottom); }
-    float MinLineHeight() const { return def_.MinLineHeight; }
-    void setMinLineHeight(float height) { def_.MinLineHeight = height; }
-    bool MinLineHeightSet() const { return def_.MinLineHeightSet; }
-    void setMinLineHeightSet(bool set) { def_.MinLineHeightSet = set; }
 
     std::int16_t PageNumber() const { return pageNumber_; }
     double LineHeight(int slot) const { return walk_.LineHeight(slot); }
@@ -93,7 +69,6 @@ private:
     QPointer<frmReportPreview> preview_;
     std::unique_ptr<printing::PageSurface> printer_;
 
-    reports::ReportDefinition def_;
     std::unique_ptr<Pages> pages_;
     reports::PageWalk walk_;
 
