@@ -19,7 +19,7 @@
 #include "profile/RegisterProfileWindows.h"
 #include "profile/segments/RegisterSegmentDialog.h"
 #include "reports/builders/windows/RegisterReportBuilders.h"
-#include "reports/setup/ReportSetup.h"
+#include "reports/setup/ReportSetupWindow.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "shell/Startup.h"
 #include "system_types/frmutil.h"

@@ -24,6 +24,7 @@
 #include "power/frmEditPercents.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
+#include "reports/setup/ReportSetupWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

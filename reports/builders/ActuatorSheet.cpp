@@ -6,7 +6,6 @@
 #include "common/format/SigDigs.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
-#include "common/units/DefaultUnits.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

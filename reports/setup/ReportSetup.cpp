@@ -4,11 +4,6 @@
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "reports/setup/frmReportSetup.h"
-
-#include <QPointer>
 
 namespace reports {
 namespace {
@@ -64,20 +59,6 @@ bool SearchCriteriaRetrieve() {
         s.GearmotorActive = !type->Eof() &&
                             dao::ToText(type->Get(QStringLiteral("MotorType"))).toUpper() == QLatin1String("GEARMOTOR");
     });
-}
-
-bool ReportSetupConfirm(QWidget *parent) {
-    ReportSetup().CancelFlag = true;
-    QPointer<frmReportSetup> dialog = new frmReportSetup(parent);
-    if (dialog->Loaded())
-        ui::ShowModal(dialog);
-    delete dialog.data();
-    return !ReportSetup().CancelFlag;
-}
-
-void RegisterReportWindows() {
-    ui::Windows().Register(QStringLiteral("frmReportSetup"),
-                           [](QWidget *parent) -> QWidget * { return new frmReportSetup(parent); });
 }
 
 } // namespace reports

@@ -1,7 +1,7 @@
 #pragma once
 // What the report setup dialog keeps for the whole run: who prepared a report and for whom, whether
 // the user chose Print, the "Preview only" choice, and the search filters of the current mechanism's
-// selected system. A report asks the user first:
+// selected system. A report asks the user first (ReportSetupConfirm, ReportSetupWindow.h):
 //
 //     if (!reports::ReportSetupConfirm(this))
 //         return;                                        // cancelled: print nothing
@@ -10,8 +10,6 @@
 //         report.setFormulas(first + i, prepared[i]);
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace reports {
 
@@ -57,13 +55,5 @@ QStringList PreparedFormulas();
 // Reads, from the current mechanism row, which search filters found its selected system and whether
 // that system is a gearmotor. False after a reported failure (the flags set before it stay).
 bool SearchCriteriaRetrieve();
-
-// Shows the report setup dialog modally: true when the user pressed Print (the Prepared texts are then
-// in ReportSetup() and the Prepared-for texts stored with the current project), false when cancelled
-// or when the dialog could not load.
-bool ReportSetupConfirm(QWidget *parent);
-
-// Registers "frmReportSetup" with the window registry.
-void RegisterReportWindows();
 
 } // namespace reports

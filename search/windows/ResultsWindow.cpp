@@ -20,6 +20,7 @@
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
+#include "reports/setup/ReportSetupWindow.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
 

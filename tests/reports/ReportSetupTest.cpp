@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/TestDialogs.h"
 #include "reports/setup/ReportSetup.h"
+#include "reports/setup/ReportSetupWindow.h"
 #include "reports/setup/frmReportSetup.h"
 
 #include <QCheckBox>

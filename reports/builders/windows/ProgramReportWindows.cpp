@@ -11,7 +11,7 @@
 #include "curves/windows/frmStepLargeNTCurve.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/builders/ReportPictures.h"
-#include "reports/setup/ReportSetup.h"
+#include "reports/setup/ReportSetupWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
