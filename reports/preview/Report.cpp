@@ -2,7 +2,6 @@
 
 #include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
 #include "platform/printer/PageSurface.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
@@ -12,7 +11,6 @@
 #include "reports/preview/frmReportPreview.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QImage>
 
 #include <cmath>
