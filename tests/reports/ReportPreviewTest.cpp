@@ -17,6 +17,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +87,34 @@ TEST_F(ReportPreviewTest, PrinterRunDrawsSheetsAndEndsTheDocument) {
     // Each record starts on the line below the one before: the surface's own line end.
     EXPECT_NEAR(printed_.Find("M02")->y, first->y + 0.2 + 0.2, 1e-9);
     EXPECT_TRUE(!report->PreviewWindow() || !report->PreviewWindow()->isVisible());   // closed by the run
+}
+
+// The record that does not fit ends the sheet: the footer, a new sheet with its header, then that record in
+// its slot below the header. No record is lost or printed twice at a break.
+TEST_F(ReportPreviewTest, TheRecordThatBreaksTheSheetStartsTheNextOneBelowItsHeader) {
+    QStringList names;
+    for (int i = 1; i <= 30; ++i) {
+        names << QString("M%1").arg(i, 2, 10, QChar('0'));
+        fixtures::AddMechanism(projectId_, names.last());
+    }
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}) + QStringList{"end"});
+    report->setOutputDevice(1);
+    ASSERT_EQ(report->ReportPrint(), 0);
+    QStringList records;
+    for (const reporttest::SurfaceText &t : printed_.texts)
+        if (t.text != "Title" && t.text != "Foot")
+            records << t.text;
+    EXPECT_EQ(records, names);
+
+    const auto second = std::find_if(printed_.texts.begin(), printed_.texts.end(),
+                                     [](const reporttest::SurfaceText &t) { return t.sheet == 2; });
+    ASSERT_NE(second, printed_.texts.end());
+    ASSERT_GE(printed_.texts.end() - second, 2);
+    EXPECT_EQ(std::prev(second)->text, "Foot");
+    EXPECT_EQ(second->text, "Title");
+    EXPECT_NEAR(second->y, 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(std::next(second)->x, 0.75);
+    EXPECT_NEAR(std::next(second)->y, 1.4, 1e-9);   // as the first record of the first sheet
 }
 
 TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore) {
