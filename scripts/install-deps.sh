@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils
-  lld
+  clang lld
 )
 
 missing=()

@@ -276,8 +276,8 @@ void frmPerfCurveExport::Connect()
                 PlotCurve();
             }));
     connect(chkSystemNameForTitle_, &QCheckBox::toggled, this,
-            [this](bool on) { object().SystemNameForTitle = on; });
-    connect(chkUseSystemName_, &QCheckBox::toggled, this, [this](bool on) { object().SystemNameForFile = on; });
+            [](bool on) { object().SystemNameForTitle = on; });
+    connect(chkUseSystemName_, &QCheckBox::toggled, this, [](bool on) { object().SystemNameForFile = on; });
     connect(txtGraphTitle_, &QLineEdit::textChanged, this,
             guard("txtGraphTitle_Change", [this] { frame_->Chart().Let(QStringLiteral("GraphTitle"), txtGraphTitle_->text()); }));
     for (QLineEdit *box : {txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})

@@ -229,13 +229,13 @@ TEST_F(SegmentDialogTest, CancelEscAndCloseBoxWriteNothingAndLeaveCancelFlagSet)
          }},
         {"close box", [](QWidget *w) { w->close(); }},
     };
-    for (const auto &[name, ending] : endings) {
-        SCOPED_TRACE(name);
+    for (const auto &entry : endings) {
+        SCOPED_TRACE(entry.first);
         auto window = Open(1);
         ShowAndDo(window.get(), [&](QWidget *w) {
             Give(w, "chkDisplacement", "txtDispLTri", "90");
             Give(w, "chkMoveTime", "txtTmTri", "3");
-            ending(w);
+            entry.second(w);
             EXPECT_FALSE(w->isVisible());
         });
         EXPECT_TRUE(SegmentDialog::Of(window.get())->CancelFlag());
