@@ -1,9 +1,7 @@
 #include "mechanisms/parts/PartInertiaInputs.h"
 
-#include "common/binding/UnitsOnFields.h"
 #include "common/errors/CheckedMath.h"
 #include "common/format/NumberText.h"
-#include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
@@ -81,12 +79,6 @@ QString RollCountText(const QString &typed)
     if (value > 1000.0)
         return QStringLiteral("1000");
     return text;
-}
-
-QString InertiaViewUnit()
-{
-    const QString shown = mdlInternational::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
-    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
 } // namespace PartInertiaInputs

@@ -367,7 +367,7 @@ float frmCoreRoll::PartInertiaCalculate() const
 
 void frmCoreRoll::JViewShow()
 {
-    const QString target = PartInertiaInputs::InertiaViewUnit();
+    const QString target = PartControls::InertiaViewUnit();
     const PartInertiaInputs::Inputs inputs = InputsFromControls();
     const float inertia = PartInertiaInputs::PartInertiaCalculate(inputs);
     const float shown = Units::ValueConvert(inertia, PartInertiaInputs::InertiaSourceUnit(inputs), target);
