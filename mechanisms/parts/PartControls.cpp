@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,16 @@ QString RcTag(int rc)
     return QStringLiteral("RC=%1;").arg(rc);
 }
 } // namespace
+
+int HintWidth(const QWidget *control)
+{
+    return control->sizeHint().width();
+}
+
+int CaptionWidth(const QPushButton *button)
+{
+    return std::max(30, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
 
 QLabel *NewLabel(QWidget *parent, const QString &name, int rc)
 {

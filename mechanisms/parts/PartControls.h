@@ -13,6 +13,16 @@ class QWidget;
 
 namespace PartControls {
 
+// The layout both part editors share, in pixels: outer margin, gap between controls, width of a value box.
+constexpr int kMargin = 10;
+constexpr int kGap = 4;
+constexpr int kBoxW = 80;
+
+// A control's preferred width.
+int HintWidth(const QWidget *control);
+// A small button as wide as its caption (push buttons hint at a minimum width of their own).
+int CaptionWidth(const QPushButton *button);
+
 QLabel *NewLabel(QWidget *parent, const QString &name, int rc);
 QPushButton *NewButton(QWidget *parent, const QString &name, int rc);
 // A value box bound by its tag ("Field=...;Default=...;...").

@@ -39,27 +39,18 @@
 using PartControls::NewButton;
 using PartControls::NewLabel;
 using PartControls::NewUnitList;
+using PartControls::CaptionWidth;
+using PartControls::HintWidth;
+using PartControls::kBoxW;
+using PartControls::kGap;
+using PartControls::kMargin;
 using PartControls::NewValueBox;
 
 namespace {
 
-// Margin and gaps of the layout, in pixels.
-constexpr int kMargin = 10;
-constexpr int kGap = 4;
-constexpr int kBoxW = 80;
+// Fixed widths of the layout, in pixels.
 constexpr int kCountW = 50;
 constexpr int kViewW = 90, kViewUnitsW = 76;
-
-int HintWidth(const QWidget *control)
-{
-    return control->sizeHint().width();
-}
-
-// A small button as wide as its caption (push buttons hint at a minimum width of their own).
-int CaptionWidth(const QPushButton *button)
-{
-    return std::max(30, button->fontMetrics().horizontalAdvance(button->text()) + 16);
-}
 
 struct RowDesign {
     const char *label;

@@ -41,27 +41,18 @@
 using PartControls::NewButton;
 using PartControls::NewLabel;
 using PartControls::NewUnitList;
+using PartControls::CaptionWidth;
+using PartControls::HintWidth;
+using PartControls::kBoxW;
+using PartControls::kGap;
+using PartControls::kMargin;
 using PartControls::NewValueBox;
 
 namespace {
 
-// Margin, gaps and the fixed widths of the layout, in pixels; the rest follows the captions.
-constexpr int kMargin = 10;
-constexpr int kGap = 4;
-constexpr int kBoxW = 80;
+// Fixed widths of the layout, in pixels; the rest follows the captions.
 constexpr int kResultW = 74, kResultUnitsW = 72;
 constexpr char kFormat[] = "########0.0########";
-
-int HintWidth(const QWidget *control)
-{
-    return control->sizeHint().width();
-}
-
-// A small button as wide as its caption (push buttons hint at a minimum width of their own).
-int CaptionWidth(const QPushButton *button)
-{
-    return std::max(30, button->fontMetrics().horizontalAdvance(button->text()) + 16);
-}
 
 // How a value box is checked and re-formatted when it loses the focus.
 constexpr char kLeaveRule[] = "qvLeaveRule";
