@@ -11,7 +11,6 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 
 #include <QAction>
 
@@ -53,18 +52,13 @@ bool ShowUnitMenu(QWidget *window, const QString &unitType, Checked checked)
         item->setChecked(checked(caption));
     }
     menu->SetAsDefaultItem()->setCheckable(true);
-    menu->SetAsDefaultItem()->setChecked(checked(DefaultUnitDisplay(unitType.trimmed())));
+    menu->SetAsDefaultItem()->setChecked(checked(Units::DefaultUnitDisplay(unitType.trimmed())));
     binding::PopupMenu(menu);
     items->RemoveCreated();
     return true;
 }
 
 } // namespace
-
-QString DefaultUnitDisplay(const QString &unitType)
-{
-    return DisplayForm(settings::GetSetting(QStringLiteral("Default Units 440"), unitType));
-}
 
 void UnitsMenuShow(QWidget *unitsControl)
 {
@@ -144,7 +138,7 @@ namespace SearchCode {
 void DefaultUnitsShow(QWidget *unitsControl, QWidget *window)
 {
     const QString unitType = mdlCode::TagValue(unitsControl, QStringLiteral("UnitType"));
-    const QString shown = Units::UnitCodePad(mdlInternational::DefaultUnitDisplay(unitType));
+    const QString shown = Units::UnitCodePad(Units::DefaultUnitDisplay(unitType));
     if (unitType.isEmpty())
         return;
     for (QWidget *control : binding::WindowControls(window)) {

@@ -36,9 +36,6 @@ void StoredUnitsShow(QWidget *window);
 // Every control that names a value control is drawn bold.
 void UnitsControlsBold(QWidget *window);
 
-// The user's default unit of a family in display form; ten blanks when none is saved.
-QString DefaultUnitDisplay(const QString &unitType);
-
 } // namespace mdlInternational
 
 namespace SearchCode {

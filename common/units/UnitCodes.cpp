@@ -1,6 +1,7 @@
 #include "common/units/UnitCodes.h"
 
 #include "common/state/AppState.h"
+#include "platform/settings/Settings.h"
 #include <QStringList>
 
 namespace Units {
@@ -90,6 +91,11 @@ QString DisplayUnits(const QString &text)
     else
         ReplaceFirst(shown, DegreeSign, QStringLiteral("deg "));
     return UnitCodePad(shown);
+}
+
+QString DefaultUnitDisplay(const QString &unitType)
+{
+    return DisplayUnits(StandardizedUnits(settings::GetSetting(DefaultUnitsSection(), unitType)));
 }
 
 } // namespace Units

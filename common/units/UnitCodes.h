@@ -26,4 +26,8 @@ QString StandardizedUnits(const QString &text);
 // The display form of a unit code (or any unit text), 10 characters with its trailing blanks.
 QString DisplayUnits(const QString &text);
 
+// The display form of the user's default unit of a unit type ("Inertia", "Torque" ...), read from
+// DefaultUnitsSection(); ten blanks when none is saved.
+QString DefaultUnitDisplay(const QString &unitType);
+
 } // namespace Units

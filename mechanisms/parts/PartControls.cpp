@@ -1,8 +1,6 @@
 #include "mechanisms/parts/PartControls.h"
 
-#include "common/binding/UnitsOnFields.h"
 #include "common/tags/Tag.h"
-#include "common/units/UnitCodes.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -91,12 +89,6 @@ void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units)
         ui::ShowModal(window);
     }
     delete window;
-}
-
-QString InertiaViewUnit()
-{
-    const QString shown = mdlInternational::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
-    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
 } // namespace PartControls

@@ -1,7 +1,7 @@
 #pragma once
 // Making the controls of the part windows: each control gets its name and its tag; captions come from
 // the string table by the tag's RC key when the window calls mdlInternational::FormCaptionsLoad. And the
-// density pick list both part editors open, and the unit both show calculated inertias in.
+// density pick list both part editors open.
 #include <QString>
 
 class QComboBox;
@@ -37,9 +37,5 @@ QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc,
 // Opens the density list over `editor` (raised first); a chosen density goes to `box` in the unit it sets
 // in `units`.
 void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units);
-
-// The unit in which calculated inertias are shown: the user's default Inertia unit in display form,
-// or "kg-m^2" when none is saved.
-QString InertiaViewUnit();
 
 } // namespace PartControls

@@ -2,6 +2,7 @@
 
 #include "common/errors/CheckedMath.h"
 #include "common/format/NumberText.h"
+#include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
@@ -79,6 +80,12 @@ QString RollCountText(const QString &typed)
     if (value > 1000.0)
         return QStringLiteral("1000");
     return text;
+}
+
+QString InertiaViewUnit()
+{
+    const QString shown = Units::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
+    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
 } // namespace PartInertiaInputs

@@ -38,6 +38,10 @@ QString InertiaSourceUnit(const Inputs &inputs);
 // number gives "1"; above 1000 gives "1000"; 0 to 1000 stay as typed.
 QString RollCountText(const QString &typed);
 
+// The unit in which calculated inertias are shown: the user's default Inertia unit in display form,
+// or "kg-m^2" when none is saved.
+QString InertiaViewUnit();
+
 // A box's text as a number; 0 for a blank text or one that is no number.
 float BoxNumber(const QString &text);
 

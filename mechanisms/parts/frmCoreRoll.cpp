@@ -358,7 +358,7 @@ float frmCoreRoll::PartInertiaCalculate() const
 
 void frmCoreRoll::JViewShow()
 {
-    const QString target = PartControls::InertiaViewUnit();
+    const QString target = PartInertiaInputs::InertiaViewUnit();
     const PartInertiaInputs::Inputs inputs = InputsFromControls();
     const float inertia = PartInertiaInputs::PartInertiaCalculate(inputs);
     const float shown = Units::ValueConvert(inertia, PartInertiaInputs::InertiaSourceUnit(inputs), target);

@@ -379,7 +379,7 @@ void frmReducer::PulleyByClick(Side side, int index)
 void frmReducer::InertiaShow(Side side)
 {
     const PulleyControls &p = pulleys_[side];
-    const QString target = PartControls::InertiaViewUnit();
+    const QString target = PartInertiaInputs::InertiaViewUnit();
     p.resultUnits->setText(target);
     const ReducerRules::PulleyDimensions dims{p.thickness->text(), p.thicknessUnits->currentText(),
                                               p.diameter->text(),  p.diameterUnits->currentText(),

@@ -65,7 +65,7 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
             QLabel *label = lblDisplayUnits_[i];
-            if (mdlInternational::DefaultUnitDisplay(mdlCode::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
+            if (Units::DefaultUnitDisplay(mdlCode::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
                 label->setText(Units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
         }
     });

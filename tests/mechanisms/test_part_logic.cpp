@@ -2,7 +2,6 @@
 // inertia of the parts and the number of rolls.
 #include "PartsFixture.h"
 #include "common/errors/AppError.h"
-#include "mechanisms/parts/PartControls.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/parts/PartLayout.h"
@@ -174,7 +173,7 @@ TEST_F(PartLogicTest, UnitMissingFromTheUnitTableRaises)
 TEST_F(PartLogicTest, InertiaIsShownInTheDefaultUnitOrInKilogramSquareMetres)
 {
     SetDefaultUnit(QStringLiteral("Inertia"), QStringLiteral("g-cm^2"));
-    EXPECT_EQ(PartControls::InertiaViewUnit(), QLatin1String("g-cm^2"));
+    EXPECT_EQ(InertiaViewUnit(), QLatin1String("g-cm^2"));
     settings::DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Inertia"));
-    EXPECT_EQ(PartControls::InertiaViewUnit(), QLatin1String("kg-m^2"));
+    EXPECT_EQ(InertiaViewUnit(), QLatin1String("kg-m^2"));
 }
