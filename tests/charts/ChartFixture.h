@@ -2,8 +2,8 @@
 // Chart controls created through the program's own loader from the real libraries in the
 // program folder, inside a window that is never shown.
 #include "charts/host/ChartLibraries.h"
-#include "common/errors/AppError.h"
 #include "common/state/AppState.h"
+#include "support/ErrorOf.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -30,17 +30,7 @@ protected:
     Charts::ChartObject Curve() { return Charts::CreateChartObject(QString::fromLatin1(Charts::kPlotvaneCurveClass), window.get()); }
     Charts::ChartObject Profile() { return Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), window.get()); }
 
-    // The error number a call raises, 0 when it succeeds.
-    template <typename Call>
-    static int ErrorOf(Call &&call)
-    {
-        try {
-            call();
-        } catch (const AppError &e) {
-            return e.Number();
-        }
-        return 0;
-    }
+    static int ErrorOf(auto &&call) { return testsupport::ErrorOf(call); }
 
     // Points (x, y) of one set from point 1 on; NumPoints becomes their count.
     static void FillPoints(Charts::ChartObject &chart, std::int16_t set, const std::vector<std::pair<float, float>> &points)

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "support/ErrorOf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,16 +29,6 @@ inline std::unique_ptr<dao::Database> MakeDb(const QTemporaryDir &dir, const QSt
     return dao::Database::Open(dir.filePath(file));
 }
 
-// The error number a call raises, or 0.
-template <typename F>
-int ErrorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const dao::DaoError &e) {
-        return e.Number();
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 } // namespace daotest

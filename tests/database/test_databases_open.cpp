@@ -6,11 +6,14 @@
 #include "platform/dao/DaoError.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/TestDialogs.h"
+#include "support/ErrorOf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+using testsupport::ErrorOf;
 
 namespace {
 
@@ -55,16 +58,6 @@ const Expected kShared[] = {
     {&SharedDatabases::tblReducer1, "Reducer1", "ReducerID"},
     {&SharedDatabases::tblReducer2, "Reducer2", "ReducerID"},
 };
-
-int ErrorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const dao::DaoError &e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(DatabasesOpen, OpensEverySharedRecordsetOnItsIndex)
 {

@@ -1,12 +1,13 @@
 // Kinematic formulas of profile segments: worked values, the zero rule, signs and the failures that must
 // never become a NaN or an infinite value.
-#include "common/errors/AppError.h"
 #include "engineering/Kinematics.h"
+#include "support/ErrorOf.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace Equations;
+using testsupport::ErrorOf;
 
 namespace {
 
@@ -16,16 +17,6 @@ struct Case {
     double expected;
     double tolerance;
 };
-
-int ErrorOf(const std::function<float()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The small chart: its members directly and by name or identifier, what GraphDraw draws (the sets filled
 // since DataReset, padded to the shared point count, in their colours), its failures, and its events.
-#include "common/errors/AppError.h"
 #include "platform/glintplot/GlintplotControl.h"
+#include "support/ErrorOf.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <limits>
 
 using glintplot::GlintplotControl;
+using testsupport::ErrorOf;
 
 namespace {
 
@@ -24,16 +25,6 @@ void Send(GlintplotControl &chart, int set, const std::vector<QPointF> &points, 
         chart.SetProperty("XPosData", float(points[i].x()));
         chart.SetProperty("GraphData", float(points[i].y()));
     }
-}
-
-int ErrorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 TEST(GlintplotColours, AreWindowsColourNumbersWithRedInTheLowByte)

@@ -7,7 +7,6 @@
 #include "catalog_admin/systems/SystemsList.h"
 #include "catalog_admin/systems/TypeNames.h"
 #include "catalog_admin/systems/windows/OpenByName.h"
-#include "catalog_admin/systems/windows/ToolTipTimer.h"
 #include "catalog_lookups/RecordWindows.h"
 #include "common/errors/ErrorReport.h"
 #include "common/files/FilterSettings.h"
@@ -17,6 +16,7 @@
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
@@ -308,7 +308,7 @@ void frmSystemList::BuildControls()
     connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
     connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
 
-    tmrToolTips_ = catalog_admin::ToolTipTimerCreate(this);
+    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
 }
 
 void frmSystemList::BuildLayout()
@@ -438,7 +438,7 @@ void frmSystemList::changeEvent(QEvent *event)
 void frmSystemList::Activate()
 {
     Report(QStringLiteral("Form_Activate in frmSystemList"), [&] {
-        catalog_admin::ToolTipTimerSwitch(tmrToolTips_, true);
+        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
         optSystemType_[6]->setVisible(Flags().ShowADProducts);
         if (Flags().ShowObsolete) {
             chkObsolete_->setVisible(true);
