@@ -1,5 +1,6 @@
 #include "catalog/CurvePoint.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
@@ -30,11 +31,10 @@ namespace {
 
 void CancelPendingEdit(dao::Recordset &rs)
 {
-    try {
+    mdlErrorHandling::BestEffort([&] {
         if (rs.EditMode() != dao::EditMode::None)
             rs.CancelUpdate();
-    } catch (...) {
-    }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "catalog/PerfCurve.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "catalog/CurveChart.h"
 #include "catalog/CurveTable.h"
@@ -230,11 +231,10 @@ bool PerfCurve::DataWrite(dao::Recordset &tblTemp)
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
         written = false;
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (saved)
                 saved->Restore();
-        } catch (...) {
-        }
+        });
     }
     return written;
 }

@@ -1,5 +1,6 @@
 #include "catalog/PerformanceCurve.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
@@ -40,11 +41,10 @@ bool PerformanceCurve::Save(dao::Recordset &tblTmp)
         return true;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("Save"));
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (saved)
                 saved->Restore();
-        } catch (...) {
-        }
+        });
         return false;
     }
 }

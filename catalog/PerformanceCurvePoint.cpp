@@ -1,5 +1,6 @@
 #include "catalog/PerformanceCurvePoint.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
@@ -67,13 +68,12 @@ bool PerformanceCurvePoint::DataWrite(dao::Recordset &tblTmp, bool logAdd)
         saved->Restore();
         return written;
     } catch (...) {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (tblTmp.EditMode() != dao::EditMode::None)
                 tblTmp.CancelUpdate();
             if (saved)
                 saved->Restore();
-        } catch (...) {
-        }
+        });
         mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "catalog/PerformanceCurvePoints.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
@@ -25,11 +26,10 @@ bool KeepingPosition(dao::Recordset &rs, const QString &procedure, Body body)
         return result;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(procedure);
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (saved)
                 saved->Restore();
-        } catch (...) {
-        }
+        });
         return false;
     }
 }

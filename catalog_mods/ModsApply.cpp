@@ -5,6 +5,7 @@
 #include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
@@ -145,10 +146,9 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
         }
         return true;
     } catch (...) {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             tblDest.CancelUpdate();
-        } catch (...) {
-        }
+        });
         const QString where = kCrLf + QStringLiteral("TableName = ") + tblMods.Name() + kCrLf
             + QStringLiteral("FieldName = ") + fieldName;
         try {

@@ -6,6 +6,7 @@
 #include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
@@ -271,10 +272,9 @@ bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblM
         return true;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("ModRecordAdd"));
-        try {
+        mdlErrorHandling::BestEffort([&] {
             tblMods.CancelUpdate();
-        } catch (...) {
-        }
+        });
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "catalog_mods/ModsTables.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "database/maintenance/FileSteps.h"
@@ -54,11 +55,10 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
 {
     if (building.isEmpty())
         return;
-    try {
+    mdlErrorHandling::BestEffort([&] {
         if (db && db->IsOpen() && db->Name() == QFileInfo(building).absoluteFilePath())
             db->Close();
-    } catch (...) {
-    }
+    });
     mdlDatabase::RemoveQuietly(building);
     building.clear();
 }

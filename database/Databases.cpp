@@ -1,6 +1,7 @@
 #include "database/Databases.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
@@ -158,22 +159,20 @@ void DatabasesClose()
     SharedDatabases &d = Databases();
     // Never fails: every step stands alone.
     auto closeRecordset = [](std::unique_ptr<dao::Recordset> &rs) {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (rs)
                 rs->Close();
-        } catch (...) {
-        }
+        });
         rs.reset();
     };
     for (const SharedTable &t : kSharedTables)
         closeRecordset(d.*(t.member));
     closeRecordset(d.rsSearchResults);
     for (std::unique_ptr<dao::Database> *db : {&d.dbSystems, &d.dbMech}) {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (*db)
                 (*db)->Close();
-        } catch (...) {
-        }
+        });
         db->reset();
     }
 }

@@ -1,5 +1,6 @@
 #include "engineering/ProfilePoint.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -85,10 +86,9 @@ bool ProfilePoint::DataWrite(dao::Recordset &table) const
         table.Update();
         return true;
     } catch (...) {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             table.CancelUpdate(); // no half-written row stays behind
-        } catch (...) {
-        }
+        });
         mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "power/ProjectMechanisms.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -23,13 +24,12 @@ public:
     }
     ~LeadScrewsPlace()
     {
-        try {
+        // The remembered row was deleted meanwhile: the recordset stays where the walk left it.
+        mdlErrorHandling::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_ >= 0)
                 rs_.SetBookmark(bookmark_);
-        } catch (...) {
-            // The remembered row was deleted meanwhile: the recordset stays where the walk left it.
-        }
+        });
     }
     LeadScrewsPlace(const LeadScrewsPlace &) = delete;
     LeadScrewsPlace &operator=(const LeadScrewsPlace &) = delete;

@@ -2,6 +2,7 @@
 
 #include "charts/host/ChartObject.h"
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/SigDigs.h"
 #include "common/state/AppState.h"
@@ -238,11 +239,10 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         return result.plotted;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfilePlot"));
-        try {
+        mdlErrorHandling::BestEffort([&] {
             chart_.Call(QStringLiteral("DataReset"));
             chart_.Call(QStringLiteral("GraphClear"));
-        } catch (...) {
-        }
+        });
         return false;
     }
 }

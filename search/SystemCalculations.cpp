@@ -1,5 +1,6 @@
 #include "search/SystemCalculations.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
@@ -39,13 +40,12 @@ public:
     }
     ~PlaceKept()
     {
-        try {
+        // The row was deleted meanwhile: the recordset stays where the lookup left it.
+        mdlErrorHandling::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_)
                 rs_.SetBookmark(*bookmark_);
-        } catch (...) {
-            // The row was deleted meanwhile: the recordset stays where the lookup left it.
-        }
+        });
     }
     PlaceKept(const PlaceKept &) = delete;
     PlaceKept &operator=(const PlaceKept &) = delete;

@@ -1,6 +1,7 @@
 #include "catalog_admin/curves/CurvePoints.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/format/NumberFormat.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
@@ -188,15 +189,14 @@ PlaceKeeper::PlaceKeeper(dao::Recordset &table) : table_(table), index_(table.In
 
 PlaceKeeper::~PlaceKeeper()
 {
-    try {
+    // The remembered row is gone: the table stays where it is.
+    mdlErrorHandling::BestEffort([&] {
         if (table_.EditMode() != 0)
             table_.CancelUpdate();
         table_.SetIndex(index_);
         if (bookmark_)
             table_.SetBookmark(*bookmark_);
-    } catch (...) {
-        // The remembered row is gone: the table stays where it is.
-    }
+    });
 }
 
 PointLookup::PointLookup(dao::Recordset &table, std::int32_t pointId) : place_(table)

@@ -1,6 +1,7 @@
 #include "catalog_admin/systems/SystemTypeList.h"
 
 #include "catalog_admin/systems/TypeNames.h"
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
@@ -42,10 +43,9 @@ public:
     explicit IndexRestore(dao::Recordset &rs) : rs_(rs) {}
     ~IndexRestore()
     {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             rs_.SetIndex(QStringLiteral("SystemTypeID"));
-        } catch (...) {
-        }
+        });
     }
     IndexRestore(const IndexRestore &) = delete;
     IndexRestore &operator=(const IndexRestore &) = delete;

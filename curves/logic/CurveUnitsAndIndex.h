@@ -1,5 +1,6 @@
 #pragma once
 // What the curve builders share: the unit names of linear curves and the keeper of a curve table's index.
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 
 #include <QString>
@@ -15,11 +16,10 @@ public:
     explicit IndexKeeper(dao::Recordset &rs) : rs_(rs), index_(rs.Index()) {}
     ~IndexKeeper()
     {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             if (!index_.isEmpty())
                 rs_.SetIndex(index_);
-        } catch (...) {
-        }
+        });
     }
     IndexKeeper(const IndexKeeper &) = delete;
     IndexKeeper &operator=(const IndexKeeper &) = delete;

@@ -2,6 +2,7 @@
 // Puts a shared recordset's index and row back however the caller leaves; a failure to put them back is
 // passed over (the caller's own error, if any, is the one that counts).
 #include "catalog/SavedPosition.h"
+#include "common/errors/BestEffort.h"
 
 namespace curves {
 
@@ -10,10 +11,9 @@ public:
     explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
     ~PositionKeeper()
     {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             saved_.Restore();
-        } catch (...) {
-        }
+        });
     }
     PositionKeeper(const PositionKeeper &) = delete;
     PositionKeeper &operator=(const PositionKeeper &) = delete;

@@ -1,6 +1,7 @@
 #include "curves/windows/frmPerfCurveExport.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
@@ -750,12 +751,11 @@ bool frmPerfCurveExport::CurveExport()
             QSize size;
             ~Restore()
             {
-                try {
+                mdlErrorHandling::BestEffort([&] {
                     widget->setFixedSize(size);
                     chart.Call(QStringLiteral("GraphClear"));
                     chart.Call(QStringLiteral("GraphDraw"));
-                } catch (...) {
-                }
+                });
             }
         } restore{chart, widget, onScreen};
         widget->setFixedSize(exportWidth_, exportHeight_);

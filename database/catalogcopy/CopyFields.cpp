@@ -1,5 +1,6 @@
 #include "database/catalogcopy/CopyFields.h"
 
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 
 namespace mdlCode::detail {
@@ -36,11 +37,10 @@ bool CopyRowById(dao::Recordset &source, dao::Recordset &target, std::int32_t id
 
 void CancelPendingEdit(dao::Recordset &rs) noexcept
 {
-    try {
+    mdlErrorHandling::BestEffort([&] {
         if (rs.IsOpen() && rs.EditMode() != dao::EditMode::None)
             rs.CancelUpdate();
-    } catch (...) {
-    }
+    });
 }
 
 bool SameId(const dao::Value &value, std::int32_t id)

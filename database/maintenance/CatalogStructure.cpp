@@ -1,6 +1,7 @@
 #include "database/maintenance/StructureCheck.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
@@ -152,11 +153,10 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
 
 void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept
 {
-    try {
+    mdlErrorHandling::BestEffort([&] {
         if (db)
             db->Close();
-    } catch (...) {
-    }
+    });
     db.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "database/maintenance/FileSteps.h"
 
 #include "common/errors/AppError.h"
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>
@@ -120,10 +121,9 @@ void BackUpFile(const QString &file, const QString &backup)
 
 void RemoveQuietly(const QString &path) noexcept
 {
-    try {
+    mdlErrorHandling::BestEffort([&] {
         Files().Remove(path);
-    } catch (...) {
-    }
+    });
 }
 
 } // namespace mdlDatabase

@@ -1,5 +1,6 @@
 #include "platform/dao/Transaction.h"
 
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Database.h"
 
 namespace dao {
@@ -14,12 +15,11 @@ Transaction::~Transaction()
 {
     if (!active_)
         return;
-    try {
+    // A destructor must not throw; the connection rolls back on close anyway.
+    mdlErrorHandling::BestEffort([&] {
         if (db_.IsOpen() && db_.TransactionLevel() >= level_)
             db_.Rollback();
-    } catch (...) {
-        // A destructor must not throw; the connection rolls back on close anyway.
-    }
+    });
 }
 
 void Transaction::Commit()

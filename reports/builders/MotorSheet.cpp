@@ -2,6 +2,7 @@
 // values as the motor's specification window and its dimension window show them, the outline as
 // "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
 #include "catalog_lookups/CatalogLookups.h"
+#include "common/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
@@ -243,11 +244,10 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
         }
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
-        try {
+        // The sheet goes on without a fresh picture.
+        mdlErrorHandling::BestEffort([&] {
             PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
-        } catch (...) {
-            // The sheet goes on without a fresh picture.
-        }
+        });
         const auto specs = windows.RecordWindowUse(specsName);
         SheetValues out(section);
         if (linear)
@@ -271,11 +271,10 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
     {
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
         PictureDelete(MotorPicture);
-        try {
+        // The sheet goes on without a fresh picture.
+        mdlErrorHandling::BestEffort([&] {
             PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
-        } catch (...) {
-            // The sheet goes on without a fresh picture.
-        }
+        });
         const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
         SheetValues out(section);
         const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {

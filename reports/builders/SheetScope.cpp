@@ -1,5 +1,6 @@
 #include "reports/builders/SheetScope.h"
 
+#include "common/errors/BestEffort.h"
 #include "common/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/setup/ReportSetup.h"
@@ -16,11 +17,10 @@ SystemScope::SystemScope(std::int32_t systemId, bool stepper)
 SystemScope::~SystemScope()
 {
     Current().CurrentSystemID = previousSystemId_;
-    try {
+    // Where the row the recordset stood on is gone, it stays where the sheet left it.
+    mdlErrorHandling::BestEffort([&] {
         position_.Restore();
-    } catch (...) {
-        // The row the recordset stood on is gone; it stays where the sheet left it.
-    }
+    });
 }
 
 ReportCurveScope::ReportCurveScope(ReportWindows &windows, CurveKind kind) : windows_(windows), kind_(kind)
@@ -43,10 +43,9 @@ ReportCurveScope::~ReportCurveScope()
     window_.reset();
     CurveFlags off;
     off.reportMode = false;
-    try {
+    mdlErrorHandling::BestEffort([&] {
         windows_.CurveFlagsSet(kind_, off);
-    } catch (...) {
-    }
+    });
 }
 
 std::int16_t OutputDeviceChosen()

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the result columns of catalog rows as the results lists, selections and details read them: Null
 // yes/no columns are no, Null numbers 0 (or the given default), Null texts empty.
+#include "common/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
@@ -49,12 +50,11 @@ public:
     }
     ~PositionKept()
     {
-        try {
+        mdlErrorHandling::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_ >= 0)
                 rs_.SetBookmark(bookmark_);
-        } catch (...) {
-        }
+        });
     }
     PositionKept(const PositionKept &) = delete;
     PositionKept &operator=(const PositionKept &) = delete;
