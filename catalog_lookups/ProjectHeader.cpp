@@ -3,6 +3,7 @@
 #include "catalog_lookups/ProjectHeaderTexts.h"
 #include "common/errors/AppError.h"
 #include "common/state/AppState.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/win/WinServices.h"
 

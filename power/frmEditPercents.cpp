@@ -6,6 +6,7 @@
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/lists/TabStops.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"

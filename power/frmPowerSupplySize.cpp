@@ -10,6 +10,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"

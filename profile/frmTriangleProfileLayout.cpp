@@ -5,6 +5,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/state/AppState.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"

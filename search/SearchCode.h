@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
 class SearchProgress;
 class SystemCalculator;
 struct CalcOutcome;
@@ -74,17 +73,6 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterAc
 // window.
 bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
                    const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
-
-// The window half (library search_windows): the run from the sizing window, then the results window.
-// Linear-motor search from the sizing window's SearchFilterSQL: every row evaluated, then
-// frmLinearSearchResults shown modeless with frmCallingForm = callingWindow, which is hidden.
-void LinearSearchRun(QWidget *callingWindow);
-// Electric-cylinder search from frmActuatorSearch's SearchFilterSQL; then frmActuatorSearchResults.
-void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
-
-// --- details --------------------------------------------------------------------------------------------------------
-// (library search_windows) Opens the step or servo details window of the system modally, for the current project and mechanism.
-void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
 
 } // namespace SearchCode
 

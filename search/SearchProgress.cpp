@@ -1,4 +1,4 @@
-#include "search/SearchProgress.h"
+#include "search/SearchWindows.h"
 
 #include "common/progress/frmPleaseWait.h"
 

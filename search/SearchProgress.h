@@ -2,7 +2,6 @@
 // The progress window of a search: shown with its Cancel button while the rows are evaluated, its gauge
 // advanced from 0 to 100. The program's window is frmPleaseWait in search mode; benchmarks hand the loop a
 // silent one.
-#include <memory>
 
 class SearchProgress {
 public:
@@ -19,6 +18,3 @@ public:
     void Advance(int) override {}
     void End() override {}
 };
-
-// frmPleaseWait in search mode ("Searching ..." with Cancel, whose click sets Flags().OperationCancelled).
-std::unique_ptr<SearchProgress> OpenSearchProgress();

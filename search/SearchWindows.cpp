@@ -9,7 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/ResultColumns.h"
-#include "search/SearchProgress.h"
+#include "search/SearchWindows.h"
 #include "search/SystemCalculations.h"
 
 #include <QVariant>

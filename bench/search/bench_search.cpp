@@ -13,7 +13,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "search/SearchProgress.h"
+#include "search/SearchWindows.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/SizingRuns.h"
 

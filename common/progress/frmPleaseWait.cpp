@@ -2,6 +2,7 @@
 
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "platform/win/WinServices.h"

@@ -1,4 +1,5 @@
 // The window half of mdlInternational: captions from the controls' tags and numbered pictures.
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 
 #include "common/tags/TagValue.h"

@@ -1,6 +1,7 @@
 #include "common/windows/StateButtons.h"
 
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/win/WinServices.h"
 #include <QString>

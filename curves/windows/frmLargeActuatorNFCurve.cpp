@@ -2,6 +2,7 @@
 
 #include "common/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"

@@ -4,6 +4,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "curves/logic/CurveDataSets.h"

@@ -23,6 +23,7 @@
 #include "profile/ProfileUpdate.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
+#include "search/SearchWindows.h"
 
 #include <QMetaMethod>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "mechanisms/frame/PictureButton.h"
 
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/StateButtons.h"
 

@@ -9,6 +9,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/DefaultUnits.h"
 #include "common/units/UnitLists.h"

@@ -4,6 +4,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"

@@ -3,6 +3,7 @@
 #include "common/binding/Controls.h"
 #include "common/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"

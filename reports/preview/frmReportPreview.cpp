@@ -1,6 +1,7 @@
 #include "reports/preview/frmReportPreview.h"
 
 #include "common/errors/ErrorReport.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "reports/preview/Report.h"
 

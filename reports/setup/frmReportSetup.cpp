@@ -4,6 +4,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
+#include "search/SearchWindows.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
 

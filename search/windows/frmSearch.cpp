@@ -14,7 +14,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
-#include "search/SearchProgress.h"
+#include "search/SearchWindows.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"

@@ -3,6 +3,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/ToolTips.h"

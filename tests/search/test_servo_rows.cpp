@@ -6,7 +6,7 @@
 #include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
-#include "search/SearchProgress.h"
+#include "search/SearchWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
 

@@ -5,6 +5,7 @@
 #include "common/errors/ErrorReportCapture.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
+#include "search/SearchWindows.h"
 
 #include <QWidget>
 

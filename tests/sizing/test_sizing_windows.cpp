@@ -8,6 +8,7 @@
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "search/SearchCode.h"
+#include "search/SearchWindows.h"
 #include "search/UnitCache.h"
 #include "search/sizing/ServoResults.h"
 #include "platform/shell/Desktop.h"

@@ -1,5 +1,6 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 

@@ -11,6 +11,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "curves/windows/CurvePlot.h"
 #include "platform/dao/Recordset.h"

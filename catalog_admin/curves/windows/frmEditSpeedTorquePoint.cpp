@@ -6,6 +6,7 @@
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"

@@ -4,6 +4,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "platform/dao/Recordset.h"

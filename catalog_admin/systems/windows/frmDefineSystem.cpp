@@ -11,6 +11,7 @@
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/TextSelect.h"
 #include "database/Databases.h"

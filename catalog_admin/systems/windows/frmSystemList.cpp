@@ -13,6 +13,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/FormCaptions.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
