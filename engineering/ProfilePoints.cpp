@@ -4,6 +4,7 @@
 #include "common/errors/CheckedMath.h"
 #include "common/errors/ErrorReport.h"
 #include "common/units/ValueConvert.h"
+#include "engineering/MotorSpeed.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -147,7 +148,7 @@ float ProfilePoints::MeanSpeed() const
             } else if (lead_ != 0.0f) {
                 const double v = static_cast<double>(Converted(previous.Speed(), previous.SpeedUnits(), "mm/s")) +
                                  Converted(current.Speed(), current.SpeedUnits(), "mm/s");
-                term = std::fabs(v * 60.0 * gr1_ * gr2_) / lead_ / 2.0;
+                term = std::fabs(Equations::LinearSpeedToMotorRpm(v, gr1_, gr2_, lead_)) / 2.0;
             }
             sum += dt * term;
         }

@@ -4,6 +4,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
 #include "platform/dao/Recordset.h"
 #include "profile/ProfileStorage.h"
@@ -81,7 +82,7 @@ float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QStr
     const double leadMm =
         Units::ValueConvert(lead, mechanism.Get(QStringLiteral("strLeadUnits")), QStringLiteral("mm/rev"));
     const double v = Units::ValueConvert(speed, speedUnits, QStringLiteral("mm/s"));
-    return CheckedMath::ToSingle(CheckedMath::Div(v * 60.0 * r1 * r2, leadMm));
+    return CheckedMath::ToSingle(Equations::LinearSpeedToMotorRpm(v, r1, r2, leadMm));
 }
 
 QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits)

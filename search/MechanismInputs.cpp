@@ -4,6 +4,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
 #include "engineering/SegmentTorque.h"
@@ -26,7 +27,7 @@ float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, 
         if (lead == 0.0f)
             return 0.0f;
         const double mmPerSecond = SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "mm/s");
-        return CheckedMath::ToSingle(mmPerSecond * 60.0 * ratio1 * ratio2 / lead);
+        return CheckedMath::ToSingle(Equations::LinearSpeedToMotorRpm(mmPerSecond, ratio1, ratio2, lead));
     }
     case MechanismKind::LinearMotor:
     case MechanismKind::Actuator:

@@ -1,6 +1,7 @@
 #include "mechanisms/loads/LinearDrive.h"
 
 #include "common/errors/CheckedMath.h"
+#include "engineering/MotorSpeed.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ float TotalInertia(const LoadRows::DriveTrain &t, float loadSide)
 
 float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &t)
 {
-    return Single(Div(static_cast<double>(speedMmPerS) * 60.0 * t.gr1 * t.gr2, leadMm));
+    return Single(Equations::LinearSpeedToMotorRpm(speedMmPerS, t.gr1, t.gr2, leadMm));
 }
 
 ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &t)
