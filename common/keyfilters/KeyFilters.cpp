@@ -72,8 +72,10 @@ std::int16_t KeyFilterNumber(std::int16_t keyAscii, const FieldState &field, boo
         return keyAscii;
     }
     if (keyAscii == Point || keyAscii == Comma) {
+        // The user's separator, or the point engineers type everywhere; one decimal mark in all.
         const QChar separator = NumberFormat::DecimalSeparator();
-        if (QChar(keyAscii) != separator || AlreadyHeld(field, separator))
+        if ((QChar(keyAscii) != separator && keyAscii != Point) || AlreadyHeld(field, separator)
+            || AlreadyHeld(field, u'.'))
             return 0;
         return keyAscii;
     }
@@ -84,7 +86,9 @@ std::int16_t KeyFilterDecimal(std::int16_t keyAscii, const QString &text)
 {
     if (IsDigit(keyAscii) || keyAscii == Backspace)
         return keyAscii;
-    if (keyAscii == Point && !text.contains(u'.'))
+    // The point, or the user's decimal separator where that is a comma; one of them once.
+    const QChar separator = NumberFormat::DecimalSeparator();
+    if ((keyAscii == Point || QChar(keyAscii) == separator) && !text.contains(u'.') && !text.contains(separator))
         return keyAscii;
     return 0;
 }

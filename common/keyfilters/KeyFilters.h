@@ -26,14 +26,14 @@ FieldState FieldStateOf(const QWidget *box);
 
 // Signed decimal numbers. Digits, Tab and Backspace pass. "-" passes only at the start of the
 // field, when the field holds no "-" outside the selection, and never when positiveOnly. The
-// user's decimal separator ("." or ",", the other one is swallowed) passes once, counting as for
-// "-". Everything else is swallowed. `box` is a line edit or an editable combo box; its text, caret
+// user's decimal separator or a point passes once (one decimal mark in all), counting as for
+// "-"; a comma under a point locale is swallowed. Everything else is swallowed. `box` is a line edit or an editable combo box; its text, caret
 // and selection decide.
 std::int16_t KeyFilterNumber(std::int16_t keyAscii, const QWidget *box, bool positiveOnly = false);
 std::int16_t KeyFilterNumber(std::int16_t keyAscii, const FieldState &field, bool positiveOnly = false);
 
-// Efficiency and friction fields: digits, Backspace and "." (when `text` holds none) pass;
-// everything else, "," "-" and Tab included, is swallowed.
+// Efficiency and friction fields: digits, Backspace and "." or the user's decimal separator (when
+// `text` holds neither) pass; everything else, "-" and Tab included, is swallowed.
 std::int16_t KeyFilterDecimal(std::int16_t keyAscii, const QString &text);
 
 // Counts and percentages: digits and Backspace pass; everything else, Tab and "-" included.

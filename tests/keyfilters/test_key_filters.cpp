@@ -68,14 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterNumberTest, ::testing::Values(
     NumberKeyCase{"CommaUnderPointLocale", "12", 2, 0, ',', false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOnce)
+// The comma, or the point engineers also type (the box reads both), once in all.
+TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOrThePointOnce)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
     const auto empty = Field("12", 2);
-    EXPECT_EQ(mdlCode::KeyFilterNumber('.', empty.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber('.', empty.get()), '.');
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', empty.get()), ',');
     const auto held = Field("1,2", 3);
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', held.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber('.', held.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber(',', Field("1.2", 3).get()), 0);
     const auto selected = Field("1,2", 1, 2);
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', selected.get()), ',');
 }
@@ -188,6 +191,30 @@ TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
         Type(&field, Qt::Key_X, QString(), Qt::ControlModifier);
         EXPECT_EQ(field.text(), "7") << static_cast<int>(kind);
     }
+}
+
+// Ctrl+A selects everything in every value field, so what is typed next replaces the old text.
+TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
+{
+    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
+                               KeyFilterKind::Integer}) {
+        field.setText(QStringLiteral("0.0"));
+        InstallKeyFilter(&field, kind);
+        field.setCursorPosition(3);
+        Type(&field, Qt::Key_A, QString(), Qt::ControlModifier);
+        TypeText(&field, QStringLiteral("760"));
+        EXPECT_EQ(field.text(), "760") << static_cast<int>(kind);
+    }
+}
+
+// Efficiency fields take the German decimal comma as well as the point, once.
+TEST(OtherKeyFilters, DecimalTakesTheUsersSeparator)
+{
+    ScopedLocale locale(ScopedLocale::CommaLocale());
+    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("95")), ',');
+    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("95")), '.');
+    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("9,5")), 0);
+    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("9,5")), 0);
 }
 
 TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)
