@@ -21,11 +21,12 @@ const std::vector<NameRule> &NameRules()
         };
         return std::vector<NameRule>{
             rule("MoveTime|^Tm", Quantity::Positive),
-            rule("Time$|Dwell", Quantity::NotNegative),
+            rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
             rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec", Quantity::Free),
-            rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]|^sngGr|Margin|Volt|VBus|Freq", Quantity::Positive),
+            rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]|^sngGr|Margin|Volt|VBus|Freq|Width|Height|FontSize",
+                 Quantity::Positive),
             rule("Weight|Mass|^W[A-Za-z]?$|^Wp|Inertia|^J|Speed|RPM|^N$|^Nft|^Nm|^NRange|Current|^I[cp]|^I30|Count|"
-                 "Length|Width|Height|FontSize|Thick|Density|Percent|Pct|Duty|Inductance|^Ind|Power|^Kb|^Kt|Humidity|"
+                 "Length|Thick|Density|Percent|Pct|Duty|Inductance|^Ind|Power|^Kb|^Kt|Humidity|"
                  "Friction|^Cof|Digits|^L$|Backlash|Derate",
                  Quantity::NotNegative),
         };
@@ -77,8 +78,13 @@ bool QuantityOfName(const QString &name, Quantity *quantity)
 
 bool QuantityOf(const BoxNames &names, Quantity *quantity)
 {
-    if (QuantityOfName(names.field, quantity) || QuantityOfName(names.box, quantity))
+    if (QuantityOfName(names.field, quantity) || QuantityOfName(names.box, quantity)) {
+        // A catalog rating is never negative, torques and forces included; its temperatures may be.
+        if (names.catalogValue && *quantity == Quantity::Free
+            && names.unitType.compare(QLatin1String("Temperature"), Qt::CaseInsensitive) != 0)
+            *quantity = Quantity::NotNegative;
         return true;
+    }
     bool known = false;
     const Quantity byUnits = QuantityOfUnitType(names.unitType, &known);
     if (known) {

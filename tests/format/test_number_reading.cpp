@@ -127,7 +127,9 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         {"txtMarginStJ", "", "", false, true, Quantity::Positive},
         {"txtSlideElev", "", "", false, true, Quantity::Free},
         {"txtAmbientTemp", "", "", false, true, Quantity::Free},
-        {"txtValue", "sngTcAltTemp", "Torque", true, true, Quantity::Free},
+        {"txtValue", "sngTcAltTemp", "Torque", true, true, Quantity::NotNegative},   // a catalog torque
+        {"txtValue", "sngTcAltTemp", "Torque", false, true, Quantity::Free},         // a load's torque
+        {"txtValue", "sngAltTemp", "Temperature", true, true, Quantity::Free},
         {"txtValue", "sngVBusMax", "", true, true, Quantity::Positive},
         {"txtValue", "sngKx", "", true, true, Quantity::NotNegative},   // a catalog rating whose name says nothing
         {"txtValue", "", "Force", false, true, Quantity::Free},
