@@ -154,6 +154,10 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism)
 
 void ProfileEditor::Store(const ProfilePoints &points)
 {
+    // A refused input changes nothing stored: the earlier profile stays until a valid one replaces it. A new
+    // profile is stored as invalid, with the caution that says why.
+    if (cancelFlagCurve_ && !Flags().NewProfile)
+        return;
     ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
     if (!cancelFlagCurve_)
         ProfilePlot();

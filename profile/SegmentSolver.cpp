@@ -37,7 +37,7 @@ SolveOutcome SegmentSolve(SegmentBoxes boxes, bool rotary, const ProfileUnits::U
     auto showAccel = [&](float x) { ProfileBoxes::Show(boxes.acceleration, x, computedAccelUnits, display.acceleration); };
 
     if (d && t) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return noTime;
         if (D == 0.0f)
             return noDisp;
@@ -66,14 +66,14 @@ SolveOutcome SegmentSolve(SegmentBoxes boxes, bool rotary, const ProfileUnits::U
         showSpeed(end);
         showTime(time);
     } else if (t && v) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return noTime;
         const float accel = accelOf(T, V);
         const float disp = dispOf(T, V);
         showAccel(accel);
         showDisp(disp);
     } else if (t && a) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return noTime;
         const float end = rotary ? eqnEndSpeedFromAccelTimeRotary(A, T, Vs) : eqnEndSpeedFromAccelTimeLinear(A, T, Vs);
         const float disp = dispOf(T, end);

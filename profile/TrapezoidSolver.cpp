@@ -19,7 +19,7 @@ SolveOutcome TrapezoidSolve(TrapezoidBoxes boxes, bool rotary, const ProfileUnit
     float speed = V;
     float time = T;
     if (d && t) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
         speed = rotary ? eqnTrapPeakSpeedFromDispTimeRotary(D, T) : eqnTrapPeakSpeedFromDispTimeLinear(D, T);
         ProfileBoxes::Show(boxes.speed, speed, work.speed, display.speed);
@@ -29,7 +29,7 @@ SolveOutcome TrapezoidSolve(TrapezoidBoxes boxes, bool rotary, const ProfileUnit
         time = std::fabs(eqnTrapMoveTimeFromDispSpeed(D, V, rotary));
         ProfileBoxes::Show(boxes.moveTime, time, work.time, display.time);
     } else if (t && v) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
         const float disp = rotary ? eqnTrapDispFromSpeedTimeRotary(V, T) : eqnTrapDispFromSpeedTimeLinear(V, T);
         ProfileBoxes::Show(boxes.displacement, disp, work.displacement, display.displacement);

@@ -35,7 +35,7 @@ SolveOutcome TriangleSolve(TriangleBoxes boxes, bool rotary, const ProfileUnits:
     auto showAccel = [&](float x) { ProfileBoxes::Show(boxes.acceleration, x, work.acceleration, display.acceleration); };
 
     if (d && t) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return noTime;
         const float speed = rotary ? eqnTriPeakSpeedFromDispTimeRotary(D, T) : eqnTriPeakSpeedFromDispTimeLinear(D, T);
         const float accel = rotary ? eqnTriAccelFromDispTimeRotary(D, T) : eqnTriAccelFromDispTimeLinear(D, T);
@@ -59,7 +59,7 @@ SolveOutcome TriangleSolve(TriangleBoxes boxes, bool rotary, const ProfileUnits:
         showTime(time);
         showSpeed(speed);
     } else if (t && v) {
-        if (T == 0.0f)
+        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
             return noTime;
         const float accel = rotary ? eqnTriAccelFromSpeedTimeRotary(T, V) : eqnTriAccelFromSpeedTimeLinear(T, V);
         const float disp = rotary ? eqnTriDispFromSpeedTimeRotary(T, V) : eqnTriDispFromSpeedTimeLinear(T, V);

@@ -1,5 +1,7 @@
 #include "search/CatalogReads.h"
 
+#include "search/RowSoundness.h"
+
 #include "common/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
@@ -35,7 +37,7 @@ public:
     {
         const std::optional<double> number = row.Number(valueColumn_);
         if (!number)
-            return 0.0f;
+            RowSoundness::RaiseCurvePointWithoutValue();   // never a point at 0: it would read as a sound curve
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
             known_ = false;   // stays so when the new unit does not convert

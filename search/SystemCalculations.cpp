@@ -1,5 +1,7 @@
 #include "search/SystemCalculations.h"
 
+#include "search/RowSoundness.h"
+
 #include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
@@ -306,10 +308,12 @@ CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOpti
 
     const ServoMotor m = ServoMotorOf(*motor, *drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
     const ServoCurves curves = ReadServoCurves(systemId);
+    RowSoundness::CheckServoFigures(*motor, drive, curves);
     const ServoResults results =
         columns == ServoColumns::Gearmotor
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
+    RowSoundness::CheckServoResults(results);
     WriteServoResults(row, results, columns);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -338,7 +342,10 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     ServoMotor m = ServoMotorOf(*motor, {}, false, brake, false, feedbackCode);
     m.inertia = motor->rotorInertia;
     const ServoCurves curves = ReadServoCurves(systemId);
-    WriteServoResults(row, EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_), ServoColumns::Servo);
+    RowSoundness::CheckServoFigures(*motor, std::nullopt, curves);
+    const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
+    RowSoundness::CheckServoResults(results);
+    WriteServoResults(row, results, ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
 

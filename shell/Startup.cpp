@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/errors/ErrorReport.h"
+#include "common/keyfilters/NumberBoxes.h"
 #include "common/state/AppState.h"
 #include "common/files/DefaultFriction.h"
 #include "common/texts/mdlInternational.h"
@@ -40,6 +41,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
+    NumberBoxes::InstallNumberBoxGuard();
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.

@@ -205,4 +205,19 @@ void SetMainText(QWidget *control, const QString &text)
     }
 }
 
+void RememberTypedText(QWidget *control, const QString &typed, const QString &shown)
+{
+    control->setProperty("qvTypedText", typed == shown ? QVariant() : QVariant(typed));
+    control->setProperty("qvShownText", typed == shown ? QVariant() : QVariant(shown));
+}
+
+QString TextToStore(const QWidget *control)
+{
+    const QString shownNow = TextOf(control);
+    const QVariant typed = control->property("qvTypedText");
+    if (typed.isValid() && control->property("qvShownText").toString() == shownNow)
+        return typed.toString();
+    return shownNow;
+}
+
 } // namespace binding

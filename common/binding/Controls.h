@@ -52,6 +52,12 @@ void SetMainText(QWidget *control, const QString &text);
 // Text boxes, labels and combo boxes: their text; other kinds: the empty text.
 QString TextOf(const QWidget *control);
 
+// A box may show a typed number with fewer digits than typed, but what is stored is the number typed:
+// RememberTypedText notes the typed text behind the text shown, and TextToStore gives the typed text while
+// the box still shows that text (its own text once it shows anything else).
+void RememberTypedText(QWidget *control, const QString &typed, const QString &shown);
+QString TextToStore(const QWidget *control);
+
 // Selects or deselects an option button. Deselecting works also on the checked button of an
 // exclusive group, which Qt would otherwise refuse.
 void SetOptionSelected(QRadioButton *option, bool selected);

@@ -72,8 +72,11 @@ void ControlValueFormat(QWidget *control)
         binding::SetMainText(control, TagValue(control, QStringLiteral("Default")));
         return;
     }
-    if (formatted)
-        binding::SetMainText(control, binding::ValueText(value, digits, format));
+    if (!formatted)
+        return;
+    const QString shown = binding::ValueText(value, digits, format);
+    binding::SetMainText(control, shown);
+    binding::RememberTypedText(control, value, shown);
 }
 
 bool RecordClear(QWidget *window)

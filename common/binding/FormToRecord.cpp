@@ -19,8 +19,23 @@ QString AsUnitCodeWhen(bool unitType, const QString &text)
     return unitType ? Units::StandardizedUnits(text) : text;
 }
 
-void WriteTextBox(dao::Recordset &rs, const QString &field, const QString &text, bool unitType)
+// Whether the box still shows what the stored value shows as: then the user did not change it, and writing
+// the shown text back would round the stored value to the box's digits (or turn a Null into 0).
+bool ShowsStoredValue(dao::Recordset &rs, const QString &field, QWidget *control, const QString &text)
 {
+    try {
+        return binding::ValueText(rs.Get(field), TagValue(control, QStringLiteral("Digits")),
+                                  TagValue(control, QStringLiteral("Format")))
+               == text;
+    } catch (const std::exception &) {
+        return false;   // a stored value the box cannot show is replaced by what it shows
+    }
+}
+
+void WriteTextBox(dao::Recordset &rs, const QString &field, QWidget *control, const QString &text, bool unitType)
+{
+    if (ShowsStoredValue(rs, field, control, text))
+        return;
     const int fieldType = rs.Fields(field).Type();
     if (fieldType == dao::FieldType::Date) {
         QDateTime date;
@@ -51,7 +66,7 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
         const bool unitType = !TagValue(control, QStringLiteral("UnitType")).isEmpty();
         switch (binding::KindOf(control)) {
         case binding::ControlKind::TextBox:
-            WriteTextBox(rs, field, binding::TextOf(control), unitType);
+            WriteTextBox(rs, field, control, binding::TextToStore(control), unitType);
             break;
         case binding::ControlKind::ComboBox:
         case binding::ControlKind::Label:

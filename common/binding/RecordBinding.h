@@ -37,7 +37,10 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
 // decimal separator), leaves a single or 16-bit integer field unchanged;
 // a text box on a date field writes the date it reads as, else Null; a check box writes True only
 // when checked; the selected option button writes its caption, cut to the field's size. Unit texts
-// are written as unit codes. Failures pass to the caller; fields written before stay in the edit.
+// are written as unit codes. A text box that shows what its field's stored value shows as (by its
+// `Digits` and `Format`) is not written: an untouched field keeps its stored value exactly, a Null stays
+// Null. A box that shows a typed number with fewer digits (ControlValueFormat) writes the number typed.
+// Failures pass to the caller; fields written before stay in the edit.
 void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
 
 // Puts each control's `Default` in (a number written with "." in the user's decimal separator; a
@@ -47,7 +50,8 @@ void FormDefaultsSet(QWidget *window);
 
 // Re-prints a value control after an edit: an empty text or a lone "-" becomes its `Default` as
 // written, and so does a text that is no number (a lone decimal separator) in a control with `Digits`
-// or `Format`; otherwise the number by `Digits`, else by `Format`.
+// or `Format`; otherwise the number by `Digits`, else by `Format` (the box keeps the typed number to
+// be stored: binding::TextToStore).
 void ControlValueFormat(QWidget *control);
 
 // Empties the bound text boxes and labels that have neither `Default` nor `DefaultRC`. Reports a

@@ -98,8 +98,8 @@ private:
 
     bool KeyRefused(const QKeyEvent &event) const
     {
-        if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
-            return false;
+        if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.matches(QKeySequence::SelectAll))
+            return false;   // moving the focus and selecting everything type nothing
         const std::int16_t code = KeyAsciiOf(event);
         if (code == 0)
             return false;

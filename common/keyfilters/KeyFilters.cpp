@@ -1,7 +1,5 @@
 #include "common/keyfilters/KeyFilters.h"
 
-#include "common/format/NumberFormat.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -72,8 +70,9 @@ std::int16_t KeyFilterNumber(std::int16_t keyAscii, const FieldState &field, boo
         return keyAscii;
     }
     if (keyAscii == Point || keyAscii == Comma) {
-        const QChar separator = NumberFormat::DecimalSeparator();
-        if (QChar(keyAscii) != separator || AlreadyHeld(field, separator))
+        // One decimal mark in all. A comma under a point locale goes in as typed: the box refuses "1,5" with
+        // its message when it is left, where swallowing the key would silently make it 15.
+        if (AlreadyHeld(field, u'.') || AlreadyHeld(field, u','))
             return 0;
         return keyAscii;
     }
@@ -84,7 +83,8 @@ std::int16_t KeyFilterDecimal(std::int16_t keyAscii, const QString &text)
 {
     if (IsDigit(keyAscii) || keyAscii == Backspace)
         return keyAscii;
-    if (keyAscii == Point && !text.contains(u'.'))
+    // One decimal mark, a point or a comma, as in KeyFilterNumber.
+    if ((keyAscii == Point || keyAscii == Comma) && !text.contains(u'.') && !text.contains(u','))
         return keyAscii;
     return 0;
 }

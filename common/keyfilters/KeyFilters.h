@@ -25,15 +25,16 @@ struct FieldState {
 FieldState FieldStateOf(const QWidget *box);
 
 // Signed decimal numbers. Digits, Tab and Backspace pass. "-" passes only at the start of the
-// field, when the field holds no "-" outside the selection, and never when positiveOnly. The
-// user's decimal separator ("." or ",", the other one is swallowed) passes once, counting as for
-// "-". Everything else is swallowed. `box` is a line edit or an editable combo box; its text, caret
+// field, when the field holds no "-" outside the selection, and never when positiveOnly. A point
+// or a comma passes once (one decimal mark in all), counting as for "-": the box's reader takes
+// the user's separator and the point, and refuses a comma under a point locale with a message
+// rather than the key vanishing ("1,5" never becomes 15). Everything else is swallowed. `box` is a line edit or an editable combo box; its text, caret
 // and selection decide.
 std::int16_t KeyFilterNumber(std::int16_t keyAscii, const QWidget *box, bool positiveOnly = false);
 std::int16_t KeyFilterNumber(std::int16_t keyAscii, const FieldState &field, bool positiveOnly = false);
 
-// Efficiency and friction fields: digits, Backspace and "." (when `text` holds none) pass;
-// everything else, "," "-" and Tab included, is swallowed.
+// Efficiency and friction fields: digits, Backspace and one decimal mark ("." or ",", when `text`
+// holds neither) pass; everything else, "-" and Tab included, is swallowed.
 std::int16_t KeyFilterDecimal(std::int16_t keyAscii, const QString &text);
 
 // Counts and percentages: digits and Backspace pass; everything else, Tab and "-" included.

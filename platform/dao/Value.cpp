@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <cmath>
@@ -16,14 +17,50 @@ namespace {
 [[noreturn]] void RaiseMismatch() { Raise(Err::TypeMismatch, QStringLiteral("Type mismatch")); }
 [[noreturn]] void RaiseOverflow() { Raise(Err::Overflow, QStringLiteral("Overflow")); }
 
-bool ParseWith(QLocale locale, const QString &text, double *out)
+// The decimal separator the user's numbers are written with: the one 3.3 shows in the default locale.
+QChar UserDecimalSeparator()
 {
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double d = locale.toDouble(text, &ok);
-    if (ok)
-        *out = d;
-    return ok;
+    const QString sample = QLocale().toString(3.3);
+    return sample.contains(u',') && !sample.contains(u'.') ? QChar(u',') : QChar(u'.');
+}
+
+// A text whose point stands where the comma locale's group separator would: "1.500", "-12.345".
+bool LooksGrouped(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}\\.[0-9]{3}$"));
+    return grouped.match(text).hasMatch();
+}
+
+// Sign, digits with at most one decimal mark, optional exponent; nothing else.
+bool PlainNumberShape(const QString &text, QChar mark)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    int digits = 0;
+    bool seenMark = false;
+    for (; i < n; ++i) {
+        if (text[i].isDigit() && text[i].unicode() < 128)
+            ++digits;
+        else if (text[i] == mark && !seenMark)
+            seenMark = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        int exponentDigits = 0;
+        for (; i < n && text[i].isDigit() && text[i].unicode() < 128; ++i)
+            ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == n;
 }
 
 bool IsNumericType(const QVariant &v)
@@ -60,10 +97,30 @@ double RoundedWhole(double d)
 
 bool ParseNumber(const QString &text, double *out)
 {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    return ParseWith(QLocale(), t, out) || ParseWith(QLocale::c(), t, out);
+    // The user's decimal separator or a point, never a group separator: where the comma is the decimal
+    // separator, a point is read as a decimal point only when it cannot be a thousands group ("1.5" is
+    // 1.5, "1.500" is refused rather than guessed).
+    const QChar separator = UserDecimalSeparator();
+    QChar mark = u'.';
+    if (separator == u',' && t.contains(u',')) {
+        if (t.contains(u'.'))
+            return false;
+        mark = u',';
+    } else if (separator == u',' && LooksGrouped(t)) {
+        return false;
+    }
+    if (!PlainNumberShape(t, mark))
+        return false;
+    t.replace(mark, u'.');
+    bool ok = false;
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d))
+        return false;
+    *out = d;
+    return true;
 }
 
 double ToDouble(const Value &v)

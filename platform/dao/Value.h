@@ -21,8 +21,10 @@ inline bool IsNull(const Value &v) { return !v.isValid(); }
 
 // Checked conversions: Null raises 94 "Invalid use of Null"; text that is not a number raises
 // 13 "Type mismatch"; a value outside the target's range raises 6 "Overflow". Text numbers are read
-// under the user's locale first ("1,5" is 1.5 where the decimal separator is a comma), then in the
-// C locale ("1.5"); group separators are never accepted. Whole-number targets round halves to even.
+// with the user's decimal separator ("1,5" is 1.5 where it is a comma) or a point ("1.5"); group
+// separators are never accepted, and a text is never read as another number than the one written
+// ("1.500" under a comma locale could be 1500 or 1.5: it is no number). Whole-number targets round
+// halves to even.
 double ToDouble(const Value &v);
 float ToSingle(const Value &v);
 float ToSingle(double v);                // 6 when the number does not fit a single
@@ -31,7 +33,8 @@ std::int16_t ToInteger(const Value &v);
 bool ToBool(const Value &v);             // numbers: non-zero is true; texts "True"/"False"/"Yes"/"No"/numbers
 QString ToText(const Value &v);          // Null raises 94; numbers print in the C locale, singles with 7 digits
 
-// Reads text as a number as ToDouble does; false (and *out untouched) when it is not one.
+// Reads text as a number as ToDouble does; false (and *out untouched) when it is not one or not finite
+// (a number beyond the double range, "inf", "nan").
 bool ParseNumber(const QString &text, double *out);
 
 // The text cut to at most `width` UTF-16 units (the unit a text column's width counts) without splitting a

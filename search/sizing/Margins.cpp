@@ -1,6 +1,7 @@
 #include "search/sizing/Margins.h"
 
 #include "common/format/NumberFormat.h"
+#include "common/format/NumberReading.h"
 #include "platform/settings/Settings.h"
 
 #include <QLocale>
@@ -42,10 +43,9 @@ const std::vector<MarginKey> &MarginKeys()
 
 QString CorrectedMargin(const MarginKey &margin, const QString &typed)
 {
-    bool ok = false;
-    const double value = NumberFormat::LocaleNumber(typed, &ok);
-    if (ok && static_cast<float>(value) > 0.0f && Shown(value) != Shown(0.0))
-        return Shown(value);
+    const NumberReading::Reading reading = NumberReading::Read(typed, NumberReading::Quantity::Positive);
+    if (reading.IsNumber() && Shown(reading.value) != Shown(0.0))
+        return Shown(reading.value);
     return Shown(margin.group == MarginGroup::ElectricCylinder ? Default(margin) : 1.0);
 }
 

@@ -1,6 +1,7 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/ResultRows.h"
 
+#include "common/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/state/AppState.h"
@@ -66,7 +67,11 @@ std::int32_t BandColor(ResultClass c)
 
 QString MarginText(const QVariant &ratio)
 {
-    return NumberFormat::Picture(static_cast<double>(mdlCode::MarginPercent(Ratio(ratio))), QStringLiteral("##0"));
+    try {
+        return NumberFormat::Picture(static_cast<double>(mdlCode::MarginPercent(Ratio(ratio))), QStringLiteral("##0"));
+    } catch (const AppError &) {
+        return QString();   // a ratio stored before such rows were refused: the row is listed without it
+    }
 }
 
 QString InertiaRatioText(const QVariant &ratio)

@@ -14,7 +14,8 @@ QString SizingSession::WhereClause()
 
 QString SizingSession::SearchFilterSQL()
 {
-    return Sizing::SearchFilterSQL(family.SizingSteppers, WhereClause());
+    // Linear motors are servo systems: the step choice of the servo families never reaches a linear search.
+    return Sizing::SearchFilterSQL(family.SizingSteppers && !family.LinearMode, WhereClause());
 }
 
 SizingSession &Session()

@@ -1,5 +1,7 @@
 #include "search/sizing/SizingState.h"
 
+#include "platform/dao/Value.h"
+
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -83,10 +85,10 @@ int OptionOfFamily(std::int32_t family)
 std::int16_t LimitFromText(QString *text, const QString &defaultText)
 {
     QString typed = text->trimmed();
-    bool ok = false;
-    double value = typed.isEmpty() ? 0.0 : QLocale::c().toDouble(typed, &ok);
-    if (!ok || !std::isfinite(value)) {
+    double value = 0.0;
+    if (!dao::ParseNumber(typed, &value)) {   // the user's decimal separator, as every box reads it
         typed = defaultText;
+        bool ok = false;
         value = QLocale::c().toDouble(typed, &ok);
     }
     const double rounded = std::nearbyint(value);   // the default rounding mode: halves to even

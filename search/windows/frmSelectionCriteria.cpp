@@ -126,10 +126,12 @@ bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
 
 void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 {
-    const Sizing::MarginKey &key = Sizing::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
-    const QString corrected = Sizing::CorrectedMargin(key, box->text());
-    if (corrected != box->text())
-        box->setText(corrected);
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
+        const Sizing::MarginKey &key = Sizing::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
+        const QString corrected = Sizing::CorrectedMargin(key, box->text());
+        if (corrected != box->text())
+            box->setText(corrected);
+    });
 }
 
 void frmSelectionCriteria::cmdSave_Click()

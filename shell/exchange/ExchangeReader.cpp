@@ -7,6 +7,7 @@
 #include "platform/dao/Types.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
+#include "shell/main/MechanismKinds.h"
 #include "shell/projects/MechanismTables.h"
 
 #include <QFile>
@@ -250,6 +251,10 @@ private:
         for (const projects::PartLink &link : projects::PartLinks())
             partColumns << link.idColumn;
         for (const FieldLine &f : section.fields) {
+            // A mechanism of a kind the program does not know could be neither opened nor sized.
+            if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0
+                && MechanismWindowOf(f.value.trimmed()).isEmpty())
+                throw ExchangeError(f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40)));
             for (const QString &column : partColumns) {
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;

@@ -3,6 +3,7 @@
 #include "platform/dao/Types.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,9 +63,14 @@ QString ShortestNumber(T value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+// A "," is read as the decimal separator of a file written under a comma locale, except where it could be a
+// thousands group ("1,000"): such a number is refused rather than read as 1 or 1000.
 bool NumberRead(QString text, double &number)
 {
     text = text.trimmed();
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
+    if (grouped.match(text).hasMatch())
+        return false;
     if (text.contains(u',') && !text.contains(u'.'))
         text.replace(u',', u'.');
     bool ok = false;

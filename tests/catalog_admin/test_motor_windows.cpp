@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+#include <map>
 #include <memory>
 
 using namespace catalog_test;
@@ -192,6 +193,43 @@ TEST_F(MotorTest, AValueTypedIntoATotalIsTheMotorsOwn)
     // A total the program wrote is not taken over when the box is only passed through.
     Leave(Box("txtValue", 1));
     EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");
+}
+
+// Every column of a motor row as stored, exactly: a Null as Null, a single at its own precision.
+std::map<QString, QString> StoredMotor(int id)
+{
+    auto rs = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM Motors WHERE lngMotorID = %1").arg(id),
+                                                   dao::RecordsetType::Snapshot);
+    std::map<QString, QString> row;
+    for (int i = 0; i < rs->FieldCount(); ++i) {
+        const dao::Value v = rs->Get(i);
+        row[rs->Fields(i).Name()] = dao::IsNull(v)                        ? QStringLiteral("Null")
+                                    : v.typeId() == QMetaType::Float ? QString::number(v.toFloat(), 'g', 9)
+                                                                      : v.toString();
+    }
+    return row;
+}
+
+// A save after one edit changes that field alone: every other column keeps its stored value exactly (never the
+// value at the box's digits), a Null stays Null, and the edited box is stored at the precision typed.
+TEST_F(MotorTest, ASaveChangesOnlyTheFieldsWhoseBoxesWereEdited)
+{
+    Flags().DeveloperMode = true;
+    Databases().dbSystems->Execute(QStringLiteral(
+        "UPDATE Motors SET sngTc = 5.30232, sngKb = 342.721, sngInductance = 112.636, sngNMax = 3456.78, "
+        "sngTp = NULL, sngRm = NULL, sngKt = NULL, sngRatedPower = 400 WHERE lngMotorID = 1"));
+    std::map<QString, QString> expected = StoredMotor(1);
+    OpenMotor(1);
+    TypeInto(Box("txtValue", 15), "750.0625");
+    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    expected[QStringLiteral("sngRatedPower")] = QStringLiteral("750.0625");
+    const std::map<QString, QString> stored = StoredMotor(1);
+    for (const auto &[column, value] : expected) {
+        if (column == QLatin1String("logCustomMode"))
+            continue;   // the window's own mark of a hand-edited row
+        EXPECT_EQ(stored.at(column), value) << column.toStdString();
+    }
 }
 
 TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)

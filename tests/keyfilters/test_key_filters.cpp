@@ -65,17 +65,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterNumberTest, ::testing::Values(
     NumberKeyCase{"PointOnce", "12", 2, 0, '.', false, true},
     NumberKeyCase{"SecondPoint", "1.2", 3, 0, '.', false, false},
     NumberKeyCase{"PointOverSelectedPoint", "1.2", 0, 3, '.', false, true},
-    NumberKeyCase{"CommaUnderPointLocale", "12", 2, 0, ',', false, false}),
+    NumberKeyCase{"CommaUnderPointLocale", "12", 2, 0, ',', false, true},   // refused by the box, never lost
+    NumberKeyCase{"CommaAfterPoint", "1.2", 3, 0, ',', false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOnce)
+// The comma, or the point engineers also type (the box reads both), once in all.
+TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOrThePointOnce)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
     const auto empty = Field("12", 2);
-    EXPECT_EQ(mdlCode::KeyFilterNumber('.', empty.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber('.', empty.get()), '.');
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', empty.get()), ',');
     const auto held = Field("1,2", 3);
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', held.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber('.', held.get()), 0);
+    EXPECT_EQ(mdlCode::KeyFilterNumber(',', Field("1.2", 3).get()), 0);
     const auto selected = Field("1,2", 1, 2);
     EXPECT_EQ(mdlCode::KeyFilterNumber(',', selected.get()), ',');
 }
@@ -93,12 +97,13 @@ TEST(KeyFilterNumber, ReadsTheEditOfAComboBox)
 
 TEST(OtherKeyFilters, PassAndSwallow)
 {
-    // Decimal: one "." and digits, nothing signed, no comma, no Tab.
+    // Decimal: one decimal mark and digits, nothing signed, no Tab.
     EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("0.5")), 0);
     EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("05")), '.');
     EXPECT_EQ(mdlCode::KeyFilterDecimal('7', QStringLiteral("0.5")), '7');
     EXPECT_EQ(mdlCode::KeyFilterDecimal(8, QStringLiteral("0.5")), 8);
-    for (char key : {',', '-', '\t', 'a'})
+    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QString()), ',');   // refused by the box under a point locale, never lost
+    for (char key : {'-', '\t', 'a'})
         EXPECT_EQ(mdlCode::KeyFilterDecimal(key, QString()), 0) << key;
     // Integer: digits and Backspace only.
     EXPECT_EQ(mdlCode::KeyFilterInteger('3'), '3');
@@ -190,6 +195,30 @@ TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
     }
 }
 
+// Ctrl+A selects everything in every value field, so what is typed next replaces the old text.
+TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
+{
+    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
+                               KeyFilterKind::Integer}) {
+        field.setText(QStringLiteral("0.0"));
+        InstallKeyFilter(&field, kind);
+        field.setCursorPosition(3);
+        Type(&field, Qt::Key_A, QString(), Qt::ControlModifier);
+        TypeText(&field, QStringLiteral("760"));
+        EXPECT_EQ(field.text(), "760") << static_cast<int>(kind);
+    }
+}
+
+// Efficiency fields take the German decimal comma as well as the point, once.
+TEST(OtherKeyFilters, DecimalTakesTheUsersSeparator)
+{
+    ScopedLocale locale(ScopedLocale::CommaLocale());
+    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("95")), ',');
+    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("95")), '.');
+    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("9,5")), 0);
+    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("9,5")), 0);
+}
+
 TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)
 {
     InstallKeyFilter(&field, KeyFilterKind::Quote);
@@ -237,7 +266,7 @@ TEST(PasteAccepted, TheTextMustPassAsIfTyped)
     const PasteCase cases[] = {
         {KeyFilterKind::Number, "", "12.5", true},     {KeyFilterKind::Number, "", "-3", true},
         {KeyFilterKind::Number, "", "1-2", false},     {KeyFilterKind::Number, "", "1.2.3", false},
-        {KeyFilterKind::Number, "", "1,5", false},     {KeyFilterKind::Number, "", "1e5", false},
+        {KeyFilterKind::Number, "", "1,5", true},      {KeyFilterKind::Number, "", "1e5", false},
         {KeyFilterKind::Number, "0.5", "1.5", false},  {KeyFilterKind::Number, "", "", true},
         {KeyFilterKind::PositiveNumber, "", "-1", false}, {KeyFilterKind::Integer, "", "12", true},
         {KeyFilterKind::Integer, "", "1.5", false},    {KeyFilterKind::Decimal, "", "0.25", true},

@@ -78,7 +78,31 @@ TEST_F(ProfileTypesTest, LinearThirdTrapezoidAndItsRefusal)
     EXPECT_FALSE(editor->ProfileSave());
     EXPECT_EQ(editor->form.caution, QStringLiteral("You must select two data items for calculation."));
     EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("0.0"));
-    EXPECT_EQ(StoredPoints().Count(), 0);
+    EXPECT_EQ(StoredPoints().Count(), 4) << "the refused input changes nothing stored";
+}
+
+// A move time that is no number, 0 or negative is refused and changes nothing stored: the saved 1/3 trapezoid
+// keeps its points and its move time until a valid profile replaces it.
+TEST_F(ProfileTypesTest, ARefusedMoveTimeLeavesTheStoredProfileAsItWas)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    TriangleForm("", "300", "3", "", false);
+    editor->form.type = ProfileType::ThirdTrapezoid;
+    ASSERT_TRUE(editor->ProfileSave());
+    const int count = StoredPoints().Count();
+    ASSERT_GT(count, 0);
+    const dao::Value moveTime = StoredProfileField("TmTri");
+    for (const char *typed : {"abc", "0", "-3"}) {
+        TriangleForm("", "300", typed, "", false);
+        editor->form.type = ProfileType::ThirdTrapezoid;
+        EXPECT_FALSE(editor->ProfileSave()) << typed;
+        EXPECT_EQ(StoredPoints().Count(), count) << typed;
+        EXPECT_EQ(StoredProfileField("TmTri"), moveTime) << typed;
+        EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile"))) << typed;
+        const ProfilePoints points = StoredPoints();
+        for (int i = 1; i <= points.Count(); ++i)
+            EXPECT_GE(points.Item(i)->Time(), 0.0f) << typed << " point " << i;
+    }
 }
 
 TEST_F(ProfileTypesTest, VariableTrapezoidByEachThirdInput)

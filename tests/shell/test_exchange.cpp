@@ -173,6 +173,16 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
     junk[0] = '\x01';
     const QByteArray truncated = good.left(at + 6);
 
+    // "1,000" could be 1000 or 1.0: refused, never read as either.
+    const qsizetype leadEnd = good.indexOf("\r\n", at + 2);
+    QByteArray groupedLead = good;
+    groupedLead.replace(at + 10, leadEnd - (at + 10), "1,000");
+    QByteArray bogusKind = good;
+    const qsizetype typeAt = bogusKind.indexOf("\r\nMechType=");
+    ASSERT_GT(typeAt, 0);
+    bogusKind.replace(typeAt + 11, bogusKind.indexOf("\r\n", typeAt + 2) - (typeAt + 11), "Bogus");
+    const int typeLine = int(good.left(typeAt).count('\n')) + 2;
+
     const struct {
         const char *what;
         QByteArray file;
@@ -181,6 +191,8 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
     } cases[] = {
         {"truncated", truncated, int(truncated.count('\n')) + 1, "ends in the middle"},
         {"field of the wrong type", wrongType, wrongTypeLine, "does not fit its column"},
+        {"number with a thousands group", groupedLead, wrongTypeLine, "\"1,000\" of sngLead does not fit its column"},
+        {"mechanism of no known kind", bogusKind, typeLine, "\"Bogus\" is not a kind of mechanism"},
         {"10 MB line", "[~Projects]\r\nPROJECTNAME=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n", 2, "longer than"},
         {"binary junk", junk, 1, "not text"},
         {"not a field", "[~Projects]\r\nPROJECTNAME=A\r\njust words\r\n", 3, "neither a section nor a field"},

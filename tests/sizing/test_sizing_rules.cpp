@@ -70,6 +70,24 @@ TEST(SizingRules, LimitTextsBecomeSixteenBitNumbers)
     }
 }
 
+// A limit reads the user's decimal separator as every box does; a thousands group is never taken for a point.
+TEST(SizingRules, LimitTextsReadTheUsersDecimalSeparator)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        const char *typed;
+        std::int16_t value;
+        const char *shown;
+    } cases[] = {{"324,6", 325, "324,6"}, {"47.5", 48, "47.5"}, {"1.500", 325, "325"}, {"1,500", 2, "1,500"}};
+    for (const Case &c : cases) {
+        QString text = QLatin1String(c.typed);
+        EXPECT_EQ(LimitFromText(&text, QStringLiteral("325")), c.value) << c.typed;
+        EXPECT_EQ(text, QLatin1String(c.shown)) << c.typed;
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST(SizingRules, VoltageMatch)
 {
     struct Case {

@@ -258,6 +258,20 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     EXPECT_EQ(Session().family.TypeToDisplay, Sizing::Servo);
 }
 
+// The last servo-family sizing was for step motors: a linear search still reads the servo systems, where
+// linear motors are.
+TEST_F(SizingWindow, ALinearSearchDoesNotDependOnTheStepChoice)
+{
+    auto window = Open();
+    window->setTypeToDisplay(Sizing::Step);
+    window->setLinearMode(true);
+    window->setTypeToDisplay(Sizing::Step);   // as a stored family restored after the linear mode does
+    EXPECT_TRUE(window->SearchFilterSQL().startsWith(QStringLiteral("SELECT * FROM Systems WHERE ")))
+        << window->SearchFilterSQL().toStdString();
+    window->setLinearMode(false);
+    EXPECT_TRUE(window->SearchFilterSQL().startsWith(QStringLiteral("SELECT * FROM StepSystems WHERE ")));
+}
+
 TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
 {
     AddMechanism(QStringLiteral("Linear"), {{QStringLiteral("logResultsCalculated"), true}}, {});

@@ -441,11 +441,13 @@ void frmMotorDimensions::BaseBoxLeft(int row)
     QLabel *base = row == 1 ? lblLem_ : row == 2 ? lblBaseShaftDia_ : lblMWeight_;
     if (base->text() == box->text())
         return;
-    base->setText(box->text());
-    if (row == 1)
-        MotorLengthCalc();
-    else if (row == 2)
-        MotorShaftDiaCalc();
-    else
-        MotorWeightCalc();
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
+        base->setText(box->text());
+        if (row == 1)
+            MotorLengthCalc();
+        else if (row == 2)
+            MotorShaftDiaCalc();
+        else
+            MotorWeightCalc();
+    });
 }

@@ -618,10 +618,14 @@ void frmMotorSpecs::ShowTotals()
 void frmMotorSpecs::TotalBoxLeft(int index)
 {
     QLineEdit *box = index == 1 ? totalJBox_ : totalWeightBox_;
-    if (mdlCode::TagValue(box, QStringLiteral("DataChanged")) == QLatin1String("Yes")) {
-        (index == 1 ? lblMotorJ_ : lblMotorWeight_)->setText(box->text());
-        ShowTotals();
-    }
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
+        // A typed text the box refused is replaced by the total the window wrote: that is not the motor's own.
+        const bool showsTotal = TotalText(index == 1 ? totalJ_ : totalWeight_, box, this) == box->text();
+        if (mdlCode::TagValue(box, QStringLiteral("DataChanged")) == QLatin1String("Yes") && !showsTotal) {
+            (index == 1 ? lblMotorJ_ : lblMotorWeight_)->setText(box->text());
+            ShowTotals();
+        }
+    });
     mdlCode::TagValue(box, QStringLiteral("DataChanged=No"));
 }
 

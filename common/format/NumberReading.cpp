@@ -1,0 +1,53 @@
+#include "common/format/NumberReading.h"
+
+#include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/dao/Value.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace NumberReading {
+
+Reading Read(const QString &text, Quantity quantity)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {Verdict::Empty, 0.0};
+    double value = 0.0;
+    if (!dao::ParseNumber(trimmed, &value)) {
+        // A number beyond every range ("1e400") is too large, not a word.
+        static const QRegularExpression huge(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?[eE][+]?[0-9]+$"));
+        return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0};
+    }
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return {Verdict::TooLarge, value};
+    if (quantity != Quantity::Free && value < 0.0)
+        return {Verdict::Negative, value};
+    if (quantity == Quantity::Positive && static_cast<float>(value) == 0.0f)
+        return {Verdict::Zero, value};
+    return {Verdict::Number, value};
+}
+
+QString RefusalText(const Reading &reading, const QString &typed, const QString &boxName)
+{
+    switch (reading.verdict) {
+    case Verdict::Number:
+    case Verdict::Empty:
+        return QString();
+    case Verdict::NotANumber:
+        // "%1: "%2" is not a number. Decimal separator "%3", no thousands separators."
+        return mdlInternational::LoadLanguageString(3420).arg(boxName, typed.trimmed(),
+                                                              QString(NumberFormat::DecimalSeparator()));
+    case Verdict::TooLarge:
+        return mdlInternational::LoadLanguageString(3421).arg(boxName, typed.trimmed());   // "%1: %2 is too large."
+    case Verdict::Negative:
+        return mdlInternational::LoadLanguageString(3422).arg(boxName);   // "%1 cannot be negative."
+    case Verdict::Zero:
+        return mdlInternational::LoadLanguageString(3423).arg(boxName);   // "%1 must be greater than 0."
+    }
+    return QString();
+}
+
+} // namespace NumberReading

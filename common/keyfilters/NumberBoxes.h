@@ -1,0 +1,38 @@
+#pragma once
+// Every number box of the program reads what it is left with through one reader (NumberReading) before the
+// window's own handling sees it: a text that is no number, too large, or negative or 0 where the quantity
+// cannot be, gets the box's message, and the box goes back to its last good text; an emptied box goes back to
+// it silently (its field stays as it was). A window's handlers therefore only ever see a good number.
+//
+// The guard is one application event filter (InstallNumberBoxGuard), installed at start-up. It knows a number
+// box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
+// or an explicit SetQuantity; read-only and disabled boxes are left alone.
+#include "common/format/NumberReading.h"
+
+#include <QString>
+
+class QLineEdit;
+
+namespace NumberBoxes {
+
+// Marks a box as a number box of that quantity, whatever its names say.
+void SetQuantity(QLineEdit *box, NumberReading::Quantity quantity);
+
+// Whether the box holds a number, and which quantity.
+bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity = nullptr);
+
+// The box as the user knows it: the caption beside it (its buddy label, or the label before it in its row),
+// else its name.
+QString BoxCaption(const QLineEdit *box);
+
+// Checks the text the box is left with. A refused text is reported with the box's message and replaced by
+// the last good text; an empty text is replaced silently. False when the text was replaced.
+bool CheckLeave(QLineEdit *box);
+
+// The text the box held when the user last entered it (what a refused text is replaced by).
+void RememberGoodText(QLineEdit *box);
+
+// Installs the guard on the application (once; a second call does nothing).
+void InstallNumberBoxGuard();
+
+} // namespace NumberBoxes
