@@ -16,7 +16,9 @@ namespace texts_test {
 
 bool IsTextNumber(int n)
 {
-    return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057;
+    // 3200 to 3299: the reports' own messages and headings.
+    return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057 ||
+           (n >= 3200 && n <= 3299);
 }
 
 namespace {
