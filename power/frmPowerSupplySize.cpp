@@ -23,6 +23,7 @@
 #include "power/PowerSupplyWindowRules.h"
 #include "power/ProjectMechanisms.h"
 #include "power/frmEditPercents.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
 #include "reports/setup/ReportSetupWindow.h"
@@ -30,7 +31,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -609,17 +609,13 @@ void frmPowerSupplySize::cmdPrint_Click()
         report.setRecordSelectionParameters(ids);
         report.setOutputFilename(QStringLiteral("PowerSupplySizing.pdf"));
 
+        // The earlier document stays until the new one is complete; a failed step has been shown to the
+        // user and writes nothing.
         const QString path = Program().AppFolder + report.OutputFilename();
-        if (QFile::exists(path) && !QFile::remove(path)) {
-            ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                                      "Please close the PowerSupplySizing.PDF file in your Acrobat Reader."),
-                       ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
+        if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"), QStringLiteral("Acrobat Reader")))
             return;
-        }
-        if (!report.PDFInitialize(path))
+        if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
             return;
-        report.ReportPrint();   // a failed step has been shown to the user
-        report.PDFClose();
         report.PDFDisplay();
     });
 }

@@ -1,25 +1,12 @@
 #include "reports/builders/ReportDocument.h"
 
 #include "common/state/AppState.h"
-#include "platform/ui/Dialogs.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
-
-#include <QFile>
 
 namespace reports {
 namespace {
-
-bool RemoveFile(const QString &path)
-{
-    return !QFile::exists(path) || QFile::remove(path);
-}
-
-ScopedFileRemover::Remover &InstalledRemover()
-{
-    static ScopedFileRemover::Remover remover = RemoveFile;
-    return remover;
-}
 
 DeviceDocumentFactory &DeviceFactory()
 {
@@ -56,15 +43,17 @@ bool PdfDocument::Begin()
 
 void PdfDocument::Print(const ReportSection &section)
 {
+    if (failed_)
+        return;
     PDFReport report;
     Configure(report, section);
     report.setCurrentPDF(owner_->CurrentPDF());
-    report.ReportPrint();   // -1: the engine has shown why; the document goes on
+    failed_ = report.ReportPrint() != 0;   // the engine has shown why
 }
 
 bool PdfDocument::Finish()
 {
-    if (!begun_ || !owner_->PDFClose())
+    if (!begun_ || failed_ || !owner_->PDFClose())
         return false;
     owner_->PDFDisplay();
     return true;
@@ -80,29 +69,9 @@ std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice)
     return DeviceFactory() ? DeviceFactory()(outputDevice) : nullptr;
 }
 
-bool ProgramFileRemove(const QString &fileName)
-{
-    return InstalledRemover()(Program().AppFolder + fileName);
-}
-
 bool OutputFileRelease(const QString &fileName, const QString &shownName)
 {
-    if (ProgramFileRemove(fileName))
-        return true;
-    ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                              "Please close the %1 file in your Acrobat Reader.").arg(shownName),
-               ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
-    return false;
-}
-
-ScopedFileRemover::ScopedFileRemover(Remover remover) : previous_(std::move(InstalledRemover()))
-{
-    InstalledRemover() = std::move(remover);
-}
-
-ScopedFileRemover::~ScopedFileRemover()
-{
-    InstalledRemover() = std::move(previous_);
+    return OutputFileReplaceable(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
 }
 
 } // namespace reports

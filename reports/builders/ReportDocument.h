@@ -3,7 +3,7 @@
 // it to the builders of later sections, which only add pages, and it finishes it at the end. A document
 // that is not finished (an early end, a failure) is discarded: no file is written and nothing is shown.
 //
-//     if (!reports::OutputFileRelease(name, name))   // an earlier document held open: told, nothing done
+//     if (!reports::OutputFileRelease(name, name))   // the name cannot take a new document: told, nothing done
 //         return;
 //     reports::PdfDocument document(name);
 //     if (!document.Begin())
@@ -25,8 +25,7 @@ struct ReportSection;
 class ReportDocument {
 public:
     virtual ~ReportDocument() = default;
-    // Adds the section's pages. The engine shows its own failures; a section that failed leaves the
-    // document open for the next ones.
+    // Adds the section's pages. The engine shows its own failures.
     virtual void Print(const ReportSection &section) = 0;
     // Called by the document's owner after its last section: false when the document could not be
     // completed (the user has been told why).
@@ -41,14 +40,18 @@ public:
 
     // Begins the document; false after a failure that has been shown to the user.
     bool Begin();
+    // A section that fails (a damaged template, a record source that cannot be read ...) has been shown
+    // by the engine; the sections after it are passed over and the document is never written, so no
+    // report goes out with pages missing.
     void Print(const ReportSection &section) override;
-    // Writes the file whole and opens it in the user's PDF viewer. False when it could not be written
-    // (shown to the user; the document is then not opened).
+    // Writes the file whole and opens it in the user's PDF viewer. False when a section failed or the file
+    // could not be written (shown to the user; the document is then not opened and an earlier one stays).
     bool Finish() override;
 
 private:
     std::unique_ptr<PDFReport> owner_;
     bool begun_ = false;
+    bool failed_ = false;
 };
 
 // The sections of a report that the user sends to the printer or the preview go to the printer and
@@ -57,25 +60,11 @@ using DeviceDocumentFactory = std::function<std::unique_ptr<ReportDocument>(std:
 void SetDeviceDocumentFactory(DeviceDocumentFactory factory);
 std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice);
 
-// The open-file test of a report that begins a document: an earlier document of that name in the program
-// folder is deleted first. When it cannot be deleted (held open by a viewer) the user is told "Unable to
-// run report" naming `shownName`, and the answer is false.
+// The open-file test of a report that begins a document (reports::OutputFileReplaceable for the program
+// folder's `fileName`): nothing is deleted; the new document replaces an earlier one only when it is
+// complete. When the name cannot take it (a viewer holds the earlier document, the name is a folder, the
+// folder may not be written) the user is told, naming `shownName` for a held document, and the answer is
+// false.
 bool OutputFileRelease(const QString &fileName, const QString &shownName);
-
-// Tests: deletions of files go through `remover` (true when the file is gone) while this lives.
-class ScopedFileRemover {
-public:
-    using Remover = std::function<bool(const QString &path)>;
-    explicit ScopedFileRemover(Remover remover);
-    ~ScopedFileRemover();
-    ScopedFileRemover(const ScopedFileRemover &) = delete;
-    ScopedFileRemover &operator=(const ScopedFileRemover &) = delete;
-
-private:
-    Remover previous_;
-};
-
-// Deletes a file of the program folder the way the builders do: a missing file is no failure.
-bool ProgramFileRemove(const QString &fileName);
 
 } // namespace reports

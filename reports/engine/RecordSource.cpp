@@ -14,6 +14,8 @@ std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile) {
     QStringList lines;
     if (!ReadTextLines(ProgramFilePath(reportFile), &lines))
         throw AppError(53, QStringLiteral("File not found: %1").arg(reportFile));
+    if (lines.isEmpty())
+        throw AppError(62, QStringLiteral("Input past end of file: %1 is empty").arg(reportFile));
     auto reader = std::make_unique<TemplateReader>(std::move(lines), [](const QString &name, QStringList *inserted) {
         return ReadTextLines(ProgramFilePath(name), inserted);
     });

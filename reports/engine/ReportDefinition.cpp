@@ -1,6 +1,7 @@
 #include "reports/engine/ReportDefinition.h"
 
 #include "common/errors/AppError.h"
+#include "common/texts/mdlInternational.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -8,6 +9,15 @@
 #include "reports/engine/TemplateText.h"
 
 namespace reports {
+namespace {
+
+using mdlInternational::LoadLanguageString;
+
+// What is wrong with a style file or template, after the engine's own first line.
+constexpr std::int32_t kStyleFileWithoutStyles = 3203;
+constexpr std::int32_t kTemplateWithoutMargins = 3204;
+
+} // namespace
 
 ReportDefinition::ReportDefinition() = default;
 ReportDefinition::~ReportDefinition() = default;
@@ -15,20 +25,28 @@ ReportDefinition::~ReportDefinition() = default;
 void ReportDefinition::ReadStyleFile(const QString &name) {
     StyleFile = name;
     QStringList lines;
-    bool read = ReadTextLines(ProgramFilePath(name), &lines);
-    if (read) {
+    StyleFileFailed = !ReadTextLines(ProgramFilePath(name), &lines);
+    QString problem;   // what is wrong with a file that could be read
+    if (!StyleFileFailed) {
+        const int before = Styles.Count();
         try {
             Styles.ReadFile(lines);
-        } catch (const AppError &) {
-            read = false;
+            if (Styles.Count() == before)
+                problem = LoadLanguageString(kStyleFileWithoutStyles);
+        } catch (const AppError &e) {
+            problem = QStringLiteral("%1 %2").arg(e.Number()).arg(e.Description());
         }
+        StyleFileFailed = !problem.isEmpty();
     }
-    if (!read)
-        ui::MsgBox(QStringLiteral("Failure to open style definition file: ") + name, ui::Buttons::OK,
-                   QStringLiteral("Failed to open file"));
+    if (StyleFileFailed)
+        ui::MsgBox(QStringLiteral("Failure to open style definition file: ") + name +
+                       (problem.isEmpty() ? QString() : QStringLiteral("\r\n") + problem),
+                   ui::Buttons::OK, QStringLiteral("Failed to open file"));
 }
 
 bool ReportDefinition::ReadTemplate(bool keepClauses) {
+    if (StyleFileFailed)
+        return false;   // told when the style file was read: a report without its styles is not drawn
     std::unique_ptr<TemplateReader> reader;
     try {
         reader = OpenTemplate(ReportFile);
@@ -39,8 +57,12 @@ bool ReportDefinition::ReadTemplate(bool keepClauses) {
     if (!ReadDatabaseSection(*reader, keepClauses))
         return false;
     try {
-        if (!reader->ReadMargins(Margins))
+        if (!reader->ReadMargins(Margins)) {
+            ui::MsgBox(LoadLanguageString(2614) + QStringLiteral("\r\n") +
+                           LoadLanguageString(kTemplateWithoutMargins).arg(ReportFile),
+                       ui::Buttons::OK, LoadLanguageString(2566));
             return false;
+        }
     } catch (const AppError &e) {
         ShowReportError(2611, QString(), e);
         return false;

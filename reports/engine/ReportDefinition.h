@@ -24,18 +24,21 @@ public:
     ReportDefinition(const ReportDefinition &) = delete;
     ReportDefinition &operator=(const ReportDefinition &) = delete;
 
-    // Stores the name and appends the file's styles; a file that cannot be read is shown to the user
-    // ("Failure to open style definition file: "), keeping the styles read before.
+    // Stores the name and appends the file's styles. A file that cannot be read, or that defines no style,
+    // is shown to the user ("Failure to open style definition file: ", the name and what is wrong),
+    // keeping the styles read before, and the template is then not read (StyleFileFailed).
     void ReadStyleFile(const QString &name);
 
     // Reads the template: its database section (opening the record source), its margins and its page
-    // sections. A failed step shows its message (2614, 2687, 2611) and answers false; a template
-    // without a margins section answers false without one. Errors opening the record source are raised.
+    // sections. A failed step shows its message (2614, 2687, 2611) and answers false; so does a template
+    // without a margins section (a damaged file, or no template at all: 2614 and the template's name).
+    // After a failed style file it answers false at once. Errors opening the record source are raised.
     // With `keepClauses` the select string keeps the WHERE and ORDER BY clauses added to it; without,
     // every read composes the query afresh from it.
     bool ReadTemplate(bool keepClauses);
 
     QString StyleFile;
+    bool StyleFileFailed = false;
     QString ReportFile;
     QString DatabaseFileName = QStringLiteral("systems.mdb");
     QString SelectString;

@@ -18,6 +18,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
 #include "reports/setup/ReportSetupWindow.h"
@@ -26,7 +27,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -494,13 +494,10 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
     const QString path = Program().AppFolder + report.OutputFilename();
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                                  "Please close the SearchResults.pdf file in your PDF viewer."),
-                   ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
+    if (!reports::OutputFileReplaceable(path, report.OutputFilename(), QStringLiteral("PDF viewer")))
         return;
-    }
-    // Each step reports its own failure; a failed step ends the report, so no older file is shown as new.
+    // Each step reports its own failure; a failed step ends the report and writes nothing, so the earlier
+    // document stays as it was and is never shown as the new one.
     if (!report.PDFInitialize(path))
         return;
     if (report.ReportPrint() != 0)

@@ -1,5 +1,6 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "PowerFixture.h"
+#include "common/errors/ErrorReportCapture.h"
 
 #include "power/PowerSupplyWindowRules.h"
 #include "power/frmEditPercents.h"
@@ -7,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
+#include "reports/FullDiskAtEndWriter.h"
 #include "reports/RecordingWriter.h"
 
 #include <QApplication>
@@ -281,6 +283,64 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
     EXPECT_TRUE(QFile::exists(output));
     ASSERT_EQ(opener.Requests().size(), 1);
     EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf"))) << opener.Requests()[0].toStdString();
+}
+
+// Print never deletes the earlier document: a full disk or a damaged template is reported once, and the
+// earlier PowerSupplySizing.pdf stays byte for byte and is not opened.
+TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    const QString output = folder_.File(QStringLiteral("PowerSupplySizing.pdf"));
+    const QByteArray earlier(400, 'e');
+    const auto writeEarlier = [&] {
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(earlier);
+    };
+    const auto readOutput = [&] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    SelectRows(*window, {0});
+    desktop::ScopedOpenRecorder opener;
+    const auto setupPrints = [&] {
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+    };
+
+    writeEarlier();
+    std::vector<mdlErrorHandling::ReportedError> reported;
+    setupPrints();
+    mdlErrorHandling::ExpectErrorReport(dialogs_, reported);
+    {
+        pdf::ScopedWriterFactory fullDisk([] { return std::make_shared<reporttest::FullDiskAtEndWriter>(); });
+        window->cmdPrint_Click();
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].proc, "PDFClose");
+    EXPECT_TRUE(reported[0].description.contains(QStringLiteral("PowerSupplySizing.pdf")));
+    EXPECT_TRUE(reported[0].description.contains(QStringLiteral("The earlier file is unchanged.")))
+        << reported[0].description.toStdString();
+    EXPECT_EQ(readOutput(), earlier);
+    EXPECT_TRUE(opener.Requests().isEmpty());
+
+    QFile templateFile(folder_.File(QStringLiteral("powersz.rpt")));
+    ASSERT_TRUE(templateFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    templateFile.write("garbage\n\x01\x02\n");
+    templateFile.close();
+    const std::size_t before = dialogs_.Shown().size();
+    setupPrints();
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    window->cmdPrint_Click();
+    ASSERT_EQ(dialogs_.Shown().size(), before + 2) << "the setup and one message";
+    EXPECT_TRUE(dialogs_.Shown().back().text.contains(QStringLiteral("powersz.rpt"))) << dialogs_.Shown().back().text.toStdString();
+    EXPECT_EQ(readOutput(), earlier);
+    EXPECT_TRUE(opener.Requests().isEmpty());
 }
 
 // The report speaks the user's language and prints every value the window and the setup dialog give it;

@@ -10,6 +10,7 @@
 #include "platform/dao/Recordset.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 
@@ -107,7 +108,7 @@ TEST_F(CatalogSheets, ASheetAloneIsWrittenAndOpenedUnlessTheOldOneIsHeldOpen)
     EXPECT_EQ(opened.Requests().size(), 1);
 
     QFile::remove(folder.File(reports::AmpPicture));
-    reports::ScopedFileRemover refused([](const QString &) { return false; });
+    reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
     dialogs.QueueAnswer(ui::Answer::OK);
     mdlCode::AmpSpecsPrint(windows);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -390,7 +391,7 @@ TEST_F(CatalogDocument, HoldsTheSheetsOfTheSystemsKindInOrder)
 TEST_F(CatalogDocument, ADocumentHeldOpenOrADriveMissingPrintsNothing)
 {
     {
-        reports::ScopedFileRemover refused([](const QString &) { return false; });
+        reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
         dialogs.QueueAnswer(ui::Answer::OK);
         EXPECT_FALSE(Print(kServoSystem, false));
         EXPECT_FALSE(writer) << "no document begun";

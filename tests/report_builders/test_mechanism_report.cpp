@@ -15,6 +15,7 @@
 #include "reports/builders/MechanismReport.h"
 #include "reports/builders/ProfileReport.h"
 #include "reports/builders/ReportDocument.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/builders/ReportSection.h"
 
 #include <QFile>
@@ -86,13 +87,13 @@ TEST_F(MechanismReport, CancelInTheSetupWritesNoPictureAndNeverSetsTheBusyState)
     Run();
     EXPECT_EQ(windows.log, QStringList({"Setup"}));
     EXPECT_FALSE(PictureExists(reports::ProfilePicture));
-    EXPECT_FALSE(old.exists()) << "the old document was deleted before the setup";
+    EXPECT_TRUE(old.exists()) << "the earlier document stays until a new one is complete";
     EXPECT_FALSE(writer);
 }
 
 TEST_F(MechanismReport, AnOutputHeldOpenStopsBeforeTheSetup)
 {
-    reports::ScopedFileRemover refused([](const QString &) { return false; });
+    reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
     dialogs.QueueAnswer(ui::Answer::OK);
     Run();
     EXPECT_TRUE(windows.log.isEmpty());
@@ -129,13 +130,55 @@ TEST_F(MechanismReport, TheProfileEditorsPrintHasTheProfileAlone)
     EXPECT_EQ(opened.Requests().size(), 3);
 }
 
-TEST_F(MechanismReport, AMissingTemplateIsShownAndTheOtherSectionsStillPrint)
+// A template or style file that is missing or damaged is one message that names it and says what is wrong;
+// no report goes out with pages missing, and the earlier document stays byte for byte.
+TEST_F(MechanismReport, AMissingOrDamagedTemplateIsOneMessageAndNoHalfReport)
 {
-    QFile::remove(folder.File(QStringLiteral("lsinput.rpt")));
-    dialogs.QueueAnswer(ui::Answer::OK);
+    struct Case {
+        const char *file;
+        const char *content;   // null: the file is missing
+        QString says;
+    };
+    const QByteArray garbage("\x89PNG\r\n\x1a\n not a template at all\nsecond line\n");
+    const Case cases[] = {
+        {"lsinput.rpt", nullptr, En(2614)},
+        {"lsinput.rpt", garbage.constData(), En(3204).arg(QStringLiteral("lsinput.rpt"))},
+        {"lsoutputpdf.rpt", "", En(2614)},
+        {"pdfstyles.rpt", nullptr, QStringLiteral("Failure to open style definition file: pdfstyles.rpt")},
+        {"pdfstyles.rpt", garbage.constData(), En(3203)},
+    };
+    const QString output = folder.File(QStringLiteral("MechResults.PDF"));
+    const QByteArray earlier("%PDF-1.3 the earlier report\n");
+    for (const Case &c : cases) {
+        const QString path = folder.File(QString::fromLatin1(c.file));
+        const QString keep = path + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::rename(path, keep));
+        if (c.content) {
+            QFile damaged(path);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(c.content);
+        }
+        QFile old(output);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(earlier);
+        old.close();
+        const std::size_t before = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Run();
+        ASSERT_EQ(dialogs.Shown().size(), before + 1) << c.file;
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QString::fromLatin1(c.file)))
+            << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(c.says)) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(opened.Requests().isEmpty()) << c.file;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), earlier) << c.file;
+        old.close();
+        EXPECT_FALSE(Flags().ReportPrinting);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::rename(keep, path));
+    }
     Run();
-    EXPECT_TRUE(dialogs.Shown().at(0).text.startsWith(En(2614)));
-    EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(1554), En(1948)}));
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554), En(1948)}));
     EXPECT_EQ(opened.Requests().size(), 1);
 }
 

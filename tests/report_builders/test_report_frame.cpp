@@ -1,13 +1,19 @@
 // The frame every builder shares: named values, the open-file test, the document and the pictures.
 #include "BuilderFixture.h"
+#include "fixtures/DiskLimit.h"
 #include "common/errors/AppError.h"
 #include "common/state/AppState.h"
 #include "reports/RecordingWriter.h"
 #include "reports/builders/ReportDocument.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 #include <QImage>
 
 using namespace reportbuilderstest;
@@ -35,20 +41,107 @@ TEST(ReportSection, NamedValuesAreFoundByExactNameInIndexOrder)
 
 class ReportFrame : public BuilderFixture {};
 
-TEST_F(ReportFrame, AnEarlierDocumentIsDeletedAndNoneIsNoFailure)
+TEST_F(ReportFrame, AnEarlierDocumentStaysUntilTheNewOneIsComplete)
 {
     EXPECT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
     QFile old(folder.File(QStringLiteral("MechResults.PDF")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
     old.close();
     EXPECT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
-    EXPECT_FALSE(old.exists());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier");
+    old.close();
     EXPECT_TRUE(dialogs.Shown().empty());
+
+    reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+    ASSERT_TRUE(document.Begin());
+    reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
+    section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
+    document.Print(section);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier") << "not replaced before the document is complete";
+    old.close();
+    EXPECT_TRUE(document.Finish());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.read(5) == "%PDF-");
+    EXPECT_EQ(QDir(folder.File(QString())).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("MechResults")),
+              QStringList({QStringLiteral("MechResults.PDF")}))
+        << "nothing left beside it";
+}
+
+// A name that cannot take a document is told as what it is, never as a document held open in a viewer, and
+// nothing is written.
+TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch)
+{
+    ASSERT_TRUE(QDir(folder.File(QString())).mkdir(QStringLiteral("MechResults.PDF")));
+    struct Case {
+        QString name;
+        QString says;
+    };
+    const Case cases[] = {
+        {QStringLiteral("MechResults.PDF"), QStringLiteral("a folder has that name")},
+        {QStringLiteral("no such folder/MechResults.PDF"), QStringLiteral("is read-only or does not exist")},
+    };
+    for (const Case &c : cases) {
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(reports::OutputFileRelease(c.name, QStringLiteral("MechResults.PDF")));
+        ASSERT_FALSE(dialogs.Shown().empty());
+        const ui::ShownBox &box = dialogs.Shown().back();
+        EXPECT_TRUE(box.text.contains(c.says)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(folder.File(c.name)))) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QStringLiteral("close"))) << box.text.toStdString();
+        EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+    }
+    EXPECT_TRUE(QFileInfo(folder.File(QStringLiteral("MechResults.PDF"))).isDir());
+
+    if (::geteuid() == 0)
+        return;   // the superuser writes into a read-only folder
+    const QString readOnly = folder.File(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(reports::OutputFileRelease(QStringLiteral("readonly/MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("is read-only"))) << dialogs.Shown().back().text.toStdString();
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A disk that fills up while the document is written: the failure is reported, the earlier document stays
+// byte for byte and is not opened, and nothing is left beside it.
+TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
+{
+    const QString output = folder.File(QStringLiteral("MechResults.PDF"));
+    QByteArray earlier(300, 'e');
+    {
+        QFile old(output);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    mdlErrorHandling::ExpectErrorReport(dialogs, errors);
+    {
+        ASSERT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+        reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+        ASSERT_TRUE(document.Begin());
+        reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
+        section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
+        document.Print(section);
+        fixtures::DiskLimit full(1000);
+        EXPECT_FALSE(document.Finish());
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].proc, "PDFClose");
+    EXPECT_TRUE(errors[0].description.contains(QStringLiteral("The earlier file is unchanged"))) << errors[0].description.toStdString();
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), earlier);
+    EXPECT_TRUE(opened.Requests().isEmpty());
+    EXPECT_EQ(QDir(folder.File(QString())).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("MechResults")),
+              QStringList({QStringLiteral("MechResults.PDF")}));
 }
 
 TEST_F(ReportFrame, ADocumentHeldOpenIsToldAndRefused)
 {
-    reports::ScopedFileRemover refused([](const QString &) { return false; });
+    reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(reports::OutputFileRelease(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("Catalog_Specs.PDF")));
     ASSERT_EQ(dialogs.Shown().size(), 1u);

@@ -199,7 +199,7 @@ TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, MissingStyleFileIsReportedAndTheReportGoesOn) {
+TEST_F(ReportEngineTest, MissingStyleFileIsReported) {
     dialogs_.QueueAnswer(ui::Answer::OK);
     PDFReport report;
     report.setStyleFile("missing.rpt");
@@ -207,6 +207,27 @@ TEST_F(ReportEngineTest, MissingStyleFileIsReportedAndTheReportGoesOn) {
     EXPECT_EQ(dialogs_.Shown()[0].text, "Failure to open style definition file: missing.rpt");
     EXPECT_EQ(dialogs_.Shown()[0].title, "Failed to open file");
     EXPECT_EQ(report.StyleFile(), "missing.rpt");
+}
+
+// A style file that cannot be read, or holds no style, is told once; the report is then not drawn at all
+// (without its styles every text would come out in the wrong size and place).
+TEST_F(ReportEngineTest, AReportWhoseStyleFileFailedDrawsNothingAndSaysNoMore) {
+    WriteFile("garbage.rpt", {"\x01\x02 not a style file", "Title=16"});
+    const struct {
+        const char *file;
+        const char *says;
+    } cases[] = {
+        {"missing.rpt", "Failure to open style definition file: missing.rpt"},
+        {"garbage.rpt", "Failure to open style definition file: garbage.rpt\r\nThe file holds no report style"},
+    };
+    for (const auto &c : cases) {
+        auto report = NewReport(kMargins + QStringList{"[~Page Header]", "Text=x", "Line=0", "EndText"} + kFooter);
+        ExpectMessage(c.says);
+        report->setStyleFile(c.file);
+        EXPECT_EQ(report->ReportPrint(), -1) << c.file;
+        EXPECT_TRUE(writer_->texts.empty()) << c.file;
+    }
+    CheckMessages();
 }
 
 TEST_F(ReportEngineTest, LinesAndPictures) {
@@ -243,8 +264,16 @@ TEST_F(ReportEngineTest, TemplateFailuresStopTheRun) {
     missing.setCurrentPDF(writer_);
     EXPECT_EQ(missing.ReportPrint(), -1);
 
+    // A template without its margins (a damaged file, or no template at all) names itself and what it lacks.
+    ExpectMessage("An error occurred opening the report definition file.\r\n"
+                  "The report template test.rpt is damaged or not a report template: it has no [~Margins] section.");
     auto noMargins = NewReport({"[~Page Header]", "Text=x", "Line=0", "EndText"});
-    EXPECT_EQ(noMargins->ReportPrint(), -1);   // without a message
+    EXPECT_EQ(noMargins->ReportPrint(), -1);
+
+    ExpectMessage("An error occurred opening the report definition file.\r\n62 Input past end of file: test.rpt is empty");
+    auto empty = NewReport({});
+    QFile(folder_.File("test.rpt")).resize(0);
+    EXPECT_EQ(empty->ReportPrint(), -1);
 
     ExpectMessage("An error occurred during MarginsGet.");
     auto badMargins = NewReport({"[~Margins]", "Left"});

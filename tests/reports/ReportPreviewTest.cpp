@@ -241,15 +241,18 @@ TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything) {
     WriteTemplate({"[~Page Header]", "Text=x", "Line=0", "EndText"});
     auto report = Report::Create();
     report->setReportFile("test.rpt");
-    EXPECT_EQ(report->ReportPrint(), -1);   // no margins: no message
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    EXPECT_EQ(report->ReportPrint(), -1);   // no margins: the template is named as damaged
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.Shown()[0].text.contains("test.rpt is damaged")) << dialogs_.Shown()[0].text.toStdString();
     EXPECT_FALSE(report->PreviewWindow() && report->PreviewWindow()->isVisible());
 
     printing::ScopedPrinterSurfaceFactory noPrinter(
         []() -> std::unique_ptr<printing::PageSurface> { throw AppError(482, "Printer error"); });
     dialogs_.QueueAnswer(ui::Answer::OK);
     report->setOutputDevice(1);
-    ASSERT_EQ(dialogs_.Shown().size(), 1u);
-    EXPECT_EQ(dialogs_.Shown()[0].text, "An error occurred in OutputDevice Let");
+    ASSERT_EQ(dialogs_.Shown().size(), 2u);
+    EXPECT_EQ(dialogs_.Shown()[1].text, "An error occurred in OutputDevice Let");
     EXPECT_EQ(report->OutputDevice(), 1);
 }
 

@@ -539,19 +539,22 @@ TEST_F(SizingSearch, SearchSummaryReport)
     Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // A template that cannot be read ends the report at that step: nothing is shown as made.
-    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-        Control<QPushButton>(*setup, "cmdPrint")->click();
-    });
-    dialogs.QueueAnswer(ui::Answer::OK);   // the style file is missing
-    dialogs.QueueAnswer(ui::Answer::OK);   // so is the template
-    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
-    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("SRCHSMRY.RPT")));
-    EXPECT_TRUE(opened.Requests().isEmpty());
-
-    for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
+    // A style file or template that cannot be read is one message naming it; the report ends there and
+    // nothing is shown as made.
+    for (const char *file : {"pdfstyles.rpt", "SRCHSMRY.RPT"}) {
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            Control<QPushButton>(*setup, "cmdPrint")->click();
+        });
+        const std::size_t before = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+        ASSERT_EQ(dialogs.Shown().size(), before + 2) << "the setup and one message";
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(file))) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(opened.Requests().isEmpty());
+        EXPECT_FALSE(QFile::exists(pdf));
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + QLatin1String(file),
                                 folder_.File(QLatin1String(file))));
+    }
     dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
         Control<QPushButton>(*setup, "cmdPrint")->click();
     });

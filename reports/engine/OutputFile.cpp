@@ -1,0 +1,83 @@
+#include "reports/engine/OutputFile.h"
+
+#include "common/texts/mdlInternational.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace reports {
+namespace {
+
+// Texts of the messages of a name that cannot take a report.
+constexpr std::int32_t kNameIsFolder = 3200;       // "... is a folder ..."
+constexpr std::int32_t kFolderNotWritable = 3201;  // "... cannot be written ..."
+constexpr std::int32_t kUnableTitle = 3202;        // "Unable to run report"
+
+ScopedHeldOpenCheck::Check &InstalledCheck()
+{
+    static ScopedHeldOpenCheck::Check check = [](const QString &) { return false; };
+    return check;
+}
+
+// A file can be made in the folder: a read-only folder, a read-only file system or missing rights all
+// refuse it, whoever runs the program.
+bool FolderTakesFiles(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".report-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+OutputFileState OutputFileCheck(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return OutputFileState::Folder;
+    if (!FolderTakesFiles(info.absolutePath()))
+        return OutputFileState::FolderNotWritable;
+    if (InstalledCheck()(path))
+        return OutputFileState::HeldOpen;
+    return OutputFileState::Replaceable;
+}
+
+bool OutputFileReplaceable(const QString &path, const QString &shownName, const QString &viewer)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    switch (OutputFileCheck(path)) {
+    case OutputFileState::Replaceable:
+        return true;
+    case OutputFileState::HeldOpen:
+        ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
+                                  "Please close the %1 file in your %2.").arg(shownName, viewer),
+                   ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
+        return false;
+    case OutputFileState::Folder:
+        ui::MsgBox(mdlInternational::LoadLanguageString(kNameIsFolder).arg(native), ui::Buttons::OK,
+                   mdlInternational::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
+        return false;
+    case OutputFileState::FolderNotWritable:
+        ui::MsgBox(mdlInternational::LoadLanguageString(kFolderNotWritable)
+                       .arg(native, QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+                   ui::Buttons::OK, mdlInternational::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
+        return false;
+    }
+    return false;
+}
+
+ScopedHeldOpenCheck::ScopedHeldOpenCheck(Check held) : previous_(std::move(InstalledCheck()))
+{
+    InstalledCheck() = std::move(held);
+}
+
+ScopedHeldOpenCheck::~ScopedHeldOpenCheck()
+{
+    InstalledCheck() = std::move(previous_);
+}
+
+} // namespace reports

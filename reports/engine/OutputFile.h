@@ -1,0 +1,40 @@
+#pragma once
+// The open-file test of a report that begins a document. Nothing is deleted: the new document is built
+// beside the file of that name and replaces it only when it is complete (pdf::PdfWriter::EndDoc), so an
+// earlier document stays as it was after a failure, a full disk or a stop of the program. The test only
+// asks whether the name can take a new document:
+// - a viewer holds the earlier document ("Unable to run report", "Please close the ... file in your ..."),
+// - the name is a folder,
+// - the folder does not exist or may not be written (read-only).
+// Each case is told to the user and answers false.
+//
+//     if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"),
+//                                         QStringLiteral("Acrobat Reader")))
+//         return;
+#include <QString>
+#include <functional>
+
+namespace reports {
+
+// `viewer` is how the message about a held document names the viewer ("Acrobat Reader", "PDF viewer").
+bool OutputFileReplaceable(const QString &path, const QString &shownName, const QString &viewer);
+
+// What the open-file test found for `path`; apart from the message, for tests and callers that word their own.
+enum class OutputFileState { Replaceable, HeldOpen, Folder, FolderNotWritable };
+OutputFileState OutputFileCheck(const QString &path);
+
+// Tests: whether a viewer holds a file open is answered by `held` while this lives. A viewer on Linux
+// never keeps a file from being replaced, so the program's own answer is always no.
+class ScopedHeldOpenCheck {
+public:
+    using Check = std::function<bool(const QString &path)>;
+    explicit ScopedHeldOpenCheck(Check held);
+    ~ScopedHeldOpenCheck();
+    ScopedHeldOpenCheck(const ScopedHeldOpenCheck &) = delete;
+    ScopedHeldOpenCheck &operator=(const ScopedHeldOpenCheck &) = delete;
+
+private:
+    Check previous_;
+};
+
+} // namespace reports
