@@ -2,61 +2,76 @@
 
 #include "platform/dao/Recordset.h"
 
-namespace {
-
-void Set(dao::Recordset &row, const char *column, const dao::Value &value)
+void ResultWriter::Begin(dao::Recordset &row)
 {
-    row.Set(QLatin1String(column), value);
-}
-
-void SetRegeneration(dao::Recordset &row, const RegenerationFigures &g)
-{
-    Set(row, "sngWattsProfile", g.wattsProfile);
-    Set(row, "sngWattsRegenProfile", g.wattsRegenProfile);
-    Set(row, "sngJoulesSegNegSys", g.joulesSegNegSys);
-    Set(row, "sngJoulesNegMaxProfile", g.joulesNegMaxProfile);
-    Set(row, "sngNMaxAtMaxNegSeg", g.speedAtMaxNegSegment);
-    Set(row, "sngTpAtMaxNegSeg", g.loadAtMaxNegSegment);
-    Set(row, "sngTotalProfileTime", g.totalProfileTime);
-}
-
-} // namespace
-
-void WriteServoResults(dao::Recordset &row, const ServoResults &r, ServoColumns columns)
-{
+    if (row_ != &row || rowsName_ != row.Name()) {
+        position_.clear();
+        row_ = &row;
+        rowsName_ = row.Name();
+    }
     row.Edit();
-    Set(row, "sngRatioTp", r.ratioTp);
-    Set(row, "sngRatioTc", r.ratioTc);
-    Set(row, "sngRatioN", r.ratioN);
-    Set(row, "sngRatioJ", r.ratioJ);
-    Set(row, "sngRatioPower", r.ratioPower);
-    Set(row, "sngMarratSvTp", r.marratTp);
-    Set(row, "sngMarratSvTc", r.marratTc);
-    Set(row, "sngMarratSvN", r.marratN);
-    Set(row, "sngMarratSvJ", r.marratJ);
-    Set(row, "logMarratSvTp", r.passTp);
-    Set(row, "logMarratSvTc", r.passTc);
-    Set(row, "logMarratSvN", r.passN);
-    Set(row, "logMarratSvJ", r.passJ);
+}
+
+void ResultWriter::Set(const char *column, const dao::Value &value)
+{
+    auto at = position_.find(column);
+    if (at == position_.end()) {
+        const int index = row_->FieldIndex(QLatin1String(column));
+        if (index < 0) {
+            row_->Set(QLatin1String(column), value);   // raises the recordset's own error for a missing column
+            return;
+        }
+        at = position_.emplace(column, index).first;
+    }
+    row_->Set(at->second, value);
+}
+
+void ResultWriter::SetRegeneration(const RegenerationFigures &g)
+{
+    Set("sngWattsProfile", g.wattsProfile);
+    Set("sngWattsRegenProfile", g.wattsRegenProfile);
+    Set("sngJoulesSegNegSys", g.joulesSegNegSys);
+    Set("sngJoulesNegMaxProfile", g.joulesNegMaxProfile);
+    Set("sngNMaxAtMaxNegSeg", g.speedAtMaxNegSegment);
+    Set("sngTpAtMaxNegSeg", g.loadAtMaxNegSegment);
+    Set("sngTotalProfileTime", g.totalProfileTime);
+}
+
+void ResultWriter::Servo(dao::Recordset &row, const ServoResults &r, ServoColumns columns)
+{
+    Begin(row);
+    Set("sngRatioTp", r.ratioTp);
+    Set("sngRatioTc", r.ratioTc);
+    Set("sngRatioN", r.ratioN);
+    Set("sngRatioJ", r.ratioJ);
+    Set("sngRatioPower", r.ratioPower);
+    Set("sngMarratSvTp", r.marratTp);
+    Set("sngMarratSvTc", r.marratTc);
+    Set("sngMarratSvN", r.marratN);
+    Set("sngMarratSvJ", r.marratJ);
+    Set("logMarratSvTp", r.passTp);
+    Set("logMarratSvTc", r.passTc);
+    Set("logMarratSvN", r.passN);
+    Set("logMarratSvJ", r.passJ);
     if (r.validAmpFoldback)
-        Set(row, "logValidAmpFoldback", *r.validAmpFoldback);
-    Set(row, "sngPeakTorqueRequired", r.peakTorqueRequired);
-    Set(row, "sngPeakSpeedRequired", r.peakSpeedRequired);
-    Set(row, "sngContinuousTorqueRequired", r.continuousTorqueRequired);
-    Set(row, "sngContinuousSpeedRequired", r.continuousSpeedRequired);
-    Set(row, "sngPowerRequired", r.powerRequired);
-    Set(row, "sngNMax", r.nMax);
-    Set(row, "sngTAtNMax", r.tAtNMax);
+        Set("logValidAmpFoldback", *r.validAmpFoldback);
+    Set("sngPeakTorqueRequired", r.peakTorqueRequired);
+    Set("sngPeakSpeedRequired", r.peakSpeedRequired);
+    Set("sngContinuousTorqueRequired", r.continuousTorqueRequired);
+    Set("sngContinuousSpeedRequired", r.continuousSpeedRequired);
+    Set("sngPowerRequired", r.powerRequired);
+    Set("sngNMax", r.nMax);
+    Set("sngTAtNMax", r.tAtNMax);
     if (r.profile) {
         const ServoProfileResults &p = *r.profile;
-        Set(row, "sngRatioTa", p.ratioTa);
-        Set(row, "sngMarratSvTa", p.marratTa);
-        Set(row, "logMarratSvTa", p.passTa);
-        Set(row, "sngRatioTeqm", p.ratioTeqm ? dao::Value(*p.ratioTeqm) : dao::Null());
-        Set(row, "sngTeqmRequired", p.teqmRequired);
+        Set("sngRatioTa", p.ratioTa);
+        Set("sngMarratSvTa", p.marratTa);
+        Set("logMarratSvTa", p.passTa);
+        Set("sngRatioTeqm", p.ratioTeqm ? dao::Value(*p.ratioTeqm) : dao::Null());
+        Set("sngTeqmRequired", p.teqmRequired);
         if (columns == ServoColumns::Gearmotor)
-            Set(row, "sngPeakAccelTorqueRequired", p.peakAccelTorqueRequired);
-        SetRegeneration(row, p.regeneration);
+            Set("sngPeakAccelTorqueRequired", p.peakAccelTorqueRequired);
+        SetRegeneration(p.regeneration);
     }
     row.Update();
 }
@@ -73,100 +88,96 @@ QString ServoResultColumnList()
                           "sngJoulesNegMaxProfile, sngNMaxAtMaxNegSeg, sngTpAtMaxNegSeg, sngTotalProfileTime");
 }
 
-void WriteStepResults(dao::Recordset &row, const StepResults &r)
+void ResultWriter::Step(dao::Recordset &row, const StepResults &r)
 {
-    row.Edit();
-    Set(row, "sngRatioTc", r.ratioTc);
-    Set(row, "sngRatioN", r.ratioN);
-    Set(row, "sngRatioJ", r.ratioJ);
-    Set(row, "sngMarratSvTc", r.marratTc);
-    Set(row, "sngMarratSvN", r.marratN);
-    Set(row, "sngMarratSvJ", r.marratJ);
-    Set(row, "logMarratSvTc", r.passTc);
-    Set(row, "logMarratSvN", r.passN);
-    Set(row, "logMarratSvJ", r.passJ);
-    Set(row, "sngPeakTorqueRequired", r.peakTorqueRequired);
-    Set(row, "sngPeakSpeedRequired", r.peakSpeedRequired);
-    Set(row, "sngTAtNMax", r.tAtNMax);
-    Set(row, "sngNMax", r.nMax);
+    Begin(row);
+    Set("sngRatioTc", r.ratioTc);
+    Set("sngRatioN", r.ratioN);
+    Set("sngRatioJ", r.ratioJ);
+    Set("sngMarratSvTc", r.marratTc);
+    Set("sngMarratSvN", r.marratN);
+    Set("sngMarratSvJ", r.marratJ);
+    Set("logMarratSvTc", r.passTc);
+    Set("logMarratSvN", r.passN);
+    Set("logMarratSvJ", r.passJ);
+    Set("sngPeakTorqueRequired", r.peakTorqueRequired);
+    Set("sngPeakSpeedRequired", r.peakSpeedRequired);
+    Set("sngTAtNMax", r.tAtNMax);
+    Set("sngNMax", r.nMax);
     row.Update();
 }
 
-namespace {
-
-void SetForceFigures(dao::Recordset &row, const ForceFigures &f)
+void ResultWriter::SetForceFigures(const ForceFigures &f)
 {
-    Set(row, "sngRatioTp", f.ratioTp);
-    Set(row, "sngRatioTc", f.ratioTc);
-    Set(row, "sngRatioN", f.ratioN);
-    Set(row, "sngPeakTorqueRequired", f.peakForceRequired);
-    Set(row, "sngPeakSpeedRequired", f.peakSpeedRequired);
-    Set(row, "sngContinuousTorqueRequired", f.continuousForceRequired);
-    Set(row, "sngContinuousSpeedRequired", f.continuousSpeedRequired);
-    Set(row, "sngMaxSpeedReqd", f.maxSpeedReqd);
-    Set(row, "sngMaxSpeedForceReqd", f.maxSpeedForceReqd);
-    Set(row, "sngMaxForceReqd", f.maxForceReqd);
-    Set(row, "sngPeakPowerReqd", f.peakPowerReqd);
+    Set("sngRatioTp", f.ratioTp);
+    Set("sngRatioTc", f.ratioTc);
+    Set("sngRatioN", f.ratioN);
+    Set("sngPeakTorqueRequired", f.peakForceRequired);
+    Set("sngPeakSpeedRequired", f.peakSpeedRequired);
+    Set("sngContinuousTorqueRequired", f.continuousForceRequired);
+    Set("sngContinuousSpeedRequired", f.continuousSpeedRequired);
+    Set("sngMaxSpeedReqd", f.maxSpeedReqd);
+    Set("sngMaxSpeedForceReqd", f.maxSpeedForceReqd);
+    Set("sngMaxForceReqd", f.maxForceReqd);
+    Set("sngPeakPowerReqd", f.peakPowerReqd);
 }
 
 // What the system row of a linear kind keeps of the regeneration: the regenerated power, the largest
 // returned energy, and the drawn power as the power required. The rest goes to the mechanism row.
-void SetLinearRegeneration(dao::Recordset &row, const RegenerationFigures &g)
+void ResultWriter::SetLinearRegeneration(const RegenerationFigures &g)
 {
-    Set(row, "sngWattsRegenProfile", g.wattsRegenProfile);
-    Set(row, "sngJoulesNegMaxProfile", g.joulesNegMaxProfile);
-    Set(row, "sngPowerRequired", g.wattsProfile);
+    Set("sngWattsRegenProfile", g.wattsRegenProfile);
+    Set("sngJoulesNegMaxProfile", g.joulesNegMaxProfile);
+    Set("sngPowerRequired", g.wattsProfile);
 }
 
-} // namespace
-
-void WriteLinearResults(dao::Recordset &row, const ForceFigures &f)
+void ResultWriter::Linear(dao::Recordset &row, const ForceFigures &f)
 {
-    row.Edit();
-    SetForceFigures(row, f);
-    SetLinearRegeneration(row, f.regeneration);
+    Begin(row);
+    SetForceFigures(f);
+    SetLinearRegeneration(f.regeneration);
     row.Update();
 }
 
-void WriteActuatorResults(dao::Recordset &row, const ActuatorResults &r)
+void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
 {
-    row.Edit();
-    SetForceFigures(row, r.forces);
-    Set(row, "sngMarratSvTp", r.marratTp);
-    Set(row, "sngMarratSvTc", r.marratTc);
-    Set(row, "sngMarratSvN", r.marratN);
-    Set(row, "logMarratSvTp", r.passTp);
-    Set(row, "logMarratSvTc", r.passTc);
-    Set(row, "logMarratSvN", r.passN);
-    Set(row, "logMeets1MInches", r.meets1MInches);
+    Begin(row);
+    SetForceFigures(r.forces);
+    Set("sngMarratSvTp", r.marratTp);
+    Set("sngMarratSvTc", r.marratTc);
+    Set("sngMarratSvN", r.marratN);
+    Set("logMarratSvTp", r.passTp);
+    Set("logMarratSvTc", r.passTc);
+    Set("logMarratSvN", r.passN);
+    Set("logMeets1MInches", r.meets1MInches);
     if (r.usesProfile)
-        SetLinearRegeneration(row, r.forces.regeneration);
+        SetLinearRegeneration(r.forces.regeneration);
     row.Update();
 }
 
-void MarkNotEvaluated(dao::Recordset &row, ResultKind kind)
+void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
 {
-    row.Edit();
+    Begin(row);
     switch (kind) {
     case ResultKind::Servo:
         for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logMarratSvTa",
                                  "logValidAmpFoldback"})
-            Set(row, flag, false);
+            Set(flag, false);
         break;
     case ResultKind::Step:
         for (const char *flag : {"logMarratSvTc", "logMarratSvN", "logMarratSvJ"})
-            Set(row, flag, false);
+            Set(flag, false);
         break;
     case ResultKind::LinearMotor:
         for (const char *ratio : {"sngRatioTp", "sngRatioTc", "sngRatioN"})
-            Set(row, ratio, 0.0f);
+            Set(ratio, 0.0f);
         break;
     case ResultKind::Actuator:
         for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMeets1MInches"})
-            Set(row, flag, false);
+            Set(flag, false);
         for (const char *ratio : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngMarratSvTp", "sngMarratSvTc",
                                   "sngMarratSvN"})
-            Set(row, ratio, 0.0f);
+            Set(ratio, 0.0f);
         break;
     }
     row.Update();

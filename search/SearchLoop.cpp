@@ -101,10 +101,11 @@ SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, Resul
     gauge.start();
     int shownPercent = -1;
     progress.Advance(0);
+    ResultWriter marks;
     while (!rows.Eof()) {
         const CalcOutcome outcome = CalculateRow(rows, calculate);
         if (!outcome.written) {
-            MarkNotEvaluated(rows, kind);
+            marks.NotEvaluated(rows, kind);
             ++report.notEvaluated;
         }
         if (outcome.problem != RowProblem::None)

@@ -2,7 +2,7 @@
 // The loop every search runs over its candidate rows: the progress window with Cancel, one calculation per
 // row, all results written in one transaction, pending window events let through on a time slice (about
 // every 30 ms) while Cancel is looked at after every row, the gauge moved a few times a second. A row the
-// calculation could not evaluate is marked as failing (MarkNotEvaluated), counted and listed in the report
+// calculation could not evaluate is marked as failing (ResultWriter::NotEvaluated), counted and listed in the report
 // with the reason.
 #include "search/ResultColumns.h"
 #include "search/SystemCalculations.h"

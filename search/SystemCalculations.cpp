@@ -314,7 +314,7 @@ CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOpti
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
     RowSoundness::CheckServoResults(results);
-    WriteServoResults(row, results, columns);
+    writer_.Servo(row, results, columns);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
 
@@ -345,7 +345,7 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     RowSoundness::CheckServoFigures(*motor, std::nullopt, curves);
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
     RowSoundness::CheckServoResults(results);
-    WriteServoResults(row, results, ServoColumns::Servo);
+    writer_.Servo(row, results, ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
 
@@ -381,7 +381,7 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves,
                                                        Single(motor, "sngNMax", 0.0f), MotorWinding(motor));
-    WriteLinearResults(row, figures);
+    writer_.Linear(row, figures);
     if (store)
         StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
     CalcOutcome outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
@@ -410,14 +410,14 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
-        WriteActuatorResults(row, EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
+        writer_.Actuator(row, EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
                                                             cylinder.data, curves, actuatorMargins_));
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
     } else {
         const ActuatorResults results =
             EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke, cylinder.data, curves,
                                     brakeDuringDwell, actuatorMargins_, MotorWinding(motor));
-        WriteActuatorResults(row, results);
+        writer_.Actuator(row, results);
         if (store)
             StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
@@ -438,7 +438,7 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
         return Missing(RowProblem::DriveMissing, name);
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
-    WriteStepResults(row, EvaluateStepProfile(mechanism_.profile, mechanism_.servo, Single(motor, "sngJm", 0.0f), curve,
+    writer_.Step(row, EvaluateStepProfile(mechanism_.profile, mechanism_.servo, Single(motor, "sngJm", 0.0f), curve,
                                               maxSpeed, stepMargins_));
     return Written(curve.Empty(), name);
 }
@@ -459,6 +459,6 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque,
                               mechanism_.stored.maxSpeed, mechanism_.stored.thrustSpeed,
                               mechanism_.servo.loadInertia};
-    WriteStepResults(row, EvaluateStepSimple(load, Single(motor, "sngJm", 0.0f), curve, maxSpeed, stepMargins_));
+    writer_.Step(row, EvaluateStepSimple(load, Single(motor, "sngJm", 0.0f), curve, maxSpeed, stepMargins_));
     return Written(curve.Empty(), name);
 }

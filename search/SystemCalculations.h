@@ -83,6 +83,7 @@ private:
     StepMargins stepMargins_;
     ActuatorMargins actuatorMargins_;
     std::unique_ptr<CatalogReads> reads_;   // the motor, drive and curve rows of the candidates
+    ResultWriter writer_;
 };
 
 // The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).

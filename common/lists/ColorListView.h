@@ -4,6 +4,7 @@
 // painted per row while they are shown, so they follow the rows through any re-sort. Items and
 // sub-items can carry keys as in a keyed collection: an item key is unique in the list and is no
 // bare number; a sub-item key is unique in its row.
+#include <QHash>
 #include <QTreeWidget>
 
 class ColorListView : public QTreeWidget {
@@ -14,6 +15,7 @@ public:
     static constexpr int KeyRole = Qt::UserRole + 0x7A7;
 
     explicit ColorListView(QWidget *parent = nullptr);
+    ~ColorListView() override;
 
     View view() const { return view_; }
     void setView(View view) { view_ = view; }
@@ -25,12 +27,20 @@ public:
     // background colour.
     QColor BandColor(const QTreeWidgetItem *item) const;
 
+    // The top-level item whose column 0 carries `key` in KeyRole, or null. Looked up in an index the list
+    // keeps as items come, go and change their key, so a fill that checks each new key stays linear.
     QTreeWidgetItem *ItemWithKey(const QString &key) const;
 
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    void Index(int first, int last);
+    void Forget(int first, int last);
+    void Reindex(int first, int last);
+
     View view_ = View::Report;
     bool bandsShown_ = false;
+    QHash<QString, QTreeWidgetItem *> itemOfKey_;
+    QHash<const QTreeWidgetItem *, QString> keyOfItem_;
 };

@@ -13,11 +13,14 @@ namespace {
 constexpr std::int32_t ErrKeyNotUnique = 35602;
 constexpr std::int32_t ErrInvalidKey = 35603;
 
+// Only a bold cell carries a font of its own; the others take the list's.
 void Style(QTreeWidgetItem *item, int column, std::int32_t foreColor, bool bold)
 {
     item->setForeground(column, lists::ColorFromCode(foreColor));
+    if (!bold)
+        return;
     QFont font = item->font(column);
-    font.setBold(bold);
+    font.setBold(true);
     item->setFont(column, font);
 }
 
@@ -32,6 +35,26 @@ void CheckItemKey(const ColorListView *list, const QString &key)
         throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
 }
 
+// Fills the cells of a new row up to the first clashing cell key (which throws); each cell takes the
+// alignment its column header has.
+void FillCells(QTreeWidgetItem *item, const QTreeWidgetItem *header, const QList<ListViewCell> &cells)
+{
+    QStringList cellKeys;
+    for (int i = 0; i < cells.size(); ++i) {
+        const ListViewCell &cell = cells.at(i);
+        if (!cell.Key.isEmpty()) {
+            if (cellKeys.contains(cell.Key))
+                throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+            cellKeys << cell.Key;
+            item->setData(i + 1, ColorListView::KeyRole, cell.Key);
+        }
+        item->setText(i + 1, cell.Text);
+        Style(item, i + 1, cell.ForeColor, cell.Bold);
+        if (const QVariant alignment = header->data(i + 1, Qt::TextAlignmentRole); alignment.isValid())
+            item->setData(i + 1, Qt::TextAlignmentRole, alignment);
+    }
+}
+
 } // namespace
 
 bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QList<ListViewCell> &cells)
@@ -39,33 +62,32 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
     if (!list)
         return false;
     list->SetBandsShown(false);
-    const bool sorting = list->isSortingEnabled();
-    list->setSortingEnabled(false);
-    bool ok = false;
     try {
         CheckItemKey(list, row.Key);
-        auto *item = new QTreeWidgetItem(list);
-        item->setText(0, row.Text);
-        item->setData(0, ColorListView::KeyRole, row.Key);
-        Style(item, 0, row.ForeColor, row.Bold);
-        mdlCode::TagValue(item, QStringLiteral("BackColor=") + QString::number(row.BackColor));
-        QStringList cellKeys;
-        for (int i = 0; i < cells.size(); ++i) {
-            const ListViewCell &cell = cells.at(i);
-            if (!cell.Key.isEmpty()) {
-                if (cellKeys.contains(cell.Key))
-                    throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
-                cellKeys << cell.Key;
-            }
-            item->setText(i + 1, cell.Text);
-            item->setData(i + 1, ColorListView::KeyRole, cell.Key);
-            Style(item, i + 1, cell.ForeColor, cell.Bold);
-        }
+    } catch (const AppError &) {
+        return false;
+    }
+    // The row is made whole before it joins the list, so the list sees one insertion and no cell changes.
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, row.Text);
+    item->setData(0, ColorListView::KeyRole, row.Key);
+    Style(item, 0, row.ForeColor, row.Bold);
+    mdlCode::TagValue(item, QStringLiteral("BackColor=") + QString::number(row.BackColor));
+    bool ok = false;
+    try {
+        FillCells(item, list->headerItem(), cells);
         ok = list->view() == ColorListView::View::Report;
     } catch (const AppError &) {
         ok = false;
     }
-    list->setSortingEnabled(sorting);
+    // Sorting is off while the row joins a sorting list and on again after, which sorts it once. A list that
+    // does not sort is left alone: turning its sorting off would also make its column headers unclickable.
+    const bool sorting = list->isSortingEnabled();
+    if (sorting)
+        list->setSortingEnabled(false);
+    list->addTopLevelItem(item);
+    if (sorting)
+        list->setSortingEnabled(true);
     return ok;
 }
 

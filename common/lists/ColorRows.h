@@ -27,8 +27,9 @@ struct ListViewCell {
 
 namespace mdlMutiColorLV {
 
-// Adds a row (its cells from the second column on) and remembers its band colour; the bands are
-// hidden until ListViewPaintPicture. A sorting list is sorted again afterwards. True when the list
+// Adds a row (its cells from the second column on, each aligned as its column header) and remembers its
+// band colour; the bands are hidden until ListViewPaintPicture. A sorting list is sorted again afterwards;
+// the sorting and the header's clickability of a list that does not sort stay as they were. True when the list
 // is in report layout and nothing failed; a duplicate or numeric item key, or a duplicate cell key,
 // stops the row there and gives false. Nothing is reported.
 bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QList<ListViewCell> &cells);

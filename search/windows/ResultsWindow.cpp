@@ -142,7 +142,8 @@ void ResultsWindow::BuildControls(const Design &design)
     for (const Column &c : columns_)
         headers << c.header;
     lvResults_->setHeaderLabels(headers);
-    lvResults_->headerItem()->setData(0, ColorListView::KeyRole, columns_.front().key);
+    for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
+        lvResults_->headerItem()->setData(i, ColorListView::KeyRole, columns_[static_cast<std::size_t>(i)].key);
     QHeaderView *header = lvResults_->header();
     header->setSectionsClickable(true);
     header->setStretchLastSection(false);
@@ -327,10 +328,6 @@ void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)
                                                          Sizing::BandColor(r.resultClass), false},
                                             cells);
     }
-    for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
-        for (int c = 1; c < lvResults_->columnCount(); ++c)
-            lvResults_->topLevelItem(i)->setTextAlignment(
-                c, (columns_[static_cast<std::size_t>(c)].rightAligned ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
     mdlMutiColorLV::ListViewPaintPicture(lvResults_);
 }
 

@@ -82,7 +82,7 @@ protected:
     // The specification sheets are those of step motors and drives.
     virtual bool StepSpecs() const { return false; }
 
-    // Adds the rows with their bands, right-aligns the number columns and paints the bands.
+    // Adds the rows with their bands (each cell aligned as its column header) and paints the bands.
     void AddRows(const std::vector<Sizing::ResultRow> &rows);
     // After a fill: the row buttons hidden; an empty list with "Show all systems" clear ticks the box (whose
     // handler fills again); otherwise the first row selected and clicked.

@@ -3,6 +3,7 @@
 #include "fixtures/EngineFaults.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <sqlite3.h>
 
@@ -120,6 +121,29 @@ TEST_F(Files, ADamagedFileIsReportedAndNotWritten)
         f.write(QByteArray(8192, 'x'));
     }
     EXPECT_EQ(ErrorOf([&] { dao::Database::Open(garbage); }), dao::Err::DatabaseDamaged);
+}
+
+// A file is checked whole once per process while it stays as it was; any change after the check (even one
+// that keeps its size and puts its modification time back) is checked again at the next open.
+TEST_F(Files, AFileDamagedAfterItPassedItsCheckIsStillFoundDamaged)
+{
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    const auto setTime = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
+    };
+    setTime();
+    dao::Database::Open(path)->Close();   // checked whole: a file as a later start finds it
+    dao::Database::Open(path)->Close();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    setTime();
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged);
 }
 
 TEST_F(Files, CompactWritesACopyThatOpens)

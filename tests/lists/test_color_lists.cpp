@@ -2,6 +2,7 @@
 #include "common/lists/ColorRows.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
+#include "fixtures/HeaderClick.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -77,6 +78,57 @@ TEST_F(ColorLists, ARowAddedToASortingListTakesItsColoursAndTheListIsSortedAgain
     EXPECT_TRUE(first->font(0).bold());
     EXPECT_EQ(first->foreground(1).color(), QColor(Qt::red));
     EXPECT_EQ(mdlCode::TagValue(first, "BackColor"), "255");
+}
+
+TEST_F(ColorLists, RowsAddedToAListThatDoesNotSortLeaveItsHeadersClickable)
+{
+    list.header()->setSectionsClickable(true);
+    list.show();
+    QList<int> clicked;
+    QObject::connect(list.header(), &QHeaderView::sectionClicked, [&](int section) { clicked << section; });
+    Add("LV1", "B", Green, {{"2", "", 0, false}});
+    Add("LV2", "A", Red, {{"1", "", 0, false}});
+    ASSERT_TRUE(fixtures::ClickHeader(&list, 1));
+    EXPECT_EQ(clicked, QList<int>{1});
+    EXPECT_FALSE(list.isSortingEnabled());
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "B") << "the list itself does not sort";
+}
+
+TEST_F(ColorLists, CellsTakeTheAlignmentOfTheirColumnHeader)
+{
+    list.headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    Add("LV1", "A", Green, {{"1", "", 0, false}, {"2", "", 0, false}});
+    const QTreeWidgetItem *row = list.topLevelItem(0);
+    EXPECT_EQ(row->textAlignment(2), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(row->data(1, Qt::TextAlignmentRole).isValid()) << "a header without an alignment sets none";
+}
+
+// The list finds keys through an index of its own: it must follow every way a row leaves or changes its key.
+TEST_F(ColorLists, AKeyIsFreeAgainOnceItsRowIsGoneAndFollowsItsRowThroughSortsAndChanges)
+{
+    for (const char *key : {"LV1", "LV2", "LV3", "LV4"})
+        ASSERT_TRUE(Add(key, key, Green));
+    list.sortItems(0, Qt::DescendingOrder);
+    EXPECT_FALSE(Add("LV2", "again", Green)) << "still known after a sort";
+    EXPECT_EQ(list.ItemWithKey("LV2")->text(0), "LV2");
+
+    delete list.takeTopLevelItem(list.indexOfTopLevelItem(list.ItemWithKey("LV1")));
+    EXPECT_EQ(list.ItemWithKey("LV1"), nullptr);
+    EXPECT_TRUE(Add("LV1", "taken and added again", Green));
+    delete list.ItemWithKey("LV2");
+    EXPECT_TRUE(Add("LV2", "deleted and added again", Green));
+
+    QTreeWidgetItem *renamed = list.ItemWithKey("LV3");
+    renamed->setData(0, ColorListView::KeyRole, QStringLiteral("LV9"));
+    EXPECT_EQ(list.ItemWithKey("LV9"), renamed);
+    EXPECT_EQ(list.ItemWithKey("LV3"), nullptr);
+    EXPECT_TRUE(Add("LV3", "a renamed row's former key", Green));
+    EXPECT_FALSE(Add("LV9", "a renamed row's new key", Green));
+
+    list.clear();
+    EXPECT_EQ(list.ItemWithKey("LV4"), nullptr);
+    EXPECT_TRUE(Add("LV4", "after clear", Green));
+    EXPECT_EQ(list.topLevelItemCount(), 1);
 }
 
 TEST_F(ColorLists, KeyClashesAndOtherLayoutsMakeTheAddFail)

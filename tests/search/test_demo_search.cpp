@@ -3,12 +3,14 @@
 // calculated on its own through the single-row procedures.
 #include "SearchCatalogFixture.h"
 
+#include "search/ResultColumns.h"
 #include "search/SearchCode.h"
 #include "search/SearchProgress.h"
 #include "search/sizing/SizingRuns.h"
 
 #include <QStringList>
 #include <QVariantList>
+#include <map>
 #include <vector>
 
 namespace {
@@ -124,6 +126,58 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
         SearchCode::ServoComplexCalculate(row, options.resolver, options.brake, options.shaftSeal, options.feedbackCode);
     });
     EXPECT_EQ(SystemRows(), first);
+}
+
+// A search writes its result columns by position. One writer kept across recordsets whose columns stand in
+// other orders writes each value into its own column of each, and nothing else.
+TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsColumnOrder)
+{
+    const char *const figures[] = {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioJ", "sngRatioPower",
+                                   "sngMarratSvTp", "sngMarratSvTc", "sngMarratSvN", "sngMarratSvJ",
+                                   "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
+                                   "sngContinuousSpeedRequired", "sngPowerRequired", "sngNMax", "sngTAtNMax"};
+    const std::pair<const char *, bool> flags[] = {
+        {"logMarratSvTp", true}, {"logMarratSvTc", false}, {"logMarratSvN", true}, {"logMarratSvJ", false}};
+    // Results whose figures, in the order above, are base + 1, base + 2, ...
+    const auto results = [](float base) {
+        ServoResults r;
+        float next = base;
+        for (float *value : {&r.ratioTp, &r.ratioTc, &r.ratioN, &r.ratioJ, &r.ratioPower, &r.marratTp, &r.marratTc,
+                             &r.marratN, &r.marratJ, &r.peakTorqueRequired, &r.peakSpeedRequired,
+                             &r.continuousTorqueRequired, &r.continuousSpeedRequired, &r.powerRequired, &r.nMax, &r.tAtNMax})
+            *value = next += 1.0f;
+        r.passTp = r.passN = true;
+        return r;
+    };
+
+    auto narrow = Catalog().OpenRecordset(QStringLiteral("SELECT SystemID, SystemName, MotorID, AmpID, ") +
+                                          ServoResultColumnList() + QStringLiteral(" FROM Systems ORDER BY SystemID"));
+    auto whole = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID DESC"));
+    std::map<std::int32_t, float> written;   // system -> base
+    ResultWriter writer;
+    const auto write = [&](dao::Recordset &rows, float base) {
+        written[dao::ToLong(rows.Get(QStringLiteral("SystemID")))] = base;
+        writer.Servo(rows, results(base), ServoColumns::Servo);
+    };
+    write(*narrow, 100.0f);
+    write(*whole, 200.0f);
+    narrow->MoveNext();
+    write(*narrow, 300.0f);
+    ASSERT_EQ(written.size(), 3u);
+
+    Rows expected = pristine_;
+    auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"), dao::RecordsetType::Snapshot);
+    for (size_t row = 0; !rs->Eof(); rs->MoveNext(), ++row) {
+        const auto base = written.find(dao::ToLong(rs->Get(QStringLiteral("SystemID"))));
+        if (base == written.end())
+            continue;
+        float value = base->second;
+        for (const char *column : figures)
+            expected[row][rs->FieldIndex(QLatin1String(column))] = QVariant(value += 1.0f);
+        for (const auto &[column, yes] : flags)
+            expected[row][rs->FieldIndex(QLatin1String(column))] = QVariant(yes);
+    }
+    EXPECT_EQ(SystemRows(), expected);
 }
 
 TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingleRowCalculations)

@@ -3,7 +3,9 @@
 // results windows left open by a test are closed with it.
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
+#include "common/lists/ColorListView.h"
 #include "database/Databases.h"
+#include "fixtures/HeaderClick.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
@@ -39,6 +41,16 @@ W *ShownResults()
         if (auto *results = qobject_cast<W *>(w); results && results->isVisible())
             return results;
     return nullptr;
+}
+
+// Clicks the header of the results list's column with the key, as the user does; false without that column
+// in view.
+inline bool ClickColumn(ColorListView *list, const QString &key)
+{
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (list->headerItem()->data(c, ColorListView::KeyRole).toString() == key)
+            return fixtures::ClickHeader(list, c);
+    return false;
 }
 
 class DemoAxis : public ::testing::Test {

@@ -95,6 +95,19 @@ protected:
         return row->Eof() ? QVariant() : row->Get(QLatin1String(column));
     }
 
+    // The rows of the list stand in ascending order of the catalog column of their systems (texts without
+    // regard to case).
+    bool ListedInOrderOf(const QTreeWidget &list, const char *table, const char *column)
+    {
+        std::vector<QVariant> values;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            values.push_back(SystemValue(QLatin1String(table), RowSystem(list.topLevelItem(i)), column));
+        return std::is_sorted(values.begin(), values.end(), [](const QVariant &a, const QVariant &b) {
+            return a.typeId() == QMetaType::QString ? a.toString().compare(b.toString(), Qt::CaseInsensitive) < 0
+                                                    : a.toDouble() < b.toDouble();
+        });
+    }
+
     // Stores a value in the mechanism row as a former selection would have left it.
     void SetMechanismValue(const char *column, const QVariant &value)
     {
@@ -139,18 +152,12 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     const std::int32_t first = RowSystem(list->topLevelItem(0));
     EXPECT_EQ(Current().CurrentSystemID, first);
     EXPECT_EQ(SystemValue(QStringLiteral("Systems"), first, "SystemTypeID").toInt(), 20);
-    // Listed in the order of the continuous-torque ratio; "Max Speed" orders by the speed ratio.
-    const auto ratios = [&](const char *column) {
-        std::vector<float> values;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            values.push_back(SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), column).toFloat());
-        return values;
-    };
-    const std::vector<float> byTc = ratios("sngRatioTc");
-    EXPECT_TRUE(std::is_sorted(byTc.begin(), byTc.end()));
-    results->SortBy(QStringLiteral("MS"));
-    const std::vector<float> byN = ratios("sngRatioN");
-    EXPECT_TRUE(std::is_sorted(byN.begin(), byN.end()));
+    // Listed in the order of the continuous-torque ratio; a click on "Max Speed" orders by the speed ratio.
+    EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioTc"));
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
+    EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioN"));
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MA")));
+    EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "SystemName"));
 
     // Details of the selected row: recomputed with the profile, the point torques listed.
     QString detailsName, ratioTc;
@@ -200,6 +207,9 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
         const bool j = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvJ").toBool();
         EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(Sizing::StepClassOf(tc, n, j))));
     }
+    EXPECT_TRUE(ListedInOrderOf(*list, "StepSystems", "sngRatioTc"));
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
+    EXPECT_TRUE(ListedInOrderOf(*list, "StepSystems", "sngRatioN"));
 
     QString detailsName, speedRequired;
     dialogs.QueueModal(QStringLiteral("frmStepSearchDetails"), [&](QWidget *details) {
@@ -247,9 +257,9 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     QStringList sorted = column(7);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(column(7), sorted);
-    results->SortBy(QStringLiteral("TEMPRISE"));   // the column in force: the order turns
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("TEMPRISE")));   // the column in force: the order turns
     EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);
-    results->SortBy(QStringLiteral("BUSV"));
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("BUSV")));
     EXPECT_EQ(results->SortColumn(), 6);
     EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);   // a new column keeps the direction
     sorted = column(6);
@@ -370,6 +380,9 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
         EXPECT_NE(std::find(selected.begin(), selected.end(),
                             SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt()),
                   selected.end());
+    EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioTc"));
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
+    EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioN"));
 
     QString selection, brake, life;
     dialogs.QueueModal(QStringLiteral("frmActuatorSearchDetails"), [&](QWidget *details) {

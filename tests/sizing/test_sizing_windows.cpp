@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using Sizing::Session;
@@ -671,6 +672,25 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         green += expected == Sizing::ResultClass::Pass;
     }
     EXPECT_GT(green, 0);
+
+    // A click on a column header orders the list by that column's ratio, or by name; ascending.
+    const auto listedInOrderOf = [&](const char *column) {
+        std::vector<QVariant> values;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            systems.Seek(QStringLiteral("="), {Sizing::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
+            values.push_back(systems.Get(QLatin1String(column)));
+        }
+        return std::is_sorted(values.begin(), values.end(), [](const QVariant &a, const QVariant &b) {
+            return a.typeId() == QMetaType::QString ? a.toString().compare(b.toString(), Qt::CaseInsensitive) < 0
+                                                    : a.toDouble() < b.toDouble();
+        });
+    };
+    EXPECT_TRUE(listedInOrderOf("sngRatioTc"));
+    for (const auto &[key, column] : std::vector<std::pair<QString, const char *>>{
+             {QStringLiteral("MS"), "sngRatioN"}, {QStringLiteral("MA"), "SystemName"}, {QStringLiteral("IR"), "sngRatioJ"}}) {
+        ASSERT_TRUE(sizing_fixture::ClickColumn(list, key));
+        EXPECT_TRUE(listedInOrderOf(column)) << column;
+    }
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace dao::detail {
 
@@ -42,6 +46,48 @@ QHash<QString, quint64> &FileGenerations()
 }
 
 constexpr qint64 kOtherProcessCheckMs = 1000;
+
+// A database file as it stands on disk: which file (device and inode), its size and its times. A file whose
+// stamp is unchanged since a whole-file check passed is the file that passed.
+struct FileStamp {
+    quint64 device = 0, inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+    friend size_t qHash(const FileStamp &f, size_t seed = 0)
+    {
+        return qHashMulti(seed, f.device, f.inode, f.size, f.modifiedNs, f.changedNs);
+    }
+};
+
+std::optional<FileStamp> StampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    constexpr qint64 ns = 1000000000;
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec, qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec};
+}
+
+// The files this process has checked whole, so that every later open of an unchanged file (the catalog by
+// each report section, a database opened twice at start) costs no second pass over the file. A file written
+// within the last seconds is never taken as checked: file times are too coarse to tell a write in the same
+// tick from none (they advance in steps of milliseconds), so such a file is checked at every open.
+QSet<FileStamp> &CheckedFiles()
+{
+    static QSet<FileStamp> checked;
+    return checked;
+}
+
+constexpr qint64 kSettledNs = 2LL * 1000000000;
+
+bool Settled(const FileStamp &stamp)
+{
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    return now - stamp.modifiedNs > kSettledNs;
+}
 
 // Stamps of table changes, from one counter for the whole process: a stamp is never given twice, not even
 // by a connection opened later on the same file.
@@ -102,14 +148,21 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
     sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 1);
 
-    // Check the file before anything can write to it.
+    // Check the file before anything can write to it: the whole file once per process while it stays as it
+    // was; otherwise a first read, which still meets a lock or a change cut off by a crash.
+    const std::optional<FileStamp> stamp = StampOf(c->path_);
+    const bool checkedBefore = stamp && CheckedFiles().contains(*stamp);
     QStringList problems;
     {
         int prc = SQLITE_OK;
-        if (const OwnedStatement check = PrepareStatement(db, QByteArrayLiteral("PRAGMA quick_check"), &prc)) {
-            while ((prc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const QByteArray check = checkedBefore ? QByteArrayLiteral("PRAGMA schema_version")
+                                               : QByteArrayLiteral("PRAGMA quick_check");
+        if (const OwnedStatement statement = PrepareStatement(db, check, &prc)) {
+            while ((prc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+                if (checkedBefore)
+                    continue;
                 const QString line =
-                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
                 if (line != QLatin1String("ok") && problems.size() < 3)
                     problems << line;
             }
@@ -134,6 +187,8 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
                              "Restore it from a backup or repair it. (%2)")
                   .arg(FileName(path), problems.join(QStringLiteral("; "))));
     }
+    if (!checkedBefore && stamp && Settled(*stamp) && StampOf(c->path_) == stamp)
+        CheckedFiles().insert(*stamp);
     if (!readOnly)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
