@@ -64,6 +64,38 @@ TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// A save writes what the user changed and nothing else: a box still showing its stored value leaves the field
+// exactly as stored (not rounded to the box's digits, a Null not made 0), and a box that shows a typed number
+// with fewer digits stores the number typed.
+TEST_F(RecordBinding, ASaveWritesOnlyTheEditedBoxesAtThePrecisionTyped)
+{
+    auto rs = table.RowWith({{"strName", "Axis 1"}, {"sngLead", 5.30232f}, {"sngRatio", QVariant()}});
+    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_EQ(window.txtLead->text(), "5.30");
+    ASSERT_EQ(window.txtRatio->text(), "");
+    window.txtName->setText(QStringLiteral("Axis 2"));
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+    EXPECT_EQ(rs->Get("sngLead").toFloat(), 5.30232f) << "untouched: kept exactly";
+    EXPECT_TRUE(dao::IsNull(rs->Get("sngRatio"))) << "untouched Null stays Null";
+    EXPECT_EQ(rs->Get("strName").toString(), "Axis 2");
+
+    window.txtLead->setText(QStringLiteral("2.54321"));
+    mdlCode::ControlValueFormat(window.txtLead);
+    EXPECT_EQ(window.txtLead->text(), "2.54") << "the box shows its digits";
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+    EXPECT_EQ(rs->Get("sngLead").toFloat(), 2.54321f) << "and stores the number typed";
+
+    window.txtLead->setText(QStringLiteral("7.5"));   // typed again: what it shows now is stored
+    rs->Edit();
+    mdlCode::FormToRecord(*rs, &window);
+    rs->Update();
+    EXPECT_EQ(rs->Get("sngLead").toFloat(), 7.5f);
+}
+
 TEST_F(RecordBinding, NullsAndBlanksShowAsEmptyAndLeaveCheckBoxesAlone)
 {
     window.chkBrake->setChecked(true);

@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -241,6 +243,89 @@ TEST_F(ServoRows, ACurveRowThatDoesNotConvertFailsOnlyItsOwnSystem)
     EXPECT_EQ(report.problems[0].systemId, 2);
     EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
     EXPECT_TRUE(report.problems[0].error.contains(QStringLiteral("furlong"))) << report.problems[0].error.toStdString();
+}
+
+// A catalog row that cannot be evaluated soundly is listed as not evaluated, with its reason, and never with
+// ordinary margins; every other row of the run is evaluated.
+TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
+{
+    const auto curvePoint = [&](const char *table, std::int32_t system, QVariant speed, QVariant torque) {
+        fixtures::AddRow(Catalog(), QLatin1String(table),
+                         {{QStringLiteral("SystemID"), system}, {QStringLiteral("sngSpeed"), speed},
+                          {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                          {QStringLiteral("sngTorque"), torque},
+                          {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
+    };
+    const auto soundCurve = [&](const char *table, std::int32_t system) {
+        if (QLatin1String(table) == QLatin1String("PeakCurves"))
+            AddCurve(QStringLiteral("PeakCurves"), system, {{0.0, 8.0}, {3000.0, 6.0}});
+        else
+            AddCurve(QStringLiteral("ContinuousCurves"), system, {{0.0, 2.0}, {3000.0, 1.5}});
+    };
+    struct Damage {
+        std::int32_t system;
+        const char *what;
+        std::function<void()> make;
+    };
+    const Damage damages[] = {
+        {2, "Null peak-curve torques", [&] {
+             AddServoSystem(2, 1, 1, false);
+             curvePoint("PeakCurves", 2, 0.0, QVariant());
+             curvePoint("PeakCurves", 2, 3000.0, QVariant());
+             soundCurve("ContinuousCurves", 2);
+         }},
+        {3, "every continuous-curve speed Null", [&] {
+             AddServoSystem(3, 1, 1, false);
+             soundCurve("PeakCurves", 3);
+             curvePoint("ContinuousCurves", 3, QVariant(), 2.0);
+             curvePoint("ContinuousCurves", 3, QVariant(), 1.5);
+         }},
+        {4, "motor inertia 0", [&] { AddServoMotor(4, {{QStringLiteral("sngJm"), 0.0}}); AddServoSystem(4, 4, 1); }},
+        {5, "motor inertia Null", [&] { AddServoMotor(5, {{QStringLiteral("sngJm"), QVariant()}}); AddServoSystem(5, 5, 1); }},
+        {6, "negative torque constant", [&] { AddServoMotor(6, {{QStringLiteral("sngKt"), -0.5}}); AddServoSystem(6, 6, 1); }},
+        {7, "negative drive peak current", [&] { AddAmp(7, {{QStringLiteral("sngDp"), -10.0}}); AddServoSystem(7, 1, 7); }},
+        {8, "one-point peak curve", [&] {
+             AddServoSystem(8, 1, 1, false);
+             AddCurve(QStringLiteral("PeakCurves"), 8, {{0.0, 8.0}});
+             soundCurve("ContinuousCurves", 8);
+         }},
+        {9, "motor maximum speed 0", [&] { AddServoMotor(9, {{QStringLiteral("sngNMax"), 0.0}}); AddServoSystem(9, 9, 1); }},
+        {10, "continuous torque 1e38", [&] {
+             AddServoSystem(10, 1, 1, false);
+             soundCurve("PeakCurves", 10);
+             AddCurve(QStringLiteral("ContinuousCurves"), 10, {{0.0, 1e38}, {3000.0, 1e38}});
+         }},
+    };
+    for (const Damage &d : damages)
+        d.make();
+    AddServoSystem(11, 1, 1);
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1"));
+
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        return calculator.ServoComplex(row, ServoOptions{});
+    });
+
+    EXPECT_EQ(report.done, 11);
+    EXPECT_EQ(report.notEvaluated, static_cast<int>(std::size(damages)));
+    for (std::int32_t sound : {1, 11}) {
+        EXPECT_NEAR(SystemValue(sound, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << sound;
+        EXPECT_TRUE(SystemValue(sound, "logMarratSvTp").toBool()) << sound;
+    }
+    ASSERT_EQ(report.problems.size(), std::size(damages));
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        const RowReport &problem = report.problems[i];
+        EXPECT_EQ(problem.systemId, damages[i].system) << damages[i].what;
+        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
+        EXPECT_FALSE(problem.evaluated) << damages[i].what;
+        EXPECT_FALSE(problem.error.isEmpty()) << damages[i].what;
+        EXPECT_FALSE(SystemValue(damages[i].system, "logMarratSvTp").toBool()) << damages[i].what;
+        EXPECT_TRUE(RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
+            << RowProblemText(problem).toStdString();
+    }
+    EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
 }
 
 TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)

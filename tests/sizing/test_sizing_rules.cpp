@@ -88,6 +88,15 @@ TEST(SizingRules, LimitTextsReadTheUsersDecimalSeparator)
     QLocale::setDefault(previous);
 }
 
+// A ratio stored before rows with unshowable margins were refused lists the row without its margin; it never
+// stops the list.
+TEST(SizingRules, AMarginTooLargeToShowLeavesItsCellEmpty)
+{
+    EXPECT_EQ(MarginText(QVariant(2.0f)), QStringLiteral("100"));
+    EXPECT_EQ(MarginText(QVariant(1e38f)), QString());
+    EXPECT_EQ(MarginText(QVariant()), QStringLiteral("-999"));
+}
+
 TEST(SizingRules, VoltageMatch)
 {
     struct Case {
