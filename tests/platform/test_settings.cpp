@@ -1,9 +1,12 @@
 #include "common/errors/AppError.h"
+#include "fixtures/DiskLimit.h"
 #include "platform/settings/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -80,5 +83,64 @@ TEST(SettingsStoreFailure, UnwritableStoreRaisesAnErrorInsteadOfLosingTheValue)
         FAIL() << "no error raised";
     } catch (const AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+    }
+}
+
+// A disk that fills up while the settings are written: the change is refused with an error that names
+// the file, and the earlier file stays byte for byte (units, margins and the set-up marker with it).
+TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
+{
+    for (const char *unit : {"Torque", "Inertia", "Length", "Speed", "Force", "Mass"})
+        SaveSetting(QStringLiteral("Default Units 440"), QString::fromLatin1(unit), QStringLiteral("lb-in"));
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("SetupDone"), QStringLiteral("True"));
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray earlier = bytes(StoreFile());
+    const QStringList files = QDir(QFileInfo(StoreFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+    const struct {
+        const char *what;
+        rlim_t room;
+        std::function<void()> change;
+    } cases[] = {
+        {"a new key, room for the earlier file only", rlim_t(earlier.size()),
+         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(200, QLatin1Char('9'))); }},
+        {"a longer value, room for the earlier file only", rlim_t(earlier.size()),
+         [] { SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QString(200, QLatin1Char('x'))); }},
+        {"a new key, one small block free", 64,
+         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20")); }},
+        {"a removed key, one small block free", 64,
+         [] { DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")); }},
+        {"a removed section, one small block free", 64, [] { DeleteSetting(QStringLiteral("Default Units 440")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            fixtures::DiskLimit full(c.room);
+            c.change();
+            ADD_FAILURE() << "no error raised";
+        } catch (const AppError &error) {
+            EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+            EXPECT_TRUE(error.Description().contains(QDir::toNativeSeparators(StoreFile()))) << error.Description().toStdString();
+        }
+        EXPECT_EQ(bytes(StoreFile()), earlier);
+        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")), QStringLiteral("lb-in"));
+        EXPECT_EQ(QDir(QFileInfo(StoreFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+    // With room again, the next change is saved.
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Margin")), QStringLiteral("20"));
+    EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("SetupDone")), QStringLiteral("True"));
+}
+
+// A value changed twice in quick succession to one of the same length reads back as the last one.
+TEST_F(SettingsStore, ARapidChangeOfTheSameLengthIsReadBack)
+{
+    for (int i = 0; i < 50; ++i) {
+        const QString value = QString::number(i % 10);
+        SaveSetting(QStringLiteral("Config"), QStringLiteral("Digit"), value);
+        ASSERT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Digit")), value) << i;
     }
 }
