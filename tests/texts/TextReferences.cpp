@@ -16,7 +16,8 @@ namespace texts_test {
 
 bool IsTextNumber(int n)
 {
-    return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057;
+    return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057
+           || (n >= 3470 && n <= 3489);   // messages of failed saves, copies and exports
 }
 
 namespace {
