@@ -80,7 +80,8 @@ QString QUARVModsManager::BuildingClaim(const QString &finalName)
                                           "Try again when that run has finished.")
                                .arg(QDir::toNativeSeparators(finalName)));
         throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("'%1' cannot be made: its folder cannot be written.")
+                       QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
+                                      "the folder cannot be written).")
                            .arg(QDir::toNativeSeparators(finalName)));
     }
     runLock_ = std::move(lock);

@@ -11,8 +11,10 @@
 #include "platform/ui/TestDialogs.h"
 
 #include "fixtures/DiskLimit.h"
+#include "fixtures/SmallDisk.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -449,6 +451,40 @@ TEST_F(ModsTest, ACopyTheDiskCannotTakeSaysWhatFailed)
     EXPECT_FALSE(reports[0].description.contains("Unknown error")) << reports[0].description.toStdString();
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlier);
     EXPECT_FALSE(QFile::exists(cat.Tran() + ".building"));
+}
+
+// The same on a small file system of its own, full but for one block: the engine's copy meets a real
+// full disk, says so, and the earlier transformed catalog there stays as it was.
+TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
+{
+    QTemporaryDir small;
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    const auto outcome = fixtures::OnSmallDisk(small.path(), 4 * 1024 * 1024, [&]() -> std::string {
+        const QString tran = small.filePath("tran.mdb");
+        mods.setTransformedDatabaseFilename(tran);
+        if (!mods.ModsApply())
+            return "the first run failed: " + mods.Status().toStdString();
+        const QByteArray earlier = ModsCatalogs::Bytes(tran);
+        if (!fixtures::FillSmallDisk(small.path(), 4096))
+            return "the disk could not be filled";
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> failures;
+        mdlErrorHandling::ExpectErrorReport(boxes, failures);
+        if (mods.ModsApply())
+            return "the run on a full disk succeeded";
+        if (failures.size() != 1 || !failures[0].description.contains("disk is full")
+            || !failures[0].description.contains(QDir::toNativeSeparators(tran)))
+            return "reported: " + (failures.empty() ? std::string("nothing") : failures[0].description.toStdString());
+        if (ModsCatalogs::Bytes(tran) != earlier)
+            return "the earlier transformed catalog changed";
+        if (QFile::exists(tran + ".building"))
+            return "a half-made file stays";
+        return std::string();
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/errors/AppError.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/SmallDisk.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -143,4 +144,37 @@ TEST_F(SettingsStore, ARapidChangeOfTheSameLengthIsReadBack)
         SaveSetting(QStringLiteral("Config"), QStringLiteral("Digit"), value);
         ASSERT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Digit")), value) << i;
     }
+}
+
+// The same on a small file system of its own that is full but for one block, where writes fail as on a
+// real full disk.
+TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
+{
+    QTemporaryDir folder;
+    const auto outcome = fixtures::OnSmallDisk(folder.path(), 256 * 1024, [&]() -> std::string {
+        ScopedSettingsFolder scoped(folder.path());
+        for (const char *unit : {"Torque", "Inertia", "Length", "Speed", "Force", "Mass"})
+            SaveSetting(QStringLiteral("Default Units 440"), QString::fromLatin1(unit), QStringLiteral("lb-in"));
+        const auto bytes = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        };
+        const QByteArray earlier = bytes(StoreFile());
+        if (!fixtures::FillSmallDisk(folder.path(), 4096))
+            return "the disk could not be filled";
+        try {
+            SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(6000, QLatin1Char('9')));
+            return "no error raised";
+        } catch (const AppError &error) {
+            if (error.Number() != ErrorNumbers::PathFileAccess
+                || !error.Description().contains(QDir::toNativeSeparators(StoreFile())))
+                return "error " + std::to_string(error.Number()) + ": " + error.Description().toStdString();
+        }
+        if (bytes(StoreFile()) != earlier)
+            return "the earlier file changed: " + bytes(StoreFile()).left(80).toStdString();
+        return std::string();
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(*outcome, "");
 }
