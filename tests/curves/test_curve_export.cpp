@@ -66,6 +66,16 @@ protected:
         return window;
     }
 
+    // The export window showing the servo system "Servo A".
+    std::unique_ptr<frmPerfCurveExport> OpenServoA()
+    {
+        auto window = OpenExport();
+        Kind(window.get(), 0);
+        Choose(window.get(), "cmbSystemType", "Servo");
+        Choose(window.get(), "cmbSystem", "Servo A");
+        return window;
+    }
+
     template <typename T>
     static T *Child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
 
@@ -222,10 +232,7 @@ TEST_F(ExportWindow, ExportNowAndTheFileName)
 TEST_F(ExportWindow, TheFirstExportMakesTheCurvesFolder)
 {
     QDir(folder.Path() + "Curves").removeRecursively();
-    auto window = OpenExport();
-    Kind(window.get(), 0);
-    Choose(window.get(), "cmbSystemType", "Servo");
-    Choose(window.get(), "cmbSystem", "Servo A");
+    auto window = OpenServoA();
     Child<QPushButton>(window.get(), "cmdExport")->click();
     EXPECT_TRUE(QFile::exists(folder.Path() + "Curves/Servo_A.bmp"));
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -234,10 +241,7 @@ TEST_F(ExportWindow, TheFirstExportMakesTheCurvesFolder)
 // Letters and sides beyond 10,000 pixels are refused with a message, and nothing is written.
 TEST_F(ExportWindow, ASizeBeyondTheLimitOrNotANumberIsRefused)
 {
-    auto window = OpenExport();
-    Kind(window.get(), 0);
-    Choose(window.get(), "cmbSystemType", "Servo");
-    Choose(window.get(), "cmbSystem", "Servo A");
+    auto window = OpenServoA();
     const QString file = folder.Path() + "Curves/Servo_A.bmp";
     const struct {
         const char *width;
@@ -265,10 +269,7 @@ TEST_F(ExportWindow, ASizeBeyondTheLimitOrNotANumberIsRefused)
 // The file holds the picture format its name gives; a name without a picture suffix gets ".bmp".
 TEST_F(ExportWindow, TheFileHoldsTheFormatItsNameGives)
 {
-    auto window = OpenExport();
-    Kind(window.get(), 0);
-    Choose(window.get(), "cmbSystemType", "Servo");
-    Choose(window.get(), "cmbSystem", "Servo A");
+    auto window = OpenServoA();
     const struct {
         const char *name;
         const char *written;
@@ -298,10 +299,7 @@ TEST_F(ExportWindow, TheFileHoldsTheFormatItsNameGives)
 // picture gets the fonts and line widths as set, and the chart keeps them.
 TEST_F(ExportWindow, ThePreviewIsDrawnAtTheWindowsScale)
 {
-    auto window = OpenExport();
-    Kind(window.get(), 0);
-    Choose(window.get(), "cmbSystemType", "Servo");
-    Choose(window.get(), "cmbSystem", "Servo A");
+    auto window = OpenServoA();
     FakeChart *chart = charts.Last();
     const double scale = std::min(chart->width() / 2600.0, chart->height() / 1800.0);
     ASSERT_LT(scale, 1.0);
@@ -321,10 +319,7 @@ TEST_F(ExportWindow, ThePreviewIsDrawnAtTheWindowsScale)
 // The second axes ticked when the window opens are drawn from its first drawing on.
 TEST_F(ExportWindow, TheAxesDrawnAreTheAxesTicked)
 {
-    auto window = OpenExport();
-    Kind(window.get(), 0);
-    Choose(window.get(), "cmbSystemType", "Servo");
-    Choose(window.get(), "cmbSystem", "Servo A");
+    auto window = OpenServoA();
     FakeChart *chart = charts.Last();
     EXPECT_TRUE(Child<QCheckBox>(window.get(), "chkAltTqUnitsVisible")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(window.get(), "chkAltSpeedUnitsVisible")->isChecked());
