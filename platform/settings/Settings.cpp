@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -82,6 +83,14 @@ void Change(const std::function<void(QSettings &)> &change, const QString &proce
     const QString path = OpenStore()->fileName();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
+    // The lock QSettings itself takes while it writes: another program's change between this read and
+    // this write is not overwritten.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        Fail(path,
+             lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
+                                                        : QStringLiteral("the disk is full or the folder cannot be written"),
+             procedure);
     const QFileInfo before(path);
     const QByteArray earlier = FileBytes(path);
     const auto work = ScratchCopy(path, earlier);
