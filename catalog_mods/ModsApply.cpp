@@ -87,9 +87,11 @@ bool QUARVModsManager::ModsApplyDatabasePrep()
         if (!QFile::exists(originalDatabaseFilename_))
             throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
         // Made beside its final name: an earlier transformed file stays until the new one is complete.
-        transformedBuilding_ = ModsSteps::BuildingName(transformedDatabaseFilename_);
+        transformedBuilding_ = BuildingClaim(transformedDatabaseFilename_);
         mdlDatabase::RemoveQuietly(transformedBuilding_);
-        mdlDatabase::Files().Copy(originalDatabaseFilename_, transformedBuilding_);
+        // Through the engine: another program may be writing the original, and only what it has
+        // committed belongs in the copy.
+        mdlDatabase::Files().CopyDatabase(originalDatabaseFilename_, transformedBuilding_);
         return true;
     });
 }
@@ -245,6 +247,7 @@ bool QUARVModsManager::ModsApplyDatabaseShutdown()
         if (!transformedBuilding_.isEmpty()) {
             mdlDatabase::Files().Rename(transformedBuilding_, transformedDatabaseFilename_);
             transformedBuilding_.clear();
+            runLock_.reset();
         }
         return true;
     });

@@ -120,7 +120,7 @@ bool QUARVModsManager::ModsDatabasePrep()
         if (!QFile::exists(source))
             throw AppError(53, QStringLiteral("File not found: %1").arg(source));
         // Built beside its final name: an earlier mods file stays until the new one is complete.
-        modsBuilding_ = ModsSteps::BuildingName(modsDatabaseFilename_);
+        modsBuilding_ = BuildingClaim(modsDatabaseFilename_);
         mdlDatabase::RemoveQuietly(modsBuilding_);
         mdlDatabase::Files().Copy(source, modsBuilding_);
         return true;
@@ -133,6 +133,7 @@ bool QUARVModsManager::ModsDatabasePlace()
         rsMods->Close();
         mdlDatabase::Files().Rename(modsBuilding_, modsDatabaseFilename_);
         modsBuilding_.clear();
+        runLock_.reset();
         auto placed = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false,
                                           mdlDatabase::CatalogConnect());
         ModsTables::OpenTables(*this, *placed, ModsTables::Role::Mods);

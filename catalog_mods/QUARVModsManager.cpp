@@ -12,7 +12,9 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 using ModsSteps::kCrLf;
 
@@ -53,14 +55,37 @@ void QUARVModsManager::AppendStatus(const QString &text) { setStatus(status_ + t
 
 void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
 {
-    if (building.isEmpty())
+    if (building.isEmpty()) {
+        runLock_.reset();
         return;
+    }
     mdlErrorHandling::BestEffort([&] {
         if (db && db->IsOpen() && db->Name() == QFileInfo(building).absoluteFilePath())
             db->Close();
     });
     mdlDatabase::RemoveQuietly(building);
     building.clear();
+    runLock_.reset();
+}
+
+QString QUARVModsManager::BuildingClaim(const QString &finalName)
+{
+    const QString building = ModsSteps::BuildingName(finalName);
+    auto lock = std::make_unique<QLockFile>(building + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);    // a long run is not taken for an abandoned one; a run that died is
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            throw AppError(ErrorNumbers::PathFileAccess,
+                           QStringLiteral("'%1' is being made by another run of the catalog modification tool. "
+                                          "Try again when that run has finished.")
+                               .arg(QDir::toNativeSeparators(finalName)));
+        throw AppError(ErrorNumbers::PathFileAccess,
+                       QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
+                                      "the folder cannot be written).")
+                           .arg(QDir::toNativeSeparators(finalName)));
+    }
+    runLock_ = std::move(lock);
+    return building;
 }
 
 QList<ModsFileRole> QUARVModsManager::BuildFileRoles() const

@@ -24,6 +24,8 @@
 
 namespace dao { class Database; class Recordset; }
 
+class QLockFile;
+
 class QUARVModsManager : public QObject {
     Q_OBJECT
 public:
@@ -105,7 +107,11 @@ private:
     // Closes the built mods database, gives it its final name and opens it again under that name.
     bool ModsDatabasePlace();
     // After a failed run: closes `db` and removes the file it was building.
-    static void BuildingAbandon(DatabasePtr &db, QString &building);
+    void BuildingAbandon(DatabasePtr &db, QString &building);
+    // Claims the making of `finalName` for this run (through a lock file beside it) and returns the name
+    // it is built under. A run that another run (of this or another program) is making is refused: two
+    // runs on the same names would build into each other's file.
+    QString BuildingClaim(const QString &finalName);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;
     // A status line and the error dialog when the roles' files clash; true then.
@@ -122,4 +128,5 @@ private:
     QString transformedBuilding_;   // the transformed database while it is built
     QString status_;
     QString modsSummary_;
+    std::unique_ptr<QLockFile> runLock_;   // held while a file is being made
 };

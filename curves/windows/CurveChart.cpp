@@ -4,7 +4,12 @@
 #include "common/errors/AppError.h"
 #include "common/files/WholeFile.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace curves {
@@ -34,7 +39,7 @@ ScopedChartFactory::~ScopedChartFactory()
     InstalledFactory() = std::move(previous_);
 }
 
-void ChartPictureSave(Charts::ChartObject &chart, const QString &path)
+QString ChartPictureSave(Charts::ChartObject &chart, const QString &path)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
@@ -45,8 +50,26 @@ void ChartPictureSave(Charts::ChartObject &chart, const QString &path)
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
-    files::WriteWholeFile(path, file.readAll(), QStringLiteral("ChartPictureSave"));
-    chart.Let(QStringLiteral("ImageFile"), path);
+    QByteArray content = file.readAll();
+    QString target = path;
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format != "bmp") {
+        if (!format.isEmpty() && QImageWriter::supportedImageFormats().contains(format)) {
+            QImage picture;
+            QBuffer converted;
+            converted.open(QIODevice::WriteOnly);
+            if (!picture.loadFromData(content, "BMP") || !picture.save(&converted, format.constData()))
+                throw AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
+                                   .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
+            content = converted.data();
+        } else {
+            target += QStringLiteral(".bmp");
+        }
+    }
+    files::WriteWholeFile(target, content, QStringLiteral("ChartPictureSave"));
+    chart.Let(QStringLiteral("ImageFile"), target);
+    return target;
 }
 
 } // namespace curves

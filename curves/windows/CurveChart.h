@@ -25,9 +25,11 @@ private:
     ChartFactory previous_;
 };
 
-// Writes the chart's present picture as a Windows bitmap to path: the chart's own GraphSave draws it into a
-// scratch file, and the file for the user is written whole (files::WriteWholeFile), so a failed write leaves
-// an earlier file of that name as it was. Raises AppError.
-void ChartPictureSave(Charts::ChartObject &chart, const QString &path);
+// Writes the chart's present picture to path: the chart's own GraphSave draws it into a scratch bitmap,
+// and the file for the user is written whole (files::WriteWholeFile), so a failed write leaves an earlier
+// file of that name as it was. The content is in the format the name's suffix gives (".png", ".jpg" ...);
+// a name without a picture suffix gets ".bmp" added and holds a Windows bitmap. Returns the name written.
+// Raises AppError.
+QString ChartPictureSave(Charts::ChartObject &chart, const QString &path);
 
 } // namespace curves

@@ -32,6 +32,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,11 +44,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const QString kWindow = QStringLiteral("frmPerfCurveExport");
+// The largest picture side the export writes: 10,000 x 10,000 pixels take 400 MB while drawn.
+constexpr int kMaxExportSide = 10000;
 
 curves::FrameSpec Spec()
 {
@@ -405,6 +412,9 @@ void frmPerfCurveExport::Load()
         frame_->SpeedXFromSetting();
         frame_->Object().logLoaded = true;
         object().SystemNameForTitle = chkSystemNameForTitle_->isChecked();
+        // The second axes drawn are the ones ticked, from the first drawing on.
+        object().AltSpeedUnitsVisible = chkAltSpeedUnitsVisible_->isChecked();
+        object().AltTqUnitsVisible = chkAltTqUnitsVisible_->isChecked();
         optSystemType_[3]->setChecked(true); // its click changes the kind to slides
         setExportHeight(1800);
         setExportWidth(2600);
@@ -698,7 +708,7 @@ bool frmPerfCurveExport::PlotCurve()
         }
         chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
         chart.Let(QStringLiteral("NumPoints"), std::int16_t(std::max(count, 2)));
-        chart.Call(QStringLiteral("GraphDraw"));
+        DrawAtWindowScale();
     });
 }
 
@@ -724,44 +734,118 @@ void frmPerfCurveExport::setExportHeight(int pixels)
 
 bool frmPerfCurveExport::ExportSizeCollect()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ExportSizeCollect"), [this] {
-        const auto size = [](QLineEdit *box, int current) {
+    bool accepted = false;
+    mdlErrorHandling::Guard(QStringLiteral("ExportSizeCollect"), [&] {
+        // An empty box takes the chart's size on the screen; anything else must be a number of pixels
+        // within the limit, or the export is refused with a message.
+        const auto size = [](QLineEdit *box, int current, int *pixels) {
+            const QString text = box->text().trimmed();
+            if (text.isEmpty()) {
+                *pixels = current;
+                return true;
+            }
             bool number = false;
-            const double value = NumberFormat::LocaleNumber(box->text().trimmed(), &number);
-            return number ? int(std::lround(value)) : current;
+            const double value = NumberFormat::LocaleNumber(text, &number);
+            if (!number || !(value >= 0.5 && value < kMaxExportSide + 0.5))
+                return false;
+            *pixels = int(std::lround(value));
+            return true;
         };
         QWidget *chart = frame_->Chart().Widget();
-        setExportHeight(size(txtExportHeight_, chart->height()));
-        setExportWidth(size(txtExportWidth_, chart->width()));
+        int width = 0;
+        int height = 0;
+        QLineEdit *refused = !size(txtExportWidth_, chart->width(), &width)     ? txtExportWidth_
+                             : !size(txtExportHeight_, chart->height(), &height) ? txtExportHeight_
+                                                                                 : nullptr;
+        if (refused) {
+            ui::MsgBox(mdlInternational::LoadLanguageString(3472).arg(kMaxExportSide), ui::Buttons::OK,
+                       mdlInternational::LoadLanguageString(2579), ui::Icon::Exclamation);
+            refused->setFocus();
+            return;
+        }
+        setExportHeight(height);
+        setExportWidth(width);
+        accepted = true;
     });
+    return accepted;
 }
 
 bool frmPerfCurveExport::CurveExport()
 {
     return mdlErrorHandling::Guard(QStringLiteral("CurveExport"), [this] {
-        ExportSizeCollect();
+        if (!ExportSizeCollect())
+            return;
         Charts::ChartObject &chart = frame_->Chart();
         QWidget *widget = chart.Widget();
         const QSize onScreen = widget->size();
-        if (exportWidth_ <= 0 || exportHeight_ <= 0)
-            throw AppError(380, QStringLiteral("Invalid property value: the export size must be at least 1 by 1 pixel"));
+        if (exportWidth_ <= 0 || exportHeight_ <= 0 || exportWidth_ > kMaxExportSide || exportHeight_ > kMaxExportSide)
+            throw AppError(380, QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
+                                    .arg(kMaxExportSide));
+        // The program's own folder for curves is made on the first export into it.
+        const QString path = txtExportFilename_->text();
+        const QString curvesFolder = QDir(Program().AppFolder).filePath(QStringLiteral("Curves"));
+        if (QFileInfo(path).absolutePath() == QFileInfo(curvesFolder).absoluteFilePath())
+            QDir().mkpath(curvesFolder);
         // The chart goes back to its size in the window however the export ends.
         struct Restore {
-            Charts::ChartObject &chart;
+            frmPerfCurveExport *window;
             QWidget *widget;
             QSize size;
             ~Restore()
             {
                 mdlErrorHandling::BestEffort([&] {
                     widget->setFixedSize(size);
-                    chart.Call(QStringLiteral("GraphClear"));
-                    chart.Call(QStringLiteral("GraphDraw"));
+                    window->frame_->Chart().Call(QStringLiteral("GraphClear"));
+                    window->DrawAtWindowScale();
                 });
             }
-        } restore{chart, widget, onScreen};
+        } restore{this, widget, onScreen};
         widget->setFixedSize(exportWidth_, exportHeight_);
         chart.Call(QStringLiteral("GraphClear"));
         chart.Call(QStringLiteral("GraphDraw"));
-        curves::ChartPictureSave(chart, txtExportFilename_->text());
+        const QString written = curves::ChartPictureSave(chart, path);
+        if (written != path)
+            txtExportFilename_->setText(written);
     });
+}
+
+// The chart holds the fonts and line widths of the exported picture. In the window it is drawn at the
+// window's share of the export size, so that the preview shows the picture the file will hold; the
+// chart keeps the export's values afterwards (the font dialog and the export read them).
+void frmPerfCurveExport::DrawAtWindowScale()
+{
+    Charts::ChartObject &chart = frame_->Chart();
+    const QSize shown = chart.Widget()->size();
+    double scale = 1.0;
+    if (exportWidth_ > 0 && exportHeight_ > 0)
+        scale = std::min({1.0, double(shown.width()) / exportWidth_, double(shown.height()) / exportHeight_});
+    if (scale <= 0.0 || scale >= 1.0) {
+        chart.Call(QStringLiteral("GraphDraw"));
+        return;
+    }
+    static const char *const kFontSizes[] = {"GraphTitleFontSize", "AxesTitleFontSize", "LegendFontSize", "HashFontSize"};
+    static const char *const kLineWeights[] = {"GraphLineWeight", "GridWeight"};
+    std::vector<std::pair<QString, Charts::AutoValue>> kept;
+    for (const char *name : kFontSizes)
+        kept.emplace_back(QString::fromLatin1(name), chart.Get(QString::fromLatin1(name)));
+    for (const char *name : kLineWeights)
+        kept.emplace_back(QString::fromLatin1(name), chart.Get(QString::fromLatin1(name)));
+    const auto putBack = [&] {
+        for (const auto &[name, value] : kept)
+            chart.Let(name, value);
+    };
+    try {
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const Charts::AutoValue &value = kept[i].second;
+            if (i < std::size(kFontSizes) && value.r > 0)
+                chart.Let(kept[i].first, float(std::max(1.0, value.r * scale)));
+            else if (i >= std::size(kFontSizes) && value.i > 0)
+                chart.Let(kept[i].first, std::int32_t(std::max(1L, std::lround(value.i * scale))));
+        }
+        chart.Call(QStringLiteral("GraphDraw"));
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
 }

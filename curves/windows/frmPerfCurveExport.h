@@ -58,8 +58,12 @@ public:
     bool SystemsList();
     bool CurvesGenerate();
     bool PlotCurve();
+    // Reads the size boxes: an empty box takes the chart's size on the screen; letters or a side beyond
+    // 10,000 pixels are refused with a message (false then, the sizes unchanged).
     bool ExportSizeCollect();
-    // "Export Now": the chart drawn at the export size into the export file, then back to its size.
+    // "Export Now": the chart drawn at the export size into the export file, then back to its size. The
+    // program's "Curves" folder is made when the file goes there; the file name's suffix gives the
+    // picture format (see curves::ChartPictureSave).
     bool CurveExport();
 
     curves::CurveFrame &Frame() { return *frame_; }
@@ -81,6 +85,7 @@ private:
     PerfCurve &OtherCurve(int set);
     void LineWidthCommit(QLineEdit *box, bool grid, bool leaving);
     void Redraw();
+    void DrawAtWindowScale();
     void Unload();
 
     curves::CurveFrame *frame_ = nullptr;

@@ -135,7 +135,8 @@ bool CatalogStage(dao::Database &catalog)
         return false;
     if (detail::ChangeWidth(catalog, kDriveType) == detail::WidthResult::Failed)
         return false;
-    return detail::AddFields(catalog, kSystemTypeFlags);
+    return detail::AddFields(catalog, kSystemTypeFlags)
+           && detail::SchemaColumnsAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
 }
 
 // Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
@@ -148,7 +149,10 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
 
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
     CoreTablesCheck(*mech, kProjectsTables);
-    return InOneTransaction(*mech, [&] { return detail::ProjectsStructureCheck(*mech); });
+    return InOneTransaction(*mech, [&] {
+        return detail::ProjectsStructureCheck(*mech)
+               && detail::SchemaColumnsAdd(*mech, DataFolder() + QStringLiteral("schema/mech.sql"));
+    });
 }
 
 void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept

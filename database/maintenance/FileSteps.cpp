@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,15 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 [[noreturn]] void Fail(const QString &what)
 {
     throw AppError(ErrorNumbers::PathFileAccess, what);
+}
+
+// Why a write into `target` stopped short: a short write leaves no error text of its own.
+QString WriteFailure(const QFile &target)
+{
+    const QStorageInfo disk(QFileInfo(target.fileName()).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < (1 << 20))
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("only part of it could be written (the disk may be full, or the file too large for it)");
 }
 
 } // namespace
@@ -68,18 +78,27 @@ void FileSteps::Copy(const QString &from, const QString &to)
             error = source.errorString();
         } else if (target.write(block) != block.size()) {
             ok = false;
-            error = target.errorString();
+            error = WriteFailure(target);
         }
     }
-    if (ok && (!target.flush() || ::fsync(target.handle()) != 0)) {
+    if (ok && !target.flush()) {
         ok = false;
-        error = target.errorString();
+        error = WriteFailure(target);
+    }
+    if (ok && ::fsync(target.handle()) != 0) {
+        ok = false;
+        error = QString::fromLocal8Bit(std::strerror(errno));
     }
     target.close();
     if (!ok) {
         QFile::remove(to);
         Fail(QStringLiteral("Could not copy '%1' to '%2': %3").arg(Native(from), Native(to), error));
     }
+}
+
+void FileSteps::CopyDatabase(const QString &from, const QString &to)
+{
+    dao::Database::CopyDatabase(from, to);
 }
 
 void FileSteps::Rename(const QString &from, const QString &to)

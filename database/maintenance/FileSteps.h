@@ -15,6 +15,9 @@ public:
     virtual qint64 Size(const QString &path);                        // bytes; the file must exist
     virtual void Remove(const QString &path);                        // nothing to do when absent
     virtual void Copy(const QString &from, const QString &to);       // `to` must not exist; synced
+    // A database file's committed state through the engine, while others may have it open and write
+    // to it; `to` must not exist.
+    virtual void CopyDatabase(const QString &from, const QString &to);
     virtual void Rename(const QString &from, const QString &to);     // replaces `to` in one step
     virtual void Compact(const QString &from, const QString &to);    // compacted copy; `to` must not exist
 };

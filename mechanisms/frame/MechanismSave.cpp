@@ -199,6 +199,10 @@ bool MechanismWindow::MechanismSave()
     try {
         MechanismRows::MechanismSeek(Current().CurrentMechID);
         ResultsCalculate();
+    } catch (const AppError &e) {
+        Flags().OperationCancelled = true;
+        // The inputs are in the file by now: the message must not send the user to type them again.
+        throw AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
     } catch (...) {
         Flags().OperationCancelled = true;
         throw;

@@ -1,5 +1,6 @@
 #include "mechanisms/recalc/MechanismRecalculate.h"
 
+#include "common/errors/AppError.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
@@ -14,6 +15,7 @@
 #include "mechanisms/shaftloads/RotaryLoad.h"
 #include "platform/dao/Recordset.h"
 
+#include <exception>
 #include <functional>
 
 namespace mdlCode {
@@ -48,9 +50,27 @@ const Model *ModelOf(const QString &mechType)
     return nullptr;
 }
 
+QString CurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const AppError &e) {
+        return e.Description();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 } // namespace
 
 bool MechanismRecalculate(std::int32_t mechId)
+{
+    return MechanismRecalculate(mechId, nullptr);
+}
+
+bool MechanismRecalculate(std::int32_t mechId, QString *failure)
 {
     if (mechId == -1)
         return false;
@@ -67,7 +87,10 @@ bool MechanismRecalculate(std::int32_t mechId)
     } catch (const MechanismResults::Refused &) {
         return false;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MechanismRecalculate"));
+        if (!failure)
+            mdlErrorHandling::ReportCurrentException(QStringLiteral("MechanismRecalculate"));
+        else
+            *failure = CurrentExceptionText();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // the mechanism's kind (by its MechType) runs on its row and stores the results, as the window's save
 // would. The exchange import calls it for every mechanism it reads; the profile editor and the reports
 // call it before they read the results.
+#include <QString>
 #include <cstdint>
 
 namespace mdlCode {
@@ -14,5 +15,8 @@ namespace mdlCode {
 // keeps what it held. NewMechanism is cleared (not for -1). Messages of the calculation itself (a lead
 // of 0, a pulley of 0) are shown as in the window.
 bool MechanismRecalculate(std::int32_t mechId);
+// The same for a caller that gathers the failures of many mechanisms into one message: an error is not
+// reported but its description is put into `failure` (left empty when no error happened).
+bool MechanismRecalculate(std::int32_t mechId, QString *failure);
 
 } // namespace mdlCode

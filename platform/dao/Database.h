@@ -97,6 +97,11 @@ public:
     // Writes a compacted copy of `source` to `destination`. `source` must not be open elsewhere
     // (3045); `destination` must not exist (3204). The source file is not changed.
     static void CompactDatabase(const QString &source, const QString &destination);
+    // Writes a copy of what `source` holds committed to `destination` through the engine, while other
+    // connections and programs may have it open and write to it (a change they have not committed is
+    // not part of the copy). 3356 when another program has it open exclusively, 3260 when a writer holds
+    // it beyond the usual wait, 3204 when `destination` exists; a failed write names the file.
+    static void CopyDatabase(const QString &source, const QString &destination);
     // Rebuilds a file in place. A file that fails its integrity check is salvaged table by table into a
     // fresh file with the same schema; the original is kept as `path` + ".damaged". Returns true when the
     // file needed salvage. The salvage must bring every row of every table over (it mends damaged

@@ -186,32 +186,85 @@ void Database::Create(const QString &path, const QStringList &sqlScripts)
     }
 }
 
-void Database::CompactDatabase(const QString &source, const QString &destination)
+namespace {
+
+// Writes the committed state of the file `db` has open into a new file `destination` (VACUUM INTO: the
+// engine reads inside one read transaction, so a change another connection has not committed is never
+// part of it). `done` says what the caller does ("compacted", "copied"), for the messages.
+void VacuumInto(const RawDb &db, const QString &source, const QString &destination, const QString &done)
+{
+    int rc = SQLITE_OK;
+    const QByteArray target = QFile::encodeName(QFileInfo(destination).absoluteFilePath());
+    const detail::OwnedStatement stmt = detail::PrepareStatement(db.get(), QByteArrayLiteral("VACUUM INTO ?1"), &rc);
+    if (stmt) {
+        sqlite3_bind_text(stmt.get(), 1, target.constData(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt.get());
+    }
+    if (rc == SQLITE_DONE)
+        return;
+    const int code = sqlite3_extended_errcode(db.get()) & 0xff;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db.get()));
+    switch (code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        Raise(Err::DatabaseDamaged,
+              QStringLiteral("The database '%1' is damaged and could not be %2 (%3).").arg(Native(source), done, message));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program and could not be %2. "
+                                        "Try again when that program has finished with it.")
+                             .arg(Native(source), done));
+    case SQLITE_FULL:
+        Raise(Err::EngineError, QStringLiteral("The disk is full: '%1' could not be written, so '%2' could not be %3.")
+                                    .arg(Native(destination), Native(source), done));
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        Raise(Err::EngineError, QStringLiteral("'%1' could not be written (%2), so '%3' could not be %4.")
+                                    .arg(Native(destination), message, Native(source), done));
+    default:
+        Raise(Err::EngineError, QStringLiteral("'%1' could not be %2: %3").arg(Native(source), done, message));
+    }
+}
+
+void CheckSourceAndTarget(const QString &source, const QString &destination)
 {
     if (!QFileInfo(source).isFile())
         Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(Native(source)));
     if (QFileInfo::exists(destination))
         Raise(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(Native(destination)));
+}
+
+} // namespace
+
+void Database::CompactDatabase(const QString &source, const QString &destination)
+{
+    CheckSourceAndTarget(source, destination);
     detail::FileLock lock;
     if (lock.Acquire(QFileInfo(source).absoluteFilePath(), true) != detail::FileLock::Result::Acquired)
         Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
     try {
         RawDb db(source, SQLITE_OPEN_READONLY);
-        int rc = SQLITE_OK;
-        const QByteArray target = QFile::encodeName(QFileInfo(destination).absoluteFilePath());
-        const detail::OwnedStatement stmt = detail::PrepareStatement(db.get(), QByteArrayLiteral("VACUUM INTO ?1"), &rc);
-        if (stmt) {
-            sqlite3_bind_text(stmt.get(), 1, target.constData(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(stmt.get());
-        }
-        if (rc != SQLITE_DONE) {
-            const int code = sqlite3_extended_errcode(db.get()) & 0xff;
-            const QString message = QString::fromUtf8(sqlite3_errmsg(db.get()));
-            if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-                Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged and could not be compacted (%2).")
-                                                .arg(Native(source), message));
-            Raise(Err::EngineError, QStringLiteral("Could not compact '%1': %2").arg(Native(source), message));
-        }
+        VacuumInto(db, source, destination, QStringLiteral("compacted"));
+    } catch (...) {
+        RemoveFile(destination);
+        throw;
+    }
+}
+
+void Database::CopyDatabase(const QString &source, const QString &destination)
+{
+    CheckSourceAndTarget(source, destination);
+    detail::FileLock lock;
+    const detail::FileLock::Result opened = lock.Acquire(QFileInfo(source).absoluteFilePath(), false);
+    if (opened == detail::FileLock::Result::HeldExclusively)
+        Raise(Err::OpenedExclusively,
+              QStringLiteral("Could not copy '%1': another program has it open exclusively.").arg(Native(source)));
+    if (opened != detail::FileLock::Result::Acquired)
+        Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
+    try {
+        RawDb db(source, SQLITE_OPEN_READONLY);
+        sqlite3_busy_timeout(db.get(), 3000);    // a writer's commit in progress is waited for, as every open does
+        VacuumInto(db, source, destination, QStringLiteral("copied"));
     } catch (...) {
         RemoveFile(destination);
         throw;

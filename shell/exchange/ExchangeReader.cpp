@@ -1,5 +1,6 @@
 #include "shell/exchange/ExchangeReader.h"
 
+#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
@@ -371,6 +372,13 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
                                       "whether it is complete could not be checked.");
 }
 
+QString MechanismName(std::int32_t mechId)
+{
+    const auto row = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT MechName FROM LeadScrews WHERE MechID = ?"),
+                                                       dao::RecordsetType::Snapshot, {mechId});
+    return row->Eof() ? QString::number(mechId) : row->Get(0).toString().trimmed();
+}
+
 } // namespace
 
 ExchangeError::ExchangeError(int line, const QString &reason)
@@ -421,8 +429,17 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
             importer.Apply(section);
     }
     tx.Commit();
-    for (const std::int32_t mechId : summary.mechanismIds)
-        mdlCode::MechanismRecalculate(mechId);
+    // One message for every mechanism that could not be calculated, each named, instead of an error
+    // dialog per mechanism that names none.
+    QStringList notCalculated;
+    for (const std::int32_t mechId : summary.mechanismIds) {
+        QString failure;
+        if (!mdlCode::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
+            notCalculated << QStringLiteral("'%1': %2").arg(MechanismName(mechId), failure);
+    }
+    if (!notCalculated.isEmpty())
+        summary.notices << mdlInternational::LoadLanguageString(3471) + QStringLiteral("\r\n")
+                               + notCalculated.join(QStringLiteral("\r\n"));
     return summary;
 }
 

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +82,19 @@ TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
     Open(ActuatorVariant::ElectricCylinder, std::nullopt);
     EXPECT_EQ(Model()->text(), "EC-2");
     EXPECT_TRUE(window->findChild<QLabel *>("lblAddFlag")->isHidden());
+}
+
+// The side load document is delivered beside the program; when it is not there, the message names it.
+TEST_F(ActuatorTest, SideLoadCapacityNamesTheMissingDocument)
+{
+    Databases().tblActuators->Seek("=", {4});
+    Open(ActuatorVariant::ElectricCylinder, false);
+    QFile::remove(QDir(Program().AppFolder).filePath("SideLoading.pdf"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Click("cmdSideLoad");
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QDir::toNativeSeparators(QDir(Program().AppFolder).filePath("SideLoading.pdf"))))
+        << dialogs.Shown().back().text.toStdString();
 }
 
 TEST_F(ActuatorTest, UsersReadTheProductInTheirUnits)

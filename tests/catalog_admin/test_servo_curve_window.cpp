@@ -7,6 +7,9 @@
 #include "catalog_admin/curves/windows/frmSpeedTorqueEntry.h"
 #include "catalog_lookups/RecordWindows.h"
 #include "common/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "fixtures/EngineFaults.h"
+#include "platform/dao/Database.h"
 
 #include <QGroupBox>
 
@@ -447,6 +450,56 @@ TEST_F(ServoCurveWindow, CopyAppendsTheChosenSystemsCurvesAndRefreshesTheLists)
     EXPECT_EQ(Lines(C<QListWidget>("lstContinuousCurve")).size(), 4);
     EXPECT_EQ(Lines(C<QListWidget>("lstPeakCurve")).size(), 3);
     EXPECT_EQ(DrawnSets(Chart()), QStringList({"1:4", "2:4"}));
+}
+
+// A system's own curves copied onto it would only double them: refused with a message, and the dialog
+// stays for another choice.
+TEST_F(ServoCurveWindow, CopyOntoTheSameSystemIsRefused)
+{
+    Add("Systems", {{"SystemID", 8}, {"SystemName", "VD-G2 / BLM-60"}, {"SystemType", "G's 230V"}});
+    OpenWindow();
+    const QStringList continuous = StoredPoints("ContinuousCurves", kServo);
+    const QStringList peak = StoredPoints("PeakCurves", kServo);
+    dialogs.QueueModal("frmCopyCurve", [&](QWidget *dialog) {
+        dialog->findChild<QListWidget *>("lstSystems")->setCurrentRow(0);   // the window's own system
+        dialogs.QueueAnswer(ui::Answer::OK);
+        dialog->findChild<QPushButton *>("cmdCopy")->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    C<QPushButton>("cmdCopy")->click();
+    EXPECT_EQ(dialogs.Shown().back().text, "A system's curves cannot be copied onto the same system. Choose another "
+                                           "system to copy from.");
+    EXPECT_EQ(StoredPoints("ContinuousCurves", kServo), continuous);
+    EXPECT_EQ(StoredPoints("PeakCurves", kServo), peak);
+}
+
+// An Add that fails because another program holds the catalog is reported once, and the list keeps
+// showing the stored points; once the catalog is free again, the same Add stores the point.
+TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
+{
+    fixtures::EngineFaults faults;   // a busy file is answered at once
+    mdlDatabase::DatabasesOpen();
+    Pick(kServo, "VD-G1 / BLM-40");
+    OpenWindow();
+    auto *list = C<QListWidget>("lstPeakCurve");
+    const QStringList before = Lines(list);
+    Type(C<QLineEdit>("txtNewPeakRPM"), "1500");
+    Type(C<QLineEdit>("txtNewPeakTorque"), "7");
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    {
+        // Another program has changed the catalog and holds it now: the list cannot be read again either.
+        dao::Database::Open(mdlDatabase::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");
+        fixtures::LockHolder other(mdlDatabase::SystemsPath(), fixtures::LockHolder::Kind::Exclusive);
+        C<QPushButton>("cmdAddPeak")->click();
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].number, 3260);
+    EXPECT_EQ(Lines(list), before);
+
+    C<QPushButton>("cmdAddPeak")->click();
+    EXPECT_EQ(Lines(list).size(), before.size() + 1);
 }
 
 TEST_F(ServoCurveWindow, TheCatalogOpenerShowsItModalWithTheCustomMode)

@@ -363,6 +363,15 @@ TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
     EXPECT_EQ(opened.size(), before);
 }
 
+// "Add Spindle Motor" has nothing to open (a spindle motor has no specification window): not offered.
+TEST_F(BrowserTest, AddSpindleMotorIsNotOffered)
+{
+    Flags().DeveloperMode = true;
+    Open();
+    EXPECT_TRUE(Shown("cmdLinearMotors"));
+    EXPECT_FALSE(Shown("cmdSpindleMotors"));
+}
+
 TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
 {
     Flags().DeveloperMode = true;

@@ -10,8 +10,16 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/TestDialogs.h"
 
+#include "fixtures/DiskLimit.h"
+#include "fixtures/SmallDisk.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -281,6 +289,11 @@ public:
         Step("Copy");
         FileSteps::Copy(from, to);
     }
+    void CopyDatabase(const QString &from, const QString &to) override
+    {
+        Step("CopyDatabase");
+        FileSteps::CopyDatabase(from, to);
+    }
     void Rename(const QString &from, const QString &to) override
     {
         Step("Rename");
@@ -338,6 +351,140 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
         for (const QString &file : {cat.Mods(), cat.Tran()})
             EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
     }
+}
+
+// Another program writes the original while it is copied, far enough into its change that the engine
+// has put pages of it into the file: the transformed catalog holds what that program had committed and
+// nothing of its open change.
+TEST_F(ModsTest, TheCopyOfTheOriginalHoldsOnlyWhatAnotherProgramCommitted)
+{
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    mods.rsOrig.reset();
+    mods.rsNew.reset();
+    const QStringList committed = ModsCatalogs::Dump(cat.Orig(), "Motors", "lngMotorID");
+
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(cat.Orig()).constData(), &writer), SQLITE_OK);
+    const auto exec = [writer](const char *sql) { return sqlite3_exec(writer, sql, nullptr, nullptr, nullptr); };
+    ASSERT_EQ(exec("PRAGMA cache_size = 10; BEGIN; UPDATE Motors SET strMName = 'uncommitted'; "
+                   "CREATE TABLE Spill (x BLOB); "
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                   "INSERT INTO Spill SELECT randomblob(3000) FROM n;"),
+              SQLITE_OK);
+    ASSERT_GT(QFileInfo(cat.Orig()).size(), 300 * 3000) << "the open change reached the file";
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        exec("ROLLBACK");
+    });
+    const bool applied = mods.ModsApply();
+    ending.join();
+    sqlite3_close(writer);
+
+    EXPECT_TRUE(applied) << mods.Status().toStdString();
+    EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), "Motors", "lngMotorID"), committed);
+    EXPECT_FALSE(dao::Database::Open(cat.Tran(), dao::OpenMode::Shared, true)->HasTable("Spill"));
+}
+
+// Two runs on the same names at once: the second is refused with a message that says so, and the first
+// makes its file undisturbed.
+TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
+{
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET strMName = 'm7' WHERE lngMotorID = 7");
+    SetNames();
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applying" : "building");
+        QUARVModsManager second;
+        cat.SetNames(second);
+        const QString during = apply ? QStringLiteral("Preparing databases to apply mods...")
+                                     : QStringLiteral("Processing Motors...");
+        bool tried = false;
+        bool secondRan = true;
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> refused;
+        const auto connection = QObject::connect(&mods, &QUARVModsManager::StatusUpdate, [&] {
+            if (tried || !mods.Status().endsWith(during))
+                return;
+            tried = true;
+            mdlErrorHandling::ExpectErrorReport(boxes, refused);
+            secondRan = apply ? second.ModsApply() : second.ModsBuild();
+        });
+        EXPECT_TRUE(apply ? mods.ModsApply() : mods.ModsBuild()) << mods.Status().toStdString();
+        QObject::disconnect(connection);
+        ASSERT_TRUE(tried);
+        EXPECT_FALSE(secondRan);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].proc, apply ? "ModsApplyDatabasePrep" : "ModsDatabasePrep");
+        const QString made = QDir::toNativeSeparators(apply ? cat.Tran() : cat.Mods());
+        EXPECT_TRUE(refused[0].description.contains("being made by another run")) << refused[0].description.toStdString();
+        EXPECT_TRUE(refused[0].description.contains(made)) << refused[0].description.toStdString();
+    }
+    mods.rsOrig.reset();
+    mods.rsNew.reset();
+    EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), "Motors", "lngMotorID"), ModsCatalogs::Dump(cat.New(), "Motors", "lngMotorID"));
+    for (const QString &file : {cat.Mods(), cat.Tran()}) {
+        EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
+        EXPECT_FALSE(QFile::exists(file + ".building.lock")) << file.toStdString();
+    }
+    // Once the first run has ended, the next one runs.
+    QUARVModsManager later;
+    cat.SetNames(later);
+    EXPECT_TRUE(later.ModsApply());
+}
+
+// A copy that the disk cannot take says which file could not be written, and the earlier transformed
+// catalog stays as it was.
+TEST_F(ModsTest, ACopyTheDiskCannotTakeSaysWhatFailed)
+{
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    ASSERT_TRUE(mods.ModsApply());
+    const QByteArray earlier = ModsCatalogs::Bytes(cat.Tran());
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    {
+        fixtures::DiskLimit full(4096);
+        EXPECT_FALSE(mods.ModsApply());
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "ModsApplyDatabasePrep");
+    EXPECT_TRUE(reports[0].description.contains(QDir::toNativeSeparators(cat.Tran()))) << reports[0].description.toStdString();
+    EXPECT_FALSE(reports[0].description.contains("Unknown error")) << reports[0].description.toStdString();
+    EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlier);
+    EXPECT_FALSE(QFile::exists(cat.Tran() + ".building"));
+}
+
+// The same on a small file system of its own, full but for one block: the engine's copy meets a real
+// full disk, says so, and the earlier transformed catalog there stays as it was.
+TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
+{
+    QTemporaryDir small;
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    const auto outcome = fixtures::OnSmallDisk(small.path(), 4 * 1024 * 1024, [&]() -> std::string {
+        const QString tran = small.filePath("tran.mdb");
+        mods.setTransformedDatabaseFilename(tran);
+        if (!mods.ModsApply())
+            return "the first run failed: " + mods.Status().toStdString();
+        const QByteArray earlier = ModsCatalogs::Bytes(tran);
+        if (!fixtures::FillSmallDisk(small.path(), 4096))
+            return "the disk could not be filled";
+        ui::TestDialogs boxes;
+        std::vector<mdlErrorHandling::ReportedError> failures;
+        mdlErrorHandling::ExpectErrorReport(boxes, failures);
+        if (mods.ModsApply())
+            return "the run on a full disk succeeded";
+        if (failures.size() != 1 || !failures[0].description.contains("disk is full")
+            || !failures[0].description.contains(QDir::toNativeSeparators(tran)))
+            return "reported: " + (failures.empty() ? std::string("nothing") : failures[0].description.toStdString());
+        if (ModsCatalogs::Bytes(tran) != earlier)
+            return "the earlier transformed catalog changed";
+        if (QFile::exists(tran + ".building"))
+            return "a half-made file stays";
+        return std::string();
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 } // namespace

@@ -91,6 +91,7 @@ public:
     int draws = 0;
     int resets = 0;
     Drawing last;    // at the last GraphDraw
+    std::map<QString, Charts::AutoValue> savedProperties;   // at the last GraphSave
 
 private:
     QString NameOf(std::int32_t id) const
@@ -147,6 +148,7 @@ private:
             ++draws;
             Snapshot();
         } else if (name == "graphsave") {
+            savedProperties = props_;
             QImage image(60, 40, QImage::Format_RGB32);
             image.fill(Qt::white);
             if (!image.save(Text(QStringLiteral("imagefile")), "BMP"))

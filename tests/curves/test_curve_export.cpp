@@ -66,6 +66,16 @@ protected:
         return window;
     }
 
+    // The export window showing the servo system "Servo A".
+    std::unique_ptr<frmPerfCurveExport> OpenServoA()
+    {
+        auto window = OpenExport();
+        Kind(window.get(), 0);
+        Choose(window.get(), "cmbSystemType", "Servo");
+        Choose(window.get(), "cmbSystem", "Servo A");
+        return window;
+    }
+
     template <typename T>
     static T *Child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
 
@@ -216,6 +226,110 @@ TEST_F(ExportWindow, ExportNowAndTheFileName)
     // A name with a blank and a slash.
     Choose(window.get(), "cmbSystem", "A B/C");
     EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportFilename")->text(), folder.Path() + "Curves/A_BC.bmp");
+}
+
+// The first export into the program's own "Curves" folder makes the folder.
+TEST_F(ExportWindow, TheFirstExportMakesTheCurvesFolder)
+{
+    QDir(folder.Path() + "Curves").removeRecursively();
+    auto window = OpenServoA();
+    Child<QPushButton>(window.get(), "cmdExport")->click();
+    EXPECT_TRUE(QFile::exists(folder.Path() + "Curves/Servo_A.bmp"));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Letters and sides beyond 10,000 pixels are refused with a message, and nothing is written.
+TEST_F(ExportWindow, ASizeBeyondTheLimitOrNotANumberIsRefused)
+{
+    auto window = OpenServoA();
+    const QString file = folder.Path() + "Curves/Servo_A.bmp";
+    const struct {
+        const char *width;
+        const char *height;
+    } refused[] = {{"abc", "1000"}, {"1000", "12x"}, {"10001", "1000"}, {"1000", "40000"}, {"0", "1000"}, {"-5", "100"}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        Child<QLineEdit>(window.get(), "txtExportWidth")->setText(c.width);
+        Child<QLineEdit>(window.get(), "txtExportHeight")->setText(c.height);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Child<QPushButton>(window.get(), "cmdExport")->click();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_EQ(dialogs.Shown().back().text, "The export width and height must each be a number of pixels from 1 to 10000.");
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(window->ExportWidth(), 2600);
+        EXPECT_EQ(window->ExportHeight(), 1800);
+    }
+    Child<QLineEdit>(window.get(), "txtExportWidth")->setText("10000");
+    Child<QLineEdit>(window.get(), "txtExportHeight")->setText("1");
+    EXPECT_TRUE(window->ExportSizeCollect());
+    EXPECT_EQ(window->ExportWidth(), 10000);
+    EXPECT_EQ(window->ExportHeight(), 1);
+}
+
+// The file holds the picture format its name gives; a name without a picture suffix gets ".bmp".
+TEST_F(ExportWindow, TheFileHoldsTheFormatItsNameGives)
+{
+    auto window = OpenServoA();
+    const struct {
+        const char *name;
+        const char *written;
+        QByteArray start;
+    } cases[] = {
+        {"a.png", "a.png", QByteArray("\x89PNG", 4)},
+        {"a.jpg", "a.jpg", QByteArray("\xFF\xD8", 2)},
+        {"a.BMP", "a.BMP", QByteArray("BM")},
+        {"a.txt", "a.txt.bmp", QByteArray("BM")},
+        {"a", "a.bmp", QByteArray("BM")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = folder.Path() + "Curves/" + c.name;
+        Child<QLineEdit>(window.get(), "txtExportFilename")->setText(name);
+        Child<QPushButton>(window.get(), "cmdExport")->click();
+        const QString written = folder.Path() + "Curves/" + c.written;
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+        EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportFilename")->text(), written);
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The window's own chart shows the picture at the window's share of the export size; the exported
+// picture gets the fonts and line widths as set, and the chart keeps them.
+TEST_F(ExportWindow, ThePreviewIsDrawnAtTheWindowsScale)
+{
+    auto window = OpenServoA();
+    FakeChart *chart = charts.Last();
+    const double scale = std::min(chart->width() / 2600.0, chart->height() / 1800.0);
+    ASSERT_LT(scale, 1.0);
+    EXPECT_NEAR(chart->last.properties["graphtitlefontsize"].r, 56 * scale, 0.01);
+    EXPECT_NEAR(chart->last.properties["hashfontsize"].r, 50 * scale, 0.01);
+    EXPECT_EQ(chart->last.properties["graphlineweight"].i, std::max(1L, std::lround(16 * scale)));
+    EXPECT_EQ(chart->Prop("GraphTitleFontSize").r, 56.0);
+    EXPECT_EQ(chart->Prop("GraphLineWeight").i, 16);
+
+    Child<QPushButton>(window.get(), "cmdExport")->click();
+    EXPECT_EQ(chart->savedProperties["graphtitlefontsize"].r, 56.0);
+    EXPECT_EQ(chart->savedProperties["graphlineweight"].i, 16);
+    EXPECT_NEAR(chart->last.properties["graphtitlefontsize"].r, 56 * scale, 0.01) << "drawn in the window again";
+    EXPECT_EQ(chart->Prop("GraphTitleFontSize").r, 56.0);
+}
+
+// The second axes ticked when the window opens are drawn from its first drawing on.
+TEST_F(ExportWindow, TheAxesDrawnAreTheAxesTicked)
+{
+    auto window = OpenServoA();
+    FakeChart *chart = charts.Last();
+    EXPECT_TRUE(Child<QCheckBox>(window.get(), "chkAltTqUnitsVisible")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(window.get(), "chkAltSpeedUnitsVisible")->isChecked());
+    EXPECT_NE(chart->last.properties["rightaxisvisible"].i, 0);
+    EXPECT_NE(chart->last.properties["topaxisvisible"].i, 0);
+    // Speed across: the torque's second axis is the right one.
+    window->Frame().SetSpeedX(true);
+    Child<QCheckBox>(window.get(), "chkAltTqUnitsVisible")->setChecked(false);
+    EXPECT_EQ(chart->last.properties["rightaxisvisible"].i, 0);
+    EXPECT_NE(chart->last.properties["topaxisvisible"].i, 0);
 }
 
 TEST_F(ExportWindow, TheGridWidthKeepsANumber)

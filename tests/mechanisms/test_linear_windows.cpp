@@ -10,6 +10,7 @@
 #include "mechanisms/summaries/OutputsWindow.h"
 #include "mechanisms/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QLabel>
@@ -89,6 +90,29 @@ TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmLsOutputs")));
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblOutput"), 0), "0.01235");
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblOutput"), 15), "1230");
+}
+
+// A save whose inputs reached the file but whose results could not then be calculated (a display unit
+// the catalog does not know) says that the inputs are saved and the results are not calculated.
+TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSaved)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmLeadScrewMain");
+    Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
+    ExitPart(*window, "frmLeadScrewScrew");
+    Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
+    dialogs.QueueInput(QStringLiteral("Z axis"));
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    window->cmdSave_Click();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.startsWith("The inputs of this mechanism are saved, but its results could not be calculated"))
+        << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains("zz")) << reports[0].description.toStdString();
+    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    EXPECT_EQ(row.Get("MechName").toString().trimmed(), "Z axis");
+    EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
 }
 
 TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)

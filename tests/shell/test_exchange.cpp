@@ -9,6 +9,8 @@
 #include "fixtures/Rows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/TestDialogs.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"
@@ -346,6 +348,30 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
     const QVariantMap mech = RowOf("LeadScrews", "ProjectID", current);
     EXPECT_EQ(RowOf("Cylinders", "lngCylinderID", mech["LoadCouplingID"])["strCylinderType"].toString(), "Load");
     EXPECT_TRUE(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool());
+}
+
+// Mechanisms whose results cannot be calculated after an import (here: a display unit the catalog does
+// not know) are named in the import's summary, all in one message, and no error dialog is shown.
+TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
+{
+    QTemporaryDir settingsFolder;
+    settings::ScopedSettingsFolder scoped(settingsFolder.path());
+    const std::int32_t project = fixtures::AddProject("Line 5");
+    for (const char *name : {"Table A", "Table B"})
+        ASSERT_TRUE(mdlCode::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
+    FilledMechanismAdd(project, "Cylinder", 1);    // computes nothing, so it cannot fail
+    const QByteArray file = exchange::ExchangeText({project});
+
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
+    ui::TestDialogs dialogs;
+    const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(summary.mechanisms, 3);
+    const QString text = summary.Text();
+    EXPECT_EQ(text.count("could not be calculated"), 1) << text.toStdString();
+    for (const char *named : {"'Table A': Unit to convert", "'Table B': Unit to convert"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("'Cylinder'")) << text.toStdString();
 }
 
 TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)

@@ -50,8 +50,13 @@ bool PointList::Run(const QString &handler, const std::function<void()> &body)
 {
     if (mdlErrorHandling::Guard(Procedure(handler), body))
         return true;
-    // Whatever the gesture had begun is not stored; the list shows the table again.
-    mdlErrorHandling::Guard(Procedure(handler), [this] { Fill(); });
+    // Whatever the gesture had begun is not stored; the list shows the table again. The failure was
+    // reported once: when the table cannot be read now either (another program still holds it), the
+    // list keeps what it showed.
+    try {
+        Fill();
+    } catch (...) {
+    }
     return false;
 }
 
@@ -64,7 +69,7 @@ std::optional<std::int32_t> PointList::Temperature() const
 
 void PointList::Fill()
 {
-    parts_.list->clear();
+    // Read first: a read that fails leaves the list as it was.
     curve_points::Listing listing;
     if (rules_.curve == Curve::AltTemp) {
         if (const auto temperature = Temperature())
@@ -72,6 +77,7 @@ void PointList::Fill()
     } else {
         listing = curve_points::ListCurve(curve_points::SharedTable(rules_.curve), systemId_(), rules_.pictures);
     }
+    parts_.list->clear();
     for (const curve_points::ListedPoint &point : listing.points) {
         auto *item = new QListWidgetItem(point.line, parts_.list);
         item->setData(Qt::UserRole, point.pointId);

@@ -9,8 +9,8 @@
 //   Insert (released)   the dialog takes a new point that goes in front of the selected one; that point
 //                       and every later one move one place on with their own units
 //   Delete (released)   the selected point is deleted, without asking
-// A key held down acts once. A failure is reported as "<handler> in <window>"; what the gesture had
-// begun is not stored, and the list is rebuilt from the table.
+// A key held down acts once. A failure is reported once, as "<handler> in <window>"; what the gesture
+// had begun is not stored, and the list is rebuilt from the table when it can be read.
 #include "catalog_admin/curves/CurvePoints.h"
 
 #include <QObject>
@@ -76,7 +76,8 @@ public:
     // Taking the focus clears the selection of the other list of the pair.
     void SetPartner(PointList *partner) { partner_ = partner; }
 
-    // Rebuilds the list from the table; the unit lists take the curve's units.
+    // Rebuilds the list from the table; the unit lists take the curve's units. A read that fails raises
+    // and leaves the list as it was.
     void Fill();
     int Count() const;
     const Parts &Controls() const { return parts_; }

@@ -3,7 +3,9 @@
 #include "catalog_admin/curves/CurveCopy.h"
 #include "catalog_admin/curves/windows/CurveEntryParts.h"
 #include "common/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +61,14 @@ void frmCopyCurve::CopyClick()
         const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
         if (selected.isEmpty())
             return;
-        curve_copy::CopyCurves(selected.first()->data(Qt::UserRole).toInt(), currentDrive_);
+        const std::int32_t source = selected.first()->data(Qt::UserRole).toInt();
+        if (source == currentDrive_) {
+            // Copied onto itself, a curve would only get each of its points twice.
+            ui::MsgBox(mdlInternational::LoadLanguageString(3473), ui::Buttons::OK,
+                       mdlInternational::LoadLanguageString(2579), ui::Icon::Exclamation);
+            return;
+        }
+        curve_copy::CopyCurves(source, currentDrive_);
         accept();
     });
 }

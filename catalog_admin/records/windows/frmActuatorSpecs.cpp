@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -278,6 +280,12 @@ void frmActuatorSpecs::BuildControls()
         sideLoad->setObjectName(QStringLiteral("cmdSideLoad"));
         commands_->layout->insertWidget(commands_->layout->indexOf(commands_->print), sideLoad);
         connect(sideLoad, &QPushButton::clicked, this, [] {
+            const QString document = QDir(Program().AppFolder).filePath(QStringLiteral("SideLoading.pdf"));
+            if (!QFileInfo(document).isFile()) {
+                ui::MsgBox(mdlInternational::LoadLanguageString(3474).arg(QDir::toNativeSeparators(document)),
+                           ui::Buttons::OK, mdlInternational::LoadLanguageString(2566), ui::Icon::Exclamation);
+                return;
+            }
             mdlCode::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder);
         });
     }

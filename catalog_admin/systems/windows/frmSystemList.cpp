@@ -400,8 +400,8 @@ void frmSystemList::LoadWindow()
         SetCustomMode(false);
         mdlInternational::PictureLoad(220, cmdNTCurve_);
         if (Flags().DeveloperMode) {
-            for (QPushButton *b : {cmdAdd_, cmdEdit_, cmdDelete_, cmdSpindleMotors_, cmdLinearMotors_, cmdMotorSpecs_,
-                                   cmdAmpSpecs_, cmdNTCurve_})
+            // "Add Spindle Motor" stays hidden: a spindle motor has no specification window to add it in.
+            for (QPushButton *b : {cmdAdd_, cmdEdit_, cmdDelete_, cmdLinearMotors_, cmdMotorSpecs_, cmdAmpSpecs_, cmdNTCurve_})
                 b->setVisible(true);
         }
         mdlInternational::PictureLoad(186, cmdExit_);

@@ -121,6 +121,12 @@ void FailingFileSteps::Copy(const QString &from, const QString &to)
     FileSteps::Copy(from, to);
 }
 
+void FailingFileSteps::CopyDatabase(const QString &from, const QString &to)
+{
+    Step(QStringLiteral("CopyDatabase %1 %2").arg(Name(from), Name(to)));
+    FileSteps::CopyDatabase(from, to);
+}
+
 void FailingFileSteps::Rename(const QString &from, const QString &to)
 {
     Step(QStringLiteral("Rename %1 %2").arg(Name(from), Name(to)));

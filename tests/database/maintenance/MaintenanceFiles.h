@@ -34,6 +34,7 @@ public:
     qint64 Size(const QString &path) override;
     void Remove(const QString &path) override;
     void Copy(const QString &from, const QString &to) override;
+    void CopyDatabase(const QString &from, const QString &to) override;
     void Rename(const QString &from, const QString &to) override;
     void Compact(const QString &from, const QString &to) override;
 

@@ -11,6 +11,7 @@
 #include "OldSchema.h"
 #include "MaintenanceFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -388,6 +389,66 @@ TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
         EXPECT_EQ(Column(Systems(), "Motors", "strIndStd"), kIndStdValues);
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A column of the program's own schema that a file lacks (taken out by another tool or by hand): the
+// check adds it with the schema's type and width, so that the first save does not fail. A key column,
+// which cannot be added, is named with its file, and that file is not written.
+TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
+{
+    qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
+    struct DataFolderReset {
+        ~DataFolderReset() { qunsetenv("QV_DATA_DIR"); }
+    } reset;
+    SchemaScript catalog(SchemaFile("systems.sql"));
+    catalog.DropColumn("Motors", "sngJm").DropColumn("Motors", "strMType");
+    SchemaScript projects(SchemaFile("mech.sql"));
+    projects.DropColumn("LeadScrews", "sngLead");
+    Install(&catalog, &projects);
+
+    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    dao::TableDef def;
+    const struct {
+        QString path;
+        const char *table;
+        const char *field;
+        int type;
+        int size;
+    } added[] = {
+        {Systems(), "Motors", "sngJm", dao::FieldType::Single, 0},
+        {Systems(), "Motors", "strMType", dao::FieldType::Text, 20},
+        {Mech(), "LeadScrews", "sngLead", dao::FieldType::Single, 0},
+    };
+    for (const auto &a : added) {
+        const dao::FieldDef *field = FieldOf(a.path, a.table, a.field, def);
+        ASSERT_TRUE(field) << a.table << "." << a.field;
+        EXPECT_EQ(field->Type, a.type) << a.field;
+        EXPECT_EQ(field->Size, a.size) << a.field;
+    }
+    {
+        auto db = dao::Database::Open(Systems());
+        EXPECT_NO_THROW(fixtures::AddRow(*db, "Motors", {{"lngMotorID", 1}, {"sngJm", 0.5}, {"strMType", "Linear"}}));
+    }
+    // Nothing more to add: a second check writes nothing.
+    const QByteArray catalogFile = maintenancetest::Bytes(Systems());
+    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
+
+    // A key column taken out.
+    {
+        auto db = dao::Database::Open(Systems());
+        db->Execute("DROP INDEX \"Motors.MotorID\"");
+        db->Execute("ALTER TABLE Motors DROP COLUMN lngMotorID");
+    }
+    const QByteArray withoutKey = maintenancetest::Bytes(Systems());
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+    ASSERT_EQ(reports.size(), 1u);
+    for (const QString &named : {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
+        EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
+    EXPECT_TRUE(maintenancetest::Bytes(Systems()) == withoutKey);
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+// The last step of each stage of the structure check: every column the program's own schema gives a
+// table is in the file's table. A column that can be added (a plain value column) is added with the
+// schema's type and width; a key column cannot be, and is named with its file instead, because every
+// save into that table would fail.
+#include "database/maintenance/StructureSteps.h"
+
+#include "database/RecordHelpers.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Types.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+namespace mdlDatabase::detail {
+namespace {
+
+// The tables a schema script creates, read from a file built from it once per run of the program.
+const QList<dao::TableDef> &SchemaTables(const QString &script)
+{
+    static QHash<QString, QList<dao::TableDef>> built;
+    const auto found = built.constFind(script);
+    if (found != built.constEnd())
+        return *found;
+    QList<dao::TableDef> tables;
+    QTemporaryDir folder;
+    if (folder.isValid()) {
+        const QString path = folder.filePath(QStringLiteral("schema.mdb"));
+        dao::Database::Create(path, {script});
+        const auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
+        for (const QString &name : db->TableNames())
+            if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                tables << db->TableDefinition(name);
+        db->Close();
+    }
+    return *built.insert(script, tables);
+}
+
+bool IsKey(const dao::TableDef &table, const dao::FieldDef &field)
+{
+    if (field.Attributes & dao::FieldAttribute::AutoIncrement)
+        return true;
+    for (const dao::IndexDef &index : table.Indexes)
+        if (index.Fields.contains(field.Name, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript)
+{
+    if (!QFileInfo::exists(schemaScript))
+        return true;    // nothing to compare with
+    for (const dao::TableDef &wanted : SchemaTables(schemaScript)) {
+        if (!db.HasTable(wanted.Name))
+            continue;
+        const dao::TableDef present = db.TableDefinition(wanted.Name);
+        for (const dao::FieldDef &field : wanted.Fields) {
+            if (present.Field(field.Name))
+                continue;
+            if (IsKey(wanted, field))
+                dao::Raise(dao::Err::ItemNotFound,
+                           QStringLiteral("The table '%1' in '%2' lacks its key column '%3', which cannot be added. "
+                                          "The file has not been changed; restore it from a backup.")
+                               .arg(wanted.Name, QDir::toNativeSeparators(db.Name()), field.Name));
+            if (!mdlCode::FieldAdd(db, wanted.Name, field.Name, field.DeclaredType(), QVariant()))
+                return false;
+            if (field.AllowZeroLength && !mdlCode::SetAllowZeroLength(db, wanted.Name, field.Name, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace mdlDatabase::detail
