@@ -62,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -69,6 +70,8 @@ private:
     void BuildControls();
     void PrintButtonShow();
     void ConnectEvents();
+    // The texts in the user's language: the captions, the print button and the list's headings.
+    void TextsLoad();
     void Load();
     void DriveTypesFill();
     void DriveTypeChosen(int index);

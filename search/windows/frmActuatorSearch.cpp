@@ -3,6 +3,7 @@
 
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
+#include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -49,9 +50,10 @@ frmActuatorSearch *frmActuatorSearch::Instance()
 frmActuatorSearch::frmActuatorSearch(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmActuatorSearch"));
-    setWindowTitle(LoadLanguageString(1351));
+    SetTag(this, QStringLiteral("RC=1351;"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
+    TextsLoad();
     ShowState();
     SystemTypesFill();
 }
@@ -72,7 +74,7 @@ void frmActuatorSearch::BuildControls()
     }
 
     auto *instructions = Named<QGroupBox>(this, "InstructionsFrame");
-    instructions->setTitle(LoadLanguageString(1354));
+    SetTag(instructions, QStringLiteral("RC=1354;"));
     auto *instructionLines = new QVBoxLayout(instructions);
     const QString lines[2] = {
         QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press Size system."),
@@ -150,11 +152,12 @@ void frmActuatorSearch::BuildControls()
     lstSystems_ = SizingControls::TypeList(this, "lstSystems");
     right->addWidget(lstSystems_, 1);
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = Named<QPushButton>(this, "cmdMargins", QStringLiteral("Margins"));
-    cmdMargins_->setToolTip(LoadLanguageString(2703));
-    cmdSearch_ = Named<QPushButton>(this, "cmdSearch", LoadLanguageString(2697));
-    cmdSearch_->setToolTip(LoadLanguageString(2697));
-    cmdExit_ = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    cmdMargins_ = Named<QPushButton>(this, "cmdMargins");
+    SetTag(cmdMargins_, QStringLiteral("RC=2875;"));
+    cmdSearch_ = Named<QPushButton>(this, "cmdSearch");
+    SetTag(cmdSearch_, QStringLiteral("RC=2697;"));
+    cmdExit_ = Named<QPushButton>(this, "cmdExit");
+    SetTag(cmdExit_, QStringLiteral("RC=2299;"));
     for (QPushButton *button : {cmdMargins_, cmdSearch_})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -378,6 +381,23 @@ bool frmActuatorSearch::ActuatorSearchValid()
         }
     });
     return valid;
+}
+
+void frmActuatorSearch::TextsLoad()
+{
+    mdlInternational::FormCaptionsLoad(this);
+    cmdSearch_->setToolTip(LoadLanguageString(2697));
+    cmdMargins_->setToolTip(LoadLanguageString(2703));
+}
+
+void frmActuatorSearch::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The window lives for the run: a switch of the program's language reaches it here.
+    TextsLoad();
+    SystemTypesFill();   // the type names are shown in the language
 }
 
 void frmActuatorSearch::showEvent(QShowEvent *event)

@@ -76,11 +76,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
 private:
     void BuildControls();
+    // The texts that follow the program's language (the others read the same in every language).
+    void TextsLoad();
     // Shows the state in every control; the controls' handlers do nothing meanwhile.
     void ShowState();
     void PullSelection() const;

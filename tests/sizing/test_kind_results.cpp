@@ -121,6 +121,13 @@ protected:
         return QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
     }
 
+    // A click on a row of the list, as the user makes it.
+    static void ClickRow(ColorListView *list, int row)
+    {
+        list->setCurrentItem(list->topLevelItem(row));
+        emit list->itemClicked(list->topLevelItem(row), 0);
+    }
+
     QWidget caller_;
     frmSearch window_;
 };
@@ -137,7 +144,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     auto *list = Control<ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t first = RowSystem(list->topLevelItem(0));
-    EXPECT_EQ(Current().CurrentSystemID, first);
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing stored, nothing chosen for the user";
     EXPECT_EQ(SystemValue(QStringLiteral("Systems"), first, "SystemTypeID").toInt(), 20);
     // Listed in the order of the continuous-torque ratio; "Max Speed" orders by the speed ratio.
     const auto ratios = [&](const char *column) {
@@ -153,6 +160,8 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_TRUE(std::is_sorted(byN.begin(), byN.end()));
 
     // Details of the selected row: recomputed with the profile, the point torques listed.
+    ClickRow(list, 0);
+    EXPECT_EQ(Current().CurrentSystemID, RowSystem(list->topLevelItem(0)));
     QString detailsName, ratioTc;
     int points = 0;
     dialogs.QueueModal(QStringLiteral("frmGearmotorSearchDetails"), [&](QWidget *details) {
@@ -174,7 +183,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());
     EXPECT_FLOAT_EQ(MechanismValue("sngRatioN").toFloat(),
                     SystemValue(QStringLiteral("Systems"), chosen, "sngRatioN").toFloat());
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_FALSE(Control<QLabel>(*results, "lblSelectedSystem")->text().isEmpty());
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 
@@ -201,6 +210,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
         EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(Sizing::StepClassOf(tc, n, j))));
     }
 
+    ClickRow(list, 0);
     QString detailsName, speedRequired;
     dialogs.QueueModal(QStringLiteral("frmStepSearchDetails"), [&](QWidget *details) {
         detailsName = Control<QLabel>(*details, "lblSystemName")->text();
@@ -283,7 +293,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
     EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
     EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT"));
 
     Control<QPushButton>(*results, "cmdExit")->click();
@@ -371,6 +381,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
                             SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt()),
                   selected.end());
 
+    ClickRow(list, 0);
     QString selection, brake, life;
     dialogs.QueueModal(QStringLiteral("frmActuatorSearchDetails"), [&](QWidget *details) {
         selection = Control<QLabel>(*details, "lblSelection")->text();
