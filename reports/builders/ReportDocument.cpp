@@ -2,6 +2,7 @@
 
 #include "common/state/AppState.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/engine/PDFReport.h"
 
@@ -46,7 +47,10 @@ PdfDocument::PdfDocument(const QString &fileName) : owner_(std::make_unique<PDFR
     owner_->setOutputFilename(fileName);
 }
 
-PdfDocument::~PdfDocument() = default;
+PdfDocument::~PdfDocument()
+{
+    PicturesDelete();   // the sections' pictures are in the document now (or the document was discarded)
+}
 
 bool PdfDocument::Begin()
 {
