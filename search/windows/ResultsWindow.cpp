@@ -1,4 +1,5 @@
 #include "search/windows/ResultsWindow.h"
+#include "search/windows/SizingControls.h"
 
 #include "catalog_lookups/ProjectHeader.h"
 #include "catalog_lookups/ProjectHeaderStrip.h"
@@ -289,8 +290,7 @@ QString ResultsWindow::Instructions()
 
 QString ResultsWindow::InstructionsNaming(const QString &text)
 {
-    QString select = LoadLanguageString(2378);
-    return text.arg(select.remove(QLatin1Char('&')));
+    return text.arg(SizingControls::CaptionNamed(LoadLanguageString(2378)));
 }
 
 bool ResultsWindow::MechanismHasSelection()

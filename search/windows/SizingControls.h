@@ -25,6 +25,12 @@ Widget *Named(QWidget *parent, const char *name, const QString &text = QString()
     return w;
 }
 
+// A button's caption as an instruction names it: as the button reads, without its mnemonic mark.
+inline QString CaptionNamed(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
 // Selects the first entry whose text equals the value exactly; no entry: the selection stays.
 inline void SelectText(QComboBox *list, const QString &value)
 {

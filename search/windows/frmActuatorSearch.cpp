@@ -76,11 +76,8 @@ void frmActuatorSearch::BuildControls()
     auto *instructions = Named<QGroupBox>(this, "InstructionsFrame");
     SetTag(instructions, QStringLiteral("RC=1354;"));
     auto *instructionLines = new QVBoxLayout(instructions);
-    const QString lines[2] = {
-        QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press Size system."),
-        QStringLiteral("The sizing margins can be changed with Margins.")};
-    for (const QString &line : lines) {
-        auto *label = Named<QLabel>(instructions, "lblInstructions", line);
+    for (QLabel *&label : lblInstructions_) {
+        label = Named<QLabel>(instructions, "lblInstructions");
         label->setWordWrap(true);
         instructionLines->addWidget(label);
     }
@@ -386,6 +383,12 @@ bool frmActuatorSearch::ActuatorSearchValid()
 void frmActuatorSearch::TextsLoad()
 {
     mdlInternational::FormCaptionsLoad(this);
+    // The instructions read the same in every language, but name the buttons as they read.
+    lblInstructions_[0]->setText(
+        QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press %1.")
+            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+    lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
+                                     .arg(SizingControls::CaptionNamed(cmdMargins_->text())));
     cmdSearch_->setToolTip(LoadLanguageString(2697));
     cmdMargins_->setToolTip(LoadLanguageString(2703));
 }

@@ -106,4 +106,5 @@ private:
     QLabel *lblWithDutyCycle_ = nullptr, *lblWithDuviriProfile_ = nullptr;
     QListWidget *lstSystems_ = nullptr;
     QPushButton *cmdMargins_ = nullptr, *cmdSearch_ = nullptr, *cmdExit_ = nullptr;
+    std::array<QLabel *, 2> lblInstructions_{};
 };

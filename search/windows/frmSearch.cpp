@@ -124,13 +124,8 @@ void frmSearch::BuildControls()
     InstructionsFrame_ = Named<QGroupBox>(this, "InstructionsFrame");
     SetTag(InstructionsFrame_, QStringLiteral("RC=1354;"));
     auto *instructions = new QVBoxLayout(InstructionsFrame_);
-    const QString instructionTexts[2] = {
-        QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
-                       "criteria as needed.  To find systems which meet criteria, click \"Size system\" below.  "),
-        QStringLiteral("Click \"Ignore duviri profile\" to search based only on mechanism data.  You may adjust "
-                       "search criteria by clicking \"Margins\".")};
     for (std::size_t i = 0; i < lblInstructions_.size(); ++i) {
-        lblInstructions_[i] = Named<QLabel>(InstructionsFrame_, "lblInstructions", instructionTexts[i]);
+        lblInstructions_[i] = Named<QLabel>(InstructionsFrame_, "lblInstructions");
         binding::SetControlIndex(lblInstructions_[i], static_cast<int>(i));
         lblInstructions_[i]->setWordWrap(true);
         instructions->addWidget(lblInstructions_[i]);
@@ -321,6 +316,15 @@ void frmSearch::BuildControls()
 void frmSearch::TextsLoad()
 {
     mdlInternational::FormCaptionsLoad(this);
+    // The instructions read the same in every language, but name the controls as they read.
+    lblInstructions_[0]->setText(
+        QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
+                       "criteria as needed.  To find systems which meet criteria, click \"%1\" below.  ")
+            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+    lblInstructions_[1]->setText(QStringLiteral("Click \"%1\" to search based only on mechanism data.  You may adjust "
+                                                "search criteria by clicking \"%2\".")
+                                     .arg(SizingControls::CaptionNamed(chkIgnoreDuviriProfile_->text()),
+                                          SizingControls::CaptionNamed(cmdMargins_->text())));
     cmdSearch_->setToolTip(LoadLanguageString(2697));
     cmdMargins_->setToolTip(LoadLanguageString(2703));
 }

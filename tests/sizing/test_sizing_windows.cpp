@@ -491,6 +491,9 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     EXPECT_EQ(captions(), (QStringList{"System auslegen", "Hinweise", "Duviri-Profil nicht berücksichtigen",
                                        "System auslegen", "Reserven", "Schließen", "VX Servo"}));
     EXPECT_TRUE(Control<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
+    // The instructions stay English but name the controls as they now read.
+    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
+    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
     Flags().LanguageOffset = 0;
 }
 
