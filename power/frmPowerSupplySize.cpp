@@ -13,6 +13,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/LanguageFollow.h"
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
@@ -109,6 +110,11 @@ frmPowerSupplySize::frmPowerSupplySize(QWidget *parent) : QWidget(parent, Qt::Wi
     SetTag(this, QStringLiteral("RC=1549;"));
     BuildControls();
     ConnectEvents();
+    // The window stays open beside the main window, whose menu switches the language.
+    LanguageFollow(this, [this] {
+        if (loaded_)
+            TextsLoad();
+    });
 }
 
 frmPowerSupplySize::~frmPowerSupplySize() = default;
@@ -269,13 +275,6 @@ void frmPowerSupplySize::TextsLoad()
     PrintButtonShow();
     lvMechanisms_->setHeaderLabels({mdlInternational::LoadLanguageString(1577), mdlInternational::LoadLanguageString(1576),
                                     mdlInternational::LoadLanguageString(1575), mdlInternational::LoadLanguageString(1574)});
-}
-
-void frmPowerSupplySize::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && loaded_)
-        TextsLoad();   // the window stays open beside the main window, whose menu switches the language
 }
 
 void frmPowerSupplySize::ConnectEvents()

@@ -5,6 +5,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
@@ -54,6 +55,11 @@ frmActuatorSearch::frmActuatorSearch(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
     TextsLoad();
+    // The window lives for the run; the type names are shown in the language too.
+    LanguageFollow(this, [this] {
+        TextsLoad();
+        SystemTypesFill();
+    });
     ShowState();
     SystemTypesFill();
 }
@@ -149,12 +155,9 @@ void frmActuatorSearch::BuildControls()
     lstSystems_ = SizingControls::TypeList(this, "lstSystems");
     right->addWidget(lstSystems_, 1);
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = Named<QPushButton>(this, "cmdMargins");
-    SetTag(cmdMargins_, QStringLiteral("RC=2875;"));
-    cmdSearch_ = Named<QPushButton>(this, "cmdSearch");
-    SetTag(cmdSearch_, QStringLiteral("RC=2697;"));
-    cmdExit_ = Named<QPushButton>(this, "cmdExit");
-    SetTag(cmdExit_, QStringLiteral("RC=2299;"));
+    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
+    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
+    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
     for (QPushButton *button : {cmdMargins_, cmdSearch_})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -389,18 +392,7 @@ void frmActuatorSearch::TextsLoad()
             .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
     lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
                                      .arg(SizingControls::CaptionNamed(cmdMargins_->text())));
-    cmdSearch_->setToolTip(LoadLanguageString(2697));
-    cmdMargins_->setToolTip(LoadLanguageString(2703));
-}
-
-void frmActuatorSearch::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    // The window lives for the run: a switch of the program's language reaches it here.
-    TextsLoad();
-    SystemTypesFill();   // the type names are shown in the language
+    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 void frmActuatorSearch::showEvent(QShowEvent *event)

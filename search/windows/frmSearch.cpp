@@ -7,6 +7,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/LanguageFollow.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
@@ -84,6 +85,11 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
     SetTag(this, QStringLiteral("RC=1351;"));
     BuildControls();
     TextsLoad();
+    // The window lives for the run; the type names are shown in the language too.
+    LanguageFollow(this, [this] {
+        TextsLoad();
+        SystemTypesFill();
+    });
     ConnectEvents();
     // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
     // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
@@ -298,12 +304,9 @@ void frmSearch::BuildControls()
     right->addWidget(lblLinearSearchWarning_);
 
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = Named<QPushButton>(this, "cmdMargins");
-    SetTag(cmdMargins_, QStringLiteral("RC=2875;"));
-    cmdSearch_ = Named<QPushButton>(this, "cmdSearch");
-    SetTag(cmdSearch_, QStringLiteral("RC=2697;"));
-    cmdExit_ = Named<QPushButton>(this, "cmdExit");
-    SetTag(cmdExit_, QStringLiteral("RC=2299;"));
+    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
+    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
+    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
     for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
         button->setAutoDefault(true);
         buttons->addWidget(button);
@@ -325,18 +328,7 @@ void frmSearch::TextsLoad()
                                                 "search criteria by clicking \"%2\".")
                                      .arg(SizingControls::CaptionNamed(chkIgnoreDuviriProfile_->text()),
                                           SizingControls::CaptionNamed(cmdMargins_->text())));
-    cmdSearch_->setToolTip(LoadLanguageString(2697));
-    cmdMargins_->setToolTip(LoadLanguageString(2703));
-}
-
-void frmSearch::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    // The window lives for the run: a switch of the program's language reaches it here.
-    TextsLoad();
-    SystemTypesFill();   // the type names are shown in the language
+    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
