@@ -1,5 +1,4 @@
 #include "search/windows/ResultsWindow.h"
-#include "search/windows/SizingControls.h"
 
 #include "catalog_lookups/ProjectHeader.h"
 #include "catalog_lookups/ProjectHeaderStrip.h"
@@ -24,6 +23,7 @@
 #include "reports/setup/ReportSetupWindow.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -374,9 +374,10 @@ void ResultsWindow::StartRowSelect()
 {
     // The row the user chose in this window, else the system stored with the mechanism; else no row, so that
     // every row shows its band and nothing is chosen for the user.
-    const std::int32_t stored = StoredSelectionOfKind();
-    const std::int32_t wanted = chosenSystemId_ >= 0 ? chosenSystemId_ : stored;
-    QTreeWidgetItem *row = wanted >= 0 ? lvResults_->ItemWithKey(QStringLiteral("LV") + QString::number(wanted)) : nullptr;
+    QTreeWidgetItem *row = nullptr;
+    for (const std::int32_t wanted : {chosenSystemId_, StoredSelectionOfKind()})
+        if (!row && wanted >= 0)
+            row = lvResults_->ItemWithKey(QStringLiteral("LV") + QString::number(wanted));
     lvResults_->clearSelection();
     if (!row) {
         lvResults_->setCurrentItem(nullptr);
