@@ -301,6 +301,25 @@ Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
 
 } // namespace
 
+int OpeningFamily(std::int32_t projectId, std::int32_t currentMechId, const QStringList &families)
+{
+    int current = -1;
+    int first = -1;
+    ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
+        const bool isCurrent = dao::ToLong(mech.Get(QStringLiteral("MechID"))) == currentMechId;
+        for (int i = 0; i < families.size(); ++i) {
+            if (!Eligible(mech, families.at(i)))
+                continue;
+            if (isCurrent)
+                current = i;
+            if (first < 0 || i < first)
+                first = i;
+            break;
+        }
+    });
+    return current >= 0 ? current : first;
+}
+
 bool DriveTypeInFamily(const QString &driveType, const QString &ampType)
 {
     const QString type = driveType.trimmed();

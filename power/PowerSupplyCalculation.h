@@ -7,6 +7,7 @@
 // (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower) and leaves tblLeadScrews on the index
 // and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,11 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
 // Evaluates the saved servo and linear selections of the project again through the search engine, and
 // clears a selection whose system has left the catalog. Errors raise to the caller.
 void SavedSystemsRefresh(std::int32_t projectId);
+
+// The drive family (its position in `families`, the codes in the order offered) the window opens on: the
+// family of the current mechanism's saved system, else the first family that lists a mechanism of the project;
+// -1 when no family lists one. Leaves the shared recordsets as a pass does.
+int OpeningFamily(std::int32_t projectId, std::int32_t currentMechId, const QStringList &families);
 
 // A drive belongs to the family when its trimmed type code is not empty and occurs within the family code.
 bool DriveTypeInFamily(const QString &driveType, const QString &ampType);

@@ -14,6 +14,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/LanguageFollow.h"
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
@@ -43,6 +44,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,11 @@ frmPowerSupplySize::frmPowerSupplySize(QWidget *parent) : QWidget(parent, Qt::Wi
     SetTag(this, QStringLiteral("RC=1549;"));
     BuildControls();
     ConnectEvents();
+    // The window stays open beside the main window, whose menu switches the language.
+    LanguageFollow(this, [this] {
+        if (loaded_)
+            TextsLoad();
+    });
 }
 
 frmPowerSupplySize::~frmPowerSupplySize() = default;
@@ -262,6 +270,14 @@ void frmPowerSupplySize::PrintButtonShow()
     cmdPrint_->setText(cmdPrint_->icon().isNull() ? caption : QString());
 }
 
+void frmPowerSupplySize::TextsLoad()
+{
+    mdlInternational::FormCaptionsLoad(this);
+    PrintButtonShow();
+    lvMechanisms_->setHeaderLabels({mdlInternational::LoadLanguageString(1577), mdlInternational::LoadLanguageString(1576),
+                                    mdlInternational::LoadLanguageString(1575), mdlInternational::LoadLanguageString(1574)});
+}
+
 void frmPowerSupplySize::ConnectEvents()
 {
     connect(cmbAmpTypeDesc_, &QComboBox::currentIndexChanged, this, [this](int index) { DriveTypeChosen(index); });
@@ -306,15 +322,10 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
 void frmPowerSupplySize::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mdlInternational::FormCaptionsLoad(this);
-        PrintButtonShow();
+        TextsLoad();
         // The design's 9600 x 7200 twips, or more when the texts need it.
         resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
         mdlCode::FormCenter(this);
-        lvMechanisms_->setHeaderLabels({mdlInternational::LoadLanguageString(1577),
-                                        mdlInternational::LoadLanguageString(1576),
-                                        mdlInternational::LoadLanguageString(1575),
-                                        mdlInternational::LoadLanguageString(1574)});
         lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         mdlCode::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
@@ -328,8 +339,13 @@ void frmPowerSupplySize::Load()
         lblProjectName_->setText(projectName_);
         mdlCode::FormDefaultsSet(this);
         if (cmbAmpTypeDesc_->count() > 0) {
+            // The family of the systems chosen for the axes, so that the window opens on them.
+            QStringList families;
+            for (int i = 0; i < cmbDriveType_->count(); ++i)
+                families << cmbDriveType_->itemText(i);
+            const int family = PowerSupply::OpeningFamily(Current().CurrentProjectID, Current().CurrentMechID, families);
             const QSignalBlocker quiet(cmbAmpTypeDesc_);
-            cmbAmpTypeDesc_->setCurrentIndex(0);
+            cmbAmpTypeDesc_->setCurrentIndex(std::max(family, 0));
         }
         DriveTypeChosen(cmbAmpTypeDesc_->currentIndex());
 

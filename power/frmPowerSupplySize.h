@@ -69,6 +69,8 @@ private:
     void BuildControls();
     void PrintButtonShow();
     void ConnectEvents();
+    // The texts in the user's language: the captions, the print button and the list's headings.
+    void TextsLoad();
     void Load();
     void DriveTypesFill();
     void DriveTypeChosen(int index);

@@ -13,6 +13,7 @@ struct CatalogEditing {
     bool AmpAdding = false;      // a drive window holds a new row not yet stored
     std::int32_t CurrentSystemTypeID = 0;
     QString CurrentSystemTypeName;  // the English piece of the type's name
+    QString CurrentSystemTypeStored; // the type's name as stored, one piece per language
 };
 
 CatalogEditing &CatalogEdit();

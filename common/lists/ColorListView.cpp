@@ -90,9 +90,15 @@ QTreeWidgetItem *ColorListView::ItemWithKey(const QString &key) const
 
 void ColorListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (bandsShown_) {
-        const QRect band(0, option.rect.y(), viewport()->width(), option.rect.height());
-        painter->fillRect(band, BandColor(itemFromIndex(index)));
+    if (!bandsShown_) {
+        QTreeWidget::drawRow(painter, option, index);
+        return;
     }
-    QTreeWidget::drawRow(painter, option, index);
+    const QColor colour = BandColor(itemFromIndex(index));
+    painter->fillRect(QRect(0, option.rect.y(), viewport()->width(), option.rect.height()), colour);
+    // A selected row keeps its band's colour, a shade deeper: the selection never hides what the row means.
+    QStyleOptionViewItem shaded(option);
+    shaded.palette.setColor(QPalette::Highlight, colour.darker(SelectedBandDarker));
+    shaded.palette.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
+    QTreeWidget::drawRow(painter, shaded, index);
 }

@@ -13,6 +13,8 @@ public:
     // The list's layout; only the report layout shows columns and bands.
     enum class View { Icon = 0, SmallIcon = 1, List = 2, Report = 3 };
     static constexpr int KeyRole = Qt::UserRole + 0x7A7;
+    // How much deeper a selected row's band is drawn (QColor::darker's factor).
+    static constexpr int SelectedBandDarker = 130;
 
     explicit ColorListView(QWidget *parent = nullptr);
     ~ColorListView() override;

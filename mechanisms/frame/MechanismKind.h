@@ -50,6 +50,7 @@ struct MechanismKind {
     int mechTypeText = 0;         // text number of the MechType word; 0 stores "ACTUATOR"
     int picture = 0;              // the mechanism picture without reducers
     int pictureWithReducers = 0;  // 0: the kind has no reducers
+    bool storesNoReducers = false; // reducersflag is stored False (the linear motor and the electric cylinder have none)
     QString reducersButton;       // the part button shown only with reducers ("cmdReducersCouplings")
     int addReducersRc = 0;        // the first caption of the Add/Remove Reducers button
     int saveRc = 0;

@@ -163,6 +163,8 @@ bool MechanismWindow::MechanismSave()
                 m.form->FormSave();
             if (kind_.pictureWithReducers)
                 row.Set(QStringLiteral("reducersflag"), reducersPresent_);
+            else if (kind_.storesNoReducers)
+                row.Set(QStringLiteral("reducersflag"), false);
             PartStatesSave(row);
             if (Flags().DataChanged || adding)
                 row.Set(QStringLiteral("logResultsCalculated"), false);

@@ -26,6 +26,7 @@ MechanismKind Actuator()
     kind.captionRc = 2807;
     kind.mechTypeText = 0;   // "ACTUATOR"
     kind.picture = 138;
+    kind.storesNoReducers = true;
     kind.saveRc = 1653;
     kind.headerRc = {1654, 1655, 1656};
     kind.partWindows = {

@@ -34,6 +34,7 @@ MechanismKind Linear()
     kind.captionRc = 1652;
     kind.mechTypeText = 3048;
     kind.picture = 135;
+    kind.storesNoReducers = true;
     kind.saveRc = 1653;
     kind.headerRc = {1654, 1655, 1656};
     kind.partWindows = {

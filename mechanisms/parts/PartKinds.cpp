@@ -25,7 +25,7 @@ const std::array<PartKind, 10> kKinds{{
      {{{"lblL", 2510}, {"lblW", 2511}}}},
     {"Conveyor Rolls", &D::tblConveyorRolls, "ConveyorRollsID", 2724, false, true, false, "RollerState",
      Validity::OutsideDiameter, {}},
-    {"Pinion", &D::tblPinions, "PinionID", 2730, false, false, true, "PinionState", Validity::Pinion,
+    {"Pinion", &D::tblPinions, "PinionID", 2725, false, false, true, "PinionState", Validity::Pinion,
      {{{"lblOD", 2512}, {"lblL", 2513}}}},
 }};
 

@@ -1,6 +1,7 @@
 #include "reports/builders/ReportDocument.h"
 
 #include "common/state/AppState.h"
+#include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
@@ -33,7 +34,10 @@ PdfDocument::PdfDocument(const QString &fileName) : owner_(std::make_unique<PDFR
     owner_->setOutputFilename(fileName);
 }
 
-PdfDocument::~PdfDocument() = default;
+PdfDocument::~PdfDocument()
+{
+    PicturesDelete();   // the sections' pictures are in the document now (or the document was discarded)
+}
 
 bool PdfDocument::Begin()
 {

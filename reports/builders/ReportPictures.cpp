@@ -31,6 +31,12 @@ void PictureDelete(const QString &fileName)
     QFile::remove(PicturePath(fileName));
 }
 
+void PicturesDelete()
+{
+    for (const QString &picture : {ProfilePicture, CurvePicture, AmpPicture, MotorPicture, ActuatorPicture})
+        PictureDelete(picture);
+}
+
 void PictureWrite(const QImage &image, const QString &path)
 {
     const QImage picture = image.isNull() || image.width() == 0 || image.height() == 0 ? BlankImage() : image;

@@ -19,6 +19,9 @@ QString PicturePath(const QString &fileName);
 // Deletes the picture; a missing file or a failed deletion is no failure.
 void PictureDelete(const QString &fileName);
 
+// Deletes every picture above: a finished document holds its pictures, so none is left in the program folder.
+void PicturesDelete();
+
 // Writes the image as a bitmap at path, whole (files::WriteWholeFile). An image that shows nothing writes
 // a small blank bitmap in its place, so the template's Image item always finds a picture. Raises AppError
 // (61, 75) when the file cannot be written.

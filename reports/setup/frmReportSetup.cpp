@@ -83,12 +83,14 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
 
     chkPreparedByDefault_ = new QCheckBox(QStringLiteral("Save 'Prepared By' as default"), this);
     chkPreparedByDefault_->setObjectName(QStringLiteral("chkPreparedByDefault"));
+    chkPreparedByDefault_->setProperty("Tag", QStringLiteral("RC=2876;"));
     auto *cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setProperty("Tag", QStringLiteral("RC=1947;"));
     cmdPrint->setDefault(true);
     auto *cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setProperty("Tag", QStringLiteral("RC=1265;"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 

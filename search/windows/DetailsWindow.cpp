@@ -212,7 +212,7 @@ void DetailsWindow::BuildControls(const Design &design)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    auto *exit = new QPushButton(LoadLanguageString(2299), this);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);

@@ -24,6 +24,7 @@
 #include "reports/setup/ReportSetupWindow.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -61,22 +62,26 @@ W *BoldFont(W *widget)
 
 struct ButtonText {
     const char *name;
-    const char *text;
+    int caption;   // in the user's language
     const char *tip;
 };
 
 // The command buttons a results window may carry, with their captions and tool tips.
 const ButtonText kResultButtons[] = {
-    {"cmdReports", "Reports", "Mechanism reports"},
-    {"cmdSizePS", "Power supply", "Size power supply"},
-    {"cmdPrintSearchResults", "Print", "Print search results"},
-    {"cmdNTCurve", "Curve", "View system performance curve"},
-    {"cmdDetails", "Details", "Search details"},
-    {"cmdSaveSelection", "Select", "Select system for mechanism"},
-    {"cmdMotorSpecs", "Motor", "View motor specs"},
-    {"cmdAmpSpecs", "Drive", "View amp specs"},
-    {"cmdActuatorSpecs", "Cylinder", "Click to view electric cylinder specs"},
+    {"cmdReports", 1022, "Mechanism reports"},
+    {"cmdSizePS", 1052, "Size power supply"},
+    {"cmdPrintSearchResults", 1454, "Print search results"},
+    {"cmdNTCurve", 2871, "View system performance curve"},
+    {"cmdDetails", 2872, "Search details"},
+    {"cmdSaveSelection", 2378, "Select system for mechanism"},
+    {"cmdMotorSpecs", 2873, "View motor specs"},
+    {"cmdAmpSpecs", 1408, "View amp specs"},
+    {"cmdActuatorSpecs", 2874, "Click to view electric cylinder specs"},
 };
+
+// The buttons that act on the selected row: usable only while a row is selected.
+const char *const kRowButtons[] = {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection",
+                                   "cmdActuatorSpecs"};
 
 } // namespace
 
@@ -160,7 +165,10 @@ void ResultsWindow::BuildControls(const Design &design)
         if (column >= 0 && column < static_cast<int>(columns_.size()))
             SortBy(columns_[static_cast<std::size_t>(column)].key);
     });
-    connect(lvResults_, &QTreeWidget::itemClicked, this, [this] { RunGuarded("lvResults_ItemClick", [this] { RowClick(false); }); });
+    connect(lvResults_, &QTreeWidget::itemClicked, this, [this] {
+        chosenSystemId_ = SelectedSystemId();
+        RunGuarded("lvResults_ItemClick", [this] { RowClick(false); });
+    });
     connect(lvResults_, &QTreeWidget::itemActivated, this, [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
     root->addWidget(lvResults_, 1);
 
@@ -186,14 +194,14 @@ void ResultsWindow::BuildControls(const Design &design)
     for (const ButtonText &b : kResultButtons) {
         if (!design.buttons.contains(QLatin1String(b.name)))
             continue;
-        auto *button = new QPushButton(QLatin1String(b.text), this);
+        auto *button = new QPushButton(LoadLanguageString(b.caption), this);
         button->setObjectName(QLatin1String(b.name));
         button->setToolTip(QLatin1String(b.tip));
         button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    auto *exit = new QPushButton(LoadLanguageString(2299), this);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setToolTip(QStringLiteral("Exit this form"));
     exit->setAutoDefault(true);
@@ -276,9 +284,14 @@ void ResultsWindow::HeaderFill()
 
 QString ResultsWindow::Instructions()
 {
-    return QStringLiteral("For more details, click on the line of the desired system.  To save system data with "
-                          "mechanism, click 'Save selected system' button.  A system must be saved with mechanism "
-                          "to be used in power supply sizing.");
+    return InstructionsNaming(QStringLiteral("For more details, click on the line of the desired system.  To save system "
+                                             "data with mechanism, click '%1' button.  A system must be saved with "
+                                             "mechanism to be used in power supply sizing."));
+}
+
+QString ResultsWindow::InstructionsNaming(const QString &text)
+{
+    return text.arg(SizingControls::CaptionNamed(LoadLanguageString(2378)));
 }
 
 bool ResultsWindow::MechanismHasSelection()
@@ -331,25 +344,56 @@ void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)
     mdlMutiColorLV::ListViewPaintPicture(lvResults_);
 }
 
-void ResultsWindow::SetRowButtonsVisible(bool visible)
+void ResultsWindow::SetButtonUsable(const QString &name, bool usable)
 {
-    for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection"})
-        if (QPushButton *b = Button(QLatin1String(name)))
-            b->setVisible(visible);
+    if (QPushButton *b = Button(name))
+        b->setEnabled(usable);
+}
+
+void ResultsWindow::SetRowButtonsUsable(bool usable)
+{
+    for (const char *name : kRowButtons)
+        SetButtonUsable(QLatin1String(name), usable);
 }
 
 void ResultsWindow::FinishFill()
 {
-    SetRowButtonsVisible(false);
+    SetRowButtonsUsable(false);
     const bool empty = lvResults_->topLevelItemCount() == 0;
     if (empty && !chkShowAll_->isChecked()) {
         chkShowAll_->setChecked(true);   // its handler fills the list again, failing systems included
         return;
     }
-    if (!empty) {
-        lvResults_->setCurrentItem(lvResults_->topLevelItem(0));
-        RowClick(false);
+    StartRowSelect();
+}
+
+void ResultsWindow::StartRowSelect()
+{
+    // The row the user chose in this window, else the system stored with the mechanism; else no row, so that
+    // every row shows its band and nothing is chosen for the user.
+    QTreeWidgetItem *row = nullptr;
+    for (const std::int32_t wanted : {chosenSystemId_, StoredSelectionOfKind()})
+        if (!row && wanted >= 0)
+            row = lvResults_->ItemWithKey(QStringLiteral("LV") + QString::number(wanted));
+    lvResults_->clearSelection();
+    if (!row) {
+        lvResults_->setCurrentItem(nullptr);
+        return;
     }
+    lvResults_->setCurrentItem(row);
+    lvResults_->scrollToItem(row);
+    RowClick(false);
+}
+
+std::int32_t ResultsWindow::StoredSelectionOfKind() const
+{
+    // Step systems are numbered in a table of their own: a stored step system is not a row of the other lists.
+    dao::Recordset &mechanism = Equations::RowValues::Shared(Databases().tblLeadScrews);
+    if (mechanism.Eof() || mechanism.Bof() || dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))))
+        return -1;
+    if (dao::ToBool(dao::ValueOr(mechanism.Get(QStringLiteral("SavedSystemIsStepper")), false)) != StepSpecs())
+        return -1;
+    return dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
 }
 
 void ResultsWindow::ShowAllClicked()
@@ -378,38 +422,43 @@ void ResultsWindow::SortBy(const QString &columnKey)
     });
 }
 
+QTreeWidgetItem *ResultsWindow::SelectedRow() const
+{
+    // The current row counts only while it is selected: the list makes its first row current, unselected,
+    // when it takes the focus.
+    QTreeWidgetItem *item = lvResults_->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
 std::int32_t ResultsWindow::SelectedSystemId() const
 {
-    const QTreeWidgetItem *item = lvResults_->currentItem();
+    const QTreeWidgetItem *item = SelectedRow();
     return item ? Sizing::SystemIdOfKey(item->data(0, ColorListView::KeyRole).toString()) : -1;
 }
 
 QString ResultsWindow::SelectedRowText() const
 {
-    const QTreeWidgetItem *item = lvResults_->currentItem();
+    const QTreeWidgetItem *item = SelectedRow();
     return item ? item->text(0) : QString();
 }
 
 void ResultsWindow::ShowSelection(const Sizing::RowSelection &s, int goneTitle, bool hideAmpSpecs)
 {
-    QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs"));
-    QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs"));
-    if (s.motorSpecsHidden && motor)
-        motor->setVisible(false);
-    if (s.ampSpecsHidden && (s.complete || s.message == 2594) && amp)
-        amp->setVisible(false);
+    const QString motor = QStringLiteral("cmdMotorSpecs");
+    const QString amp = QStringLiteral("cmdAmpSpecs");
+    if (s.motorSpecsHidden)
+        SetButtonUsable(motor, false);
+    if (s.ampSpecsHidden && (s.complete || s.message == 2594))
+        SetButtonUsable(amp, false);
     if (s.message) {
         ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK,
                    LoadLanguageString(s.message == 2602 ? goneTitle : 2593));
         return;
     }
-    if (motor)
-        motor->setVisible(s.motorSpecs);
-    if (amp)
-        amp->setVisible(s.ampSpecs && !hideAmpSpecs);
-    for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
-        if (QPushButton *b = Button(QLatin1String(name)))
-            b->setVisible(true);
+    SetButtonUsable(motor, s.motorSpecs);
+    SetButtonUsable(amp, s.ampSpecs && !hideAmpSpecs);
+    for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports", "cmdActuatorSpecs"})
+        SetButtonUsable(QLatin1String(name), true);
 }
 
 QString ResultsWindow::ProjectCaption() const

@@ -19,6 +19,7 @@ class ColorListView;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTreeWidgetItem;
 
 class ResultsWindow : public QDialog {
     Q_OBJECT
@@ -84,9 +85,12 @@ protected:
 
     // Adds the rows with their bands (each cell aligned as its column header) and paints the bands.
     void AddRows(const std::vector<Sizing::ResultRow> &rows);
-    // After a fill: the row buttons hidden; an empty list with "Show all systems" clear ticks the box (whose
-    // handler fills again); otherwise the first row selected and clicked.
+    // After a fill: the row buttons unusable; an empty list with "Show all systems" clear ticks the box (whose
+    // handler fills again); otherwise StartRowSelect.
     void FinishFill();
+    // Selects and clicks the row the user chose in this window, else the row of the system stored with the
+    // mechanism; selects no row when the list holds neither.
+    void StartRowSelect();
     // Shows a row click's outcome on the buttons; the message (title 2593 unless given) when a row is missing.
     void ShowSelection(const Sizing::RowSelection &selection, int goneTitle = 2593, bool hideAmpSpecs = false);
     std::int32_t SelectedSystemId() const;
@@ -106,6 +110,8 @@ protected:
     void HeaderFill();
     // The instruction line of the servo, gearmotor, linear and actuator windows.
     static QString Instructions();
+    // An instruction text with the Select button's caption, as the button reads, put in for its "%1".
+    static QString InstructionsNaming(const QString &text);
     // The current mechanism has a saved system (the power-supply button is shown only then).
     static bool MechanismHasSelection();
     // Stores the selected row's system with the mechanism: the system is sought in the catalog table first
@@ -119,7 +125,11 @@ protected:
     void RunGuarded(const char *procedure, const std::function<void()> &body);
 
     QPushButton *Button(const QString &name) const;
-    void SetRowButtonsVisible(bool visible);   // curve, details, selection, motor and drive buttons
+    // Every button keeps its place: one that does not apply is shown unusable, never hidden.
+    void SetButtonUsable(const QString &name, bool usable);
+    void SetRowButtonsUsable(bool usable);   // curve, details, selection, motor, drive and cylinder buttons
+    // The selected row; the current row while it is not selected is none.
+    QTreeWidgetItem *SelectedRow() const;
 
     ColorListView *lvResults_ = nullptr;
     QCheckBox *chkShowAll_ = nullptr;
@@ -136,7 +146,11 @@ private:
     void BuildControls(const Design &design);
     void SaveGeometry();
 
+    // The system stored with the mechanism when it is one of this window's kind (step or not), else -1.
+    std::int32_t StoredSelectionOfKind() const;
+
     QPointer<QObject> callingForm_;
+    std::int32_t chosenSystemId_ = -1;   // the row the user last clicked
     bool complexSearch_ = false;
     bool leaving_ = false;
     std::vector<Column> columns_;

@@ -1,12 +1,15 @@
 #pragma once
 // Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text,
 // and a type list shown in its widget and read back from it.
+#include "common/tags/Tag.h"
+#include "common/texts/mdlInternational.h"
 #include "search/sizing/TypeLists.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QString>
 
 #include <type_traits>
@@ -23,6 +26,27 @@ Widget *Named(QWidget *parent, const char *name, const QString &text = QString()
             w->setText(text);
     }
     return w;
+}
+
+// A button whose caption is text `rc` of the string table, set in the user's language by FormCaptionsLoad.
+inline QPushButton *CaptionedButton(QWidget *parent, const char *name, int rc)
+{
+    auto *button = Named<QPushButton>(parent, name);
+    SetTag(button, QStringLiteral("RC=%1;").arg(rc));
+    return button;
+}
+
+// The tool tips of a sizing window's Size system and Margins buttons, in the user's language.
+inline void SizingButtonTipsSet(QAbstractButton *search, QAbstractButton *margins)
+{
+    search->setToolTip(mdlInternational::LoadLanguageString(2697));
+    margins->setToolTip(mdlInternational::LoadLanguageString(2703));
+}
+
+// A button's caption as an instruction names it: as the button reads, without its mnemonic mark.
+inline QString CaptionNamed(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
 }
 
 // Selects the first entry whose text equals the value exactly; no entry: the selection stays.

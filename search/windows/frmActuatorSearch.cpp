@@ -3,7 +3,9 @@
 
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
+#include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
@@ -50,9 +52,15 @@ frmActuatorSearch *frmActuatorSearch::Instance()
 frmActuatorSearch::frmActuatorSearch(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmActuatorSearch"));
-    setWindowTitle(LoadLanguageString(1351));
+    SetTag(this, QStringLiteral("RC=1351;"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
+    TextsLoad();
+    // The window lives for the run; the type names are shown in the language too.
+    LanguageFollow(this, [this] {
+        TextsLoad();
+        SystemTypesFill();
+    });
     ShowState();
     SystemTypesFill();
 }
@@ -73,13 +81,10 @@ void frmActuatorSearch::BuildControls()
     }
 
     auto *instructions = Named<QGroupBox>(this, "InstructionsFrame");
-    instructions->setTitle(LoadLanguageString(1354));
+    SetTag(instructions, QStringLiteral("RC=1354;"));
     auto *instructionLines = new QVBoxLayout(instructions);
-    const QString lines[2] = {
-        QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press Size system."),
-        QStringLiteral("The sizing margins can be changed with Margins.")};
-    for (const QString &line : lines) {
-        auto *label = Named<QLabel>(instructions, "lblInstructions", line);
+    for (QLabel *&label : lblInstructions_) {
+        label = Named<QLabel>(instructions, "lblInstructions");
         label->setWordWrap(true);
         instructionLines->addWidget(label);
     }
@@ -151,11 +156,9 @@ void frmActuatorSearch::BuildControls()
     lstSystems_ = SizingControls::TypeList(this, "lstSystems");
     right->addWidget(lstSystems_, 1);
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = Named<QPushButton>(this, "cmdMargins", QStringLiteral("Margins"));
-    cmdMargins_->setToolTip(LoadLanguageString(2703));
-    cmdSearch_ = Named<QPushButton>(this, "cmdSearch", LoadLanguageString(2697));
-    cmdSearch_->setToolTip(LoadLanguageString(2697));
-    cmdExit_ = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
+    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
+    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
     for (QPushButton *button : {cmdMargins_, cmdSearch_})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -379,6 +382,18 @@ bool frmActuatorSearch::ActuatorSearchValid()
         }
     });
     return valid;
+}
+
+void frmActuatorSearch::TextsLoad()
+{
+    mdlInternational::FormCaptionsLoad(this);
+    // The instructions read the same in every language, but name the buttons as they read.
+    lblInstructions_[0]->setText(
+        QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press %1.")
+            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+    lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
+                                     .arg(SizingControls::CaptionNamed(cmdMargins_->text())));
+    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 void frmActuatorSearch::showEvent(QShowEvent *event)

@@ -81,6 +81,8 @@ protected:
 
 private:
     void BuildControls();
+    // The texts that follow the program's language (the others read the same in every language).
+    void TextsLoad();
     // Shows the state in every control; the controls' handlers do nothing meanwhile.
     void ShowState();
     void PullSelection() const;
@@ -103,4 +105,5 @@ private:
     QLabel *lblWithDutyCycle_ = nullptr, *lblWithDuviriProfile_ = nullptr;
     QListWidget *lstSystems_ = nullptr;
     QPushButton *cmdMargins_ = nullptr, *cmdSearch_ = nullptr, *cmdExit_ = nullptr;
+    std::array<QLabel *, 2> lblInstructions_{};
 };

@@ -49,7 +49,7 @@ frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
                           "guaranteed.")},
           parent)
 {
-    Button(QStringLiteral("cmdPrintSearchResults"))->setText(QStringLiteral("Copy"));
+    Button(QStringLiteral("cmdPrintSearchResults"))->setText(LoadLanguageString(2266));
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QStringLiteral("Copy search results to clipboard"));
     connect(Button(QStringLiteral("cmdActuatorSpecs")), &QPushButton::clicked, this, [this] {
         RunGuarded("cmdActuatorSpecs_Click", [this] {
@@ -96,7 +96,7 @@ void frmActuatorSearchResults::ResultsFill()
 
 void frmActuatorSearchResults::RowClick(bool refresh)
 {
-    if (!lvResults_->currentItem())
+    if (!SelectedRow())
         return;
     ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, true, !refresh}));
 }

@@ -51,7 +51,7 @@ frmGearmotorSearchResults::frmGearmotorSearchResults(QWidget *parent)
 void frmGearmotorSearchResults::Load()
 {
     ResultsWindow::Load();
-    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
+    SetButtonUsable(QStringLiteral("cmdSizePS"), MechanismHasSelection());
 }
 
 int frmGearmotorSearchResults::SortChoiceOf(const QString &columnKey) const
@@ -71,7 +71,7 @@ void frmGearmotorSearchResults::ResultsFill()
 
 void frmGearmotorSearchResults::RowClick(bool)
 {
-    if (!lvResults_->currentItem())
+    if (!SelectedRow())
         return;
     ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{}));
 }
@@ -89,7 +89,7 @@ void frmGearmotorSearchResults::cmdSaveSelection_Click()
                         {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    Button(QStringLiteral("cmdSizePS"))->setVisible(true);
+    SetButtonUsable(QStringLiteral("cmdSizePS"), true);
     mdlCode::ServoSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }

@@ -58,14 +58,14 @@ frmLinearSearchResults::frmLinearSearchResults(QWidget *parent)
     Button(QStringLiteral("cmdNTCurve"))->setToolTip(QStringLiteral("View performance curve"));
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QString());
     Button(QStringLiteral("cmdExit"))->setToolTip(QString());
-    SetRowButtonsVisible(false);
+    SetRowButtonsUsable(false);
 }
 
 void frmLinearSearchResults::Load()
 {
     lvResults_->headerItem()->setText(2, Flags().DegreesAvailable ? QStringLiteral("°C Rise") : QStringLiteral("deg C Rise"));
     ResultsWindow::Load();
-    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
+    SetButtonUsable(QStringLiteral("cmdSizePS"), MechanismHasSelection());
     if (lvResults_->topLevelItemCount() == 0)
         setShowAllRecords(true);
 }
@@ -110,12 +110,8 @@ void frmLinearSearchResults::ResultsFill()
     o.showAll = chkShowAll_->isChecked();
     AddRows(Sizing::ReadLinearResults(Session().SearchFilterSQL(), o));
     lvResults_->sortItems(sortColumn_, sortOrder_);
-    if (lvResults_->topLevelItemCount() == 0) {
-        SetRowButtonsVisible(false);
-        return;
-    }
-    lvResults_->setCurrentItem(lvResults_->topLevelItem(0));
-    RowClick(false);
+    SetRowButtonsUsable(false);
+    StartRowSelect();
 }
 
 void frmLinearSearchResults::SortBy(const QString &columnKey)
@@ -136,16 +132,16 @@ void frmLinearSearchResults::SortBy(const QString &columnKey)
 
 void frmLinearSearchResults::RowClick(bool)
 {
-    if (!lvResults_->currentItem())
+    if (!SelectedRow())
         return;
     for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
-        Button(QLatin1String(name))->setVisible(true);
+        SetButtonUsable(QLatin1String(name), true);
     const Sizing::RowSelection s =
         Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, false, false});
     if (s.message == 2586)
-        Button(QStringLiteral("cmdMotorSpecs"))->setVisible(false);
+        SetButtonUsable(QStringLiteral("cmdMotorSpecs"), false);
     if (s.message == 2594)
-        Button(QStringLiteral("cmdAmpSpecs"))->setVisible(false);
+        SetButtonUsable(QStringLiteral("cmdAmpSpecs"), false);
     if (s.message)
         ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK, LoadLanguageString(s.message == 2602 ? 2566 : 2593));
 }
@@ -157,7 +153,7 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
         return;
     mdlCode::LinearSystemProfileRecalculate(StoredSelection());
     HeaderFill();
-    Button(QStringLiteral("cmdSizePS"))->setVisible(true);
+    SetButtonUsable(QStringLiteral("cmdSizePS"), true);
 }
 
 void frmLinearSearchResults::cmdDetails_Click()

@@ -5,7 +5,9 @@
 #include "common/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
+#include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/LanguageFollow.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
@@ -80,8 +82,14 @@ QString RunProblemsText(const SearchRunReport &report)
 frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QLatin1String(WindowName));
-    setWindowTitle(LoadLanguageString(1351));
+    SetTag(this, QStringLiteral("RC=1351;"));
     BuildControls();
+    TextsLoad();
+    // The window lives for the run; the type names are shown in the language too.
+    LanguageFollow(this, [this] {
+        TextsLoad();
+        SystemTypesFill();
+    });
     ConnectEvents();
     // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
     // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
@@ -120,21 +128,18 @@ void frmSearch::BuildControls()
     root->addLayout(right, 1);
 
     InstructionsFrame_ = Named<QGroupBox>(this, "InstructionsFrame");
-    InstructionsFrame_->setTitle(LoadLanguageString(1354));
+    SetTag(InstructionsFrame_, QStringLiteral("RC=1354;"));
     auto *instructions = new QVBoxLayout(InstructionsFrame_);
-    for (const QString &text :
-         {QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
-                         "criteria as needed.  To find systems which meet criteria, click \"Size system\" below.  "),
-          QStringLiteral("Click \"Ignore duviri profile\" to search based only on mechanism data.  You may adjust "
-                         "search criteria by clicking \"Margins\".")}) {
-        auto *label = new QLabel(text, InstructionsFrame_);
-        label->setWordWrap(true);
-        instructions->addWidget(label);
+    for (std::size_t i = 0; i < lblInstructions_.size(); ++i) {
+        lblInstructions_[i] = Named<QLabel>(InstructionsFrame_, "lblInstructions");
+        binding::SetControlIndex(lblInstructions_[i], static_cast<int>(i));
+        lblInstructions_[i]->setWordWrap(true);
+        instructions->addWidget(lblInstructions_[i]);
     }
     left->addWidget(InstructionsFrame_);
 
     auto *families = new QGridLayout;
-    const QString captions[6] = {QStringLiteral("Servomotors"), LoadLanguageString(1353), QStringLiteral("Step Motors"),
+    const QString captions[6] = {QStringLiteral("Servomotors"), QString(), QStringLiteral("Step Motors"),
                                  QStringLiteral("Gearmotors"), QStringLiteral("A&&D Servomotors"),
                                  QStringLiteral("Direct Drive Motors")};
     // Two columns in option order; option 1 (never shown) goes last.
@@ -144,11 +149,13 @@ void frmSearch::BuildControls()
         binding::SetControlIndex(optSearchSystem_[i], i);
         families->addWidget(optSearchSystem_[i], place[i] / 2, place[i] % 2);
     }
+    SetTag(optSearchSystem_[1], QStringLiteral("RC=1353;"));
     optSearchSystem_[1]->setVisible(false);
     optSearchSystem_[4]->setVisible(false);
     left->addLayout(families);
 
-    chkIgnoreDuviriProfile_ = Named<QCheckBox>(this, "chkIgnoreDuviriProfile", LoadLanguageString(1355));
+    chkIgnoreDuviriProfile_ = Named<QCheckBox>(this, "chkIgnoreDuviriProfile");
+    SetTag(chkIgnoreDuviriProfile_, QStringLiteral("RC=1355;"));
     lblDuviriProfileRequired_ = Named<QLabel>(this, "lblDuviriProfileRequired", QStringLiteral("(Requires a duviri profile)"));
     lblDuviriProfileRequired_->setVisible(false);
     auto *profileRow = new QHBoxLayout;
@@ -297,11 +304,9 @@ void frmSearch::BuildControls()
     right->addWidget(lblLinearSearchWarning_);
 
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = Named<QPushButton>(this, "cmdMargins", QStringLiteral("Margins"));
-    cmdMargins_->setToolTip(LoadLanguageString(2703));
-    cmdSearch_ = Named<QPushButton>(this, "cmdSearch", LoadLanguageString(2697));
-    cmdSearch_->setToolTip(LoadLanguageString(2697));
-    cmdExit_ = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
+    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
+    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
     for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
         button->setAutoDefault(true);
         buttons->addWidget(button);
@@ -309,6 +314,21 @@ void frmSearch::BuildControls()
     cmdSearch_->setDefault(true);
     buttons->insertStretch(2);
     right->addLayout(buttons);
+}
+
+void frmSearch::TextsLoad()
+{
+    mdlInternational::FormCaptionsLoad(this);
+    // The instructions read the same in every language, but name the controls as they read.
+    lblInstructions_[0]->setText(
+        QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
+                       "criteria as needed.  To find systems which meet criteria, click \"%1\" below.  ")
+            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+    lblInstructions_[1]->setText(QStringLiteral("Click \"%1\" to search based only on mechanism data.  You may adjust "
+                                                "search criteria by clicking \"%2\".")
+                                     .arg(SizingControls::CaptionNamed(chkIgnoreDuviriProfile_->text()),
+                                          SizingControls::CaptionNamed(cmdMargins_->text())));
+    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
@@ -641,6 +661,7 @@ void frmSearch::ShowFamily()
     optSearchSystem_[4]->setVisible(Flags().ShowADProducts && !fam.LinearMode);
     chkIgnoreDuviriProfile_->setVisible(!fam.LinearMode);
     cmdMargins_->setVisible(!fam.LinearMode);
+    lblInstructions_[1]->setVisible(!fam.LinearMode);   // it speaks of the two controls just hidden
 }
 
 void frmSearch::ShowState()

@@ -73,6 +73,8 @@ protected:
 
 private:
     void BuildControls();
+    // The texts that follow the program's language (the others read the same in every language).
+    void TextsLoad();
     void ConnectEvents();
     void Activate();
     // Shows the session's state in every control; the controls' handlers do nothing meanwhile.
@@ -100,6 +102,7 @@ private:
     QCheckBox *chkIgnoreDuviriProfile_ = nullptr, *chkIncludeObsolete_ = nullptr, *chkIncludeQTV_ = nullptr;
     QLabel *lblDuviriProfileRequired_ = nullptr, *lblLinearSearchWarning_ = nullptr, *lblTempRise_ = nullptr;
     QGroupBox *InstructionsFrame_ = nullptr;
+    std::array<QLabel *, 2> lblInstructions_{};
     QGroupBox *fraRotaryFilters_ = nullptr, *fraStepFilters_ = nullptr, *fraGearmotor_ = nullptr, *fraQTW_ = nullptr,
               *fraADFilters_ = nullptr, *fraLinearFilters_ = nullptr;
     // The preferred-only pairs: servo, step, gearmotor, direct drive, linear.

@@ -49,9 +49,9 @@ frmSearchResults::frmSearchResults(QWidget *parent)
 void frmSearchResults::Load()
 {
     ResultsWindow::Load();
-    Button(QStringLiteral("cmdSizePS"))->setVisible(MechanismHasSelection());
+    SetButtonUsable(QStringLiteral("cmdSizePS"), MechanismHasSelection());
     if (MotorOnlySearch())
-        Button(QStringLiteral("cmdAmpSpecs"))->setVisible(false);
+        SetButtonUsable(QStringLiteral("cmdAmpSpecs"), false);
 }
 
 void frmSearchResults::ResultsFill()
@@ -76,7 +76,7 @@ void frmSearchResults::ResultsFill()
 
 void frmSearchResults::RowClick(bool refresh)
 {
-    if (!lvResults_->currentItem())
+    if (!SelectedRow())
         return;
     ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh), 2593,
                   MotorOnlySearch() && !refresh);
@@ -97,7 +97,7 @@ void frmSearchResults::cmdSaveSelection_Click()
                         {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    Button(QStringLiteral("cmdSizePS"))->setVisible(true);
+    SetButtonUsable(QStringLiteral("cmdSizePS"), true);
     mdlCode::ServoSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }

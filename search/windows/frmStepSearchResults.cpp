@@ -31,7 +31,7 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
                       {QStringLiteral("Torque"), QStringLiteral("CTQ")},
                       {QStringLiteral("Max Speed"), QStringLiteral("MS")},
                       {QStringLiteral("JI/Jm"), QStringLiteral("IR")}},
-                     LoadLanguageString(2684),
+                     InstructionsNaming(LoadLanguageString(2684)),
                      QStringLiteral("Show all systems"),
                      {QStringLiteral("cmdReports"), QStringLiteral("cmdPrintSearchResults"), QStringLiteral("cmdNTCurve"),
                       QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"), QStringLiteral("cmdMotorSpecs"),
@@ -71,7 +71,7 @@ void frmStepSearchResults::ResultsFill()
 
 void frmStepSearchResults::RowClick(bool)
 {
-    if (!lvResults_->currentItem())
+    if (!SelectedRow())
         return;
     ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{true, true, false}));
 }

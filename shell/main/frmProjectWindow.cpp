@@ -4,6 +4,7 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
+#include "common/texts/QtTranslations.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/ToolTips.h"
@@ -395,6 +396,7 @@ void frmProjectWindow::SetLanguage(int index)
     for (int i = 0; i < 3; ++i)
         mnuSetLanguage_[i]->setChecked(i == index);
     Flags().LanguageOffset = index * 10000;
+    mdlInternational::QtTranslationsLoad(Flags().LanguageOffset);   // the standard buttons of Qt's boxes
     // Every open window takes its captions in the new language at once; a window that sets texts in code
     // hears of the change as Qt's LanguageChange.
     for (QWidget *window : QApplication::topLevelWidgets()) {

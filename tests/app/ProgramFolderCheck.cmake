@@ -1,5 +1,5 @@
 # Configures a clean build folder and checks that the commands that build the program target alone put into
-# the program folder everything the program loads at run time: the chart libraries, every report template
+# the program folder everything the program loads at run time: the chart libraries, Qt's German texts, every report template
 # and the style file, every database script, and the user guide with its pictures. Nothing is compiled: ninja lists the commands the target
 # needs, its whole dependency chain.
 #   cmake -DSOURCE_DIR=<checkout> -DWORK_DIR=<empty folder to use> -P ProgramFolderCheck.cmake
@@ -26,7 +26,8 @@ if(NOT planned EQUAL 0)
 endif()
 
 set(program ${WORK_DIR}/program)
-set(expected ${program}/quarveltonix ${program}/libCurvolux.so ${program}/libTracelumen.so)
+set(expected ${program}/quarveltonix ${program}/libCurvolux.so ${program}/libTracelumen.so
+  ${program}/translations/qtbase_de.qm)
 file(GLOB templates ${SOURCE_DIR}/data/reports/*.rpt)
 foreach(file IN LISTS templates)
   get_filename_component(name ${file} NAME)

@@ -200,6 +200,33 @@ TEST_F(DefineTest, EditingChoosesTheStoredMotorByIdentifier)
     EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 2);
 }
 
+// A type name stored with one piece per language shows the piece of the user's language, and a save writes
+// the name back as it was stored.
+TEST_F(DefineTest, TheSystemTypeReadsInTheUsersLanguage)
+{
+    const QString stored = QStringLiteral("(0)VX servo systems 230 V(20000)VX Servosysteme 230 V");
+    fixtures::AddSystem(102, "Both", 1, {{"MotorID", 1}, {"AmpID", 2}, {"SystemType", stored}});
+    Flags().DeveloperMode = true;
+    struct Case {
+        std::int32_t offset;
+        const char *shown;
+    };
+    for (const Case &c : {Case{0, "VX servo systems 230 V"}, Case{20000, "VX Servosysteme 230 V"}}) {
+        Flags().LanguageOffset = c.offset;
+        Edit(DefineVariant::Servo, 102);
+        EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), QString::fromUtf8(c.shown));
+        Click("cmdSave");
+        EXPECT_EQ(Row(102), QStringLiteral("Both/1/2/1/%1/-/-/0/0").arg(stored));
+
+        // A new system of the type the browser chose.
+        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo systems 230 V");
+        CatalogEdit().CurrentSystemTypeStored = stored;
+        Open(DefineVariant::Servo, true);
+        EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), QString::fromUtf8(c.shown));
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
 {
     Edit(DefineVariant::Servo, 100);

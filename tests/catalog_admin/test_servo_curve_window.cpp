@@ -289,11 +289,13 @@ TEST_F(ServoCurveWindow, ComputeAsksChecksItsInputsAndKeepsTheCurveWhenItCannotC
               "and cannot be undone.");
     EXPECT_EQ(dialogs.Shown().back().title, "Confirm compute");
     EXPECT_EQ(dialogs.Shown().back().buttons, ui::Buttons::YesNoCancel);
+    // Inputs that cannot compute are named at once: the user is not first asked to give up the curve.
     for (const auto &[voltage, step] : {std::pair{"", "500"}, std::pair{"320", ""}, std::pair{"-", "500"},
                                         std::pair{"320", "."}, std::pair{"320", "0"}, std::pair{"320", "-500"}}) {
-        dialogs.QueueAnswer(ui::Answer::Yes);
+        const std::size_t shownBefore = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         compute(voltage, step);
+        ASSERT_EQ(dialogs.Shown().size(), shownBefore + 1) << voltage << "/" << step;
         EXPECT_EQ(dialogs.Shown().back().text,
                   "You must input a Bus Voltage and Speed Steps factor before a curve can be computed.")
             << voltage << "/" << step;
@@ -301,11 +303,12 @@ TEST_F(ServoCurveWindow, ComputeAsksChecksItsInputsAndKeepsTheCurveWhenItCannotC
     }
     EXPECT_EQ(StoredPoints("PeakCurves", kServo), before);
 
-    // A system whose drive is gone keeps its curve, and the user is told.
+    // A system whose drive is gone keeps its curve, and the user is told, also before any question.
     Databases().dbSystems->Execute("DELETE FROM Amps");
-    dialogs.QueueAnswer(ui::Answer::Yes);
+    const std::size_t shownBefore = dialogs.Shown().size();
     dialogs.QueueAnswer(ui::Answer::OK);
     compute("320", "500");
+    ASSERT_EQ(dialogs.Shown().size(), shownBefore + 1);
     EXPECT_TRUE(dialogs.Shown().back().text.contains("missing from the catalog"));
     EXPECT_EQ(StoredPoints("PeakCurves", kServo), before);
 }

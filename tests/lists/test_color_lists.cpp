@@ -53,6 +53,23 @@ TEST_F(ColorLists, BandsShowInRowOrderAndFollowAReSort)
     EXPECT_EQ(Bands(), (QList<QColor>{Qt::yellow, Qt::red, Qt::green}));
 }
 
+// The selection shows on the band, a shade deeper, instead of covering it with the selection colour.
+TEST_F(ColorLists, ASelectedRowKeepsItsBandColour)
+{
+    Add("LV1", "A", Green);
+    Add("LV2", "B", Red);
+    ASSERT_TRUE(mdlMutiColorLV::ListViewPaintPicture(&list));
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setCurrentItem(list.topLevelItem(0));
+    ASSERT_TRUE(list.topLevelItem(0)->isSelected());
+    const QImage image = list.viewport()->grab().toImage();
+    const auto cell = [&](int row) {   // the middle of the empty "Ratio" cell of the row
+        return image.pixelColor(list.visualRect(list.model()->index(row, 1)).center());
+    };
+    EXPECT_EQ(cell(0).rgb(), QColor(Qt::green).darker(ColorListView::SelectedBandDarker).rgb());
+    EXPECT_EQ(cell(1).rgb(), QColor(Qt::red).rgb());
+}
+
 TEST_F(ColorLists, AnItemWithoutANumericBandGetsTheListBackground)
 {
     Add("LV1", "A", Red);

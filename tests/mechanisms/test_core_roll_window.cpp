@@ -76,7 +76,7 @@ TEST_F(CoreRollWindowTest, TitleLabelsAndKindRowsFollowTheKind)
         {"Conveyor Rolls", "Rollers Information", "Outside dia.(b):", "Length(c):", "Weight:", false, true},
         {"Drive Rolls", "Drive Roll(s) Information", "Outside dia.(b):", "Length(c):", "Weight:", true, true},
         {"Disc/Table", "Disc/Table Information", "Outside dia.(b):", "Disc Thickness(c):", "Disc Weight:", false, false},
-        {"Pinion", "Pinion Coupling Information", "Pinion Pitch Dia.(b):", "Pinion Thickness(c):", "Weight:", false, false},
+        {"Pinion", "Pinion Information", "Pinion Pitch Dia.(b):", "Pinion Thickness(c):", "Weight:", false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);

@@ -11,6 +11,7 @@
 #include "mechanisms/pagechecks/PowerSpeeds.h"
 #include "mechanisms/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAnd
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
     EXPECT_EQ(row.Get("MechType").toString(), "Linear");
     EXPECT_FALSE(row.Get("reducersflag").toBool());
+    EXPECT_FALSE(dao::IsNull(row.Get("reducersflag"))) << "stored False, not left empty";
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
     EXPECT_TRUE(row.Get("logWeightCounter").toBool());
     EXPECT_EQ(row.Get("intCoilsCount").toInt(), 1) << "no motor at all would divide the moving mass by 0";
@@ -221,6 +223,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
         dao::Recordset &row = MechanismRow(Current().CurrentMechID);
         EXPECT_EQ(row.Get("MechType").toString(), "ACTUATOR");
         EXPECT_FALSE(row.Get("reducersflag").toBool());
+        EXPECT_FALSE(dao::IsNull(row.Get("reducersflag"))) << "stored False, not left empty";
         EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
     }
 

@@ -37,7 +37,7 @@ Inputs Weighed(const char *weight, const char *weightUnits, const char *od, cons
 
 TEST(PartKinds, KindNamesAreExactAndUnknownNamesSelectNothing)
 {
-    EXPECT_EQ(Kind("Pinion").titleTextId, 2730);
+    EXPECT_EQ(Kind("Pinion").titleTextId, 2725);   // "Pinion": its coupling is the load coupling editor
     EXPECT_STREQ(Kind("Conveyor Rolls").mechanismField, "ConveyorRollsID");
     EXPECT_EQ(PartKinds::Find(QStringLiteral("pinion")), nullptr);
     EXPECT_EQ(PartKinds::Find(QStringLiteral("Roller")), nullptr);

@@ -173,6 +173,21 @@ TEST_F(PowerWindow, DriveFamilyDecidesTheListAndWhatTheWindowSays)
     EXPECT_EQ(List(*window)->topLevelItemCount(), 0);
 }
 
+// The window opens on the drive family of the systems chosen for the axes, not on the first family of the list.
+TEST_F(PowerWindow, OpensOnTheFamilyOfTheChosenSystems)
+{
+    const std::int32_t mAxis = AddAxis(QStringLiteral("M axis"), 1);
+    EXPECT_EQ(Open()->AmpType(), QStringLiteral("LMYZ"));
+    EXPECT_EQ(List(*Open())->topLevelItemCount(), 1);
+
+    // Axes of both families: the family of the current mechanism's system, else the first family listing one.
+    AddAxis(QStringLiteral("G axis"), 2);
+    Current().CurrentMechID = mAxis;
+    EXPECT_EQ(Open()->AmpType(), QStringLiteral("LMYZ"));
+    Current().CurrentMechID = 0;
+    EXPECT_EQ(Open()->AmpType(), QStringLiteral("G"));
+}
+
 TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
 {
     AddAxis(QStringLiteral("A"), 2);

@@ -56,8 +56,11 @@ TEST_F(MechanismReport, LeadScrewWithProfileAndServoSystemPrintsItsFourSectionsI
     EXPECT_EQ(windows.log.first(), "Setup");
     EXPECT_EQ(windows.log.last(), "Idle");
     EXPECT_TRUE(windows.log.contains("Profile chart picture"));
-    EXPECT_TRUE(PictureExists(reports::ProfilePicture));
-    EXPECT_TRUE(PictureExists(reports::CurvePicture));
+    // The pictures are taken into the document, and none is left in the program folder.
+    for (const QString &picture : {reports::ProfilePicture, reports::CurvePicture}) {
+        EXPECT_TRUE(Writer().images.join(u' ').contains(picture)) << picture.toStdString();
+        EXPECT_FALSE(PictureExists(picture)) << picture.toStdString();
+    }
     // One line per profile point, with the torque the recalculation stored in the user's unit.
     for (const char *time : {"0.1000", "0.2000", "0.3000"})
         EXPECT_TRUE(Writer().Texts().contains(QString::fromLatin1(time))) << time;

@@ -252,3 +252,12 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
+
+// The pictures the sections placed go with the document: none is left in the program folder.
+TEST_F(ReportDocuments, AReportLeavesNoPictureInTheProgramFolder)
+{
+    Print(QStringLiteral("leadscrew-pictures"));
+    ASSERT_TRUE(writer);
+    EXPECT_FALSE(writer->images.isEmpty());
+    EXPECT_EQ(QDir(folder.Path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files), QStringList());
+}

@@ -78,6 +78,24 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor) {
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
 }
 
+TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage) {
+    struct Case {
+        std::int32_t offset;
+        const char *title, *saveDefault, *print, *cancel;
+    };
+    const Case cases[] = {{0, "Report setup", "Save 'Prepared By' as default", "Print", "Cancel"},
+                          {20000, "Berichtseinstellungen", "'Erstellt von' als Vorgabe speichern", "Drucken", "Abbrechen"}};
+    for (const Case &c : cases) {
+        Flags().LanguageOffset = c.offset;
+        frmReportSetup dialog;
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog.findChild<QCheckBox *>("chkPreparedByDefault")->text(), QString::fromUtf8(c.saveDefault));
+        EXPECT_EQ(dialog.findChild<QPushButton *>("cmdPrint")->text(), QString::fromUtf8(c.print));
+        EXPECT_EQ(dialog.findChild<QPushButton *>("cmdCancel")->text(), QString::fromUtf8(c.cancel));
+    }
+    Flags().LanguageOffset = 0;
+}
+
 // The dialog deletes the page pictures a preview left behind, and nothing else: only names the preview
 // gives, only in the program folder, and nothing at all without a program folder.
 TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted) {

@@ -134,6 +134,13 @@ protected:
         return QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
     }
 
+    // A click on a row of the list, as the user makes it.
+    static void ClickRow(ColorListView *list, int row)
+    {
+        list->setCurrentItem(list->topLevelItem(row));
+        emit list->itemClicked(list->topLevelItem(row), 0);
+    }
+
     QWidget caller_;
     frmSearch window_;
 };
@@ -150,7 +157,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     auto *list = Control<ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t first = RowSystem(list->topLevelItem(0));
-    EXPECT_EQ(Current().CurrentSystemID, first);
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing stored, nothing chosen for the user";
     EXPECT_EQ(SystemValue(QStringLiteral("Systems"), first, "SystemTypeID").toInt(), 20);
     // Listed in the order of the continuous-torque ratio; a click on "Max Speed" orders by the speed ratio.
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioTc"));
@@ -160,6 +167,8 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "SystemName"));
 
     // Details of the selected row: recomputed with the profile, the point torques listed.
+    ClickRow(list, 0);
+    EXPECT_EQ(Current().CurrentSystemID, RowSystem(list->topLevelItem(0)));
     QString detailsName, ratioTc;
     int points = 0;
     dialogs.QueueModal(QStringLiteral("frmGearmotorSearchDetails"), [&](QWidget *details) {
@@ -181,7 +190,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());
     EXPECT_FLOAT_EQ(MechanismValue("sngRatioN").toFloat(),
                     SystemValue(QStringLiteral("Systems"), chosen, "sngRatioN").toFloat());
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_FALSE(Control<QLabel>(*results, "lblSelectedSystem")->text().isEmpty());
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 
@@ -211,6 +220,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
     EXPECT_TRUE(ListedInOrderOf(*list, "StepSystems", "sngRatioN"));
 
+    ClickRow(list, 0);
     QString detailsName, speedRequired;
     dialogs.QueueModal(QStringLiteral("frmStepSearchDetails"), [&](QWidget *details) {
         detailsName = Control<QLabel>(*details, "lblSystemName")->text();
@@ -293,7 +303,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
     EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
     EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT"));
 
     Control<QPushButton>(*results, "cmdExit")->click();
@@ -384,6 +394,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioN"));
 
+    ClickRow(list, 0);
     QString selection, brake, life;
     dialogs.QueueModal(QStringLiteral("frmActuatorSearchDetails"), [&](QWidget *details) {
         selection = Control<QLabel>(*details, "lblSelection")->text();

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -362,7 +363,174 @@ protected:
                 return results;
         return nullptr;
     }
+
+    // A search over both servo types, its results window shown.
+    frmSearchResults *SearchBothTypes(frmSearch &window)
+    {
+        EXPECT_TRUE(window.SearchSetup());
+        window.show();
+        auto *types = Control<QListWidget>(window, "lstSystems");
+        for (int i = 0; i < types->count(); ++i)
+            types->item(i)->setSelected(true);
+        window.cmdSearch_Click();
+        return ResultsWindow();
+    }
+
+    static void ClickRow(frmSearchResults &results, int row)
+    {
+        auto *list = Control<ColorListView>(results, "lvResults");
+        list->setCurrentItem(list->topLevelItem(row));
+        emit list->itemClicked(list->topLevelItem(row), 0);
+    }
+
+    static QStringList SelectedRows(frmSearchResults &results)
+    {
+        QStringList rows;
+        for (const QTreeWidgetItem *item : Control<ColorListView>(results, "lvResults")->selectedItems())
+            rows << item->text(0);
+        return rows;
+    }
+
+    static constexpr const char *kRowButtons[] = {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs",
+                                                  "cmdAmpSpecs"};
 };
+
+TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
+{
+    struct Case {
+        const char *what;
+        QVariant stored;
+        bool storedIsStep;
+        QStringList selected;
+    };
+    const Case cases[] = {
+        {"nothing stored", QVariant(), false, {}},
+        {"system 2 stored", 2, false, {QStringLiteral("System 2")}},
+        {"step system 2 stored: another table's number", 2, true, {}},
+        {"a system no longer listed", 7, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Projects().Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, SavedSystemIsStepper = ?"),
+                           {c.stored, c.storedIsStep});
+        auto window = Open();
+        frmSearchResults *results = SearchBothTypes(*window);
+        ASSERT_NE(results, nullptr);
+        ASSERT_EQ(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
+        EXPECT_EQ(SelectedRows(*results), c.selected);
+        for (const char *button : kRowButtons)
+            EXPECT_EQ(Control<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
+        CloseResultsWindows();
+    }
+}
+
+// Every button keeps its place: one that does not apply yet is shown unusable, so Select moves none of them.
+TEST_F(SizingSearch, TheResultButtonsKeepTheirPlacesWhenASystemIsSelected)
+{
+    auto window = Open();
+    frmSearchResults *results = SearchBothTypes(*window);
+    ASSERT_NE(results, nullptr);
+    const char *buttons[] = {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
+                             "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs", "cmdExit"};
+    const auto places = [&] {
+        QCoreApplication::processEvents();
+        std::vector<QRect> shown;
+        for (const char *name : buttons) {
+            const QPushButton *button = Control<QPushButton>(*results, name);
+            EXPECT_TRUE(button->isVisible()) << name;
+            shown.push_back(button->geometry());
+        }
+        return shown;
+    };
+    const std::vector<QRect> before = places();
+    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
+    ClickRow(*results, 1);
+    EXPECT_EQ(places(), before);
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    EXPECT_EQ(places(), before);
+    for (const char *name : buttons)
+        EXPECT_TRUE(Control<QPushButton>(*results, name)->isEnabled()) << name;
+    // A re-sort keeps the row the user chose.
+    const QStringList chosen = SelectedRows(*results);
+    results->SortBy(QStringLiteral("MA"));
+    EXPECT_EQ(SelectedRows(*results), chosen);
+}
+
+TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
+{
+    struct Case {
+        std::int32_t offset;
+        QStringList captions;
+        const char *instruction;
+    };
+    const Case cases[] = {
+        {0, {"Reports", "Power Supply", "Print", "Curve", "Details", "Select", "Motor", "Drive", "Exit"},
+         "click 'Select' button"},
+        {20000, {"Berichte", "Netzteil", "Drucken", "Kennlinie", "Details", "Auswählen", "Motor", "Antrieb", "Schließen"},
+         "click 'Auswählen' button"},
+    };
+    for (const Case &c : cases) {
+        Flags().LanguageOffset = c.offset;
+        auto window = Open();
+        frmSearchResults *results = SearchBothTypes(*window);
+        ASSERT_NE(results, nullptr);
+        QStringList captions;
+        for (const char *name : {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
+                                 "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs", "cmdExit"})
+            captions << Control<QPushButton>(*results, name)->text();
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_TRUE(Control<QLabel>(*results, "Label2")->text().contains(QString::fromUtf8(c.instruction)))
+            << Control<QLabel>(*results, "Label2")->text().toStdString();
+        CloseResultsWindows();
+    }
+    Flags().LanguageOffset = 0;
+}
+
+TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
+{
+    auto window = Open();
+    window->setLinearMode(false);
+    window->show();
+    const auto captions = [&] {
+        return QStringList{window->windowTitle(), Control<QGroupBox>(*window, "InstructionsFrame")->title(),
+                           Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
+                           Control<QPushButton>(*window, "cmdSearch")->text(),
+                           Control<QPushButton>(*window, "cmdMargins")->text(),
+                           Control<QPushButton>(*window, "cmdExit")->text(),
+                           Control<QListWidget>(*window, "lstSystems")->item(0)->text()};
+    };
+    EXPECT_EQ(captions(), (QStringList{"Size system", "Instructions", "Ignore duviri profile", "Size system", "Margins",
+                                       "Exit", "VX servo"}));
+    Flags().LanguageOffset = 20000;
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(captions(), (QStringList{"System auslegen", "Hinweise", "Duviri-Profil nicht berücksichtigen",
+                                       "System auslegen", "Reserven", "Schließen", "VX Servo"}));
+    EXPECT_TRUE(Control<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
+    // The instructions stay English but name the controls as they now read.
+    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
+    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
+    Flags().LanguageOffset = 0;
+}
+
+// In linear mode the instructions speak only of what the window shows.
+TEST_F(SizingWindow, LinearModeInstructionsNameNoHiddenControl)
+{
+    auto window = Open();
+    window->show();
+    QLabel *second = Control<QLabel>(*window, "lblInstructions", 1);
+    EXPECT_TRUE(second->isVisible());
+    window->setLinearMode(true);
+    EXPECT_FALSE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    for (const QLabel *label : Control<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
+        if (label->isVisible())
+            EXPECT_FALSE(label->text().contains("Ignore duviri profile") || label->text().contains("Margins"))
+                << label->text().toStdString();
+    window->setLinearMode(false);
+    EXPECT_TRUE(second->isVisible());
+}
 
 TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
 {
@@ -393,8 +561,9 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
+    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());   // nothing saved yet
+    ClickRow(*results, 0);
     EXPECT_EQ(Current().CurrentSystemID, 1);
-    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());   // nothing saved yet
 
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
@@ -402,7 +571,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     EXPECT_TRUE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
     EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logIgnoreDuviriProfile"))));
     EXPECT_EQ(mechanism.Get(QStringLiteral("VoltagesToShow")).toString(), QStringLiteral("ALL"));
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_EQ(Control<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
 
     QString shownTc, shownName;
@@ -436,6 +605,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    ClickRow(*results, 0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SearchCriteriaSave"));
@@ -577,6 +747,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
         QTreeWidgetItem *row = Control<ColorListView>(*results, "lvResults")->topLevelItem(0);
         return QStringList{row->text(1), row->text(2), row->text(3), row->text(4)};
     }();
+    ClickRow(*results, 0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
     CloseResultsWindows();
     window.reset();

@@ -27,18 +27,22 @@
 #include "shell/startup/frmOpeningScreen.h"
 #include "system_types/frmSystemTypesNotUpdated.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -282,6 +286,90 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
                          [](const ::testing::TestParamInfo<WindowCase> &info) {
                              return info.param.window.toStdString() + (info.param.languageOffset ? "_German" : "_English");
                          });
+
+// --- Windows that live through a switch of the language ----------------------------------------------------
+
+// Every text a window shows: its title, and the captions, frame titles, tool tips, list entries and column
+// headers of its visible controls, each after the control's name.
+QStringList ShownTexts(const QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString name = w->objectName() + QLatin1String(": ");
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            texts << name + button->text() << name + button->toolTip();
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            texts << name + label->text();
+        } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
+            texts << name + frame->title();
+        } else if (const auto *list = qobject_cast<const QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << name + list->item(i)->text();
+        } else if (const auto *tree = qobject_cast<const QTreeWidget *>(w)) {
+            for (int i = 0; i < tree->columnCount(); ++i)
+                texts << name + tree->headerItem()->text(i);
+        }
+    }
+    return texts;
+}
+
+QWidget *OpenShown(const QString &name)
+{
+    const auto direct = DirectWindows().find(name);
+    QWidget *window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
+    if (!window)
+        return nullptr;
+    if (const auto opener = Openers().find(name); opener != Openers().end())
+        opener->second(window);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+class LanguageSwitch : public ::testing::TestWithParam<const char *> {
+protected:
+    void TearDown() override
+    {
+        main_.SetLanguage(0);
+        Flags().LanguageOffset = 0;
+    }
+    frmProjectWindow main_;   // whose Options > Language switches every window
+};
+
+// The windows a user can have open, or hidden but alive, while the main window's language menu is at hand.
+TEST_P(LanguageSwitch, AWindowOpenAcrossTheSwitchReadsAsOneOpenedAfterIt)
+{
+    const QString name = QLatin1String(GetParam());
+    ui::ScriptedDialogs boxes;
+    boxes.SetFailureHandler([](const QString &) {});
+    main_.SetLanguage(0);
+    QPointer<QWidget> before(OpenShown(name));
+    ASSERT_TRUE(before) << GetParam();
+    const QStringList english = ShownTexts(before);
+
+    main_.SetLanguage(2);
+    QCoreApplication::processEvents();   // what Qt posts when its own translation changes
+    const QStringList switched = ShownTexts(before);
+    delete before;   // a window of the run is made anew by the next opening
+    const std::unique_ptr<QWidget> after(OpenShown(name));
+    ASSERT_TRUE(after) << GetParam();
+    const QStringList fresh = ShownTexts(after.get());
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(switched.size(), fresh.size()); ++i)
+        if (switched.value(i) != fresh.value(i))
+            differences << switched.value(i) + QLatin1String("  <>  ") + fresh.value(i);
+    EXPECT_TRUE(differences.isEmpty()) << GetParam() << " after the switch  <>  opened in German:\n"
+                                       << differences.join(u'\n').toStdString();
+    if (name != QLatin1String("frmutil"))   // the system-type tool reads the same in every language
+        EXPECT_NE(switched, english) << GetParam() << " has no text in German at all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch,
+                         ::testing::Values("frmSearch", "frmActuatorSearch", "frmSystemList", "frmPowerSupplySize",
+                                           "frmutil", "frmProjectWindow"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
 

@@ -306,13 +306,7 @@ bool frmSpeedTorqueEntry::CurveCompute()
 {
     bool computed = false;
     mdlErrorHandling::Guard(QStringLiteral("CurveCompute"), [this, &computed] {
-        const ui::Answer answer = ui::MsgBox(QStringLiteral("Are you sure you want to compute this curve?")
-                                                 + QStringLiteral("\r\n")
-                                                 + QStringLiteral("Doing so will eliminate the current peak curve ")
-                                                 + QStringLiteral("points, and cannot be undone."),
-                                             ui::Buttons::YesNoCancel, QStringLiteral("Confirm compute"), ui::Icon::Question);
-        if (answer != ui::Answer::Yes)
-            return;
+        // What would stop the compute is said before the user is asked to give up the stored curve.
         peak_compute::Inputs inputs;
         if (!peak_compute::ReadInputs(txtBusVoltage_->text(), txtSpeedSteps_->text(), inputs)) {
             ui::MsgBox(QStringLiteral("You must input a Bus Voltage and Speed Steps factor before a ")
@@ -325,6 +319,13 @@ bool frmSpeedTorqueEntry::CurveCompute()
                        mdlInternational::LoadLanguageString(2593), ui::Icon::Exclamation);
             return;
         }
+        const ui::Answer answer = ui::MsgBox(QStringLiteral("Are you sure you want to compute this curve?")
+                                                 + QStringLiteral("\r\n")
+                                                 + QStringLiteral("Doing so will eliminate the current peak curve ")
+                                                 + QStringLiteral("points, and cannot be undone."),
+                                             ui::Buttons::YesNoCancel, QStringLiteral("Confirm compute"), ui::Icon::Question);
+        if (answer != ui::Answer::Yes)
+            return;
         // The stored curve is replaced in one transaction: a failure keeps it.
         computed = mdlCode::PeakCurveRecompute(SystemId(), inputs.busVoltage, inputs.speedStep);
     });

@@ -4,6 +4,7 @@
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
+#include "catalog_admin/systems/TypeNames.h"
 #include "catalog_admin/systems/windows/OpenByName.h"
 #include "catalog_lookups/RecordWindows.h"
 #include "common/binding/RecordBinding.h"
@@ -313,7 +314,9 @@ void frmDefineSystem::Load()
     Handle("Form_Load", [&] {
         mdlInternational::FormCaptionsLoad(this);
         lblSystemTypeID_->setText(QString::number(CatalogEdit().CurrentSystemTypeID));
-        lblSystemType_->setText(CatalogEdit().CurrentSystemTypeName);
+        storedSystemType_ = CatalogEdit().CurrentSystemTypeName;
+        SystemTypeShow(CatalogEdit().CurrentSystemTypeStored.isEmpty() ? storedSystemType_
+                                                                        : CatalogEdit().CurrentSystemTypeStored);
         adding_ = CatalogEdit().SystemAdding;
         ShowModeControls();
         SharedDatabases &d = Databases();
@@ -354,10 +357,18 @@ void frmDefineSystem::Load()
         if (!adding_) {
             if (!mdlCode::RecordToForm(systems, this))
                 return;
+            storedSystemType_ = lblSystemType_->text();   // the stored name, which a save writes back as it was
+            SystemTypeShow(storedSystemType_);
             SelectStoredChoices();
         }
         MakeReadOnly();
     });
+}
+
+void frmDefineSystem::SystemTypeShow(const QString &stored)
+{
+    // A name stored with one piece per language shows the piece of the user's language.
+    lblSystemType_->setText(catalog_admin::ShownTypeName(stored, Flags().LanguageOffset));
 }
 
 void frmDefineSystem::ShowModeControls()
@@ -460,7 +471,7 @@ catalog_admin::DefinitionEntry frmDefineSystem::Entry() const
     entry.motorId = Chosen(lstMotorType_);
     entry.ampId = Chosen(lstAmpType_);
     entry.systemTypeId = systemTypeId_;
-    entry.systemTypeText = lblSystemType_->text();
+    entry.systemTypeText = storedSystemType_;
     if (chkLegacy_) {
         entry.legacy = chkLegacy_->isChecked();
         entry.obsolete = chkObsolete_->isChecked();

@@ -55,6 +55,8 @@ private:
     void BuildLayout();
     QLabel *Caption(const char *name, std::int32_t text, const QString &fixed = QString());
     void ShowModeControls();
+    // Shows a type name as stored (one piece per language) in the user's language.
+    void SystemTypeShow(const QString &stored);
     void MakeReadOnly();
     void FillLists();
     void SelectStoredChoices();
@@ -82,6 +84,7 @@ private:
     QLabel *typeCaption_ = nullptr;
     QLabel *nameCaption_ = nullptr;
     QLabel *lblSystemType_ = nullptr;
+    QString storedSystemType_;   // what a save writes into SystemType: the name as the row or the browser gave it
     QLabel *lblSystemTypeID_ = nullptr;
     QLineEdit *txtSystemName_ = nullptr;
     QLabel *lblMotorType_ = nullptr;

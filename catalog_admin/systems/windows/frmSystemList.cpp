@@ -801,6 +801,7 @@ void frmSystemList::SystemTypeChosen()
         }
         SetSystemTypeID(id);
         CatalogEdit().CurrentSystemTypeName = chosen->englishName;
+        CatalogEdit().CurrentSystemTypeStored = chosen->storedName;
         CatalogEdit().CurrentSystemTypeID = chosen->systemTypeId;
         Members().chosenTypeIsAD = chosen->adProduct;
         if (chosen->picture) {
