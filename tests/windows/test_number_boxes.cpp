@@ -16,6 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
+#include "common/tags/Tag.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/startup/SettingsSetup.h"
 
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +42,8 @@ using NumberReading::Quantity;
 using NumberReading::Verdict;
 
 // The texts typed into every box.
-const char *const kTyped[] = {"1e39", "1e30", "abc", "-5", "0", "", "1,5", "1.500"};
+const char *const kTyped[] = {"1e39", "1e30", "abc", "-5", "0", "", "1,5", "1.500",
+                              "123456789012345678901234567890123456789012"};
 
 // What a box must hold after it is left, by what its typed text reads as for its quantity: the number meant
 // (the box may show it in its own format), or its last good number with the box's message.
@@ -270,6 +273,9 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         ++boxes;
         const QString what = c.window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') +
                              box->property("index").toString() + QLatin1Char(')');
+        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS"))   // the table's verdict on every box
+            std::printf("%s\t%s\t%d\t%s\n", qPrintable(what), qPrintable(TagOf(box)), static_cast<int>(quantity),
+                        qPrintable(NumberBoxes::BoxCaption(box)));
         for (const char *typed : kTyped) {
             QPointer<QLineEdit> alive(box);
             const QString before = box->text();
