@@ -113,8 +113,9 @@ bool CatalogValue(const QLineEdit *box)
 
 bool Guarded(const QLineEdit *box, NumberReading::Quantity *quantity)
 {
-    return box->isEnabled() && !box->isReadOnly() && !qobject_cast<const QComboBox *>(box->parentWidget())
-           && IsNumberBox(box, quantity);
+    // A box that is being hidden with its window (Cancel, Escape) is not left for another control.
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly()
+           && !qobject_cast<const QComboBox *>(box->parentWidget()) && IsNumberBox(box, quantity);
 }
 
 class Guard : public QObject {
