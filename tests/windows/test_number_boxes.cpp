@@ -4,24 +4,19 @@
 // last good number, by the kind of quantity the box holds (never by box).
 //
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
+#include "WindowsFolder.h"
+
 #include "app/ProgramWindows.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/NumberReading.h"
 #include "common/keyfilters/NumberBoxes.h"
 #include "common/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "common/tags/Tag.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/startup/SettingsSetup.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,31 +64,17 @@ class BoxesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
-        settingsFolder = std::make_unique<settings::ScopedSettingsFolder>(folder->Path() + QStringLiteral("settings"));
-        StartupSettingsApply();
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder->File(QLatin1String(library)));
-        Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
-        Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
-        SharedDatabases &d = Databases();
-        d.tblProjects->SetIndex(QStringLiteral("Primary"));
-        d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-        d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
-        Flags().NewProfile = true;
+        folder = std::make_unique<window_tests::WindowsFolder>();
         Flags().DeveloperMode = true;   // the catalog record windows are editable
         NumberBoxes::InstallNumberBoxGuard();   // as the program does at start-up
     }
     void TearDown() override
     {
         Flags().DeveloperMode = false;
-        settingsFolder.reset();
         folder.reset();
     }
 
-    std::unique_ptr<fixtures::ProgramFolder> folder;
-    std::unique_ptr<settings::ScopedSettingsFolder> settingsFolder;
+    std::unique_ptr<window_tests::WindowsFolder> folder;
 };
 
 // A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
