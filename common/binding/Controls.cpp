@@ -205,6 +205,19 @@ void SetMainText(QWidget *control, const QString &text)
     }
 }
 
+void RememberShown(QWidget *control)
+{
+    control->setProperty("qvLoadedText", MainText(control));
+    control->setProperty("qvTypedText", QVariant());   // what was typed for another row is no longer behind it
+    control->setProperty("qvShownText", QVariant());
+}
+
+bool StillShown(const QWidget *control, const QString &textToStore)
+{
+    const QVariant loaded = control->property("qvLoadedText");
+    return loaded.isValid() && loaded.toString() == textToStore;
+}
+
 void RememberTypedText(QWidget *control, const QString &typed, const QString &shown)
 {
     control->setProperty("qvTypedText", typed == shown ? QVariant() : QVariant(typed));

@@ -52,6 +52,12 @@ void SetMainText(QWidget *control, const QString &text);
 // Text boxes, labels and combo boxes: their text; other kinds: the empty text.
 QString TextOf(const QWidget *control);
 
+// What a control showed when its field's value was shown (binding::ShowValue notes it): a save in edit mode
+// leaves the field of a control that still shows it untouched, so an untouched field keeps its stored value
+// exactly (never rounded to the control's digits, a Null never made 0 or No).
+void RememberShown(QWidget *control);
+bool StillShown(const QWidget *control, const QString &textToStore);
+
 // A box may show a typed number with fewer digits than typed, but what is stored is the number typed:
 // RememberTypedText notes the typed text behind the text shown, and TextToStore gives the typed text while
 // the box still shows that text (its own text once it shows anything else).

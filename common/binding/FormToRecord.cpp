@@ -32,9 +32,17 @@ bool ShowsStoredValue(dao::Recordset &rs, const QString &field, QWidget *control
     }
 }
 
+// In edit mode, a control the user did not change leaves its field as stored; a new row takes every control.
+bool Untouched(dao::Recordset &rs, const QString &field, QWidget *control, const QString &textToStore)
+{
+    if (rs.EditMode() != dao::EditMode::InProgress)
+        return false;
+    return binding::StillShown(control, textToStore) || ShowsStoredValue(rs, field, control, textToStore);
+}
+
 void WriteTextBox(dao::Recordset &rs, const QString &field, QWidget *control, const QString &text, bool unitType)
 {
-    if (ShowsStoredValue(rs, field, control, text))
+    if (Untouched(rs, field, control, text))
         return;
     const int fieldType = rs.Fields(field).Type();
     if (fieldType == dao::FieldType::Date) {
@@ -70,10 +78,12 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             break;
         case binding::ControlKind::ComboBox:
         case binding::ControlKind::Label:
-            rs.Set(field, AsUnitCodeWhen(unitType, binding::TextOf(control)));
+            if (!(rs.EditMode() == dao::EditMode::InProgress && binding::StillShown(control, binding::MainText(control))))
+                rs.Set(field, AsUnitCodeWhen(unitType, binding::TextOf(control)));
             break;
         case binding::ControlKind::CheckBox:
-            rs.Set(field, binding::CheckValue(control) == 1);
+            if (!(rs.EditMode() == dao::EditMode::InProgress && binding::StillShown(control, binding::MainText(control))))
+                rs.Set(field, binding::CheckValue(control) == 1);
             break;
         case binding::ControlKind::OptionButton: {
             const auto *option = qobject_cast<const QRadioButton *>(control);

@@ -37,9 +37,10 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
 // decimal separator), leaves a single or 16-bit integer field unchanged;
 // a text box on a date field writes the date it reads as, else Null; a check box writes True only
 // when checked; the selected option button writes its caption, cut to the field's size. Unit texts
-// are written as unit codes. A text box that shows what its field's stored value shows as (by its
-// `Digits` and `Format`) is not written: an untouched field keeps its stored value exactly, a Null stays
-// Null. A box that shows a typed number with fewer digits (ControlValueFormat) writes the number typed.
+// are written as unit codes. In edit mode a control that still shows what showing the row put there
+// (binding::RememberShown), or a text box that shows what its field's stored value shows as, is not
+// written: an untouched field keeps its stored value exactly, a Null stays Null. A box that shows a typed
+// number with fewer digits (ControlValueFormat) writes the number typed. A new row takes every control.
 // Failures pass to the caller; fields written before stay in the edit.
 void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
 

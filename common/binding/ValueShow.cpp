@@ -53,7 +53,9 @@ QString PlainText(const dao::Value &value)
     return dao::IsNull(value) ? QString() : ValueText(value, QString(), QString());
 }
 
-void ShowValue(QWidget *control, const dao::Value &value, bool optionsByRc)
+namespace {
+
+void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
 {
     switch (KindOf(control)) {
     case ControlKind::TextBox:
@@ -77,6 +79,14 @@ void ShowValue(QWidget *control, const dao::Value &value, bool optionsByRc)
         SetMainText(control, PlainText(value));
         break;
     }
+}
+
+} // namespace
+
+void ShowValue(QWidget *control, const dao::Value &value, bool optionsByRc)
+{
+    Show(control, value, optionsByRc);
+    RememberShown(control);   // a save leaves the field alone while the control still shows this
 }
 
 } // namespace binding

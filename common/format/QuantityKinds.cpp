@@ -7,66 +7,97 @@ namespace NumberReading {
 namespace {
 
 struct NameRule {
-    QRegularExpression pattern;   // on the name without its type prefix (txt, sng, int, lng, cmb)
+    QRegularExpression pattern;
     Quantity quantity;
 };
 
-// Read top down: the first rule that matches decides. Quantities that may be negative come first, so that
-// "TcAltTemp" (a torque at another temperature) or "SlideElev" stay free.
+NameRule Rule(const char *pattern, Quantity quantity, bool caseInsensitive = false)
+{
+    return {QRegularExpression(QLatin1String(pattern), caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                       : QRegularExpression::NoPatternOption),
+            quantity};
+}
+
+// Field and box names without their type prefix (sngLead, txtLead: "Lead"), read top down: the first rule that
+// matches decides.
 const std::vector<NameRule> &NameRules()
 {
-    static const std::vector<NameRule> rules = [] {
-        const auto rule = [](const char *pattern, Quantity q) {
-            return NameRule{QRegularExpression(QLatin1String(pattern)), q};
-        };
-        return std::vector<NameRule>{
-            rule("MoveTime|^Tm", Quantity::Positive),
-            rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
-            rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec", Quantity::Free),
-            rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]|^sngGr|Margin|Volt|VBus|Freq|Width|Height|FontSize",
-                 Quantity::Positive),
-            rule("Weight|Mass|^W[A-Za-z]?$|^Wp|Inertia|^J|Speed|RPM|^N$|^Nft|^Nm|^NRange|Current|^I[cp]|^I30|Count|"
-                 "Length|Thick|Density|Percent|Pct|Duty|Inductance|^Ind|Power|^Kb|^Kt|Humidity|"
-                 "Friction|^Cof|Digits|^L$|Backlash|Derate",
-                 Quantity::NotNegative),
-        };
-    }();
+    static const std::vector<NameRule> rules = {
+        Rule("^NmLTri$", Quantity::Free),   // a profile's speed: its sign is the direction of the move
+        Rule("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive),   // pulley diameters and pitches
+        Rule("^T[IO]P[0-9]", Quantity::NotNegative),                            // pulley thicknesses
+        Rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
+        Rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec|Exp$",
+             Quantity::Free),
+        Rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]*$|Margin|Volt|VBus|Freq|Width|Height|FontSize",
+             Quantity::Positive),
+        Rule("Weight|Mass|^W[A-Za-z]?$|^Wp|Inertia|^J|Speed|RPM|^N$|^Nft|^Nm|^NRange|Current|^I[cp](6Step)?$|^I30|"
+             "Count|Length|Thick|Density|Percent|Pct|Duty|Inductance|Power|^Kb|^Kt|Humidity|Friction|^Cof|Digits|^L$|"
+             "Backlash|Derate",
+             Quantity::NotNegative),
+    };
     return rules;
 }
 
-// Unit types, for boxes whose names say nothing.
-Quantity QuantityOfUnitType(const QString &unitType, bool *known)
+// English captions, for the boxes whose names say nothing ("txtValue" bound to "sngDs": "Diameter").
+const std::vector<NameRule> &CaptionRules()
 {
-    *known = true;
+    static const std::vector<NameRule> rules = {
+        Rule("diameter|\\bdia\\.|\\blead\\b|pitch|efficiency|ratio|volt|frequency|radius|margin|move time",
+             Quantity::Positive, true),
+        Rule("weight|mass|inertia|speed|current|length|thickness|width|height|travel|stroke|distance|count|number of|"
+             "no\\. of|power|duty|friction|density|resistance|inductance|time|adder",
+             Quantity::NotNegative, true),
+        Rule("temp|elevation|angle|incline|offset|force|thrust|torque|preload|exponent", Quantity::Free, true),
+    };
+    return rules;
+}
+
+QString WithoutPrefix(const QString &name)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(txt|sng|int|lng|dbl|cmb)(?=[A-Z0-9])"));
+    QString stripped = name;
+    return stripped.remove(prefix);
+}
+
+// Quantities that may be negative wherever they stand, a catalog included.
+bool SignedByNature(const BoxNames &names)
+{
+    // A temperature names itself first ("AltTemp"); "TcAltTemp" is a torque at another temperature.
+    static const QRegularExpression signedNames(
+        QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|Angle|Incline|Offset"));
+    static const QRegularExpression signedCaptions(QStringLiteral("^[^@]*\\btemp|exponent|elevation|angle|incline|offset"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    return signedNames.match(WithoutPrefix(names.field)).hasMatch() || signedNames.match(WithoutPrefix(names.box)).hasMatch()
+           || signedCaptions.match(names.caption).hasMatch()
+           || names.unitType.compare(QLatin1String("Temperature"), Qt::CaseInsensitive) == 0;
+}
+
+// Unit types, for boxes whose names and captions say nothing.
+bool QuantityOfUnitType(const QString &unitType, Quantity *quantity)
+{
     static const char *const positive[] = {"Lead"};
     static const char *const notNegative[] = {"Mass", "Inertia", "Density", "Linear Density", "Linear Speed",
                                               "Rotary Speed", "Time", "Inductance", "Power", "Torque Constant",
                                               "Force Constant", "Rotary BEMF Constant", "Linear BEMF Constant",
                                               "Viscous Damping"};
+    *quantity = Quantity::Free;
     for (const char *type : positive)
         if (unitType.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
-            return Quantity::Positive;
+            *quantity = Quantity::Positive;
     for (const char *type : notNegative)
         if (unitType.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
-            return Quantity::NotNegative;
-    *known = !unitType.isEmpty();
-    return Quantity::Free;
+            *quantity = Quantity::NotNegative;
+    return !unitType.isEmpty();
 }
 
-QString WithoutPrefix(const QString &name)
-{
-    static const QRegularExpression prefix(QStringLiteral("^(txt|sng|int|lng|dbl)(?=[A-Z0-9])"));
-    QString stripped = name;
-    return stripped.remove(prefix);
-}
 
-bool QuantityOfName(const QString &name, Quantity *quantity)
+bool Matches(const std::vector<NameRule> &rules, const QString &name, Quantity *quantity)
 {
-    const QString stripped = WithoutPrefix(name);
-    if (stripped.isEmpty())
+    if (name.isEmpty())
         return false;
-    for (const NameRule &rule : NameRules()) {
-        if (rule.pattern.match(stripped).hasMatch()) {
+    for (const NameRule &rule : rules) {
+        if (rule.pattern.match(name).hasMatch()) {
             *quantity = rule.quantity;
             return true;
         }
@@ -76,26 +107,29 @@ bool QuantityOfName(const QString &name, Quantity *quantity)
 
 } // namespace
 
+bool IsTextField(const QString &field)
+{
+    static const QRegularExpression text(QStringLiteral("^(str|dtm|log|mem)[A-Z]"));
+    return text.match(field).hasMatch();
+}
+
 bool QuantityOf(const BoxNames &names, Quantity *quantity)
 {
-    if (QuantityOfName(names.field, quantity) || QuantityOfName(names.box, quantity)) {
-        // A catalog rating is never negative, torques and forces included; its temperatures may be.
-        if (names.catalogValue && *quantity == Quantity::Free
-            && names.unitType.compare(QLatin1String("Temperature"), Qt::CaseInsensitive) != 0)
-            *quantity = Quantity::NotNegative;
+    if (IsTextField(names.field))
+        return false;
+    const bool known = Matches(NameRules(), WithoutPrefix(names.field), quantity)
+                       || Matches(NameRules(), WithoutPrefix(names.box), quantity)
+                       || Matches(CaptionRules(), names.caption, quantity)
+                       || QuantityOfUnitType(names.unitType, quantity) || names.catalogValue;
+    if (!known)
+        return false;
+    if (!names.catalogValue)
         return true;
-    }
-    bool known = false;
-    const Quantity byUnits = QuantityOfUnitType(names.unitType, &known);
-    if (known) {
-        *quantity = byUnits;
-        return true;
-    }
-    if (names.catalogValue) {   // a catalog value whose name says nothing is a rating: never negative
-        *quantity = Quantity::NotNegative;
-        return true;
-    }
-    return false;
+    if (SignedByNature(names))
+        *quantity = Quantity::Free;
+    else if (*quantity == Quantity::Free)
+        *quantity = Quantity::NotNegative;   // a catalog rating: torques and forces included
+    return true;
 }
 
 } // namespace NumberReading

@@ -3,6 +3,7 @@
 #include "common/format/QuantityKinds.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -55,11 +56,11 @@ QString LabelText(const QWidget *widget)
 }
 
 // The label in the same row of the box's grid or form layout, left of it.
-QString RowCaption(const QLineEdit *box)
+const QLabel *RowLabel(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
     if (!parent)
-        return QString();
+        return nullptr;
     for (const QLayout *layout : parent->findChildren<QLayout *>()) {
         if (const auto *grid = qobject_cast<const QGridLayout *>(layout)) {
             const int at = grid->indexOf(box);
@@ -69,22 +70,52 @@ QString RowCaption(const QLineEdit *box)
             grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
             for (int c = column - 1; c >= 0; --c) {
                 if (const QLayoutItem *item = grid->itemAtPosition(row, c); item && item->widget()) {
-                    if (const QString text = LabelText(item->widget()); !text.isEmpty())
-                        return text;
+                    if (const auto *label = qobject_cast<const QLabel *>(item->widget()); label && !LabelText(label).isEmpty())
+                        return label;
                 }
             }
         } else if (const auto *form = qobject_cast<const QFormLayout *>(layout)) {
-            if (const QWidget *label = form->labelForField(const_cast<QLineEdit *>(box)))
-                return LabelText(label);
+            if (const auto *label = qobject_cast<const QLabel *>(form->labelForField(const_cast<QLineEdit *>(box))))
+                return label;
         }
     }
-    return QString();
+    return nullptr;
+}
+
+// The caption the user reads beside the box: its buddy label, or the label before it in its row.
+const QLabel *CaptionLabel(const QLineEdit *box)
+{
+    if (const QWidget *window = box->window()) {
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->buddy() == box && !LabelText(label).isEmpty())
+                return label;
+        }
+    }
+    return RowLabel(box);
+}
+
+// The caption in English, whatever the language shown: its text number, else its text.
+QString EnglishCaption(const QLineEdit *box)
+{
+    const QLabel *label = CaptionLabel(box);
+    if (!label)
+        return QString();
+    bool numbered = false;
+    const int rc = mdlCode::TagValue(const_cast<QLabel *>(label), QStringLiteral("RC")).toInt(&numbered);
+    return numbered ? mdlInternational::LoadEnglishString(rc) : LabelText(label);
+}
+
+// A box of a catalog record window (SpecProtocol marks them), or one whose value is stored in fixed units.
+bool CatalogValue(const QLineEdit *box)
+{
+    return !Tag(box, "StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
 }
 
 bool Guarded(const QLineEdit *box, NumberReading::Quantity *quantity)
 {
-    return box->isEnabled() && !box->isReadOnly() && !qobject_cast<const QComboBox *>(box->parentWidget())
-           && IsNumberBox(box, quantity);
+    // A box that is being hidden with its window (Cancel, Escape) is not left for another control.
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly()
+           && !qobject_cast<const QComboBox *>(box->parentWidget()) && IsNumberBox(box, quantity);
 }
 
 class Guard : public QObject {
@@ -130,7 +161,10 @@ bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity)
     } else {
         const QString field = Tag(box, "Field");
         const QString stored = Tag(box, "StoredUnits");
-        number = NumberReading::QuantityOf({box->objectName(), field, UnitTypeOf(box), !stored.isEmpty()}, &found);
+        if (NumberReading::IsTextField(field))
+            return false;
+        number = NumberReading::QuantityOf({box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)},
+                                           &found);
         KeyFilterKind kind = KeyFilterKind::Quote;
         if (!number && HasKeyFilter(box, &kind) && kind != KeyFilterKind::Quote)
             number = true;
@@ -148,16 +182,8 @@ bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity)
 
 QString BoxCaption(const QLineEdit *box)
 {
-    if (const QWidget *window = box->window()) {
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->buddy() == box) {
-                if (const QString text = LabelText(label); !text.isEmpty())
-                    return text;
-            }
-        }
-    }
-    if (const QString text = RowCaption(box); !text.isEmpty())
-        return text;
+    if (const QLabel *label = CaptionLabel(box))
+        return LabelText(label);
     if (!box->accessibleName().isEmpty())
         return box->accessibleName();
     QString name = box->objectName();

@@ -107,6 +107,28 @@ TEST(NumberReading, TheMessageNamesTheBoxInTheUsersLanguage)
     EXPECT_TRUE(text("", Quantity::Positive).isEmpty());
 }
 
+// Where the names say nothing, the English caption does, whatever language the window shows.
+TEST(QuantityKinds, CaptionsSayWhatTheNamesDoNot)
+{
+    struct Case {
+        const char *caption;
+        Quantity quantity;
+    };
+    const Case cases[] = {{"Diameter", Quantity::Positive},          {"Screw thread root diameter", Quantity::Positive},
+                          {"Length", Quantity::NotNegative},         {"Speed at thrust force", Quantity::NotNegative},
+                          {"Radius of force", Quantity::Positive},   {"Gib force", Quantity::Free},
+                          {"Elevation (deg)", Quantity::Free},       {"Nut preload", Quantity::Free},
+                          {"AC input line voltage (max)", Quantity::Positive}};
+    for (const Case &c : cases) {
+        Quantity quantity = Quantity::Free;
+        ASSERT_TRUE(NumberReading::QuantityOf({QStringLiteral("txtValue"), QStringLiteral("sngX9"), QString(), false,
+                                               QLatin1String(c.caption)},
+                                              &quantity))
+            << c.caption;
+        EXPECT_EQ(quantity, c.quantity) << c.caption;
+    }
+}
+
 TEST(QuantityKinds, NamesSayWhatABoxHolds)
 {
     struct Case {
@@ -137,12 +159,16 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         {"txtMoveTime", "", "", false, true, Quantity::Positive},
         {"txtAccelTime", "", "", false, true, Quantity::NotNegative},
         {"txtName", "strName", "", false, false, Quantity::Free},
+        {"txtOpTemp", "strOpTemp", "", true, false, Quantity::Free},                 // a text, though a temperature
+        {"txtValue", "sngDs", "Linear Displacement", false, true, Quantity::Free},   // names say nothing, the unit type little
+        {"txtValue", "sngTqExp", "", true, true, Quantity::Free},                    // a catalog exponent may be negative
+        {"txtAmpSpec", "sngACIn", "", true, true, Quantity::NotNegative},
         {"txtNotes", "", "", false, false, Quantity::Free},
     };
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
         const bool number = NumberReading::QuantityOf(
-            {QLatin1String(c.box), QLatin1String(c.field), QLatin1String(c.unitType), c.catalog}, &quantity);
+            {QLatin1String(c.box), QLatin1String(c.field), QLatin1String(c.unitType), c.catalog, QString()}, &quantity);
         EXPECT_EQ(number, c.number) << c.box << " " << c.field;
         if (number)
             EXPECT_EQ(quantity, c.quantity) << c.box << " " << c.field;

@@ -229,6 +229,22 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
     window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
 }
 
+// The inertia box shows six decimals, but what is stored is the number typed: 0.0000474, never 0.000047.
+TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxShows)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmDirectDataEntry");
+    window->show();
+    QLineEdit *inertia = PartBox(*window, "frmDirectEntryInputs", "txtValue", 3);
+    ASSERT_NE(inertia, nullptr);
+    inertia->setText(QStringLiteral("0.0000474"));
+    Leave(inertia);
+    EXPECT_EQ(inertia->text().toStdString(), "0.000047") << "the box shows its six decimals";
+    Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
+    SaveNew(*window, QStringLiteral("Spindle"));
+    EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get("sngJTrRot").toFloat(), 0.0000474f);
+}
+
 TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)
 {
     Current().CurrentProjectID = 0;

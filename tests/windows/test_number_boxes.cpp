@@ -4,23 +4,19 @@
 // last good number, by the kind of quantity the box holds (never by box).
 //
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
+#include "WindowsFolder.h"
+
 #include "app/ProgramWindows.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/NumberReading.h"
 #include "common/keyfilters/NumberBoxes.h"
 #include "common/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
+#include "common/tags/Tag.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/startup/SettingsSetup.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +26,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +37,8 @@ using NumberReading::Quantity;
 using NumberReading::Verdict;
 
 // The texts typed into every box.
-const char *const kTyped[] = {"1e39", "1e30", "abc", "-5", "0", "", "1,5", "1.500"};
+const char *const kTyped[] = {"1e39", "1e30", "abc", "-5", "0", "", "1,5", "1.500",
+                              "123456789012345678901234567890123456789012"};
 
 // What a box must hold after it is left, by what its typed text reads as for its quantity: the number meant
 // (the box may show it in its own format), or its last good number with the box's message.
@@ -66,31 +64,17 @@ class BoxesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
-        settingsFolder = std::make_unique<settings::ScopedSettingsFolder>(folder->Path() + QStringLiteral("settings"));
-        StartupSettingsApply();
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder->File(QLatin1String(library)));
-        Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
-        Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
-        SharedDatabases &d = Databases();
-        d.tblProjects->SetIndex(QStringLiteral("Primary"));
-        d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-        d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
-        Flags().NewProfile = true;
+        folder = std::make_unique<window_tests::WindowsFolder>();
         Flags().DeveloperMode = true;   // the catalog record windows are editable
         NumberBoxes::InstallNumberBoxGuard();   // as the program does at start-up
     }
     void TearDown() override
     {
         Flags().DeveloperMode = false;
-        settingsFolder.reset();
         folder.reset();
     }
 
-    std::unique_ptr<fixtures::ProgramFolder> folder;
-    std::unique_ptr<settings::ScopedSettingsFolder> settingsFolder;
+    std::unique_ptr<window_tests::WindowsFolder> folder;
 };
 
 // A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
@@ -270,6 +254,9 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         ++boxes;
         const QString what = c.window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') +
                              box->property("index").toString() + QLatin1Char(')');
+        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS"))   // the table's verdict on every box
+            std::printf("%s\t%s\t%d\t%s\n", qPrintable(what), qPrintable(TagOf(box)), static_cast<int>(quantity),
+                        qPrintable(NumberBoxes::BoxCaption(box)));
         for (const char *typed : kTyped) {
             QPointer<QLineEdit> alive(box);
             const QString before = box->text();

@@ -5,6 +5,7 @@
 // To look at them:   QV_WINDOW_PICTURES=/tmp/windows build/test/tests/test_window_texts  (one PNG per window
 //                    and language, as drawn for the check)
 #include "ClippedTexts.h"
+#include "WindowsFolder.h"
 
 #include "app/ProgramWindows.h"
 #include "common/errors/frmErrorHandler.h"
@@ -141,28 +142,11 @@ public:
     void SetUp() override
     {
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
-        settingsFolder = std::make_unique<settings::ScopedSettingsFolder>(folder->Path() + QStringLiteral("settings"));
-        StartupSettingsApply();   // the default units and margins of a first start
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder->File(QLatin1String(library)));
-        Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
-        Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
-        SharedDatabases &d = Databases();
-        d.tblProjects->SetIndex(QStringLiteral("Primary"));
-        d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-        d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
-        Flags().NewProfile = true;
+        folder = std::make_unique<window_tests::WindowsFolder>();
     }
-    void TearDown() override
-    {
-        settingsFolder.reset();
-        folder.reset();
-    }
+    void TearDown() override { folder.reset(); }
 
-    std::unique_ptr<fixtures::ProgramFolder> folder;
-    std::unique_ptr<settings::ScopedSettingsFolder> settingsFolder;
+    std::unique_ptr<window_tests::WindowsFolder> folder;
 };
 
 // What an opener sets before a window shows, for the windows that need it.

@@ -54,6 +54,7 @@ SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, b
     : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox), adding_(adding),
       dataChanged_(dataChanged)
 {
+    window->setProperty("qvCatalogRecord", true);   // its number boxes hold catalog ratings (NumberBoxes)
     unitMenu_ = new UnitMenu(window);
     SetTag(unitMenu_->SetAsDefaultItem(), QStringLiteral("RC=3036;"));
     connect(unitMenu_, &UnitMenu::conversionClicked, this, [this](int, const QString &caption) { UnitPicked(caption); });

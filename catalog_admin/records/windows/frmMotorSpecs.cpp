@@ -5,6 +5,7 @@
 #include "catalog_admin/systems/windows/OpenByName.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "common/binding/Controls.h"
 #include "common/binding/FieldText.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/SigDigs.h"
@@ -608,6 +609,7 @@ void frmMotorSpecs::ShowTotals()
     mdlErrorHandling::Guard(QStringLiteral("TotalMotorJ"), [&] {
         const QString text = TotalText(totalJ_, totalJBox_, this);
         protocol_->WriteQuietly([&] { totalJBox_->setText(text); });
+        binding::RememberShown(totalJBox_);   // a total the window writes is no edit of sngJm, which it shares
     });
     mdlErrorHandling::Guard(QStringLiteral("TotalMotorWeight"), [&] {
         const QString text = TotalText(totalWeight_, totalWeightBox_, this);

@@ -1,0 +1,36 @@
+#include "WindowsFolder.h"
+
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "platform/dao/Recordset.h"
+#include "shell/startup/SettingsSetup.h"
+
+#include <QFile>
+
+namespace window_tests {
+
+WindowsFolder::WindowsFolder()
+{
+    folder_ = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
+    settingsFolder_ = std::make_unique<settings::ScopedSettingsFolder>(folder_->Path() + QStringLiteral("settings"));
+    StartupSettingsApply();   // the default units and margins of a first start
+    for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+        QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_->File(QLatin1String(library)));
+    Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
+    Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
+    SharedDatabases &d = Databases();
+    d.tblProjects->SetIndex(QStringLiteral("Primary"));
+    d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+    d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+    Flags().NewProfile = true;
+}
+
+WindowsFolder::~WindowsFolder()
+{
+    settingsFolder_.reset();
+    folder_.reset();
+}
+
+} // namespace window_tests
