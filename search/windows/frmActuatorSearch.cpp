@@ -1,4 +1,5 @@
 #include "search/windows/frmActuatorSearch.h"
+#include "common/texts/FormCaptions.h"
 #include "search/windows/SizingControls.h"
 
 #include "common/errors/ErrorReport.h"

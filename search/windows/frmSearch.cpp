@@ -1,4 +1,5 @@
 #include "search/windows/frmSearch.h"
+#include "common/texts/FormCaptions.h"
 #include "search/windows/SizingControls.h"
 
 #include "common/binding/Controls.h"
