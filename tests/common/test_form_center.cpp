@@ -1,6 +1,8 @@
 #include "common/windows/FormCenter.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,11 +26,43 @@ TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsGoNegative)
         EXPECT_EQ(CenteredPosition(c.screen, c.window), c.topLeft);
 }
 
+TEST(FormCenter, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
+{
+    const struct {
+        QRect screen;
+        QSize window;
+        QPoint topLeft;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240)},     // fits: centred
+        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(0, 0)},         // larger both ways
+        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, 0)},      // only taller
+        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1920, 374)}, // a second screen with a panel
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mdlCode::PositionOnScreen(c.screen, c.window), c.topLeft);
+}
+
 TEST(FormCenter, MovesTheWindowToTheMiddleOfItsScreen)
 {
     QWidget window;
     window.resize(300, 200);
     mdlCode::FormCenter(&window);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window.pos(), CenteredPosition(screen, QSize(300, 200)));
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
+}
+
+// A window centred while it loads, before its layout has sized it, is centred by the size it shows with.
+TEST(FormCenter, AWindowCentredWhileLoadingIsCentredByTheSizeItsLayoutGivesIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *contents = new QLabel(QStringLiteral("Outputs"), &window);
+    contents->setMinimumSize(520, 410);
+    layout->addWidget(contents);
+    mdlCode::FormCenter(&window);
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(window.width(), 520);
+    EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
 }
