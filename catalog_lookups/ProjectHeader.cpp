@@ -4,7 +4,6 @@
 #include "common/errors/AppError.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
-#include "platform/win/WinServices.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -43,7 +42,6 @@ void ProjectHeaderFill(QWidget *window)
         system->setText(QString());
     } else {
         mechanism->setText(HeaderMechanismName());
-        win::DoEvents();
         system->setText(HeaderSavedSystemName());
     }
 
@@ -58,7 +56,8 @@ void ProjectHeaderFill(QWidget *window)
         colours.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(colours);
     }
-    win::DoEvents();
+    // The labels repaint themselves; no events run here, since a window fills its header in its own
+    // activation handler and running the event loop there could delete the window under it.
     for (QLabel *label : {project, mechanism, system})
         label->raise();
 }

@@ -28,7 +28,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -337,7 +336,6 @@ void frmPowerSupplySize::Load()
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
             mdlCode::RecordToForm(projects, this);
-        QCoreApplication::processEvents();
         mdlErrorHandling::Guard(QStringLiteral("SavedSystemsRefresh"),
                                 [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();

@@ -22,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -353,16 +354,13 @@ void CurveFrame::SetSpeedX(bool speedOnX)
     mdlInternational::PictureLoad(speedOnX ? 351 : 350, picSpeedX_);
     mdlInternational::PictureLoad(speedOnX ? 352 : 353, picSpeedY_);
     chkFlipAxes_->setChecked(speedOnX); // a change re-plots
-    win::DoEvents();
 }
 
 void CurveFrame::UnitListsLoad()
 {
     Object().logLoaded = false;
     Units::UnitsCombosFill(window_);
-    win::DoEvents();
     Units::DefaultUnitsApply(window_);
-    win::DoEvents();
 }
 
 void CurveFrame::SpeedXFromSetting()
@@ -437,7 +435,6 @@ void CurveFrame::SaveAsBitmap()
     ChartPictureSave(chart_, path);
     if (spec_.redrawAfterSave)
         chart_.Call(QStringLiteral("GraphDraw"));
-    win::DoEvents();
 }
 
 void CurveFrame::GraphAllCurves()
@@ -465,7 +462,11 @@ void CurveFrame::GraphAllCurves()
             beforeWalkDraw();
         Replot();
         ChartPictureSave(chart_, Program().AppFolder + QString::number(systemId) + QStringLiteral(".bmp"));
+        // A long walk keeps the windows answering; it stops when its window has been closed meanwhile.
+        const QPointer<QWidget> window(window_);
         win::DoEvents();
+        if (!window)
+            return;
     }
 }
 

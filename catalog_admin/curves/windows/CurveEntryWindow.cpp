@@ -16,7 +16,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/glintplot/GlintplotControl.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,7 +104,6 @@ void CurveEntryWindow::reject()
         return;
     closing_ = true;
     hide();
-    win::DoEvents();
     QDialog::reject();
     closing_ = false;
 }
