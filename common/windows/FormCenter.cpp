@@ -1,5 +1,6 @@
 #include "common/windows/FormCenter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -51,6 +52,34 @@ public:
     }
 };
 
+// The program's placement of its windows when they show (see WindowPlacementInstall).
+class WindowPlacement : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
+            return false;
+        const QScreen *screen = ScreenOf(window);
+        if (!screen)
+            return false;
+        const QRect area = screen->availableGeometry();
+        const QSize frame = FrameSize(window);
+        if (!window->testAttribute(Qt::WA_Moved)) {
+            // Never placed by the program: over its owner when it has a visible one, else on the screen.
+            const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+            window->move(KeptOnScreen(area, CenteredPosition(over, frame), frame));
+        } else if (const QPoint place = window->frameGeometry().topLeft(); KeptOnScreen(area, place, frame) != place) {
+            window->move(KeptOnScreen(area, place, frame));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
@@ -59,13 +88,15 @@ QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
                   screen.top() + (screen.height() - windowSize.height()) / 2);
 }
 
+QPoint KeptOnScreen(const QRect &screen, const QPoint &topLeft, const QSize &windowSize)
+{
+    return QPoint(qMax(screen.left(), qMin(topLeft.x(), screen.right() + 1 - windowSize.width())),
+                  qMax(screen.top(), qMin(topLeft.y(), screen.bottom() + 1 - windowSize.height())));
+}
+
 QPoint PositionOnScreen(const QRect &screen, const QSize &windowSize)
 {
-    const QPoint centred = CenteredPosition(screen, windowSize);
-    // Pushed back into the screen; a window larger than the screen keeps its top left corner (title bar)
-    // on the screen.
-    return QPoint(qMax(screen.left(), qMin(centred.x(), screen.right() + 1 - windowSize.width())),
-                  qMax(screen.top(), qMin(centred.y(), screen.bottom() + 1 - windowSize.height())));
+    return KeptOnScreen(screen, CenteredPosition(screen, windowSize), windowSize);
 }
 
 void FormCenter(QWidget *window)
@@ -78,6 +109,20 @@ void FormCenter(QWidget *window)
     }
     if (!window->findChild<QObject *>(QStringLiteral("CenterAtShow"), Qt::FindDirectChildrenOnly))
         new CenterAtShow(window);
+}
+
+} // namespace mdlCode
+
+namespace mdlCode {
+
+void WindowPlacementInstall()
+{
+    static WindowPlacement *placement = nullptr;
+    if (placement || !QCoreApplication::instance())
+        return;
+    placement = new WindowPlacement;
+    placement->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(placement);
 }
 
 } // namespace mdlCode

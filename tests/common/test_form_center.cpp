@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using mdlCode::CenteredPosition;
 
 TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsGoNegative)
@@ -65,4 +67,47 @@ TEST(FormCenter, AWindowCentredWhileLoadingIsCentredByTheSizeItsLayoutGivesIt)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_GE(window.width(), 520);
     EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
+}
+
+// The program's placement (installed by the test main as by the program): a window nobody placed shows
+// centred over its owner or on the screen, and a window placed off the screen shows on it.
+TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.move(screen.topLeft() + QPoint(20, 30));
+    owner.show();
+
+    struct Case {
+        const char *what;
+        QWidget *parent;
+        QPoint placed;   // (-1, -1): never placed
+        std::function<void(QWidget &)> expect;
+    } cases[] = {
+        {"never placed", nullptr, QPoint(-1, -1), [&](QWidget &w) {
+             EXPECT_EQ(w.frameGeometry().topLeft(), mdlCode::PositionOnScreen(screen, w.frameGeometry().size()));
+         }},
+        {"a dialog of a shown window", &owner, QPoint(-1, -1), [&](QWidget &w) {
+             EXPECT_EQ(w.frameGeometry().center().x() / 4, owner.frameGeometry().center().x() / 4);
+             EXPECT_EQ(w.frameGeometry().center().y() / 4, owner.frameGeometry().center().y() / 4);
+         }},
+        {"placed below the screen", nullptr, QPoint(screen.left() + 10, screen.bottom() - 20), [&](QWidget &w) {
+             EXPECT_TRUE(screen.contains(w.frameGeometry()));
+             EXPECT_EQ(w.frameGeometry().left(), screen.left() + 10) << "only as far as needed";
+         }},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window(c.parent, c.parent ? Qt::Dialog : Qt::Window);
+        auto *layout = new QVBoxLayout(&window);
+        auto *contents = new QLabel(QStringLiteral("Summary"), &window);
+        contents->setMinimumSize(300, 250);
+        layout->addWidget(contents);
+        if (c.placed != QPoint(-1, -1))
+            window.move(c.placed);
+        window.show();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+        c.expect(window);
+    }
 }

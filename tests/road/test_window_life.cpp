@@ -70,6 +70,16 @@ void Do(const std::function<void()> &action, int ms = 10)
     loop.exec();
 }
 
+// With QV_WINDOW_LIFE_PICTURES=<folder>, the whole X screen as the user sees it, saved as <name>.png.
+void ScreenPicture(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QV_WINDOW_LIFE_PICTURES");
+    if (folder.isEmpty())
+        return;
+    Settle(50);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // The user clicks into the window: the window system makes it the active one.
 void Activate(QWidget *window)
 {
@@ -403,6 +413,7 @@ protected:
             QPointer<QWidget> results = ShownWindow(name);
             if (!results)
                 continue;
+            ScreenPicture(mechanism->objectName() + QStringLiteral("-results"));
             if (auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"));
                 list && list->topLevelItemCount() > 0) {
                 list->setCurrentItem(list->topLevelItem(0));
@@ -430,6 +441,8 @@ protected:
         QPointer<MechanismWindow> mechanism = Open(kind, mechId);
         if (!mechanism)
             return mechId;
+        if (full)
+            ScreenPicture(kind.windowName + (saved ? QStringLiteral("-opened") : QStringLiteral("-new")));
         Parts(*mechanism, mechId < 0);
         if (mechId < 0) {
             ClickIn(*mechanism, "cmdSave");
@@ -463,6 +476,8 @@ protected:
         EXPECT_FALSE(mechanism) << kind.windowName.toStdString() << ": the mechanism window stays after "
                                 << (closeBox ? "its close box" : "Exit");
         EXPECT_TRUE(Main().isVisible()) << kind.windowName.toStdString() << ": the main window does not come back";
+        if (full)
+            ScreenPicture(kind.windowName + (closeBox ? QStringLiteral("-after-close-box") : QStringLiteral("-after-exit")));
         return mechId;
     }
 
