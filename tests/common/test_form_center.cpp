@@ -11,37 +11,27 @@
 
 using mdlCode::CenteredPosition;
 
-TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsGoNegative)
+// The centred corner drops the halves' remainder and goes negative for a window larger than the screen; the
+// corner kept on the screen then keeps the window's top left corner (its title bar) on it.
+TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsKeepTheirCornerOnTheScreen)
 {
     const struct {
         QRect screen;
         QSize window;
-        QPoint topLeft;
+        QPoint centred, onScreen;
     } cases[] = {
-        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240)},
-        {QRect(0, 0, 1921, 1081), QSize(800, 600), QPoint(560, 240)},
-        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(-88, -66)},
-        {QRect(0, 0, 1000, 700), QSize(1201, 901), QPoint(-100, -100)},
-        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500)}, // a second screen
+        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240), QPoint(560, 240)},
+        {QRect(0, 0, 1921, 1081), QSize(800, 600), QPoint(560, 240), QPoint(560, 240)},
+        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(-88, -66), QPoint(0, 0)},
+        {QRect(0, 0, 1000, 700), QSize(1201, 901), QPoint(-100, -100), QPoint(0, 0)},
+        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, -50), QPoint(440, 0)},          // only taller
+        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500), QPoint(2420, 500)},     // a second screen
+        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1860, 374), QPoint(1920, 374)},  // with a panel
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(CenteredPosition(c.screen, c.window), c.topLeft);
-}
-
-TEST(FormCenter, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
-{
-    const struct {
-        QRect screen;
-        QSize window;
-        QPoint topLeft;
-    } cases[] = {
-        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240)},     // fits: centred
-        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(0, 0)},         // larger both ways
-        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, 0)},      // only taller
-        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1920, 374)}, // a second screen with a panel
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(mdlCode::PositionOnScreen(c.screen, c.window), c.topLeft);
+    for (const auto &c : cases) {
+        EXPECT_EQ(CenteredPosition(c.screen, c.window), c.centred);
+        EXPECT_EQ(mdlCode::PositionOnScreen(c.screen, c.window), c.onScreen);
+    }
 }
 
 TEST(FormCenter, MovesTheWindowToTheMiddleOfItsScreen)
