@@ -213,6 +213,15 @@ public:
         if (const auto found = modal_.find(window->objectName()); found != modal_.end())
             action = found->second;
         QTimer::singleShot(kAnswerMs, window, [guard, action] {
+            // Sized by its layout, on the screen, and in front where the user can answer it.
+            if (guard) {
+                const QRect screen = guard->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(guard->frameGeometry())) << guard->objectName().toStdString();
+                const QSize needed = guard->minimumSizeHint();
+                EXPECT_TRUE(!needed.isValid() || (guard->width() >= needed.width() && guard->height() >= needed.height()))
+                    << guard->objectName().toStdString() << " shows smaller than its layout";
+                EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
+            }
             if (guard && action)
                 action(guard);
             if (guard && guard->isVisible())
@@ -496,6 +505,9 @@ TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWind
 
     std::map<QString, std::int32_t> saved;
     for (int round = 0; round < Rounds() && !HasFatalFailure(); ++round) {
+        // The second full round runs in German, whose longer texts make other sizes.
+        if (round == 1 || round == kFullRounds)
+            Do([this, round] { Main().SetLanguage(round == 1 ? 2 : 0); });
         for (const MechanismKind &kind : MechanismKinds()) {
             const auto found = saved.find(kind.windowName);
             const std::int32_t id = found == saved.end() ? -1 : found->second;
