@@ -543,10 +543,13 @@ void ResultsWindow::cmdExit_Click()
 void ResultsWindow::closeEvent(QCloseEvent *event)
 {
     if (!leaving_) {
-        // The window system's close box leaves the window as Exit does.
-        event->ignore();
+        // The window system's close box leaves the window as Exit does; the window closes here, since the
+        // close that Exit asks for from inside this close event is ignored by Qt.
         RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
-        return;
+        if (!leaving_) {
+            event->ignore();
+            return;
+        }
     }
     if (SavesGeometry())
         RunGuarded("Form_QueryUnload", [this] { SaveGeometry(); });

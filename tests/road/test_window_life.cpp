@@ -406,7 +406,7 @@ protected:
         EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the profile";
     }
 
-    void Size(QPointer<MechanismWindow> mechanism)
+    void Size(QPointer<MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdSearch");
         QPointer<QWidget> search = ShownWindow("frmSearch");
@@ -431,11 +431,19 @@ protected:
                     if (results && results->findChild<QAbstractButton *>(QLatin1String(button)))
                         ClickIn(*results, button);
             }
-            if (results)
+            if (results && closeBox)
+                CloseBox(results);
+            else if (results)
                 ClickIn(*results, "cmdExit");
+            Settle(40);
+            EXPECT_FALSE(results) << name << ": the results window stays after its exit";
         }
         if (search && search->isVisible()) {
-            ClickIn(*search, "cmdExit");
+            if (closeBox)
+                CloseBox(search);
+            else
+                ClickIn(*search, "cmdExit");
+            EXPECT_FALSE(search && search->isVisible()) << "the sizing window stays after its exit";
         }
         ASSERT_TRUE(mechanism);
         EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the sizing";
@@ -462,7 +470,7 @@ protected:
         if (full && mechanism && mechanism->isVisible())
             ClickIn(*mechanism, "cmdPrint");
         if (full && mechanism && mechanism->isVisible())
-            Size(mechanism);
+            Size(mechanism, closeBox);
         if (full && mechanism && mechanism->isVisible())
             ClickIn(*mechanism, "cmdSelectedDetails", false);   // shown once a system is selected
         // Any window the round left open goes first, as the user closes it.
