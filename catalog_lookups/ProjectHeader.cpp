@@ -5,7 +5,6 @@
 #include "common/state/AppState.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
-#include "platform/win/WinServices.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -44,7 +43,6 @@ void ProjectHeaderFill(QWidget *window)
         system->setText(QString());
     } else {
         mechanism->setText(HeaderMechanismName());
-        win::DoEvents();
         system->setText(HeaderSavedSystemName());
     }
 
@@ -59,7 +57,8 @@ void ProjectHeaderFill(QWidget *window)
         colours.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(colours);
     }
-    win::DoEvents();
+    // The labels repaint themselves; no events run here, since a window fills its header in its own
+    // activation handler and running the event loop there could delete the window under it.
     for (QLabel *label : {project, mechanism, system})
         label->raise();
 }

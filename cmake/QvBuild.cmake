@@ -235,8 +235,10 @@ endfunction()
 
 # qv_add_gtest(name SOURCES ... [DEPS ...]): one GoogleTest executable registered with CTest.
 # Window tests need no display: CTest runs every test on Qt's offscreen platform.
+# XVFB: the test runs on the xcb platform under `xvfb-run -a` (a real X server, no window manager), for
+# what the offscreen platform cannot show (activation, the close box); TEST_NAME names it in CTest.
 function(qv_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TEST_NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -245,8 +247,19 @@ function(qv_add_gtest name)
   qv_use_pch(${name} test)
   qv_automoc(${name})
   qv_unity(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  set(test_name ${name})
+  if(ARG_TEST_NAME)
+    set(test_name ${ARG_TEST_NAME})
+  endif()
+  set(platform offscreen)
+  if(ARG_XVFB)
+    find_program(QV_XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${test_name} COMMAND ${QV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${test_name} COMMAND ${name})
+  endif()
+  set_tests_properties(${test_name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()

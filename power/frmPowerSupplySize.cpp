@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -354,7 +355,6 @@ void frmPowerSupplySize::Load()
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
             mdlCode::RecordToForm(projects, this);
-        QCoreApplication::processEvents();
         mdlErrorHandling::Guard(QStringLiteral("SavedSystemsRefresh"),
                                 [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();

@@ -21,7 +21,6 @@
 #include "profile/SegmentSolver.h"
 #include "profile/segments/SegmentDialog.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -403,7 +402,6 @@ bool ProfileEditor::SaveSegmentButton()
         return false; // the refused input stays in the boxes
     ProfilePlot();
     SegmentShow();
-    QCoreApplication::processEvents();
     FlagScope loading(loadingProfile, true);
     ProfileSave();
     return true;
@@ -493,7 +491,6 @@ void ProfileEditor::BlockButton(int blockType)
 {
     MiniProfileAdd(blockType);
     PointsSave();
-    QCoreApplication::processEvents();
     ProfileSave(true);
     newSegment = false;
     SelectedSystemReevaluate();

@@ -533,7 +533,6 @@ void frmTriangleProfile::Load()
             mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
         }
         Units::UnitsCombosFill(this);
-        QApplication::processEvents();
         Units::DefaultUnitsApply(this);
         editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
         lblStartSpeedUnits_->setText(Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min")));
@@ -603,13 +602,15 @@ void frmTriangleProfile::HeaderFill()
 
 void frmTriangleProfile::showEvent(QShowEvent *event)
 {
+    exiting_ = false;
     QWidget::showEvent(event);
     HeaderFill();
 }
 
 bool frmTriangleProfile::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A window whose close is accepted (its deletion is queued) has nothing left to show.
+    if (event->type() == QEvent::WindowActivate && !exiting_)
         HeaderFill();
     return QWidget::event(event);
 }
@@ -800,6 +801,7 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         frmCallingForm = nullptr;
     }
     if (!editor_->profileChanged) {
+        exiting_ = true;
         event->accept();
         return;
     }
@@ -819,6 +821,7 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         hide();
     }
     editor_->profileChanged = false;
+    exiting_ = true;
     event->accept();
 }
 

@@ -10,7 +10,7 @@ packages=(
   libhpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth
+  xvfb xauth libxcb1-dev
   poppler-utils
   clang lld
 )

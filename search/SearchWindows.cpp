@@ -12,6 +12,7 @@
 #include "search/SearchWindows.h"
 #include "search/SystemCalculations.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,13 +39,15 @@ void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind
 {
     mdlErrorHandling::Guard(procedure, [&] {
         const QString filterSql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
+        // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
+        const QPointer<QWidget> caller(callingWindow);
         bool completed = false;
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
             completed = RunSearchRows(kind, filterSql, *progress, calculate);
         }
-        if (completed)
-            ShowResultsWindow(resultsWindow, callingWindow);
+        if (completed && (caller || !callingWindow))
+            ShowResultsWindow(resultsWindow, caller);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "common/state/AppState.h"
 #include "common/files/DefaultFriction.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "platform/ui/Dialogs.h"
@@ -42,6 +43,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     NumberBoxes::InstallNumberBoxGuard();
+    mdlCode::WindowPlacementInstall();
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.

@@ -7,7 +7,6 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "system_types/frmSystemTypesNotUpdated.h"
 
 #include <memory>
@@ -21,7 +20,6 @@ bool ConvertSysTypeToLongInt()
         // A second, private opening of the catalog; the shared recordsets keep their positions.
         auto catalog = dao::Database::Open(mdlDatabase::SystemsPath(), dao::OpenMode::Shared, false,
                                            mdlDatabase::CatalogConnect());
-        win::DoEvents();
         auto types = catalog->OpenRecordset(QStringLiteral("SELECT * FROM SystemTypes"));
         // Every type converts, or none does: a failure half way leaves the systems as they were.
         dao::Transaction transaction(*catalog);

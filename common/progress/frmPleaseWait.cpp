@@ -71,7 +71,9 @@ void frmPleaseWait::SetProgress(double percent)
 {
     const double bounded = percent > 100.0 ? 100.0 : (percent >= 0.0 ? percent : 0.0); // NaN gives 0
     gauge1_->setValue(static_cast<int>(std::lround(bounded)));
-    win::DoEvents();
+    // Painted at once, without running the events: the caller may be a window's own handler. A long loop
+    // that must answer Cancel runs the events itself.
+    gauge1_->repaint();
 }
 
 void frmPleaseWait::Unload()

@@ -34,7 +34,7 @@ public:
     void Load();
     // Shows the window modeless and lets pending events run once so that it paints.
     void ShowModeless();
-    // Sets the bar to a percentage (0 to 100) and lets pending events run once.
+    // Sets the bar to a percentage (0 to 100) and paints it; it runs no events.
     void SetProgress(double percent);
     // Hides the window.
     void Unload();

@@ -1,10 +1,86 @@
 #include "common/windows/FormCenter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace mdlCode {
+
+namespace {
+
+QScreen *ScreenOf(const QWidget *window)
+{
+    QScreen *screen = window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The size of the window's frame: its borders are known once the window system has framed it.
+QSize FrameSize(const QWidget *window)
+{
+    if (!window->isVisible())
+        return window->size();
+    return window->frameGeometry().size();
+}
+
+void CenterNow(QWidget *window)
+{
+    if (const QScreen *screen = ScreenOf(window))
+        window->move(PositionOnScreen(screen->availableGeometry(), FrameSize(window)));
+}
+
+// Centres the window at its next Show: the layout has sized it then, and the window system has not yet
+// placed it.
+class CenterAtShow : public QObject {
+public:
+    explicit CenterAtShow(QWidget *window) : QObject(window)
+    {
+        setObjectName(QStringLiteral("CenterAtShow"));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            deleteLater();
+            CenterNow(window);
+        }
+        return false;
+    }
+};
+
+// The program's placement of its windows when they show (see WindowPlacementInstall).
+class WindowPlacement : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
+            return false;
+        const QScreen *screen = ScreenOf(window);
+        if (!screen)
+            return false;
+        const QRect area = screen->availableGeometry();
+        const QSize frame = FrameSize(window);
+        if (!window->testAttribute(Qt::WA_Moved)) {
+            // Never placed by the program: over its owner when it has a visible one, else on the screen.
+            const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+            window->move(KeptOnScreen(area, CenteredPosition(over, frame), frame));
+        } else if (const QPoint place = window->frameGeometry().topLeft(); KeptOnScreen(area, place, frame) != place) {
+            window->move(KeptOnScreen(area, place, frame));
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
 {
@@ -12,17 +88,41 @@ QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
                   screen.top() + (screen.height() - windowSize.height()) / 2);
 }
 
+QPoint KeptOnScreen(const QRect &screen, const QPoint &topLeft, const QSize &windowSize)
+{
+    return QPoint(qMax(screen.left(), qMin(topLeft.x(), screen.right() + 1 - windowSize.width())),
+                  qMax(screen.top(), qMin(topLeft.y(), screen.bottom() + 1 - windowSize.height())));
+}
+
+QPoint PositionOnScreen(const QRect &screen, const QSize &windowSize)
+{
+    return KeptOnScreen(screen, CenteredPosition(screen, windowSize), windowSize);
+}
+
 void FormCenter(QWidget *window)
 {
     if (!window)
         return;
-    QScreen *screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (window->isVisible()) {
+        CenterNow(window);
         return;
-    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
-    window->move(CenteredPosition(screen->geometry(), size));
+    }
+    if (!window->findChild<QObject *>(QStringLiteral("CenterAtShow"), Qt::FindDirectChildrenOnly))
+        new CenterAtShow(window);
+}
+
+} // namespace mdlCode
+
+namespace mdlCode {
+
+void WindowPlacementInstall()
+{
+    static WindowPlacement *placement = nullptr;
+    if (placement || !QCoreApplication::instance())
+        return;
+    placement = new WindowPlacement;
+    placement->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(placement);
 }
 
 } // namespace mdlCode

@@ -3,7 +3,6 @@
 #include "common/tags/TagValue.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
-#include "platform/win/WinServices.h"
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +24,6 @@ void ButtonPaint(QWidget *button, QWidget *window, bool focused)
 
 void ButtonRefresh(QWidget *button, QWidget *window, bool focused)
 {
-    win::DoEvents();
     ButtonPaint(button, window, focused);
 }
 

@@ -9,7 +9,6 @@
 #include "database/Databases.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 
 #include <cmath>
 #include <optional>
@@ -269,7 +268,6 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             curves.Update();
         }
         transaction.Commit();
-        win::DoEvents();
         return true;
     } catch (...) {
         if (Databases().tblPeakCurves && Databases().tblPeakCurves->EditMode() != dao::EditMode::None)

@@ -23,6 +23,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -354,16 +355,13 @@ void CurveFrame::SetSpeedX(bool speedOnX)
     mdlInternational::PictureLoad(speedOnX ? 351 : 350, picSpeedX_);
     mdlInternational::PictureLoad(speedOnX ? 352 : 353, picSpeedY_);
     chkFlipAxes_->setChecked(speedOnX); // a change re-plots
-    win::DoEvents();
 }
 
 void CurveFrame::UnitListsLoad()
 {
     Object().logLoaded = false;
     Units::UnitsCombosFill(window_);
-    win::DoEvents();
     Units::DefaultUnitsApply(window_);
-    win::DoEvents();
 }
 
 void CurveFrame::SpeedXFromSetting()
@@ -438,7 +436,6 @@ void CurveFrame::SaveAsBitmap()
     ChartPictureSave(chart_, path);
     if (spec_.redrawAfterSave)
         chart_.Call(QStringLiteral("GraphDraw"));
-    win::DoEvents();
 }
 
 void CurveFrame::GraphAllCurves()
@@ -466,7 +463,11 @@ void CurveFrame::GraphAllCurves()
             beforeWalkDraw();
         Replot();
         ChartPictureSave(chart_, Program().AppFolder + QString::number(systemId) + QStringLiteral(".bmp"));
+        // A long walk keeps the windows answering; it stops when its window has been closed meanwhile.
+        const QPointer<QWidget> window(window_);
         win::DoEvents();
+        if (!window)
+            return;
     }
 }
 

@@ -15,7 +15,6 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
 #include <QComboBox>
@@ -101,11 +100,9 @@ void frmLargeNTCurve::Load()
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         mdlInternational::FormCaptionsLoad(this);
         AltTempCheck();
-        win::DoEvents();
         DeratingsFill();
         LabelsSetup();
         frame_->UnitsAndAxisLoad();
-        win::DoEvents();
         DeratingsSetup();
         CGLargeNTCurveShow(frame_->SpeedUnitText(), frame_->ForceUnitText(), object().logShowPeakPoints,
                            object().logShowPeaksFromMech, object().CustomMode, object().ReportMode,
@@ -294,7 +291,6 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
         const bool speedX = frame_->SpeedX();
         stage = QStringLiteral("Resetting data");
         chart.Call(QStringLiteral("DataReset"));
-        win::DoEvents();
         stage = QStringLiteral("Setting caption");
         chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
         stage = QStringLiteral("Setting titles");

@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 
+#include <QPointer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -593,11 +594,15 @@ bool frmNFActuatorCurveGenerate::AllCurvesSave()
     savingAll_ = true;
     cmdSaveAllCurves_->setEnabled(false);
     bool completed = false;
+    // The walk lets the window events run (Stop); it ends when the window has been closed meanwhile.
+    const QPointer<frmNFActuatorCurveGenerate> self(this);
     mdlErrorHandling::Guard(ProcName("AllCurvesSave"), [&] {
         cmdStop_->setEnabled(true);
         setStopGeneration(false);
         QStringList skipped;
-        const auto stopped = [this] {
+        const auto stopped = [this, &self] {
+            if (!self)
+                return true;
             if (!stopGeneration_)
                 return false;
             Message(QStringLiteral("Curve generation stopped."));
@@ -634,6 +639,8 @@ bool frmNFActuatorCurveGenerate::AllCurvesSave()
                                         skipped.join(QStringLiteral(", ")) + QStringLiteral("."));
         completed = true;
     });
+    if (!self)
+        return false;
     savingAll_ = false;
     cmdSaveAllCurves_->setEnabled(optCurve_[2]->isChecked());
     return completed;

@@ -13,7 +13,6 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
 #include <QLabel>
@@ -100,7 +99,6 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         stage = QStringLiteral("Resetting data");
         chart.Call(QStringLiteral("DataReset"));
         chart.Call(QStringLiteral("GraphClear"));
-        win::DoEvents();
         chart.Let(QStringLiteral("GraphCaption"), CurrentSystemName());
         stage = QStringLiteral("Setting titles");
         SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Torque"), 2553, torqueUnits);

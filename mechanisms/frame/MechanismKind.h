@@ -74,9 +74,6 @@ struct MechanismKind {
     QString detailsWindow;        // the details of the selected system, given SelectedSystem; empty: the servo
                                   // and step details
 
-    // Exit asks whether to calculate also for a saved mechanism whose results are not calculated,
-    // when nothing was edited.
-    bool asksWhenNotCalculated = true;
 
     // The load model: computes the reflected load from the current mechanism row (and the part and
     // reducer rows it names) and writes the results. It runs inside the window's ResultsCalculate and

@@ -378,6 +378,14 @@ void MechanismWindow::cmdSelectedDetails_Click()
 
 void MechanismWindow::cmdExit_Click()
 {
+    if (ExitConfirmed())
+        close();
+}
+
+bool MechanismWindow::ExitConfirmed()
+{
+    if (exiting_)
+        return true;
     bool saveFailed = false;
     const auto save = [&] {
         saveFailed = !mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this),
@@ -393,14 +401,12 @@ void MechanismWindow::cmdExit_Click()
             Flags().DataChanged = false;
             break;
         default:
-            return;
+            return false;
         }
     }
-    bool ask = Flags().DataChanged;
-    if (!ask && kind_.asksWhenNotCalculated && !Flags().NewMechanism
-        && MechanismRows::MechanismSeek(Current().CurrentMechID))
-        ask = !MechanismRows::ResultsCalculated(MechanismRows::Mechanisms());
-    if (ask && !saveFailed) {
+    // "Mechanism data has changed" only after a change: a saved mechanism whose results could not be
+    // calculated is left without the question when nothing was edited.
+    if (Flags().DataChanged && !saveFailed) {
         switch (ui::MsgBox(LoadLanguageString(2584), ui::Buttons::YesNoCancel, title)) {
         case ui::Answer::Yes:
             save();
@@ -408,12 +414,12 @@ void MechanismWindow::cmdExit_Click()
         case ui::Answer::No:
             break;
         default:
-            return;
+            return false;
         }
     }
     // A save that failed keeps the window open, so that nothing typed is lost.
     if (saveFailed)
-        return;
+        return false;
     exiting_ = true;
     hide();
     for (Member &m : members_) {
@@ -423,5 +429,5 @@ void MechanismWindow::cmdExit_Click()
     members_.clear();
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
-    close();
+    return true;
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -424,7 +425,8 @@ void MechanismWindow::HeaderFit()
 void MechanismWindow::Activated(bool active)
 {
     Module1::ToolTipTimerSwitch(tmrToolTips_, active);
-    if (!active || !loaded_)
+    // A window on its way out (its close is queued) has nothing left to show.
+    if (!active || !loaded_ || exiting_)
         return;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
         HeaderFill();
@@ -459,13 +461,20 @@ bool MechanismWindow::event(QEvent *event)
 
 void MechanismWindow::closeEvent(QCloseEvent *event)
 {
-    if (exiting_) {
+    // The close box asks what Exit asks, and the window closes here when Exit would close it (a close
+    // asked for from inside this handler would be ignored by Qt).
+    if (ExitConfirmed())
         event->accept();
-        return;
-    }
-    // The close box asks what Exit asks.
-    event->ignore();
-    cmdExit_Click();
+    else
+        event->ignore();
+}
+
+void MechanismWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The header shows the names at once, not only once the window system activates the window.
+    if (loaded_ && !exiting_)
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
 }
 
 void MechanismWindow::PartButtonClick(const QString &button)

@@ -70,6 +70,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Member {
@@ -97,6 +98,8 @@ private:
     void HeaderFillAfterSave();
     void HeaderFit();
     void Activated(bool active);
+    // Exit's questions and clean-up; true when the window is to close (the part windows are gone then).
+    bool ExitConfirmed();
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
     bool ToolBarSave();

@@ -47,7 +47,6 @@ MechanismKind Actuator()
     kind.pressedLook = false;
     kind.searchWindow = QStringLiteral("frmActuatorSearch");
     kind.searchNeedsProfile = true;
-    kind.asksWhenNotCalculated = false;
     kind.detailsWindow = QStringLiteral("frmActuatorSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
     kind.loadModel = [](MechanismResults::Writer &) {};

@@ -55,7 +55,6 @@ MechanismKind Linear()
     kind.pressedLook = false;
     kind.resultsWindow = QStringLiteral("frmLinearSummary");
     kind.linearMode = true;
-    kind.asksWhenNotCalculated = false;
     kind.detailsWindow = QStringLiteral("frmLinearSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
     kind.loadModel = [](MechanismResults::Writer &) {};

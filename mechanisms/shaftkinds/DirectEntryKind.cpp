@@ -42,7 +42,6 @@ MechanismKind DirectEntry()
     };
     kind.chooser = QStringLiteral("frmLeadScrewReducers");
     kind.resultsWindow = QStringLiteral("frmDirectOutputs");
-    kind.asksWhenNotCalculated = false;
     kind.loadModel = &DirectEntryLoad::Results;
     return kind;
 }

@@ -82,7 +82,6 @@ MechanismKind NipRolls()
         Button("cmdReducersCouplings", "ReducersState", "strReducersState", "frmLeadScrewReducers", 0, 2712, {96, 270}),
     };
     kind.resultsWindow = QStringLiteral("frmNipRollsOutput");
-    kind.asksWhenNotCalculated = false;
     kind.loadModel = &NipRollsLoad::Results;
     kind.lateFields = &RollCountsWrite;
     return kind;

@@ -39,7 +39,6 @@ MechanismKind Rotary()
     };
     kind.chooserModal = false;
     kind.resultsWindow = QStringLiteral("frmRotaryOutputs");
-    kind.asksWhenNotCalculated = false;
     kind.loadModel = &RotaryLoad::Results;
     return kind;
 }

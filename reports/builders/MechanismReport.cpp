@@ -6,7 +6,6 @@
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
-#include "platform/win/WinServices.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismKinds.h"
@@ -135,7 +134,6 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         std::unique_ptr<ReportDocument> document = DocumentBegin();
         if (!document)
             return;
-        win::DoEvents();
 
         const QString criteria = QStringLiteral("MechID=") + QString::number(mechId);
         if (!parts.noResults) {
@@ -164,7 +162,6 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
 
         document->Finish();
     });
-    win::DoEvents();
 }
 
 } // namespace reports

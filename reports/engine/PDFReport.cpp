@@ -6,7 +6,6 @@
 #include "common/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
@@ -151,7 +150,6 @@ std::int16_t PDFReport::ReportPrint() {
     busy.Restore();
     if (!ran || !ok)
         return -1;
-    win::DoEvents();
     return 0;
 }
 

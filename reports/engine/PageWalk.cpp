@@ -3,7 +3,6 @@
 #include "common/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "platform/dao/Recordset.h"
-#include "platform/win/WinServices.h"
 #include "reports/engine/ItemValues.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportDefinition.h"
@@ -310,7 +309,6 @@ int PageWalk::ImagePrint(const QStringList &lines, qsizetype index) {
         return -1;
     }
     surface_.DrawPicture(picture);
-    win::DoEvents();
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/printer/PageSurface.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
 #include "reports/preview/frmReportPreview.h"
@@ -164,7 +163,6 @@ std::int16_t Report::ReportPrint() {
     busy.Restore();
     if (!ran || !ok)
         return -1;
-    win::DoEvents();
     if (outputDevice_ != 0) {
         Surface().EndDoc();
         printer_.reset();

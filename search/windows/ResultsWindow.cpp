@@ -8,6 +8,7 @@
 #include "common/lists/ColorRows.h"
 #include "common/state/AppState.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
@@ -16,7 +17,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using mdlInternational::LoadLanguageString;
@@ -252,6 +253,12 @@ void ResultsWindow::showEvent(QShowEvent *event)
     if (!loaded_) {
         RunGuarded("Form_Load", [this] { Load(); });
         loaded_ = true;
+        // The rows just loaded size the window (their columns once laid out): centred by that size, on the
+        // screen.
+        QTimer::singleShot(0, this, [this] {
+            layout()->activate();
+            mdlCode::FormCenter(this);
+        });
     }
     RunGuarded("Form_Activate", [this] {
         if (lblWithProfile_)
@@ -498,7 +505,6 @@ void ResultsWindow::ShowCurve(const QString &window, const std::vector<std::pair
         curve->setProperty(name, value);
     if (curve->metaObject()->indexOfMethod("Load()") >= 0)
         QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
-    win::DoEvents();
     if (afterLoad)
         afterLoad(curve.get());
     ui::ShowModal(curve.get());
@@ -566,7 +572,6 @@ void ResultsWindow::SaveGeometry()
 void ResultsWindow::Leave(QObject *back)
 {
     hide();
-    win::DoEvents();
     if (auto *window = qobject_cast<QWidget *>(back))
         window->show();
     leaving_ = true;
@@ -581,10 +586,13 @@ void ResultsWindow::cmdExit_Click()
 void ResultsWindow::closeEvent(QCloseEvent *event)
 {
     if (!leaving_) {
-        // The window system's close box leaves the window as Exit does.
-        event->ignore();
+        // The window system's close box leaves the window as Exit does; the window closes here, since the
+        // close that Exit asks for from inside this close event is ignored by Qt.
         RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
-        return;
+        if (!leaving_) {
+            event->ignore();
+            return;
+        }
     }
     if (SavesGeometry())
         RunGuarded("Form_QueryUnload", [this] { SaveGeometry(); });

@@ -9,7 +9,6 @@
 #include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "search/SearchWindows.h"
 #include "search/sizing/ActuatorSizing.h"
@@ -426,7 +425,6 @@ void frmActuatorSearch::showEvent(QShowEvent *event)
 void frmActuatorSearch::cmdExit_Click()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
-        win::DoEvents();
         if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
             caller->show();
         callingForm_ = nullptr;
@@ -464,10 +462,13 @@ void frmActuatorSearch::cmdSearch_Click()
         return;
     running_ = true;
     cmdSearch_->setEnabled(false);
+    const QPointer<frmActuatorSearch> self(this);
     {
         ui::BusyPointer hourglass;
         SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
     }
+    if (!self)
+        return;
     running_ = false;
     cmdSearch_->setEnabled(true);
 }

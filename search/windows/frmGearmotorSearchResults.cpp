@@ -7,7 +7,6 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/SearchCriteria.h"
@@ -63,7 +62,6 @@ void frmGearmotorSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    win::DoEvents();
     AddRows(Sizing::ReadGearmotorResults(Session().WhereClause(), sortChoice_,
                                          Sizing::GearmotorOptions(Session().filters, chkShowAll_->isChecked())));
     FinishFill();

@@ -8,7 +8,6 @@
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
 #include "search/sizing/LinearResults.h"
@@ -184,7 +183,6 @@ void frmLinearSearchResults::cmdExit_Click()
 {
     QObject *back = frmCallingForm();
     hide();
-    win::DoEvents();
     setShowAllRecords(false);
     setFrmCallingForm(nullptr);
     Leave(back);

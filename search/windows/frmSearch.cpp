@@ -15,7 +15,6 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "search/SearchWindows.h"
 #include "search/sizing/SearchCriteria.h"
@@ -110,7 +109,11 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
     });
 }
 
-frmSearch::~frmSearch() = default;
+frmSearch::~frmSearch()
+{
+    if (running_)
+        Flags().OperationCancelled = true;   // a search still walking the rows stops at its next row
+}
 
 frmSearch *frmSearch::Instance()
 {
@@ -892,7 +895,6 @@ void frmSearch::cmdExit_Click()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
         Sizing::SaveFamily(Session().family.TypeToDisplay);
-        win::DoEvents();
         if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
             caller->show();
         callingForm_ = nullptr;
@@ -930,7 +932,10 @@ void frmSearch::cmdSearch_Click()
         return;   // one search at a time: a second would replace the rows the first one walks
     running_ = true;
     cmdSearch_->setEnabled(false);
+    const QPointer<frmSearch> self(this);
     SearchRun();
+    if (!self)
+        return;
     running_ = false;
     cmdSearch_->setEnabled(true);
 }
@@ -956,10 +961,14 @@ bool frmSearch::SearchRun()
         }
         const Sizing::SizingRunRequest request = Sizing::RequestFor(run, s.family, s.filters, SearchFilterSQL());
         SearchRunReport report;
+        // The search lets the window events run (progress, Cancel): this window may be gone after it.
+        const QPointer<frmSearch> self(this);
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
             report = Sizing::RunSizingSearch(request, *progress);
         }
+        if (!self)
+            return;
         if (report.total == 0) {
             ui::MsgBox(LoadLanguageString(2591), ui::Buttons::OK, LoadLanguageString(2592));
             return;

@@ -8,7 +8,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
@@ -58,7 +57,6 @@ void frmSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    win::DoEvents();
     const Sizing::SizingSession &s = Session();
     Sizing::ResultOptions options;
     options.includeObsolete = s.family.IncludeObsolete;

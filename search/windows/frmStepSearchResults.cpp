@@ -6,7 +6,6 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 #include "platform/ui/Dialogs.h"
 #include "search/sizing/SearchCriteria.h"
@@ -62,7 +61,6 @@ void frmStepSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    win::DoEvents();
     const Sizing::SizingSession &s = Session();
     AddRows(Sizing::ReadStepResults(Session().SearchFilterSQL(), sortChoice_,
                                     {s.family.IncludeObsolete, s.family.PreferredOnly, chkShowAll_->isChecked()}));

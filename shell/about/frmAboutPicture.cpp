@@ -1,16 +1,21 @@
 #include "shell/about/frmAboutPicture.h"
 
+#include "common/texts/mdlInternational.h"
 #include "shell/about/PictureScroll.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int PictureWidth = 420;
-constexpr int WindowHeight = 220;
+constexpr int WindowHeight = 220;   // the picture's part of the window
+constexpr int CloseText = 1085;
 
 // The program's name, version and purpose, drawn once; taller than the window so it scrolls.
 QPixmap PictureDraw()
@@ -50,11 +55,21 @@ QPixmap PictureDraw()
 } // namespace
 
 frmAboutPicture::frmAboutPicture(int scrollMilliseconds, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), picture_(PictureDraw()), tmrScroll_(new QTimer(this))
+    : QWidget(parent, Qt::Dialog), picture_(PictureDraw()), tmrScroll_(new QTimer(this)),
+      cmdClose_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmAboutPicture"));
     setWindowTitle(QStringLiteral("About Quarveltonix"));
-    setFixedSize(PictureWidth, WindowHeight);
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose_->setText(mdlInternational::LoadLanguageString(CloseText));
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, layout->spacing());
+    layout->addSpacing(WindowHeight);
+    layout->addWidget(cmdClose_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(PictureWidth);
     tmrScroll_->setObjectName(QStringLiteral("tmrScroll"));
     tmrScroll_->setInterval(scrollMilliseconds);
     connect(tmrScroll_, &QTimer::timeout, this, &frmAboutPicture::ScrollTick);
@@ -74,10 +89,11 @@ void frmAboutPicture::ScrollTick()
 void frmAboutPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setClipRect(0, 0, PictureWidth, WindowHeight);
     const int offset = Offset();
     painter.drawPixmap(0, -offset, picture_);
     // The start of the picture follows its end.
-    if (picture_.height() - offset < height())
+    if (picture_.height() - offset < WindowHeight)
         painter.drawPixmap(0, picture_.height() - offset, picture_);
 }
 
@@ -97,4 +113,20 @@ void frmAboutPicture::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit Closed();
+}
+
+void frmAboutPicture::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmAboutPicture::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        cmdClose_->setText(mdlInternational::LoadLanguageString(CloseText));
+    QWidget::changeEvent(event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The About window's picture: it scrolls the program's picture upwards on a 25 ms timer
-// (tmrScroll), wrapping round at its end. It is created hidden; the About display shows it.
+// (tmrScroll), wrapping round at its end, above a Close button (cmdClose); Escape closes it too, so it
+// closes without a window manager's close box. It is created hidden; the About display shows it.
 #include <QPixmap>
 #include <QWidget>
 
+class QPushButton;
 class QTimer;
 
 class frmAboutPicture : public QWidget {
@@ -30,9 +32,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QPixmap picture_;
     QTimer *tmrScroll_;
+    QPushButton *cmdClose_;
     long long ticks_ = 0;
 };

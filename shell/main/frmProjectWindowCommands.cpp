@@ -64,7 +64,6 @@ public:
         hourglass_.emplace();
         frmPleaseWait::Instance().Load();
         frmPleaseWait::Instance().ShowModeless();
-        QApplication::processEvents();
     }
     ~LoadingWait()
     {

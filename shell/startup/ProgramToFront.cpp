@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -30,19 +31,26 @@ QWidget *WindowInUse()
 
 bool ProgramToFront()
 {
-    QWidget *window = WindowInUse();
-    if (!window)
-        return true;   // still starting: its first window comes up in front by itself
+    QPointer<QWidget> window = WindowInUse();
+    if (!window) {
+        // No window shows: the main window, when there is one, is hidden behind a window that has gone.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmProjectWindow"))
+                window = top;
+        if (!window)
+            return true;   // still starting: its first window comes up in front by itself
+        window->show();
+    }
     if (window->isMinimized())
         window->showNormal();
     window->raise();
     window->activateWindow();
     const QDeadlineTimer wait(1000);
-    while (!window->isActiveWindow() && !wait.hasExpired()) {
+    while (window && !window->isActiveWindow() && !wait.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(10);
     }
-    return window->isActiveWindow();
+    return window && window->isActiveWindow();
 }
 
 }

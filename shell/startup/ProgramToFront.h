@@ -4,7 +4,8 @@
 namespace startup {
 
 // Brings the window the user works in to the front (a modal dialog when one is open, else the main
-// window, else any shown window of the program) and waits a moment for the window system; true when
+// window, else any shown window of the program; when none shows, the main window is shown again) and
+// waits a moment for the window system; true when
 // that window is the active one now, or when the program is still starting and shows no window yet (its
 // first window comes up in front by itself); false when the window system refused.
 bool ProgramToFront();

@@ -1,27 +1,37 @@
 #include "common/windows/FormCenter.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using mdlCode::CenteredPosition;
 
-TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsGoNegative)
+// The centred corner drops the halves' remainder and goes negative for a window larger than the screen; the
+// corner kept on the screen then keeps the window's top left corner (its title bar) on it.
+TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsKeepTheirCornerOnTheScreen)
 {
     const struct {
         QRect screen;
         QSize window;
-        QPoint topLeft;
+        QPoint centred, onScreen;
     } cases[] = {
-        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240)},
-        {QRect(0, 0, 1921, 1081), QSize(800, 600), QPoint(560, 240)},
-        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(-88, -66)},
-        {QRect(0, 0, 1000, 700), QSize(1201, 901), QPoint(-100, -100)},
-        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500)}, // a second screen
+        {QRect(0, 0, 1920, 1080), QSize(800, 600), QPoint(560, 240), QPoint(560, 240)},
+        {QRect(0, 0, 1921, 1081), QSize(800, 600), QPoint(560, 240), QPoint(560, 240)},
+        {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(-88, -66), QPoint(0, 0)},
+        {QRect(0, 0, 1000, 700), QSize(1201, 901), QPoint(-100, -100), QPoint(0, 0)},
+        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, -50), QPoint(440, 0)},          // only taller
+        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500), QPoint(2420, 500)},     // a second screen
+        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1860, 374), QPoint(1920, 374)},  // with a panel
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(CenteredPosition(c.screen, c.window), c.topLeft);
+    for (const auto &c : cases) {
+        EXPECT_EQ(CenteredPosition(c.screen, c.window), c.centred);
+        EXPECT_EQ(mdlCode::PositionOnScreen(c.screen, c.window), c.onScreen);
+    }
 }
 
 TEST(FormCenter, MovesTheWindowToTheMiddleOfItsScreen)
@@ -29,6 +39,65 @@ TEST(FormCenter, MovesTheWindowToTheMiddleOfItsScreen)
     QWidget window;
     window.resize(300, 200);
     mdlCode::FormCenter(&window);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window.pos(), CenteredPosition(screen, QSize(300, 200)));
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
+}
+
+// A window centred while it loads, before its layout has sized it, is centred by the size it shows with.
+TEST(FormCenter, AWindowCentredWhileLoadingIsCentredByTheSizeItsLayoutGivesIt)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *contents = new QLabel(QStringLiteral("Outputs"), &window);
+    contents->setMinimumSize(520, 410);
+    layout->addWidget(contents);
+    mdlCode::FormCenter(&window);
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(window.width(), 520);
+    EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
+}
+
+// The program's placement (installed by the test main as by the program): a window nobody placed shows
+// centred over its owner or on the screen, and a window placed off the screen shows on it.
+TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.move(screen.topLeft() + QPoint(20, 30));
+    owner.show();
+
+    struct Case {
+        const char *what;
+        QWidget *parent;
+        QPoint placed;   // (-1, -1): never placed
+        std::function<void(QWidget &)> expect;
+    } cases[] = {
+        {"never placed", nullptr, QPoint(-1, -1), [&](QWidget &w) {
+             EXPECT_EQ(w.frameGeometry().topLeft(), mdlCode::PositionOnScreen(screen, w.frameGeometry().size()));
+         }},
+        {"a dialog of a shown window", &owner, QPoint(-1, -1), [&](QWidget &w) {
+             EXPECT_EQ(w.frameGeometry().center().x() / 4, owner.frameGeometry().center().x() / 4);
+             EXPECT_EQ(w.frameGeometry().center().y() / 4, owner.frameGeometry().center().y() / 4);
+         }},
+        {"placed below the screen", nullptr, QPoint(screen.left() + 10, screen.bottom() - 20), [&](QWidget &w) {
+             EXPECT_TRUE(screen.contains(w.frameGeometry()));
+             EXPECT_EQ(w.frameGeometry().left(), screen.left() + 10) << "only as far as needed";
+         }},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window(c.parent, c.parent ? Qt::Dialog : Qt::Window);
+        auto *layout = new QVBoxLayout(&window);
+        auto *contents = new QLabel(QStringLiteral("Summary"), &window);
+        contents->setMinimumSize(300, 250);
+        layout->addWidget(contents);
+        if (c.placed != QPoint(-1, -1))
+            window.move(c.placed);
+        window.show();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+        c.expect(window);
+    }
 }

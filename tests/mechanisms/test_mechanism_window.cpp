@@ -65,6 +65,27 @@ TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
     EXPECT_EQ(reducer1->frmNextForm(), window->PartWindow(QStringLiteral("frmCoupling2")));
 }
 
+// The header names the project and the mechanism as soon as the window shows, before any activation by the
+// window system (which a new window may never get); never the captions' placeholders.
+TEST_F(MechanismWindowTest, TheHeaderIsFilledWhenTheWindowShows)
+{
+    const struct {
+        const char *what;
+        bool saved;
+        const char *mechanism;
+    } cases[] = {{"new", false, ""}, {"saved", true, "Stored axis"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = c.saved ? OpenSaved(AddMechanismRow({})) : OpenNew();
+        window->show();
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProjectName"))->text(), "Packaging line");
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblMechName"))->text(), QLatin1String(c.mechanism));
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->text(), "");
+        window->hide();
+        Flags().NewMechanism = false;
+    }
+}
+
 TEST_F(MechanismWindowTest, PartWindowsReportTheirStateToTheirButtons)
 {
     auto window = OpenNew();
@@ -353,7 +374,8 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
         {"new, No", {}, true, {ui::Answer::No}, true},
         {"saved, unchanged and calculated", {{"logResultsCalculated", true}}, false, {}, true},
         {"saved, calculated unknown", {{"logResultsCalculated", QVariant()}}, false, {}, true},
-        {"saved, not calculated", {{"logResultsCalculated", false}}, false, {ui::Answer::No}, true},
+        // "Mechanism data has changed" only after a change, even when the results could not be calculated.
+        {"saved, not calculated", {{"logResultsCalculated", false}}, false, {}, true},
         {"saved, edited, Cancel", {{"logResultsCalculated", true}}, true, {ui::Answer::Cancel}, false},
     };
     for (const Case &c : cases) {

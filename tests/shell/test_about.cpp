@@ -12,9 +12,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -90,6 +94,43 @@ TEST_F(HelpMenu, AboutHoldsTheOpeningScreenThenScrollsThePictureUntilEitherClose
     DeleteLaterRun();
     EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
     EXPECT_TRUE(openingScreen.isNull());
+}
+
+// Without a window manager there is no close box: the picture window closes by its own button and by Escape.
+TEST_F(HelpMenu, ThePictureClosesByItsCloseButtonAndByEscape)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmAboutPicture &)> close;
+    } cases[] = {
+        {"Close button", [](frmAboutPicture &picture) {
+             auto *button = picture.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+             ASSERT_NE(button, nullptr);
+             EXPECT_EQ(button->text(), QStringLiteral("&Close"));
+             EXPECT_TRUE(button->isVisible());
+             EXPECT_TRUE(picture.rect().contains(button->geometry()));
+             button->click();
+         }},
+        {"Escape", [](frmAboutPicture &picture) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&picture, &escape);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        frmProjectWindow window;
+        Trigger(window, "mnuHelpAbout");
+        AboutDisplay *display = window.findChild<AboutDisplay *>();
+        ASSERT_NE(display, nullptr);
+        display->HoldElapsed();
+        QPointer<frmAboutPicture> picture = display->Picture();
+        ASSERT_TRUE(picture->isVisible());
+        c.close(*picture);
+        EXPECT_FALSE(picture->isVisible());
+        DeleteLaterRun();
+        EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
+        EXPECT_TRUE(picture.isNull());
+    }
 }
 
 TEST_F(HelpMenu, ClosingTheOpeningScreenDuringTheHoldEndsTheAbout)

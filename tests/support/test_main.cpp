@@ -1,5 +1,6 @@
 #include "common/errors/ErrorDialog.h"
 #include "common/texts/TextMessageBox.h"
+#include "common/windows/FormCenter.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/TestDialogs.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     ui::InstallQtDialogs();
     mdlErrorHandling::InstallErrorDialog();
     InstallTextMessageBox();
+    mdlCode::WindowPlacementInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;

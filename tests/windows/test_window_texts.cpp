@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -224,6 +225,11 @@ std::vector<WindowCase> AllWindows()
     return cases;
 }
 
+std::string RectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class EveryWindow : public ::testing::TestWithParam<WindowCase> {
 protected:
     void TearDown() override { Flags().LanguageOffset = 0; }
@@ -254,6 +260,13 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
         QDir().mkpath(pictures);
         window->grab().save(QDir(pictures).filePath(c.window + (c.languageOffset ? QStringLiteral("_German.png")
                                                                                : QStringLiteral("_English.png"))));
+    }
+    // Placed on the screen: the whole frame, title bar and borders included.
+    if (window->isWindow() && window->isVisible()) {
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << c.window.toStdString() << " lies off the screen " << RectText(screen) << ": "
+            << RectText(window->frameGeometry());
     }
     const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
     if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {

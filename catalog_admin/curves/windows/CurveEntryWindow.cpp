@@ -17,7 +17,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/glintplot/GlintplotControl.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,7 +105,6 @@ void CurveEntryWindow::reject()
         return;
     closing_ = true;
     hide();
-    win::DoEvents();
     QDialog::reject();
     closing_ = false;
 }

@@ -17,7 +17,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/glintplot/GlintplotControl.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 #include "search/SearchCode.h"
 
 #include <QComboBox>
@@ -337,7 +336,6 @@ void frmSpeedTorqueEntry::ComputeClick()
     Handle("cmdComputeCurve_Click", [this] {
         if (!CurveCompute())
             return;
-        win::DoEvents();
         peak_->Fill();
         Graph();
     });

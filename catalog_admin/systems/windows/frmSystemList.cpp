@@ -26,7 +26,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "platform/win/WinServices.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -997,7 +996,6 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
     std::unique_ptr<QWidget> window = catalog_admin::OpenLoaded(name, properties, this);
     if (!window)
         return;
-    win::DoEvents();
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
         print->setVisible(true);
     ui::ShowModal(window.get());

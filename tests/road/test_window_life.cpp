@@ -1,0 +1,565 @@
+// Windows that live through a user's hands, on a real X display: every kind of mechanism opened, its part
+// windows opened and left, the profile, a report, the sizing with details and curves, and the mechanism
+// left by Exit and by the title bar's close box, round after round. CTest runs it under xvfb-run without a
+// window manager on the xcb platform, where showing, hiding and activating a window go through the X
+// server as they do for the user (the offscreen platform sends no activation at all). The test clicks from
+// outside the event loop and then lets a real event loop run, as the program's own loop does between two
+// clicks, so deferred deletes and activation events meet the windows as they meet them in the program.
+//
+// QV_WINDOW_LIFE_ROUNDS sets the number of rounds (a round walks all eight kinds; 8 by default, which keeps
+// the test under a minute).
+#include "FirstStart.h"
+
+#include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "mechanisms/frame/MechanismWindow.h"
+#include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/QtDialogs.h"
+#include "profile/frmTriangleProfile.h"
+#include "shell/main/MechanismKinds.h"
+#include "shell/main/frmProjectWindow.h"
+#include "shell/startup/ProgramToFront.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QTreeWidget>
+
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <map>
+#include <span>
+
+namespace {
+
+using mdlInternational::LoadLanguageString;
+using road::Control;
+
+// Lets the program's event loop run for `ms` milliseconds: X events (mapping, focus, activation) arrive and
+// deferred deletes run, as between two clicks of a user.
+void Settle(int ms = 25)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A user's action runs from inside the event loop, as a click does in the program (deferred deletes and
+// nested event processing then meet the same levels as there); the loop runs on for `ms` afterwards.
+void Do(const std::function<void()> &action, int ms = 10)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+}
+
+// With QV_WINDOW_LIFE_PICTURES=<folder>, the whole X screen as the user sees it, saved as <name>.png.
+void ScreenPicture(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QV_WINDOW_LIFE_PICTURES");
+    if (folder.isEmpty())
+        return;
+    Settle(50);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The user clicks into the window: the window system makes it the active one.
+void Activate(QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isActiveWindow() && waited.elapsed() < 500)
+        Settle(5);
+}
+
+// The title bar's close box: the window manager's request to close, sent through the X server.
+void CloseBox(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "the test runs on the xcb platform";
+    xcb_connection_t *connection = x11->connection();
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name),
+                                  nullptr);
+        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    Settle(40);
+}
+
+// A click of the left mouse button as the xcb platform delivers it: the press into a window that is not the
+// active one asks the X server to activate it, the press and the release reach the button, and the
+// activation the press asked for arrives with them, before the event loop runs the events the click
+// posted (deferred deletes among them).
+void MouseClick(const QPointer<QAbstractButton> &button)
+{
+    if (!button)
+        return;
+    QPointer<QWidget> window = button->window();
+    const bool activates = !window->isActiveWindow();
+    if (activates && window->windowHandle())
+        window->windowHandle()->requestActivate();
+    const QPointF inside = QRectF(button->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (!button)
+            break;
+        QMouseEvent event(type, inside, button->mapToGlobal(inside), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &event);
+    }
+    if (activates && window)
+        QApplication::setActiveWindow(window);
+}
+
+// Clicks the button when it is shown and enabled; a failure when `required` and it is not.
+bool ClickIn(QWidget &window, const char *button, bool required = true)
+{
+    if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
+        qInfo() << "click:" << window.objectName() << button;
+    for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button))) {
+        if (b->isVisible() && b->isEnabled()) {
+            const QPointer<QAbstractButton> guard(b);
+            Do([guard] { MouseClick(guard); });
+            return true;
+        }
+    }
+    if (required)
+        ADD_FAILURE() << "no button " << button << " to click in " << window.objectName().toStdString();
+    return false;
+}
+
+// A user who answers every box: No to saving on the way out, Yes to other questions, OK to notes. The boxes
+// and modal windows are the program's real ones (Qt's message box, input dialog and modal loop), answered
+// by a click a moment after they show, so that activation moves to them and back as it does for the user.
+// Modal windows are looked at and closed with their close box unless a test step drives them; an error
+// report fails the test with its text.
+class User : public ui::DialogBackend {
+public:
+    User() : previous_(ui::SetBackend(this)) {}
+    ~User() override { ui::SetBackend(previous_); }
+
+    void OnModal(const QString &window, std::function<void(QWidget *)> action) { modal_[window] = std::move(action); }
+    QStringList messages;
+
+    ui::Answer Message(const ui::MessageRequest &request) override
+    {
+        messages << request.text;
+        if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
+            qInfo() << "box:" << request.text;
+        const ui::Answer answer = AnswerTo(request.buttons);
+        AnswerWhenShown<QMessageBox>([answer](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                if (ui::Answer(AnswerOf(box->standardButton(button))) == answer)
+                    return button->click();
+            box->reject();
+        });
+        return qt_.Message(request);
+    }
+    QString Input(const ui::InputRequest &request) override
+    {
+        const QString name = QStringLiteral("Axis %1").arg(++names_);
+        AnswerWhenShown<QInputDialog>([name](QInputDialog *dialog) {
+            dialog->setTextValue(name);
+            dialog->accept();
+        });
+        return qt_.Input(request);
+    }
+    QString OpenFile(const ui::FileRequest &) override { return QString(); }
+    QString SaveFile(const ui::FileRequest &) override { return QString(); }
+    int Modal(QWidget *window) override
+    {
+        if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
+            qInfo() << "modal:" << window->objectName();
+        if (window->objectName() == QLatin1String("frmErrorHandler")) {
+            QStringList texts;
+            for (QLabel *label : window->findChildren<QLabel *>())
+                texts << label->text();
+            ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+            return 0;
+        }
+        const QPointer<QWidget> guard(window);
+        std::function<void(QWidget *)> action;
+        if (const auto found = modal_.find(window->objectName()); found != modal_.end())
+            action = found->second;
+        QTimer::singleShot(kAnswerMs, window, [guard, action] {
+            // Sized by its layout, on the screen, and in front where the user can answer it.
+            if (guard) {
+                const QRect screen = guard->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(guard->frameGeometry())) << guard->objectName().toStdString();
+                const QSize needed = guard->minimumSizeHint();
+                EXPECT_TRUE(!needed.isValid() || (guard->width() >= needed.width() && guard->height() >= needed.height()))
+                    << guard->objectName().toStdString() << " shows smaller than its layout";
+                EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
+            }
+            if (guard && action)
+                action(guard);
+            if (guard && guard->isVisible())
+                CloseBox(guard);
+        });
+        return qt_.Modal(window);
+    }
+
+private:
+    static constexpr int kAnswerMs = 20;
+
+    static ui::Answer AnswerTo(ui::Buttons buttons)
+    {
+        switch (buttons) {
+        case ui::Buttons::YesNoCancel: return ui::Answer::No;
+        case ui::Buttons::YesNo: return ui::Answer::Yes;
+        case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
+        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
+        default: return ui::Answer::OK;
+        }
+    }
+    static ui::Answer AnswerOf(QMessageBox::StandardButton button)
+    {
+        switch (button) {
+        case QMessageBox::Cancel: return ui::Answer::Cancel;
+        case QMessageBox::Yes: return ui::Answer::Yes;
+        case QMessageBox::No: return ui::Answer::No;
+        case QMessageBox::Retry: return ui::Answer::Retry;
+        case QMessageBox::Abort: return ui::Answer::Abort;
+        case QMessageBox::Ignore: return ui::Answer::Ignore;
+        default: return ui::Answer::OK;
+        }
+    }
+    // Waits for the dialog to show, then answers it.
+    template <typename Dialog>
+    static void AnswerWhenShown(std::function<void(Dialog *)> answer)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(kAnswerMs);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<Dialog *>(w); dialog && dialog->isVisible()) {
+                    poll->deleteLater();
+                    poll->stop();
+                    answer(dialog);
+                    return;
+                }
+            }
+        });
+        poll->start();
+    }
+
+    ui::QtDialogs qt_;
+    DialogBackend *previous_ = nullptr;
+    std::map<QString, std::function<void(QWidget *)>> modal_;
+    int names_ = 0;
+};
+
+// What a user types into the part windows of a new mechanism so that its load can be computed (the other
+// parts keep their defaults): a lead screw, a rack and pinion and a conveyor as on the first sizing, drive
+// rolls for the nip rolls, a stroke for the electric cylinder; the other kinds compute with their defaults.
+struct PartInput {
+    const char *kind, *member, *box;
+    int index;
+    const char *text;
+};
+constexpr PartInput kPartInputs[] = {
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 0, "20"},
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 1, "1000"},
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 2, "10"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 0, "20"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 2, "250"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 3, "250"},
+    {"frmLeadScrewMain", "frmLeadScrewPart", "txtWp", -1, "10"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 0, "20"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 2, "250"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 3, "250"},
+    {"frmRackAndPinion", "frmPinion", "txtOD", -1, "50"},
+    {"frmRackAndPinion", "frmPinion", "txtEff", -1, "95"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 0, "2"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 1, "10"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 2, "250"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 3, "250"},
+    {"frmConveyor", "frmRollers", "txtOD", -1, "50"},
+    {"frmConveyor", "frmRollers", "txtCount", -1, "2"},
+    {"frmNipRolls", "frmDriveRolls", "txtOD", -1, "100"},
+    {"frmNipRolls", "frmDriveRolls", "txtCount", -1, "3"},
+    {"frmActuator", "frmActuatorForcesSpeeds", "txtValue", 3, "200"},
+};
+
+class WindowLife : public road::FirstStart {
+protected:
+    WindowLife()
+    {
+        user.OnModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { ClickIn(*setup, "cmdPrint"); });
+        Settle();
+    }
+
+    // The first rounds walk everything (Exit, then the close box); the others open, edit nothing and leave.
+    static constexpr int kFullRounds = 2;
+
+    static int Rounds()
+    {
+        const int rounds = qEnvironmentVariableIntValue("QV_WINDOW_LIFE_ROUNDS");
+        return rounds > 0 ? rounds : 8;   // about 45 s; QV_WINDOW_LIFE_ROUNDS=50 walks fifty (about 4 minutes)
+    }
+
+    // The one visible window of the program (besides tooltips), which must exist.
+    static QWidget *VisibleWindow()
+    {
+        QWidget *shown = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
+                continue;
+            shown = w;
+        }
+        return shown;
+    }
+
+    MechanismWindow *Open(const MechanismKind &kind, std::int32_t mechId)
+    {
+        if (mechId < 0) {
+            ClickIn(Main(), kind.buttonName.toLatin1().constData());
+        } else {
+            Main().TreeSelect(projectId_, mechId);
+            Do([this] { Main().MechanismOpen(); });
+        }
+        auto *window = Shown<MechanismWindow>();
+        EXPECT_NE(window, nullptr) << kind.windowName.toStdString();
+        if (window)
+            EXPECT_FALSE(Main().isVisible()) << kind.windowName.toStdString();
+        return window;
+    }
+
+    // Every part window by its button, left with its Exit.
+    void Parts(MechanismWindow &mechanism, bool typeInputs)
+    {
+        for (const Mechanisms::PartButtonSpec &spec : mechanism.Kind().buttons) {
+            if (spec.partWindow == mechanism.Kind().pageMember)
+                continue;
+            auto *button = mechanism.findChild<QAbstractButton *>(spec.button);
+            if (!button || !button->isVisible())
+                continue;
+            ClickIn(mechanism, spec.button.toLatin1().constData());
+            QPointer<QWidget> part = mechanism.PartWindow(spec.partWindow);
+            if (!part || !part->isVisible())
+                continue;   // a modal chooser has come and gone
+            Do([&] {
+                for (const PartInput &input : typeInputs ? kPartInputs : std::span<const PartInput>())
+                    if (mechanism.objectName() == QLatin1String(input.kind) && spec.partWindow == QLatin1String(input.member))
+                        Type(*part, input.box, input.index, QLatin1String(input.text));
+            });
+            ClickIn(*part, "cmdExit");
+            EXPECT_TRUE(!part || !part->isVisible()) << spec.partWindow.toStdString();
+        }
+    }
+
+    void Profile(QPointer<MechanismWindow> mechanism, bool closeBox)
+    {
+        ClickIn(*mechanism, "cmdduviriprofile");
+        QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
+        ASSERT_TRUE(profile);
+        EXPECT_TRUE(mechanism && !mechanism->isVisible());
+        if (profile->CancelFlagCurve()) {
+            ClickIn(*profile, "picProfileType(1)");
+            Do([&] {
+                Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+                Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+                Type(*profile, "txtDispLTri", QStringLiteral("100"));
+                Type(*profile, "txtTmTri", QStringLiteral("0.6"));
+                Type(*profile, "txtTDwell", QStringLiteral("0.4"));
+            });
+            ClickIn(*profile, "cmdSave");
+        }
+        if (closeBox)
+            CloseBox(profile);
+        else
+            ClickIn(*profile, "cmdExit");
+        Settle();
+        EXPECT_FALSE(profile && profile->isVisible()) << "the profile window stays after its exit";
+        ASSERT_TRUE(mechanism);
+        EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the profile";
+    }
+
+    void Size(QPointer<MechanismWindow> mechanism, bool closeBox)
+    {
+        ClickIn(*mechanism, "cmdSearch");
+        QPointer<QWidget> search = ShownWindow("frmSearch");
+        if (!search) {
+            // Sizing is not possible for this mechanism yet (its parts); the profile editor may have come instead.
+            if (QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>())
+                CloseBox(profile);
+            return;
+        }
+        ClickIn(*search, "cmdSearch", false);   // a linear motor sizes only with a valid profile
+        for (const char *name : {"frmSearchResults", "frmStepSearchResults", "frmGearmotorSearchResults",
+                                 "frmLinearSearchResults"}) {
+            QPointer<QWidget> results = ShownWindow(name);
+            if (!results)
+                continue;
+            ScreenPicture(mechanism->objectName() + QStringLiteral("-results"));
+            if (auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"));
+                list && list->topLevelItemCount() > 0) {
+                list->setCurrentItem(list->topLevelItem(0));
+                emit list->itemClicked(list->topLevelItem(0), 0);
+                for (const char *button : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve"})
+                    if (results && results->findChild<QAbstractButton *>(QLatin1String(button)))
+                        ClickIn(*results, button);
+            }
+            if (results && closeBox)
+                CloseBox(results);
+            else if (results)
+                ClickIn(*results, "cmdExit");
+            Settle(40);
+            EXPECT_FALSE(results) << name << ": the results window stays after its exit";
+        }
+        if (search && search->isVisible()) {
+            if (closeBox)
+                CloseBox(search);
+            else
+                ClickIn(*search, "cmdExit");
+            EXPECT_FALSE(search && search->isVisible()) << "the sizing window stays after its exit";
+        }
+        ASSERT_TRUE(mechanism);
+        EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the sizing";
+    }
+
+    // One kind, one round: open, parts, save (the first time), profile, and in a full round a report, the
+    // sizing and the details, then out by Exit or by the close box. A saved mechanism left unchanged is left
+    // without the question whether to save its changes.
+    std::int32_t Round(const MechanismKind &kind, std::int32_t mechId, bool closeBox, bool full)
+    {
+        const bool saved = mechId >= 0;
+        QPointer<MechanismWindow> mechanism = Open(kind, mechId);
+        if (!mechanism)
+            return mechId;
+        if (full)
+            ScreenPicture(kind.windowName + (saved ? QStringLiteral("-opened") : QStringLiteral("-new")));
+        Parts(*mechanism, mechId < 0);
+        if (mechId < 0) {
+            ClickIn(*mechanism, "cmdSave");
+            mechId = Current().CurrentMechID;
+        }
+        if (mechanism)
+            Profile(mechanism, closeBox);
+        if (full && mechanism && mechanism->isVisible())
+            ClickIn(*mechanism, "cmdPrint");
+        if (full && mechanism && mechanism->isVisible())
+            Size(mechanism, closeBox);
+        if (full && mechanism && mechanism->isVisible())
+            ClickIn(*mechanism, "cmdSelectedDetails", false);   // shown once a system is selected
+        // Any window the round left open goes first, as the user closes it.
+        while (QWidget *top = VisibleWindow()) {
+            if (top == mechanism || top == &Main())
+                break;
+            CloseBox(top);
+        }
+        if (!mechanism)
+            return mechId;
+        const qsizetype asked = user.messages.size();
+        if (closeBox)
+            CloseBox(mechanism);
+        else
+            ClickIn(*mechanism, "cmdExit");
+        if (saved && !full)
+            EXPECT_FALSE(user.messages.mid(asked).contains(LoadLanguageString(2584)))
+                << kind.windowName.toStdString() << ": asked about changes nobody made";
+        Settle(40);
+        EXPECT_FALSE(mechanism) << kind.windowName.toStdString() << ": the mechanism window stays after "
+                                << (closeBox ? "its close box" : "Exit");
+        EXPECT_TRUE(Main().isVisible()) << kind.windowName.toStdString() << ": the main window does not come back";
+        if (full)
+            ScreenPicture(kind.windowName + (closeBox ? QStringLiteral("-after-close-box") : QStringLiteral("-after-exit")));
+        return mechId;
+    }
+
+    User user;
+    desktop::ScopedOpenRecorder viewer;   // the PDF viewer
+    std::int32_t projectId_ = 0;
+};
+
+TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });   // named by the user's answer
+    projectId_ = Current().CurrentProjectID;
+    ASSERT_NE(projectId_, 0);
+    Settle();
+
+    std::map<QString, std::int32_t> saved;
+    for (int round = 0; round < Rounds() && !HasFatalFailure(); ++round) {
+        // The second full round runs in German, whose longer texts make other sizes.
+        if (round == 1 || round == kFullRounds)
+            Do([this, round] { Main().SetLanguage(round == 1 ? 2 : 0); });
+        for (const MechanismKind &kind : MechanismKinds()) {
+            const auto found = saved.find(kind.windowName);
+            const std::int32_t id = found == saved.end() ? -1 : found->second;
+            saved[kind.windowName] = Round(kind, id, round % 2 == 1, round < kFullRounds);
+            ASSERT_NE(VisibleWindow(), nullptr) << "round " << round << ", " << kind.windowName.toStdString()
+                                                << ": no window of the program is visible";
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A second start asks the running copy to bring its window to the front: the window the user works in, and
+// the main window shown again when no window of the program shows.
+TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });
+
+    // A mechanism window in place of the main window: it comes to the front, the main window stays hidden.
+    QPointer<MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
+    ASSERT_TRUE(mechanism);
+    Activate(&Main());   // nothing: the main window is hidden
+    bool front = false;
+    Do([&front] { front = startup::ProgramToFront(); });
+    EXPECT_TRUE(front);
+    EXPECT_TRUE(mechanism->isActiveWindow());
+    EXPECT_FALSE(Main().isVisible());
+    ClickIn(*mechanism, "cmdExit");
+    Settle(40);
+    ASSERT_FALSE(mechanism);
+
+    // No window shows (the main window hidden behind a window that has gone): the main window comes back.
+    Main().hide();
+    Settle();
+    ASSERT_EQ(VisibleWindow(), nullptr);
+    Do([&front] { front = startup::ProgramToFront(); });
+    EXPECT_TRUE(front);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(Main().isActiveWindow());
+}
+
+} // namespace
