@@ -121,13 +121,15 @@ void LegendColumns(ChartModel &m)
     }
 }
 
-// The legend columns of a speed-torque chart moved apart where a column's longest entry (its symbol and
-// text) would run into the next column, then moved left as far as needed when the last column would run
-// off the picture: legends in a long language stay readable. Short legends keep the fixed fractions.
+// The legend columns moved apart where a column's longest entry (its symbol and text) would run into the
+// next column, then moved left as far as needed when the last column would run off the picture: legends in
+// a long language, or on a small picture, stay readable. Short legends keep the fixed fractions. Charts
+// other than speed-torque have two columns (up to four sets).
 void LegendColumnsFit(ChartModel &m, Canvas &c)
 {
     ChartSettings &s = m.settings;
-    if (!m.IsSpeedTorque() || !s.LegendVisible || s.NumSets < 2)
+    const bool speedTorque = m.IsSpeedTorque();
+    if (!s.LegendVisible || s.NumSets < 2 || (!speedTorque && s.NumSets > 4))
         return;
     constexpr double kTextOffset = 10;  // the text starts this far right of the symbol
     constexpr double kGap = 12;
@@ -149,7 +151,7 @@ void LegendColumnsFit(ChartModel &m, Canvas &c)
     if (shift > 0)
         for (int k = 0; k < columns; ++k)
             *x[k] -= shift;
-    if (columns == 2)
+    if (columns == 2 && speedTorque)
         s.LegendCol3X = s.LegendCol2X;
 }
 
