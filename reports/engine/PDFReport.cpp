@@ -12,6 +12,7 @@
 #include "reports/engine/TemplateText.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <QSize>
 
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
@@ -82,11 +83,13 @@ public:
                                                          : picture.Width / picture.Height;
         report_.x_ = picture.X;
         report_.y_ = picture.Y + 0.35;
+        // As high as the item says, unless that makes it wider than its Width: a wide picture keeps to its
+        // area instead of running off the page.
+        const double height = std::min(picture.Height, picture.Width / aspect);
         try {
-            Document().DrawImage(picture.File, report_.x_, report_.y_, picture.Height * aspect, picture.Height);
+            Document().DrawImage(picture.File, report_.x_, report_.y_, height * aspect, height);
             if (reports::DrawnBoxesCollected())
-                Drawn(reports::DrawnBox::Kind::Picture, picture.File, report_.x_, report_.y_,
-                      picture.Height * aspect, picture.Height);
+                Drawn(reports::DrawnBox::Kind::Picture, picture.File, report_.x_, report_.y_, height * aspect, height);
         } catch (const AppError &) {
             // A picture that cannot be drawn leaves its place empty; the report goes on.
         }

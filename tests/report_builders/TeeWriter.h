@@ -3,6 +3,7 @@
 // figures on the page and a person can look at the file.
 #include "platform/pdf/HaruPdfWriter.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,13 @@ public:
     {
         real_.DrawImage(file, x, y, w, h);
         images << file;
+        const QImage image(file);
+        bool oneColour = true;
+        for (int row = 0; row < image.height() && oneColour; ++row)
+            for (int column = 0; column < image.width() && oneColour; ++column)
+                oneColour = image.pixel(column, row) == image.pixel(0, 0);
+        if (oneColour)
+            blankImages << file;
     }
 
     // The titles of the sections, in order (the templates print them in 16 pt), each once.
@@ -82,6 +90,7 @@ public:
 
     std::vector<Drawn> drawn;
     QStringList images;
+    QStringList blankImages;   // pictures of one colour: an empty picture area on the page
     QString path_;
 
 private:

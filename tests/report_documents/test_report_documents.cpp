@@ -193,8 +193,13 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             delete ui::OpenWindow(QString::fromLatin1(c.builder), nullptr);
             ASSERT_TRUE(writer) << c.name;
             EXPECT_TRUE(writer->IsEnded()) << c.name;
-            EXPECT_EQ(writer->images.size(), 1) << c.name;
+            // A linear motor has no rotary frame or shaft: its sheet has neither their picture nor their sizes.
+            const bool linearMotor = QByteArray(c.name) == "linspecs";
+            EXPECT_EQ(writer->images.size(), linearMotor ? 0 : 1) << c.name;
+            EXPECT_TRUE(writer->blankImages.isEmpty()) << c.name << ": an empty picture area";
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
+            if (linearMotor)
+                EXPECT_FALSE(writer->Texts().contains(En(1391))) << c.name;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
             for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
                                        "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs",

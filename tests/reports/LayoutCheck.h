@@ -53,6 +53,10 @@ inline QStringList LayoutProblems(const std::vector<reports::DrawnBox> &boxes)
                 problems << QStringLiteral("overprint: %1 and %2").arg(Describe(a), Describe(b));
         }
     }
+    // Everything on the paper (8.5 x 11 in).
+    for (const reports::DrawnBox &box : boxes)
+        if (Printed(box) && (box.x < 0 || box.y < 0 || box.x + box.width > 8.5 + 0.01 || box.y + box.height > 11 + 0.01))
+            problems << QStringLiteral("off the paper: %1, %2 x %3").arg(Describe(box)).arg(box.width, 0, 'f', 2).arg(box.height, 0, 'f', 2);
     // Rules cut through no text.
     for (const reports::DrawnBox &rule : boxes) {
         if (rule.kind != Kind::Rule)
