@@ -152,11 +152,11 @@ TEST(ChartLayout, LegendColumnsFollowTheNumberOfSets)
     LayoutFixture profile(ChartKind::Profile);
     profile.s().NumSets = 2;
     profile.s().LegendCol3X = -1;
-    profile.model.data.SetLegend(1, QStringLiteral("Bewegungsprofil der Achse mit Verweilzeit und Rückweg"));
-    profile.model.data.SetLegend(2, QStringLiteral("Schubkraft"));
+    profile.s().ProfileLegend = QStringLiteral("Bewegungsprofil der Achse mit Verweilzeit und Rückweg");
+    profile.s().TorqueLegend = QStringLiteral("Schubkraft");
     ASSERT_TRUE(profile.Layout());
     profile.canvas.SetFont(profile.s().LegendFont, profile.s().LegendFontSize, profile.s().LegendFontBold);
-    const double first = 10 + profile.canvas.TextWidth(QStringLiteral("Bewegungsprofil der Achse mit Verweilzeit und Rückweg"));
+    const double first = 10 + profile.canvas.TextWidth(profile.s().ProfileLegend);
     EXPECT_GT(first, (profile.s().GraphRight - profile.s().GraphLeft) / 3.0);
     EXPECT_GE(profile.s().LegendCol2X, profile.s().LegendCol1X + first);
     EXPECT_EQ(profile.s().LegendCol3X, -1);
