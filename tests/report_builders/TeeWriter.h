@@ -1,7 +1,7 @@
 #pragma once
 // A PDF writer that writes the real document and also records what was drawn, so a test can read the
 // figures on the page and a person can look at the file.
-#include "platform/pdf/HaruPdfWriter.h"
+#include "reports/ForwardingWriter.h"
 
 #include <QImage>
 #include <QString>
@@ -17,29 +17,15 @@ struct Drawn {
     double size;
 };
 
-class TeeWriter final : public pdf::PdfWriter {
+class TeeWriter final : public reporttest::ForwardingWriter {
 public:
-    void SetScale(double v) override { real_.SetScale(v); }
-    void SetPaperSize(pdf::PaperSize s) override { real_.SetPaperSize(s); }
-    void SetMargins(double l, double t, double r, double b) override { real_.SetMargins(l, t, r, b); }
-    void SetCompression(bool c) override { real_.SetCompression(c); }
     void BeginDoc(const QString &path) override { real_.BeginDoc(path); path_ = path; }
-    void EndDoc() override { real_.EndDoc(); }
-    bool IsBegun() const override { return real_.IsBegun(); }
-    bool IsEnded() const override { return real_.IsEnded(); }
-    void BeginPage() override { real_.BeginPage(); }
-    void EndPage() override { real_.EndPage(); }
-    int PageCount() const override { return real_.PageCount(); }
     void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); size_ = size; }
-    double TextHeight() const override { return real_.TextHeight(); }
-    double TextLength(const QString &text) const override { return real_.TextLength(text); }
     void DrawText(double x, double y, const QString &text) override
     {
         real_.DrawText(x, y, text);
         drawn.push_back({real_.PageCount(), text, x, y, size_});
     }
-    void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
-    void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }
     void DrawImage(const QString &file, double x, double y, double w, double h) override
     {
         real_.DrawImage(file, x, y, w, h);
@@ -94,7 +80,6 @@ public:
     QString path_;
 
 private:
-    pdf::HaruPdfWriter real_;
     double size_ = 0;
 };
 
