@@ -1,7 +1,9 @@
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
 #include "catalog/SavedPosition.h"
+#include "common/state/AppState.h"
 #include "database/Databases.h"
+#include "database/MechanismProject.h"
 #include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -12,7 +14,10 @@ namespace mdlCode {
 
 QString HeaderProjectName()
 {
-    return dao::ToText(Databases().tblProjects->Get(QStringLiteral("PROJECTNAME")));
+    // A new mechanism goes into the current project; a saved one names its own.
+    if (Flags().NewMechanism)
+        return dao::ToText(Databases().tblProjects->Get(QStringLiteral("PROJECTNAME")));
+    return MechanismProjectName(*Databases().tblLeadScrews);
 }
 
 QString HeaderMechanismName()

@@ -5,7 +5,8 @@
 
 namespace mdlCode {
 
-// PROJECTNAME of the current project row.
+// PROJECTNAME of the current mechanism's own project (none when it was saved without one); while a new
+// mechanism is being made, of the current project row, which it goes into.
 QString HeaderProjectName();
 
 // MechName of the current mechanism row.

@@ -121,24 +121,31 @@ void LegendColumns(ChartModel &m)
     }
 }
 
-// The legend columns of a speed-torque chart moved apart where a column's longest entry (its symbol and
-// text) would run into the next column, then moved left as far as needed when the last column would run
-// off the picture: legends in a long language stay readable. Short legends keep the fixed fractions.
+// The legend columns moved apart where a column's longest entry (its symbol and text) would run into the
+// next column, then moved left as far as needed when the last column would run off the picture: legends in
+// a long language, or on a small picture, stay readable. Short legends keep the fixed fractions. A profile
+// chart's legend is its two entries, the profile's and the torque's, in two columns.
 void LegendColumnsFit(ChartModel &m, Canvas &c)
 {
     ChartSettings &s = m.settings;
-    if (!m.IsSpeedTorque() || !s.LegendVisible || s.NumSets < 2)
+    const bool speedTorque = m.IsSpeedTorque();
+    if (!s.LegendVisible || (speedTorque && s.NumSets < 2))
         return;
     constexpr double kTextOffset = 10;  // the text starts this far right of the symbol
     constexpr double kGap = 12;
     UseLegendFont(c, s);
-    const int columns = s.NumSets > 4 ? 3 : 2;
+    const int columns = speedTorque && s.NumSets > 4 ? 3 : 2;
     double widths[3] = {0, 0, 0};
-    for (int set = 1; set <= std::min<int>(s.NumSets, m.data.SetCount()); ++set) {
-        int column = 1;
-        int line = 1;
-        LegendSlot(s.NumSets, set, column, line);
-        widths[column - 1] = std::max(widths[column - 1], kTextOffset + c.TextWidth(m.data.Legend(set)) + kGap);
+    if (speedTorque) {
+        for (int set = 1; set <= std::min<int>(s.NumSets, m.data.SetCount()); ++set) {
+            int column = 1;
+            int line = 1;
+            LegendSlot(s.NumSets, set, column, line);
+            widths[column - 1] = std::max(widths[column - 1], kTextOffset + c.TextWidth(m.data.Legend(set)) + kGap);
+        }
+    } else {
+        widths[0] = kTextOffset + c.TextWidth(s.ProfileLegend) + kGap;
+        widths[1] = kTextOffset + c.TextWidth(s.TorqueLegend) + kGap;
     }
     std::int32_t *x[3] = {&s.LegendCol1X, &s.LegendCol2X, &s.LegendCol3X};
     for (int k = 1; k < columns; ++k)
@@ -149,7 +156,7 @@ void LegendColumnsFit(ChartModel &m, Canvas &c)
     if (shift > 0)
         for (int k = 0; k < columns; ++k)
             *x[k] -= shift;
-    if (columns == 2)
+    if (columns == 2 && speedTorque)
         s.LegendCol3X = s.LegendCol2X;
 }
 

@@ -7,6 +7,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"
+#include "database/MechanismProject.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -165,10 +166,10 @@ void PartRowShow(QWidget *window, const QString &key, const char *idField, dao::
 
 void ProjectNameShow(QWidget *window)
 {
-    dao::Recordset *projects = Databases().tblProjects.get();
+    dao::Recordset &mechanism = MechanismRows::Mechanisms();
     auto *label = window->findChild<QLabel *>(QStringLiteral("lblProjectName"));
-    if (projects && label && !projects->Bof() && !projects->Eof())
-        label->setText(projects->Get(QStringLiteral("PROJECTNAME")).toString());
+    if (label && !mechanism.Bof() && !mechanism.Eof())
+        label->setText(mdlCode::MechanismProjectName(mechanism));
 }
 
 QWidget *MechanismWindowOf(QWidget *window)

@@ -73,7 +73,7 @@ private:
 // a missing row leaves them empty.
 void PartRowShow(QWidget *window, const QString &key, const char *idField, dao::Recordset *table);
 
-// The project name into the window's lblProjectName, from the current project row.
+// The project name into the window's lblProjectName: the current mechanism's own project, none when it has none.
 void ProjectNameShow(QWidget *window);
 
 // The mechanism window the summary or output window was opened from (an ancestor that offers

@@ -11,6 +11,7 @@
 #include "reports/engine/TemplateText.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <QSize>
 
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
@@ -36,10 +37,17 @@ public:
     void SelectFont(const reports::TextItem &item) override {
         // "ArialBold" names the bold face of Arial.
         const bool arialBold = item.FontName == QLatin1String("ArialBold");
+        bold_ = item.Bold || arialBold;
+        fontSize_ = item.FontSize;
         Document().SetFont(arialBold ? QStringLiteral("Arial") : item.FontName, item.FontSize,
-                           item.Bold || arialBold ? pdf::FontStyle::Bold : pdf::FontStyle::Regular);
+                           bold_ ? pdf::FontStyle::Bold : pdf::FontStyle::Regular);
     }
-    void DrawText(const QString &text) override { Document().DrawText(report_.x_, report_.y_, text); }
+    void DrawText(const QString &text) override {
+        Document().DrawText(report_.x_, report_.y_, text);
+        if (reports::DrawnBoxesCollected())
+            Drawn(reports::DrawnBox::Kind::Text, text, report_.x_, report_.y_, Document().TextLength(text),
+                  Document().TextHeight());
+    }
 
     void FooterBegin() override { report_.y_ = 10.5 - Document().TextHeight(); }
     void RecordEnd() override { report_.y_ += Document().TextHeight(); }
@@ -49,11 +57,13 @@ public:
         report_.x_ = rule.Start;
         if (!rule.OnPage)
             return;
-        // An underline of the last text drawn.
+        // An underline of the last text drawn, a tenth of its height below it (texts are placed by their top).
         pdf::PdfWriter &doc = Document();
-        report_.y_ += 0.1 * doc.TextHeight();
+        report_.y_ += 1.1 * doc.TextHeight();
         doc.MoveTo(report_.x_, report_.y_);
         doc.DrawLineTo(report_.x_ + rule.Length, report_.y_);
+        if (reports::DrawnBoxesCollected())
+            Drawn(reports::DrawnBox::Kind::Rule, QString(), report_.x_, report_.y_, rule.Length, 0);
     }
     bool PrintsProfileTorques() const override { return true; }
 
@@ -72,8 +82,13 @@ public:
                                                          : picture.Width / picture.Height;
         report_.x_ = picture.X;
         report_.y_ = picture.Y + 0.35;
+        // As high as the item says, unless that makes it wider than its Width: a wide picture keeps to its
+        // area instead of running off the page.
+        const double height = std::min(picture.Height, picture.Width / aspect);
         try {
-            Document().DrawImage(picture.File, report_.x_, report_.y_, picture.Height * aspect, picture.Height);
+            Document().DrawImage(picture.File, report_.x_, report_.y_, height * aspect, height);
+            if (reports::DrawnBoxesCollected())
+                Drawn(reports::DrawnBox::Kind::Picture, picture.File, report_.x_, report_.y_, height * aspect, height);
         } catch (const AppError &) {
             // A picture that cannot be drawn leaves its place empty; the report goes on.
         }
@@ -82,8 +97,28 @@ public:
 private:
     pdf::PdfWriter &Document() const { return report_.Document(); }
 
+    void Drawn(reports::DrawnBox::Kind kind, const QString &text, double x, double y, double width, double height) {
+        reports::DrawnBox box;
+        box.kind = kind;
+        box.section = report_.walk_.CurrentSection();
+        box.document = &Document();
+        box.run = run_;
+        box.page = Document().PageCount();
+        box.text = text;
+        box.x = x;
+        box.y = y;
+        box.width = width;
+        box.height = height;
+        box.bold = bold_;
+        box.size = fontSize_;
+        reports::DrawnBoxAdd(std::move(box));
+    }
+
     PDFReport &report_;
     QSize pictureSize_;
+    int run_ = reports::DrawnBoxesNextRun();
+    bool bold_ = false;
+    double fontSize_ = 0;
 };
 
 PDFReport::PDFReport() : surface_(std::make_unique<Surface>(*this)), walk_(def_, *surface_) {}

@@ -10,6 +10,7 @@
 #include "reports/engine/StyleSheet.h"
 #include "reports/engine/TemplateText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace reports {
@@ -31,6 +32,7 @@ bool PageWalk::PagesPrint() { return PageHeaderPrint() && DetailsPrint() && Page
 
 bool PageWalk::PageHeaderPrint() {
     try {
+        section_ = DrawnBox::Section::PageHeader;
         sectionOffset_ = 0;
         printingHeaderOrFooter_ = true;
         ItemsPrint(def_.Sections.PageHeader);
@@ -45,6 +47,7 @@ bool PageWalk::PageHeaderPrint() {
 
 bool PageWalk::DetailsPrint() {
     try {
+        section_ = DrawnBox::Section::Details;
         sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
         if (!def_.Records)
             return true;
@@ -63,6 +66,7 @@ bool PageWalk::DetailsPrint() {
 
 bool PageWalk::PageFooterPrint() {
     try {
+        section_ = DrawnBox::Section::PageFooter;
         sectionOffset_ = 0;
         surface_.FooterBegin();
         printingHeaderOrFooter_ = true;
@@ -182,8 +186,9 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
             throw PageWalkSubscriptError();
         lineHeights_[static_cast<size_t>(lineSlot_)] = surface_.SlotHeight();
         y = SlotTop(lineSlot_);
-        // The page header and footer never break the page: they would break it again and again.
-        if (y > surface_.PageHeight() - def_.Margins.Bottom && !printingHeaderOrFooter_) {
+        // The page header and footer never break the page: they would break it again and again. A heading
+        // whose rows would run onto the next page goes there with them.
+        if (!printingHeaderOrFooter_ && (y > PageBodyEnd() || SectionRunsOver(item, lines, index))) {
             PageBreak(item, text);
             return;
         }
@@ -199,9 +204,11 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
 void PageWalk::PageBreak(const TextItem &item, const QString &text) {
     const double x = surface_.CurrentX();
     const std::int16_t slot = lineSlot_;
+    const DrawnBox::Section section = section_;
     PageFooterPrint();
     surface_.NewPage();
     PageHeaderPrint();
+    section_ = section;
     for (int k = 0; k <= slot - 2; ++k)
         lineHeights_[static_cast<size_t>(k)] = 0;
     sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
@@ -211,6 +218,44 @@ void PageWalk::PageBreak(const TextItem &item, const QString &text) {
     surface_.SetCurrentX(x);
     if (item.Print)
         surface_.DrawText(text);
+}
+
+double PageWalk::PageBodyEnd() const { return surface_.PageHeight() - def_.Margins.Bottom; }
+
+// A heading is a bold text of the details in a line slot (a title's 16 pt aside). Its section is every text
+// after it up to the next bold text on a later line; the rows the current record prints are counted.
+bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index) {
+    if (section_ != DrawnBox::Section::Details || !heading.Bold || !heading.Print || heading.FontSize >= 16)
+        return false;
+    const RecordAccess record(def_.Records.get());
+    const auto field = [&record](const QString &name) { return record.Field(name); };
+    const std::int16_t headingSlot = lineSlot_;
+    std::int16_t slot = lineSlot_;
+    std::int16_t lastSlot = lineSlot_;
+    QString type, value;
+    for (qsizetype i = index + 1; i + 1 < lines.size(); ++i) {
+        SplitItemLine(lines.at(i), &type, &value);
+        if (type != QLatin1String("Text") && type != QLatin1String("Field") && type != QLatin1String("Variable") &&
+            type != QLatin1String("Equation") && type != QLatin1String("Special"))
+            continue;
+        TextItem row = surface_.TextDefaults();
+        try {
+            ReadTextAttributes(lines, i, def_.Styles, slot, field, row);
+        } catch (const AppError &) {
+            break;   // a faulty item is reported when it is printed
+        }
+        if (row.PlacedByY || !row.Print)
+            continue;
+        if (row.Bold && slot > headingSlot)
+            break;   // the next section's heading
+        lastSlot = std::max(lastSlot, slot);
+    }
+    if (lastSlot == headingSlot || lastSlot >= LineSlotCount)
+        return false;
+    const double bottom = SlotTop(lastSlot) + surface_.SlotHeight();
+    const double height = bottom - SlotTop(headingSlot);
+    // A section taller than half a page breaks where it must, so no page is left nearly empty.
+    return bottom > PageBodyEnd() && height < (PageBodyEnd() - def_.Margins.Top) / 2;
 }
 
 double PageWalk::SlotTop(int slot) const {

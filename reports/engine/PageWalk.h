@@ -6,6 +6,7 @@
 //
 //   reports::PageWalk walk(definition, surface);    // after definition.ReadTemplate(...)
 //   bool ok = walk.PagesPrint();                     // each failed step has been shown to the user
+#include "reports/engine/DrawnBoxes.h"
 #include "reports/engine/ItemLines.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ public:
     void LineHeightsFill(double height) { lineHeights_.fill(height); }
     std::int16_t LineSlot() const { return lineSlot_; }
     void setLineSlot(std::int16_t slot) { lineSlot_ = slot; }
+    // The template section whose items are being drawn.
+    DrawnBox::Section CurrentSection() const { return section_; }
 
 private:
     struct Pass;
@@ -46,6 +49,8 @@ private:
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
     void PageBreak(const TextItem &item, const QString &text);
+    double PageBodyEnd() const;
+    bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
     int ImagePrint(const QStringList &lines, qsizetype index);
 
@@ -58,6 +63,7 @@ private:
     std::array<double, LineSlotCount> lineHeights_{};
     std::int16_t lineSlot_ = -1;
     bool printingHeaderOrFooter_ = false;
+    DrawnBox::Section section_ = DrawnBox::Section::PageHeader;
 };
 
 } // namespace reports

@@ -607,12 +607,12 @@ QImage DriveOutline(int variant)
     const double h = 80 + (variant % 3) * 12;
     const double d = 50 + (variant % 4) * 12;
     const double top = 124 - h;
-    const QRectF front(30, top, w, h);
+    const QRectF front(26, top, w, h);
     p.drawRect(front);
     p.drawRect(QRectF(front.left() + 6, front.top() + 8, w - 12, 14));   // display
     for (int i = 0; i < 2 + variant % 3; ++i)
         p.drawRect(QRectF(front.left() + 6, front.top() + 30 + i * 12, w - 12, 7));
-    const QRectF side(front.right() + 40, top, d, h);
+    const QRectF side(front.right() + 24, top, d, h);   // the widest front and deepest side stay on the sheet
     p.drawRect(side);
     if (variant % 2 == 0)
         for (double x = side.left() + 6; x < side.right() - 3; x += 7)

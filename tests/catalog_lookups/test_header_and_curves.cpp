@@ -76,6 +76,29 @@ TEST_F(HeaderTest, ShowsTheProjectMechanismAndSavedSystem)
     Flags().NewMechanism = false;
 }
 
+// A saved mechanism names its own project, never the project row that happens to be current: none when it
+// was saved without one. A new mechanism goes into the current project.
+TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
+{
+    const std::int32_t other = fixtures::AddProject("Audit axes");
+    const std::int32_t without = fixtures::AddMechanism(0, "Loose axis", "Leadscrew", {{"ProjectID", QVariant()}});
+    const std::int32_t own = fixtures::AddMechanism(project, "Infeed axis", "Leadscrew", {});
+    const struct {
+        std::int32_t mech;
+        bool newMechanism;
+        const char *shown;
+    } cases[] = {{without, false, ""}, {own, false, "Packaging line"}, {without, true, "Audit axes"}};
+    for (const auto &c : cases) {
+        Databases().tblProjects->Seek("=", {other});
+        Databases().tblLeadScrews->Seek("=", {c.mech});
+        Flags().NewMechanism = c.newMechanism;
+        mdlCode::ProjectHeaderFill(&window);
+        EXPECT_EQ(Label("lblProjectName"), c.shown) << c.mech;
+        EXPECT_EQ(dao::ToLong(Databases().tblProjects->Get("ProjectID")), other) << "the current project stays";
+    }
+    Flags().NewMechanism = false;
+}
+
 TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
 {
     ShowMechanism({{"SelectedSystem", 100}});

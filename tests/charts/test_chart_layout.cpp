@@ -147,6 +147,20 @@ TEST(ChartLayout, LegendColumnsFollowTheNumberOfSets)
     EXPECT_LE(german.s().LegendCol3X + entry, 600);
     EXPECT_GE(german.s().LegendCol1X, 0);
 
+    // The same on a profile chart, whose two legend columns stand a third of the plot apart: a picture as
+    // small as the report's has no room for "Duviri Profile" before the second symbol.
+    LayoutFixture profile(ChartKind::Profile);
+    profile.s().NumSets = 2;
+    profile.s().LegendCol3X = -1;
+    profile.s().ProfileLegend = QStringLiteral("Bewegungsprofil der Achse mit Verweilzeit und Rückweg");
+    profile.s().TorqueLegend = QStringLiteral("Schubkraft");
+    ASSERT_TRUE(profile.Layout());
+    profile.canvas.SetFont(profile.s().LegendFont, profile.s().LegendFontSize, profile.s().LegendFontBold);
+    const double first = 10 + profile.canvas.TextWidth(profile.s().ProfileLegend);
+    EXPECT_GT(first, (profile.s().GraphRight - profile.s().GraphLeft) / 3.0);
+    EXPECT_GE(profile.s().LegendCol2X, profile.s().LegendCol1X + first);
+    EXPECT_EQ(profile.s().LegendCol3X, -1);
+
     LayoutFixture none(ChartKind::SpeedTorque);
     none.s().NumSets = 0;
     none.s().LegendCol1X = 11;

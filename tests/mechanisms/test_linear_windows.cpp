@@ -9,6 +9,7 @@
 #include "mechanisms/summaries/InputSummaryWindow.h"
 #include "mechanisms/summaries/OutputsWindow.h"
 #include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/WindowRegistry.h"
@@ -194,6 +195,27 @@ TEST_F(LinearWindowTest, OutputWindowsNameTheirRowsByTheMechanism)
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmConveyorOutputs")));
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblRollCount")), "3");
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblOutput"), 7), "0.002000");
+}
+
+// Outputs and summaries name the mechanism's own project, or none for a mechanism saved without one,
+// whatever project row is current.
+TEST_F(LinearWindowTest, OutputsAndSummariesNameTheMechanismsOwnProjectOrNone)
+{
+    const std::int32_t other = fixtures::AddProject(QStringLiteral("Audit axes"));
+    const std::int32_t own = fixtures::AddMechanism(projectId, QStringLiteral("Own"), QStringLiteral("Leadscrew"), {});
+    const std::int32_t loose = fixtures::AddMechanism(0, QStringLiteral("Loose"), QStringLiteral("Leadscrew"),
+                                                      {{"ProjectID", QVariant()}});
+    const QString ownName = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT PROJECTNAME FROM Projects WHERE ProjectID = ?"), dao::RecordsetType::Snapshot,
+        {projectId})->Get(QStringLiteral("PROJECTNAME")).toString();
+    for (const auto &[mech, shown] : {std::pair{own, ownName}, std::pair{loose, QString()}}) {
+        for (const char *name : {"frmLsOutputs", "frmLeadScrewSummary"}) {
+            Databases().tblProjects->Seek(QStringLiteral("="), {other});
+            MechanismRow(mech);
+            std::unique_ptr<QWidget> window(ui::Windows().Create(QLatin1String(name)));
+            EXPECT_EQ(Label(window.get(), QStringLiteral("lblProjectName")), shown) << name << " " << mech;
+        }
+    }
 }
 
 TEST_F(LinearWindowTest, SummariesShowThePartRowsAndLeadBackToThePartWindows)

@@ -9,6 +9,7 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "reports/FullDiskAtEndWriter.h"
+#include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
 
 #include <QApplication>
@@ -298,6 +299,41 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
     EXPECT_TRUE(QFile::exists(output));
     ASSERT_EQ(opener.Requests().size(), 1);
     EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf"))) << opener.Requests()[0].toStdString();
+}
+
+// The document reads cleanly in both languages with every prepared-by line filled: no heading runs into the
+// next (QV_REPORT_PDFS=<folder> keeps the documents to look at).
+TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    AddAxis(QStringLiteral("Infeed axis 2"), 2);
+    AddAxis(QStringLiteral("B"), 2);
+    auto window = Open();
+    SelectRows(*window, {0, 1});
+    desktop::ScopedOpenRecorder opener;
+    for (const std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        reports::ScopedDrawnBoxes drawn;
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            for (QLineEdit *box : setup->findChildren<QLineEdit *>())
+                if (box->objectName().startsWith(QLatin1String("txtPrepared")))
+                    box->setText(box->objectName().mid(3) + QStringLiteral(" Text"));
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        window->cmdPrint_Click();
+        EXPECT_FALSE(drawn.Boxes().empty());
+        for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
+            ADD_FAILURE() << offset << ": " << problem.toStdString();
+        const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
+        if (!keep.isEmpty()) {
+            const QString target = keep + (offset ? QStringLiteral("/powersz-de.pdf") : QStringLiteral("/powersz-en.pdf"));
+            QFile::remove(target);
+            QFile::copy(folder_.File(QStringLiteral("PowerSupplySizing.pdf")), target);
+        }
+    }
+    Flags().LanguageOffset = 0;
 }
 
 // Print never deletes the earlier document: a full disk or a damaged template is reported once, and the

@@ -1,8 +1,9 @@
 #pragma once
 // A PDF writer that writes the real document and also records what was drawn, so a test can read the
 // figures on the page and a person can look at the file.
-#include "platform/pdf/HaruPdfWriter.h"
+#include "reports/ForwardingWriter.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -16,33 +17,26 @@ struct Drawn {
     double size;
 };
 
-class TeeWriter final : public pdf::PdfWriter {
+class TeeWriter final : public reporttest::ForwardingWriter {
 public:
-    void SetScale(double v) override { real_.SetScale(v); }
-    void SetPaperSize(pdf::PaperSize s) override { real_.SetPaperSize(s); }
-    void SetMargins(double l, double t, double r, double b) override { real_.SetMargins(l, t, r, b); }
-    void SetCompression(bool c) override { real_.SetCompression(c); }
     void BeginDoc(const QString &path) override { real_.BeginDoc(path); path_ = path; }
-    void EndDoc() override { real_.EndDoc(); }
-    bool IsBegun() const override { return real_.IsBegun(); }
-    bool IsEnded() const override { return real_.IsEnded(); }
-    void BeginPage() override { real_.BeginPage(); }
-    void EndPage() override { real_.EndPage(); }
-    int PageCount() const override { return real_.PageCount(); }
     void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); size_ = size; }
-    double TextHeight() const override { return real_.TextHeight(); }
-    double TextLength(const QString &text) const override { return real_.TextLength(text); }
     void DrawText(double x, double y, const QString &text) override
     {
         real_.DrawText(x, y, text);
         drawn.push_back({real_.PageCount(), text, x, y, size_});
     }
-    void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
-    void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }
     void DrawImage(const QString &file, double x, double y, double w, double h) override
     {
         real_.DrawImage(file, x, y, w, h);
         images << file;
+        const QImage image(file);
+        bool oneColour = true;
+        for (int row = 0; row < image.height() && oneColour; ++row)
+            for (int column = 0; column < image.width() && oneColour; ++column)
+                oneColour = image.pixel(column, row) == image.pixel(0, 0);
+        if (oneColour)
+            blankImages << file;
     }
 
     // The titles of the sections, in order (the templates print them in 16 pt), each once.
@@ -82,10 +76,10 @@ public:
 
     std::vector<Drawn> drawn;
     QStringList images;
+    QStringList blankImages;   // pictures of one colour: an empty picture area on the page
     QString path_;
 
 private:
-    pdf::HaruPdfWriter real_;
     double size_ = 0;
 };
 

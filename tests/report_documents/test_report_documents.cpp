@@ -12,9 +12,11 @@
 #include "reports/builders/SystemRows.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "reports/builders/windows/ProgramReportWindows.h"
+#include "reports/LayoutCheck.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <map>
@@ -45,14 +47,22 @@ protected:
     void Print(const QString &keepAs, const reports::MechanismReportParts &parts = {})
     {
         dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            // Every prepared-by and -for line filled, so the block under the headers is as tall as it gets.
+            for (QLineEdit *box : setup->findChildren<QLineEdit *>())
+                if (box->objectName().startsWith(QLatin1String("txtPrepared")))
+                    box->setText(box->objectName().mid(3) + QStringLiteral(" Text"));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
         mdlCode::MechanismReportsPrint(nullptr, parts);
         Keep(QStringLiteral("MechResults.PDF"), keepAs);
     }
 
+    // Keeps a copy of the document to look at (QV_REPORT_PDFS) and checks that its pages read cleanly.
     void Keep(const QString &file, const QString &keepAs)
     {
+        for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
+            ADD_FAILURE() << keepAs.toStdString() << ": " << problem.toStdString();
+        drawn.Clear();
         const QString folderToKeep = qEnvironmentVariable("QV_REPORT_PDFS");
         if (folderToKeep.isEmpty())
             return;
@@ -62,6 +72,7 @@ protected:
         QFile::copy(folder.File(file), target);
     }
 
+    reports::ScopedDrawnBoxes drawn;
     std::shared_ptr<TeeWriter> writer;
     pdf::ScopedWriterFactory writers{[this] { return writer = std::make_shared<TeeWriter>(); }};
 };
@@ -182,8 +193,13 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             delete ui::OpenWindow(QString::fromLatin1(c.builder), nullptr);
             ASSERT_TRUE(writer) << c.name;
             EXPECT_TRUE(writer->IsEnded()) << c.name;
-            EXPECT_EQ(writer->images.size(), 1) << c.name;
+            // A linear motor has no rotary frame or shaft: its sheet has neither their picture nor their sizes.
+            const bool linearMotor = QByteArray(c.name) == "linspecs";
+            EXPECT_EQ(writer->images.size(), linearMotor ? 0 : 1) << c.name;
+            EXPECT_TRUE(writer->blankImages.isEmpty()) << c.name << ": an empty picture area";
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
+            if (linearMotor)
+                EXPECT_FALSE(writer->Texts().contains(En(1391))) << c.name;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
             for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
                                        "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs",
@@ -245,6 +261,7 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
             Current().CurrentSystemName = reports::SystemNameOf(system, step);
             reports::ProgramReportWindows windows(nullptr);
             EXPECT_TRUE(mdlCode::PrintFullSpecs(windows, step)) << system;
+            Keep(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("family-%1").arg(system));
             ++families;
         }
     }

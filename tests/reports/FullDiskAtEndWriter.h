@@ -2,37 +2,17 @@
 // The real PDF writer on a disk that is full when the document is written at its end: everything before
 // (pictures, the databases, the settings) writes as usual, and the file write meets a full disk.
 #include "fixtures/DiskLimit.h"
-#include "platform/pdf/HaruPdfWriter.h"
+#include "reports/ForwardingWriter.h"
 
 namespace reporttest {
 
-class FullDiskAtEndWriter final : public pdf::PdfWriter {
+class FullDiskAtEndWriter final : public ForwardingWriter {
 public:
-    void SetScale(double v) override { real_.SetScale(v); }
-    void SetPaperSize(pdf::PaperSize s) override { real_.SetPaperSize(s); }
-    void SetMargins(double l, double t, double r, double b) override { real_.SetMargins(l, t, r, b); }
-    void SetCompression(bool c) override { real_.SetCompression(c); }
-    void BeginDoc(const QString &path) override { real_.BeginDoc(path); }
     void EndDoc() override
     {
         fixtures::DiskLimit full(1000);
         real_.EndDoc();
     }
-    bool IsBegun() const override { return real_.IsBegun(); }
-    bool IsEnded() const override { return real_.IsEnded(); }
-    void BeginPage() override { real_.BeginPage(); }
-    void EndPage() override { real_.EndPage(); }
-    int PageCount() const override { return real_.PageCount(); }
-    void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); }
-    double TextHeight() const override { return real_.TextHeight(); }
-    double TextLength(const QString &text) const override { return real_.TextLength(text); }
-    void DrawText(double x, double y, const QString &text) override { real_.DrawText(x, y, text); }
-    void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
-    void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }
-    void DrawImage(const QString &file, double x, double y, double w, double h) override { real_.DrawImage(file, x, y, w, h); }
-
-private:
-    pdf::HaruPdfWriter real_;
 };
 
 } // namespace reporttest

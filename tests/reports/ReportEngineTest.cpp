@@ -246,7 +246,7 @@ TEST_F(ReportEngineTest, LinesAndPictures) {
     ASSERT_EQ(writer_->lines.size(), 1u);   // the second lies below the page
     EXPECT_DOUBLE_EQ(writer_->lines[0].x1, 1.5);
     EXPECT_DOUBLE_EQ(writer_->lines[0].x2, 4.5);
-    EXPECT_NEAR(writer_->lines[0].y1, 1.02, 1e-9);   // a tenth of a text height under "Title"
+    EXPECT_NEAR(writer_->lines[0].y1, 1.22, 1e-9);   // a tenth of a text height under "Title" (top 1.0, 0.2 high)
     ASSERT_EQ(writer_->images.size(), 1u);
     EXPECT_EQ(writer_->images[0].file, folder_.File("logo.bmp"));
     EXPECT_DOUBLE_EQ(writer_->images[0].x, 2);

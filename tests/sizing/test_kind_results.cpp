@@ -6,10 +6,12 @@
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "common/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/WindowRegistry.h"
+#include "reports/LayoutCheck.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/ServoResults.h"
@@ -28,11 +30,13 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using Sizing::Session;
@@ -117,21 +121,71 @@ protected:
         Mechanism().SetBookmark(Mechanism().LastModified());
     }
 
-    // Prints the search summary from the results window with the template in the program folder: true when
-    // "SearchResults.pdf" was written and opened.
-    bool PrintsItsSummary(QWidget &results, const char *reportTemplate)
+    // Prints the search summary from the results window with the template in the program folder, in English
+    // and in German: true when "SearchResults.pdf" was written and opened each time and its pages read cleanly
+    // (QV_REPORT_PDFS=<folder> keeps them as <keepAs>-en.pdf and -de.pdf).
+    bool PrintsItsSummary(QWidget &results, const char *reportTemplate, const QString &keepAs = QString())
     {
         for (const QString &file : {QString::fromLatin1(reportTemplate), QStringLiteral("pdfstyles.rpt")})
             if (!QFile::exists(folder_.File(file)) &&
                 !QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + file, folder_.File(file)))
                 return false;
-        desktop::ScopedOpenRecorder opened;
-        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-            Control<QPushButton>(*setup, "cmdPrint")->click();
-        });
-        Control<QPushButton>(results, "cmdPrintSearchResults")->click();
-        const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
-        return QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
+        bool printed = true;
+        for (const std::int32_t offset : {0, 20000}) {
+            Flags().LanguageOffset = offset;
+            desktop::ScopedOpenRecorder opened;
+            reports::ScopedDrawnBoxes drawn;
+            dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+                for (QLineEdit *box : setup->findChildren<QLineEdit *>())
+                    if (box->objectName().startsWith(QLatin1String("txtPrepared")))
+                        box->setText(box->objectName().mid(3) + QStringLiteral(" Text"));
+                Control<QPushButton>(*setup, "cmdPrint")->click();
+            });
+            Control<QPushButton>(results, "cmdPrintSearchResults")->click();
+            const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
+            printed = printed && QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
+            for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
+                ADD_FAILURE() << reportTemplate << " " << offset << ": " << problem.toStdString();
+            MarksAgreeWithTheList(results, drawn.Boxes());
+            const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
+            if (!keep.isEmpty() && !keepAs.isEmpty()) {
+                const QString target = keep + QLatin1Char('/') + keepAs + (offset ? QStringLiteral("-de.pdf") : QStringLiteral("-en.pdf"));
+                QFile::remove(target);
+                QFile::copy(pdf, target);
+            }
+        }
+        Flags().LanguageOffset = 0;
+        return printed;
+    }
+
+    // The summary's last column says "Yes" for a system the list shows in the colour of a system that meets
+    // every requirement and "No" for one that fails one (a linear system failing a filter only aside).
+    void MarksAgreeWithTheList(QWidget &results, const std::vector<reports::DrawnBox> &boxes)
+    {
+        auto *list = Control<ColorListView>(results, "lvResults");
+        const QColor pass = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::Pass));
+        const QColor filtersOnly = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::ExceptFilters));
+        int checked = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list->topLevelItem(i);
+            const QColor band = list->BandColor(row);
+            if (band == filtersOnly)
+                continue;
+            const auto name = std::find_if(boxes.begin(), boxes.end(), [&](const reports::DrawnBox &b) {
+                return b.section == reports::DrawnBox::Section::Details && b.text == row->text(0);
+            });
+            if (name == boxes.end()) {
+                ADD_FAILURE() << row->text(0).toStdString() << " is not in the summary";
+                continue;
+            }
+            QString mark;
+            for (const reports::DrawnBox &b : boxes)
+                if (b.page == name->page && std::abs(b.y - name->y) < 0.01 && b.x > 6.5)
+                    mark = b.text;
+            EXPECT_EQ(mark, mdlInternational::LoadLanguageString(band == pass ? 2966 : 2967)) << row->text(0).toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
     }
 
     // A click on a row of the list, as the user makes it.
@@ -165,6 +219,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioN"));
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MA")));
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "SystemName"));
+    EXPECT_TRUE(PrintsItsSummary(*results, "SRCHSMRY.RPT", QStringLiteral("summary-gearmotor")));
 
     // Details of the selected row: recomputed with the profile, the point torques listed.
     ClickRow(list, 0);
@@ -239,7 +294,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     EXPECT_FLOAT_EQ(MechanismValue("sngRatioTc").toFloat(),
                     SystemValue(QStringLiteral("StepSystems"), chosen, "sngRatioTc").toFloat());
     EXPECT_EQ(MechanismValue("StepVoltageFilter").toString(), Session().filters.StepVoltagesToShow);
-    EXPECT_TRUE(PrintsItsSummary(*results, "STEPSRCHSMRY.RPT"));
+    EXPECT_TRUE(PrintsItsSummary(*results, "STEPSRCHSMRY.RPT", QStringLiteral("summary-step")));
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
@@ -304,7 +359,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
     EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
-    EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT"));
+    EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT", QStringLiteral("summary-linear")));
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();

@@ -209,6 +209,7 @@ void frmAmpSpecs::BuildStep()
     imgAmpSize_ = record_controls::MakeLabel(this, "imgAmpSize", -1, 0);
     imgAmpSize_->setAlignment(Qt::AlignCenter);
     imgAmpSize_->setMinimumSize(120, 90);
+    imgAmpSize_->setPixmap(NamedPicture(QStringLiteral("amp_default")));
     BuildCommon(values, sizes);
 }
 
@@ -305,8 +306,12 @@ void frmAmpSpecs::SetAmpType(const QString &letter)
         ampType_ = letter.trimmed();
         const auto picture = variant_ == Variant::Step ? catalog_admin::StepDriveFramePicture(ampType_)
                                                        : catalog_admin::ServoDriveFramePicture(ampType_);
+        // A frame without an outline of its own shows the general one (its a, b, c are the sheet's sizes),
+        // never the picture of the drive shown before.
         if (picture)
             mdlInternational::PictureLoad(*picture, imgAmpSize_);
+        else
+            imgAmpSize_->setPixmap(NamedPicture(QStringLiteral("amp_default")));
         lblAmpFrameType_->setText(catalog_admin::DriveFrameDescription(*Databases().tblAmpTypes, ampType_));
     });
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The project a mechanism was saved in, by its own ProjectID: never the project row that happens to be
+// current, so a mechanism saved without a project names none.
+#include <QString>
+
+namespace dao {
+class Recordset;
+}
+
+namespace mdlCode {
+
+// PROJECTNAME of the project of the mechanism row `mechanism` is on; the empty text when the row has no
+// project or its project is gone. The shared tblProjects keeps its position. Raises on a database error.
+QString MechanismProjectName(const dao::Recordset &mechanism);
+
+} // namespace mdlCode
