@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth libxcb1-dev
   poppler-utils
+  openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots
   clang lld
 )
 
