@@ -1,5 +1,6 @@
 // Help > About (the opening screen, then the scrolling picture) and Help > Web Page.
 #include "common/QStringPrint.h"
+#include "common/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/TestDialogs.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -94,6 +96,26 @@ TEST_F(HelpMenu, AboutHoldsTheOpeningScreenThenScrollsThePictureUntilEitherClose
     DeleteLaterRun();
     EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
     EXPECT_TRUE(openingScreen.isNull());
+}
+
+TEST_F(HelpMenu, TheOpeningScreenSpeaksTheProgramsLanguage)
+{
+    const struct { std::int32_t offset; const char *title; const char *status; } cases[] = {
+        {0, "About Quarveltonix", "Click to close."},
+        {20000, "Über Quarveltonix", "Zum Schließen klicken."},
+    };
+    for (const auto &c : cases) {
+        frmProjectWindow window;   // takes the language of the settings
+        Flags().LanguageOffset = c.offset;
+        Trigger(window, "mnuHelpAbout");
+        AboutDisplay *display = window.findChild<AboutDisplay *>();
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->OpeningScreen()->windowTitle(), QString::fromUtf8(c.title));
+        const auto *status = display->OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblStatus"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text(), QString::fromUtf8(c.status));
+    }
+    Flags().LanguageOffset = 0;
 }
 
 // Without a window manager there is no close box: the picture window closes by its own button and by Escape.
