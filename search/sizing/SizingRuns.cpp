@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "search/ResultColumns.h"
+#include "search/sizing/SearchSql.h"
 
 namespace Sizing {
 
@@ -102,11 +103,9 @@ namespace {
 // which a first search in a process touches for the first time. Any other statement is opened as it stands.
 QString CandidateStatement(const SizingRunRequest &request)
 {
-    const QString wholeRows = QStringLiteral("SELECT * FROM Systems WHERE ");
-    if (IsStepRun(request.run) || !request.sql.startsWith(wholeRows))
+    if (IsStepRun(request.run))
         return request.sql;
-    return QStringLiteral("SELECT SystemID, SystemName, MotorID, AmpID, ") + ServoResultColumnList() +
-           QStringLiteral(" FROM Systems WHERE ") + request.sql.mid(wholeRows.size());
+    return NarrowedToColumns(request.sql, QStringLiteral("SystemID, SystemName, MotorID, AmpID, ") + ServoResultColumnList());
 }
 
 } // namespace
