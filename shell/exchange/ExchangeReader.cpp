@@ -416,8 +416,11 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
             importer.Apply(section);
     }
     tx.Commit();
+    // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
+    dao::Transaction recalculated(db);
     for (const std::int32_t mechId : summary.mechanismIds)
         mdlCode::MechanismRecalculate(mechId);
+    recalculated.Commit();
     return summary;
 }
 
