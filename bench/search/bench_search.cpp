@@ -6,7 +6,11 @@
 // BM_FirstServoSearch is the first search of the process (statements not yet prepared, rows not yet read);
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
+//
+// BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
+// systems" ticked), after a search has written the results.
 #include "bench/catalog/SyntheticCatalog.h"
+#include "common/lists/ColorListView.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
@@ -16,8 +20,12 @@
 #include "search/SearchProgress.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/SizingRuns.h"
+#include "search/sizing/SizingSession.h"
+#include "search/windows/frmSearchResults.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -103,26 +111,31 @@ SearchBench &Bench()
     return bench;
 }
 
-// Every rotary servo family of the catalog selected, as the window writes the statement.
-QString ServoFamiliesSql()
+// Every rotary servo family of the catalog selected, as the window writes the condition.
+QString ServoFamiliesWhere()
 {
     QString where;
     for (const int type : bench::kServoSearchTypes)
         where += (where.isEmpty() ? QStringLiteral("SystemTypeID = ") : QStringLiteral(" OR SystemTypeID = ")) +
                  QString::number(type);
-    return Sizing::SearchFilterSQL(false, where);
+    return where;
+}
+
+SearchRunReport RunServoSearch()
+{
+    Sizing::SizingRunRequest request;
+    request.run = Sizing::SizingRun::ServoComplex;
+    request.sql = Sizing::SearchFilterSQL(false, ServoFamiliesWhere());
+    std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+    return Sizing::RunSizingSearch(request, *progress);
 }
 
 void ServoSearch(benchmark::State &state)
 {
     SearchBench &bench = Bench();
-    Sizing::SizingRunRequest request;
-    request.run = Sizing::SizingRun::ServoComplex;
-    request.sql = ServoFamiliesSql();
     SearchRunReport report;
     for (auto _ : state) {
-        std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-        report = Sizing::RunSizingSearch(request, *progress);
+        report = RunServoSearch();
         benchmark::DoNotOptimize(report);
     }
     if (report.done != bench.Systems())
@@ -142,6 +155,35 @@ void BM_ServoSearch(benchmark::State &state)
     ServoSearch(state);
 }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The results window of the search above, every servo family listed, obsolete systems included, "Show all
+// systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
+void BM_ResultsListFill(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    if (RunServoSearch().done != bench.Systems()) {
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+        return;
+    }
+    Sizing::ResetSession();
+    Sizing::SizingSession &session = Sizing::Session();
+    session.family.TypeToDisplay = -1;   // no family list: the condition below stands
+    session.family.IncludeObsolete = true;
+    session.keptCondition = ServoFamiliesWhere();
+    frmSearchResults window;
+    window.show();
+    QApplication::processEvents();
+    auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
+    auto *list = window.findChild<ColorListView *>(QStringLiteral("lvResults"));
+    {
+        const QSignalBlocker quiet(showAll);
+        showAll->setChecked(true);
+    }
+    for (auto _ : state)
+        window.ResultsFill();
+    state.counters["rows"] = list->topLevelItemCount();
+}
+BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
