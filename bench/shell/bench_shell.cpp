@@ -4,7 +4,9 @@
 // exchange file and imported again (numbered anew, their loads computed afresh).
 //
 // BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
-// catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it.
+// catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
+// sheet of the process is printed before the timed ones and its time shown apart (first_ms): it also builds
+// the key lists of the curve tables its chart seeks, once per process.
 //
 // BM_StartupWork: a start of the program on the synthetic catalog (10,000 servo systems), from opening the
 // databases to the project window shown, without the time the splash stays up. The folder was made before
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -117,6 +120,14 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     desktop::ScopedOpenRecorder opened;   // no viewer
     Current().CurrentSystemID = kServoSystem;
     Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    {
+        // The first curve shown in a session builds the key lists of the curve tables it seeks.
+        QElapsedTimer first;
+        first.start();
+        reports::ProgramReportWindows windows(nullptr);
+        mdlCode::PrintFullSpecs(windows, false);
+        state.counters["first_ms"] = static_cast<double>(first.elapsed());
+    }
     for (auto _ : state) {
         reports::ProgramReportWindows windows(nullptr);
         if (!mdlCode::PrintFullSpecs(windows, false))
