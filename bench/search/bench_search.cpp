@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -130,6 +131,21 @@ SearchRunReport RunServoSearch()
     return Sizing::RunSizingSearch(request, *progress);
 }
 
+// A digest of every value of every Systems row with its kind, for telling that two builds write the same
+// rows (shown as the benchmark's label).
+QString SystemRowsDigest()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                                     dao::RecordsetType::Snapshot);
+    for (; !rows->Eof(); rows->MoveNext())
+        for (int field = 0; field < rows->FieldCount(); ++field) {
+            const dao::Value value = rows->Get(field);
+            hash.addData(QByteArray::number(value.typeId()) + ':' + value.toString().toUtf8() + '|');
+        }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
 void ServoSearch(benchmark::State &state)
 {
     SearchBench &bench = Bench();
@@ -138,6 +154,7 @@ void ServoSearch(benchmark::State &state)
         report = RunServoSearch();
         benchmark::DoNotOptimize(report);
     }
+    state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
     if (report.done != bench.Systems())
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
     state.counters["systems"] = report.done;
