@@ -133,18 +133,6 @@ void ResultWriter::Servo(dao::Recordset &row, const ServoResults &r, ServoColumn
     Write();
 }
 
-QString ServoResultColumnList()
-{
-    return QStringLiteral("sngRatioTp, sngRatioTc, sngRatioN, sngRatioJ, sngRatioPower, "
-                          "sngMarratSvTp, sngMarratSvTc, sngMarratSvN, sngMarratSvJ, "
-                          "logMarratSvTp, logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, "
-                          "sngPeakTorqueRequired, sngPeakSpeedRequired, sngContinuousTorqueRequired, "
-                          "sngContinuousSpeedRequired, sngPowerRequired, sngNMax, sngTAtNMax, "
-                          "sngRatioTa, sngMarratSvTa, logMarratSvTa, sngRatioTeqm, sngTeqmRequired, "
-                          "sngPeakAccelTorqueRequired, sngWattsProfile, sngWattsRegenProfile, sngJoulesSegNegSys, "
-                          "sngJoulesNegMaxProfile, sngNMaxAtMaxNegSeg, sngTpAtMaxNegSeg, sngTotalProfileTime");
-}
-
 void ResultWriter::Step(dao::Recordset &row, const StepResults &r)
 {
     Begin(row, kStepSystems);

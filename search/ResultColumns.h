@@ -61,6 +61,3 @@ private:
     std::vector<std::unique_ptr<Statement>> statements_;
 };
 
-// Every column ResultWriter::Servo and NotEvaluated may write to a rotary system's row, comma-separated for a
-// SELECT list.
-QString ServoResultColumnList();
