@@ -58,7 +58,8 @@ struct Pass {
 Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered);
 
 // Evaluates the saved servo and linear selections of the project again through the search engine, and
-// clears a selection whose system has left the catalog. Errors raise to the caller.
+// clears a selection whose system has left the catalog, all axes in one transaction per database. Errors
+// raise to the caller and leave every axis as it was.
 void SavedSystemsRefresh(std::int32_t projectId);
 
 // The drive family (its position in `families`, the codes in the order offered) the window opens on: the

@@ -5,6 +5,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "power/ProjectMechanisms.h"
 #include "search/SearchCode.h"
 
@@ -43,14 +44,20 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
 
 void SavedSystemsRefresh(std::int32_t projectId)
 {
-    if (!Databases().dbSystems)
+    if (!Databases().dbSystems || !Databases().dbMech)
         throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
     dao::Database &catalog = *Databases().dbSystems;
+    // Every axis in one transaction per file: one write to disk for the whole project instead of one per
+    // axis, and a failure leaves no axis half refreshed.
+    dao::Transaction mechanisms(*Databases().dbMech);
+    dao::Transaction systems(catalog);
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
         if (dao::IsNull(mech.Get(QStringLiteral("SelectedSystem"))) || FlagOrNo(mech, "SavedSystemIsStepper"))
             return;
         RefreshSelection(mech, catalog);
     });
+    systems.Commit();
+    mechanisms.Commit();
 }
 
 } // namespace PowerSupply

@@ -1,29 +1,83 @@
 #include "search/ResultColumns.h"
 
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 
-void ResultWriter::Begin(dao::Recordset &row)
+namespace {
+
+const char *const kSystems = "Systems";
+const char *const kStepSystems = "StepSystems";
+
+} // namespace
+
+// A prepared update of one set of columns of one table of one database.
+struct ResultWriter::Statement {
+    dao::Database *database = nullptr;
+    const char *table = nullptr;
+    std::vector<const char *> columns;
+    std::unique_ptr<dao::PreparedStatement> update;
+};
+
+ResultWriter::ResultWriter() = default;
+ResultWriter::~ResultWriter() = default;
+
+void ResultWriter::Begin(dao::Recordset &row, const char *table)
 {
-    if (row_ != &row || rowsName_ != row.Name()) {
-        position_.clear();
-        row_ = &row;
-        rowsName_ = row.Name();
-    }
-    row.Edit();
+    if (!row.Updatable())
+        row.Edit();   // raises the recordset's own error
+    row_ = &row;
+    table_ = table;
+    columns_.clear();
+    values_.clear();
 }
 
-void ResultWriter::Set(const char *column, const dao::Value &value)
+void ResultWriter::Set(const char *column, float value)
 {
-    auto at = position_.find(column);
-    if (at == position_.end()) {
-        const int index = row_->FieldIndex(QLatin1String(column));
-        if (index < 0) {
-            row_->Set(QLatin1String(column), value);   // raises the recordset's own error for a missing column
-            return;
-        }
-        at = position_.emplace(column, index).first;
+    columns_.push_back(column);
+    values_.append(QVariant(dao::ToSingle(static_cast<double>(value))));   // an overflow as a single column raises it
+}
+
+void ResultWriter::Set(const char *column, bool value)
+{
+    columns_.push_back(column);
+    values_.append(QVariant(value));
+}
+
+void ResultWriter::SetNull(const char *column)
+{
+    columns_.push_back(column);
+    values_.append(dao::Null());
+}
+
+void ResultWriter::Write()
+{
+    dao::Database &database = row_->Database();
+    const qint64 rowid = row_->Bookmark();   // a table or dynaset row's bookmark is its rowid
+    Statement *found = nullptr;
+    for (const std::unique_ptr<Statement> &s : statements_)
+        if (s->database == &database && s->table == table_ && s->columns == columns_)
+            found = s.get();
+    if (!found) {
+        QStringList sets;
+        for (const char *column : columns_)
+            sets << dao::QuoteName(QLatin1String(column)) + QStringLiteral(" = ?");
+        auto made = std::make_unique<Statement>();
+        made->database = &database;
+        made->table = table_;
+        made->columns = columns_;
+        made->update = std::make_unique<dao::PreparedStatement>(
+            database, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(dao::QuoteName(QLatin1String(table_)), sets.join(QStringLiteral(", "))));
+        found = made.get();
+        statements_.push_back(std::move(made));
     }
-    row_->Set(at->second, value);
+    values_.append(rowid);
+    found->update->Run(values_);
+    if (found->update->RecordsAffected() == 0)
+        dao::Raise(dao::Err::RecordDeleted, QStringLiteral("Record is deleted."));
 }
 
 void ResultWriter::SetRegeneration(const RegenerationFigures &g)
@@ -39,7 +93,7 @@ void ResultWriter::SetRegeneration(const RegenerationFigures &g)
 
 void ResultWriter::Servo(dao::Recordset &row, const ServoResults &r, ServoColumns columns)
 {
-    Begin(row);
+    Begin(row, kSystems);
     Set("sngRatioTp", r.ratioTp);
     Set("sngRatioTc", r.ratioTc);
     Set("sngRatioN", r.ratioN);
@@ -67,30 +121,21 @@ void ResultWriter::Servo(dao::Recordset &row, const ServoResults &r, ServoColumn
         Set("sngRatioTa", p.ratioTa);
         Set("sngMarratSvTa", p.marratTa);
         Set("logMarratSvTa", p.passTa);
-        Set("sngRatioTeqm", p.ratioTeqm ? dao::Value(*p.ratioTeqm) : dao::Null());
+        if (p.ratioTeqm)
+            Set("sngRatioTeqm", *p.ratioTeqm);
+        else
+            SetNull("sngRatioTeqm");
         Set("sngTeqmRequired", p.teqmRequired);
         if (columns == ServoColumns::Gearmotor)
             Set("sngPeakAccelTorqueRequired", p.peakAccelTorqueRequired);
         SetRegeneration(p.regeneration);
     }
-    row.Update();
-}
-
-QString ServoResultColumnList()
-{
-    return QStringLiteral("sngRatioTp, sngRatioTc, sngRatioN, sngRatioJ, sngRatioPower, "
-                          "sngMarratSvTp, sngMarratSvTc, sngMarratSvN, sngMarratSvJ, "
-                          "logMarratSvTp, logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, "
-                          "sngPeakTorqueRequired, sngPeakSpeedRequired, sngContinuousTorqueRequired, "
-                          "sngContinuousSpeedRequired, sngPowerRequired, sngNMax, sngTAtNMax, "
-                          "sngRatioTa, sngMarratSvTa, logMarratSvTa, sngRatioTeqm, sngTeqmRequired, "
-                          "sngPeakAccelTorqueRequired, sngWattsProfile, sngWattsRegenProfile, sngJoulesSegNegSys, "
-                          "sngJoulesNegMaxProfile, sngNMaxAtMaxNegSeg, sngTpAtMaxNegSeg, sngTotalProfileTime");
+    Write();
 }
 
 void ResultWriter::Step(dao::Recordset &row, const StepResults &r)
 {
-    Begin(row);
+    Begin(row, kStepSystems);
     Set("sngRatioTc", r.ratioTc);
     Set("sngRatioN", r.ratioN);
     Set("sngRatioJ", r.ratioJ);
@@ -104,7 +149,7 @@ void ResultWriter::Step(dao::Recordset &row, const StepResults &r)
     Set("sngPeakSpeedRequired", r.peakSpeedRequired);
     Set("sngTAtNMax", r.tAtNMax);
     Set("sngNMax", r.nMax);
-    row.Update();
+    Write();
 }
 
 void ResultWriter::SetForceFigures(const ForceFigures &f)
@@ -133,15 +178,15 @@ void ResultWriter::SetLinearRegeneration(const RegenerationFigures &g)
 
 void ResultWriter::Linear(dao::Recordset &row, const ForceFigures &f)
 {
-    Begin(row);
+    Begin(row, kSystems);
     SetForceFigures(f);
     SetLinearRegeneration(f.regeneration);
-    row.Update();
+    Write();
 }
 
 void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
 {
-    Begin(row);
+    Begin(row, kSystems);
     SetForceFigures(r.forces);
     Set("sngMarratSvTp", r.marratTp);
     Set("sngMarratSvTc", r.marratTc);
@@ -152,12 +197,12 @@ void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
     Set("logMeets1MInches", r.meets1MInches);
     if (r.usesProfile)
         SetLinearRegeneration(r.forces.regeneration);
-    row.Update();
+    Write();
 }
 
 void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
 {
-    Begin(row);
+    Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
     switch (kind) {
     case ResultKind::Servo:
         for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logMarratSvTa",
@@ -180,5 +225,5 @@ void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
             Set(ratio, 0.0f);
         break;
     }
-    row.Update();
+    Write();
 }

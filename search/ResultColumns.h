@@ -6,7 +6,9 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
-#include <unordered_map>
+#include <QVariantList>
+#include <memory>
+#include <vector>
 
 namespace dao { class Recordset; }
 
@@ -16,12 +18,20 @@ enum class ServoColumns { Servo, Gearmotor };
 // The product kind of a result row, for a row the search could not evaluate.
 enum class ResultKind { Servo, Step, LinearMotor, Actuator };
 
-// Writes results into the current row of a recordset: Edit, the columns, Update; the recordset stays on the
-// row. A search writes 13-34 columns into each of thousands of rows, so a writer looks each column's position
-// up by name once and writes by position after that: keep one writer for the rows of a run. The positions
-// are those of the recordset written last; another recordset is looked up afresh.
+// Writes results into the system row a recordset stands on (Systems, or StepSystems for step results),
+// through one prepared "UPDATE ... WHERE rowid = ?" per set of columns, not through the recordset's edit
+// buffer: a search writes 13-34 columns into each of thousands of rows, and the recordset's per-row value
+// list, lookups by name and change bookkeeping cost more than SQLite's update itself. Values are stored as
+// the recordset would store them (a single as a 32-bit float, too large a figure an overflow, yes as -1);
+// the recordset, and every other one on the table, sees the new values as after any other write. The
+// recordset stays on its row. Keep one writer for the rows of a run.
 class ResultWriter {
 public:
+    ResultWriter();
+    ~ResultWriter();
+    ResultWriter(const ResultWriter &) = delete;
+    ResultWriter &operator=(const ResultWriter &) = delete;
+
     void Servo(dao::Recordset &row, const ServoResults &results, ServoColumns columns);
     void Step(dao::Recordset &row, const StepResults &results);
     void Linear(dao::Recordset &row, const ForceFigures &results);
@@ -34,17 +44,20 @@ public:
     void NotEvaluated(dao::Recordset &row, ResultKind kind);
 
 private:
-    void Begin(dao::Recordset &row);
-    void Set(const char *column, const dao::Value &value);
+    struct Statement;
+    void Begin(dao::Recordset &row, const char *table);
+    void Set(const char *column, float value);
+    void Set(const char *column, bool value);
+    void SetNull(const char *column);
+    void Write();
     void SetRegeneration(const RegenerationFigures &g);
     void SetForceFigures(const ForceFigures &f);
     void SetLinearRegeneration(const RegenerationFigures &g);
 
     dao::Recordset *row_ = nullptr;
-    QString rowsName_;                                // the statement or table of the recordset looked up
-    std::unordered_map<const char *, int> position_;   // by the column name's text in this file
+    const char *table_ = nullptr;
+    std::vector<const char *> columns_;   // the row's columns, in the order written
+    QVariantList values_;
+    std::vector<std::unique_ptr<Statement>> statements_;
 };
 
-// Every column ResultWriter::Servo and NotEvaluated may write to a rotary system's row, comma-separated for a
-// SELECT list.
-QString ServoResultColumnList();

@@ -6,7 +6,11 @@
 // BM_FirstServoSearch is the first search of the process (statements not yet prepared, rows not yet read);
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
+//
+// BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
+// systems" ticked), after a search has written the results.
 #include "bench/catalog/SyntheticCatalog.h"
+#include "common/lists/ColorListView.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
@@ -16,8 +20,13 @@
 #include "search/SearchWindows.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/SizingRuns.h"
+#include "search/sizing/SizingSession.h"
+#include "search/windows/frmSearchResults.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -103,28 +112,49 @@ SearchBench &Bench()
     return bench;
 }
 
-// Every rotary servo family of the catalog selected, as the window writes the statement.
-QString ServoFamiliesSql()
+// Every rotary servo family of the catalog selected, as the window writes the condition.
+QString ServoFamiliesWhere()
 {
     QString where;
     for (const int type : bench::kServoSearchTypes)
         where += (where.isEmpty() ? QStringLiteral("SystemTypeID = ") : QStringLiteral(" OR SystemTypeID = ")) +
                  QString::number(type);
-    return Sizing::SearchFilterSQL(false, where);
+    return where;
+}
+
+SearchRunReport RunServoSearch()
+{
+    Sizing::SizingRunRequest request;
+    request.run = Sizing::SizingRun::ServoComplex;
+    request.sql = Sizing::SearchFilterSQL(false, ServoFamiliesWhere());
+    std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+    return Sizing::RunSizingSearch(request, *progress);
+}
+
+// A digest of every value of every Systems row with its kind, for telling that two builds write the same
+// rows (shown as the benchmark's label).
+QString SystemRowsDigest()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                                     dao::RecordsetType::Snapshot);
+    for (; !rows->Eof(); rows->MoveNext())
+        for (int field = 0; field < rows->FieldCount(); ++field) {
+            const dao::Value value = rows->Get(field);
+            hash.addData(QByteArray::number(value.typeId()) + ':' + value.toString().toUtf8() + '|');
+        }
+    return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
 void ServoSearch(benchmark::State &state)
 {
     SearchBench &bench = Bench();
-    Sizing::SizingRunRequest request;
-    request.run = Sizing::SizingRun::ServoComplex;
-    request.sql = ServoFamiliesSql();
     SearchRunReport report;
     for (auto _ : state) {
-        std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-        report = Sizing::RunSizingSearch(request, *progress);
+        report = RunServoSearch();
         benchmark::DoNotOptimize(report);
     }
+    state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
     if (report.done != bench.Systems())
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
     state.counters["systems"] = report.done;
@@ -142,6 +172,35 @@ void BM_ServoSearch(benchmark::State &state)
     ServoSearch(state);
 }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The results window of the search above, every servo family listed, obsolete systems included, "Show all
+// systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
+void BM_ResultsListFill(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    if (RunServoSearch().done != bench.Systems()) {
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+        return;
+    }
+    Sizing::ResetSession();
+    Sizing::SizingSession &session = Sizing::Session();
+    session.family.TypeToDisplay = -1;   // no family list: the condition below stands
+    session.family.IncludeObsolete = true;
+    session.keptCondition = ServoFamiliesWhere();
+    frmSearchResults window;
+    window.show();
+    QApplication::processEvents();
+    auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
+    auto *list = window.findChild<ColorListView *>(QStringLiteral("lvResults"));
+    {
+        const QSignalBlocker quiet(showAll);
+        showAll->setChecked(true);
+    }
+    for (auto _ : state)
+        window.ResultsFill();
+    state.counters["rows"] = list->topLevelItemCount();
+}
+BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -24,12 +24,21 @@ void Style(QTreeWidgetItem *item, int column, std::int32_t foreColor, bool bold)
     item->setFont(column, font);
 }
 
+// A key led by an ASCII letter that begins no number word ("inf", "infinity", "nan") reads as no number in
+// any locale. Most keys are such ("LV12"), and the locale-aware parse costs more than the rest of a row.
+bool PlainlyNoNumber(const QString &key)
+{
+    const char16_t first = key.front().unicode();
+    const bool letter = (first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z');
+    return letter && QStringLiteral("iInN").indexOf(QChar(first)) < 0;
+}
+
 void CheckItemKey(const ColorListView *list, const QString &key)
 {
     if (key.isEmpty())
         return;
     double number = 0.0;
-    if (dao::ParseNumber(key, &number))
+    if (!PlainlyNoNumber(key) && dao::ParseNumber(key, &number))
         throw AppError(ErrInvalidKey, QStringLiteral("Invalid key"));
     if (list->ItemWithKey(key))
         throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));

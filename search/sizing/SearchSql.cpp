@@ -26,6 +26,14 @@ QString SearchFilterSQL(bool sizingSteppers, const QString &where)
            where;
 }
 
+QString NarrowedToColumns(const QString &sql, const QString &columns)
+{
+    const QString wholeRows = QStringLiteral("SELECT * FROM Systems WHERE ");
+    if (!sql.startsWith(wholeRows))
+        return sql;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Systems WHERE ") + sql.mid(wholeRows.size());
+}
+
 const TypeList *FamilyList(const TypeLists &lists, const FamilyState &family)
 {
     if (family.LinearMode)

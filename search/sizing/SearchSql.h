@@ -14,6 +14,11 @@ QString WhereOrNone(const QString &built);
 // "SELECT * FROM StepSystems WHERE " or "SELECT * FROM Systems WHERE ", then the condition.
 QString SearchFilterSQL(bool sizingSteppers, const QString &where);
 
+// `sql` with its leading "SELECT * FROM Systems WHERE " narrowed to `columns` (comma-separated); any other
+// statement as it stands. For code that reads or writes a few columns of thousands of candidates: whole rows
+// of a large catalog cost most of the time and memory of opening them.
+QString NarrowedToColumns(const QString &sql, const QString &columns);
+
 // The list whose selection names the family's types: linear mode uses the linear list, otherwise the
 // family's own; nullptr for a code that is no family (the window then keeps its last condition).
 const TypeList *FamilyList(const TypeLists &lists, const FamilyState &family);

@@ -1,5 +1,6 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/ResultRows.h"
+#include "search/sizing/SearchSql.h"
 
 #include "common/errors/AppError.h"
 #include "common/format/NumberFormat.h"
@@ -99,8 +100,13 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(ServoResultsQuery(searchSql, sortChoice),
-                                                          dao::RecordsetType::Dynaset);
+    // Only the columns the list shows and judges by: a whole row is 62 columns.
+    d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(
+        NarrowedToColumns(ServoResultsQuery(searchSql, sortChoice),
+                          QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
+                                         "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
+                                         "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ")),
+        dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
     RowRead::PositionKept motorsKept(motors);

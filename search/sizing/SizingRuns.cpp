@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "search/ResultColumns.h"
+#include "search/sizing/SearchSql.h"
 
 namespace Sizing {
 
@@ -97,16 +98,15 @@ QString RunName(SizingRun run)
 
 namespace {
 
-// A rotary run reads only a candidate's keys and name and writes only its result columns, so it opens just
-// those instead of the whole row: the candidates of a large catalog then take about half the memory, most of
-// which a first search in a process touches for the first time. Any other statement is opened as it stands.
+// A rotary run reads only a candidate's keys and name (its results go to the row through the writer's own
+// statement), so it opens just those instead of the whole row: the candidates of a large catalog then take a
+// fraction of the memory, most of which a first search in a process touches for the first time. Any other
+// statement is opened as it stands.
 QString CandidateStatement(const SizingRunRequest &request)
 {
-    const QString wholeRows = QStringLiteral("SELECT * FROM Systems WHERE ");
-    if (IsStepRun(request.run) || !request.sql.startsWith(wholeRows))
+    if (IsStepRun(request.run))
         return request.sql;
-    return QStringLiteral("SELECT SystemID, SystemName, MotorID, AmpID, ") + ServoResultColumnList() +
-           QStringLiteral(" FROM Systems WHERE ") + request.sql.mid(wholeRows.size());
+    return NarrowedToColumns(request.sql, QStringLiteral("SystemID, SystemName, MotorID, AmpID"));
 }
 
 } // namespace

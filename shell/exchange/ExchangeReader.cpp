@@ -429,14 +429,17 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
             importer.Apply(section);
     }
     tx.Commit();
+    // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
     // One message for every mechanism that could not be calculated, each named, instead of an error
     // dialog per mechanism that names none.
+    dao::Transaction recalculated(db);
     QStringList notCalculated;
     for (const std::int32_t mechId : summary.mechanismIds) {
         QString failure;
         if (!mdlCode::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
             notCalculated << QStringLiteral("'%1': %2").arg(MechanismName(mechId), failure);
     }
+    recalculated.Commit();
     if (!notCalculated.isEmpty())
         summary.notices << mdlInternational::LoadLanguageString(3471) + QStringLiteral("\r\n")
                                + notCalculated.join(QStringLiteral("\r\n"));

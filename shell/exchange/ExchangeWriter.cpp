@@ -2,6 +2,7 @@
 
 #include "common/files/WholeFile.h"
 #include "database/Databases.h"
+#include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
@@ -11,6 +12,7 @@
 #include "shell/projects/MechanismTables.h"
 
 #include <map>
+#include <memory>
 
 namespace exchange {
 namespace {
@@ -25,14 +27,15 @@ public:
     int Rows(const QString &table, const QString &column, const dao::Value &value, const QString &order = QString())
     {
         const dao::TableDef &def = Definition(table);
-        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(dao::QuoteName(table), dao::QuoteName(column));
-        sql += order.isEmpty() ? QStringLiteral(" ORDER BY rowid") : QStringLiteral(" ORDER BY ") + order;
-        auto rs = db_.OpenRecordset(sql, dao::RecordsetType::Snapshot, {value});
+        dao::PreparedStatement &select = Select(def, column, order);
+        select.Run({value});
         int rows = 0;
-        for (; !rs->Eof(); rs->MoveNext(), ++rows) {
+        for (; select.Next(); ++rows) {
             Line(SectionLine(table));
-            for (const dao::FieldDef &field : def.Fields)
-                Line(field.Name + QLatin1Char('=') + ValueWrite(field, rs->Get(field.Name)));
+            for (int i = 0; i < static_cast<int>(def.Fields.size()); ++i) {
+                const dao::FieldDef &field = def.Fields.at(i);
+                Line(field.Name + QLatin1Char('=') + ValueWrite(field, select.Get(i)));
+            }
         }
         counts_.rows += rows;
         return rows;
@@ -58,10 +61,28 @@ private:
         return it->second;
     }
 
+    // The rows of a table by one column, every field in the definition's order: prepared once per export
+    // and run again for each mechanism.
+    dao::PreparedStatement &Select(const dao::TableDef &def, const QString &column, const QString &order)
+    {
+        const QString key = def.Name + QLatin1Char('\n') + column + QLatin1Char('\n') + order;
+        auto it = selects_.find(key);
+        if (it != selects_.end())
+            return *it->second;
+        QStringList fields;
+        for (const dao::FieldDef &field : def.Fields)
+            fields << dao::QuoteName(field.Name);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                .arg(fields.join(QStringLiteral(", ")), dao::QuoteName(def.Name), dao::QuoteName(column),
+                                     order.isEmpty() ? QStringLiteral("rowid") : order);
+        return *selects_.emplace(key, std::make_unique<dao::PreparedStatement>(db_, sql)).first->second;
+    }
+
     dao::Database &db_;
     QByteArray text_;
     FileCounts counts_;
     std::map<QString, dao::TableDef> definitions_;
+    std::map<QString, std::unique_ptr<dao::PreparedStatement>> selects_;
 };
 
 } // namespace

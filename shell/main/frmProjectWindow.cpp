@@ -321,16 +321,19 @@ void frmProjectWindow::ProjectTreeFill()
     filling_ = true;
     tvProjects_->clear();
     if (Databases().IsOpen()) {
+        // One icon of each kind shared by every item: a standard icon made per item costs its own pixmaps.
+        const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
+        const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
         for (const projects::TreeProject &p : projects::ProjectTreeRead()) {
             auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
             projectItem->setData(0, ProjectRole, p.projectId);
             projectItem->setData(0, MechanismRole, -1);
-            projectItem->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+            projectItem->setIcon(0, projectIcon);
             for (const projects::TreeMechanism &m : p.mechanisms) {
                 auto *mechItem = new QTreeWidgetItem(projectItem, {m.Label()});
                 mechItem->setData(0, ProjectRole, p.projectId);
                 mechItem->setData(0, MechanismRole, m.mechId);
-                mechItem->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+                mechItem->setIcon(0, mechanismIcon);
                 mechItem->setToolTip(0, m.mechType);
             }
             projectItem->setExpanded(true);

@@ -316,6 +316,34 @@ TEST_F(TableRecordset, SettingAnIndexKeepsTheCurrentRow)
     EXPECT_EQ(rs->Get("UnitsTo").toString(), "rev/s     ");
 }
 
+// A table recordset reads its rows at its first use: until then it stands on the first row added, and an
+// index set at once keeps that row, as does a change made meanwhile through another path.
+TEST_F(TableRecordset, ATableOpensOnItsFirstRowAddedWhichAnIndexSetAtOnceKeeps)
+{
+    auto rs = db->OpenRecordset("Systems");
+    const qint64 first = rs->Bookmark();
+    rs->SetIndex("Primary");
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 10);
+    EXPECT_EQ(rs->Bookmark(), first);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Get("SystemID").toInt(), 20);
+
+    auto later = db->OpenRecordset("Systems");
+    db->Execute("INSERT INTO Systems (SystemID, SystemName) VALUES (5, 'Five')");
+    later->SetIndex("Primary");
+    EXPECT_EQ(later->Get("SystemID").toInt(), 10) << "the row it opened on";
+    EXPECT_EQ(later->RecordCount(), 4);
+    later->MoveFirst();
+    EXPECT_EQ(later->Get("SystemID").toInt(), 5);
+
+    auto gone = db->OpenRecordset("Systems");
+    db->Execute("DELETE FROM Systems WHERE SystemID = 10");   // the row it opened on
+    gone->SetIndex("Primary");
+    EXPECT_EQ(ErrorOf([&] { gone->Get("SystemID"); }), dao::Err::NoCurrentRecord);
+    gone->MoveNext();
+    EXPECT_EQ(gone->Get("SystemID").toInt(), 5);
+}
+
 TEST_F(TableRecordset, FieldsByNameIgnoreCaseAndUnknownNamesAreErrors)
 {
     auto rs = Open("Systems", "Primary");

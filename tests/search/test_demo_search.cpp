@@ -128,8 +128,8 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
     EXPECT_EQ(SystemRows(), first);
 }
 
-// A search writes its result columns by position. One writer kept across recordsets whose columns stand in
-// other orders writes each value into its own column of each, and nothing else.
+// One writer kept across the rows of recordsets of different statements (a search's narrow candidates, a
+// caller's whole rows) writes each value into its own column of each row, and nothing else.
 TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsColumnOrder)
 {
     const char *const figures[] = {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioJ", "sngRatioPower",
@@ -150,8 +150,8 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
         return r;
     };
 
-    auto narrow = Catalog().OpenRecordset(QStringLiteral("SELECT SystemID, SystemName, MotorID, AmpID, ") +
-                                          ServoResultColumnList() + QStringLiteral(" FROM Systems ORDER BY SystemID"));
+    auto narrow = Catalog().OpenRecordset(
+        QStringLiteral("SELECT SystemID, SystemName, sngTAtNMax, logMarratSvJ FROM Systems ORDER BY SystemID"));
     auto whole = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID DESC"));
     std::map<std::int32_t, float> written;   // system -> base
     ResultWriter writer;

@@ -81,9 +81,16 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
     }
     rs->selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
     conn->AddListener(info.Name, rs.get());
-    rs->ReloadTable();
-    rs->pos_ = rs->entries_.empty() ? -1 : 0;   // a table recordset opens on its first row
-    rs->curRowid_ = rs->RowIdAt(rs->pos_);
+    // A table recordset opens on its first row. Its key list is built at the first use (a move, seek, read
+    // or count), so an index set right after the open (as most code does) builds it once, in the index's
+    // order, and a table opened at start and never read costs nothing.
+    {
+        Statement first(conn->Prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(QuoteName(info.Name))));
+        rs->curRowid_ = conn->Step(first) ? sqlite3_column_int64(first, 0) : -1;
+    }
+    rs->pos_ = rs->curRowid_ >= 0 ? 0 : -1;
+    rs->reloadNeeded_ = true;
+    rs->entriesDeferred_ = true;
     return rs;
 }
 
@@ -176,7 +183,9 @@ void RecordsetImpl::ApplyChanges()
 {
     if (!IsTable())
         return;
-    const bool hadCurrent = HasCurrent();
+    const bool deferred = entriesDeferred_;
+    const bool hadCurrent = deferred ? curRowid_ >= 0 : HasCurrent();
+    entriesDeferred_ = false;
     if (reloadNeeded_) {
         ReloadTable();
         if (pos_ < 0)
@@ -184,6 +193,8 @@ void RecordsetImpl::ApplyChanges()
         const int found = Locate(curRowid_);
         if (found >= 0) {
             pos_ = found;
+        } else if (deferred && indexSetWhileDeferred_) {
+            PositionOn(-1);   // as setting the index finds the row it opened on gone
         } else {
             pos_ = std::min<int>(pos_, Count());
             currentDeleted_ = hadCurrent || currentDeleted_;
@@ -425,6 +436,7 @@ void RecordsetImpl::RunQuery()
     updatable = type == RecordsetType::Dynaset && baseInfo && !c.ReadOnly();
 
     columns.clear();
+    sharedBaseFields_ = -1;
     columnIndex.clear();
     columnIndexExact.clear();
     for (int i = 0; i < n; ++i) {
@@ -624,6 +636,8 @@ void RecordsetImpl::MovePrevious()
 void RecordsetImpl::Move(int rows)
 {
     if (rows == 0) {
+        if (entriesDeferred_)
+            ApplyChanges();
         RequireCurrent();
         return;
     }
@@ -635,8 +649,10 @@ void RecordsetImpl::Move(int rows)
     }
 }
 
-qint64 RecordsetImpl::CurrentBookmark() const
+qint64 RecordsetImpl::CurrentBookmark()
 {
+    if (entriesDeferred_)
+        ApplyChanges();
     RequireCurrent();
     return curRowid_;
 }
@@ -676,6 +692,13 @@ void RecordsetImpl::SetIndex(const QString &indexName)
         if (at < 0)
             Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(f));
         keys.push_back(at);
+    }
+    if (entriesDeferred_) {
+        // Nothing read yet: the key list is built at the first use, once, in this index's order.
+        indexName_ = def->Name;
+        keyFields_ = std::move(keys);
+        indexSetWhileDeferred_ = true;
+        return;
     }
     Navigate();
     const bool hadCurrent = HasCurrent();
@@ -897,7 +920,10 @@ void RecordsetImpl::Set(int index, const Value &v)
     dirty_[index] = true;
 }
 
-sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
+namespace {
+
+// The written fields of a row as a key for the statements prepared for them.
+QByteArray FieldMask(const std::vector<int> &fields)
 {
     QByteArray mask;
     mask.reserve(static_cast<qsizetype>(fields.size() * 2));
@@ -905,8 +931,40 @@ sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
         mask.append(static_cast<char>(f & 0xff));
         mask.append(static_cast<char>(f >> 8));
     }
-    if (auto it = updateStatements_.constFind(mask); it != updateStatements_.constEnd())
+    return mask;
+}
+
+} // namespace
+
+sqlite3_stmt *RecordsetImpl::InsertStatement(const TableInfo &info, const std::vector<int> &fields)
+{
+    const QByteArray mask = FieldMask(fields);
+    if (auto it = insertStatements_.constFind(mask); it != insertStatements_.constEnd())
         return it.value();
+    QStringList names;
+    QStringList marks;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        names << QuoteName(info.Def.Fields.at(fields[i]).Name);
+        marks << QStringLiteral("?%1").arg(i + 1);
+    }
+    const QString sql = fields.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(info.Name))
+                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(QuoteName(info.Name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    sqlite3_stmt *stmt = Conn().Prepare(sql);
+    insertStatements_.insert(mask, stmt);
+    return stmt;
+}
+
+sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
+{
+    // A run writing the same columns of row after row asks for the same statement every time.
+    if (lastUpdate_ && fields == lastUpdateFields_)
+        return lastUpdate_;
+    const QByteArray mask = FieldMask(fields);
+    if (auto it = updateStatements_.constFind(mask); it != updateStatements_.constEnd()) {
+        lastUpdateFields_ = fields;
+        return lastUpdate_ = it.value();
+    }
     const TableInfo &info = Conn().Table(IsTable() ? table_ : baseTable_);
     QStringList sets;
     int param = 1;
@@ -916,7 +974,21 @@ sqlite3_stmt *RecordsetImpl::UpdateStatement(const std::vector<int> &fields)
                                             .arg(QuoteName(info.Name), sets.join(QLatin1String(", ")))
                                             .arg(param));
     updateStatements_.insert(mask, stmt);
-    return stmt;
+    lastUpdateFields_ = fields;
+    return lastUpdate_ = stmt;
+}
+
+bool RecordsetImpl::SharesBaseFields()
+{
+    if (sharedBaseFields_ < 0) {
+        std::vector<int> bases;
+        for (const Column &col : columns)
+            if (col.baseField >= 0)
+                bases.push_back(col.baseField);
+        std::sort(bases.begin(), bases.end());
+        sharedBaseFields_ = std::adjacent_find(bases.begin(), bases.end()) != bases.end() ? 1 : 0;
+    }
+    return sharedBaseFields_ == 1;
 }
 
 void RecordsetImpl::Update()
@@ -983,7 +1055,8 @@ void RecordsetImpl::Update()
                 for (size_t i = 0; i < columns.size(); ++i)
                     if (dirty_[i])
                         rows_[at].values.Set(static_cast<int>(i), editValues_[static_cast<qsizetype>(i)]);
-            for (size_t i = 0; at >= 0 && i < columns.size(); ++i) {
+            // A field shown in two columns: the other column shows the value written too.
+            for (size_t i = 0; at >= 0 && SharesBaseFields() && i < columns.size(); ++i) {
                 const auto f = std::find(fields.begin(), fields.end(), columns[i].baseField);
                 if (f != fields.end())
                     rows_[at].values.Set(static_cast<int>(i), values[f - fields.begin()]);
@@ -1009,16 +1082,7 @@ void RecordsetImpl::Update()
             counterValue = values[existing - fields.begin()].toLongLong();
         }
     }
-    QStringList names;
-    QStringList marks;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        names << QuoteName(info.Def.Fields.at(fields[i]).Name);
-        marks << QStringLiteral("?%1").arg(i + 1);
-    }
-    const QString sql = fields.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(info.Name))
-                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(QuoteName(info.Name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
-    sqlite3_stmt *stmt = c.Prepare(sql);
+    sqlite3_stmt *stmt = InsertStatement(info, fields);
     {
         Statement guard(stmt);
         for (qsizetype i = 0; i < values.size(); ++i)

@@ -66,7 +66,7 @@ public:
     bool Eof() const;
     int RecordCount() const;
     int AbsolutePosition() const;
-    qint64 CurrentBookmark() const;
+    qint64 CurrentBookmark();
     void SetBookmark(qint64 bookmark);
     qint64 lastModified = -1;
 
@@ -109,6 +109,8 @@ private:
     void SkipDeleted(bool forward);
     void PositionOn(int pos);
     sqlite3_stmt *UpdateStatement(const std::vector<int> &fields);
+    sqlite3_stmt *InsertStatement(const TableInfo &info, const std::vector<int> &fields);
+    bool SharesBaseFields();            // two columns show the same field of the base table
     bool EvaluateCriteria(sqlite3_stmt *stmt, int pos, int firstColumnParam);
 
     std::shared_ptr<Connection> conn_;
@@ -125,6 +127,8 @@ private:
     };
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
+    bool entriesDeferred_ = false;      // opened, nothing read yet: curRowid_ is the first row by rowid
+    bool indexSetWhileDeferred_ = false;
     std::vector<std::pair<Op, qint64>> pending_;
     // Rows read lately, by rowid; dropped when the row changes (change notifications) and, when full, the
     // longest read first.
@@ -160,7 +164,11 @@ private:
     qint64 editRowid_ = -1;
     QVariantList editValues_;
     std::vector<bool> dirty_;
-    QHash<QByteArray, sqlite3_stmt *> updateStatements_;
+    QHash<QByteArray, sqlite3_stmt *> updateStatements_;   // the connection's, by the fields written
+    QHash<QByteArray, sqlite3_stmt *> insertStatements_;
+    std::vector<int> lastUpdateFields_;
+    sqlite3_stmt *lastUpdate_ = nullptr;
+    int sharedBaseFields_ = -1;         // unknown until the first update
 };
 
 } // namespace dao::detail

@@ -1,0 +1,182 @@
+// What the user waits for around the project window, on a program folder as a later start finds it.
+//
+// BM_ExchangeRoundTrip: 200 mechanisms with a row in every part table and 21 profile points, exported to an
+// exchange file and imported again (numbered anew, their loads computed afresh).
+//
+// BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
+// catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
+// sheet of the process is printed before the timed ones and its time shown apart (first_ms): it also builds
+// the key lists of the curve tables its chart seeks, once per process.
+//
+// BM_StartupWork: a start of the program on the synthetic catalog (10,000 servo systems), from opening the
+// databases to the project window shown, without the time the splash stays up. The folder was made before
+// (its files are not new), and the start is the first of the process, as every start is: run it alone in a
+// fresh process with --benchmark_filter=Startup.
+#include "MechanismRows.h"
+#include "app/ProgramWindows.h"
+#include "bench/catalog/SyntheticCatalog.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
+#include "fixtures/Rows.h"
+#include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/SystemRows.h"
+#include "reports/builders/windows/ProgramReportWindows.h"
+#include "shell/Startup.h"
+#include "shell/exchange/ExchangeReader.h"
+#include "shell/exchange/ExchangeWriter.h"
+#include "shell/main/frmProjectWindow.h"
+#include "shell/startup/DatabasesStartup.h"
+#include "shell/startup/SettingsSetup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMechanisms = 200;
+constexpr int kProfilePoints = 21;
+
+// A program folder of its own: the synthetic catalog and the projects database, made at first use.
+class ProgramFolder {
+public:
+    ProgramFolder() : settings_(dir_.path())
+    {
+        Program().AppFolder = dir_.path() + QLatin1Char('/');
+        QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data"));   // the scripts a program folder carries
+        bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, File("systems.mdb").toStdString());
+        mdlDatabase::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+    }
+
+    QString File(const char *name) const { return Program().AppFolder + QLatin1String(name); }
+    QString File(const QString &name) const { return Program().AppFolder + name; }
+
+    // What the reports need beside the databases: the templates and the chart libraries.
+    void ReportFiles()
+    {
+        const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
+        for (const QString &name : templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
+            QFile::copy(templates.filePath(name), File(name));
+        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), File(library));
+    }
+
+    // The databases as a start some time after they were last written finds them.
+    void Age()
+    {
+        const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+        for (const char *name : {"systems.mdb", "mech.mdb"}) {
+            QFile file(File(name));
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(earlier, QFileDevice::FileModificationTime);
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    settings::ScopedSettingsFolder settings_;
+};
+
+void BM_ExchangeRoundTrip(benchmark::State &state)
+{
+    ProgramFolder folder;
+    mdlDatabase::DatabasesOpen();
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Exchange"));
+    for (int m = 0; m < kMechanisms; ++m)
+        shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints, QStringLiteral("ACTUATOR"));
+    int mechanisms = 0;
+    for (auto _ : state) {
+        exchange::ExportCount count;
+        const QByteArray file = exchange::ExchangeText({project}, &count);
+        const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+        mechanisms = summary.mechanisms;
+        if (count.mechanisms != kMechanisms || summary.mechanisms != kMechanisms)
+            state.SkipWithError("the round trip did not carry every mechanism");
+    }
+    state.counters["mechanisms"] = mechanisms;
+    mdlDatabase::DatabasesClose();
+}
+BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CatalogSpecSheet(benchmark::State &state)
+{
+    constexpr std::int32_t kServoSystem = 106;   // a demo servo system, kept in the synthetic catalog
+    ProgramFolder folder;
+    folder.ReportFiles();
+    folder.Age();
+    RegisterProgramWindows();
+    mdlDatabase::DatabasesOpen();
+    mdlCode::FirstTimeSetup();
+    desktop::ScopedOpenRecorder opened;   // no viewer
+    Current().CurrentSystemID = kServoSystem;
+    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    {
+        // The first curve shown in a session builds the key lists of the curve tables it seeks.
+        QElapsedTimer first;
+        first.start();
+        reports::ProgramReportWindows windows(nullptr);
+        mdlCode::PrintFullSpecs(windows, false);
+        state.counters["first_ms"] = static_cast<double>(first.elapsed());
+    }
+    for (auto _ : state) {
+        reports::ProgramReportWindows windows(nullptr);
+        if (!mdlCode::PrintFullSpecs(windows, false))
+            state.SkipWithError("the sheet was not printed");
+    }
+    state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
+    mdlDatabase::DatabasesClose();
+}
+BENCHMARK(BM_CatalogSpecSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartupWork(benchmark::State &state)
+{
+    ProgramFolder folder;
+    mdlDatabase::MaintenanceStepsInstall();   // as the program starts: the upgrade and structure checks
+    if (!ProgramDatabasesOpen()) {   // the first start, which completes the folder
+        state.SkipWithError("the databases did not open");
+        return;
+    }
+    mdlDatabase::DatabasesClose();
+    folder.Age();
+    RegisterShellWindows();
+    long long systems = 0;
+    for (auto _ : state) {
+        if (!ProgramDatabasesOpen()) {
+            state.SkipWithError("the databases did not open");
+            return;
+        }
+        StartupSettingsApply();
+        auto window = std::make_unique<frmProjectWindow>();
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        systems = Databases().tblSystems->RecordCount();
+        window.reset();
+        mdlDatabase::DatabasesClose();
+        state.ResumeTiming();
+    }
+    state.counters["systems"] = static_cast<double>(systems);
+}
+BENCHMARK(BM_StartupWork)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
