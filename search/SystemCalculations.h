@@ -1,6 +1,6 @@
 #pragma once
 // The per-row calculations: they evaluate the system of the recordset's current row against the current
-// mechanism (tblLeadScrews) and write the results into that same row (Edit, Update); they do not move the
+// mechanism (tblLeadScrews) and write the results into that same row (ResultWriter); they do not move the
 // recordset. They position the shared recordsets of the system's motor, drive, cylinder and curves as they
 // go, which later readers rely on.
 //

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -189,6 +190,32 @@ TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
     dialogs.QueueInput(""); // Cancel: nothing made
     Trigger(window, "mnuNewProject");
     EXPECT_EQ(TreeTexts(window).size(), 1);
+}
+
+// The tree's items share one icon of each kind: an icon made per item costs its own pixmaps (27 MB at 400
+// mechanisms).
+TEST_F(ProjectWindow, TreeItemsShareOneIconOfEachKind)
+{
+    fixtures::ProgramFolder folder;
+    for (const char *project : {"Line 1", "Line 2"}) {
+        const std::int32_t id = fixtures::AddProject(QString::fromLatin1(project));
+        fixtures::AddMechanism(id, QStringLiteral("X axis"));
+        fixtures::AddMechanism(id, QStringLiteral("Y axis"));
+    }
+    frmProjectWindow window;
+    window.ProjectTreeFill();
+    auto *tree = window.findChild<QTreeWidget *>("tvProjects");
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QSet<qint64> projectIcons, mechanismIcons;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *project = tree->topLevelItem(i);
+        projectIcons << project->icon(0).cacheKey();
+        for (int j = 0; j < project->childCount(); ++j)
+            mechanismIcons << project->child(j)->icon(0).cacheKey();
+    }
+    EXPECT_EQ(projectIcons.size(), 1);
+    EXPECT_EQ(mechanismIcons.size(), 1);
+    EXPECT_FALSE(projectIcons.intersects(mechanismIcons));
 }
 
 TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
