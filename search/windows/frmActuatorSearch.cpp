@@ -1,12 +1,9 @@
 #include "search/windows/frmActuatorSearch.h"
-#include "common/texts/FormCaptions.h"
 #include "search/windows/SizingControls.h"
 
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
-#include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
-#include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
@@ -16,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,10 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
-using mdlInternational::LoadLanguageString;
 using SizingControls::Named;
 
 namespace {
@@ -43,24 +37,14 @@ Sizing::ActuatorSearchState &State()
 
 frmActuatorSearch *frmActuatorSearch::Instance()
 {
-    static QPointer<frmActuatorSearch> window;
-    if (!window)
-        window = new frmActuatorSearch;
-    return window;
+    return TheWindow<frmActuatorSearch>();
 }
 
-frmActuatorSearch::frmActuatorSearch(QWidget *parent) : QDialog(parent)
+frmActuatorSearch::frmActuatorSearch(QWidget *parent) : SizingSearchWindow("frmActuatorSearch", parent)
 {
-    setObjectName(QStringLiteral("frmActuatorSearch"));
-    SetTag(this, QStringLiteral("RC=1351;"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
-    TextsLoad();
-    // The window lives for the run; the type names are shown in the language too.
-    LanguageFollow(this, [this] {
-        TextsLoad();
-        SystemTypesFill();
-    });
+    LanguageFollowStart();
     ShowState();
     SystemTypesFill();
 }
@@ -80,15 +64,7 @@ void frmActuatorSearch::BuildControls()
         left->addWidget(label);
     }
 
-    auto *instructions = Named<QGroupBox>(this, "InstructionsFrame");
-    SetTag(instructions, QStringLiteral("RC=1354;"));
-    auto *instructionLines = new QVBoxLayout(instructions);
-    for (QLabel *&label : lblInstructions_) {
-        label = Named<QLabel>(instructions, "lblInstructions");
-        label->setWordWrap(true);
-        instructionLines->addWidget(label);
-    }
-    left->addWidget(instructions);
+    left->addWidget(InstructionsFrameBuild());
 
     auto *status = new QHBoxLayout;
     auto *preferred = new QButtonGroup(this);
@@ -144,28 +120,13 @@ void frmActuatorSearch::BuildControls()
     filterLayout->addWidget(lifeNote);
     left->addWidget(filters);
 
-    chkIncludeObsolete_ = Named<QCheckBox>(this, "chkIncludeObsolete", QStringLiteral("Include Obsolete Products"));
-    chkIncludeQTV_ = Named<QCheckBox>(this, "chkIncludeQTV", QStringLiteral("Include products not yet released"));
-    for (QCheckBox *box : {chkIncludeObsolete_, chkIncludeQTV_}) {
-        box->setVisible(false);
-        left->addWidget(box);
-    }
+    StatusBoxesBuild(left);
     left->addStretch();
 
     auto *right = new QVBoxLayout;
     lstSystems_ = SizingControls::TypeList(this, "lstSystems");
     right->addWidget(lstSystems_, 1);
-    auto *buttons = new QHBoxLayout;
-    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
-    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
-    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
-    for (QPushButton *button : {cmdMargins_, cmdSearch_})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cmdExit_);
-    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_})
-        button->setAutoDefault(true);
-    right->addLayout(buttons);
+    right->addLayout(CommandButtonsBuild());
     root->addLayout(left);
     root->addLayout(right, 1);
 
@@ -187,13 +148,7 @@ void frmActuatorSearch::BuildControls()
     });
     connect(cmbSystemVoltage_, &QComboBox::activated, this,
             [this](int entry) { setVoltagesToShow(cmbSystemVoltage_->itemText(entry)); });
-    connect(lstSystems_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!syncing_)
-            PullSelection();
-    });
-    connect(cmdSearch_, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(cmdMargins_, &QPushButton::clicked, this, [this] { cmdMargins_Click(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    SelectionFollow(lstSystems_);
 }
 
 void frmActuatorSearch::ShowState()
@@ -304,18 +259,12 @@ void frmActuatorSearch::PullSelection() const
     SizingControls::TypeListPull(lstSystems_, State().list);
 }
 
-bool frmActuatorSearch::SystemTypesFill()
+void frmActuatorSearch::TypesFill()
 {
-    if (activating_)
-        return true;
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
-        PullSelection();
-        const QScopedValueRollback<bool> restore(syncing_, true);
-        lstSystems_->clear();
-        Sizing::ActuatorSearchState &s = State();
-        s.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
-        SizingControls::TypeListShow(lstSystems_, s.list);
-    });
+    lstSystems_->clear();
+    Sizing::ActuatorSearchState &s = State();
+    s.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
+    SizingControls::TypeListShow(lstSystems_, s.list);
 }
 
 QString frmActuatorSearch::WhereClause() const
@@ -332,32 +281,23 @@ QString frmActuatorSearch::SearchFilterSQL() const
 
 // --- opening and leaving -------------------------------------------------------------------------------------------
 
-bool frmActuatorSearch::SearchSetup()
+bool frmActuatorSearch::SetupFromMechanism()
 {
     bool ready = false;
-    setupFailed_ = false;
     mdlErrorHandling::Guard(QStringLiteral("SearchSetup"), [&] {
         const Sizing::ActuatorSetup setup = Sizing::ActuatorSearchSetup(State());
         profileKnown_ = setup == Sizing::ActuatorSetup::Ready;
         ShowState();
         SystemTypesFill();
         if (setup == Sizing::ActuatorSetup::MechanismMissing) {
-            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
-            setupFailed_ = true;
-            returnAfterFailedSetup_ = callingForm_;
+            MechanismMissing();
             return;
         }
         if (setup == Sizing::ActuatorSetup::NotCalculated) {
-            ui::MsgBox(LoadLanguageString(2635), ui::Buttons::OK, LoadLanguageString(2579));
-            cmdSearch_->setVisible(false);
-            setupFailed_ = true;
-            returnAfterFailedSetup_ = callingForm_;
-            cmdExit_Click();
-            Flags().OperationCancelled = true;
+            NotCalculated();
             return;
         }
-        if (cmdSearch_->isEnabled())
-            cmdSearch_->setVisible(true);
+        SearchButtonBack();
         ready = true;
     });
     return ready;
@@ -384,91 +324,28 @@ bool frmActuatorSearch::ActuatorSearchValid()
     return valid;
 }
 
-void frmActuatorSearch::TextsLoad()
+void frmActuatorSearch::InstructionsSet()
 {
-    mdlInternational::FormCaptionsLoad(this);
-    // The instructions read the same in every language, but name the buttons as they read.
     lblInstructions_[0]->setText(
         QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press %1.")
             .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
     lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
                                      .arg(SizingControls::CaptionNamed(cmdMargins_->text())));
-    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
-void frmActuatorSearch::showEvent(QShowEvent *event)
+void frmActuatorSearch::Activate()
 {
-    QDialog::showEvent(event);
-    activating_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
-        chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
-        if (!Flags().ShowObsolete)
-            State().IncludeObsolete = false;
-        chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
-        if (!Flags().ShowPreRelease)
-            State().IncludeQTV = false;
-        ShowState();
-    });
-    activating_ = false;
-    if (setupFailed_) {
-        // The opener shows this window after a set-up that sent the user back: go back again.
-        setupFailed_ = false;
-        QPointer<QObject> caller = returnAfterFailedSetup_;
-        QTimer::singleShot(0, this, [this, caller] {
-            hide();
-            if (auto *window = qobject_cast<QWidget *>(caller.data()))
-                window->show();
-        });
-    }
+    chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
+    if (!Flags().ShowObsolete)
+        State().IncludeObsolete = false;
+    chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
+    if (!Flags().ShowPreRelease)
+        State().IncludeQTV = false;
+    ShowState();
 }
 
-void frmActuatorSearch::cmdExit_Click()
+void frmActuatorSearch::SearchRun()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
-        if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
-            caller->show();
-        callingForm_ = nullptr;
-        hide();
-    });
-}
-
-void frmActuatorSearch::closeEvent(QCloseEvent *event)
-{
-    // The window lives for the whole run: closing it is leaving it.
-    event->ignore();
-    if (isVisible())
-        cmdExit_Click();
-}
-
-void frmActuatorSearch::reject()
-{
-    cmdExit_Click();
-}
-
-void frmActuatorSearch::cmdMargins_Click()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
-        std::unique_ptr<QWidget> dialog(ui::OpenWindow(QStringLiteral("frmSelectionCriteria"), this));
-        if (dialog)
-            ui::ShowModal(dialog.get());
-    });
-}
-
-void frmActuatorSearch::cmdSearch_Click()
-{
-    if (running_)
-        return;   // one search at a time: a second would replace the rows the first one walks
-    if (!ActuatorSearchValid())
-        return;
-    running_ = true;
-    cmdSearch_->setEnabled(false);
-    const QPointer<frmActuatorSearch> self(this);
-    {
-        ui::BusyPointer hourglass;
-        SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
-    }
-    if (!self)
-        return;
-    running_ = false;
-    cmdSearch_->setEnabled(true);
+    ui::BusyPointer hourglass;
+    SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
 }

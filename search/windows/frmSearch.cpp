@@ -1,5 +1,4 @@
 #include "search/windows/frmSearch.h"
-#include "common/texts/FormCaptions.h"
 #include "search/windows/SizingControls.h"
 
 #include "common/binding/Controls.h"
@@ -8,7 +7,6 @@
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
-#include "common/windows/LanguageFollow.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
@@ -22,7 +20,6 @@
 #include "search/sizing/SizingSession.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,8 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -79,17 +74,10 @@ QString RunProblemsText(const SearchRunReport &report)
 
 } // namespace
 
-frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
+frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
 {
-    setObjectName(QLatin1String(WindowName));
-    SetTag(this, QStringLiteral("RC=1351;"));
     BuildControls();
-    TextsLoad();
-    // The window lives for the run; the type names are shown in the language too.
-    LanguageFollow(this, [this] {
-        TextsLoad();
-        SystemTypesFill();
-    });
+    LanguageFollowStart();
     ConnectEvents();
     // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
     // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
@@ -109,18 +97,11 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
     });
 }
 
-frmSearch::~frmSearch()
-{
-    if (running_)
-        Flags().OperationCancelled = true;   // a search still walking the rows stops at its next row
-}
+frmSearch::~frmSearch() = default;
 
 frmSearch *frmSearch::Instance()
 {
-    static QPointer<frmSearch> window;
-    if (!window)
-        window = new frmSearch;
-    return window;
+    return TheWindow<frmSearch>();
 }
 
 void frmSearch::BuildControls()
@@ -131,16 +112,7 @@ void frmSearch::BuildControls()
     root->addLayout(left, 1);
     root->addLayout(right, 1);
 
-    InstructionsFrame_ = Named<QGroupBox>(this, "InstructionsFrame");
-    SetTag(InstructionsFrame_, QStringLiteral("RC=1354;"));
-    auto *instructions = new QVBoxLayout(InstructionsFrame_);
-    for (std::size_t i = 0; i < lblInstructions_.size(); ++i) {
-        lblInstructions_[i] = Named<QLabel>(InstructionsFrame_, "lblInstructions");
-        binding::SetControlIndex(lblInstructions_[i], static_cast<int>(i));
-        lblInstructions_[i]->setWordWrap(true);
-        instructions->addWidget(lblInstructions_[i]);
-    }
-    left->addWidget(InstructionsFrame_);
+    left->addWidget(InstructionsFrameBuild());
 
     auto *families = new QGridLayout;
     const QString captions[6] = {QStringLiteral("Servomotors"), QString(), QStringLiteral("Step Motors"),
@@ -281,12 +253,7 @@ void frmSearch::BuildControls()
     for (QCheckBox *box : {chkVoskane_, chkBrackenhof_, chkTornix_})
         box->setVisible(false);
 
-    chkIncludeObsolete_ = Named<QCheckBox>(this, "chkIncludeObsolete", QStringLiteral("Include Obsolete Products"));
-    chkIncludeQTV_ = Named<QCheckBox>(this, "chkIncludeQTV", QStringLiteral("Include products not yet released"));
-    chkIncludeObsolete_->setVisible(false);
-    chkIncludeQTV_->setVisible(false);
-    left->addWidget(chkIncludeObsolete_);
-    left->addWidget(chkIncludeQTV_);
+    StatusBoxesBuild(left);
     left->addStretch();
 
     lstSystems_ = TypeList(this, "lstSystems");
@@ -307,23 +274,12 @@ void frmSearch::BuildControls()
     lblLinearSearchWarning_->setVisible(false);
     right->addWidget(lblLinearSearchWarning_);
 
-    auto *buttons = new QHBoxLayout;
-    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
-    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
-    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
-    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
-        button->setAutoDefault(true);
-        buttons->addWidget(button);
-    }
+    right->addLayout(CommandButtonsBuild());
     cmdSearch_->setDefault(true);
-    buttons->insertStretch(2);
-    right->addLayout(buttons);
 }
 
-void frmSearch::TextsLoad()
+void frmSearch::InstructionsSet()
 {
-    mdlInternational::FormCaptionsLoad(this);
-    // The instructions read the same in every language, but name the controls as they read.
     lblInstructions_[0]->setText(
         QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
                        "criteria as needed.  To find systems which meet criteria, click \"%1\" below.  ")
@@ -332,7 +288,6 @@ void frmSearch::TextsLoad()
                                                 "search criteria by clicking \"%2\".")
                                      .arg(SizingControls::CaptionNamed(chkIgnoreDuviriProfile_->text()),
                                           SizingControls::CaptionNamed(cmdMargins_->text())));
-    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
@@ -503,14 +458,7 @@ void frmSearch::ConnectEvents()
     });
 
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_})
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
-            if (!syncing_)
-                PullSelection();
-        });
-
-    connect(cmdSearch_, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(cmdMargins_, &QPushButton::clicked, this, [this] { cmdMargins_Click(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+        SelectionFollow(list);
 }
 
 void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t Sizing::SearchFilters::*limit)
@@ -730,7 +678,7 @@ void frmSearch::ShowState()
 
 // --- the family lists --------------------------------------------------------------------------------------------
 
-void frmSearch::PullSelection()
+void frmSearch::PullSelection() const
 {
     Sizing::TypeLists &lists = Session().lists;
     TypeListPull(lstSystems_, lists.systems);
@@ -741,27 +689,21 @@ void frmSearch::PullSelection()
     TypeListPull(lstLinear_, lists.linear);
 }
 
-bool frmSearch::SystemTypesFill()
+void frmSearch::TypesFill()
 {
-    if (activating_)
-        return true;
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
-        PullSelection();
-        Sizing::SizingSession &s = Session();
-        ++refills_;
-        const QScopedValueRollback<bool> restore(syncing_, true);
-        for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_, lstQTW_, lstADSystems_, lstGearmotors_})
-            list->clear();
-        const std::vector<Sizing::TypeRow> systemTypes = Sizing::ReadSystemTypes();
-        const std::vector<Sizing::TypeRow> stepTypes = Sizing::ReadStepSystemTypes();
-        s.lists = Sizing::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
-        TypeListShow(lstSystems_, s.lists.systems);
-        TypeListShow(lstLinear_, s.lists.linear);
-        TypeListShow(lstQTW_, s.lists.qtw);
-        TypeListShow(lstADSystems_, s.lists.ad);
-        TypeListShow(lstGearmotors_, s.lists.gearmotors);
-        TypeListShow(lstSteppers_, s.lists.steppers);
-    });
+    Sizing::SizingSession &s = Session();
+    ++refills_;
+    for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_, lstQTW_, lstADSystems_, lstGearmotors_})
+        list->clear();
+    const std::vector<Sizing::TypeRow> systemTypes = Sizing::ReadSystemTypes();
+    const std::vector<Sizing::TypeRow> stepTypes = Sizing::ReadStepSystemTypes();
+    s.lists = Sizing::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
+    TypeListShow(lstSystems_, s.lists.systems);
+    TypeListShow(lstLinear_, s.lists.linear);
+    TypeListShow(lstQTW_, s.lists.qtw);
+    TypeListShow(lstADSystems_, s.lists.ad);
+    TypeListShow(lstGearmotors_, s.lists.gearmotors);
+    TypeListShow(lstSteppers_, s.lists.steppers);
 }
 
 void frmSearch::SystemsDefault()
@@ -774,22 +716,21 @@ void frmSearch::SystemsDefault()
 
 QString frmSearch::WhereClause() const
 {
-    const_cast<frmSearch *>(this)->PullSelection();
+    PullSelection();
     return Session().WhereClause();
 }
 
 QString frmSearch::SearchFilterSQL() const
 {
-    const_cast<frmSearch *>(this)->PullSelection();
+    PullSelection();
     return Session().SearchFilterSQL();
 }
 
 // --- opening and leaving -------------------------------------------------------------------------------------------
 
-bool frmSearch::SearchSetup()
+bool frmSearch::SetupFromMechanism()
 {
     bool ready = false;
-    setupFailed_ = false;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
         SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
@@ -822,27 +763,20 @@ bool frmSearch::SearchSetup()
         mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
         if (mechanisms.NoMatch()) {
             restorePosition();
-            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
-            setupFailed_ = true;
-            returnAfterFailedSetup_ = callingForm_;
+            MechanismMissing();
             return;
         }
         const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
         if (dao::IsNull(calculated) || !dao::ToBool(calculated)) {
-            ui::MsgBox(LoadLanguageString(2635), ui::Buttons::OK, LoadLanguageString(2579));
-            cmdSearch_->setVisible(false);
-            Session().ignoreProfile = false;
-            ShowState();
-            chkIgnoreDuviriProfile_->setEnabled(false);
-            restorePosition();
-            setupFailed_ = true;
-            returnAfterFailedSetup_ = callingForm_;
-            cmdExit_Click();
-            Flags().OperationCancelled = true;
+            NotCalculated([&] {
+                Session().ignoreProfile = false;
+                ShowState();
+                chkIgnoreDuviriProfile_->setEnabled(false);
+                restorePosition();
+            });
             return;
         }
-        if (cmdSearch_->isEnabled())
-            cmdSearch_->setVisible(true);
+        SearchButtonBack();
         if (Sizing::HasSelectedSystem(mechanisms)) {
             Sizing::RestoreCriteria(mechanisms, Session().filters);
             FiltersChanged(true);
@@ -860,96 +794,33 @@ bool frmSearch::SearchSetup()
     return ready;
 }
 
-void frmSearch::showEvent(QShowEvent *event)
+void frmSearch::Activate()
 {
-    QDialog::showEvent(event);
-    Activate();
-    if (setupFailed_) {
-        // The opener shows this window after a set-up that sent the user back: go back again.
-        setupFailed_ = false;
-        QPointer<QObject> caller = returnAfterFailedSetup_;
-        QTimer::singleShot(0, this, [this, caller] {
-            hide();
-            if (auto *window = qobject_cast<QWidget *>(caller.data()))
-                window->show();
-        });
+    ShowState();
+    chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
+    chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
+    if (!Flags().ShowPreRelease) {
+        Session().family.IncludeQTV = false;
+        ShowState();
     }
 }
 
-void frmSearch::Activate()
+void frmSearch::Leaving()
 {
-    activating_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
-        ShowState();
-        chkIncludeObsolete_->setVisible(Flags().ShowObsolete);
-        chkIncludeQTV_->setVisible(Flags().ShowPreRelease);
-        if (!Flags().ShowPreRelease) {
-            Session().family.IncludeQTV = false;
-            ShowState();
-        }
-    });
-    activating_ = false;
-}
-
-void frmSearch::cmdExit_Click()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
-        Sizing::SaveFamily(Session().family.TypeToDisplay);
-        if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
-            caller->show();
-        callingForm_ = nullptr;
-        hide();
-    });
-}
-
-void frmSearch::closeEvent(QCloseEvent *event)
-{
-    // The window lives for the whole run: closing it is leaving it.
-    event->ignore();
-    if (isVisible())
-        cmdExit_Click();
-}
-
-void frmSearch::reject()
-{
-    cmdExit_Click();
-}
-
-void frmSearch::cmdMargins_Click()
-{
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
-        std::unique_ptr<QWidget> dialog(ui::OpenWindow(QStringLiteral("frmSelectionCriteria"), this));
-        if (dialog)
-            ui::ShowModal(dialog.get());
-    });
+    Sizing::SaveFamily(Session().family.TypeToDisplay);
 }
 
 // --- the search ----------------------------------------------------------------------------------------------------
 
-void frmSearch::cmdSearch_Click()
-{
-    if (running_)
-        return;   // one search at a time: a second would replace the rows the first one walks
-    running_ = true;
-    cmdSearch_->setEnabled(false);
-    const QPointer<frmSearch> self(this);
-    SearchRun();
-    if (!self)
-        return;
-    running_ = false;
-    cmdSearch_->setEnabled(true);
-}
-
-bool frmSearch::SearchRun()
+void frmSearch::SearchRun()
 {
     Sizing::SizingSession &s = Session();
     s.searchIgnoresProfile = chkIgnoreDuviriProfile_->isChecked();
     if (LinearMode()) {
         SearchCode::LinearSearchRun(this);
-        return true;
+        return;
     }
     const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
-    bool opened = false;
     mdlErrorHandling::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
         dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
@@ -986,8 +857,6 @@ bool frmSearch::SearchRun()
         results->setProperty("MotorOnlySearch", Sizing::IsMotorOnlyRun(run));
         hide();
         results->show();
-        opened = true;
     });
-    return opened;
 }
 

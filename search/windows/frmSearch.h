@@ -4,12 +4,11 @@
 // its state (Sizing::Session()) outlives it. Openers set frmCallingForm and LinearMode, call SearchSetup and
 // show it.
 #include "search/sizing/TypeLists.h"
+#include "search/windows/SizingSearchWindow.h"
 
-#include <functional>
-
-#include <QDialog>
-#include <QPointer>
 #include <array>
+#include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,16 +16,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 
-class frmSearch : public QDialog {
+class frmSearch : public SizingSearchWindow {
     Q_OBJECT
-    Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
     Q_PROPERTY(bool LinearMode READ LinearMode WRITE setLinearMode)
-    Q_PROPERTY(bool IncludeQTV READ IncludeQTV WRITE setIncludeQTV)
-    Q_PROPERTY(QString WhereClause READ WhereClause)
-    Q_PROPERTY(QString SearchFilterSQL READ SearchFilterSQL)
 
 public:
     explicit frmSearch(QWidget *parent = nullptr);
@@ -35,13 +29,6 @@ public:
     // The one window of the run, made on first use.
     static frmSearch *Instance();
 
-    QObject *frmCallingForm() const { return callingForm_.data(); }
-    void setFrmCallingForm(QObject *window) { callingForm_ = window; }
-
-    // Brings the window into the state stored with the current mechanism; false when the mechanism is gone
-    // or its results are not up to date (the window then returns to its opener).
-    Q_INVOKABLE bool SearchSetup();
-
     // Family and status choices (each shows itself in the controls and refills the lists where it should).
     bool LinearMode() const;
     void setLinearMode(bool linear);
@@ -49,60 +36,46 @@ public:
     void setPreferredOnly(bool value);
     void setFamilyPreferredOnly(std::int32_t family, bool value);
     void setIncludeObsolete(bool value);
-    bool IncludeQTV() const;
-    void setIncludeQTV(bool value);
+    bool IncludeQTV() const override;
+    void setIncludeQTV(bool value) override;
     void setValidProfile(bool valid);
     bool ValidProfile() const { return validProfile_; }
 
-    QString WhereClause() const;
-    QString SearchFilterSQL() const;
+    QString WhereClause() const override;
+    QString SearchFilterSQL() const override;
 
-    // Rebuilds the family lists from the catalog; false after a reported error.
-    bool SystemTypesFill();
     // How many times the lists were rebuilt (for checking that a change refills once).
     int RefillCount() const { return refills_; }
 
-    void cmdSearch_Click();
-    void cmdMargins_Click();
-    void cmdExit_Click();
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    bool SetupFromMechanism() override;
+    void InstructionsSet() override;
+    void TypesFill() override;
+    void PullSelection() const override;
+    void Activate() override;
+    void SearchRun() override;
+    // The family shown is kept for the next opening.
+    void Leaving() override;
 
 private:
     void BuildControls();
-    // The texts that follow the program's language (the others read the same in every language).
-    void TextsLoad();
     void ConnectEvents();
-    void Activate();
     // Shows the session's state in every control; the controls' handlers do nothing meanwhile.
     void ShowState();
     void ShowFamily();
     void ProfileControlsSet();
-    void PullSelection();
     void SystemsDefault();
     // Runs a handler body unless the controls are being synchronised, under the error dialog.
     void Handle(const char *procedure, const std::function<void()> &body);
     void FiltersChanged(bool refill);
     void LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t Sizing::SearchFilters::*limit);
-    bool SearchRun();
 
-    QPointer<QObject> callingForm_;
-    QPointer<QObject> returnAfterFailedSetup_;
     bool validProfile_ = false;
-    bool syncing_ = false;
-    bool activating_ = false;
-    bool running_ = false;
-    bool setupFailed_ = false;
     int refills_ = 0;
 
     std::array<QRadioButton *, 6> optSearchSystem_{};
-    QCheckBox *chkIgnoreDuviriProfile_ = nullptr, *chkIncludeObsolete_ = nullptr, *chkIncludeQTV_ = nullptr;
+    QCheckBox *chkIgnoreDuviriProfile_ = nullptr;
     QLabel *lblDuviriProfileRequired_ = nullptr, *lblLinearSearchWarning_ = nullptr, *lblTempRise_ = nullptr;
-    QGroupBox *InstructionsFrame_ = nullptr;
-    std::array<QLabel *, 2> lblInstructions_{};
     QGroupBox *fraRotaryFilters_ = nullptr, *fraStepFilters_ = nullptr, *fraGearmotor_ = nullptr, *fraQTW_ = nullptr,
               *fraADFilters_ = nullptr, *fraLinearFilters_ = nullptr;
     // The preferred-only pairs: servo, step, gearmotor, direct drive, linear.
@@ -120,5 +93,4 @@ private:
     QCheckBox *chkVoskane_ = nullptr, *chkBrackenhof_ = nullptr, *chkTornix_ = nullptr;
     QListWidget *lstSystems_ = nullptr, *lstDCServo_ = nullptr, *lstSteppers_ = nullptr, *lstGearmotors_ = nullptr,
                 *lstADSystems_ = nullptr, *lstQTW_ = nullptr, *lstLinear_ = nullptr;
-    QPushButton *cmdMargins_ = nullptr, *cmdSearch_ = nullptr, *cmdExit_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/windows/RegisterSizingWindows.h"
+#include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchDetails.h"
 #include "search/windows/frmSearchResults.h"
@@ -33,10 +34,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using Sizing::Session;
 
@@ -530,6 +533,53 @@ TEST_F(SizingWindow, LinearModeInstructionsNameNoHiddenControl)
                 << label->text().toStdString();
     window->setLinearMode(false);
     EXPECT_TRUE(second->isVisible());
+}
+
+// What both sizing windows share: two instruction lines (one control array) that name the buttons as they read in
+// the user's language, and a close box and Escape that leave for the opener.
+TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
+{
+    struct Case {
+        const char *window;
+        std::function<QWidget *()> make;
+        const char *firstLineEnd;
+        const char *secondLineEnd;
+    };
+    const Case cases[] = {
+        {"frmSearch", [] { return new frmSearch; }, "click \"System auslegen\" below.  ", "by clicking \"Reserven\"."},
+        {"frmActuatorSearch", [] { return new frmActuatorSearch; }, "then press System auslegen.",
+         "can be changed with Reserven."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        Flags().LanguageOffset = 20000;
+        const std::unique_ptr<QWidget> window(c.make());
+        EXPECT_EQ(window->objectName(), QLatin1String(c.window));
+        ASSERT_EQ(window->findChildren<QLabel *>(QStringLiteral("lblInstructions")).size(), 2);
+        QLabel *first = Control<QLabel>(*window, "lblInstructions", 0);
+        QLabel *second = Control<QLabel>(*window, "lblInstructions", 1);
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(first->text().endsWith(QLatin1String(c.firstLineEnd))) << first->text().toStdString();
+        EXPECT_TRUE(second->text().endsWith(QLatin1String(c.secondLineEnd))) << second->text().toStdString();
+        EXPECT_EQ(Control<QPushButton>(*window, "cmdSearch")->toolTip(), QStringLiteral("System auslegen"));
+        Flags().LanguageOffset = 0;
+
+        for (const bool escape : {false, true}) {
+            QWidget caller;
+            window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(&caller));
+            window->show();
+            if (escape) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.get(), &press);
+            } else {
+                window->close();
+            }
+            EXPECT_FALSE(window->isVisible()) << (escape ? "Escape" : "close box");
+            EXPECT_TRUE(caller.isVisible()) << (escape ? "Escape" : "close box");
+            EXPECT_EQ(window->property("frmCallingForm").value<QObject *>(), nullptr);
+        }
+    }
 }
 
 TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
