@@ -528,6 +528,15 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 {
     AddCylinder();
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {Current().CurrentMechID});
+    sizing_.setFrmCallingForm(&caller_);
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    sizing_.cmdSearch_Click();
+    auto *results = ShownResults<frmActuatorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(Sizing::RequiredDuty(), 0.0f);
     EXPECT_EQ(Sizing::ActuatorDutyOf().duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
