@@ -4,6 +4,7 @@
 #include "common/texts/mdlInternational.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace RowSoundness {
@@ -19,28 +20,82 @@ bool ShownAsMargin(float ratio)
     return std::isfinite(ratio) && std::fabs(static_cast<double>(ratio) * 100.0) <= std::numeric_limits<float>::max();
 }
 
+void CheckShownAsMargins(std::initializer_list<float> ratios)
+{
+    for (const float ratio : ratios)
+        if (!ShownAsMargin(ratio))
+            Unsound(3429);   // "a margin is too large to be shown"
+}
+
+void CheckInertia(float inertia)
+{
+    if (!(inertia > 0.0f))
+        Unsound(3424);   // "the motor's inertia is 0 or missing"
+}
+
+void CheckMaxSpeed(float maxSpeed)
+{
+    if (!(maxSpeed > 0.0f))
+        Unsound(3425);   // "the motor's maximum speed is 0 or missing"
+}
+
+void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
+{
+    for (const SpeedCurve *curve : curves)
+        if (curve->Count() == 1)
+            Unsound(3428);   // "a speed-torque curve has only one point"
+}
+
 } // namespace
 
 void CheckServoFigures(const MotorFigures &motor, const std::optional<SearchChoices::DriveCurrentLimits> &drive,
                        const ServoCurves &curves)
 {
-    if (!(motor.rotorInertia > 0.0f))
-        Unsound(3424);   // "the motor's inertia is 0 or missing"
-    if (!(motor.maxSpeed > 0.0f))
-        Unsound(3425);   // "the motor's maximum speed is 0 or missing"
+    CheckInertia(motor.rotorInertia);
+    CheckMaxSpeed(motor.maxSpeed);
     if (motor.torqueConstant < 0.0f)
         Unsound(3426);   // "the motor's torque constant is negative"
     if (drive && (drive->continuousCurrent < 0.0f || drive->peakCurrent.value_or(0.0f) < 0.0f))
         Unsound(3427);   // "the drive's current is negative"
-    if (curves.peak.Count() == 1 || curves.continuous.Count() == 1)
-        Unsound(3428);   // "a speed-torque curve has only one point"
+    CheckPoints({&curves.peak, &curves.continuous});
 }
 
 void CheckServoResults(const ServoResults &results)
 {
-    for (const float ratio : {results.ratioTp, results.ratioTc, results.ratioN, results.ratioPower, results.ratioJ})
-        if (!ShownAsMargin(ratio))
-            Unsound(3429);   // "a margin is too large to be shown"
+    CheckShownAsMargins({results.ratioTp, results.ratioTc, results.ratioN, results.ratioPower, results.ratioJ});
+}
+
+void CheckStepFigures(float rotorInertia, const SpeedCurve &curve)
+{
+    CheckInertia(rotorInertia);
+    CheckPoints({&curve});
+    if (!curve.Empty())
+        CheckMaxSpeed(curve.HighestSpeed());
+}
+
+void CheckStepResults(const StepResults &results)
+{
+    CheckShownAsMargins({results.ratioTc, results.ratioN, results.ratioJ});
+}
+
+void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const LinearCurves &curves)
+{
+    CheckMaxSpeed(maxSpeed);
+    if (winding.torqueConstant < 0.0f)
+        Unsound(3431);   // "the motor's force constant is negative"
+    CheckPoints({&curves.peak, &curves.continuous});
+}
+
+void CheckActuatorFigures(const Equations::Winding &winding, const LinearCurves &curves)
+{
+    if (winding.torqueConstant < 0.0f)
+        Unsound(3426);   // "the motor's torque constant is negative"
+    CheckPoints({&curves.peak, &curves.continuous});
+}
+
+void CheckForceResults(const ForceFigures &forces)
+{
+    CheckShownAsMargins({forces.ratioTp, forces.ratioTc, forces.ratioN});
 }
 
 void RaiseCurvePointWithoutValue()

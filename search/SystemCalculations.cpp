@@ -379,8 +379,11 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
     const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
-    const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves,
-                                                       Single(motor, "sngNMax", 0.0f), MotorWinding(motor));
+    const float maxSpeed = Single(motor, "sngNMax", 0.0f);
+    RowSoundness::CheckLinearFigures(maxSpeed, MotorWinding(motor), curves);
+    const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves, maxSpeed,
+                                                       MotorWinding(motor));
+    RowSoundness::CheckForceResults(figures);
     writer_.Linear(row, figures);
     if (store)
         StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
@@ -408,15 +411,19 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
+    RowSoundness::CheckActuatorFigures(MotorWinding(motor), curves);
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
-        writer_.Actuator(row, EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
-                                                            cylinder.data, curves, actuatorMargins_));
+        const ActuatorResults results = EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
+                                                                  cylinder.data, curves, actuatorMargins_);
+        RowSoundness::CheckForceResults(results.forces);
+        writer_.Actuator(row, results);
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
     } else {
         const ActuatorResults results =
             EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke, cylinder.data, curves,
                                     brakeDuringDwell, actuatorMargins_, MotorWinding(motor));
+        RowSoundness::CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         if (store)
             StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
@@ -436,10 +443,14 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
         return Missing(RowProblem::MotorMissing, name);
     if (!SeekRow(Shared(d.tblStepAmps), kAmpIndex, IdField(row, "AmpID")))
         return Missing(RowProblem::DriveMissing, name);
-    const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm);
+    const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
+    const float rotorInertia = Single(motor, "sngJm", 0.0f);
+    RowSoundness::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
-    writer_.Step(row, EvaluateStepProfile(mechanism_.profile, mechanism_.servo, Single(motor, "sngJm", 0.0f), curve,
-                                              maxSpeed, stepMargins_));
+    const StepResults results =
+        EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed, stepMargins_);
+    RowSoundness::CheckStepResults(results);
+    writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }
 
@@ -454,11 +465,15 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
     }
-    const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm);
+    const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
+    const float rotorInertia = Single(motor, "sngJm", 0.0f);
+    RowSoundness::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
     const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque,
                               mechanism_.stored.maxSpeed, mechanism_.stored.thrustSpeed,
                               mechanism_.servo.loadInertia};
-    writer_.Step(row, EvaluateStepSimple(load, Single(motor, "sngJm", 0.0f), curve, maxSpeed, stepMargins_));
+    const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
+    RowSoundness::CheckStepResults(results);
+    writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }

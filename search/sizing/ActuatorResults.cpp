@@ -35,7 +35,14 @@ float RequiredDuty()
     dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
     if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle"))
         return RowRead::Number(profiles, "sngDutyCycle", 50.0f);
+    return ProfilePointsDuty();
+}
+
+float ProfilePointsDuty()
+{
     ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
+    if (points.TotalProfileTime() == 0.0f)
+        return 0.0f;
     return points.DutyCycle();
 }
 

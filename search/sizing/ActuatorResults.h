@@ -14,6 +14,9 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey);
 // The duty the mechanism requires, in percent: its stored duty cycle (Null 50) when the profile is defined by
 // duty cycle, else the duty of its profile points. Reads tblProfiles and tblProfilePoints.
 float RequiredDuty();
+// The duty of the mechanism's profile points, in percent. A profile without time (no points, or its last at
+// 0 s) has no moving share to give: 0, and no failed division is reported, as ProfilePoints::DutyCycle would.
+float ProfilePointsDuty();
 
 // What one candidate row gives.
 struct ActuatorFigures {

@@ -15,6 +15,7 @@
 #include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
 #include "search/SearchCode.h"
+#include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoDetails.h"
 
@@ -396,8 +397,7 @@ ActuatorDuty ActuatorDutyOf()
         return duty;
     }
     duty.selection = QStringLiteral("per duviri profile method");
-    ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
-    duty.duty = percent(points.DutyCycle());
+    duty.duty = percent(ProfilePointsDuty());
     return duty;
 }
 

@@ -7,6 +7,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "search/sizing/ResultRows.h"
+#include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 
 #include <cmath>
@@ -64,21 +65,17 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
             LinearClassOf(LinearRatioPasses(tc) && LinearRatioPasses(tp) && LinearRatioPasses(n), filterFailed, o);
         if (!band)
             continue;
-        const auto margin = [](const QVariant &ratio) {
-            return mdlCode::MarginPercent(dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio));
-        };
         ResultRow row;
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = RowRead::Text(rows, "SystemName");
-        const double values[5] = {busVolts, tempRise, margin(tc), margin(tp), margin(n)};
-        row.cells = {NumberFormat::Picture(values[0], QStringLiteral("###0")),
-                     NumberFormat::Picture(values[1], QStringLiteral("###0")),
-                     NumberFormat::Picture(values[2], QStringLiteral("##0")),
-                     NumberFormat::Picture(values[3], QStringLiteral("##0")),
-                     NumberFormat::Picture(values[4], QStringLiteral("##0"))};
-        for (const double value : values)
-            row.cells << LinearSortKey(value);
+        // A margin that cannot be shown leaves its cell and its sort key empty.
+        const std::optional<double> values[5] = {busVolts, tempRise, MarginOf(tc), MarginOf(tp), MarginOf(n)};
+        const char *const pictures[5] = {"###0", "###0", "##0", "##0", "##0"};
+        for (int i = 0; i < 5; ++i)
+            row.cells << (values[i] ? NumberFormat::Picture(*values[i], QLatin1String(pictures[i])) : QString());
+        for (const std::optional<double> &value : values)
+            row.cells << (value ? LinearSortKey(*value) : QString());
         result.push_back(std::move(row));
     }
     return result;

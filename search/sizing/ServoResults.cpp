@@ -66,13 +66,19 @@ std::int32_t BandColor(ResultClass c)
     return 255;
 }
 
-QString MarginText(const QVariant &ratio)
+std::optional<float> MarginOf(const QVariant &ratio)
 {
     try {
-        return NumberFormat::Picture(static_cast<double>(mdlCode::MarginPercent(Ratio(ratio))), QStringLiteral("##0"));
+        return mdlCode::MarginPercent(Ratio(ratio));
     } catch (const AppError &) {
-        return QString();   // a ratio stored before such rows were refused: the row is listed without it
+        return std::nullopt;
     }
+}
+
+QString MarginText(const QVariant &ratio)
+{
+    const std::optional<float> margin = MarginOf(ratio);
+    return margin ? NumberFormat::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
 }
 
 QString InertiaRatioText(const QVariant &ratio)

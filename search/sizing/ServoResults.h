@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Sizing {
@@ -24,7 +25,10 @@ ResultClass ClassOf(const PassFlags &flags);
 // The band colours (red + 256 green + 65536 blue): green, yellow, magenta, blue, yellow, red.
 std::int32_t BandColor(ResultClass c);
 
-// The margin column of a ratio (Null as 0): MarginPercent, whole percent.
+// The margin of a ratio (Null as 0) in percent (MarginPercent); empty for a ratio stored before rows with
+// margins too large to show were refused, so that the list shows the row without it.
+std::optional<float> MarginOf(const QVariant &ratio);
+// The margin column of a ratio: MarginOf, whole percent; an empty cell without one.
 QString MarginText(const QVariant &ratio);
 // The inertia column: the ratio itself, two decimals.
 QString InertiaRatioText(const QVariant &ratio);

@@ -5,15 +5,76 @@
 #include "common/errors/ErrorReportCapture.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
+#include "search/SearchLoop.h"
+#include "search/SearchProgress.h"
 #include "search/SearchWindows.h"
 
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
 using search_fixture::SearchCatalog;
+using search_fixture::SpeedTorque;
+
+// A damaged catalog row: the system, what is wrong with it, how it is made and the reason it is listed with.
+struct Damage {
+    std::int32_t system;
+    const char *what;
+    std::function<void()> make;
+    const char *reason;
+};
+
+// One curve row, Null where a value is not given.
+void AddCurvePoint(dao::Database &catalog, const QString &table, std::int32_t system, const QVariant &speed,
+                   const QVariant &value, const QString &speedUnits, const QString &valueUnits)
+{
+    fixtures::AddRow(catalog, table,
+                     {{QStringLiteral("SystemID"), system}, {QStringLiteral("sngSpeed"), speed},
+                      {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(speedUnits)},
+                      {QStringLiteral("sngTorque"), value},
+                      {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(valueUnits)}});
+}
+
+void MakeAll(const std::vector<Damage> &damages)
+{
+    for (const Damage &d : damages)
+        d.make();
+}
+
+// Runs the search calculation over every row of `table` and checks that each damaged row, and no other, is
+// listed as not evaluated with its reason.
+void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, ResultKind kind,
+                                   const std::vector<Damage> &damages, const RowCalculation &calculate,
+                                   int soundRows)
+{
+    auto rows = catalog.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY SystemID").arg(QLatin1String(table)));
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(catalog, *rows, kind, progress, calculate);
+
+    EXPECT_EQ(report.done, soundRows + static_cast<int>(damages.size()));
+    EXPECT_EQ(report.notEvaluated, static_cast<int>(damages.size()));
+    QStringList listed;
+    for (const RowReport &problem : report.problems)
+        listed << QStringLiteral("%1: %2").arg(problem.systemId).arg(problem.error);
+    ASSERT_EQ(report.problems.size(), damages.size()) << listed.join(QStringLiteral("; ")).toStdString();
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        const RowReport &problem = report.problems[i];
+        EXPECT_EQ(problem.systemId, damages[i].system) << damages[i].what;
+        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
+        EXPECT_FALSE(problem.evaluated) << damages[i].what;
+        EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
+    }
+}
+
+const char *const kNoInertia = "the motor's inertia is 0 or missing";
+const char *const kNoMaxSpeed = "the motor's maximum speed is 0 or missing";
+const char *const kOnePoint = "a speed-torque curve has only one point";
+const char *const kPointWithoutValue = "a speed-torque curve point has no speed or no torque";
+const char *const kMarginTooLarge = "a margin is too large to be shown";
 
 class StepRows : public SearchCatalog {
 protected:
@@ -80,6 +141,49 @@ TEST_F(StepRows, MissingRows)
     EXPECT_TRUE(StepValue(2, "sngRatioTc").isNull());
 }
 
+// A step row that cannot be evaluated soundly is listed as not evaluated with its reason; the sound rows keep
+// their margins.
+TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
+{
+    const auto motor = [&](std::int32_t id, const QVariant &inertia) {
+        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"), {{QStringLiteral("lngMotorID"), id}, {QStringLiteral("sngJm"), inertia}});
+    };
+    const auto system = [&](std::int32_t id, std::int32_t motorId, const SpeedTorque &curve) {
+        AddStepSystem(id, motorId, 1);
+        AddCurve(QStringLiteral("StepCurves"), id, curve);
+    };
+    const SpeedTorque sound{{0.0, 6.0}, {3000.0, 3.0}};
+    const std::vector<Damage> damages = {
+        {2, "motor inertia 0", [&] { motor(2, 0.0); system(2, 2, sound); }, kNoInertia},
+        {3, "motor inertia Null", [&] { motor(3, QVariant()); system(3, 3, sound); }, kNoInertia},
+        {4, "one-point step curve", [&] { system(4, 1, {{0.0, 6.0}}); }, kOnePoint},
+        {5, "Null step-curve torques", [&] {
+             AddStepSystem(5, 1, 1);
+             for (double speed : {0.0, 3000.0})
+                 AddCurvePoint(Catalog(), QStringLiteral("StepCurves"), 5, speed, QVariant(), QStringLiteral("RPM"), QStringLiteral("N-m"));
+         }, kPointWithoutValue},
+        {6, "every step-curve speed 0", [&] { system(6, 1, {{0.0, 6.0}, {0.0, 3.0}}); }, kNoMaxSpeed},
+    };
+    MakeAll(damages);
+    // A torque of 1e38: the profile check caps the torque ratio (sound), the stored load's is too large to show.
+    const Damage huge{7, "step-curve torque 1e38", [&] { system(7, 1, {{0.0, 1e38}, {3000.0, 1e38}}); }, kMarginTooLarge};
+    huge.make();
+    system(8, 1, sound);
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(Catalog(), "StepSystems", ResultKind::Step, damages,
+                                  [&](dao::Recordset &row) { return calculator.StepComplex(row); }, 3);
+    for (std::int32_t id : {1, 8})
+        EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 1.636f, 1e-3f) << id;
+
+    std::vector<Damage> withoutProfile = damages;
+    withoutProfile.push_back(huge);
+    SystemCalculator simple(MechanismParts::StoredLoad, CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(Catalog(), "StepSystems", ResultKind::Step, withoutProfile,
+                                  [&](dao::Recordset &row) { return simple.StepSimple(row); }, 2);
+    for (std::int32_t id : {1, 8})
+        EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f) << id;
+}
+
 TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
 {
     AddCurve(QStringLiteral("StepCurves"), 5, {{0.0, 1.0}, {50.0, 0.5}}, QStringLiteral("rev/s"));
@@ -138,6 +242,45 @@ TEST_F(LinearRows, CalculationWritesTheSystemRowOnly)
     EXPECT_NEAR(SystemValue(1, "sngWattsRegenProfile").toFloat(), -5.032f, 1e-3f);
     // The mechanism row is the selected system's: a calculation for a candidate leaves it alone.
     EXPECT_TRUE(MechanismValue("sngWattsProfile").isNull());
+}
+
+// A linear-motor row that cannot be evaluated soundly is listed as not evaluated with its reason; the sound
+// rows keep their margins. A linear motor has no rotor: no inertia is asked of it.
+TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
+{
+    const QString mps = QStringLiteral("m/s"), newton = QStringLiteral("N");
+    const auto system = [&](std::int32_t id, const QVariantMap &motor, const SpeedTorque &peak, const SpeedTorque &continuous) {
+        QVariantMap fields{{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0},
+                           {QStringLiteral("sngKt"), 50.0}, {QStringLiteral("sngRm"), 2.0}};
+        for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        AddMotor(id, fields);
+        fixtures::AddSystem(id, QStringLiteral("Linear %1").arg(id), 1, {{QStringLiteral("MotorID"), id}, {QStringLiteral("AmpID"), 1}});
+        if (!peak.empty())
+            AddCurve(QStringLiteral("PeakCurves"), id, peak, mps, newton);
+        AddCurve(QStringLiteral("ContinuousCurves"), id, continuous, mps, newton);
+    };
+    const SpeedTorque peak{{0.0, 500.0}, {2.0, 300.0}}, continuous{{0.0, 150.0}, {2.0, 100.0}};
+    const std::vector<Damage> damages = {
+        {2, "motor maximum speed 0", [&] { system(2, {{QStringLiteral("sngNMax"), 0.0}}, peak, continuous); }, kNoMaxSpeed},
+        {3, "motor maximum speed Null", [&] { system(3, {{QStringLiteral("sngNMax"), QVariant()}}, peak, continuous); }, kNoMaxSpeed},
+        {4, "negative force constant", [&] { system(4, {{QStringLiteral("sngKt"), -50.0}}, peak, continuous); },
+         "the motor's force constant is negative"},
+        {5, "one-point peak curve", [&] { system(5, {}, {{0.0, 500.0}}, continuous); }, kOnePoint},
+        {6, "Null peak-curve forces", [&] {
+             system(6, {}, {}, continuous);
+             for (double speed : {0.0, 2.0})
+                 AddCurvePoint(Catalog(), QStringLiteral("PeakCurves"), 6, speed, QVariant(), mps, newton);
+         }, kPointWithoutValue},
+        {7, "continuous force 3e38", [&] { system(7, {}, peak, {{0.0, 3e38}, {2.0, 3e38}}); }, kMarginTooLarge},
+    };
+    MakeAll(damages);
+    system(8, {}, peak, continuous);
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(Catalog(), "Systems", ResultKind::LinearMotor, damages,
+                                  [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 2);
+    for (std::int32_t id : {1, 8})
+        EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f) << id;
 }
 
 TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
@@ -285,6 +428,50 @@ TEST_F(ActuatorRows, DutyCycleSizingWhenTheProfileIsDefinedByDutyCycle)
     auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE sngTqRequired IS NOT NULL"),
                                            dao::RecordsetType::Snapshot);
     EXPECT_EQ(points->RecordCount(), 0);
+}
+
+// An electric-cylinder row that cannot be evaluated soundly is listed as not evaluated with its reason; the
+// sound rows keep their margins. The cylinder, not the motor, gives the maximum speed.
+TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
+{
+    const QString mmps = QStringLiteral("mm/s"), newton = QStringLiteral("N");
+    const QVariant cylinder = SystemValue(1, "lngActuatorID");
+    // A belt-driven cylinder: no screw limits cap the forces of its curves.
+    const qint64 belt = fixtures::AddRow(
+        Catalog(), QStringLiteral("Actuators"),
+        {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")}, {QStringLiteral("sngActMinLength"), 100.0},
+         {QStringLiteral("sngActIncrLength"), 50.0}, {QStringLiteral("sngActMaxLength"), 1000.0},
+         {QStringLiteral("sngLead"), 10.0}, {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+    const auto system = [&](std::int32_t id, std::int32_t motor, const QVariant &actuator, const SpeedTorque &peak,
+                            const SpeedTorque &continuous) {
+        fixtures::AddSystem(id, QStringLiteral("Cylinder %1").arg(id), 1,
+                            {{QStringLiteral("MotorID"), motor}, {QStringLiteral("lngActuatorID"), actuator},
+                             {QStringLiteral("lngSlideID"), -1}});
+        if (!peak.empty())
+            AddCurve(QStringLiteral("PeakCurves"), id, peak, mmps, newton);
+        AddCurve(QStringLiteral("ContinuousCurves"), id, continuous, mmps, newton);
+    };
+    const SpeedTorque peak{{0.0, 5000.0}, {1000.0, 3000.0}}, continuous{{0.0, 1000.0}, {1000.0, 800.0}};
+    const std::vector<Damage> damages = {
+        {2, "negative torque constant", [&] {
+             AddMotor(2, {{QStringLiteral("sngKt"), -0.5}});
+             system(2, 2, cylinder, peak, continuous);
+         }, "the motor's torque constant is negative"},
+        {3, "one-point continuous curve", [&] { system(3, 1, cylinder, peak, {{0.0, 1000.0}}); }, kOnePoint},
+        {4, "Null peak-curve forces", [&] {
+             system(4, 1, cylinder, {}, continuous);
+             for (double speed : {0.0, 1000.0})
+                 AddCurvePoint(Catalog(), QStringLiteral("PeakCurves"), 4, speed, QVariant(), mmps, newton);
+         }, kPointWithoutValue},
+        {5, "continuous force 3e38", [&] { system(5, 1, belt, peak, {{0.0, 3e38}, {1000.0, 3e38}}); }, kMarginTooLarge},
+    };
+    MakeAll(damages);
+    system(6, 1, cylinder, peak, continuous);
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(Catalog(), "Systems", ResultKind::Actuator, damages,
+                                  [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
+    for (std::int32_t id : {1, 6})
+        EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f) << id;
 }
 
 TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)

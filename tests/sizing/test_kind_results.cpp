@@ -13,7 +13,9 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/LayoutCheck.h"
 #include "search/SearchCode.h"
+#include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ActuatorSizing.h"
+#include "search/sizing/KindDetails.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
@@ -23,6 +25,7 @@
 #include "search/windows/frmLinearSearchResults.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmStepSearchResults.h"
+#include "search/windows/ResultsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,6 +191,29 @@ protected:
         EXPECT_GT(checked, 0);
     }
 
+    // Stores a ratio too large to show as a margin in the first listed system, as a search before such rows
+    // were refused left it, and fills the list again: every row stays listed, that one without the margin.
+    void ExpectEveryRowListedBesideAnUnshowableRatio(ResultsWindow *results, const char *table, int marginColumn)
+    {
+        ASSERT_NE(results, nullptr);
+        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+        if (!showAll->isChecked())
+            showAll->click();
+        auto *list = Control<ColorListView>(*results, "lvResults");
+        const int listed = list->topLevelItemCount();
+        ASSERT_GT(listed, 1);
+        const std::int32_t damaged = RowSystem(list->topLevelItem(0));
+        Databases().dbSystems->Execute(QStringLiteral("UPDATE %1 SET sngRatioTc = 1e38 WHERE SystemID = ?").arg(QLatin1String(table)),
+                                       {damaged});
+        results->ResultsFill();
+        ASSERT_EQ(list->topLevelItemCount(), listed);
+        for (int i = 0; i < listed; ++i) {
+            const QTreeWidgetItem *row = list->topLevelItem(i);
+            EXPECT_EQ(row->text(marginColumn).isEmpty(), RowSystem(row) == damaged) << RowSystem(row);
+        }
+        EXPECT_EQ(MessagesOf(dialogs), QStringList());
+    }
+
     // A click on a row of the list, as the user makes it.
     static void ClickRow(ColorListView *list, int row)
     {
@@ -296,6 +322,24 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     EXPECT_EQ(MechanismValue("StepVoltageFilter").toString(), Session().filters.StepVoltagesToShow);
     EXPECT_TRUE(PrintsItsSummary(*results, "STEPSRCHSMRY.RPT", QStringLiteral("summary-step")));
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+TEST_F(KindSearch, StepListKeepsEveryRowBesideARatioTooLargeForAMargin)
+{
+    AddLeadScrew();
+    SearchFromTheWindow(Sizing::Step, "lstSteppers");
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmStepSearchResults>(), "StepSystems", 1);
+}
+
+TEST_F(KindSearch, LinearListKeepsEveryRowBesideARatioTooLargeForAMargin)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    SearchFromTheWindow(0, "lstLinear", true);
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmLinearSearchResults>(), "Systems", 3);
 }
 
 // A horizontal linear stage: 10 kg payload, 5 kg slide, the trapezoid to 1 m/s.
@@ -520,6 +564,39 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     SetMechanismValue("logResultsCalculated", true);
     ASSERT_TRUE(sizing_.SearchSetup());
     EXPECT_FALSE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
+}
+
+TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
+{
+    AddCylinder();
+    sizing_.setFrmCallingForm(&caller_);
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    sizing_.cmdSearch_Click();
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmActuatorSearchResults>(), "Systems", 1);
+}
+
+// A profile without time (no points, or its last at 0 s) asks no duty of the cylinders, and the results and
+// details windows that read its duty report no failed division.
+TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
+{
+    AddCylinder();
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {Current().CurrentMechID});
+    sizing_.setFrmCallingForm(&caller_);
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    sizing_.cmdSearch_Click();
+    auto *results = ShownResults<frmActuatorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(Sizing::RequiredDuty(), 0.0f);
+    EXPECT_EQ(Sizing::ActuatorDutyOf().duty, QStringLiteral("0 %"));
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
+    EXPECT_EQ(Sizing::RequiredDuty(), 0.0f);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
