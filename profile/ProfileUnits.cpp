@@ -72,4 +72,45 @@ void Show(ValueBox &box, float value, const QString &fromUnits, const QString &d
     box.units = Units::DisplayUnits(displayUnits);
 }
 
+float AsShown(float value, int digits)
+{
+    return StrictNumber(ValueBox{SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
+}
+
+float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
+{
+    return reading == BoxReading::Lenient ? LenientValue(box, workingUnits) : StrictValue(box, workingUnits);
+}
+
+SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
+{
+    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    MoveInputs in;
+    in.speed = {Read(boxes.speed, work.speed, reading), boxes.speed.marked};
+    in.displacement = {Read(boxes.displacement, work.displacement, reading), boxes.displacement.marked};
+    in.moveTime = {Read(boxes.moveTime, work.time, reading), boxes.moveTime.marked};
+    in.acceleration.given = boxes.acceleration.marked;
+    if (readsAcceleration)
+        in.acceleration.value = Read(boxes.acceleration, work.acceleration, reading);
+
+    const MoveSolution solution = solve(in);
+    if (solution.outcome.rejected)
+        return solution.outcome;
+    const QString accelUnits = solution.accelerationInRevs ? QStringLiteral("rev/s^2") : work.acceleration;
+    for (const MoveSolution::Computed &c : solution.computed) {
+        switch (c.kind) {
+        case MoveQuantityKind::Speed: Show(boxes.speed, c.value, work.speed, display.speed); break;
+        case MoveQuantityKind::Displacement:
+            Show(boxes.displacement, c.value, work.displacement, display.displacement);
+            break;
+        case MoveQuantityKind::MoveTime: Show(boxes.moveTime, c.value, work.time, display.time); break;
+        case MoveQuantityKind::Acceleration:
+            Show(boxes.acceleration, c.value, accelUnits, display.acceleration);
+            break;
+        }
+    }
+    return solution.outcome;
+}
+
 } // namespace ProfileBoxes

@@ -2,7 +2,10 @@
 // Units of the profile calculations: the fixed working units the formulas take, the user's display
 // units (settings section "Default Units 440") in which computed values are shown, and the value boxes
 // that carry a number, its unit and its mark between a window and the solvers.
+#include "profile/MoveSolution.h"
+
 #include <QString>
+#include <functional>
 
 namespace ProfileUnits {
 
@@ -33,6 +36,19 @@ struct ValueBox {
     bool marked = false;
 };
 
+// How a solver's boxes are read: the profile window takes a blank or wrong number as 0 and a blank unit as
+// the working unit; the block dialog and the segment list convert the text directly, and text that is no
+// number raises 13.
+enum class BoxReading { Lenient, Strict };
+
+// The four boxes of a move (speed, displacement, move time, acceleration).
+struct MoveBoxes {
+    ValueBox &speed;
+    ValueBox &displacement;
+    ValueBox &moveTime;
+    ValueBox &acceleration;
+};
+
 namespace ProfileBoxes {
 
 // The number in a box as the profile window reads it: blank or not a number gives 0. Converted from the
@@ -50,5 +66,19 @@ float StrictNumber(const ValueBox &box);
 // Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
 // digits, the unit list set to the display form of `displayUnits`.
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
+
+// The value as shown: the number a box that shows `value` to `digits` significant digits holds when it
+// is read again. Wherever the program goes on with what the user sees rather than what was computed,
+// it applies this step (and only this one) to the computed number.
+float AsShown(float value, int digits = 4);
+
+// A box's value in a working unit by the reading rule.
+float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading);
+
+// Solving a move in its boxes: the boxes are read into numbers in the working units (the acceleration
+// only when `readsAcceleration`), `solve` computes, and the quantities it computed are shown in the
+// `display` units in the order it computed them. A refusal changes no box.
+SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
 
 } // namespace ProfileBoxes

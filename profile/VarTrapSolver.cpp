@@ -37,11 +37,11 @@ SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::U
                           VarTrapDisplacements &displacements)
 {
     const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const float D = ReadBox(boxes.displacement, work.displacement, BoxReading::Strict);
-    const float V = ReadBox(boxes.speed, work.speed, BoxReading::Strict);
-    const float T = ReadBox(boxes.moveTime, work.time, BoxReading::Strict);
-    const float A = ReadBox(boxes.acceleration, work.acceleration, BoxReading::Strict);
-    const float TA = ReadBox(boxes.accelTime, work.time, BoxReading::Strict);
+    const float D = ProfileBoxes::Read(boxes.displacement, work.displacement, BoxReading::Strict);
+    const float V = ProfileBoxes::Read(boxes.speed, work.speed, BoxReading::Strict);
+    const float T = ProfileBoxes::Read(boxes.moveTime, work.time, BoxReading::Strict);
+    const float A = ProfileBoxes::Read(boxes.acceleration, work.acceleration, BoxReading::Strict);
+    const float TA = ProfileBoxes::Read(boxes.accelTime, work.time, BoxReading::Strict);
 
     const float sign = V < 0.0f ? -1.0f : 1.0f;
     const float v = std::fabs(V);

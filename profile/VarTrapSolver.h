@@ -7,7 +7,7 @@
 // The move is solved in magnitudes and the speed's sign is applied to the acceleration and to the ramp
 // and traverse displacements, so a negative move is the mirror of the positive one (its accel/decel time
 // can never exceed its move time). Boxes are read by direct conversion.
-#include "profile/TriangleSolver.h"
+#include "profile/ProfileUnits.h"
 
 struct VarTrapBoxes {
     ValueBox &speed;
