@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-enum class MoveQuantityKind { Speed, Displacement, MoveTime, Acceleration };
+enum class MoveQuantityKind { Speed, Displacement, MoveTime, Acceleration, AccelTime };
 
 struct MoveQuantity {
     float value = 0.0f;
@@ -21,6 +21,7 @@ struct MoveInputs {
     MoveQuantity displacement;
     MoveQuantity moveTime;
     MoveQuantity acceleration;
+    MoveQuantity accelTime;   // one ramp of a variable trapezoid
 };
 
 // The quantities a solver computed, in the order it computed them (the boxes are filled in that order);

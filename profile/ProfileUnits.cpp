@@ -82,8 +82,7 @@ float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
     return reading == BoxReading::Lenient ? LenientValue(box, workingUnits) : StrictValue(box, workingUnits);
 }
 
-SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
-                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
+MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration)
 {
     const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
     MoveInputs in;
@@ -93,10 +92,14 @@ SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &
     in.acceleration.given = boxes.acceleration.marked;
     if (readsAcceleration)
         in.acceleration.value = Read(boxes.acceleration, work.acceleration, reading);
+    if (boxes.accelTime)
+        in.accelTime = {Read(*boxes.accelTime, work.time, reading), boxes.accelTime->marked};
+    return in;
+}
 
-    const MoveSolution solution = solve(in);
-    if (solution.outcome.rejected)
-        return solution.outcome;
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+{
+    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
     const QString accelUnits = solution.accelerationInRevs ? QStringLiteral("rev/s^2") : work.acceleration;
     for (const MoveSolution::Computed &c : solution.computed) {
         switch (c.kind) {
@@ -108,8 +111,20 @@ SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &
         case MoveQuantityKind::Acceleration:
             Show(boxes.acceleration, c.value, accelUnits, display.acceleration);
             break;
+        case MoveQuantityKind::AccelTime:
+            if (boxes.accelTime)
+                Show(*boxes.accelTime, c.value, work.time, display.time);
+            break;
         }
     }
+}
+
+SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
+{
+    const MoveSolution solution = solve(ReadMove(boxes, rotary, reading, readsAcceleration));
+    if (!solution.outcome.rejected)
+        ShowMove(boxes, solution, rotary, display);
     return solution.outcome;
 }
 

@@ -41,12 +41,14 @@ struct ValueBox {
 // number raises 13.
 enum class BoxReading { Lenient, Strict };
 
-// The four boxes of a move (speed, displacement, move time, acceleration).
+// The boxes of a move (speed, displacement, move time, acceleration; the accel time of a variable
+// trapezoid).
 struct MoveBoxes {
     ValueBox &speed;
     ValueBox &displacement;
     ValueBox &moveTime;
     ValueBox &acceleration;
+    ValueBox *accelTime = nullptr;
 };
 
 namespace ProfileBoxes {
@@ -75,9 +77,14 @@ float AsShown(float value, int digits = 4);
 // A box's value in a working unit by the reading rule.
 float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading);
 
-// Solving a move in its boxes: the boxes are read into numbers in the working units (the acceleration
-// only when `readsAcceleration`), `solve` computes, and the quantities it computed are shown in the
-// `display` units in the order it computed them. A refusal changes no box.
+// The boxes read into numbers in the working units, in the order speed, displacement, move time,
+// acceleration (only when `readsAcceleration`), accel time (when there is its box).
+MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration = true);
+// The quantities a solver computed shown in the `display` units, in the order it computed them.
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+
+// Solving a move in its boxes: ReadMove, `solve`, and ShowMove of an accepted solution (a refusal
+// changes no box).
 SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
                      const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
 

@@ -4,6 +4,7 @@
 #include "profile/SegmentSolver.h"
 #include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
+#include "profile/VarTrapSolver.h"
 
 #include <functional>
 
@@ -18,7 +19,8 @@ MoveInputs Given(std::initializer_list<std::pair<K, float>> given)
         MoveQuantity &q = kind == K::Speed ? in.speed
             : kind == K::Displacement      ? in.displacement
             : kind == K::MoveTime          ? in.moveTime
-                                           : in.acceleration;
+            : kind == K::Acceleration      ? in.acceleration
+                                           : in.accelTime;
         q = {value, true};
     }
     return in;
@@ -63,6 +65,22 @@ TEST_F(MoveSolverTest, SolversComputeUnroundedNumbersInWorkingUnits)
         }
         EXPECT_EQ(s.accelerationInRevs, c.inRevs);
     }
+}
+
+TEST_F(MoveSolverTest, VariableTrapezoidGivesItsRampsAndItsLimitAsNumbers)
+{
+    const VarTrapSolution s = VarTrapMove(Given({{K::Speed, -100}, {K::Displacement, 150}, {K::MoveTime, 2}}), false);
+    ASSERT_FALSE(s.move.outcome.rejected);
+    EXPECT_FLOAT_EQ(*s.move.Of(K::AccelTime), 0.5f);
+    EXPECT_FLOAT_EQ(*s.move.Of(K::Acceleration), -0.2f);
+    EXPECT_FLOAT_EQ(s.displacements.ramp, -25.0f);
+    EXPECT_FLOAT_EQ(s.displacements.traverse, -100.0f);
+
+    const VarTrapSolution beyond = VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 500}, {K::MoveTime, 4}}), false);
+    EXPECT_TRUE(beyond.move.outcome.rejected);
+    EXPECT_EQ(beyond.limit, VarTrapLimit::Maximum);
+    EXPECT_FLOAT_EQ(beyond.limitValue, 400.0f);
+    EXPECT_TRUE(beyond.move.computed.empty());
 }
 
 TEST_F(MoveSolverTest, RefusedSolveComputesNothing)
