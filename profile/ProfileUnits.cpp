@@ -67,8 +67,12 @@ float StrictValue(const ValueBox &box, const QString &toUnits)
 
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits)
 {
-    const float shown = Units::ValueConvert(value, fromUnits, displayUnits);
-    box.text = SigDigs::SigDigsFormat(shown, static_cast<std::int16_t>(digits));
+    ShowInDisplayUnits(box, Units::ValueConvert(value, fromUnits, displayUnits), displayUnits, digits);
+}
+
+void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits)
+{
+    box.text = SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
     box.units = Units::DisplayUnits(displayUnits);
 }
 
@@ -97,25 +101,32 @@ MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, boo
     return in;
 }
 
-void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
 {
     const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const QString accelUnits = solution.accelerationInRevs ? QStringLiteral("rev/s^2") : work.acceleration;
+    switch (kind) {
+    case MoveQuantityKind::Speed: return {work.speed, display.speed};
+    case MoveQuantityKind::Displacement: return {work.displacement, display.displacement};
+    case MoveQuantityKind::MoveTime:
+    case MoveQuantityKind::AccelTime: break;
+    case MoveQuantityKind::Acceleration:
+        return {solution.accelerationInRevs ? QStringLiteral("rev/s^2") : work.acceleration, display.acceleration};
+    }
+    return {work.time, display.time};
+}
+
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+{
     for (const MoveSolution::Computed &c : solution.computed) {
-        switch (c.kind) {
-        case MoveQuantityKind::Speed: Show(boxes.speed, c.value, work.speed, display.speed); break;
-        case MoveQuantityKind::Displacement:
-            Show(boxes.displacement, c.value, work.displacement, display.displacement);
-            break;
-        case MoveQuantityKind::MoveTime: Show(boxes.moveTime, c.value, work.time, display.time); break;
-        case MoveQuantityKind::Acceleration:
-            Show(boxes.acceleration, c.value, accelUnits, display.acceleration);
-            break;
-        case MoveQuantityKind::AccelTime:
-            if (boxes.accelTime)
-                Show(*boxes.accelTime, c.value, work.time, display.time);
-            break;
-        }
+        ValueBox *box = c.kind == MoveQuantityKind::Speed        ? &boxes.speed
+                      : c.kind == MoveQuantityKind::Displacement ? &boxes.displacement
+                      : c.kind == MoveQuantityKind::MoveTime     ? &boxes.moveTime
+                      : c.kind == MoveQuantityKind::Acceleration ? &boxes.acceleration
+                                                                 : boxes.accelTime;
+        if (!box)
+            continue;
+        const UnitPair units = ShownUnits(c.kind, solution, rotary, display);
+        Show(*box, c.value, units.from, units.to);
     }
 }
 

@@ -68,6 +68,8 @@ float StrictNumber(const ValueBox &box);
 // Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
 // digits, the unit list set to the display form of `displayUnits`.
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
+// Shows a value that is in `displayUnits` already.
+void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits = 4);
 
 // The value as shown: the number a box that shows `value` to `digits` significant digits holds when it
 // is read again. Wherever the program goes on with what the user sees rather than what was computed,
@@ -80,6 +82,13 @@ float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
 // The boxes read into numbers in the working units, in the order speed, displacement, move time,
 // acceleration (only when `readsAcceleration`), accel time (when there is its box).
 MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration = true);
+// The unit a solver computed a quantity in and the display unit it is shown in.
+struct UnitPair {
+    QString from;
+    QString to;
+};
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+
 // The quantities a solver computed shown in the `display` units, in the order it computed them.
 void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
 
