@@ -130,13 +130,13 @@ void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const 
     }
 }
 
-SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
                      const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
 {
     const MoveSolution solution = solve(ReadMove(boxes, rotary, reading, readsAcceleration));
     if (!solution.outcome.rejected)
         ShowMove(boxes, solution, rotary, display);
-    return solution.outcome;
+    return solution;
 }
 
 } // namespace ProfileBoxes

@@ -94,7 +94,7 @@ void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const 
 
 // Solving a move in its boxes: ReadMove, `solve`, and ShowMove of an accepted solution (a refusal
 // changes no box).
-SolveOutcome SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
                      const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
 
 } // namespace ProfileBoxes

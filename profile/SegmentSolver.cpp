@@ -96,5 +96,5 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
 SolveOutcome SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed)
 {
     return ProfileBoxes::SolveIn(boxes, rotary, display, BoxReading::Strict,
-                                 [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); });
+                                 [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); }).outcome;
 }

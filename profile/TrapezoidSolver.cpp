@@ -46,5 +46,6 @@ SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::Un
 {
     return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
                                  [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); },
-                                 false); // the acceleration is never an input
+                                 false) // the acceleration is never an input
+        .outcome;
 }

@@ -63,5 +63,5 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
 SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
 {
     return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
-                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
+                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); }).outcome;
 }

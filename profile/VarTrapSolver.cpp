@@ -82,16 +82,14 @@ VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
     return s;
 }
 
-SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display,
-                          VarTrapDisplacements &displacements)
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display)
 {
     const MoveBoxes move{boxes.speed, boxes.displacement, boxes.moveTime, boxes.acceleration, &boxes.accelTime};
-    const VarTrapSolution solution = VarTrapMove(ProfileBoxes::ReadMove(move, rotary, BoxReading::Strict), rotary);
+    VarTrapSolution solution = VarTrapMove(ProfileBoxes::ReadMove(move, rotary, BoxReading::Strict), rotary);
     if (solution.limit != VarTrapLimit::None)
-        return SolveOutcome::Rejected(VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue, rotary));
-    if (solution.move.outcome.rejected)
-        return solution.move.outcome;
-    ProfileBoxes::ShowMove(move, solution.move, rotary, display);
-    displacements = solution.displacements;
-    return solution.move.outcome;
+        solution.move.outcome.warning =
+            VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue, rotary);
+    if (!solution.move.outcome.rejected)
+        ProfileBoxes::ShowMove(move, solution.move, rotary, display);
+    return solution;
 }

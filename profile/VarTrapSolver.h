@@ -41,6 +41,5 @@ VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary);
 QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float limitValue, bool rotary);
 
 // The variable trapezoid solved in its boxes (direct conversion), the computed quantities shown in
-// `display`.
-SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display,
-                          VarTrapDisplacements &displacements);
+// `display`; a refusal at a limit carries its message.
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display);

@@ -1,9 +1,11 @@
 // The move solvers on numbers: working units in, working units out, nothing rounded to what a box
 // would show; and the one named step that rounds a value to what a box shows.
 #include "ProfileTestSupport.h"
+#include "common/errors/AppError.h"
 #include "profile/SegmentSolver.h"
 #include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
+#include "profile/TypePoints.h"
 #include "profile/VarTrapSolver.h"
 
 #include <functional>
@@ -103,5 +105,26 @@ TEST_F(MoveSolverTest, AsShownIsTheNumberTheBoxShows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ProfileBoxes::AsShown(c.value, c.digits), c.shown);
+    }
+}
+
+TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
+{
+    ProfileForm form;
+    form.speed = Box("0.0", "RPM");
+    form.displacement = Box("1", "revs", true);
+    form.moveTime = Box("1", "sec", true);
+    form.acceleration = Box("abc", "rad/s^2");   // computed: its text is never read
+    form.accelTime = Box("xyz", "sec");
+    const MoveSolution solution = TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true);
+    const ShownQuantities shown(form, solution, true, ProfileUnits::DefaultDisplay(true));
+    EXPECT_EQ(shown.Of(K::Acceleration), 25.13f);  // 25.1327 rad/s^2 as the box shows it
+    EXPECT_EQ(shown.Of(K::Speed), 120.0f);
+    EXPECT_EQ(shown.Of(K::Displacement), 1.0f);    // entered: the box's number
+    try {
+        shown.Of(K::AccelTime);
+        FAIL() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch);
     }
 }
