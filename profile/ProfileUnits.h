@@ -1,7 +1,8 @@
 #pragma once
 // Units of the profile calculations: the fixed working units the formulas take, the user's display
-// units (settings section "Default Units 440") in which computed values are shown, and the value boxes
-// that carry a number, its unit and its mark between a window and the solvers.
+// units (settings section "Default Units 440") in which computed values are shown, the value boxes that
+// carry a window's text, unit and mark, and ProfileBoxes, where a box's text becomes a number for the
+// solvers and a solver's number becomes a box's text.
 #include "profile/MoveSolution.h"
 
 #include <QString>
