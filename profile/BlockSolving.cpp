@@ -1,11 +1,9 @@
 #include "profile/BlockSolving.h"
 
-#include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
-#include "profile/VarTrapSolver.h"
 
 #include <cmath>
 #include <memory>
@@ -13,13 +11,6 @@
 namespace BlockSolving {
 
 namespace {
-
-// A ramp or traverse displacement as the displacement box would show it, read back as a number.
-float AsShown(float value, const QString &workingDisp, const QString &displayDisp)
-{
-    const QString text = SigDigs::SigDigsFormat(Units::ValueConvert(value, workingDisp, displayDisp), 4);
-    return ProfileBoxes::Number(ValueBox{text, {}, false});
-}
 
 ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float time, const QString &timeUnits, float al,
                                  const QString &alUnits, float dispL, const QString &dispLUnits)
@@ -41,13 +32,142 @@ ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float t
     return p;
 }
 
-// The plain number of a box after solving (direct conversion: text that is no number raises 13).
-float Shown(const ValueBox &box)
+Quantity Strict(const ValueBox &box)
 {
-    return ProfileBoxes::StrictNumber(box);
+    return {ProfileBoxes::StrictNumber(box), box.units, box.marked};
+}
+
+MoveQuantity InWorkingUnits(const Quantity &q, const QString &workingUnits)
+{
+    return {Units::ValueConvert(q.value, q.units, workingUnits), q.given};
+}
+
+// A row's value and unit as the box shows it after solving: computed, the value as shown in the display
+// unit; given, the number as entered in its unit.
+struct ShownValue {
+    float value;
+    QString units;
+};
+
+ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const Quantity &given)
+{
+    for (const ComputedRow &row : solution.computed)
+        if (row.kind == kind)
+            return {row.shown, Units::DisplayUnits(row.displayUnits)};
+    return {given.value, given.units};
+}
+
+// The computed quantities of a move solution in the display units, their values as shown.
+void Computed(BlockSolution &solution, const MoveSolution &move, bool rotary, const ProfileUnits::UnitSet &display)
+{
+    for (const MoveSolution::Computed &c : move.computed) {
+        const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(c.kind, move, rotary, display);
+        const float value = Units::ValueConvert(c.value, units.from, units.to);
+        solution.computed.push_back({c.kind, value, ProfileBoxes::AsShown(value), units.to});
+    }
 }
 
 } // namespace
+
+BlockInputs ReadBlock(BlockKind kind, const Block &block)
+{
+    BlockInputs in;
+    in.rotary = block.rotary;
+    in.startingSpeed = block.startingSpeed;
+    if (kind == BlockKind::VariableTrapezoid)
+        in.displacement = Strict(block.displacement);
+    in.speed = Strict(block.speed);
+    if (kind != BlockKind::VariableTrapezoid)
+        in.displacement = Strict(block.displacement);
+    in.moveTime = Strict(block.moveTime);
+    in.acceleration = kind == BlockKind::Trapezoid ? Quantity{0.0f, block.acceleration.units, block.acceleration.marked}
+                                                   : Strict(block.acceleration);
+    in.accelTime = kind == BlockKind::VariableTrapezoid ? Strict(block.accelTime)
+                                                        : Quantity{0.0f, block.accelTime.units, block.accelTime.marked};
+    in.dwell = {ProfileBoxes::Number(block.dwell), block.dwell.units, false};
+    return in;
+}
+
+BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points)
+{
+    const bool rotary = inputs.rotary;
+    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    MoveInputs move;
+    move.speed = InWorkingUnits(inputs.speed, work.speed);
+    move.displacement = InWorkingUnits(inputs.displacement, work.displacement);
+    move.moveTime = InWorkingUnits(inputs.moveTime, work.time);
+    move.acceleration = kind == BlockKind::Trapezoid ? MoveQuantity{0.0f, inputs.acceleration.given}
+                                                     : InWorkingUnits(inputs.acceleration, work.acceleration);
+    if (kind == BlockKind::VariableTrapezoid)
+        move.accelTime = InWorkingUnits(inputs.accelTime, work.time);
+
+    BlockSolution solution;
+    VarTrapDisplacements displacements;
+    MoveSolution solved;
+    if (kind == BlockKind::Triangle) {
+        solved = TriangleMove(move, rotary);
+    } else if (kind == BlockKind::Trapezoid) {
+        solved = TrapezoidMove(move, rotary);
+    } else {
+        const VarTrapSolution varTrap = VarTrapMove(move, rotary);
+        solved = varTrap.move;
+        solution.limit = varTrap.limit;
+        solution.limitValue = varTrap.limitValue;
+        displacements = varTrap.displacements;
+    }
+    solution.outcome = solved.outcome;
+    if (solved.outcome.rejected)
+        return solution;
+    Computed(solution, solved, rotary, display);
+
+    const ShownValue S = After(solution, MoveQuantityKind::Speed, inputs.speed);
+    const ShownValue T = After(solution, MoveQuantityKind::MoveTime, inputs.moveTime);
+    const ShownValue A = After(solution, MoveQuantityKind::Acceleration, inputs.acceleration);
+    const QString &speedUnits = S.units;
+    const QString &timeUnits = T.units;
+    const QString &alUnits = A.units;
+    const float B = Units::ValueConvert(inputs.startingSpeed, rotary ? QStringLiteral("RPM") : QStringLiteral("m/s"),
+                                        speedUnits);
+
+    points.Clear();
+    QString firstDispUnits;
+    if (kind == BlockKind::VariableTrapezoid) {
+        const QString shownUnits = Units::DisplayUnits(display.displacement);
+        RampFigures &r = solution.ramps;
+        r.accDispl = ProfileBoxes::AsShown(Units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
+        r.accDisplUnits = shownUnits;
+        r.travDispL =
+            ProfileBoxes::AsShown(Units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
+        r.travDispLUnits = shownUnits;
+        const ShownValue accelTime = After(solution, MoveQuantityKind::AccelTime, inputs.accelTime);
+        const float TA = Units::ValueConvert(accelTime.value, accelTime.units, timeUnits);
+        points.Add(NewPoint(S.value + B, speedUnits, TA, timeUnits, A.value, alUnits, r.accDispl, r.accDisplUnits));
+        points.Add(NewPoint(S.value + B, speedUnits, T.value - TA, timeUnits, 0.0f, alUnits, r.travDispL, r.travDispLUnits));
+        points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, r.accDispl, r.accDisplUnits));
+        firstDispUnits = r.accDisplUnits;
+    } else {
+        const ShownValue D = After(solution, MoveQuantityKind::Displacement, inputs.displacement);
+        const QString &dispUnits = D.units;
+        const float s = S.value + B;
+        if (kind == BlockKind::Triangle) {
+            points.Add(NewPoint(s, speedUnits, T.value / 2.0f, timeUnits, A.value, alUnits, D.value / 2.0f, dispUnits));
+            points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, D.value / 2.0f, dispUnits));
+        } else {
+            points.Add(NewPoint(s, speedUnits, T.value / 3.0f, timeUnits, A.value, alUnits, D.value / 4.0f, dispUnits));
+            points.Add(NewPoint(s, speedUnits, T.value * 2.0f / 3.0f, timeUnits, 0.0f, alUnits, D.value / 2.0f, dispUnits));
+            points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, D.value / 4.0f, dispUnits));
+        }
+        firstDispUnits = dispUnits;
+    }
+
+    const float W = inputs.dwell.value;
+    if (W > 0.0f) {
+        const float end = Units::ValueConvert(T.value, timeUnits, inputs.dwell.units) + W;
+        points.Add(NewPoint(0.0f, speedUnits, end, inputs.dwell.units, 0.0f, alUnits, 0.0f, firstDispUnits));
+    }
+    return solution;
+}
 
 SolveOutcome TriangleSegmentCalculate(Block &block)
 {
@@ -61,73 +181,28 @@ SolveOutcome TrapezoidSegmentCalculate(Block &block)
                           ProfileUnits::DefaultDisplay(block.rotary), BoxReading::Strict);
 }
 
-SolveOutcome VarTrapSegmentCalculate(Block &block)
-{
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(block.rotary);
-    VarTrapDisplacements displacements;
-    const SolveOutcome outcome = VarTrapSolve(
-        {block.speed, block.displacement, block.moveTime, block.acceleration, block.accelTime}, block.rotary, display,
-        displacements);
-    if (outcome.rejected)
-        return outcome;
-    const QString working = ProfileUnits::Working(block.rotary).displacement;
-    const QString shownUnits = Units::DisplayUnits(display.displacement);
-    block.ramps.accDispl = AsShown(displacements.ramp, working, display.displacement);
-    block.ramps.accDisplUnits = shownUnits;
-    block.ramps.travDispL = AsShown(displacements.traverse, working, display.displacement);
-    block.ramps.travDispLUnits = shownUnits;
-    return outcome;
-}
-
 SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
 {
-    SolveOutcome outcome;
-    switch (kind) {
-    case BlockKind::Triangle: outcome = TriangleSegmentCalculate(block); break;
-    case BlockKind::Trapezoid: outcome = TrapezoidSegmentCalculate(block); break;
-    case BlockKind::VariableTrapezoid: outcome = VarTrapSegmentCalculate(block); break;
-    }
-    if (outcome.rejected)
-        return outcome;
-
-    const float S = Shown(block.speed);
-    const float T = Shown(block.moveTime);
-    const float A = Shown(block.acceleration);
-    const QString &speedUnits = block.speed.units;
-    const QString &timeUnits = block.moveTime.units;
-    const QString &alUnits = block.acceleration.units;
-    const float B = Units::ValueConvert(block.startingSpeed, block.rotary ? QStringLiteral("RPM") : QStringLiteral("m/s"),
-                                        speedUnits);
-
-    points.Clear();
-    QString firstDispUnits;
-    if (kind == BlockKind::VariableTrapezoid) {
-        const float TA = Units::ValueConvert(Shown(block.accelTime), block.accelTime.units, timeUnits);
-        const RampFigures &r = block.ramps;
-        points.Add(NewPoint(S + B, speedUnits, TA, timeUnits, A, alUnits, r.accDispl, r.accDisplUnits));
-        points.Add(NewPoint(S + B, speedUnits, T - TA, timeUnits, 0.0f, alUnits, r.travDispL, r.travDispLUnits));
-        points.Add(NewPoint(B, speedUnits, T, timeUnits, -A, alUnits, r.accDispl, r.accDisplUnits));
-        firstDispUnits = r.accDisplUnits;
-    } else {
-        const float D = Shown(block.displacement);
-        const QString &dispUnits = block.displacement.units;
-        if (kind == BlockKind::Triangle) {
-            points.Add(NewPoint(S + B, speedUnits, T / 2.0f, timeUnits, A, alUnits, D / 2.0f, dispUnits));
-            points.Add(NewPoint(B, speedUnits, T, timeUnits, -A, alUnits, D / 2.0f, dispUnits));
-        } else {
-            points.Add(NewPoint(S + B, speedUnits, T / 3.0f, timeUnits, A, alUnits, D / 4.0f, dispUnits));
-            points.Add(NewPoint(S + B, speedUnits, T * 2.0f / 3.0f, timeUnits, 0.0f, alUnits, D / 2.0f, dispUnits));
-            points.Add(NewPoint(B, speedUnits, T, timeUnits, -A, alUnits, D / 4.0f, dispUnits));
+    const BlockSolution solution = SolveBlock(kind, ReadBlock(kind, block), points);
+    if (solution.limit != VarTrapLimit::None)
+        return SolveOutcome::Rejected(
+            VarTrapLimitMessage(block.displacement, solution.limit, solution.limitValue, block.rotary));
+    if (solution.outcome.rejected)
+        return solution.outcome;
+    for (const ComputedRow &row : solution.computed) {
+        ValueBox *box = nullptr;
+        switch (row.kind) {
+        case MoveQuantityKind::Speed: box = &block.speed; break;
+        case MoveQuantityKind::Displacement: box = &block.displacement; break;
+        case MoveQuantityKind::MoveTime: box = &block.moveTime; break;
+        case MoveQuantityKind::Acceleration: box = &block.acceleration; break;
+        case MoveQuantityKind::AccelTime: box = &block.accelTime; break;
         }
-        firstDispUnits = dispUnits;
+        ProfileBoxes::ShowInDisplayUnits(*box, row.value, row.displayUnits);
     }
-
-    const float W = ProfileBoxes::Number(block.dwell);
-    if (W > 0.0f) {
-        const float end = Units::ValueConvert(T, timeUnits, block.dwell.units) + W;
-        points.Add(NewPoint(0.0f, speedUnits, end, block.dwell.units, 0.0f, alUnits, 0.0f, firstDispUnits));
-    }
-    return outcome;
+    if (kind == BlockKind::VariableTrapezoid)
+        block.ramps = solution.ramps;
+    return solution.outcome;
 }
 
 } // namespace BlockSolving

@@ -2,14 +2,19 @@
 // Solving a block of segments (a triangle, a 1/3-1/3-1/3 trapezoid or a variable trapezoid move with an
 // optional dwell) for insertion into a custom profile, and building the block's points.
 //
-// The solvers read every box by direct conversion (text that is no number raises 13), compute the
-// missing quantities with the kinematic formulas and show them in the user's display units; a refused
-// input leaves every box as it was and gives the reason. The builders run the solver and, when it
-// accepts, append the block's points: times relative to the block's start, in the units of the boxes,
-// speeds relative to the starting speed, values as the boxes show them after solving.
+// The dialog's boxes (Block) are read once into numbers (BlockInputs) by direct conversion: text that is
+// no number raises 13. SolveBlock computes the missing quantities with the kinematic formulas and builds
+// the block's points from numbers alone: times relative to the block's start, speeds relative to the
+// starting speed, each value in its box's unit after solving and, where it was computed, rounded to what
+// the box shows (ProfileBoxes::AsShown). The computed quantities then go back to the boxes, in the
+// user's display units; a refused input leaves every box as it was and gives the reason.
 #include "engineering/ProfilePoints.h"
+#include "profile/MoveSolution.h"
 #include "profile/ProfileUnits.h"
 #include "profile/SolveOutcome.h"
+#include "profile/VarTrapSolver.h"
+
+#include <vector>
 
 namespace BlockSolving {
 
@@ -36,12 +41,54 @@ struct Block {
     RampFigures ramps;
 };
 
+// One row of a block as a number in the unit it was given in.
+struct Quantity {
+    float value = 0.0f;
+    QString units;
+    bool given = false;
+};
+
+struct BlockInputs {
+    Quantity speed;          // peak speed above the starting speed
+    Quantity displacement;
+    Quantity moveTime;
+    Quantity acceleration;
+    Quantity accelTime;
+    Quantity dwell;
+    bool rotary = false;
+    float startingSpeed = 0.0f;   // RPM (rotary) or m/s (linear)
+};
+
+// A quantity the solver computed, in the user's display unit: the computed value and the unit code to
+// show it in, and the value as shown.
+struct ComputedRow {
+    MoveQuantityKind kind;
+    float value;
+    float shown;
+    QString displayUnits;
+};
+
+struct BlockSolution {
+    SolveOutcome outcome;              // a refusal at a displacement limit carries no warning: see limit
+    VarTrapLimit limit = VarTrapLimit::None;
+    float limitValue = 0.0f;
+    std::vector<ComputedRow> computed; // in the order computed
+    RampFigures ramps;                 // of a variable trapezoid
+};
+
+// The dialog's boxes read by direct conversion: the rows the block's solver takes (a trapezoid never
+// takes the acceleration, only the variable trapezoid the accel time) and the dwell (blank or not a
+// number gives 0).
+BlockInputs ReadBlock(BlockKind kind, const Block &block);
+
+// Solves the block; when it accepts, replaces `points` by the block's points (and a dwell point when the
+// dwell is above 0). A refused block leaves `points` untouched.
+BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points);
+
 SolveOutcome TriangleSegmentCalculate(Block &block);
 SolveOutcome TrapezoidSegmentCalculate(Block &block);
-SolveOutcome VarTrapSegmentCalculate(Block &block);
 
-// Runs the solver of `kind`; when it accepts, replaces `points` by the block's points (and a dwell point
-// when the dwell is above 0). A refused block leaves `points` untouched.
+// ReadBlock, SolveBlock, and the computed quantities shown in the boxes (and the ramp figures kept).
 SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points);
 
 } // namespace BlockSolving

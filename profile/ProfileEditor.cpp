@@ -125,11 +125,11 @@ bool ProfileEditor::DutyCycleSave()
     }
 }
 
-void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism)
+void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown)
 {
     if (ProfileMechanism::IsLinearKind(MechType(mechanism)))
         return;
-    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, ProfileBoxes::StrictNumber(form.speed),
+    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed),
                                                                   form.speed.units, rotaryMechanism);
     form.maxMotorSpeed = SigDigs::SigDigsFormat(motor, 3);
     MotorSpeedLimitCheck(mechanism);
@@ -173,46 +173,55 @@ ProfileMechanism::Load ProfileEditor::TypeSolved(const SolveOutcome &outcome)
 
 void ProfileEditor::TriangleSave()
 {
-    const ProfileMechanism::Load load =
-        TypeSolved(TriangleSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
-                                 ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient));
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const MoveSolution solution =
+        ProfileBoxes::SolveIn({form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display,
+                              BoxReading::Lenient, [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
+    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_)
         ProfileChartClear(chart_);
     else
-        MotorSpeedCheck(mechanism);
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, load.value, load.units));
+        MotorSpeedCheck(mechanism, shown);
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
 }
 
 void ProfileEditor::TrapezoidSave()
 {
-    const ProfileMechanism::Load load =
-        TypeSolved(TrapezoidSolve({form.speed, form.displacement, form.moveTime, form.acceleration}, rotaryMechanism,
-                                  ProfileUnits::DefaultDisplay(rotaryMechanism), BoxReading::Lenient));
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const MoveSolution solution = ProfileBoxes::SolveIn(
+        {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
+        [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); }, false); // acceleration never given
+    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
         ProfileChartClear(chart_);
     } else {
-        MotorSpeedCheck(mechanism);
+        MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, load.value, load.units, thrustLoadUnits));
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
 }
 
 void ProfileEditor::VarTrapSave()
 {
     const bool rotary = rotaryMechanism;
     const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    VarTrapDisplacements displacements;
-    const ProfileMechanism::Load load = TypeSolved(VarTrapSolve(
-        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display, displacements));
+    const VarTrapSolution solution = VarTrapSolve(
+        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
+    const ProfileMechanism::Load load = TypeSolved(solution.move.outcome);
+    const ShownQuantities shown(form, solution.move, rotary, display);
     if (!cancelFlagCurve_) {
         const QString working = ProfileUnits::Working(rotary).displacement;
-        auto shown = [&](float value) {
+        auto caption = [&](float value) {
             return SigDigs::SigDigsFormat(Units::ValueConvert(value, working, display.displacement), 3);
         };
-        form.rampDisplacement = shown(displacements.ramp);
-        form.traverseDisplacement = shown(displacements.traverse);
+        form.rampDisplacement = caption(solution.displacements.ramp);
+        form.traverseDisplacement = caption(solution.displacements.traverse);
         form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
     }
     dao::Recordset &mechanism = Mechanism();
@@ -220,9 +229,9 @@ void ProfileEditor::VarTrapSave()
         form.maxMotorSpeed = QStringLiteral("0.0");
         chart_.Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
     } else {
-        MotorSpeedCheck(mechanism);
+        MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, load.value, load.units, thrustLoadUnits));
+    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, shown, load.value, load.units, thrustLoadUnits));
 }
 
 bool ProfileEditor::ProfilePlot(bool suppressGraph)

@@ -8,6 +8,7 @@
 #include "profile/ProfileForm.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/SolveOutcome.h"
+#include "profile/TypePoints.h"
 
 #include <QString>
 #include <cstdint>
@@ -113,7 +114,7 @@ private:
     void VarTrapSave();
     // After a solved type: shows the maximum motor speed and checks it against the mechanism (not for
     // "Linear" and "ACTUATOR" mechanisms).
-    void MotorSpeedCheck(dao::Recordset &mechanism);
+    void MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown);
     // Checks the motor speed shown against the mechanism's limit (no results: message 2541).
     void MotorSpeedLimitCheck(dao::Recordset &mechanism);
     void CustomProfileSave(bool skipSegmentSave);

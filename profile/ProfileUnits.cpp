@@ -67,9 +67,76 @@ float StrictValue(const ValueBox &box, const QString &toUnits)
 
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits)
 {
-    const float shown = Units::ValueConvert(value, fromUnits, displayUnits);
-    box.text = SigDigs::SigDigsFormat(shown, static_cast<std::int16_t>(digits));
+    ShowInDisplayUnits(box, Units::ValueConvert(value, fromUnits, displayUnits), displayUnits, digits);
+}
+
+void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits)
+{
+    box.text = SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
     box.units = Units::DisplayUnits(displayUnits);
+}
+
+float AsShown(float value, int digits)
+{
+    return StrictNumber(ValueBox{SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
+}
+
+float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
+{
+    return reading == BoxReading::Lenient ? LenientValue(box, workingUnits) : StrictValue(box, workingUnits);
+}
+
+MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration)
+{
+    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    MoveInputs in;
+    in.speed = {Read(boxes.speed, work.speed, reading), boxes.speed.marked};
+    in.displacement = {Read(boxes.displacement, work.displacement, reading), boxes.displacement.marked};
+    in.moveTime = {Read(boxes.moveTime, work.time, reading), boxes.moveTime.marked};
+    in.acceleration.given = boxes.acceleration.marked;
+    if (readsAcceleration)
+        in.acceleration.value = Read(boxes.acceleration, work.acceleration, reading);
+    if (boxes.accelTime)
+        in.accelTime = {Read(*boxes.accelTime, work.time, reading), boxes.accelTime->marked};
+    return in;
+}
+
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+{
+    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    switch (kind) {
+    case MoveQuantityKind::Speed: return {work.speed, display.speed};
+    case MoveQuantityKind::Displacement: return {work.displacement, display.displacement};
+    case MoveQuantityKind::MoveTime:
+    case MoveQuantityKind::AccelTime: break;
+    case MoveQuantityKind::Acceleration:
+        return {solution.accelerationInRevs ? QStringLiteral("rev/s^2") : work.acceleration, display.acceleration};
+    }
+    return {work.time, display.time};
+}
+
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+{
+    for (const MoveSolution::Computed &c : solution.computed) {
+        ValueBox *box = c.kind == MoveQuantityKind::Speed        ? &boxes.speed
+                      : c.kind == MoveQuantityKind::Displacement ? &boxes.displacement
+                      : c.kind == MoveQuantityKind::MoveTime     ? &boxes.moveTime
+                      : c.kind == MoveQuantityKind::Acceleration ? &boxes.acceleration
+                                                                 : boxes.accelTime;
+        if (!box)
+            continue;
+        const UnitPair units = ShownUnits(c.kind, solution, rotary, display);
+        Show(*box, c.value, units.from, units.to);
+    }
+}
+
+MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
+{
+    const MoveSolution solution = solve(ReadMove(boxes, rotary, reading, readsAcceleration));
+    if (!solution.outcome.rejected)
+        ShowMove(boxes, solution, rotary, display);
+    return solution;
 }
 
 } // namespace ProfileBoxes

@@ -1,8 +1,12 @@
 #pragma once
 // Units of the profile calculations: the fixed working units the formulas take, the user's display
-// units (settings section "Default Units 440") in which computed values are shown, and the value boxes
-// that carry a number, its unit and its mark between a window and the solvers.
+// units (settings section "Default Units 440") in which computed values are shown, the value boxes that
+// carry a window's text, unit and mark, and ProfileBoxes, where a box's text becomes a number for the
+// solvers and a solver's number becomes a box's text.
+#include "profile/MoveSolution.h"
+
 #include <QString>
+#include <functional>
 
 namespace ProfileUnits {
 
@@ -33,6 +37,21 @@ struct ValueBox {
     bool marked = false;
 };
 
+// How a solver's boxes are read: the profile window takes a blank or wrong number as 0 and a blank unit as
+// the working unit; the block dialog and the segment list convert the text directly, and text that is no
+// number raises 13.
+enum class BoxReading { Lenient, Strict };
+
+// The boxes of a move (speed, displacement, move time, acceleration; the accel time of a variable
+// trapezoid).
+struct MoveBoxes {
+    ValueBox &speed;
+    ValueBox &displacement;
+    ValueBox &moveTime;
+    ValueBox &acceleration;
+    ValueBox *accelTime = nullptr;
+};
+
 namespace ProfileBoxes {
 
 // The number in a box as the profile window reads it: blank or not a number gives 0. Converted from the
@@ -50,5 +69,33 @@ float StrictNumber(const ValueBox &box);
 // Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
 // digits, the unit list set to the display form of `displayUnits`.
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
+// Shows a value that is in `displayUnits` already.
+void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits = 4);
+
+// The value as shown: the number a box that shows `value` to `digits` significant digits holds when it
+// is read again. Wherever the program goes on with what the user sees rather than what was computed,
+// it applies this step (and only this one) to the computed number.
+float AsShown(float value, int digits = 4);
+
+// A box's value in a working unit by the reading rule.
+float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading);
+
+// The boxes read into numbers in the working units, in the order speed, displacement, move time,
+// acceleration (only when `readsAcceleration`), accel time (when there is its box).
+MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration = true);
+// The unit a solver computed a quantity in and the display unit it is shown in.
+struct UnitPair {
+    QString from;
+    QString to;
+};
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+
+// The quantities a solver computed shown in the `display` units, in the order it computed them.
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+
+// Solving a move in its boxes: ReadMove, `solve`, and ShowMove of an accepted solution (a refusal
+// changes no box).
+MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
+                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
 
 } // namespace ProfileBoxes

@@ -1,16 +1,13 @@
 #pragma once
-// Solving a 1/3-1/3-1/3 trapezoid move: from two marked quantities of speed, displacement and move time
+// Solving a 1/3-1/3-1/3 trapezoid move: from two given quantities of speed, displacement and move time
 // (in the order D-T, D-V, T-V) the third is computed, then the acceleration of the ramps from the speed
-// and the move time; both are shown in the user's display units. The acceleration is never an input.
-// Fewer than two marks or a zero divisor of the pair refuses the inputs and changes no box. The rotary
-// acceleration is computed in rev/s^2.
-#include "profile/TriangleSolver.h"
+// and the move time, all in the working units but the rotary acceleration, which is computed in
+// rev/s^2. The acceleration is never an input. Fewer than two given or a zero divisor of the pair
+// refuses the inputs.
+#include "profile/MoveSolution.h"
+#include "profile/ProfileUnits.h"
 
-struct TrapezoidBoxes {
-    ValueBox &speed;
-    ValueBox &displacement;
-    ValueBox &moveTime;
-    ValueBox &acceleration;
-};
+MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary);
 
-SolveOutcome TrapezoidSolve(TrapezoidBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading);
+// The trapezoid solved in the boxes: read by `reading`, the computed quantities shown in `display`.
+SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading);

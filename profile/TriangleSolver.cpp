@@ -6,79 +6,62 @@
 
 using namespace Equations;
 
-float ReadBox(const ValueBox &box, const QString &workingUnits, BoxReading reading)
+MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
 {
-    return reading == BoxReading::Lenient ? ProfileBoxes::LenientValue(box, workingUnits)
-                                          : ProfileBoxes::StrictValue(box, workingUnits);
-}
+    const float V = in.speed.value;
+    const float D = in.displacement.value;
+    const float T = std::fabs(in.moveTime.value);
+    const float A = in.acceleration.value;
+    const bool d = in.displacement.given;
+    const bool t = in.moveTime.given;
+    const bool v = in.speed.given;
+    const bool a = in.acceleration.given;
 
-SolveOutcome TriangleSolve(TriangleBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
-{
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const float V = ReadBox(boxes.speed, work.speed, reading);
-    const float D = ReadBox(boxes.displacement, work.displacement, reading);
-    const float T = std::fabs(ReadBox(boxes.moveTime, work.time, reading));
-    const float A = ReadBox(boxes.acceleration, work.acceleration, reading);
+    const QString noTime = ProfileMessages::Pair(2528, 2529);
+    const QString noSpeed = ProfileMessages::Pair(2535, 2536);
+    const QString noAccel = ProfileMessages::Pair(2532, 2533);
 
-    const bool d = boxes.displacement.marked;
-    const bool t = boxes.moveTime.marked;
-    const bool v = boxes.speed.marked;
-    const bool a = boxes.acceleration.marked;
-
-    const SolveOutcome noTime = SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
-    const SolveOutcome noSpeed = SolveOutcome::Rejected(ProfileMessages::Pair(2535, 2536));
-    const SolveOutcome noAccel = SolveOutcome::Rejected(ProfileMessages::Pair(2532, 2533));
-
-    auto showSpeed = [&](float x) { ProfileBoxes::Show(boxes.speed, x, work.speed, display.speed); };
-    auto showDisp = [&](float x) { ProfileBoxes::Show(boxes.displacement, x, work.displacement, display.displacement); };
-    auto showTime = [&](float x) { ProfileBoxes::Show(boxes.moveTime, std::fabs(x), work.time, display.time); };
-    auto showAccel = [&](float x) { ProfileBoxes::Show(boxes.acceleration, x, work.acceleration, display.acceleration); };
-
+    using K = MoveQuantityKind;
+    MoveSolution s;
     if (d && t) {
         if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
-            return noTime;
-        const float speed = rotary ? eqnTriPeakSpeedFromDispTimeRotary(D, T) : eqnTriPeakSpeedFromDispTimeLinear(D, T);
-        const float accel = rotary ? eqnTriAccelFromDispTimeRotary(D, T) : eqnTriAccelFromDispTimeLinear(D, T);
-        showSpeed(speed);
-        showAccel(accel);
+            return MoveSolution::Refused(noTime);
+        s.Add(K::Speed, rotary ? eqnTriPeakSpeedFromDispTimeRotary(D, T) : eqnTriPeakSpeedFromDispTimeLinear(D, T));
+        s.Add(K::Acceleration, rotary ? eqnTriAccelFromDispTimeRotary(D, T) : eqnTriAccelFromDispTimeLinear(D, T));
     } else if (d && v) {
         if (V == 0.0f)
-            return noSpeed;
-        const float time = eqnTriMoveTimeFromDispSpeed(D, V, rotary);
-        const float accel = rotary ? eqnTriAccelFromSpeedDispRotary(D, V) : eqnTriAccelFromSpeedDispLinear(D, V);
-        showTime(time);
-        showAccel(accel);
+            return MoveSolution::Refused(noSpeed);
+        s.Add(K::MoveTime, std::fabs(eqnTriMoveTimeFromDispSpeed(D, V, rotary)));
+        s.Add(K::Acceleration, rotary ? eqnTriAccelFromSpeedDispRotary(D, V) : eqnTriAccelFromSpeedDispLinear(D, V));
     } else if (d && a) {
         if (A == 0.0f)
-            return noAccel;
+            return MoveSolution::Refused(noAccel);
         if ((D < 0.0f) != (A < 0.0f) && D != 0.0f) // no triangle: the root of a negative
-            return SolveOutcome::Rejected(ProfileMessages::Pair(2532, 2548));
-        const float time = eqnTriMoveTimeFromDispAccel(D, A, rotary);
-        const float speed =
-            rotary ? eqnTriPeakSpeedFromDispAccelRotary(D, A) : eqnTriPeakSpeedFromDispAccelLinear(D, A, false);
-        showTime(time);
-        showSpeed(speed);
+            return MoveSolution::Refused(ProfileMessages::Pair(2532, 2548));
+        s.Add(K::MoveTime, std::fabs(eqnTriMoveTimeFromDispAccel(D, A, rotary)));
+        s.Add(K::Speed,
+              rotary ? eqnTriPeakSpeedFromDispAccelRotary(D, A) : eqnTriPeakSpeedFromDispAccelLinear(D, A, false));
     } else if (t && v) {
         if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
-            return noTime;
-        const float accel = rotary ? eqnTriAccelFromSpeedTimeRotary(T, V) : eqnTriAccelFromSpeedTimeLinear(T, V);
-        const float disp = rotary ? eqnTriDispFromSpeedTimeRotary(T, V) : eqnTriDispFromSpeedTimeLinear(T, V);
-        showAccel(accel);
-        showDisp(disp);
+            return MoveSolution::Refused(noTime);
+        s.Add(K::Acceleration, rotary ? eqnTriAccelFromSpeedTimeRotary(T, V) : eqnTriAccelFromSpeedTimeLinear(T, V));
+        s.Add(K::Displacement, rotary ? eqnTriDispFromSpeedTimeRotary(T, V) : eqnTriDispFromSpeedTimeLinear(T, V));
     } else if (t && a) {
-        const float speed = rotary ? eqnTriPeakSpeedFromAccelTimeRotary(T, A) : eqnTriPeakSpeedFromAccelTimeLinear(T, A);
-        const float disp = rotary ? eqnTriDispFromAccelTimeRotary(T, A) : eqnTriDispFromAccelTimeLinear(T, A);
-        showSpeed(speed);
-        showDisp(disp);
+        s.Add(K::Speed, rotary ? eqnTriPeakSpeedFromAccelTimeRotary(T, A) : eqnTriPeakSpeedFromAccelTimeLinear(T, A));
+        s.Add(K::Displacement, rotary ? eqnTriDispFromAccelTimeRotary(T, A) : eqnTriDispFromAccelTimeLinear(T, A));
     } else if (v && a) {
         if (A == 0.0f)
-            return noAccel;
-        const float time = eqnTriMoveTimeFromSpeedAccel(V, A, rotary);
-        const float disp = rotary ? eqnTriDispFromSpeedAccelRotary(V, A) : eqnTriDispFromSpeedAccelLinear(V, A);
-        showTime(time);
-        showDisp(disp);
+            return MoveSolution::Refused(noAccel);
+        s.Add(K::MoveTime, std::fabs(eqnTriMoveTimeFromSpeedAccel(V, A, rotary)));
+        s.Add(K::Displacement, rotary ? eqnTriDispFromSpeedAccelRotary(V, A) : eqnTriDispFromSpeedAccelLinear(V, A));
     } else {
-        return SolveOutcome::Rejected(ProfileMessages::Text(2534));
+        return MoveSolution::Refused(ProfileMessages::Text(2534));
     }
-    return SolveOutcome::Accepted();
+    return s;
+}
+
+SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
+{
+    return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
+                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); }).outcome;
 }

@@ -51,12 +51,34 @@ void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QSt
 
 } // namespace
 
-ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString &loadUnits)
+ShownQuantities::ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary,
+                                 const ProfileUnits::UnitSet &display)
+    : form_(form), solution_(solution), rotary_(rotary), display_(display)
 {
-    const float V = ProfileBoxes::StrictNumber(form.speed);
-    const float T = ProfileBoxes::StrictNumber(form.moveTime);
-    const float A = ProfileBoxes::StrictNumber(form.acceleration);
-    const float D = ProfileBoxes::StrictNumber(form.displacement);
+}
+
+float ShownQuantities::Of(MoveQuantityKind kind) const
+{
+    if (const std::optional<float> computed = solution_.Of(kind)) {
+        const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(kind, solution_, rotary_, display_);
+        return ProfileBoxes::AsShown(Units::ValueConvert(*computed, units.from, units.to));
+    }
+    switch (kind) {
+    case MoveQuantityKind::Speed: return ProfileBoxes::StrictNumber(form_.speed);
+    case MoveQuantityKind::Displacement: return ProfileBoxes::StrictNumber(form_.displacement);
+    case MoveQuantityKind::MoveTime: return ProfileBoxes::StrictNumber(form_.moveTime);
+    case MoveQuantityKind::Acceleration: return ProfileBoxes::StrictNumber(form_.acceleration);
+    case MoveQuantityKind::AccelTime: break;
+    }
+    return ProfileBoxes::StrictNumber(form_.accelTime);
+}
+
+ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load, const QString &loadUnits)
+{
+    const float V = shown.Of(MoveQuantityKind::Speed);
+    const float T = shown.Of(MoveQuantityKind::MoveTime);
+    const float A = shown.Of(MoveQuantityKind::Acceleration);
+    const float D = shown.Of(MoveQuantityKind::Displacement);
     const QString &dispUnits = form.displacement.units;
     ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, loadUnits}));
@@ -66,12 +88,13 @@ ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString 
     return points;
 }
 
-ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                              const QString &loadUnits, const QString &idleUnits)
 {
-    const float V = ProfileBoxes::StrictNumber(form.speed);
-    const float T = ProfileBoxes::StrictNumber(form.moveTime);
-    const float A = ProfileBoxes::StrictNumber(form.acceleration);
-    const float D = ProfileBoxes::StrictNumber(form.displacement);
+    const float V = shown.Of(MoveQuantityKind::Speed);
+    const float T = shown.Of(MoveQuantityKind::MoveTime);
+    const float A = shown.Of(MoveQuantityKind::Acceleration);
+    const float D = shown.Of(MoveQuantityKind::Displacement);
     const QString &dispUnits = form.displacement.units;
     ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, idleUnits}));
@@ -82,16 +105,17 @@ ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString
     return points;
 }
 
-ProfilePoints VarTrapPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits)
+ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                            const QString &loadUnits, const QString &idleUnits)
 {
-    const float V = ProfileBoxes::StrictNumber(form.speed);
-    const float T = ProfileBoxes::StrictNumber(form.moveTime);
-    const float A = ProfileBoxes::StrictNumber(form.acceleration);
+    const float V = shown.Of(MoveQuantityKind::Speed);
+    const float T = shown.Of(MoveQuantityKind::MoveTime);
+    const float A = shown.Of(MoveQuantityKind::Acceleration);
     const float ramp = ProfileBoxes::Number(ValueBox{form.rampDisplacement, {}, false});
     const float traverse = ProfileBoxes::Number(ValueBox{form.traverseDisplacement, {}, false});
     const QString &rampUnits = form.rampDisplacementUnits;
     const float accelEnd =
-        Units::ValueConvert(ProfileBoxes::StrictNumber(form.accelTime), form.accelTime.units, form.moveTime.units);
+        Units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units, form.moveTime.units);
     ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));

@@ -4,10 +4,29 @@
 // Triangle: both ramps loaded. 1/3 trapezoid and variable trapezoid: only the traverse is loaded, the
 // other rows carry 0 in the load list's unit `idleUnits`.
 #include "engineering/ProfilePoints.h"
+#include "profile/MoveSolution.h"
 #include "profile/ProfileForm.h"
 
 #include <QString>
 
-ProfilePoints TrianglePoints(const ProfileForm &form, float load, const QString &loadUnits);
-ProfilePoints TrapezoidPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits);
-ProfilePoints VarTrapPoints(const ProfileForm &form, float load, const QString &loadUnits, const QString &idleUnits);
+// The quantities of a solved type profile as its boxes show them, each in its box's unit: a computed one
+// is the solver's number in the display unit rounded to what the box shows (ProfileBoxes::AsShown), an
+// entered one the box's number (text that is no number raises 13). Read when asked, in the order asked.
+class ShownQuantities {
+public:
+    ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary,
+                    const ProfileUnits::UnitSet &display);
+    float Of(MoveQuantityKind kind) const;
+
+private:
+    const ProfileForm &form_;
+    const MoveSolution &solution_;
+    bool rotary_;
+    ProfileUnits::UnitSet display_;
+};
+
+ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load, const QString &loadUnits);
+ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                              const QString &loadUnits, const QString &idleUnits);
+ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                            const QString &loadUnits, const QString &idleUnits);

@@ -8,40 +8,27 @@
 
 using namespace Equations;
 
-namespace {
-
-QString Limit(const ValueBox &displacement, float limit, const QString &workingDisp)
+QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float limitValue, bool rotary)
 {
-    return NumberFormat::General(Units::ValueConvert(limit, workingDisp, displacement.units));
+    const QString unit = typed.units.trimmed();
+    const QString quoted = NumberFormat::General(
+        Units::ValueConvert(limitValue, ProfileUnits::Working(rotary).displacement, typed.units));
+    const QString start = ProfileMessages::Text(2542) + typed.text + QLatin1Char(' ') + unit;
+    if (limit == VarTrapLimit::Maximum) {
+        return start + ProfileMessages::Text(2543) + QStringLiteral(" (") + quoted + QLatin1Char(' ') + unit +
+               QLatin1Char(')') + ProfileMessages::Text(2544);
+    }
+    return start + ProfileMessages::Text(2545) + QLatin1Char('(') + quoted + QLatin1Char(' ') + unit +
+           QStringLiteral("). ") + ProfileMessages::Text(limit == VarTrapLimit::MinimumForTime ? 2546 : 2547);
 }
 
-QString MaximumMessage(const ValueBox &displacement, float limit, const QString &workingDisp)
+VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
 {
-    const QString unit = displacement.units.trimmed();
-    return ProfileMessages::Text(2542) + displacement.text + QLatin1Char(' ') + unit + ProfileMessages::Text(2543) +
-           QStringLiteral(" (") + Limit(displacement, limit, workingDisp) + QLatin1Char(' ') + unit + QLatin1Char(')') +
-           ProfileMessages::Text(2544);
-}
-
-QString MinimumMessage(const ValueBox &displacement, float limit, const QString &workingDisp, int advice)
-{
-    const QString unit = displacement.units.trimmed();
-    return ProfileMessages::Text(2542) + displacement.text + QLatin1Char(' ') + unit + ProfileMessages::Text(2545) +
-           QLatin1Char('(') + Limit(displacement, limit, workingDisp) + QLatin1Char(' ') + unit + QStringLiteral("). ") +
-           ProfileMessages::Text(advice);
-}
-
-} // namespace
-
-SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display,
-                          VarTrapDisplacements &displacements)
-{
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const float D = ReadBox(boxes.displacement, work.displacement, BoxReading::Strict);
-    const float V = ReadBox(boxes.speed, work.speed, BoxReading::Strict);
-    const float T = ReadBox(boxes.moveTime, work.time, BoxReading::Strict);
-    const float A = ReadBox(boxes.acceleration, work.acceleration, BoxReading::Strict);
-    const float TA = ReadBox(boxes.accelTime, work.time, BoxReading::Strict);
+    const float V = in.speed.value;
+    const float D = in.displacement.value;
+    const float T = in.moveTime.value;
+    const float A = in.acceleration.value;
+    const float TA = in.accelTime.value;
 
     const float sign = V < 0.0f ? -1.0f : 1.0f;
     const float v = std::fabs(V);
@@ -49,45 +36,60 @@ SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::U
     auto accelFrom = [&](float ta) {
         return rotary ? eqnAccelFromSpeedAccelTimeRotary(v, ta) : eqnAccelFromSpeedAccelTimeLinear(v, ta);
     };
-    auto show = [&](ValueBox &box, float value, const QString &from, const QString &to) {
-        ProfileBoxes::Show(box, value, from, to);
+    auto refusedAt = [](VarTrapLimit limit, float value) {
+        VarTrapSolution refused;
+        refused.move.outcome = SolveOutcome::Rejected({});
+        refused.limit = limit;
+        refused.limitValue = value;
+        return refused;
     };
 
+    using K = MoveQuantityKind;
+    VarTrapSolution s;
     float ta = std::fabs(TA);
-    if (boxes.moveTime.marked) {
+    if (in.moveTime.given) {
         const float dMax = eqnDispFromSpeedTime(v, T, rotary);
         if (!(d < dMax))
-            return SolveOutcome::Rejected(MaximumMessage(boxes.displacement, dMax, work.displacement));
+            return refusedAt(VarTrapLimit::Maximum, dMax);
         const float dMin = eqnTriDispFromSpeedTime(T, v, rotary);
         if (!(d > dMin))
-            return SolveOutcome::Rejected(MinimumMessage(boxes.displacement, dMin, work.displacement, 2546));
+            return refusedAt(VarTrapLimit::MinimumForTime, dMin);
         ta = eqnVarTrapAccelTime(dMax, d, v, rotary);
-        const float a = accelFrom(ta);
-        show(boxes.accelTime, ta, work.time, display.time);
-        show(boxes.acceleration, sign * a, work.acceleration, display.acceleration);
-    } else if (boxes.acceleration.marked) {
+        s.move.Add(K::AccelTime, ta);
+        s.move.Add(K::Acceleration, sign * accelFrom(ta));
+    } else if (in.acceleration.given) {
         const float a = std::fabs(A);
         const float ramps = eqnRampsDispFromSpeedAccel(v, a, rotary);
         if (!(d > ramps))
-            return SolveOutcome::Rejected(MinimumMessage(boxes.displacement, ramps, work.displacement, 2547));
+            return refusedAt(VarTrapLimit::MinimumForRamps, ramps);
         ta = eqnAccelTimeFromSpeedAccel(v, a, rotary);
-        const float t = std::fabs(eqnVarTrapMoveTime(ta, d, v, rotary));
-        show(boxes.accelTime, ta, work.time, display.time);
-        show(boxes.moveTime, t, work.time, display.time);
-    } else if (boxes.accelTime.marked) {
+        s.move.Add(K::AccelTime, ta);
+        s.move.Add(K::MoveTime, std::fabs(eqnVarTrapMoveTime(ta, d, v, rotary)));
+    } else if (in.accelTime.given) {
         const float ramps = eqnDispFromSpeedTime(v, ta, rotary);
         if (!(d > ramps))
-            return SolveOutcome::Rejected(MinimumMessage(boxes.displacement, ramps, work.displacement, 2547));
-        const float a = accelFrom(ta);
-        const float t = std::fabs(eqnVarTrapMoveTime(ta, d, v, rotary));
-        show(boxes.acceleration, sign * a, work.acceleration, display.acceleration);
-        show(boxes.moveTime, t, work.time, display.time);
+            return refusedAt(VarTrapLimit::MinimumForRamps, ramps);
+        s.move.Add(K::Acceleration, sign * accelFrom(ta));
+        s.move.Add(K::MoveTime, std::fabs(eqnVarTrapMoveTime(ta, d, v, rotary)));
     } else {
-        return SolveOutcome::Rejected(ProfileMessages::Text(2652));
+        s.move = MoveSolution::Refused(ProfileMessages::Text(2652));
+        return s;
     }
 
     const float ramp = rotary ? eqnRampDispRotary(v, ta) : eqnRampDispLinear(v, ta);
-    displacements.ramp = sign * ramp;
-    displacements.traverse = sign * eqnTraverseDisp(d, ramp);
-    return SolveOutcome::Accepted();
+    s.displacements.ramp = sign * ramp;
+    s.displacements.traverse = sign * eqnTraverseDisp(d, ramp);
+    return s;
+}
+
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display)
+{
+    const MoveBoxes move{boxes.speed, boxes.displacement, boxes.moveTime, boxes.acceleration, &boxes.accelTime};
+    VarTrapSolution solution = VarTrapMove(ProfileBoxes::ReadMove(move, rotary, BoxReading::Strict), rotary);
+    if (solution.limit != VarTrapLimit::None)
+        solution.move.outcome.warning =
+            VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue, rotary);
+    if (!solution.move.outcome.rejected)
+        ProfileBoxes::ShowMove(move, solution.move, rotary, display);
+    return solution;
 }

@@ -6,8 +6,9 @@
 //
 // The move is solved in magnitudes and the speed's sign is applied to the acceleration and to the ramp
 // and traverse displacements, so a negative move is the mirror of the positive one (its accel/decel time
-// can never exceed its move time). Boxes are read by direct conversion.
-#include "profile/TriangleSolver.h"
+// can never exceed its move time).
+#include "profile/MoveSolution.h"
+#include "profile/ProfileUnits.h"
 
 struct VarTrapBoxes {
     ValueBox &speed;
@@ -23,5 +24,22 @@ struct VarTrapDisplacements {
     float traverse = 0.0f;
 };
 
-SolveOutcome VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display,
-                          VarTrapDisplacements &displacements);
+// A displacement outside the limits: which limit, and its value in the working unit.
+enum class VarTrapLimit { None, Maximum, MinimumForTime, MinimumForRamps };
+
+struct VarTrapSolution {
+    MoveSolution move;   // refused at a limit: rejected without a warning, see `limit`
+    VarTrapDisplacements displacements;
+    VarTrapLimit limit = VarTrapLimit::None;
+    float limitValue = 0.0f;
+};
+
+VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary);
+
+// The refusal of a displacement outside a limit, quoting the displacement as typed (`typed`, with its
+// unit) and the limit in that unit.
+QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float limitValue, bool rotary);
+
+// The variable trapezoid solved in its boxes (direct conversion), the computed quantities shown in
+// `display`; a refusal at a limit carries its message.
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display);

@@ -12,14 +12,7 @@ namespace {
 
 float Converted(const Quantity &quantity, const char *toUnits)
 {
-    return Units::ValueConvert(BoxNumber(quantity.text), quantity.units.trimmed(), QLatin1String(toUnits));
-}
-
-int CountOf(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return Units::ValueConvert(quantity.value, quantity.units.trimmed(), QLatin1String(toUnits));
 }
 
 } // namespace
@@ -29,16 +22,23 @@ float BoxNumber(const QString &text)
     return mdlCode::SingleFromText(text);
 }
 
+int PartCount(const QString &typed)
+{
+    bool ok = false;
+    const int n = typed.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
 float PartInertiaCalculate(const Inputs &inputs)
 {
     if (!inputs.mode)
         return 0.0f;
-    const int n = CountOf(inputs.count);
+    const int n = inputs.count;
     Equations::PartDimensions part;
     switch (*inputs.mode) {
     case PartLayout::Mode::DirectEntry:
         part.definedBy = Equations::PartDefinition::InertiaEntered;
-        part.enteredInertia = BoxNumber(inputs.inertia.text);
+        part.enteredInertia = inputs.inertia.value;
         break;
     case PartLayout::Mode::ByWeight:
         part.definedBy = Equations::PartDefinition::ByWeight;

@@ -1,6 +1,6 @@
 #pragma once
-// The part editor's inertia from what its boxes hold, apart from the window: the typed texts and the
-// units shown beside them. Texts that hold no number count as 0.
+// The part editor's inertia from what its boxes hold, apart from the window: the numbers the window read
+// from its boxes (BoxNumber: a text that holds no number counts as 0) and the units shown beside them.
 #include "mechanisms/parts/PartLayout.h"
 
 #include <QString>
@@ -9,13 +9,13 @@
 namespace PartInertiaInputs {
 
 struct Quantity {
-    QString text;
+    float value = 0.0f;
     QString units;
 };
 
 struct Inputs {
     std::optional<PartLayout::Mode> mode;   // none: no option chosen
-    QString count;                          // the number of parts as typed
+    int count = 0;                          // the number of parts (PartCount of the count box)
     bool coreRoll = false;                  // the nip-roll kinds: the material mode adds the core
     Quantity inertia;                       // one part, typed in
     Quantity weight;
@@ -44,5 +44,8 @@ QString InertiaViewUnit();
 
 // A box's text as a number; 0 for a blank text or one that is no number.
 float BoxNumber(const QString &text);
+
+// The number of parts in the count box: a whole number as typed (blanks around it ignored), else 0.
+int PartCount(const QString &typed);
 
 } // namespace PartInertiaInputs

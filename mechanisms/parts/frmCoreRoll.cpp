@@ -334,21 +334,37 @@ void frmCoreRoll::LayoutApply()
 
 PartInertiaInputs::Inputs frmCoreRoll::InputsFromControls() const
 {
+    // Each box the chosen mode takes is read once, here, in the order the calculation takes them.
     auto quantity = [this](RowId id) {
-        return PartInertiaInputs::Quantity{rows_[id].box->text(), rows_[id].units ? rows_[id].units->currentText() : QString()};
+        return PartInertiaInputs::Quantity{PartInertiaInputs::BoxNumber(rows_[id].box->text()),
+                                           rows_[id].units ? rows_[id].units->currentText() : QString()};
     };
     PartInertiaInputs::Inputs inputs;
     inputs.mode = ChosenMode();
-    inputs.count = txtCount_->text();
     inputs.coreRoll = kind_ && kind_->isCoreRoll;
-    inputs.inertia = quantity(Inertia);
-    inputs.weight = quantity(Weight);
-    inputs.outsideDiameter = quantity(OutsideDiameter);
-    inputs.insideDiameter = quantity(InsideDiameter);
-    inputs.length = quantity(Length);
-    inputs.density = quantity(Density);
-    inputs.coreDensity = quantity(CoreDensity);
-    inputs.coreInsideDiameter = quantity(CoreInsideDiameter);
+    if (!inputs.mode)
+        return inputs;
+    inputs.count = PartInertiaInputs::PartCount(txtCount_->text());
+    switch (*inputs.mode) {
+    case PartLayout::Mode::DirectEntry:
+        inputs.inertia = quantity(Inertia);
+        break;
+    case PartLayout::Mode::ByWeight:
+        inputs.weight = quantity(Weight);
+        inputs.outsideDiameter = quantity(OutsideDiameter);
+        inputs.insideDiameter = quantity(InsideDiameter);
+        break;
+    case PartLayout::Mode::ByMaterial:
+        inputs.length = quantity(Length);
+        inputs.outsideDiameter = quantity(OutsideDiameter);
+        inputs.insideDiameter = quantity(InsideDiameter);
+        inputs.density = quantity(Density);
+        if (inputs.coreRoll) {
+            inputs.coreDensity = quantity(CoreDensity);
+            inputs.coreInsideDiameter = quantity(CoreInsideDiameter);
+        }
+        break;
+    }
     return inputs;
 }
 

@@ -22,14 +22,14 @@ const PartKinds::PartKind &Kind(const char *name)
     return *kind;
 }
 
-Inputs Weighed(const char *weight, const char *weightUnits, const char *od, const char *odUnits, const char *id)
+Inputs Weighed(float weight, const char *weightUnits, float od, const char *odUnits, float id)
 {
     Inputs in;
     in.mode = Mode::ByWeight;
-    in.count = QStringLiteral("1");
-    in.weight = {QLatin1String(weight), QLatin1String(weightUnits)};
-    in.outsideDiameter = {QLatin1String(od), QLatin1String(odUnits)};
-    in.insideDiameter = {QLatin1String(id), QStringLiteral("mm")};
+    in.count = 1;
+    in.weight = {weight, QLatin1String(weightUnits)};
+    in.outsideDiameter = {od, QLatin1String(odUnits)};
+    in.insideDiameter = {id, QStringLiteral("mm")};
     return in;
 }
 
@@ -126,9 +126,9 @@ TEST(PartInertiaInputs, RollCountIsKeptWithinOneThousandAndBlankOrLettersBecomeO
 
 TEST_F(PartLogicTest, HollowCylinderByWeightOfTenKilograms)
 {
-    EXPECT_NEAR(PartInertiaCalculate(Weighed("98.0665", "N(m)", "80", "mm", "20")), 0.0085, 1e-7);
+    EXPECT_NEAR(PartInertiaCalculate(Weighed(98.0665f, "N(m)", 80, "mm", 20)), 0.0085, 1e-7);
     // The weight and the diameters are converted first: 10 kg(m) on a solid 4 in cylinder.
-    EXPECT_NEAR(PartInertiaCalculate(Weighed("10", "kg(m)", "4", "in", "0")), 10.0 * 0.5 * 0.0508 * 0.0508, 1e-7);
+    EXPECT_NEAR(PartInertiaCalculate(Weighed(10, "kg(m)", 4, "in", 0)), 10.0 * 0.5 * 0.0508 * 0.0508, 1e-7);
 }
 
 TEST_F(PartLogicTest, RollsWithCoreAddShellAndCoreForEveryRoll)
@@ -136,13 +136,13 @@ TEST_F(PartLogicTest, RollsWithCoreAddShellAndCoreForEveryRoll)
     Inputs in;
     in.mode = Mode::ByMaterial;
     in.coreRoll = true;
-    in.count = QStringLiteral("2");
-    in.outsideDiameter = {QStringLiteral("100"), QStringLiteral("mm")};
-    in.insideDiameter = {QStringLiteral("50"), QStringLiteral("mm")};
-    in.coreInsideDiameter = {QStringLiteral("20"), QStringLiteral("mm")};
-    in.length = {QStringLiteral("1000"), QStringLiteral("mm")};
-    in.density = {QStringLiteral("7850"), QStringLiteral("kg/m^3")};
-    in.coreDensity = {QStringLiteral("2700"), QStringLiteral("kg/m^3")};
+    in.count = 2;
+    in.outsideDiameter = {100.0f, QStringLiteral("mm")};
+    in.insideDiameter = {50.0f, QStringLiteral("mm")};
+    in.coreInsideDiameter = {20.0f, QStringLiteral("mm")};
+    in.length = {1000.0f, QStringLiteral("mm")};
+    in.density = {7850.0f, QStringLiteral("kg/m^3")};
+    in.coreDensity = {2700.0f, QStringLiteral("kg/m^3")};
     EXPECT_NEAR(PartInertiaCalculate(in), 0.14773, 1e-5);
 
     // Without the core flag the same inputs are one hollow shell per roll.
@@ -154,20 +154,27 @@ TEST_F(PartLogicTest, DirectEntryMultipliesByTheCountAndNoModeGivesZero)
 {
     Inputs in;
     in.mode = Mode::DirectEntry;
-    in.inertia = {QStringLiteral("2.5"), QStringLiteral("oz-in^2")};
-    in.count = QStringLiteral("3");
+    in.inertia = {2.5f, QStringLiteral("oz-in^2")};
+    in.count = 3;
     EXPECT_FLOAT_EQ(PartInertiaCalculate(in), 7.5f);
     EXPECT_EQ(InertiaSourceUnit(in), QLatin1String("oz-in^2"));
-    in.count = QStringLiteral("0");
+    in.count = 0;
     EXPECT_EQ(PartInertiaCalculate(in), 0.0f);
-    in.count = QStringLiteral("3");
+    in.count = 3;
     in.mode.reset();
     EXPECT_EQ(PartInertiaCalculate(in), 0.0f);
 }
 
+TEST(PartInertiaInputs, PartCountIsAWholeNumberAsTypedElseZero)
+{
+    const std::pair<const char *, int> cases[] = {{"3", 3}, {" 12 ", 12}, {"", 0}, {"abc", 0}, {"2.5", 0}, {"-1", -1}};
+    for (const auto &[typed, count] : cases)
+        EXPECT_EQ(PartCount(QLatin1String(typed)), count) << typed;
+}
+
 TEST_F(PartLogicTest, UnitMissingFromTheUnitTableRaises)
 {
-    EXPECT_THROW(PartInertiaCalculate(Weighed("10", "stone", "80", "mm", "20")), AppError);
+    EXPECT_THROW(PartInertiaCalculate(Weighed(10, "stone", 80, "mm", 20)), AppError);
 }
 
 TEST_F(PartLogicTest, InertiaIsShownInTheDefaultUnitOrInKilogramSquareMetres)

@@ -268,3 +268,22 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     EXPECT_EQ(b.moveTime.text, QStringLiteral("0.0"));
     EXPECT_EQ(b.speed.text, QStringLiteral("0.0"));
 }
+
+TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
+{
+    BlockInputs in;
+    in.rotary = true;
+    in.speed = {0.0f, Units::DisplayUnits(QStringLiteral("RPM")), false};
+    in.displacement = {1.0f, Units::DisplayUnits(QStringLiteral("revs")), true};
+    in.moveTime = {1.0f, Units::DisplayUnits(QStringLiteral("sec")), true};
+    in.acceleration = {0.0f, Units::DisplayUnits(QStringLiteral("rad/s^2")), false};
+    in.dwell = {0.0f, Units::DisplayUnits(QStringLiteral("sec")), false};
+    ProfilePoints points;
+    const BlockSolution s = SolveBlock(BlockKind::Triangle, in, points);
+    ASSERT_FALSE(s.outcome.rejected);
+    ASSERT_EQ(s.computed.size(), 2u);
+    EXPECT_EQ(s.computed[1].kind, MoveQuantityKind::Acceleration);
+    EXPECT_NEAR(s.computed[1].value, 25.132741f, 1e-4); // computed, unrounded
+    EXPECT_EQ(s.computed[1].shown, 25.13f);              // what the box shows
+    ExpectPoints(points, {{120, 0.5f, 25.13f, 0.5f}, {0, 1, -25.13f, 0.5f}});
+}
