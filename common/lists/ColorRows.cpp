@@ -7,7 +7,7 @@
 #include "common/tags/TagValue.h"
 #include "platform/dao/Value.h"
 
-namespace mdlMutiColorLV {
+namespace lists {
 namespace {
 
 constexpr std::int32_t ErrKeyNotUnique = 35602;
@@ -109,4 +109,4 @@ bool ListViewPaintPicture(ColorListView *list)
     });
 }
 
-} // namespace mdlMutiColorLV
+} // namespace lists

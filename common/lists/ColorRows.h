@@ -2,8 +2,8 @@
 // Filling a coloured list view row by row, then showing its bands once.
 //
 //     list->clear(); list->SetBandsShown(false);
-//     for (each result) mdlMutiColorLV::ListViewColorRowAdd(list, row, cells);   // &HFF00 pass, &HFFFF partial, &HFF fail
-//     mdlMutiColorLV::ListViewPaintPicture(list);
+//     for (each result) lists::ListViewColorRowAdd(list, row, cells);   // &HFF00 pass, &HFFFF partial, &HFF fail
+//     lists::ListViewPaintPicture(list);
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -25,7 +25,7 @@ struct ListViewCell {
     bool Bold = false;
 };
 
-namespace mdlMutiColorLV {
+namespace lists {
 
 // Adds a row (its cells from the second column on, each aligned as its column header) and remembers its
 // band colour; the bands are hidden until ListViewPaintPicture. A sorting list is sorted again afterwards;
@@ -38,4 +38,4 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
 // like; the bands follow the rows anyway. Reports a failure under "ListViewPaintPicture".
 bool ListViewPaintPicture(ColorListView *list);
 
-} // namespace mdlMutiColorLV
+} // namespace lists

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace Module1 {
+namespace windows {
 namespace {
 
 // The number at the start of the text, read up to the first character that is no part of a
@@ -137,4 +137,4 @@ int FormResize(QWidget *window)
     return StateOf(window);
 }
 
-} // namespace Module1
+} // namespace windows

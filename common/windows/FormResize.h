@@ -11,7 +11,7 @@
 // nothing regains its exact size when the window grows back.
 class QWidget;
 
-namespace Module1 {
+namespace windows {
 
 // Call once when the window loads (after its captions) and again from its resize handler. The
 // first call only records the size. Below the minimum (normal state only) the window is set back
@@ -19,4 +19,4 @@ namespace Module1 {
 // 0 normal, 1 minimised (nothing done), 2 maximised.
 int FormResize(QWidget *window);
 
-} // namespace Module1
+} // namespace windows

@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace Module1 {
+namespace windows {
 
 QTimer *ToolTipTimerCreate(QWidget *window)
 {
     auto *timer = new QTimer(window);
     timer->setObjectName(QStringLiteral("tmrToolTips"));
     timer->setInterval(500);
-    QObject::connect(timer, &QTimer::timeout, window, [window] { Module1::ToolTipTimer(window); });
+    QObject::connect(timer, &QTimer::timeout, window, [window] { windows::ToolTipTimer(window); });
     return timer;
 }
 
@@ -37,4 +37,4 @@ void ToolTipTimerSwitch(QTimer *timer, bool active)
         timer->stop();
 }
 
-} // namespace Module1
+} // namespace windows

@@ -1,10 +1,10 @@
 #pragma once
-// The tooltip timer of a window: "tmrToolTips" (500 ms, each tick Module1::ToolTipTimer on the window),
+// The tooltip timer of a window: "tmrToolTips" (500 ms, each tick windows::ToolTipTimer on the window),
 // running while the window is active and the main window's Help > Tooltips is checked.
 class QTimer;
 class QWidget;
 
-namespace Module1 {
+namespace windows {
 
 // Makes the window's tooltip timer.
 QTimer *ToolTipTimerCreate(QWidget *window);
@@ -15,4 +15,4 @@ bool TooltipsChecked();
 // On the window's activation change: the timer runs when active and tooltips are on, else stops.
 void ToolTipTimerSwitch(QTimer *timer, bool active);
 
-} // namespace Module1
+} // namespace windows

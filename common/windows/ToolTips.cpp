@@ -43,7 +43,7 @@ frmHelp::frmHelp(QWidget *parent) : QFrame(parent, Qt::ToolTip | Qt::FramelessWi
     label_->move(1, 0);
 }
 
-namespace Module1 {
+namespace windows {
 namespace {
 
 QPointer<QWidget> &LastUnderPointer()
@@ -145,4 +145,4 @@ void ToolTipReset()
     LastUnderPointer() = nullptr;
 }
 
-} // namespace Module1
+} // namespace windows

@@ -25,7 +25,7 @@ private:
     QLabel *label_;
 };
 
-namespace Module1 {
+namespace windows {
 
 // Hides the tip for an empty text; otherwise shows the text (a numeric text is replaced by the
 // resource text of that number) on yellow, 18 pixels below and 2 pixels left of the pointer, kept
@@ -47,4 +47,4 @@ QRect ToolTipPlacement(QPoint pointer, QSize labelSize, const QRect &caller);
 // Forgets the control seen last (tests; the program keeps it for its whole run).
 void ToolTipReset();
 
-} // namespace Module1
+} // namespace windows

@@ -111,7 +111,7 @@ void MechanismWindow::BuildControls()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit_, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
 
-    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
 
 QWidget *MechanismWindow::BuildHeader()
@@ -424,7 +424,7 @@ void MechanismWindow::HeaderFit()
 
 void MechanismWindow::Activated(bool active)
 {
-    Module1::ToolTipTimerSwitch(tmrToolTips_, active);
+    windows::ToolTipTimerSwitch(tmrToolTips_, active);
     // A window on its way out (its close is queued) has nothing left to show.
     if (!active || !loaded_ || exiting_)
         return;

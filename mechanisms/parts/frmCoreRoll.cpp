@@ -153,7 +153,7 @@ void frmCoreRoll::BuildControls()
     cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1754);
 
     new UnitsPopupMenu(this);
-    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
 
     // The design's starting look: friction torque and count shown, efficiency and the results hidden.
     GeometryFit();
@@ -498,10 +498,10 @@ bool frmCoreRoll::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
+        windows::ToolTipTimerSwitch(tmrToolTips_, true);
         break;
     case QEvent::WindowDeactivate:
-        Module1::ToolTipTimerSwitch(tmrToolTips_, false);
+        windows::ToolTipTimerSwitch(tmrToolTips_, false);
         break;
     case QEvent::Show:
         TitleRefresh();

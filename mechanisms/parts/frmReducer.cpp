@@ -142,7 +142,7 @@ void frmReducer::BuildControls()
     }
 
     new UnitsPopupMenu(this);
-    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
 
 void frmReducer::BuildPulley(Side side)
@@ -554,9 +554,9 @@ bool frmReducer::event(QEvent *event)
         else if (optReducer1Input_[1]->isChecked())
             optReducer1Input_[1]->setFocus();
         Flags().DataChanged = changed;
-        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
+        windows::ToolTipTimerSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
-        Module1::ToolTipTimerSwitch(tmrToolTips_, false);
+        windows::ToolTipTimerSwitch(tmrToolTips_, false);
     }
     return QDialog::event(event);
 }

@@ -344,11 +344,11 @@ void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)
         QList<ListViewCell> cells;
         for (const QString &text : r.cells)
             cells.append({text, QString(), 0, false});
-        mdlMutiColorLV::ListViewColorRowAdd(lvResults_, {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0,
+        lists::ListViewColorRowAdd(lvResults_, {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0,
                                                          Sizing::BandColor(r.resultClass), false},
                                             cells);
     }
-    mdlMutiColorLV::ListViewPaintPicture(lvResults_);
+    lists::ListViewPaintPicture(lvResults_);
 }
 
 void ResultsWindow::SetButtonUsable(const QString &name, bool usable)

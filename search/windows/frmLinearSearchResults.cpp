@@ -126,7 +126,7 @@ void frmLinearSearchResults::SortBy(const QString &columnKey)
     else
         sortColumn_ = column;
     lvResults_->sortItems(sortColumn_, sortOrder_);
-    mdlMutiColorLV::ListViewPaintPicture(lvResults_);
+    lists::ListViewPaintPicture(lvResults_);
 }
 
 void frmLinearSearchResults::RowClick(bool)

@@ -107,7 +107,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     tmrToolTips_ = new QTimer(this);
     tmrToolTips_->setObjectName(QStringLiteral("tmrToolTips"));
     tmrToolTips_->setInterval(500);
-    connect(tmrToolTips_, &QTimer::timeout, this, [this] { Module1::ToolTipTimer(this); });
+    connect(tmrToolTips_, &QTimer::timeout, this, [this] { windows::ToolTipTimer(this); });
 
     MenusBuild();
 

@@ -22,7 +22,7 @@ protected:
 
     bool Add(const QString &key, const QString &text, std::int32_t band, QList<ListViewCell> cells = {})
     {
-        return mdlMutiColorLV::ListViewColorRowAdd(&list, {key, text, 0, band, false}, cells);
+        return lists::ListViewColorRowAdd(&list, {key, text, 0, band, false}, cells);
     }
 
     // The colour painted at the right end of each row, from the top.
@@ -47,7 +47,7 @@ TEST_F(ColorLists, BandsShowInRowOrderAndFollowAReSort)
     EXPECT_TRUE(Add("LV3", "B", Red, {{"3", "", 0, false}}));
     EXPECT_EQ(mdlCode::TagValue(list.topLevelItem(0), "BackColor"), "65280");
     EXPECT_NE(Bands().first(), QColor(Qt::green)) << "no bands before they are painted";
-    ASSERT_TRUE(mdlMutiColorLV::ListViewPaintPicture(&list));
+    ASSERT_TRUE(lists::ListViewPaintPicture(&list));
     EXPECT_EQ(Bands(), (QList<QColor>{Qt::green, Qt::yellow, Qt::red}));
     list.sortItems(0, Qt::AscendingOrder);
     EXPECT_EQ(Bands(), (QList<QColor>{Qt::yellow, Qt::red, Qt::green}));
@@ -58,7 +58,7 @@ TEST_F(ColorLists, ASelectedRowKeepsItsBandColour)
 {
     Add("LV1", "A", Green);
     Add("LV2", "B", Red);
-    ASSERT_TRUE(mdlMutiColorLV::ListViewPaintPicture(&list));
+    ASSERT_TRUE(lists::ListViewPaintPicture(&list));
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.setCurrentItem(list.topLevelItem(0));
     ASSERT_TRUE(list.topLevelItem(0)->isSelected());
@@ -76,7 +76,7 @@ TEST_F(ColorLists, AnItemWithoutANumericBandGetsTheListBackground)
     auto *plain = new QTreeWidgetItem(&list, {"B"});
     auto *word = new QTreeWidgetItem(&list, {"C"});
     SetTag(word, QStringLiteral("BackColor=green"));
-    mdlMutiColorLV::ListViewPaintPicture(&list);
+    lists::ListViewPaintPicture(&list);
     const QColor base = list.palette().color(QPalette::Base);
     EXPECT_EQ(Bands(), (QList<QColor>{Qt::red, base, base}));
     EXPECT_EQ(list.BandColor(plain), base);
@@ -87,7 +87,7 @@ TEST_F(ColorLists, ARowAddedToASortingListTakesItsColoursAndTheListIsSortedAgain
     list.setSortingEnabled(true);
     list.sortItems(0, Qt::AscendingOrder);
     Add("LV1", "B", Green);
-    mdlMutiColorLV::ListViewColorRowAdd(&list, {"LV2", "A", 0xFF0000, Red, true}, {{"x", "", 0xFF, true}});
+    lists::ListViewColorRowAdd(&list, {"LV2", "A", 0xFF0000, Red, true}, {{"x", "", 0xFF, true}});
     EXPECT_TRUE(list.isSortingEnabled());
     QTreeWidgetItem *first = list.topLevelItem(0);
     EXPECT_EQ(first->text(0), "A");

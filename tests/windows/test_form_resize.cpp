@@ -52,12 +52,12 @@ TEST_F(FormResizeTest, TheFirstCallRecordsTheSizeAndLaterCallsMoveByTheChange)
     QWidget *half = Control("Resize=H50;", {300, 6990, 3000, 1500});
     QWidget *corner = Control("Resize=TL;", {6000, 7950, 450, 1200});
     QWidget *still = Control("Resize=;", {150, 150, 300, 300});
-    EXPECT_EQ(Module1::FormResize(&window), 0);
+    EXPECT_EQ(windows::FormResize(&window), 0);
     EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600");
     EXPECT_EQ(TwipsOf(button), (Box{6000, 300, 450, 1200})) << "the first call moves nothing";
 
     SizeTwips(7800, 10200);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7800|10200");
     EXPECT_EQ(TwipsOf(button), (Box{6600, 300, 450, 1200}));
     EXPECT_EQ(TwipsOf(list), (Box{300, 300, 3600, 6600}));
@@ -69,13 +69,13 @@ TEST_F(FormResizeTest, TheFirstCallRecordsTheSizeAndLaterCallsMoveByTheChange)
 TEST_F(FormResizeTest, ASqueezedControlRegainsItsExactSize)
 {
     QWidget *list = Control("Resize=HW;", {300, 300, 3000, 6000});
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     SizeTwips(3000, 9600);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(list->height(), 0);
     EXPECT_EQ(mdlCode::TagValue(list, "H"), "-1200");
     SizeTwips(7200, 9600);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(TwipsOf(list), (Box{300, 300, 3000, 6000}));
     EXPECT_EQ(mdlCode::TagValue(list, "H"), "3000");
 }
@@ -84,23 +84,23 @@ TEST_F(FormResizeTest, ADesignMinimumIsKeptAndEnforced)
 {
     SetTag(&window, QStringLiteral("ReSize=!6900|9000;"));
     QWidget *button = Control("Resize=T;", {6000, 300, 450, 1200});
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600!6900|9000");
     SizeTwips(6000, 9600);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(twips::FromPixelsY(window.height()), 6900) << "set back to the minimum height";
     EXPECT_EQ(TwipsOf(button).top, 6000) << "nothing moves on that call";
-    Module1::FormResize(&window);   // the resize the correction raises
+    windows::FormResize(&window);   // the resize the correction raises
     EXPECT_EQ(TwipsOf(button).top, 5700);
     SizeTwips(6900, 6000);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(twips::FromPixelsX(window.width()), 9000);
 }
 
 TEST_F(FormResizeTest, ABareMinimumTakesTheFirstSize)
 {
     SetTag(&window, QStringLiteral("ReSize=!;"));
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600!7200|9600");
 }
 
@@ -108,9 +108,9 @@ TEST_F(FormResizeTest, NoReSizeDoesNothing)
 {
     SetTag(&window, QStringLiteral("NoReSize=y;"));
     QWidget *button = Control("Resize=T;", {6000, 300, 450, 1200});
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     SizeTwips(7800, 9600);
-    Module1::FormResize(&window);
+    windows::FormResize(&window);
     EXPECT_EQ(TagOf(&window), "NoReSize=y;");
     EXPECT_EQ(TwipsOf(button).top, 6000);
 }

@@ -23,7 +23,7 @@ TEST(ToolTipPlacement, EighteenPixelsBelowTwoLeftKeptInsideTheCallerAtBottomAndR
         {{-50, -50}, {-52, -32, 84, 22}},   // top and left are not checked
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Module1::ToolTipPlacement(c.pointer, QSize(80, 20), caller), c.tip) << c.pointer.x();
+        EXPECT_EQ(windows::ToolTipPlacement(c.pointer, QSize(80, 20), caller), c.tip) << c.pointer.x();
 }
 
 class ToolTipsTest : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        Module1::ToolTipReset();
+        windows::ToolTipReset();
         window.resize(400, 300);
         button = new QPushButton(QStringLiteral("Size"), &window);
         SetTag(button, QStringLiteral("Tooltip=2697;"));
@@ -55,18 +55,18 @@ protected:
 
 TEST_F(ToolTipsTest, TheTipShowsOnceWhenThePointerEntersAControl)
 {
-    Module1::ToolTipStep(&window, button);
+    windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "Size system");
     EXPECT_EQ(timer->interval(), 5);
     frmHelp::Instance().Label1()->setText(QStringLiteral("moved within"));
-    Module1::ToolTipStep(&window, button);
+    windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "moved within") << "the same control: nothing changes";
 
-    Module1::ToolTipStep(&window, plain);
+    windows::ToolTipStep(&window, plain);
     EXPECT_EQ(Tip(), "") << "a control without a tooltip hides it";
     EXPECT_EQ(timer->interval(), 5);
 
-    Module1::ToolTipStep(&window, label);
+    windows::ToolTipStep(&window, label);
     EXPECT_EQ(Tip(), "") << "a label counts as its container, here the window";
     EXPECT_EQ(timer->interval(), 500);
 }
@@ -75,17 +75,17 @@ TEST_F(ToolTipsTest, ResourceTextsFollowTheLanguage)
 {
     Flags().LanguageOffset = 20000;
     QString text = QStringLiteral("2697");
-    Module1::ToolTipShow(text, &window);
+    windows::ToolTipShow(text, &window);
     EXPECT_EQ(text, "System auslegen");
     EXPECT_EQ(Tip(), "System auslegen");
     QString plainText = QStringLiteral("Click to define slide mechanism");
-    Module1::ToolTipShow(plainText, &window);
+    windows::ToolTipShow(plainText, &window);
     EXPECT_EQ(Tip(), "Click to define slide mechanism");
 }
 
 TEST_F(ToolTipsTest, AnInactiveWindowsTimerChangesNothing)
 {
-    Module1::ToolTipTimer(&window);
+    windows::ToolTipTimer(&window);
     EXPECT_EQ(Tip(), "");
     EXPECT_EQ(timer->interval(), 500);
 }

@@ -308,7 +308,7 @@ void frmSystemList::BuildControls()
     connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
     connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
 
-    tmrToolTips_ = Module1::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
 
 void frmSystemList::BuildLayout()
@@ -438,7 +438,7 @@ void frmSystemList::changeEvent(QEvent *event)
 void frmSystemList::Activate()
 {
     Report(QStringLiteral("Form_Activate in frmSystemList"), [&] {
-        Module1::ToolTipTimerSwitch(tmrToolTips_, true);
+        windows::ToolTipTimerSwitch(tmrToolTips_, true);
         optSystemType_[6]->setVisible(Flags().ShowADProducts);
         if (Flags().ShowObsolete) {
             chkObsolete_->setVisible(true);
