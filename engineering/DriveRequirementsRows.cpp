@@ -91,7 +91,7 @@ float ProfilePeakTorque(dao::Recordset &mechanism, bool rotary)
     profile.Populate(RowValues::Shared(Databases().tblProfilePoints), defaultLoad, defaultUnits);
     float peak = 0.0f;
     for (const ProfilePoints::Entry &e : profile) {
-        const float torque = Convert(e.point->sngTqRequired(), e.point->strTqRequiredUnits(), "N-m");
+        const float torque = Convert(e.point->TorqueRequired(), e.point->TorqueRequiredUnits(), "N-m");
         peak = std::max(peak, std::fabs(torque));
     }
     return peak;

@@ -18,28 +18,28 @@ public:
     void setSpeedUnits(const QString &v) { c_.speedUnits = v; }
     const QString &TimeUnits() const { return c_.timeUnits; }
     void setTimeUnits(const QString &v) { c_.timeUnits = v; }
-    float sngDispL() const { return c_.dispL; }
-    void setSngDispL(float v) { c_.dispL = v; }
-    const QString &sngDispLUnits() const { return c_.dispLUnits; }
-    void setSngDispLUnits(const QString &v) { c_.dispLUnits = v; }
-    float sngAl() const { return c_.al; }
-    void setSngAl(float v) { c_.al = v; }
-    const QString &sngALUnits() const { return c_.alUnits; }
-    void setSngALUnits(const QString &v) { c_.alUnits = v; }
-    bool logEndSpeed() const { return c_.endSpeed; }
-    void setLogEndSpeed(bool v) { c_.endSpeed = v; }
-    bool logDisplacement() const { return c_.displacement; }
-    void setLogDisplacement(bool v) { c_.displacement = v; }
-    bool logTime() const { return c_.timeGiven; }
-    void setLogTime(bool v) { c_.timeGiven = v; }
-    bool logAccel() const { return c_.accel; }
-    void setLogAccel(bool v) { c_.accel = v; }
+    float Displacement() const { return c_.dispL; }
+    void setDisplacement(float v) { c_.dispL = v; }
+    const QString &DisplacementUnits() const { return c_.dispLUnits; }
+    void setDisplacementUnits(const QString &v) { c_.dispLUnits = v; }
+    float Acceleration() const { return c_.al; }
+    void setAcceleration(float v) { c_.al = v; }
+    const QString &AccelerationUnits() const { return c_.alUnits; }
+    void setAccelerationUnits(const QString &v) { c_.alUnits = v; }
+    bool EndSpeedGiven() const { return c_.endSpeed; }
+    void setEndSpeedGiven(bool v) { c_.endSpeed = v; }
+    bool DisplacementGiven() const { return c_.displacement; }
+    void setDisplacementGiven(bool v) { c_.displacement = v; }
+    bool TimeGiven() const { return c_.timeGiven; }
+    void setTimeGiven(bool v) { c_.timeGiven = v; }
+    bool AccelerationGiven() const { return c_.accel; }
+    void setAccelerationGiven(bool v) { c_.accel = v; }
     bool LoadTorqueRequired() const { return c_.loadTorqueRequired; }
     void setLoadTorqueRequired(bool v) { c_.loadTorqueRequired = v; }
-    float sngTqRequired() const { return c_.tqRequired; }
-    void setSngTqRequired(float v) { c_.tqRequired = v; }
-    const QString &strTqRequiredUnits() const { return c_.tqRequiredUnits; }
-    void setStrTqRequiredUnits(const QString &v) { c_.tqRequiredUnits = v; }
+    float TorqueRequired() const { return c_.tqRequired; }
+    void setTorqueRequired(float v) { c_.tqRequired = v; }
+    const QString &TorqueRequiredUnits() const { return c_.tqRequiredUnits; }
+    void setTorqueRequiredUnits(const QString &v) { c_.tqRequiredUnits = v; }
     std::int32_t ProfileID() const { return profileId_; }
     void setProfileID(std::int32_t v) { profileId_ = v; }
     float LoadTorqueValue() const { return c_.loadTorqueValue; }

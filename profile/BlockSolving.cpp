@@ -20,14 +20,14 @@ ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float t
     p->setSpeedUnits(speedUnits);
     p->setTime(time);
     p->setTimeUnits(timeUnits);
-    p->setSngAl(al);
-    p->setSngALUnits(alUnits);
-    p->setSngDispL(dispL);
-    p->setSngDispLUnits(dispLUnits);
-    p->setLogEndSpeed(true);
-    p->setLogTime(true);
-    p->setLogDisplacement(false);
-    p->setLogAccel(false);
+    p->setAcceleration(al);
+    p->setAccelerationUnits(alUnits);
+    p->setDisplacement(dispL);
+    p->setDisplacementUnits(dispLUnits);
+    p->setEndSpeedGiven(true);
+    p->setTimeGiven(true);
+    p->setDisplacementGiven(false);
+    p->setAccelerationGiven(false);
     p->setLoadTorqueRequired(false);
     return p;
 }

@@ -92,10 +92,10 @@ void ProfileEditor::CustomTypeStart()
         first.setProfileID(mechId);
         first.setSpeedUnits(units.speed);
         first.setTimeUnits(units.time);
-        first.setSngALUnits(units.acceleration);
-        first.setSngDispLUnits(units.displacement);
-        first.setLogEndSpeed(true);
-        first.setLogTime(true);
+        first.setAccelerationUnits(units.acceleration);
+        first.setDisplacementUnits(units.displacement);
+        first.setEndSpeedGiven(true);
+        first.setTimeGiven(true);
         if (!first.DataWrite(stored))
             return; // reported by the write
         stored.SetBookmark(stored.LastModified());
@@ -176,14 +176,14 @@ bool ProfileEditor::SegmentStore(bool insert)
         end->setSpeedUnits(Units::StandardizedUnits(form.speed.units));
         end->setTime(Units::ValueConvert(endSeconds, kSeconds, form.moveTime.units));
         end->setTimeUnits(Units::StandardizedUnits(form.moveTime.units));
-        end->setSngAl(ProfileBoxes::StrictNumber(form.acceleration));
-        end->setSngALUnits(Units::StandardizedUnits(form.acceleration.units));
-        end->setSngDispL(ProfileBoxes::StrictNumber(form.displacement));
-        end->setSngDispLUnits(Units::StandardizedUnits(form.displacement.units));
-        end->setLogEndSpeed(form.speed.marked);
-        end->setLogDisplacement(form.displacement.marked);
-        end->setLogTime(form.moveTime.marked);
-        end->setLogAccel(form.acceleration.marked);
+        end->setAcceleration(ProfileBoxes::StrictNumber(form.acceleration));
+        end->setAccelerationUnits(Units::StandardizedUnits(form.acceleration.units));
+        end->setDisplacement(ProfileBoxes::StrictNumber(form.displacement));
+        end->setDisplacementUnits(Units::StandardizedUnits(form.displacement.units));
+        end->setEndSpeedGiven(form.speed.marked);
+        end->setDisplacementGiven(form.displacement.marked);
+        end->setTimeGiven(form.moveTime.marked);
+        end->setAccelerationGiven(form.acceleration.marked);
         end->setLoadTorqueRequired(form.thrustLoad.marked);
         end->setLoadTorqueValue(ProfileBoxes::Number(form.thrustLoad));
         end->setLoadTorqueValueUnits(form.thrustLoad.units);
@@ -333,14 +333,14 @@ void ProfileEditor::SegmentShow()
     const float endSeconds = Units::ValueConvert(end->Time(), timeUnits, kSeconds);
     form.moveTime.text = ShownText(Units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
     form.moveTime.units = Units::DisplayUnits(timeUnits);
-    form.displacement.text = ShownText(end->sngDispL());
-    form.displacement.units = Units::DisplayUnits(end->sngDispLUnits());
-    form.acceleration.text = ShownText(end->sngAl());
-    form.acceleration.units = Units::DisplayUnits(end->sngALUnits());
-    form.speed.marked = end->logEndSpeed();
-    form.displacement.marked = end->logDisplacement();
-    form.moveTime.marked = end->logTime();
-    form.acceleration.marked = end->logAccel();
+    form.displacement.text = ShownText(end->Displacement());
+    form.displacement.units = Units::DisplayUnits(end->DisplacementUnits());
+    form.acceleration.text = ShownText(end->Acceleration());
+    form.acceleration.units = Units::DisplayUnits(end->AccelerationUnits());
+    form.speed.marked = end->EndSpeedGiven();
+    form.displacement.marked = end->DisplacementGiven();
+    form.moveTime.marked = end->TimeGiven();
+    form.acceleration.marked = end->AccelerationGiven();
     form.thrustLoad = ValueBox{ShownText(end->LoadTorqueValue()), end->LoadTorqueValueUnits(), end->LoadTorqueRequired()};
 
     if (newSegment)

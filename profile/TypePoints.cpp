@@ -26,12 +26,12 @@ ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
     p->setSpeedUnits(form.speed.units);
     p->setTime(v.time);
     p->setTimeUnits(form.moveTime.units);
-    p->setSngAl(v.al);
-    p->setSngALUnits(form.acceleration.units);
-    p->setSngDispL(v.dispL);
-    p->setSngDispLUnits(v.dispLUnits);
-    p->setLogEndSpeed(true);
-    p->setLogTime(true);
+    p->setAcceleration(v.al);
+    p->setAccelerationUnits(form.acceleration.units);
+    p->setDisplacement(v.dispL);
+    p->setDisplacementUnits(v.dispLUnits);
+    p->setEndSpeedGiven(true);
+    p->setTimeGiven(true);
     p->setLoadTorqueRequired(v.loaded);
     p->setLoadTorqueValue(v.loaded ? v.load : 0.0f);
     p->setLoadTorqueValueUnits(v.loadUnits);

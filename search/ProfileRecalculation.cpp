@@ -57,8 +57,8 @@ void StorePointTorques(ProfilePoints &points, const std::vector<float> &torquesN
         if (!first && i < torquesNm.size())
             torque = SearchUnits::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
         first = false;
-        entry.point->setSngTqRequired(torque);
-        entry.point->setStrTqRequiredUnits(unit);
+        entry.point->setTorqueRequired(torque);
+        entry.point->setTorqueRequiredUnits(unit);
     }
 }
 

@@ -360,8 +360,8 @@ void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const 
         if (!first && i < loads.size())
             load = loads[i++];
         first = false;
-        entry.point->setSngTqRequired(load);
-        entry.point->setStrTqRequiredUnits(unit);
+        entry.point->setTorqueRequired(load);
+        entry.point->setTorqueRequiredUnits(unit);
     }
     mechanism_.points->Save();  // a failure is reported by Save and leaves the stored points as they were
 }

@@ -201,8 +201,8 @@ QStringList StoredProfileUnits(LoadUnitRule rule)
         return {};
     const ProfilePoint &p = *points.begin()->point;
     const QString none = rule == LoadUnitRule::Newtons ? QStringLiteral("N") : QStringLiteral("N-m");
-    const QString torque = p.strTqRequiredUnits().trimmed().isEmpty() ? none : p.strTqRequiredUnits();
-    return {p.TimeUnits(), p.SpeedUnits(), p.sngDispLUnits(), p.sngALUnits(), torque};
+    const QString torque = p.TorqueRequiredUnits().trimmed().isEmpty() ? none : p.TorqueRequiredUnits();
+    return {p.TimeUnits(), p.SpeedUnits(), p.DisplacementUnits(), p.AccelerationUnits(), torque};
 }
 
 std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule)
@@ -215,8 +215,8 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint *p = entry.point.get();
         rows.push_back({cell(p->Time(), p->TimeUnits(), 0), cell(p->Speed(), p->SpeedUnits(), 1),
-                        cell(p->sngDispL(), p->sngDispLUnits(), 2), cell(p->sngAl(), p->sngALUnits(), 3),
-                        cell(p->sngTqRequired(), p->strTqRequiredUnits(), 4)});
+                        cell(p->Displacement(), p->DisplacementUnits(), 2), cell(p->Acceleration(), p->AccelerationUnits(), 3),
+                        cell(p->TorqueRequired(), p->TorqueRequiredUnits(), 4)});
     }
     return rows;
 }

@@ -83,10 +83,10 @@ TEST_F(ProfileTable, NullRowReadsTheDefaults)
     EXPECT_EQ(p.ProfileID(), -1);
     EXPECT_EQ(p.SpeedUnits(), QStringLiteral("mm/s"));
     EXPECT_EQ(p.TimeUnits(), QStringLiteral("sec"));
-    EXPECT_EQ(p.sngDispLUnits(), QStringLiteral("mm"));
-    EXPECT_EQ(p.sngALUnits(), QStringLiteral("m/s^2"));
-    EXPECT_EQ(p.strTqRequiredUnits(), QStringLiteral("N-m"));
-    EXPECT_EQ(p.sngTqRequired(), 0.0f);
+    EXPECT_EQ(p.DisplacementUnits(), QStringLiteral("mm"));
+    EXPECT_EQ(p.AccelerationUnits(), QStringLiteral("m/s^2"));
+    EXPECT_EQ(p.TorqueRequiredUnits(), QStringLiteral("N-m"));
+    EXPECT_EQ(p.TorqueRequired(), 0.0f);
     EXPECT_EQ(p.LoadTorqueValueUnits(), QStringLiteral("lb-in"));
     EXPECT_FALSE(p.LoadTorqueRequired());
     EXPECT_EQ(p.LoadTorqueValue(), 0.0f); // no load in this segment, whatever the default

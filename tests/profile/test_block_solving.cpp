@@ -32,10 +32,10 @@ void ExpectPoints(const ProfilePoints &points, const std::vector<Expected> &expe
         SCOPED_TRACE(i + 1);
         EXPECT_NEAR(p->Speed(), expected[i].speed, 1e-4);
         EXPECT_NEAR(p->Time(), expected[i].time, 1e-5);
-        EXPECT_NEAR(p->sngAl(), expected[i].al, 1e-6);
-        EXPECT_NEAR(p->sngDispL(), expected[i].dispL, 1e-4);
-        EXPECT_TRUE(p->logEndSpeed() && p->logTime());
-        EXPECT_FALSE(p->logDisplacement() || p->logAccel() || p->LoadTorqueRequired());
+        EXPECT_NEAR(p->Acceleration(), expected[i].al, 1e-6);
+        EXPECT_NEAR(p->Displacement(), expected[i].dispL, 1e-4);
+        EXPECT_TRUE(p->EndSpeedGiven() && p->TimeGiven());
+        EXPECT_FALSE(p->DisplacementGiven() || p->AccelerationGiven() || p->LoadTorqueRequired());
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(BlockSolvingTest, DwellPointFollowsInTheDwellUnit)
             EXPECT_NEAR(dwell->Time(), c.time, 1e-3);
             EXPECT_EQ(dwell->TimeUnits(), Units::DisplayUnits(QString::fromLatin1(c.units)));
             EXPECT_EQ(dwell->Speed(), 0.0f);
-            EXPECT_EQ(dwell->sngDispLUnits(), points.Item(1)->sngDispLUnits());
+            EXPECT_EQ(dwell->DisplacementUnits(), points.Item(1)->DisplacementUnits());
         }
     }
 }

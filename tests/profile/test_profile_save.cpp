@@ -29,8 +29,8 @@ void ExpectPoints(const ProfilePoints &points, const std::vector<PointValues> &e
         const auto p = points.Item(i + 1);
         EXPECT_NEAR(p->Speed(), expected[i].speed, tolerance);
         EXPECT_NEAR(p->Time(), expected[i].time, tolerance);
-        EXPECT_NEAR(p->sngAl(), expected[i].al, tolerance);
-        EXPECT_NEAR(p->sngDispL(), expected[i].dispL, tolerance);
+        EXPECT_NEAR(p->Acceleration(), expected[i].al, tolerance);
+        EXPECT_NEAR(p->Displacement(), expected[i].dispL, tolerance);
     }
 }
 

@@ -19,8 +19,8 @@ void ExpectTypedPoints(const ProfilePoints &points, const std::vector<TypedPoint
         const auto p = points.Item(i + 1);
         EXPECT_NEAR(p->Speed(), expected[i].speed, 1e-3);
         EXPECT_NEAR(p->Time(), expected[i].time, 1e-4);
-        EXPECT_NEAR(p->sngAl(), expected[i].al, 1e-3);
-        EXPECT_NEAR(p->sngDispL(), expected[i].dispL, 1e-3);
+        EXPECT_NEAR(p->Acceleration(), expected[i].al, 1e-3);
+        EXPECT_NEAR(p->Displacement(), expected[i].dispL, 1e-3);
         EXPECT_EQ(p->LoadTorqueRequired(), expected[i].loaded);
     }
 }

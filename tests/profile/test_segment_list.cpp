@@ -71,10 +71,10 @@ private:
         p->setSpeedUnits(Units::UnitCodePad(QStringLiteral("mm/s")));
         p->setTime(seconds);
         p->setTimeUnits(Units::UnitCodePad(QStringLiteral("sec")));
-        p->setSngALUnits(Units::UnitCodePad(QStringLiteral("m/s^2")));
-        p->setSngDispLUnits(Units::UnitCodePad(QStringLiteral("mm")));
-        p->setLogEndSpeed(true);
-        p->setLogTime(true);
+        p->setAccelerationUnits(Units::UnitCodePad(QStringLiteral("m/s^2")));
+        p->setDisplacementUnits(Units::UnitCodePad(QStringLiteral("mm")));
+        p->setEndSpeedGiven(true);
+        p->setTimeGiven(true);
         points_.Add(p);
     }
 
