@@ -24,6 +24,110 @@ float SingleAt(const dao::PreparedStatement &row, int column, float whenNull)
     return number ? dao::ToSingle(*number) : whenNull;
 }
 
+constexpr const char *kMotorColumns = "sngJm, sngResJ, sngBrakeJ, sngStSlFric, sngNMax, sngRatedPower, "
+                                      "sngBrakeDerate100C, sngEncodDerate100C, sngBrakeEncodDerate100C, sngKt, sngRm, "
+                                      "sngHeatF";
+constexpr const char *kDriveColumns = "sngDc, sngDp, sngDpt";
+
+// The motor figures of a row whose kMotorColumns start at `first`.
+MotorFigures MotorAt(const dao::PreparedStatement &row, int first)
+{
+    MotorFigures m;
+    m.rotorInertia = SingleAt(row, first, 0.0f);
+    m.resolverInertia = SingleAt(row, first + 1, 0.0f);
+    m.brakeInertia = SingleAt(row, first + 2, 0.0f);
+    m.sealFriction = SingleAt(row, first + 3, 0.0f);
+    m.maxSpeed = SingleAt(row, first + 4, 0.0f);
+    m.ratedPower = SingleAt(row, first + 5, 0.0f);
+    m.deratings = {SingleAt(row, first + 6, 0.0f), SingleAt(row, first + 7, 0.0f), SingleAt(row, first + 8, 0.0f)};
+    m.torqueConstant = SingleAt(row, first + 9, 0.0f);
+    m.resistance = SingleAt(row, first + 10, 0.0f);
+    m.heatFactor = SingleAt(row, first + 11, 1.41f);
+    return m;
+}
+
+// The current limits of a row whose kDriveColumns start at `first`.
+SearchChoices::DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
+{
+    SearchChoices::DriveCurrentLimits limits;
+    limits.continuousCurrent = SingleAt(row, first, 0.0f);
+    if (row.Number(first + 1))
+        limits.peakCurrent = SingleAt(row, first + 1, 0.0f);
+    if (row.Number(first + 2))
+        limits.peakTime = SingleAt(row, first + 2, 0.0f);
+    return limits;
+}
+
+// The row a key column finds with "column = id": the id it equals as a whole number; empty for a value no
+// id finds (Null, a fraction, a text).
+std::optional<std::int32_t> WholeNumberKey(const dao::PreparedStatement &row, int column)
+{
+    std::optional<double> id;
+    try {
+        id = row.Number(column);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
+        *id > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*id);
+}
+
+// The figures of every row of a table by key, read whole in one statement the first time one is asked for
+// and kept for the process while the table stays as it was (its version). A key met twice, or whose row does
+// not convert, is left to be read by itself when asked for, so that it reads as before and an error is
+// raised for that row's calculation alone.
+template <typename Figures>
+struct KeptRows {
+    quint64 version = 0;
+    bool read = false;
+    std::unordered_map<std::int32_t, Figures> rows;
+    std::unordered_set<std::int32_t> readAlone;
+
+    void Check(quint64 tableVersion)
+    {
+        if (tableVersion == version)
+            return;
+        version = tableVersion;
+        read = false;
+        rows.clear();
+        readAlone.clear();
+    }
+
+    // `sql` selects the key, then the columns `figuresAt` reads from column 1.
+    void ReadWhole(dao::Database &catalog, const QString &sql, Figures (*figuresAt)(const dao::PreparedStatement &, int))
+    {
+        dao::PreparedStatement all(catalog, sql);
+        all.Run();
+        while (all.Next()) {
+            const std::optional<std::int32_t> key = WholeNumberKey(all, 0);
+            if (!key || readAlone.contains(*key))
+                continue;
+            try {
+                if (rows.try_emplace(*key, figuresAt(all, 1)).second)
+                    continue;
+            } catch (const AppError &) {
+            }
+            rows.erase(*key);
+            readAlone.insert(*key);
+        }
+        read = true;
+    }
+};
+
+KeptRows<MotorFigures> &MotorsKept()
+{
+    static KeptRows<MotorFigures> kept;
+    return kept;
+}
+
+KeptRows<SearchChoices::DriveCurrentLimits> &DrivesKept()
+{
+    static KeptRows<SearchChoices::DriveCurrentLimits> kept;
+    return kept;
+}
+
 // One column of curve rows converted to the units asked for. The rows of a curve nearly always share their
 // units, so the unit of the previous row and whether it converts one to one are remembered.
 class CurveColumn {
@@ -122,70 +226,66 @@ std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
     return static_cast<std::int64_t>(systemId) * 2 + (table == CurveTable::Peak ? 0 : 1);
 }
 
-// The system a curve row belongs to: the id its SystemID equals as a whole number; empty for a row that
-// "SystemID = id" finds for no id (Null, a fraction, a text).
-std::optional<std::int32_t> CurveRowSystem(const dao::PreparedStatement &row)
-{
-    std::optional<double> id;
-    try {
-        id = row.Number(0);
-    } catch (const AppError &) {
-        return std::nullopt;
-    }
-    if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
-        *id > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(*id);
-}
-
 } // namespace
 
 CatalogReads::CatalogReads(dao::Database &catalog) : catalog_(catalog) {}
 
 CatalogReads::~CatalogReads() = default;
 
-dao::PreparedStatement &CatalogReads::Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql)
+dao::PreparedStatement &CatalogReads::Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const QString &sql)
 {
     if (!statement)
-        statement = std::make_unique<dao::PreparedStatement>(catalog_, QString::fromLatin1(sql));
+        statement = std::make_unique<dao::PreparedStatement>(catalog_, sql);
     return *statement;
 }
 
 std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
 {
-    dao::PreparedStatement &row = Prepared(
-        motor_, "SELECT sngJm, sngResJ, sngBrakeJ, sngStSlFric, sngNMax, sngRatedPower, sngBrakeDerate100C, "
-                "sngEncodDerate100C, sngBrakeEncodDerate100C, sngKt, sngRm, sngHeatF FROM Motors WHERE lngMotorID = ?");
+    KeptRows<MotorFigures> &kept = MotorsKept();
+    if (!keptMotorsChecked_) {
+        kept.Check(catalog_.TableVersion(QStringLiteral("Motors")));
+        keptMotorsChecked_ = true;
+    }
+    if (!kept.read) {
+        kept.ReadWhole(catalog_, QStringLiteral("SELECT lngMotorID, ") + QLatin1String(kMotorColumns) +
+                                     QStringLiteral(" FROM Motors"), MotorAt);
+    }
+    if (const auto found = kept.rows.find(motorId); found != kept.rows.end())
+        return found->second;
+    if (!kept.readAlone.contains(motorId))
+        return std::nullopt;
+    dao::PreparedStatement &row =
+        Prepared(motor_, QStringLiteral("SELECT ") + QLatin1String(kMotorColumns) +
+                             QStringLiteral(" FROM Motors WHERE lngMotorID = ?"));
     row.Run({motorId});
     if (!row.Next())
         return std::nullopt;
-    MotorFigures m;
-    m.rotorInertia = SingleAt(row, 0, 0.0f);
-    m.resolverInertia = SingleAt(row, 1, 0.0f);
-    m.brakeInertia = SingleAt(row, 2, 0.0f);
-    m.sealFriction = SingleAt(row, 3, 0.0f);
-    m.maxSpeed = SingleAt(row, 4, 0.0f);
-    m.ratedPower = SingleAt(row, 5, 0.0f);
-    m.deratings = {SingleAt(row, 6, 0.0f), SingleAt(row, 7, 0.0f), SingleAt(row, 8, 0.0f)};
-    m.torqueConstant = SingleAt(row, 9, 0.0f);
-    m.resistance = SingleAt(row, 10, 0.0f);
-    m.heatFactor = SingleAt(row, 11, 1.41f);
+    const MotorFigures m = MotorAt(row, 0);
     row.Finish();
     return m;
 }
 
 std::optional<SearchChoices::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
-    dao::PreparedStatement &row = Prepared(drive_, "SELECT sngDc, sngDp, sngDpt FROM Amps WHERE lngAmpID = ?");
+    KeptRows<SearchChoices::DriveCurrentLimits> &kept = DrivesKept();
+    if (!keptDrivesChecked_) {
+        kept.Check(catalog_.TableVersion(QStringLiteral("Amps")));
+        keptDrivesChecked_ = true;
+    }
+    if (!kept.read) {
+        kept.ReadWhole(catalog_, QStringLiteral("SELECT lngAmpID, ") + QLatin1String(kDriveColumns) +
+                                     QStringLiteral(" FROM Amps"), DriveAt);
+    }
+    if (const auto found = kept.rows.find(ampId); found != kept.rows.end())
+        return found->second;
+    if (!kept.readAlone.contains(ampId))
+        return std::nullopt;
+    dao::PreparedStatement &row = Prepared(drive_, QStringLiteral("SELECT ") + QLatin1String(kDriveColumns) +
+                                                       QStringLiteral(" FROM Amps WHERE lngAmpID = ?"));
     row.Run({ampId});
     if (!row.Next())
         return std::nullopt;
-    SearchChoices::DriveCurrentLimits limits;
-    limits.continuousCurrent = SingleAt(row, 0, 0.0f);
-    if (row.Number(1))
-        limits.peakCurrent = SingleAt(row, 1, 0.0f);
-    if (row.Number(2))
-        limits.peakTime = SingleAt(row, 2, 0.0f);
+    const SearchChoices::DriveCurrentLimits limits = DriveAt(row, 0);
     row.Finish();
     return limits;
 }
@@ -267,7 +367,7 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
     std::size_t begin = 0;             // where their points start
     bool alone = false;
     while (rows.Next()) {
-        const std::optional<std::int32_t> systemId = CurveRowSystem(rows);
+        const std::optional<std::int32_t> systemId = WholeNumberKey(rows, 0);
         if (!systemId)
             continue;
         if (const std::int64_t rowKey = KeptKey(table, *systemId); rowKey != key) {
@@ -298,10 +398,10 @@ SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, cons
 {
     dao::PreparedStatement &rows =
         table == CurveTable::Peak
-            ? Prepared(peak_, "SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
-                              "WHERE SystemID = ? ORDER BY rowid")
-            : Prepared(continuous_, "SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM ContinuousCurves "
-                                    "WHERE SystemID = ? ORDER BY rowid");
+            ? Prepared(peak_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
+                                             "WHERE SystemID = ? ORDER BY rowid"))
+            : Prepared(continuous_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
+                                                   "FROM ContinuousCurves WHERE SystemID = ? ORDER BY rowid"));
     rows.Run({systemId});
     CurveColumn speed(0, 1, speedUnits);
     CurveColumn value(2, 3, valueUnits);
