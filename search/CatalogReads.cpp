@@ -79,52 +79,89 @@ std::optional<std::int32_t> WholeNumberKey(const dao::PreparedStatement &row, in
 // not convert, is left to be read by itself when asked for, so that it reads as before and an error is
 // raised for that row's calculation alone.
 template <typename Figures>
-struct KeptRows {
-    quint64 version = 0;
-    bool read = false;
-    std::unordered_map<std::int32_t, Figures> rows;
-    std::unordered_set<std::int32_t> readAlone;
+class KeptRows {
+public:
+    using FiguresAt = Figures (*)(const dao::PreparedStatement &, int);
 
-    void Check(quint64 tableVersion)
+    KeptRows(const char *table, const char *keyColumn, const char *columns, FiguresAt figuresAt)
+        : table_(QString::fromLatin1(table)),
+          all_(QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(keyColumn), QLatin1String(columns), table_)),
+          byKey_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(QLatin1String(columns), table_, QLatin1String(keyColumn))),
+          figuresAt_(figuresAt)
     {
-        if (tableVersion == version)
-            return;
-        version = tableVersion;
-        read = false;
-        rows.clear();
-        readAlone.clear();
     }
 
-    // `sql` selects the key, then the columns `figuresAt` reads from column 1.
-    void ReadWhole(dao::Database &catalog, const QString &sql, Figures (*figuresAt)(const dao::PreparedStatement &, int))
+    // Drops what was kept when the table changed since it was read.
+    void Check(dao::Database &catalog)
     {
-        dao::PreparedStatement all(catalog, sql);
+        const quint64 tableVersion = catalog.TableVersion(table_);
+        if (tableVersion == version_)
+            return;
+        version_ = tableVersion;
+        read_ = false;
+        rows_.clear();
+        readAlone_.clear();
+    }
+
+    // The figures of the row whose key is `key`; empty when there is none. `byKey` keeps the statement that
+    // reads a row by itself.
+    std::optional<Figures> Find(dao::Database &catalog, std::unique_ptr<dao::PreparedStatement> &byKey, std::int32_t key)
+    {
+        if (!read_)
+            ReadWhole(catalog);
+        if (const auto found = rows_.find(key); found != rows_.end())
+            return found->second;
+        if (!readAlone_.contains(key))
+            return std::nullopt;
+        if (!byKey)
+            byKey = std::make_unique<dao::PreparedStatement>(catalog, byKey_);
+        byKey->Run({key});
+        if (!byKey->Next())
+            return std::nullopt;
+        const Figures figures = figuresAt_(*byKey, 0);
+        byKey->Finish();
+        return figures;
+    }
+
+private:
+    void ReadWhole(dao::Database &catalog)
+    {
+        dao::PreparedStatement all(catalog, all_);
         all.Run();
         while (all.Next()) {
             const std::optional<std::int32_t> key = WholeNumberKey(all, 0);
-            if (!key || readAlone.contains(*key))
+            if (!key || readAlone_.contains(*key))
                 continue;
             try {
-                if (rows.try_emplace(*key, figuresAt(all, 1)).second)
+                if (rows_.try_emplace(*key, figuresAt_(all, 1)).second)
                     continue;
             } catch (const AppError &) {
             }
-            rows.erase(*key);
-            readAlone.insert(*key);
+            rows_.erase(*key);
+            readAlone_.insert(*key);
         }
-        read = true;
+        read_ = true;
     }
+
+    QString table_;
+    QString all_;
+    QString byKey_;
+    FiguresAt figuresAt_;
+    quint64 version_ = 0;
+    bool read_ = false;
+    std::unordered_map<std::int32_t, Figures> rows_;
+    std::unordered_set<std::int32_t> readAlone_;
 };
 
 KeptRows<MotorFigures> &MotorsKept()
 {
-    static KeptRows<MotorFigures> kept;
+    static KeptRows<MotorFigures> kept("Motors", "lngMotorID", kMotorColumns, MotorAt);
     return kept;
 }
 
 KeptRows<SearchChoices::DriveCurrentLimits> &DrivesKept()
 {
-    static KeptRows<SearchChoices::DriveCurrentLimits> kept;
+    static KeptRows<SearchChoices::DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
     return kept;
 }
 
@@ -243,51 +280,20 @@ std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
 {
     KeptRows<MotorFigures> &kept = MotorsKept();
     if (!keptMotorsChecked_) {
-        kept.Check(catalog_.TableVersion(QStringLiteral("Motors")));
+        kept.Check(catalog_);
         keptMotorsChecked_ = true;
     }
-    if (!kept.read) {
-        kept.ReadWhole(catalog_, QStringLiteral("SELECT lngMotorID, ") + QLatin1String(kMotorColumns) +
-                                     QStringLiteral(" FROM Motors"), MotorAt);
-    }
-    if (const auto found = kept.rows.find(motorId); found != kept.rows.end())
-        return found->second;
-    if (!kept.readAlone.contains(motorId))
-        return std::nullopt;
-    dao::PreparedStatement &row =
-        Prepared(motor_, QStringLiteral("SELECT ") + QLatin1String(kMotorColumns) +
-                             QStringLiteral(" FROM Motors WHERE lngMotorID = ?"));
-    row.Run({motorId});
-    if (!row.Next())
-        return std::nullopt;
-    const MotorFigures m = MotorAt(row, 0);
-    row.Finish();
-    return m;
+    return kept.Find(catalog_, motor_, motorId);
 }
 
 std::optional<SearchChoices::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
     KeptRows<SearchChoices::DriveCurrentLimits> &kept = DrivesKept();
     if (!keptDrivesChecked_) {
-        kept.Check(catalog_.TableVersion(QStringLiteral("Amps")));
+        kept.Check(catalog_);
         keptDrivesChecked_ = true;
     }
-    if (!kept.read) {
-        kept.ReadWhole(catalog_, QStringLiteral("SELECT lngAmpID, ") + QLatin1String(kDriveColumns) +
-                                     QStringLiteral(" FROM Amps"), DriveAt);
-    }
-    if (const auto found = kept.rows.find(ampId); found != kept.rows.end())
-        return found->second;
-    if (!kept.readAlone.contains(ampId))
-        return std::nullopt;
-    dao::PreparedStatement &row = Prepared(drive_, QStringLiteral("SELECT ") + QLatin1String(kDriveColumns) +
-                                                       QStringLiteral(" FROM Amps WHERE lngAmpID = ?"));
-    row.Run({ampId});
-    if (!row.Next())
-        return std::nullopt;
-    const SearchChoices::DriveCurrentLimits limits = DriveAt(row, 0);
-    row.Finish();
-    return limits;
+    return kept.Find(catalog_, drive_, ampId);
 }
 
 SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
