@@ -24,6 +24,147 @@ float SingleAt(const dao::PreparedStatement &row, int column, float whenNull)
     return number ? dao::ToSingle(*number) : whenNull;
 }
 
+constexpr const char *kMotorColumns = "sngJm, sngResJ, sngBrakeJ, sngStSlFric, sngNMax, sngRatedPower, "
+                                      "sngBrakeDerate100C, sngEncodDerate100C, sngBrakeEncodDerate100C, sngKt, sngRm, "
+                                      "sngHeatF";
+constexpr const char *kDriveColumns = "sngDc, sngDp, sngDpt";
+
+// The motor figures of a row whose kMotorColumns start at `first`.
+MotorFigures MotorAt(const dao::PreparedStatement &row, int first)
+{
+    MotorFigures m;
+    m.rotorInertia = SingleAt(row, first, 0.0f);
+    m.resolverInertia = SingleAt(row, first + 1, 0.0f);
+    m.brakeInertia = SingleAt(row, first + 2, 0.0f);
+    m.sealFriction = SingleAt(row, first + 3, 0.0f);
+    m.maxSpeed = SingleAt(row, first + 4, 0.0f);
+    m.ratedPower = SingleAt(row, first + 5, 0.0f);
+    m.deratings = {SingleAt(row, first + 6, 0.0f), SingleAt(row, first + 7, 0.0f), SingleAt(row, first + 8, 0.0f)};
+    m.torqueConstant = SingleAt(row, first + 9, 0.0f);
+    m.resistance = SingleAt(row, first + 10, 0.0f);
+    m.heatFactor = SingleAt(row, first + 11, 1.41f);
+    return m;
+}
+
+// The current limits of a row whose kDriveColumns start at `first`.
+SearchChoices::DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
+{
+    SearchChoices::DriveCurrentLimits limits;
+    limits.continuousCurrent = SingleAt(row, first, 0.0f);
+    if (row.Number(first + 1))
+        limits.peakCurrent = SingleAt(row, first + 1, 0.0f);
+    if (row.Number(first + 2))
+        limits.peakTime = SingleAt(row, first + 2, 0.0f);
+    return limits;
+}
+
+// The row a key column finds with "column = id": the id it equals as a whole number; empty for a value no
+// id finds (Null, a fraction, a text).
+std::optional<std::int32_t> WholeNumberKey(const dao::PreparedStatement &row, int column)
+{
+    std::optional<double> id;
+    try {
+        id = row.Number(column);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+    if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
+        *id > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*id);
+}
+
+// The figures of every row of a table by key, read whole in one statement the first time one is asked for
+// and kept for the process while the table stays as it was (its version). A key met twice, or whose row does
+// not convert, is left to be read by itself when asked for, so that it reads as before and an error is
+// raised for that row's calculation alone.
+template <typename Figures>
+class KeptRows {
+public:
+    using FiguresAt = Figures (*)(const dao::PreparedStatement &, int);
+
+    KeptRows(const char *table, const char *keyColumn, const char *columns, FiguresAt figuresAt)
+        : table_(QString::fromLatin1(table)),
+          all_(QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(keyColumn), QLatin1String(columns), table_)),
+          byKey_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(QLatin1String(columns), table_, QLatin1String(keyColumn))),
+          figuresAt_(figuresAt)
+    {
+    }
+
+    // Drops what was kept when the table changed since it was read.
+    void Check(dao::Database &catalog)
+    {
+        const quint64 tableVersion = catalog.TableVersion(table_);
+        if (tableVersion == version_)
+            return;
+        version_ = tableVersion;
+        read_ = false;
+        rows_.clear();
+        readAlone_.clear();
+    }
+
+    // The figures of the row whose key is `key`; empty when there is none. `byKey` keeps the statement that
+    // reads a row by itself.
+    std::optional<Figures> Find(dao::Database &catalog, std::unique_ptr<dao::PreparedStatement> &byKey, std::int32_t key)
+    {
+        if (!read_)
+            ReadWhole(catalog);
+        if (const auto found = rows_.find(key); found != rows_.end())
+            return found->second;
+        if (!readAlone_.contains(key))
+            return std::nullopt;
+        if (!byKey)
+            byKey = std::make_unique<dao::PreparedStatement>(catalog, byKey_);
+        byKey->Run({key});
+        if (!byKey->Next())
+            return std::nullopt;
+        const Figures figures = figuresAt_(*byKey, 0);
+        byKey->Finish();
+        return figures;
+    }
+
+private:
+    void ReadWhole(dao::Database &catalog)
+    {
+        dao::PreparedStatement all(catalog, all_);
+        all.Run();
+        while (all.Next()) {
+            const std::optional<std::int32_t> key = WholeNumberKey(all, 0);
+            if (!key || readAlone_.contains(*key))
+                continue;
+            try {
+                if (rows_.try_emplace(*key, figuresAt_(all, 1)).second)
+                    continue;
+            } catch (const AppError &) {
+            }
+            rows_.erase(*key);
+            readAlone_.insert(*key);
+        }
+        read_ = true;
+    }
+
+    QString table_;
+    QString all_;
+    QString byKey_;
+    FiguresAt figuresAt_;
+    quint64 version_ = 0;
+    bool read_ = false;
+    std::unordered_map<std::int32_t, Figures> rows_;
+    std::unordered_set<std::int32_t> readAlone_;
+};
+
+KeptRows<MotorFigures> &MotorsKept()
+{
+    static KeptRows<MotorFigures> kept("Motors", "lngMotorID", kMotorColumns, MotorAt);
+    return kept;
+}
+
+KeptRows<SearchChoices::DriveCurrentLimits> &DrivesKept()
+{
+    static KeptRows<SearchChoices::DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
+    return kept;
+}
+
 // One column of curve rows converted to the units asked for. The rows of a curve nearly always share their
 // units, so the unit of the previous row and whether it converts one to one are remembered.
 class CurveColumn {
@@ -122,72 +263,37 @@ std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
     return static_cast<std::int64_t>(systemId) * 2 + (table == CurveTable::Peak ? 0 : 1);
 }
 
-// The system a curve row belongs to: the id its SystemID equals as a whole number; empty for a row that
-// "SystemID = id" finds for no id (Null, a fraction, a text).
-std::optional<std::int32_t> CurveRowSystem(const dao::PreparedStatement &row)
-{
-    std::optional<double> id;
-    try {
-        id = row.Number(0);
-    } catch (const AppError &) {
-        return std::nullopt;
-    }
-    if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
-        *id > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(*id);
-}
-
 } // namespace
 
 CatalogReads::CatalogReads(dao::Database &catalog) : catalog_(catalog) {}
 
 CatalogReads::~CatalogReads() = default;
 
-dao::PreparedStatement &CatalogReads::Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql)
+dao::PreparedStatement &CatalogReads::Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const QString &sql)
 {
     if (!statement)
-        statement = std::make_unique<dao::PreparedStatement>(catalog_, QString::fromLatin1(sql));
+        statement = std::make_unique<dao::PreparedStatement>(catalog_, sql);
     return *statement;
 }
 
 std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
 {
-    dao::PreparedStatement &row = Prepared(
-        motor_, "SELECT sngJm, sngResJ, sngBrakeJ, sngStSlFric, sngNMax, sngRatedPower, sngBrakeDerate100C, "
-                "sngEncodDerate100C, sngBrakeEncodDerate100C, sngKt, sngRm, sngHeatF FROM Motors WHERE lngMotorID = ?");
-    row.Run({motorId});
-    if (!row.Next())
-        return std::nullopt;
-    MotorFigures m;
-    m.rotorInertia = SingleAt(row, 0, 0.0f);
-    m.resolverInertia = SingleAt(row, 1, 0.0f);
-    m.brakeInertia = SingleAt(row, 2, 0.0f);
-    m.sealFriction = SingleAt(row, 3, 0.0f);
-    m.maxSpeed = SingleAt(row, 4, 0.0f);
-    m.ratedPower = SingleAt(row, 5, 0.0f);
-    m.deratings = {SingleAt(row, 6, 0.0f), SingleAt(row, 7, 0.0f), SingleAt(row, 8, 0.0f)};
-    m.torqueConstant = SingleAt(row, 9, 0.0f);
-    m.resistance = SingleAt(row, 10, 0.0f);
-    m.heatFactor = SingleAt(row, 11, 1.41f);
-    row.Finish();
-    return m;
+    KeptRows<MotorFigures> &kept = MotorsKept();
+    if (!keptMotorsChecked_) {
+        kept.Check(catalog_);
+        keptMotorsChecked_ = true;
+    }
+    return kept.Find(catalog_, motor_, motorId);
 }
 
 std::optional<SearchChoices::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
-    dao::PreparedStatement &row = Prepared(drive_, "SELECT sngDc, sngDp, sngDpt FROM Amps WHERE lngAmpID = ?");
-    row.Run({ampId});
-    if (!row.Next())
-        return std::nullopt;
-    SearchChoices::DriveCurrentLimits limits;
-    limits.continuousCurrent = SingleAt(row, 0, 0.0f);
-    if (row.Number(1))
-        limits.peakCurrent = SingleAt(row, 1, 0.0f);
-    if (row.Number(2))
-        limits.peakTime = SingleAt(row, 2, 0.0f);
-    row.Finish();
-    return limits;
+    KeptRows<SearchChoices::DriveCurrentLimits> &kept = DrivesKept();
+    if (!keptDrivesChecked_) {
+        kept.Check(catalog_);
+        keptDrivesChecked_ = true;
+    }
+    return kept.Find(catalog_, drive_, ampId);
 }
 
 SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
@@ -267,7 +373,7 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
     std::size_t begin = 0;             // where their points start
     bool alone = false;
     while (rows.Next()) {
-        const std::optional<std::int32_t> systemId = CurveRowSystem(rows);
+        const std::optional<std::int32_t> systemId = WholeNumberKey(rows, 0);
         if (!systemId)
             continue;
         if (const std::int64_t rowKey = KeptKey(table, *systemId); rowKey != key) {
@@ -298,10 +404,10 @@ SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, cons
 {
     dao::PreparedStatement &rows =
         table == CurveTable::Peak
-            ? Prepared(peak_, "SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
-                              "WHERE SystemID = ? ORDER BY rowid")
-            : Prepared(continuous_, "SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM ContinuousCurves "
-                                    "WHERE SystemID = ? ORDER BY rowid");
+            ? Prepared(peak_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
+                                             "WHERE SystemID = ? ORDER BY rowid"))
+            : Prepared(continuous_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
+                                                   "FROM ContinuousCurves WHERE SystemID = ? ORDER BY rowid"));
     rows.Run({systemId});
     CurveColumn speed(0, 1, speedUnits);
     CurveColumn value(2, 3, valueUnits);

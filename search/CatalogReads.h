@@ -6,6 +6,8 @@
 // A curve table is read whole, in one statement, the first time one of its curves is asked for. Converted
 // curves are kept for the whole process, so that the next search reads none of them again: they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
 // versions, looked at when an object of this class reads its first curve) or other units are asked for.
+// The motors' and drives' figures are read and kept the same way (Motors and Amps whole, one statement each,
+// looked up by key afterwards): a table scan costs a fraction of one index seek and row fetch per candidate.
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
 
@@ -49,7 +51,7 @@ public:
     SpeedCurve Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
 
 private:
-    dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const char *sql);
+    dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const QString &sql);
     SpeedCurve ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
     void ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits);
 
@@ -59,4 +61,6 @@ private:
     std::unique_ptr<dao::PreparedStatement> peak_;
     std::unique_ptr<dao::PreparedStatement> continuous_;
     bool keptCurvesChecked_ = false;
+    bool keptMotorsChecked_ = false;
+    bool keptDrivesChecked_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace dao {
 namespace {
@@ -18,10 +19,19 @@ namespace {
 [[noreturn]] void RaiseOverflow() { Raise(Err::Overflow, QStringLiteral("Overflow")); }
 
 // The decimal separator the user's numbers are written with: the one 3.3 shows in the default locale.
+// Formatting the sample costs more than the rest of a parse, so the answer is kept for the default locale it
+// was worked out for and worked out again when the default locale changes.
 QChar UserDecimalSeparator()
 {
-    const QString sample = QLocale().toString(3.3);
-    return sample.contains(u',') && !sample.contains(u'.') ? QChar(u',') : QChar(u'.');
+    thread_local std::optional<QLocale> measuredFor;
+    thread_local QChar separator;
+    const QLocale current;
+    if (!measuredFor || *measuredFor != current) {
+        const QString sample = current.toString(3.3);
+        separator = sample.contains(u',') && !sample.contains(u'.') ? QChar(u',') : QChar(u'.');
+        measuredFor = current;
+    }
+    return separator;
 }
 
 // A text whose point stands where the comma locale's group separator would: "1.500", "-12.345".

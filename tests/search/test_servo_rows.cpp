@@ -428,6 +428,61 @@ TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), (4.0f + 8.0f * 1910.0f / 3000.0f) / 2.5f, 1e-4f);
 }
 
+// The motor and drive rows are read whole at the first calculation and kept: a row added or removed after it
+// is seen by the next calculation.
+TEST_F(ServoRows, AMotorOrDriveAddedOrRemovedAfterACalculationIsReadAgain)
+{
+    AddServoSystem(2, 2, 1);   // its motor comes later
+    AddServoSystem(3, 1, 3);   // its drive comes later
+    auto calculatedRatio = [&](std::int32_t id) {
+        dao::Recordset &row = SystemRow(id);
+        row.Edit();
+        row.Set(QStringLiteral("sngRatioTp"), 5.0);
+        row.Update();
+        SearchCode::ServoComplexCalculate(SystemRow(id));
+        return SystemValue(id, "sngRatioTp").toFloat();
+    };
+    SearchCode::ServoComplexCalculate(SystemRow(1));
+    EXPECT_FLOAT_EQ(calculatedRatio(2), 5.0f);   // left alone: no motor
+    EXPECT_FLOAT_EQ(calculatedRatio(3), 5.0f);   // left alone: no drive
+    AddServoMotor(2);
+    AddAmp(3);
+    EXPECT_NEAR(calculatedRatio(2), 2.690667f, 1e-4f);
+    EXPECT_NEAR(calculatedRatio(3), 2.690667f, 1e-4f);
+    Catalog().Execute(QStringLiteral("DELETE FROM Motors WHERE lngMotorID = 2"));
+    Catalog().Execute(QStringLiteral("DELETE FROM Amps WHERE lngAmpID = 3"));
+    EXPECT_FLOAT_EQ(calculatedRatio(2), 5.0f);
+    EXPECT_FLOAT_EQ(calculatedRatio(3), 5.0f);
+}
+
+// A motor or drive row whose figures do not read as numbers fails the systems that use it, not the others.
+TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
+{
+    AddServoMotor(2);
+    AddAmp(2);
+    Catalog().Execute(QStringLiteral("UPDATE Motors SET sngKt = 'half' WHERE lngMotorID = 2"));
+    Catalog().Execute(QStringLiteral("UPDATE Amps SET sngDc = 'four' WHERE lngAmpID = 2"));
+    AddServoSystem(2, 2, 1);
+    AddServoSystem(3, 1, 2);
+    AddServoSystem(4, 1, 1);
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    SilentProgress progress;
+    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
+        return calculator.ServoComplex(row, ServoOptions{});
+    });
+
+    EXPECT_EQ(report.done, 4);
+    EXPECT_EQ(report.notEvaluated, 2);
+    for (std::int32_t id : {1, 4})
+        EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << id;
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[0].systemId, 2);
+    EXPECT_EQ(report.problems[1].systemId, 3);
+    for (const auto &problem : report.problems)
+        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << problem.systemId;
+}
+
 TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
 {
     // 8 N-m at 0 rpm, 6 N-m at 3000 rpm; asked in lb-in at 1500 rpm: 7 N-m = 61.955 lb-in.
