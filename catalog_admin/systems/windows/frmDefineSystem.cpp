@@ -15,6 +15,7 @@
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -97,20 +98,19 @@ frmDefineSystem::frmDefineSystem(Variant variant, QWidget *parent) : QDialog(par
     BuildLayout();
 }
 
-QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QString &fixed)
+QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QString &fixed, int index)
 {
-    auto *label = new QLabel(text ? Text(text) : fixed, this);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = windows::NamedControl<QLabel>(this, QString::fromLatin1(name),
+                                                {.index = index,
+                                                 .tag = text ? windows::RcTag(text) : QString(),
+                                                 .text = text ? Text(text) : fixed});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (text)
-        SetTag(label, QStringLiteral("RC=%1;").arg(text));
     return label;
 }
 
 void frmDefineSystem::BuildControls()
 {
-    typeCaption_ = Caption("Label1", 1350);
-    typeCaption_->setProperty("index", 0);
+    typeCaption_ = Caption("Label1", 1350, QString(), 0);
     lblSystemType_ = new QLabel(this);
     lblSystemType_->setObjectName(QStringLiteral("lblSystemType"));
     SetTag(lblSystemType_, QStringLiteral("Field=SystemType;"));
@@ -119,8 +119,7 @@ void frmDefineSystem::BuildControls()
     lblSystemTypeID_->setVisible(false);
     SetTag(lblSystemTypeID_, QStringLiteral("Field=SystemTypeID;"));
 
-    nameCaption_ = Caption("Label1", 1347);
-    nameCaption_->setProperty("index", 3);
+    nameCaption_ = Caption("Label1", 1347, QString(), 3);
     txtSystemName_ = new QLineEdit(this);
     txtSystemName_->setObjectName(QStringLiteral("txtSystemName"));
     txtSystemName_->setMaxLength(variant_ == Variant::Step ? kStepNameLength : kServoNameLength);

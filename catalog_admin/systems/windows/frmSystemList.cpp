@@ -20,6 +20,7 @@
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -176,11 +177,11 @@ QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int 
 
 QPushButton *frmSystemList::MakeButton(const char *name, std::int32_t captionText)
 {
-    auto *button = new QPushButton(mdlInternational::LoadLanguageString(captionText), this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(
+        this, QString::fromLatin1(name),
+        {.tag = captionText ? windows::RcTag(captionText) : QString(),
+         .text = mdlInternational::LoadLanguageString(captionText)});
     button->setAutoDefault(true);
-    if (captionText)
-        SetTag(button, QStringLiteral("RC=%1;").arg(captionText));
     return button;
 }
 
@@ -192,9 +193,8 @@ void frmSystemList::BuildControls()
                                     QStringLiteral("A&&D Servomotors")};
     kindGroup_ = new QButtonGroup(this);
     for (int i = 0; i < catalog_admin::KindOptionCount; ++i) {
-        auto *option = new QRadioButton(kindCaptions[i], this);
-        option->setObjectName(QStringLiteral("optSystemType"));
-        option->setProperty("index", i);
+        auto *option =
+            windows::NamedControl<QRadioButton>(this, QStringLiteral("optSystemType"), {.index = i, .text = kindCaptions[i]});
         kindGroup_->addButton(option, i);
         optSystemType_[i] = option;
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -234,9 +234,7 @@ void frmSystemList::BuildControls()
     connect(chkTornix_, &QCheckBox::toggled, this, [this](bool on) { SetTornix(on); });
     connect(chkBrackenhof_, &QCheckBox::toggled, this, [this](bool on) { SetBrackenhof(on); });
 
-    lblVoltage_ = new QLabel(QStringLiteral("Voltage"), this);
-    lblVoltage_->setObjectName(QStringLiteral("Label1"));
-    lblVoltage_->setProperty("index", 3);
+    lblVoltage_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.index = 3, .text = QStringLiteral("Voltage")});
     cmbSystemVoltage_ = new QComboBox(this);
     cmbSystemVoltage_->setObjectName(QStringLiteral("cmbSystemVoltage"));
     lblVoltage_->setBuddy(cmbSystemVoltage_);
