@@ -125,17 +125,15 @@ QPushButton *MakeButton(QWidget *parent, const char *name, std::int32_t text, co
 
 QComboBox *MakeUnitList(QWidget *parent, const char *name, const char *unitType)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    SetTag(list, QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType)));
+    auto *list = windows::NamedControl<QComboBox>(parent, QString::fromLatin1(name),
+                                                  {.tag = QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType))});
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
 
 QListWidget *MakePointList(QWidget *parent, const char *name)
 {
-    auto *list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto *list = windows::NamedControl<QListWidget>(parent, QString::fromLatin1(name));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     list->setFont(fixed);

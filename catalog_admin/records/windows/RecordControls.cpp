@@ -110,11 +110,11 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
 {
     CommandRow row;
     auto button = [window](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *b = new QPushButton(text ? mdlInternational::LoadLanguageString(text) : fixed, window);
-        b->setObjectName(QString::fromLatin1(name));
+        auto *b = windows::NamedControl<QPushButton>(
+            window, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(),
+             .text = text ? mdlInternational::LoadLanguageString(text) : fixed});
         b->setAutoDefault(false);   // no default button: the window's Enter presses the focused one
-        if (text)
-            SetTag(b, QStringLiteral("RC=%1;").arg(text));
         return b;
     };
     row.top = button("cmdTop", 2211);

@@ -303,10 +303,9 @@ void frmMotorSpecs::BuildControls()
     hidden->setObjectName(QStringLiteral("Frame1"));
     hidden->setVisible(false);
     auto availability = [&](const char *name, const QString &caption, const char *field) {
-        auto *box = new QCheckBox(caption, hidden);
-        box->setObjectName(QString::fromLatin1(name));
-        SetTag(box, QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)));
-        return box;
+        return windows::NamedControl<QCheckBox>(
+            hidden, QString::fromLatin1(name),
+            {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = caption});
     };
     chkBrakeAvailable_ = availability("chkBrakeAvailable", QStringLiteral("Brake Available"), "logBrake");
     chkShaftSealAvailable_ = availability("chkShaftSealAvailable", QStringLiteral("Shaft Seal  Available"), "logShaftSeal");
@@ -314,10 +313,9 @@ void frmMotorSpecs::BuildControls()
     chkSinEncAvailable_ = availability("chkSinEncAvailable", QStringLiteral("Sine Enc. Available"), "logSinEnc");
     chkResolverAvailable_ = availability("chkResolverAvailable", QStringLiteral("Resolver Available"), "logResolver");
     auto component = [&](const char *name, const char *field, const QString &text = QString()) {
-        auto *label = new QLabel(text, hidden);
-        label->setObjectName(QString::fromLatin1(name));
-        SetTag(label, QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)));
-        return label;
+        return windows::NamedControl<QLabel>(
+            hidden, QString::fromLatin1(name),
+            {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = text});
     };
     lblFBRank_ = component("lblFBRank", "strFBRank", QStringLiteral("XXX"));
     lblMotorJ_ = component("lblMotorJ", "sngJm");

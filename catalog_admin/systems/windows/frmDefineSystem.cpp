@@ -128,8 +128,7 @@ void frmDefineSystem::BuildControls()
     nameCaption_->setBuddy(txtSystemName_);
 
     auto list = [this](const char *name) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *box = windows::NamedControl<QComboBox>(this, QString::fromLatin1(name));
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setMinimumContentsLength(24);
         return box;
@@ -151,9 +150,8 @@ void frmDefineSystem::BuildControls()
 
     if (HasCustomMode()) {
         auto figure = [this](const char *name) {
-            auto *box = new QLineEdit(this);
-            box->setObjectName(QString::fromLatin1(name));
-            SetTag(box, QStringLiteral("Default=0.0;"));
+            auto *box = windows::NamedControl<QLineEdit>(this, QString::fromLatin1(name),
+                                                         {.tag = QStringLiteral("Default=0.0;")});
             InstallKeyFilter(box, KeyFilterKind::Number);
             box->installEventFilter(this);
             return box;
@@ -175,11 +173,9 @@ void frmDefineSystem::BuildControls()
     }
 
     auto button = [this](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *b = new QPushButton(text ? Text(text) : fixed, this);
-        b->setObjectName(QString::fromLatin1(name));
-        if (text)
-            SetTag(b, QStringLiteral("RC=%1;").arg(text));
-        return b;
+        return windows::NamedControl<QPushButton>(
+            this, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(), .text = text ? Text(text) : fixed});
     };
     if (HasProduct())
         cmdNTCurve_ = button("cmdNTCurve", 0, QStringLiteral("Speed Force Curve"));
@@ -192,11 +188,9 @@ void frmDefineSystem::BuildControls()
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     auto check = [this](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *box = new QCheckBox(text ? Text(text) : fixed, this);
-        box->setObjectName(QString::fromLatin1(name));
-        if (text)
-            SetTag(box, QStringLiteral("RC=%1;").arg(text));
-        return box;
+        return windows::NamedControl<QCheckBox>(
+            this, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(), .text = text ? Text(text) : fixed});
     };
     if (HasCustomMode()) {
         chkSpindle_ = check("chkSpindle", 1337);

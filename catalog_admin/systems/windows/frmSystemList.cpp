@@ -209,9 +209,7 @@ void frmSystemList::BuildControls()
     optSystemType_[6]->setVisible(false);
 
     auto check = [this](const char *name, const QString &caption) {
-        auto *box = new QCheckBox(caption, this);
-        box->setObjectName(QString::fromLatin1(name));
-        return box;
+        return windows::NamedControl<QCheckBox>(this, QString::fromLatin1(name), {.text = caption});
     };
     chkPreferredOnly_ = check("chkPreferredOnly", QStringLiteral("Preferred Product only"));
     chkObsolete_ = check("chkObsolete", QStringLiteral("Include obsolete products"));
