@@ -154,13 +154,12 @@ void frmSystemList::ForgetChoices() { Members() = BrowserMembers(); }
 QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int pressed, int focused,
                                               const QString &tooltip)
 {
-    auto *button = new QPushButton(this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(this, QString::fromLatin1(name),
+                                                      {.tag = QStringLiteral("Tooltip=") + tooltip + QLatin1Char(';')});
     button->setFlat(true);
     button->setIconSize(QSize(48, 48));
     button->setFixedSize(QSize(52, 52));
     button->setAutoDefault(true);   // Enter presses the focused button
-    SetTag(button, QStringLiteral("Tooltip=") + tooltip + QLatin1Char(';'));
     mdlInternational::PictureLoad(normal, button);
     button->installEventFilter(this);
     pictureButtons_.push_back({button, normal, pressed, focused});
