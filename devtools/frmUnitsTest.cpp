@@ -6,6 +6,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "devtools/UnitsTestText.h"
 #include "platform/dao/Recordset.h"
@@ -28,13 +29,6 @@ namespace {
 const QString SuperTwo = QString(QChar(0x00B2));
 const QString SuperThree = QString(QChar(0x00B3));
 
-QLabel *NamedLabel(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 } // namespace
 
 frmUnitsTest::frmUnitsTest(QWidget *parent) : QDialog(parent)
@@ -50,11 +44,10 @@ frmUnitsTest::frmUnitsTest(QWidget *parent) : QDialog(parent)
                                QStringLiteral("Expanded")});
     grid->addWidget(lvUnits_, 0, 0, 1, 4);
 
-    lblFontName_ = NamedLabel(this, "lblFontName", lvUnits_->font().family());
-    lblSupers_ = NamedLabel(this, "lblSupers",
-                            Flags().SuperscriptsAvailable ? QStringLiteral("Superscripted characters available")
-                                                          : QStringLiteral("Superscripted characters NOT available"));
-    lblStandardUnits_ = NamedLabel(this, "lblStandardUnits");
+    lblFontName_ = windows::NamedControl<QLabel>(this, "lblFontName", {.text = lvUnits_->font().family()});
+    lblSupers_ = windows::NamedControl<QLabel>(this, "lblSupers", {.text = Flags().SuperscriptsAvailable ? QStringLiteral("Superscripted characters available")
+                                                          : QStringLiteral("Superscripted characters NOT available")});
+    lblStandardUnits_ = windows::NamedControl<QLabel>(this, "lblStandardUnits");
     grid->addWidget(lblFontName_, 1, 0);
     grid->addWidget(lblSupers_, 1, 1, 1, 2);
     grid->addWidget(lblStandardUnits_, 1, 3);
@@ -63,11 +56,11 @@ frmUnitsTest::frmUnitsTest(QWidget *parent) : QDialog(parent)
     txtUnitsStr_->setObjectName(QStringLiteral("txtUnitsStr"));
     grid->addWidget(txtUnitsStr_, 2, 0, 1, 4);
 
-    Label1_ = NamedLabel(this, "Label1");
+    Label1_ = windows::NamedControl<QLabel>(this, "Label1");
     Combo1_ = new QComboBox(this);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
     Combo1_->setEditable(true);
-    lblSuper3Test_ = NamedLabel(this, "lblSuper3Test");
+    lblSuper3Test_ = windows::NamedControl<QLabel>(this, "lblSuper3Test");
     cmbSuper3Test_ = new QComboBox(this);
     cmbSuper3Test_->setObjectName(QStringLiteral("cmbSuper3Test"));
     cmbSuper3Test_->setEditable(true);
@@ -261,7 +254,7 @@ frmInstrTest::frmInstrTest(QWidget *parent) : QDialog(parent)
     cmbCompare_->setEditable(true);
     cmbCompare_->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     cmbCompare_->setEditText(QStringLiteral("0"));
-    lblResult_ = NamedLabel(this, "lblResult", QStringLiteral("0"));
+    lblResult_ = windows::NamedControl<QLabel>(this, "lblResult", {.text = QStringLiteral("0")});
     grid->addWidget(new QLabel(QStringLiteral("InStr(1,"), this), 0, 0);
     grid->addWidget(txtString1_, 0, 1);
     grid->addWidget(txtString2_, 0, 2);

@@ -16,6 +16,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/Twips.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -53,16 +54,6 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kPrintPicture = 203;   // the printer of the tool bars
 
-template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, const QString &tag = QString())
-{
-    auto *w = new Widget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if (!tag.isEmpty())
-        SetTag(w, tag);
-    return w;
-}
-
 QLabel *Caption(QWidget *parent, const char *tag)
 {
     auto *label = new QLabel(parent);
@@ -72,7 +63,7 @@ QLabel *Caption(QWidget *parent, const char *tag)
 
 QLabel *Result(QWidget *parent, const char *name)
 {
-    auto *label = Make<QLabel>(parent, name);
+    auto *label = windows::NamedControl<QLabel>(parent, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
@@ -84,7 +75,7 @@ QLabel *Result(QWidget *parent, const char *name)
 // of the texts it shows.
 QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStringList &texts)
 {
-    auto *label = Make<QLabel>(parent, name);
+    auto *label = windows::NamedControl<QLabel>(parent, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int width = label->fontMetrics().averageCharWidth() * columns;
@@ -131,19 +122,19 @@ void frmPowerSupplySize::BuildControls()
     auto *top = new QHBoxLayout;
     auto *choice = new QGridLayout;
     choice->addWidget(Caption(this, "RC=1579;"), 0, 0);
-    lblProjectName_ = Make<QLabel>(this, "lblProjectName");
+    lblProjectName_ = windows::NamedControl<QLabel>(this, "lblProjectName");
     choice->addWidget(lblProjectName_, 0, 1);
     choice->addWidget(Caption(this, "RC=1578;"), 1, 0);
-    cmbAmpTypeDesc_ = Make<QComboBox>(this, "cmbAmpTypeDesc");
+    cmbAmpTypeDesc_ = windows::NamedControl<QComboBox>(this, "cmbAmpTypeDesc");
     cmbAmpTypeDesc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbAmpTypeDesc_->setMinimumContentsLength(30);
     choice->addWidget(cmbAmpTypeDesc_, 1, 1);
-    cmbDriveType_ = Make<QComboBox>(this, "cmbDriveType");
+    cmbDriveType_ = windows::NamedControl<QComboBox>(this, "cmbDriveType");
     cmbDriveType_->hide();
     choice->setColumnStretch(1, 1);
     choice->setRowStretch(2, 1);
     top->addLayout(choice, 1);
-    fraNote_ = Make<QGroupBox>(this, "fraNote");
+    fraNote_ = windows::NamedControl<QGroupBox>(this, "fraNote");
     fraNote_->setTitle(QStringLiteral("NOTE"));
     auto *note = new QVBoxLayout(fraNote_);
     const QStringList notices = {PowerSupply::kCoupledNotice, PowerSupply::FamilyGNotice(0), PowerSupply::FamilyGNotice(2),
@@ -159,7 +150,7 @@ void frmPowerSupplySize::BuildControls()
     top->addWidget(fraNote_);
     root->addLayout(top);
 
-    lvMechanisms_ = Make<QTreeWidget>(this, "lvMechanisms");
+    lvMechanisms_ = windows::NamedControl<QTreeWidget>(this, "lvMechanisms");
     lvMechanisms_->setRootIsDecorated(false);
     lvMechanisms_->setColumnCount(4);
     lvMechanisms_->setHeaderLabels({QString(), QString(), QString(), QString()});
@@ -168,7 +159,7 @@ void frmPowerSupplySize::BuildControls()
     root->addWidget(lvMechanisms_, 1);
 
     auto *methods = new QHBoxLayout;
-    auto *fraBusPower = Make<QGroupBox>(this, "fraBusPower", QStringLiteral("RC=1558;"));
+    auto *fraBusPower = windows::NamedControl<QGroupBox>(this, "fraBusPower", {.tag = QStringLiteral("RC=1558;")});
     auto *bus = new QVBoxLayout(fraBusPower);
     bus->addWidget(Caption(fraBusPower, "RC=1564;"));
     const std::array<const char *, 5> busTags = {
@@ -176,25 +167,29 @@ void frmPowerSupplySize::BuildControls()
         "Field=strBusPowerBy;RC=1560;", "Field=strBusPowerBy;RC=1559;"};
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "optBusPowerBy(" + QByteArray::number(i) + ")";
-        optBusPowerBy_[i] = Make<QRadioButton>(fraBusPower, name.constData(), QString::fromLatin1(busTags[i]));
+        optBusPowerBy_[i] = windows::NamedControl<QRadioButton>(fraBusPower, name.constData(),
+                                                                {.tag = QString::fromLatin1(busTags[i])});
         bus->addWidget(optBusPowerBy_[i]);
     }
     bus->addStretch();
     methods->addWidget(fraBusPower);
 
-    auto *fraRegeneration = Make<QGroupBox>(this, "fraRegeneration", QStringLiteral("RC=1553;"));
+    auto *fraRegeneration = windows::NamedControl<QGroupBox>(this, "fraRegeneration",
+                                                             {.tag = QStringLiteral("RC=1553;")});
     auto *regen = new QVBoxLayout(fraRegeneration);
     regen->addWidget(Caption(fraRegeneration, "RC=1557;"));
     const std::array<const char *, 2> regenTags = {"Field=strRegenType;RC=1555;",
                                                    "Field=strRegenType;DefaultRC=1554;RC=1554;"};
     for (int i = 0; i < 2; ++i) {
         const QByteArray name = "optRegenerationBy(" + QByteArray::number(i) + ")";
-        optRegenerationBy_[i] = Make<QRadioButton>(fraRegeneration, name.constData(), QString::fromLatin1(regenTags[i]));
+        optRegenerationBy_[i] = windows::NamedControl<QRadioButton>(fraRegeneration, name.constData(),
+                                                                    {.tag = QString::fromLatin1(regenTags[i])});
         regen->addWidget(optRegenerationBy_[i]);
     }
     auto *duty = new QHBoxLayout;
     duty->addWidget(Caption(fraRegeneration, "RC=1556;"));
-    txtPctDutyCycle_ = Make<QLineEdit>(fraRegeneration, "txtPctDutyCycle", QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;"));
+    txtPctDutyCycle_ =
+        windows::NamedControl<QLineEdit>(fraRegeneration, "txtPctDutyCycle", {.tag = QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;")});
     txtPctDutyCycle_->setMaximumWidth(txtPctDutyCycle_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     duty->addWidget(txtPctDutyCycle_);
     duty->addStretch();
@@ -202,7 +197,8 @@ void frmPowerSupplySize::BuildControls()
     regen->addStretch();
     methods->addWidget(fraRegeneration);
 
-    auto *fraInstructions = Make<QGroupBox>(this, "fraInstructions", QStringLiteral("RC=1550;"));
+    auto *fraInstructions = windows::NamedControl<QGroupBox>(this, "fraInstructions",
+                                                             {.tag = QStringLiteral("RC=1550;")});
     auto *instructions = new QVBoxLayout(fraInstructions);
     const QStringList instructionTexts = {PowerSupply::kSeveralRowsInstruction, PowerSupply::kOneRowInstruction};
     lblDefaultInstructions_ = WrappedLabel(fraInstructions, "lblDefaultInstructions", 30, instructionTexts);
@@ -216,7 +212,7 @@ void frmPowerSupplySize::BuildControls()
     root->addLayout(methods);
 
     auto *bottom = new QHBoxLayout;
-    auto *fraResults = Make<QGroupBox>(this, "fraResults");
+    auto *fraResults = windows::NamedControl<QGroupBox>(this, "fraResults");
     auto *results = new QGridLayout(fraResults);
     const auto heading = [&](const char *tag, int column) {
         QLabel *label = Caption(fraResults, tag);
@@ -245,14 +241,14 @@ void frmPowerSupplySize::BuildControls()
     bottom->addWidget(fraResults, 1);
 
     auto *buttons = new QVBoxLayout;
-    cmdSave_ = Make<QPushButton>(this, "cmdSave", QStringLiteral("RC=1551;"));
+    cmdSave_ = windows::NamedControl<QPushButton>(this, "cmdSave", {.tag = QStringLiteral("RC=1551;")});
     cmdSave_->setAutoDefault(false);
     buttons->addWidget(cmdSave_);
-    cmdPrint_ = Make<QPushButton>(this, "cmdPrint");
+    cmdPrint_ = windows::NamedControl<QPushButton>(this, "cmdPrint");
     cmdPrint_->setAutoDefault(false);
     buttons->addWidget(cmdPrint_);
     buttons->addStretch();
-    cmdExit_ = Make<QPushButton>(this, "cmdExit");
+    cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
     cmdExit_->setAutoDefault(false);
     mdlInternational::PictureLoad(186, cmdExit_);

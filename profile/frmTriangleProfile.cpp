@@ -23,6 +23,7 @@
 #include "profile/ProfileStorage.h"
 #include "reports/builders/windows/MechanismReportsPrint.h"
 #include "common/units/DefaultUnits.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
 #include "catalog_lookups/ProjectHeader.h"
 #include "catalog_lookups/ProjectHeaderStrip.h"
@@ -48,21 +49,6 @@ namespace {
 QSize DesignSize()
 {
     return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)};
-}
-
-template <typename Widget>
-Widget *Make(QWidget *parent, const char *name, const QString &tag = QString(), const QString &text = QString())
-{
-    auto *w = new Widget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if (!tag.isEmpty())
-        SetTag(w, tag);
-    if constexpr (!std::is_same_v<Widget, QLineEdit> && !std::is_same_v<Widget, QComboBox> &&
-                  !std::is_same_v<Widget, QWidget> && !std::is_same_v<Widget, QGroupBox>) {
-        if (!text.isEmpty())
-            w->setText(text);
-    }
-    return w;
 }
 
 ValueBox BoxOf(const QLineEdit *text, const QComboBox *units, const QCheckBox *mark)
@@ -113,19 +99,22 @@ void frmTriangleProfile::BuildControls()
     auto *body = new QVBoxLayout;
     body->setContentsMargins(8, 0, 8, 0);
     root->addLayout(body, 1);
-    fraDefineBy_ = Make<QGroupBox>(this, "fraDefineBy");
+    fraDefineBy_ = windows::NamedControl<QGroupBox>(this, "fraDefineBy");
     auto *defineBy = new QVBoxLayout(fraDefineBy_);
-    optProfileDefineBy_[0] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)", {}, QStringLiteral("Define by duviri profile"));
+    optProfileDefineBy_[0] = windows::NamedControl<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)",
+                                                                 {.text = QStringLiteral("Define by duviri profile")});
     optProfileDefineBy_[0]->setChecked(true);
     defineBy->addWidget(optProfileDefineBy_[0]);
-    optProfileDefineBy_[1] = Make<QRadioButton>(fraDefineBy_, "optProfileDefineBy(1)", {}, QStringLiteral("Define by % duty cycle"));
+    optProfileDefineBy_[1] = windows::NamedControl<QRadioButton>(fraDefineBy_, "optProfileDefineBy(1)",
+                                                                 {.text = QStringLiteral("Define by % duty cycle")});
     defineBy->addWidget(optProfileDefineBy_[1]);
     body->addWidget(fraDefineBy_, 0, Qt::AlignRight);
 
-    chkDefinedByDutyCycle_ = Make<QCheckBox>(this, "chkDefinedByDutyCycle", QStringLiteral("Field=logDefinedByDutyCycle;"));
+    chkDefinedByDutyCycle_ = windows::NamedControl<QCheckBox>(this, "chkDefinedByDutyCycle",
+                                                              {.tag = QStringLiteral("Field=logDefinedByDutyCycle;")});
     chkDefinedByDutyCycle_->hide();
 
-    fraDefineByProfile_ = Make<QWidget>(this, "fraDefineByProfile");
+    fraDefineByProfile_ = windows::NamedControl<QWidget>(this, "fraDefineByProfile");
     body->addWidget(fraDefineByProfile_, 1);
     QWidget *page = fraDefineByProfile_;
     auto *columns = new QHBoxLayout(page);
@@ -144,10 +133,11 @@ void frmTriangleProfile::BuildControls()
                                 "Field=ProfileType;RC=1445;", "Field=ProfileType;RC=1444;"};
     auto *types = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        directionFrames_[i] = Make<QGroupBox>(page, frameNames[i], QString::fromLatin1(frameTags[i]));
+        directionFrames_[i] = windows::NamedControl<QGroupBox>(page, frameNames[i],
+                                                               {.tag = QString::fromLatin1(frameTags[i])});
         auto *frame = new QVBoxLayout(directionFrames_[i]);
-        directionLabels_[i] = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i).toLatin1().constData(),
-                                           QString::fromLatin1(labelTags[i]));
+        directionLabels_[i] = windows::NamedControl<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i),
+                                                            {.tag = QString::fromLatin1(labelTags[i])});
         directionLabels_[i]->setWordWrap(true);
         directionLabels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         frame->addWidget(directionLabels_[i]);
@@ -155,14 +145,14 @@ void frmTriangleProfile::BuildControls()
         keep.setRetainSizeWhenHidden(true);
         directionFrames_[i]->setSizePolicy(keep);
         directions->addWidget(directionFrames_[i], 0, 0);
-        picProfileType_[i] = Make<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i).toLatin1().constData());
+        picProfileType_[i] = windows::NamedControl<QPushButton>(page, QStringLiteral("picProfileType(%1)").arg(i));
         picProfileType_[i]->setFixedSize(50, 50);
         picProfileType_[i]->setCheckable(true);
         picProfileType_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
         mdlInternational::PictureLoad(213 + 2 * i, picProfileType_[i]);
         types->addWidget(picProfileType_[i]);
-        optProfileType_[i] = Make<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i).toLatin1().constData(),
-                                                QString::fromLatin1(optionTags[i]));
+        optProfileType_[i] = windows::NamedControl<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i),
+                                                                 {.tag = QString::fromLatin1(optionTags[i])});
         optProfileType_[i]->hide();
     }
     types->addStretch();
@@ -172,7 +162,7 @@ void frmTriangleProfile::BuildControls()
     BuildInputGrid(page, left);
     BuildResultsAndSegment(page, left, right);
 
-    lblCaution_ = Make<QLabel>(page, "lblCaution", QStringLiteral("Field=Caution;"));
+    lblCaution_ = windows::NamedControl<QLabel>(page, "lblCaution", {.tag = QStringLiteral("Field=Caution;")});
     lblCaution_->setWordWrap(true);
     lblCaution_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCaution_->setStyleSheet(QStringLiteral("color: #c00000;"));
@@ -186,7 +176,7 @@ void frmTriangleProfile::BuildControls()
     auto *exitRow = new QHBoxLayout;
     exitRow->setContentsMargins(8, 0, 8, 0);
     exitRow->addStretch();
-    cmdExit_ = Make<QPushButton>(this, "cmdExit");
+    cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
     mdlInternational::PictureLoad(186, cmdExit_);
     exitRow->addWidget(cmdExit_);
@@ -207,34 +197,37 @@ void frmTriangleProfile::DirectionsFit()
 
 void frmTriangleProfile::BuildDutyCyclePage()
 {
-    fraDefineByDutyCycle_ = Make<QWidget>(this, "fraDefineByDutyCycle");
+    fraDefineByDutyCycle_ = windows::NamedControl<QWidget>(this, "fraDefineByDutyCycle");
     fraDefineByDutyCycle_->hide();
     QWidget *page = fraDefineByDutyCycle_;
     auto *grid = new QGridLayout(page);
     const auto label = [page](const char *name, const QString &text) {
-        auto *l = Make<QLabel>(page, name, {}, text);
+        auto *l = windows::NamedControl<QLabel>(page, name, {.text = text});
         l->setWordWrap(true);
         return l;
     };
     grid->addWidget(label("lblPercentDuty", QStringLiteral("% Duty (1-100%)")), 0, 0);
-    txtPercentDuty_ = Make<QLineEdit>(page, "txtPercentDuty", QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;"));
+    txtPercentDuty_ =
+        windows::NamedControl<QLineEdit>(page, "txtPercentDuty", {.tag = QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;")});
     txtPercentDuty_->setText(QStringLiteral("50"));
     grid->addWidget(txtPercentDuty_, 0, 1);
     grid->addWidget(label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100")), 1, 0,
                     1, 4);
     grid->addWidget(label("lblMaxSpeedAtAppliedForce", QStringLiteral("Max. speed @ applied force:")), 2, 0);
-    txtNft_ = Make<QLineEdit>(page, "txtNft",
-                              QStringLiteral("MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;"));
+    txtNft_ =
+        windows::NamedControl<QLineEdit>(page, "txtNft", {.tag = QStringLiteral("MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;")});
     grid->addWidget(txtNft_, 2, 1);
     cmbMaxSpeedAtAppliedForce_ =
-        Make<QComboBox>(page, "cmbMaxSpeedAtAppliedForce", QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;"));
+        windows::NamedControl<QComboBox>(page, "cmbMaxSpeedAtAppliedForce",
+                                         {.tag = QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;")});
     grid->addWidget(cmbMaxSpeedAtAppliedForce_, 2, 2);
     grid->addWidget(
         label("lblDutyNote", QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method.")),
         3, 0, 1, 4);
-    cmdDutyCycleSave_ = Make<QPushButton>(page, "cmdDutyCycleSave", {}, QStringLiteral("Save Duty Cycle"));
+    cmdDutyCycleSave_ = windows::NamedControl<QPushButton>(page, "cmdDutyCycleSave",
+                                                           {.text = QStringLiteral("Save Duty Cycle")});
     grid->addWidget(cmdDutyCycleSave_, 4, 0, Qt::AlignLeft);
-    auto *sample = Make<QLabel>(page, "picSample");
+    auto *sample = windows::NamedControl<QLabel>(page, "picSample");
     sample->setPixmap(NamedPicture(QStringLiteral("duty_cycle_sample")));
     grid->addWidget(sample, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(3, 1);
@@ -294,9 +287,9 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
     inputGrid_ = grid;
     int y = 0;
     for (Row &r : rows) {
-        r.mark = Make<QCheckBox>(page, r.markName, QString::fromLatin1(r.markTag));
-        r.text = Make<QLineEdit>(page, r.textName, QString::fromLatin1(r.textTag));
-        r.units = Make<QComboBox>(page, r.unitsName, QString::fromLatin1(r.unitsTag));
+        r.mark = windows::NamedControl<QCheckBox>(page, r.markName, {.tag = QString::fromLatin1(r.markTag)});
+        r.text = windows::NamedControl<QLineEdit>(page, r.textName, {.tag = QString::fromLatin1(r.textTag)});
+        r.units = windows::NamedControl<QComboBox>(page, r.unitsName, {.tag = QString::fromLatin1(r.unitsTag)});
         for (QWidget *w : std::initializer_list<QWidget *>{r.mark, r.text, r.units}) {
             QSizePolicy keep = w->sizePolicy();
             keep.setRetainSizeWhenHidden(true);
@@ -309,12 +302,16 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
     }
 
     // The dwell row and the custom segment's load row share one place; so do their two check boxes.
-    lblDwellTime_ = Make<QLabel>(page, "lblDwellTime", QStringLiteral("RC=1469;"));
-    txtTDwell_ = Make<QLineEdit>(page, "txtTDwell", QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;"));
-    cmbTDwellUnits_ = Make<QComboBox>(page, "cmbTDwellUnits", QStringLiteral("UnitType=Time;Field=TDwellUnits;"));
-    lblThrustLoad_ = Make<QLabel>(page, "lblThrustLoad");
-    txtThrustLoad_ = Make<QLineEdit>(page, "txtThrustLoad", QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;"));
-    cmbThrustLoadUnits_ = Make<QComboBox>(page, "cmbThrustLoadUnits", QStringLiteral("UnitType=Torque;"));
+    lblDwellTime_ = windows::NamedControl<QLabel>(page, "lblDwellTime", {.tag = QStringLiteral("RC=1469;")});
+    txtTDwell_ =
+        windows::NamedControl<QLineEdit>(page, "txtTDwell", {.tag = QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;")});
+    cmbTDwellUnits_ = windows::NamedControl<QComboBox>(page, "cmbTDwellUnits",
+                                                       {.tag = QStringLiteral("UnitType=Time;Field=TDwellUnits;")});
+    lblThrustLoad_ = windows::NamedControl<QLabel>(page, "lblThrustLoad");
+    txtThrustLoad_ =
+        windows::NamedControl<QLineEdit>(page, "txtThrustLoad", {.tag = QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;")});
+    cmbThrustLoadUnits_ = windows::NamedControl<QComboBox>(page, "cmbThrustLoadUnits",
+                                                           {.tag = QStringLiteral("UnitType=Torque;")});
     grid->addWidget(lblDwellTime_, y, 0);
     grid->addWidget(txtTDwell_, y, 1);
     grid->addWidget(cmbTDwellUnits_, y, 2);
@@ -322,8 +319,10 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
     grid->addWidget(txtThrustLoad_, y, 1);
     grid->addWidget(cmbThrustLoadUnits_, y, 2);
     ++y;
-    chkDwellTorqueRequired_ = Make<QCheckBox>(page, "chkDwellTorqueRequired", QStringLiteral("Field=TorqueRequired;"));
-    chkSegmentTorqueRequired_ = Make<QCheckBox>(page, "chkSegmentTorqueRequired", QStringLiteral("RC=1462;"));
+    chkDwellTorqueRequired_ = windows::NamedControl<QCheckBox>(page, "chkDwellTorqueRequired",
+                                                               {.tag = QStringLiteral("Field=TorqueRequired;")});
+    chkSegmentTorqueRequired_ = windows::NamedControl<QCheckBox>(page, "chkSegmentTorqueRequired",
+                                                                 {.tag = QStringLiteral("RC=1462;")});
     grid->addWidget(chkDwellTorqueRequired_, y, 0, 1, 3);
     grid->addWidget(chkSegmentTorqueRequired_, y, 0, 1, 3);
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
@@ -344,10 +343,10 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     const auto resultRow = [&](QLabel *&caption, const char *captionName, const char *captionTag, QLabel *&value,
                                const char *valueName, const char *valueTag, QLabel *&units, const char *unitsName,
                                const char *unitsTag, int row) {
-        caption = Make<QLabel>(page, captionName, QString::fromLatin1(captionTag));
-        value = Make<QLabel>(page, valueName, QString::fromLatin1(valueTag));
+        caption = windows::NamedControl<QLabel>(page, captionName, {.tag = QString::fromLatin1(captionTag)});
+        value = windows::NamedControl<QLabel>(page, valueName, {.tag = QString::fromLatin1(valueTag)});
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000000.0")));
-        units = Make<QLabel>(page, unitsName, QString::fromLatin1(unitsTag));
+        units = windows::NamedControl<QLabel>(page, unitsName, {.tag = QString::fromLatin1(unitsTag)});
         results->addWidget(caption, row, 0);
         results->addWidget(value, row, 1);
         results->addWidget(units, row, 2);
@@ -369,47 +368,49 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         mgProfile_.Widget()->setMinimumSize(375, 285);
         right->addWidget(mgProfile_.Widget(), 1);
     });
-    picSaveGraph_ = Make<QPushButton>(page, "picSaveGraph", {}, QStringLiteral("..."));
+    picSaveGraph_ = windows::NamedControl<QPushButton>(page, "picSaveGraph", {.text = QStringLiteral("...")});
     right->addWidget(picSaveGraph_, 0, Qt::AlignRight);
 
     auto *lower = new QHBoxLayout;
     auto *segment = new QGridLayout;
-    lblSegmentCaption_ = Make<QLabel>(page, "Label5(1)", QStringLiteral("RC=1465;"));
+    lblSegmentCaption_ = windows::NamedControl<QLabel>(page, "Label5(1)", {.tag = QStringLiteral("RC=1465;")});
     segment->addWidget(lblSegmentCaption_, 0, 0);
-    lblSegmentNumber_ = Make<QLabel>(page, "lblSegmentNumber");
+    lblSegmentNumber_ = windows::NamedControl<QLabel>(page, "lblSegmentNumber");
     segment->addWidget(lblSegmentNumber_, 0, 1);
-    lblNewSegment_ = Make<QLabel>(page, "lblNewSegment", QStringLiteral("RC=1466;"));
+    lblNewSegment_ = windows::NamedControl<QLabel>(page, "lblNewSegment", {.tag = QStringLiteral("RC=1466;")});
     segment->addWidget(lblNewSegment_, 0, 2);
-    lblStartSpeedCaption_ = Make<QLabel>(page, "Label5(0)", QStringLiteral("RC=1468;"));
+    lblStartSpeedCaption_ = windows::NamedControl<QLabel>(page, "Label5(0)", {.tag = QStringLiteral("RC=1468;")});
     segment->addWidget(lblStartSpeedCaption_, 1, 0);
-    lblStartSpeed_ = Make<QLabel>(page, "lblStartSpeed", QStringLiteral("Digits=4;"));
+    lblStartSpeed_ = windows::NamedControl<QLabel>(page, "lblStartSpeed", {.tag = QStringLiteral("Digits=4;")});
     segment->addWidget(lblStartSpeed_, 1, 1);
-    lblStartSpeedUnits_ = Make<QLabel>(page, "lblStartSpeedUnits");
+    lblStartSpeedUnits_ = windows::NamedControl<QLabel>(page, "lblStartSpeedUnits");
     segment->addWidget(lblStartSpeedUnits_, 1, 2);
     auto *moves = new QHBoxLayout;
-    cmdPrevSegment_ = Make<QPushButton>(page, "cmdPrevSegment", {}, QStringLiteral("<"));
-    cmdNextSegment_ = Make<QPushButton>(page, "cmdNextSegment", {}, QStringLiteral(">"));
-    cmdMiniTriangle_ = Make<QPushButton>(page, "cmdMiniTriangle", {}, QStringLiteral("/\\"));
+    cmdPrevSegment_ = windows::NamedControl<QPushButton>(page, "cmdPrevSegment", {.text = QStringLiteral("<")});
+    cmdNextSegment_ = windows::NamedControl<QPushButton>(page, "cmdNextSegment", {.text = QStringLiteral(">")});
+    cmdMiniTriangle_ = windows::NamedControl<QPushButton>(page, "cmdMiniTriangle", {.text = QStringLiteral("/\\")});
     cmdMiniTriangle_->setToolTip(QStringLiteral("Click to add a triangular segment"));
-    cmdMiniTrapezoid_ = Make<QPushButton>(page, "cmdMiniTrapezoid", {}, QStringLiteral("/-\\"));
+    cmdMiniTrapezoid_ = windows::NamedControl<QPushButton>(page, "cmdMiniTrapezoid", {.text = QStringLiteral("/-\\")});
     cmdMiniTrapezoid_->setToolTip(QStringLiteral("Click to add a trapezoidal segment"));
-    cmdMiniVariable_ = Make<QPushButton>(page, "cmdMiniVariable", {}, QStringLiteral("/--\\"));
+    cmdMiniVariable_ = windows::NamedControl<QPushButton>(page, "cmdMiniVariable", {.text = QStringLiteral("/--\\")});
     cmdMiniVariable_->setToolTip(QStringLiteral("Click to add a variable trapezoid segment"));
     for (QPushButton *button : {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_})
         moves->addWidget(button);
     moves->addStretch();
     segment->addLayout(moves, 2, 0, 1, 3);
-    cmdSaveSegment_ = Make<QPushButton>(page, "cmdSaveSegment", QStringLiteral("RC=1448;"));
+    cmdSaveSegment_ = windows::NamedControl<QPushButton>(page, "cmdSaveSegment", {.tag = QStringLiteral("RC=1448;")});
     segment->addWidget(cmdSaveSegment_, 3, 0);
-    cmdDeleteSegment_ = Make<QPushButton>(page, "cmdDeleteSegment", QStringLiteral("RC=1457;"));
+    cmdDeleteSegment_ = windows::NamedControl<QPushButton>(page, "cmdDeleteSegment",
+                                                           {.tag = QStringLiteral("RC=1457;")});
     segment->addWidget(cmdDeleteSegment_, 3, 1, 1, 2);
     lower->addLayout(segment);
     lower->addStretch();
 
     auto *buttons = new QVBoxLayout;
-    cmdSave_ = Make<QPushButton>(page, "cmdSave", {}, QStringLiteral("Plot"));
-    cmdPrint_ = Make<QPushButton>(page, "cmdPrint", QStringLiteral("RC=1454;"));
-    cmdDeleteProfile_ = Make<QPushButton>(page, "cmdDeleteProfile", QStringLiteral("RC=1443;"));
+    cmdSave_ = windows::NamedControl<QPushButton>(page, "cmdSave", {.text = QStringLiteral("Plot")});
+    cmdPrint_ = windows::NamedControl<QPushButton>(page, "cmdPrint", {.tag = QStringLiteral("RC=1454;")});
+    cmdDeleteProfile_ = windows::NamedControl<QPushButton>(page, "cmdDeleteProfile",
+                                                           {.tag = QStringLiteral("RC=1443;")});
     for (QPushButton *button : {cmdSave_, cmdPrint_, cmdDeleteProfile_}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);

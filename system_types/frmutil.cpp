@@ -8,6 +8,7 @@
 #include "common/tags/TagValue.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
@@ -162,22 +163,17 @@ frmutil::frmutil(QWidget *parent) : QWidget(parent, Qt::Window)
 
 QLineEdit *frmutil::AddText(const char *name)
 {
-    auto *box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
+    return windows::NamedControl<QLineEdit>(this, QString::fromLatin1(name));
 }
 
 QCheckBox *frmutil::AddCheck(const char *name, const QString &caption)
 {
-    auto *box = new QCheckBox(caption, this);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
+    return windows::NamedControl<QCheckBox>(this, QString::fromLatin1(name), {.text = caption});
 }
 
 QPushButton *frmutil::AddButton(const char *name, const QString &caption, const QString &tooltip)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(this, QString::fromLatin1(name), {.text = caption});
     button->setToolTip(tooltip);
     buttons_.push_back(button);
     return button;

@@ -15,6 +15,7 @@
 #include "common/windows/ExitButton.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/Twips.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CurveSettings.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
@@ -41,24 +42,9 @@
 namespace curves {
 namespace {
 
-template <typename Widget>
-Widget *Make(QWidget *parent, const QString &name, const QString &tag = QString())
-{
-    auto *w = new Widget(parent);
-    w->setObjectName(name);
-    if (!tag.isEmpty())
-        SetTag(w, tag);
-    return w;
-}
-
-QString Rc(int number)
-{
-    return QStringLiteral("RC=%1;").arg(number);
-}
-
 QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
 {
-    auto *button = Make<QPushButton>(parent, name);
+    auto *button = windows::NamedControl<QPushButton>(parent, name);
     button->setFlat(true);
     button->setAutoDefault(false);
     mdlInternational::PictureLoad(picture, button);
@@ -67,7 +53,7 @@ QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
 
 QLabel *ResultLabel(QWidget *parent, const QString &name)
 {
-    auto *label = Make<QLabel>(parent, name, QStringLiteral("Format=0.0##;Digits=4;"));
+    auto *label = windows::NamedControl<QLabel>(parent, name, {.tag = QStringLiteral("Format=0.0##;Digits=4;")});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
@@ -121,47 +107,54 @@ void CurveFrame::Build(const FrameSpec &spec)
     picSpeedX_ = PictureButton(window_, QStringLiteral("picSpeedX"), 350);
     picSpeedY_ = PictureButton(window_, QStringLiteral("picSpeedY"), 353);
     picSaveGraph_ = PictureButton(window_, QStringLiteral("picSaveGraph"), 136);
-    chkFlipAxes_ = Make<QCheckBox>(window_, QStringLiteral("chkFlipAxes"), Rc(3030));
+    chkFlipAxes_ = windows::NamedControl<QCheckBox>(window_, QStringLiteral("chkFlipAxes"), {.tag = windows::RcTag(3030)});
     chkFlipAxes_->setText(QStringLiteral("Flip Axes"));
     chkFlipAxes_->hide();
 
     const QString forceName = !spec.forceListName.isEmpty() ? spec.forceListName
                               : spec.linear                 ? QStringLiteral("cmbForceDisplayUnits")
                                                             : QStringLiteral("cmbTorqueDisplayUnits");
-    cmbSpeedDisplayUnits_ = Make<QComboBox>(window_, QStringLiteral("cmbSpeedDisplayUnits"),
-                                            spec.linear ? QStringLiteral("UnitType=Linear Speed;")
-                                                        : QStringLiteral("UnitType=Rotary Speed;"));
-    cmbForceDisplayUnits_ = Make<QComboBox>(window_, forceName,
-                                            spec.linear ? QStringLiteral("UnitType=Force;") : QStringLiteral("UnitType=Torque;"));
-    auto *speedUnitsLabel = Make<QLabel>(window_, QStringLiteral("Label2(0)"), spec.speedUnitsText ? Rc(spec.speedUnitsText) : QString());
-    auto *forceUnitsLabel = Make<QLabel>(window_, QStringLiteral("Label2(1)"), spec.torqueUnitsText ? Rc(spec.torqueUnitsText) : QString());
+    cmbSpeedDisplayUnits_ = windows::NamedControl<QComboBox>(
+        window_, QStringLiteral("cmbSpeedDisplayUnits"),
+        {.tag = spec.linear ? QStringLiteral("UnitType=Linear Speed;") : QStringLiteral("UnitType=Rotary Speed;")});
+    cmbForceDisplayUnits_ = windows::NamedControl<QComboBox>(
+        window_, forceName, {.tag = spec.linear ? QStringLiteral("UnitType=Force;") : QStringLiteral("UnitType=Torque;")});
+    auto *speedUnitsLabel =
+        windows::NamedControl<QLabel>(window_, QStringLiteral("Label2(0)"), {.tag = spec.speedUnitsText ? windows::RcTag(spec.speedUnitsText) : QString()});
+    auto *forceUnitsLabel =
+        windows::NamedControl<QLabel>(window_, QStringLiteral("Label2(1)"), {.tag = spec.torqueUnitsText ? windows::RcTag(spec.torqueUnitsText) : QString()});
 
     QLabel *testSpeedLabel = nullptr, *continuousLabel = nullptr, *peakLabel = nullptr;
     const QString quantity = spec.linear ? QStringLiteral("Force") : QStringLiteral("Torque");
     if (spec.testSpeed) {
-        testSpeedLabel = Make<QLabel>(window_, QStringLiteral("Label3(0)"), Rc(spec.testSpeedText));
-        txtTestSpeed_ = Make<QLineEdit>(window_, QStringLiteral("txtTestSpeed"), QStringLiteral("Default=0.0;Digits=3;"));
+        testSpeedLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(0)"),
+                                                       {.tag = windows::RcTag(spec.testSpeedText)});
+        txtTestSpeed_ = windows::NamedControl<QLineEdit>(window_, QStringLiteral("txtTestSpeed"),
+                                                         {.tag = QStringLiteral("Default=0.0;Digits=3;")});
         txtTestSpeed_->setMaximumWidth(90);
-        lblTestSpeedUnits_ = Make<QLabel>(window_, QStringLiteral("lblTestSpeedUnits"));
-        continuousLabel = Make<QLabel>(window_, QStringLiteral("Label3(1)"), Rc(spec.continuousText));
+        lblTestSpeedUnits_ = windows::NamedControl<QLabel>(window_, QStringLiteral("lblTestSpeedUnits"));
+        continuousLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(1)"),
+                                                        {.tag = windows::RcTag(spec.continuousText)});
         continuousResult_ = ResultLabel(window_, QStringLiteral("lblContinuous%1Result").arg(quantity));
-        continuousResultUnits_ = Make<QLabel>(window_, QStringLiteral("lblContinuous%1ResultUnits").arg(quantity));
+        continuousResultUnits_ = windows::NamedControl<QLabel>(window_, QStringLiteral("lblContinuous%1ResultUnits").arg(quantity));
         if (spec.peakResult) {
-            peakLabel = Make<QLabel>(window_, QStringLiteral("Label3(2)"), Rc(spec.peakText));
+            peakLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(2)"), {.tag = windows::RcTag(spec.peakText)});
             peakResult_ = ResultLabel(window_, QStringLiteral("lblPeak%1Result").arg(quantity));
-            peakResultUnits_ = Make<QLabel>(window_, QStringLiteral("lblPeak%1ResultUnits").arg(quantity));
+            peakResultUnits_ = windows::NamedControl<QLabel>(window_, QStringLiteral("lblPeak%1ResultUnits").arg(quantity));
         }
-        cmdSolve_ = Make<QPushButton>(window_, QStringLiteral("cmdSolve"), Rc(spec.solveText));
+        cmdSolve_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdSolve"),
+                                                       {.tag = windows::RcTag(spec.solveText)});
         cmdSolve_->setAutoDefault(false);
     }
-    cmdGraph_ = Make<QPushButton>(window_, QStringLiteral("cmdGraph"), Rc(spec.graphText));
+    cmdGraph_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdGraph"), {.tag = windows::RcTag(spec.graphText)});
     cmdGraph_->hide();
     if (spec.graphAllCurves) {
-        cmdGraphAllCurves_ = Make<QPushButton>(window_, QStringLiteral("cmdGraphAllCurves"));
+        cmdGraphAllCurves_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdGraphAllCurves"));
         cmdGraphAllCurves_->setText(QStringLiteral("Graph All Curves"));
         cmdGraphAllCurves_->hide();
     }
-    cmdPrint_ = Make<QPushButton>(window_, QStringLiteral("cmdPrint"), spec.printText ? Rc(spec.printText) : QString());
+    cmdPrint_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdPrint"),
+                                                   {.tag = spec.printText ? windows::RcTag(spec.printText) : QString()});
     cmdPrint_->setText(QStringLiteral("Print Performance Curve"));
     cmdPrint_->setAutoDefault(false);
     cmdPrint_->hide();
@@ -171,15 +164,15 @@ void CurveFrame::Build(const FrameSpec &spec)
 
     mnuGraph_ = new QMenu(window_);
     mnuGraph_->setObjectName(QStringLiteral("mnuGraph"));
-    SetTag(mnuGraph_, Rc(spec.menuText));
+    SetTag(mnuGraph_, windows::RcTag(spec.menuText));
     QAction *save = mnuGraph_->addAction(QString());
     save->setObjectName(QStringLiteral("mnuSaveAsBitmap"));
-    SetTag(save, Rc(spec.saveBitmapText));
+    SetTag(save, windows::RcTag(spec.saveBitmapText));
     connect(save, &QAction::triggered, this, [this] { mdlErrorHandling::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
     if (spec.metafileText) {
         QAction *metafile = mnuGraph_->addAction(QString());
         metafile->setObjectName(QStringLiteral("mnuSaveAsMetafile"));
-        SetTag(metafile, Rc(spec.metafileText));
+        SetTag(metafile, windows::RcTag(spec.metafileText));
         metafile->setVisible(false);
     }
 

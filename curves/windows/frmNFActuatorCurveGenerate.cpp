@@ -7,6 +7,7 @@
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
@@ -115,22 +116,18 @@ void frmNFActuatorCurveGenerate::Build()
     auto *selection = new QGridLayout;
     const auto caption = [this](const QString &text) { return new QLabel(text, this); };
     const auto combo = [this](const char *name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
+        auto *c = windows::NamedControl<QComboBox>(this, QString::fromLatin1(name));
         c->setMinimumWidth(260);
         return c;
-    };
-    const auto label = [this](const char *name, const char *text) {
-        auto *l = new QLabel(QString::fromLatin1(text), this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
     };
     cmbSystemType_ = combo("cmbSystemType");
     cmbSystem_ = combo("cmbSystem");
     cmbMatchingSystems_ = combo("cmbMatchingSystems");
-    lblMotorName_ = label("lblMotorName", "<MOTOR>");
-    lblAmpName_ = label("lblAmpName", "<AMP>");
-    lblActuatorName_ = label("lblActuatorName", "<ACTUATOR>");
+    lblMotorName_ =
+        windows::NamedControl<QLabel>(this, QStringLiteral("lblMotorName"), {.text = QStringLiteral("<MOTOR>")});
+    lblAmpName_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAmpName"), {.text = QStringLiteral("<AMP>")});
+    lblActuatorName_ =
+        windows::NamedControl<QLabel>(this, QStringLiteral("lblActuatorName"), {.text = QStringLiteral("<ACTUATOR>")});
     selection->addWidget(caption(QStringLiteral("System type:")), 0, 0);
     selection->addWidget(cmbSystemType_, 0, 1);
     selection->addWidget(caption(QStringLiteral("System:")), 1, 0);
@@ -162,7 +159,7 @@ void frmNFActuatorCurveGenerate::Build()
         values->addWidget(caption(QString::fromLatin1(row.units)), i, 2);
     }
     values->addWidget(caption(QStringLiteral("Screw efficiency:")), 12, 0, Qt::AlignRight);
-    lblScrewEff_ = label("lblScrewEff", "");
+    lblScrewEff_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblScrewEff"));
     lblScrewEff_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values->addWidget(lblScrewEff_, 12, 1);
     values->setRowStretch(13, 1);
@@ -180,8 +177,8 @@ void frmNFActuatorCurveGenerate::Build()
     frame_->BottomRow()->insertLayout(frame_->BottomRow()->count() - 2, views);
 
     const auto button = [this](const char *name, const char *text) {
-        auto *b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto *b =
+            windows::NamedControl<QPushButton>(this, QString::fromLatin1(name), {.text = QString::fromLatin1(text)});
         b->setAutoDefault(false);
         b->setEnabled(false);
         return b;

@@ -16,6 +16,7 @@
 #include "common/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
@@ -76,22 +77,6 @@ QString Trimmed(const QComboBox *combo)
     return combo->currentText().trimmed();
 }
 
-template <typename T>
-T *Named(QWidget *parent, const QString &name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename T>
-T *Named(QWidget *parent, const QString &name, const QString &text)
-{
-    T *w = Named<T>(parent, name);
-    w->setText(text);
-    return w;
-}
-
 } // namespace
 
 frmPerfCurveExport::frmPerfCurveExport(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -118,15 +103,16 @@ void frmPerfCurveExport::Build()
     auto *kindsLayout = new QGridLayout(kinds);
     const char *kindTexts[4] = {"Servo Motors", "Step Motors", "Actuators", "Slides"};
     for (int i = 0; i < 4; ++i) {
-        optSystemType_[i] = Named<QRadioButton>(kinds, QStringLiteral("optSystemType(%1)").arg(i), QString::fromLatin1(kindTexts[i]));
+        optSystemType_[i] = windows::NamedControl<QRadioButton>(kinds, QStringLiteral("optSystemType(%1)").arg(i),
+                                                                {.text = QString::fromLatin1(kindTexts[i])});
         kindsLayout->addWidget(optSystemType_[i], i / 2, i % 2);
     }
     optSystemType_[0]->setChecked(true);
     panel->addWidget(kinds);
 
     auto *lists = new QGridLayout;
-    cmbSystemType_ = Named<QComboBox>(this, QStringLiteral("cmbSystemType"));
-    cmbSystem_ = Named<QComboBox>(this, QStringLiteral("cmbSystem"));
+    cmbSystemType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystemType"));
+    cmbSystem_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystem"));
     cmbSystemType_->setMinimumWidth(260);
     cmbSystem_->setMinimumWidth(260);
     lists->addWidget(new QLabel(QStringLiteral("Type:"), this), 0, 0);
@@ -138,9 +124,10 @@ void frmPerfCurveExport::Build()
     auto *fraCurveType = new QGroupBox(QStringLiteral("Curve Type"), this);
     fraCurveType->setObjectName(QStringLiteral("fraCurveType"));
     auto *curveTypes = new QVBoxLayout(fraCurveType);
-    optCurveType_[0] = Named<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(0)"),
-                                           QStringLiteral("Plot peak of all systems and continuous of the first system"));
-    optCurveType_[1] = Named<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(1)"), QStringLiteral("Plot continuous only"));
+    optCurveType_[0] =
+        windows::NamedControl<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(0)"), {.text = QStringLiteral("Plot peak of all systems and continuous of the first system")});
+    optCurveType_[1] = windows::NamedControl<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(1)"),
+                                                           {.text = QStringLiteral("Plot continuous only")});
     optCurveType_[0]->setChecked(true);
     curveTypes->addWidget(optCurveType_[0]);
     curveTypes->addWidget(optCurveType_[1]);
@@ -150,14 +137,14 @@ void frmPerfCurveExport::Build()
     auto *units = frame_->UnitsGrid();
     if (auto *label = findChild<QLabel *>(QStringLiteral("Label2(1)")))
         label->setText(QStringLiteral("Display force/torque units:"));
-    cmbAltSpeedUnits_ = Named<QComboBox>(this, QStringLiteral("cmbAltSpeedUnits"));
-    cmbAltForceUnits_ = Named<QComboBox>(this, QStringLiteral("cmbAltForceUnits"));
+    cmbAltSpeedUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAltSpeedUnits"));
+    cmbAltForceUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAltForceUnits"));
     SetTag(cmbAltSpeedUnits_, QStringLiteral("UnitType=Rotary Speed;"));
     SetTag(cmbAltForceUnits_, QStringLiteral("UnitType=Torque;"));
-    chkAltSpeedUnitsVisible_ = Named<QCheckBox>(this, QStringLiteral("chkAltSpeedUnitsVisible"),
-                                                QStringLiteral("Alternate Speed Units visible"));
-    chkAltTqUnitsVisible_ = Named<QCheckBox>(this, QStringLiteral("chkAltTqUnitsVisible"),
-                                             QStringLiteral("Alternate Torque/Force Units visible"));
+    chkAltSpeedUnitsVisible_ =
+        windows::NamedControl<QCheckBox>(this, QStringLiteral("chkAltSpeedUnitsVisible"), {.text = QStringLiteral("Alternate Speed Units visible")});
+    chkAltTqUnitsVisible_ =
+        windows::NamedControl<QCheckBox>(this, QStringLiteral("chkAltTqUnitsVisible"), {.text = QStringLiteral("Alternate Torque/Force Units visible")});
     chkAltSpeedUnitsVisible_->setChecked(true);
     chkAltTqUnitsVisible_->setChecked(true);
     units->addWidget(chkAltSpeedUnitsVisible_, 2, 0);
@@ -166,17 +153,22 @@ void frmPerfCurveExport::Build()
     units->addWidget(cmbAltForceUnits_, 3, 1);
 
     auto *style = new QGridLayout;
-    chkShowGrid_ = Named<QCheckBox>(this, QStringLiteral("chkShowGrid"), QStringLiteral("Show grid"));
-    chkShowTitle_ = Named<QCheckBox>(this, QStringLiteral("chkShowTitle"), QStringLiteral("Show title"));
+    chkShowGrid_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowGrid"),
+                                                    {.text = QStringLiteral("Show grid")});
+    chkShowTitle_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowTitle"),
+                                                     {.text = QStringLiteral("Show title")});
     chkShowGrid_->setChecked(true);
     chkShowTitle_->setChecked(true);
-    txtGridLineWidth_ = Named<QLineEdit>(this, QStringLiteral("txtGridLineWidth"), QStringLiteral("6"));
-    cmbGridColor_ = Named<QComboBox>(this, QStringLiteral("cmbGridColor"));
-    txtGraphLineWidth_ = Named<QLineEdit>(this, QStringLiteral("txtGraphLineWidth"), QStringLiteral("16"));
+    txtGridLineWidth_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtGridLineWidth"),
+                                                         {.text = QStringLiteral("6")});
+    cmbGridColor_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbGridColor"));
+    txtGraphLineWidth_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtGraphLineWidth"),
+                                                          {.text = QStringLiteral("16")});
     for (QLineEdit *box : {txtGridLineWidth_, txtGraphLineWidth_})
         box->setMaximumWidth(60);
-    txtGraphTitle_ = Named<QLineEdit>(this, QStringLiteral("txtGraphTitle"));
-    chkSystemNameForTitle_ = Named<QCheckBox>(this, QStringLiteral("chkSystemNameForTitle"), QStringLiteral("Use system name for title"));
+    txtGraphTitle_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtGraphTitle"));
+    chkSystemNameForTitle_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkSystemNameForTitle"),
+                                                              {.text = QStringLiteral("Use system name for title")});
     chkSystemNameForTitle_->setChecked(true);
     style->addWidget(chkShowGrid_, 0, 0);
     style->addWidget(new QLabel(QStringLiteral("Line width:"), this), 0, 1, Qt::AlignRight);
@@ -190,15 +182,19 @@ void frmPerfCurveExport::Build()
     panel->addLayout(style);
 
     auto *file = new QGridLayout;
-    txtExportFilename_ = Named<QLineEdit>(this, QStringLiteral("txtExportFilename"), Program().AppFolder + QStringLiteral("Curves/"));
+    txtExportFilename_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtExportFilename"),
+                                                          {.text = Program().AppFolder + QStringLiteral("Curves/")});
     txtExportFilename_->setMinimumWidth(300);
-    chkUseSystemName_ = Named<QCheckBox>(this, QStringLiteral("chkUseSystemName"), QStringLiteral("Use system name for filename"));
+    chkUseSystemName_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkUseSystemName"),
+                                                         {.text = QStringLiteral("Use system name for filename")});
     chkUseSystemName_->setChecked(true);
-    txtExportWidth_ = Named<QLineEdit>(this, QStringLiteral("txtExportWidth"), QStringLiteral("1000"));
-    txtExportHeight_ = Named<QLineEdit>(this, QStringLiteral("txtExportHeight"), QStringLiteral("1000"));
+    txtExportWidth_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtExportWidth"),
+                                                       {.text = QStringLiteral("1000")});
+    txtExportHeight_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtExportHeight"),
+                                                        {.text = QStringLiteral("1000")});
     for (QLineEdit *box : {txtExportWidth_, txtExportHeight_})
         box->setMaximumWidth(70);
-    cmbResolution_ = Named<QComboBox>(this, QStringLiteral("cmbResolution"));
+    cmbResolution_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbResolution"));
     cmbResolution_->addItems({QStringLiteral("72"), QStringLiteral("300"), QStringLiteral("600")});
     cmbResolution_->setCurrentIndex(1);
     file->addWidget(new QLabel(QStringLiteral("Export filename:"), this), 0, 0);
@@ -215,7 +211,8 @@ void frmPerfCurveExport::Build()
 
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const char *name, const char *text) {
-        auto *b = Named<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(text));
+        auto *b = windows::NamedControl<QPushButton>(this, QString::fromLatin1(name),
+                                                     {.text = QString::fromLatin1(text)});
         b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;

@@ -14,6 +14,7 @@
 #include "common/units/DefaultUnits.h"
 #include "common/windows/StateButtons.h"
 #include "common/windows/ToolTipSwitch.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/frame/PictureButton.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -47,16 +48,6 @@ constexpr ToolBarDesign kSearchButton{"cmdSearch", 193, 194, 210, 2697};
 constexpr ToolBarDesign kResultsButton{"cmdResults", 199, 200, 209, 2709};
 constexpr ToolBarDesign kPrintButton{"cmdPrint", 203, 204, 211, 2704};
 constexpr ToolBarDesign kDetailsButton{"cmdSelectedDetails", 201, 202, 208, 3054};
-
-QLabel *NewCaption(QWidget *parent, const QString &name, int rc, int index = -1)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    if (index >= 0)
-        binding::SetControlIndex(label, index);
-    SetTag(label, QStringLiteral("RC=%1;").arg(rc));
-    return label;
-}
 
 } // namespace
 
@@ -129,7 +120,8 @@ QWidget *MechanismWindow::BuildHeader()
     lines->setSpacing(0);
     const char *names[] = {"lblProjectName", "lblMechName", "lblSelectedSystem"};
     for (int i = 0; i < 3; ++i) {
-        QLabel *line = NewCaption(header, QLatin1String(names[i]), kind_.headerRc[i]);
+        auto *line = windows::NamedControl<QLabel>(header, QLatin1String(names[i]),
+                                                   {.tag = windows::RcTag(kind_.headerRc[i])});
         lines->addWidget(line, 0, Qt::AlignLeft);
     }
     lines->addStretch(1);
@@ -146,7 +138,8 @@ QWidget *MechanismWindow::BuildPicture()
         PictureButton *button = PictureButton::PartButton(picLeadScrew_, spec.button, kind_.pressedLook);
         button->setGeometry(QRect(spec.place, QSize(25, 25)));
         partButtons_[spec.button] = button;
-        NewCaption(picLeadScrew_, QStringLiteral("lblButton"), spec.labelRc, spec.labelIndex);
+        windows::NamedControl<QLabel>(picLeadScrew_, QStringLiteral("lblButton"),
+                                      {.index = spec.labelIndex, .tag = windows::RcTag(spec.labelRc)});
         const QString name = spec.button;
         connect(button, &QAbstractButton::clicked, this, [this, name] { PartButtonClick(name); });
     }

@@ -2,6 +2,7 @@
 
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/PartStates.h"
@@ -71,9 +72,7 @@ using Rule = SimplePartWindow::LeaveRule;
 
 QCheckBox *TickBox(SimplePartWindow *window, const char *name, const char *tag)
 {
-    auto *check = new QCheckBox;
-    check->setObjectName(QLatin1String(name));
-    SetTag(check, QLatin1String(tag));
+    auto *check = windows::NamedControl<QCheckBox>(nullptr, QLatin1String(name), {.tag = QLatin1String(tag)});
     QObject::connect(check, &QCheckBox::clicked, window, [] { Flags().DataChanged = true; });
     window->AddWide(check);
     return check;

@@ -6,6 +6,7 @@
 #include "common/tags/Tag.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
 #include "mechanisms/subforms/SimplePartWindow.h"
@@ -30,9 +31,8 @@ SimplePartWindow::ValueRow PowerRow(int index, int labelRc, const char *field, c
 
 QCheckBox *Mark(SimplePartWindow *window, const char *name, int rc, const char *field)
 {
-    auto *mark = new QCheckBox;
-    mark->setObjectName(QLatin1String(name));
-    SetTag(mark, QStringLiteral("Field=%1;RC=%2;").arg(QLatin1String(field)).arg(rc));
+    auto *mark = windows::NamedControl<QCheckBox>(
+        nullptr, QLatin1String(name), {.tag = QStringLiteral("Field=%1;RC=%2;").arg(QLatin1String(field)).arg(rc)});
     window->AddBeside(mark);
     return mark;
 }

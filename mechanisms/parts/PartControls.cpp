@@ -1,6 +1,7 @@
 #include "mechanisms/parts/PartControls.h"
 
 #include "common/tags/Tag.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/picklists/PickListForms.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"
@@ -15,13 +16,6 @@
 
 namespace PartControls {
 
-namespace {
-QString RcTag(int rc)
-{
-    return QStringLiteral("RC=%1;").arg(rc);
-}
-} // namespace
-
 int HintWidth(const QWidget *control)
 {
     return control->sizeHint().width();
@@ -34,47 +28,34 @@ int CaptionWidth(const QPushButton *button)
 
 QLabel *NewLabel(QWidget *parent, const QString &name, int rc)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    SetTag(label, RcTag(rc));
-    return label;
+    return windows::NamedControl<QLabel>(parent, name, {.tag = windows::RcTag(rc)});
 }
 
 QPushButton *NewButton(QWidget *parent, const QString &name, int rc)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
+    auto *button = windows::NamedControl<QPushButton>(parent, name, {.tag = windows::RcTag(rc)});
     button->setAutoDefault(false);
-    SetTag(button, RcTag(rc));
     return button;
 }
 
 QLineEdit *NewValueBox(QWidget *parent, const QString &name, const QString &tag)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    SetTag(box, tag);
-    return box;
+    return windows::NamedControl<QLineEdit>(parent, name, {.tag = tag});
 }
 
 QComboBox *NewUnitList(QWidget *parent, const QString &name, const QString &unitType, const QString &field)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
-    SetTag(list, QStringLiteral("UnitType=%1;Field=%2;").arg(unitType, field));
-    return list;
+    return windows::NamedControl<QComboBox>(parent, name,
+                                            {.tag = QStringLiteral("UnitType=%1;Field=%2;").arg(unitType, field)});
 }
 
 QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field,
                         bool isDefault)
 {
-    auto *option = new QRadioButton(parent);
-    option->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
-    QString tag = QStringLiteral("Field=%1;").arg(field) + RcTag(rc);
+    QString tag = QStringLiteral("Field=%1;").arg(field) + windows::RcTag(rc);
     if (isDefault)
         tag += QStringLiteral("DefaultRC=%1;").arg(rc);
-    SetTag(option, tag);
-    return option;
+    return windows::NamedControl<QRadioButton>(parent, QStringLiteral("%1(%2)").arg(name).arg(index), {.tag = tag});
 }
 
 void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units)

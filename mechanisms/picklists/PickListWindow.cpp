@@ -1,6 +1,7 @@
 #include "mechanisms/picklists/PickListWindow.h"
 
 #include "common/tags/Tag.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/picklists/PickListEntries.h"
 
 #include <QDialog>
@@ -12,10 +13,8 @@ namespace PickListWindow {
 namespace {
 QPushButton *NewButton(QDialog *dialog, const char *name, int rc, const QRect &geometry)
 {
-    auto *button = new QPushButton(dialog);
-    button->setObjectName(QLatin1String(name));
+    auto *button = windows::NamedControl<QPushButton>(dialog, QLatin1String(name), {.tag = windows::RcTag(rc)});
     button->setAutoDefault(false);
-    SetTag(button, QStringLiteral("RC=%1;").arg(rc));
     button->setGeometry(geometry);
     return button;
 }

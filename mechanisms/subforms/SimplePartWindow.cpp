@@ -12,6 +12,7 @@
 #include "common/units/DefaultUnits.h"
 #include "common/units/UnitLists.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
@@ -35,11 +36,7 @@ enum Column { LabelColumn = 0, BoxColumn, UnitsColumn, BesideColumn, ColumnCount
 
 QLabel *Caption(QWidget *parent, const QString &name, int rc)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    if (rc)
-        SetTag(label, QStringLiteral("RC=%1;").arg(rc));
-    return label;
+    return windows::NamedControl<QLabel>(parent, name, {.tag = rc ? windows::RcTag(rc) : QString()});
 }
 
 QString Default(QLineEdit *box)

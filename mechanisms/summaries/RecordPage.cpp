@@ -1,6 +1,7 @@
 #include "mechanisms/summaries/RecordPage.h"
 
 #include "common/tags/Tag.h"
+#include "common/windows/NamedControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,21 +11,17 @@ namespace RecordPage {
 QLabel *ValueLabel(QWidget *parent, const QString &name, const QString &key, const QString &field,
                    const QString &format)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
+    auto *label =
+        windows::NamedControl<QLabel>(parent, name, {.tag = QStringLiteral("%1=%2;").arg(key, field) + format});
     label->setMinimumWidth(60);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::StyledPanel);
-    SetTag(label, QStringLiteral("%1=%2;").arg(key, field) + format);
     return label;
 }
 
 QLabel *Caption(QWidget *parent, const QString &name, int rc)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    SetTag(label, QStringLiteral("RC=%1;").arg(rc));
-    return label;
+    return windows::NamedControl<QLabel>(parent, name, {.tag = windows::RcTag(rc)});
 }
 
 QGridLayout *NameHeader(QWidget *window, int applicationRc, int mechanismRc, const QString &mechanismName)

@@ -14,6 +14,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
@@ -60,18 +61,6 @@ constexpr std::array<RowDesign, kRowCount> kRows{{
     {"Label5(2)", "Dwell time", "txtDwellTime", "cmbDwellTimeUnits", "Time", nullptr, false},
 }};
 
-
-template <typename Widget>
-Widget *Make(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    auto *w = new Widget(parent);
-    w->setObjectName(name);
-    if constexpr (std::is_same_v<Widget, QGroupBox>)
-        w->setTitle(text);
-    else if constexpr (!std::is_same_v<Widget, QComboBox>)
-        w->setText(text);
-    return w;
-}
 
 QString MechType()
 {
@@ -126,9 +115,11 @@ void frmTriangleSegments::BuildControls()
     auto *frames = new QGridLayout;
     std::array<QLabel *, 3> directionLabels{};
     for (int i = 0; i < 3; ++i) {
-        directionFrames_[i] = Make<QGroupBox>(this, QLatin1String(frameNames[i]), QLatin1String(frameTitles[i]));
+        directionFrames_[i] = windows::NamedControl<QGroupBox>(this, QLatin1String(frameNames[i]),
+                                                               {.text = QLatin1String(frameTitles[i])});
         auto *inner = new QVBoxLayout(directionFrames_[i]);
-        directionLabels[i] = Make<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i), QString::fromLatin1(directions[i]));
+        directionLabels[i] = windows::NamedControl<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i),
+                                                           {.text = QString::fromLatin1(directions[i])});
         directionLabels[i]->setWordWrap(true);
         directionLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         inner->addWidget(directionLabels[i]);
@@ -140,11 +131,14 @@ void frmTriangleSegments::BuildControls()
     root->addLayout(frames);
 
     auto *grid = new QGridLayout;
-    lblStartSpeedCaption_ = Make<QLabel>(this, QStringLiteral("Label5(0)"), QStringLiteral("Beginning speed"));
+    lblStartSpeedCaption_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label5(0)"),
+                                                          {.text = QStringLiteral("Beginning speed")});
     grid->addWidget(lblStartSpeedCaption_, 0, 0);
-    lblStartSpeed_ = Make<QLabel>(this, QStringLiteral("lblStartSpeed"), QStringLiteral("0.0"));
+    lblStartSpeed_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblStartSpeed"),
+                                                   {.text = QStringLiteral("0.0")});
     grid->addWidget(lblStartSpeed_, 0, 1);
-    lblStartSpeedUnits_ = Make<QLabel>(this, QStringLiteral("lblStartSpeedUnits"), QStringLiteral("mm/s"));
+    lblStartSpeedUnits_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblStartSpeedUnits"),
+                                                        {.text = QStringLiteral("mm/s")});
     SetTag(lblStartSpeedUnits_, QStringLiteral("UnitType=Linear Speed;"));
     grid->addWidget(lblStartSpeedUnits_, 0, 2);
     for (int i = 0; i < kRowCount; ++i) {
@@ -152,14 +146,14 @@ void frmTriangleSegments::BuildControls()
         const QString caption = QLatin1String(d.markCaption);
         QWidget *head = nullptr;
         if (i == SegmentBlock::Dwell) {
-            head = Make<QLabel>(this, QLatin1String(d.mark), caption);
+            head = windows::NamedControl<QLabel>(this, QLatin1String(d.mark), {.text = caption});
         } else {
-            marks_[i] = Make<QCheckBox>(this, QLatin1String(d.mark), caption);
+            marks_[i] = windows::NamedControl<QCheckBox>(this, QLatin1String(d.mark), {.text = caption});
             head = marks_[i];
         }
-        values_[i] = Make<QLineEdit>(this, QLatin1String(d.value), QStringLiteral("0.0"));
+        values_[i] = windows::NamedControl<QLineEdit>(this, QLatin1String(d.value), {.text = QStringLiteral("0.0")});
         SetTag(values_[i], QStringLiteral("Default=0.0;Digits=4;UnitsControl=%1;").arg(QLatin1String(d.units)));
-        units_[i] = Make<QComboBox>(this, QLatin1String(d.units));
+        units_[i] = windows::NamedControl<QComboBox>(this, QLatin1String(d.units));
         SetTag(units_[i], QStringLiteral("UnitType=%1;").arg(QLatin1String(d.linearType)));
         for (QWidget *w : std::initializer_list<QWidget *>{head, values_[i], units_[i]}) {
             QSizePolicy keep = w->sizePolicy();
@@ -173,17 +167,18 @@ void frmTriangleSegments::BuildControls()
     }
     root->addLayout(grid);
 
-    auto *note = Make<QLabel>(this, QStringLiteral("Label5(1)"),
-                              QStringLiteral("NOTE: Input all speed and times relative to starting speed and time."));
+    auto *note =
+        windows::NamedControl<QLabel>(this, QStringLiteral("Label5(1)"), {.text = QStringLiteral("NOTE: Input all speed and times relative to starting speed and time.")});
     note->setWordWrap(true);
     root->addWidget(note);
-    auto *gravity = Make<QLabel>(this, QStringLiteral("Label1"),
-                                 QStringLiteral("* For elevated linear duviri, positive speeds are against gravity."));
+    auto *gravity =
+        windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = QStringLiteral("* For elevated linear duviri, positive speeds are against gravity.")});
     gravity->setWordWrap(true);
     root->addWidget(gravity);
 
-    cmdPlot_ = Make<QPushButton>(this, QStringLiteral("cmdPlot"), QStringLiteral("Plot"));
-    cmdCancel_ = Make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdPlot_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPlot"), {.text = QStringLiteral("Plot")});
+    cmdCancel_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                    {.text = QStringLiteral("Cancel")});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     // No default button: Enter in a box does not plot. Esc is Cancel (QDialog::reject).

@@ -8,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
@@ -110,12 +111,10 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
 }
 
 QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const QString &field) {
-    auto *box = new QLineEdit(this);
-    box->setObjectName(name);
+    auto *box = windows::NamedControl<QLineEdit>(
+        this, name, {.tag = field.isEmpty() ? QString() : QStringLiteral("Field=%1;").arg(field)});
     box->setMaxLength(maxLength);
     box->setMinimumWidth(200);
-    if (!field.isEmpty())
-        box->setProperty("Tag", QStringLiteral("Field=%1;").arg(field));
     InstallKeyFilter(box, KeyFilterKind::Quote);
     box->installEventFilter(this);
     return box;

@@ -8,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/ToolTips.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "platform/settings/Settings.h"
@@ -67,10 +68,9 @@ QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
 
 QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
 {
-    auto *button = new QPushButton(mdlInternational::LoadLanguageString(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    SetTag(button, QStringLiteral("RC=%1;").arg(text));
-    return button;
+    return windows::NamedControl<QPushButton>(parent, QString::fromLatin1(name),
+                                              {.tag = windows::RcTag(text),
+                                               .text = mdlInternational::LoadLanguageString(text)});
 }
 const QString TooltipsKey = QStringLiteral("Tooltips");
 

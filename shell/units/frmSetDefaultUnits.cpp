@@ -6,6 +6,7 @@
 #include "common/units/DefaultUnits.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitLists.h"
+#include "common/windows/NamedControl.h"
 #include "platform/settings/Settings.h"
 
 #include <QComboBox>
@@ -19,8 +20,7 @@ namespace {
 
 QPushButton *Button(QWidget *owner, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, owner);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(owner, QString::fromLatin1(name), {.text = caption});
     button->setAutoDefault(false);
     return button;
 }

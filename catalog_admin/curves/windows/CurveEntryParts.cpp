@@ -11,6 +11,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CurveSettings.h"
 #include "platform/ui/Dialogs.h"
 
@@ -97,25 +98,15 @@ private:
 
 QLabel *MakeLabel(QWidget *parent, const char *name, int index, std::int32_t text, const QString &fixed)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        label->setProperty("index", index);
-    if (text > 0) {
-        SetTag(label, QStringLiteral("RC=%1;").arg(text));
-        label->setText(mdlInternational::LoadLanguageString(text));
-    } else {
-        label->setText(fixed);
-    }
-    return label;
+    return windows::NamedControl<QLabel>(parent, QString::fromLatin1(name),
+                                         {.index = index,
+                                          .tag = text > 0 ? windows::RcTag(text) : QString(),
+                                          .text = text > 0 ? mdlInternational::LoadLanguageString(text) : fixed});
 }
 
 QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &tag)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    if (!tag.isEmpty())
-        SetTag(box, tag);
+    auto *box = windows::NamedControl<QLineEdit>(parent, QString::fromLatin1(name), {.tag = tag});
     const QFontMetrics fm(box->font());
     box->setMinimumWidth(fm.averageCharWidth() * 9);
     box->setMaximumWidth(fm.averageCharWidth() * 13);
@@ -124,31 +115,25 @@ QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &tag)
 
 QPushButton *MakeButton(QWidget *parent, const char *name, std::int32_t text, const QString &fixed)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(
+        parent, QString::fromLatin1(name),
+        {.tag = text > 0 ? windows::RcTag(text) : QString(),
+         .text = text > 0 ? mdlInternational::LoadLanguageString(text) : fixed});
     button->setAutoDefault(false);
-    if (text > 0) {
-        SetTag(button, QStringLiteral("RC=%1;").arg(text));
-        button->setText(mdlInternational::LoadLanguageString(text));
-    } else {
-        button->setText(fixed);
-    }
     return button;
 }
 
 QComboBox *MakeUnitList(QWidget *parent, const char *name, const char *unitType)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    SetTag(list, QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType)));
+    auto *list = windows::NamedControl<QComboBox>(parent, QString::fromLatin1(name),
+                                                  {.tag = QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType))});
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
 
 QListWidget *MakePointList(QWidget *parent, const char *name)
 {
-    auto *list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto *list = windows::NamedControl<QListWidget>(parent, QString::fromLatin1(name));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     list->setFont(fixed);

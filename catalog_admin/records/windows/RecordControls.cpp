@@ -7,6 +7,7 @@
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
+#include "common/windows/NamedControl.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
@@ -23,13 +24,6 @@
 
 namespace record_controls {
 namespace {
-
-void Name(QWidget *control, const char *name, int index)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        binding::SetControlIndex(control, index);
-}
 
 class ClickFilter : public QObject {
 public:
@@ -74,18 +68,15 @@ QWidget *Element(const QWidget *window, const char *name, int index)
 
 QLabel *MakeLabel(QWidget *parent, const char *name, int index, std::int32_t text, const QString &fixed)
 {
-    auto *label = new QLabel(text ? mdlInternational::LoadLanguageString(text) : fixed, parent);
-    Name(label, name, index);
-    if (text)
-        SetTag(label, QStringLiteral("RC=%1;").arg(text));
-    return label;
+    return windows::NamedControl<QLabel>(parent, QString::fromLatin1(name),
+                                         {.index = index,
+                                          .tag = text ? windows::RcTag(text) : QString(),
+                                          .text = text ? mdlInternational::LoadLanguageString(text) : fixed});
 }
 
 QLineEdit *MakeBox(QWidget *parent, const char *name, int index, const QString &tag)
 {
-    auto *box = new QLineEdit(parent);
-    Name(box, name, index);
-    SetTag(box, tag);
+    auto *box = windows::NamedControl<QLineEdit>(parent, QString::fromLatin1(name), {.index = index, .tag = tag});
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 16);
     return box;
 }
@@ -119,11 +110,11 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
 {
     CommandRow row;
     auto button = [window](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *b = new QPushButton(text ? mdlInternational::LoadLanguageString(text) : fixed, window);
-        b->setObjectName(QString::fromLatin1(name));
+        auto *b = windows::NamedControl<QPushButton>(
+            window, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(),
+             .text = text ? mdlInternational::LoadLanguageString(text) : fixed});
         b->setAutoDefault(false);   // no default button: the window's Enter presses the focused one
-        if (text)
-            SetTag(b, QStringLiteral("RC=%1;").arg(text));
         return b;
     };
     row.top = button("cmdTop", 2211);

@@ -11,6 +11,7 @@
 #include "common/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/WindowRegistry.h"
@@ -152,9 +153,10 @@ void frmAmpSpecs::BuildServo()
     auto *values = new QGridLayout;
     int row = 0;
     auto check = [&](const char *name, std::int32_t text, const char *field) {
-        auto *box = new QCheckBox(mdlInternational::LoadLanguageString(text), this);
-        box->setObjectName(QString::fromLatin1(name));
-        SetTag(box, QStringLiteral("RC=%1;Field=%2;").arg(text).arg(QString::fromLatin1(field)));
+        auto *box = windows::NamedControl<QCheckBox>(
+            this, QString::fromLatin1(name),
+            {.tag = QStringLiteral("RC=%1;Field=%2;").arg(text).arg(QString::fromLatin1(field)),
+             .text = mdlInternational::LoadLanguageString(text)});
         values->addWidget(box, row++, 0, 1, 3);
         return box;
     };

@@ -13,6 +13,7 @@
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/DefaultUnits.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -114,10 +115,11 @@ void frmLinearMotorSpecs::BuildControls()
     auto *lengthsCaption = record_controls::MakeLabel(this, "Label1", 39, 0, QStringLiteral("Magnet way lengths:"));
     auto *lengths = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        auto *box = new QCheckBox(QString::fromLatin1(kLengths[i]), this);
-        box->setObjectName(QStringLiteral("chkMagnetWayLength"));
-        box->setProperty("index", i);
-        SetTag(box, QStringLiteral("Field=%1;").arg(QString::fromLatin1(kLengthFields[i])));
+        auto *box = windows::NamedControl<QCheckBox>(
+            this, QStringLiteral("chkMagnetWayLength"),
+            {.index = i,
+             .tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(kLengthFields[i])),
+             .text = QString::fromLatin1(kLengths[i])});
         chkMagnetWayLength_[i] = box;
         lengths->addWidget(box);
     }

@@ -14,6 +14,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 
@@ -213,10 +214,9 @@ void frmMotorDimensions::BuildControls()
         hidden->setObjectName(QStringLiteral("fraHiddenValues"));
         hidden->setVisible(false);
         auto part = [hidden](const char *name, const char *field) {
-            auto *label = new QLabel(QStringLiteral("0.0"), hidden);
-            label->setObjectName(QString::fromLatin1(name));
-            SetTag(label, QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)));
-            return label;
+            return windows::NamedControl<QLabel>(
+                hidden, QString::fromLatin1(name),
+                {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = QStringLiteral("0.0")});
         };
         lblLem_ = part("lblLem", "sngLem");
         lblBrakeLenAdd_ = part("lblBrakeLenAdd", "sngBrakeLenAdd");

@@ -15,6 +15,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/units/DefaultUnits.h"
 #include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
@@ -187,9 +188,7 @@ void frmMotorSpecs::BuildControls()
     valuesGrid_ = grid;
     int row = 0;
     auto line = [&](int index, int span) {
-        auto *l = new QFrame(this);
-        l->setObjectName(QStringLiteral("Line1"));
-        l->setProperty("index", index);
+        auto *l = windows::NamedControl<QFrame>(this, QStringLiteral("Line1"), {.index = index});
         l->setFrameShape(QFrame::HLine);
         l->setFrameShadow(QFrame::Sunken);
         grid->addWidget(l, row++, 0, 1, span);
@@ -260,9 +259,8 @@ void frmMotorSpecs::BuildControls()
     right->addWidget(chkFeedback_);
     for (int i = 0; i < catalog_admin::FeedbackDeviceCount; ++i) {
         // Not one exclusive group: the sheet may show no device at all.
-        auto *option = new QRadioButton(QString::fromLatin1(kDeviceCaptions[i]), this);
-        option->setObjectName(QStringLiteral("optFeedback"));
-        option->setProperty("index", i);
+        auto *option = windows::NamedControl<QRadioButton>(
+            this, QStringLiteral("optFeedback"), {.index = i, .text = QString::fromLatin1(kDeviceCaptions[i])});
         option->setAutoExclusive(false);
         optFeedback_[i] = option;
         optionBlock_ << option;
@@ -305,10 +303,9 @@ void frmMotorSpecs::BuildControls()
     hidden->setObjectName(QStringLiteral("Frame1"));
     hidden->setVisible(false);
     auto availability = [&](const char *name, const QString &caption, const char *field) {
-        auto *box = new QCheckBox(caption, hidden);
-        box->setObjectName(QString::fromLatin1(name));
-        SetTag(box, QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)));
-        return box;
+        return windows::NamedControl<QCheckBox>(
+            hidden, QString::fromLatin1(name),
+            {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = caption});
     };
     chkBrakeAvailable_ = availability("chkBrakeAvailable", QStringLiteral("Brake Available"), "logBrake");
     chkShaftSealAvailable_ = availability("chkShaftSealAvailable", QStringLiteral("Shaft Seal  Available"), "logShaftSeal");
@@ -316,10 +313,9 @@ void frmMotorSpecs::BuildControls()
     chkSinEncAvailable_ = availability("chkSinEncAvailable", QStringLiteral("Sine Enc. Available"), "logSinEnc");
     chkResolverAvailable_ = availability("chkResolverAvailable", QStringLiteral("Resolver Available"), "logResolver");
     auto component = [&](const char *name, const char *field, const QString &text = QString()) {
-        auto *label = new QLabel(text, hidden);
-        label->setObjectName(QString::fromLatin1(name));
-        SetTag(label, QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)));
-        return label;
+        return windows::NamedControl<QLabel>(
+            hidden, QString::fromLatin1(name),
+            {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = text});
     };
     lblFBRank_ = component("lblFBRank", "strFBRank", QStringLiteral("XXX"));
     lblMotorJ_ = component("lblMotorJ", "sngJm");

@@ -15,6 +15,7 @@
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -97,20 +98,19 @@ frmDefineSystem::frmDefineSystem(Variant variant, QWidget *parent) : QDialog(par
     BuildLayout();
 }
 
-QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QString &fixed)
+QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QString &fixed, int index)
 {
-    auto *label = new QLabel(text ? Text(text) : fixed, this);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = windows::NamedControl<QLabel>(this, QString::fromLatin1(name),
+                                                {.index = index,
+                                                 .tag = text ? windows::RcTag(text) : QString(),
+                                                 .text = text ? Text(text) : fixed});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (text)
-        SetTag(label, QStringLiteral("RC=%1;").arg(text));
     return label;
 }
 
 void frmDefineSystem::BuildControls()
 {
-    typeCaption_ = Caption("Label1", 1350);
-    typeCaption_->setProperty("index", 0);
+    typeCaption_ = Caption("Label1", 1350, QString(), 0);
     lblSystemType_ = new QLabel(this);
     lblSystemType_->setObjectName(QStringLiteral("lblSystemType"));
     SetTag(lblSystemType_, QStringLiteral("Field=SystemType;"));
@@ -119,8 +119,7 @@ void frmDefineSystem::BuildControls()
     lblSystemTypeID_->setVisible(false);
     SetTag(lblSystemTypeID_, QStringLiteral("Field=SystemTypeID;"));
 
-    nameCaption_ = Caption("Label1", 1347);
-    nameCaption_->setProperty("index", 3);
+    nameCaption_ = Caption("Label1", 1347, QString(), 3);
     txtSystemName_ = new QLineEdit(this);
     txtSystemName_->setObjectName(QStringLiteral("txtSystemName"));
     txtSystemName_->setMaxLength(variant_ == Variant::Step ? kStepNameLength : kServoNameLength);
@@ -129,8 +128,7 @@ void frmDefineSystem::BuildControls()
     nameCaption_->setBuddy(txtSystemName_);
 
     auto list = [this](const char *name) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *box = windows::NamedControl<QComboBox>(this, QString::fromLatin1(name));
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setMinimumContentsLength(24);
         return box;
@@ -152,9 +150,8 @@ void frmDefineSystem::BuildControls()
 
     if (HasCustomMode()) {
         auto figure = [this](const char *name) {
-            auto *box = new QLineEdit(this);
-            box->setObjectName(QString::fromLatin1(name));
-            SetTag(box, QStringLiteral("Default=0.0;"));
+            auto *box = windows::NamedControl<QLineEdit>(this, QString::fromLatin1(name),
+                                                         {.tag = QStringLiteral("Default=0.0;")});
             InstallKeyFilter(box, KeyFilterKind::Number);
             box->installEventFilter(this);
             return box;
@@ -176,11 +173,9 @@ void frmDefineSystem::BuildControls()
     }
 
     auto button = [this](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *b = new QPushButton(text ? Text(text) : fixed, this);
-        b->setObjectName(QString::fromLatin1(name));
-        if (text)
-            SetTag(b, QStringLiteral("RC=%1;").arg(text));
-        return b;
+        return windows::NamedControl<QPushButton>(
+            this, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(), .text = text ? Text(text) : fixed});
     };
     if (HasProduct())
         cmdNTCurve_ = button("cmdNTCurve", 0, QStringLiteral("Speed Force Curve"));
@@ -193,11 +188,9 @@ void frmDefineSystem::BuildControls()
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     auto check = [this](const char *name, std::int32_t text, const QString &fixed = QString()) {
-        auto *box = new QCheckBox(text ? Text(text) : fixed, this);
-        box->setObjectName(QString::fromLatin1(name));
-        if (text)
-            SetTag(box, QStringLiteral("RC=%1;").arg(text));
-        return box;
+        return windows::NamedControl<QCheckBox>(
+            this, QString::fromLatin1(name),
+            {.tag = text ? windows::RcTag(text) : QString(), .text = text ? Text(text) : fixed});
     };
     if (HasCustomMode()) {
         chkSpindle_ = check("chkSpindle", 1337);

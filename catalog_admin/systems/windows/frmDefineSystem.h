@@ -53,7 +53,7 @@ protected:
 private:
     void BuildControls();
     void BuildLayout();
-    QLabel *Caption(const char *name, std::int32_t text, const QString &fixed = QString());
+    QLabel *Caption(const char *name, std::int32_t text, const QString &fixed = QString(), int index = -1);
     void ShowModeControls();
     // Shows a type name as stored (one piece per language) in the user's language.
     void SystemTypeShow(const QString &stored);

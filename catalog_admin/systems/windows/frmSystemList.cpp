@@ -20,6 +20,7 @@
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -153,13 +154,12 @@ void frmSystemList::ForgetChoices() { Members() = BrowserMembers(); }
 QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int pressed, int focused,
                                               const QString &tooltip)
 {
-    auto *button = new QPushButton(this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(this, QString::fromLatin1(name),
+                                                      {.tag = QStringLiteral("Tooltip=") + tooltip + QLatin1Char(';')});
     button->setFlat(true);
     button->setIconSize(QSize(48, 48));
     button->setFixedSize(QSize(52, 52));
     button->setAutoDefault(true);   // Enter presses the focused button
-    SetTag(button, QStringLiteral("Tooltip=") + tooltip + QLatin1Char(';'));
     mdlInternational::PictureLoad(normal, button);
     button->installEventFilter(this);
     pictureButtons_.push_back({button, normal, pressed, focused});
@@ -176,11 +176,11 @@ QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int 
 
 QPushButton *frmSystemList::MakeButton(const char *name, std::int32_t captionText)
 {
-    auto *button = new QPushButton(mdlInternational::LoadLanguageString(captionText), this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = windows::NamedControl<QPushButton>(
+        this, QString::fromLatin1(name),
+        {.tag = captionText ? windows::RcTag(captionText) : QString(),
+         .text = mdlInternational::LoadLanguageString(captionText)});
     button->setAutoDefault(true);
-    if (captionText)
-        SetTag(button, QStringLiteral("RC=%1;").arg(captionText));
     return button;
 }
 
@@ -192,9 +192,8 @@ void frmSystemList::BuildControls()
                                     QStringLiteral("A&&D Servomotors")};
     kindGroup_ = new QButtonGroup(this);
     for (int i = 0; i < catalog_admin::KindOptionCount; ++i) {
-        auto *option = new QRadioButton(kindCaptions[i], this);
-        option->setObjectName(QStringLiteral("optSystemType"));
-        option->setProperty("index", i);
+        auto *option =
+            windows::NamedControl<QRadioButton>(this, QStringLiteral("optSystemType"), {.index = i, .text = kindCaptions[i]});
         kindGroup_->addButton(option, i);
         optSystemType_[i] = option;
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -209,9 +208,7 @@ void frmSystemList::BuildControls()
     optSystemType_[6]->setVisible(false);
 
     auto check = [this](const char *name, const QString &caption) {
-        auto *box = new QCheckBox(caption, this);
-        box->setObjectName(QString::fromLatin1(name));
-        return box;
+        return windows::NamedControl<QCheckBox>(this, QString::fromLatin1(name), {.text = caption});
     };
     chkPreferredOnly_ = check("chkPreferredOnly", QStringLiteral("Preferred Product only"));
     chkObsolete_ = check("chkObsolete", QStringLiteral("Include obsolete products"));
@@ -234,9 +231,7 @@ void frmSystemList::BuildControls()
     connect(chkTornix_, &QCheckBox::toggled, this, [this](bool on) { SetTornix(on); });
     connect(chkBrackenhof_, &QCheckBox::toggled, this, [this](bool on) { SetBrackenhof(on); });
 
-    lblVoltage_ = new QLabel(QStringLiteral("Voltage"), this);
-    lblVoltage_->setObjectName(QStringLiteral("Label1"));
-    lblVoltage_->setProperty("index", 3);
+    lblVoltage_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.index = 3, .text = QStringLiteral("Voltage")});
     cmbSystemVoltage_ = new QComboBox(this);
     cmbSystemVoltage_->setObjectName(QStringLiteral("cmbSystemVoltage"));
     lblVoltage_->setBuddy(cmbSystemVoltage_);
