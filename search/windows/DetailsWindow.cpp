@@ -2,6 +2,7 @@
 
 #include "catalog_lookups/ProjectHeader.h"
 #include "catalog_lookups/ProjectHeaderStrip.h"
+#include "common/binding/Controls.h"
 #include "common/binding/UnitMenu.h"
 #include "common/binding/UnitsOnFields.h"
 #include "common/errors/ErrorReport.h"
@@ -188,7 +189,7 @@ void DetailsWindow::BuildControls(const Design &design)
         QLabel *heading = DetailsCaption(this, headings[i], "Label3");
         SetTag(heading, QStringLiteral("ProfileField=Yes;"));
         QLabel *units = DetailsCaption(this, QLatin1String(designUnits[i]), "lblDisplayUnits");
-        units->setProperty("index", i);
+        binding::SetControlIndex(units, i);
         SetTag(units, QStringLiteral("UnitType=%1;ProfileField=Yes;").arg(unitTypes[i]));
         if (design.unitMenu) {
             units->setCursor(Qt::PointingHandCursor);

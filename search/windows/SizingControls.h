@@ -3,6 +3,7 @@
 // and a type list shown in its widget and read back from it.
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "search/sizing/TypeLists.h"
 
 #include <QAbstractButton>
@@ -12,28 +13,21 @@
 #include <QPushButton>
 #include <QString>
 
-#include <type_traits>
 
 namespace SizingControls {
 
+// A named control of a sizing window, made by the program's one factory; `index` makes it an element of a
+// control array.
 template <typename Widget>
-Widget *Named(QWidget *parent, const char *name, const QString &text = QString())
+Widget *Named(QWidget *parent, const char *name, const QString &text = QString(), int index = -1)
 {
-    auto *w = new Widget(parent);
-    w->setObjectName(QLatin1String(name));
-    if constexpr (std::is_base_of_v<QAbstractButton, Widget> || std::is_same_v<Widget, QLabel>) {
-        if (!text.isEmpty())
-            w->setText(text);
-    }
-    return w;
+    return windows::NamedControl<Widget>(parent, QLatin1String(name), {.index = index, .text = text});
 }
 
 // A button whose caption is text `rc` of the string table, set in the user's language by FormCaptionsLoad.
 inline QPushButton *CaptionedButton(QWidget *parent, const char *name, int rc)
 {
-    auto *button = Named<QPushButton>(parent, name);
-    SetTag(button, QStringLiteral("RC=%1;").arg(rc));
-    return button;
+    return windows::NamedControl<QPushButton>(parent, QLatin1String(name), {.tag = windows::RcTag(rc)});
 }
 
 // The tool tips of a sizing window's Size system and Margins buttons, in the user's language.

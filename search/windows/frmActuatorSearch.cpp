@@ -70,8 +70,8 @@ void frmActuatorSearch::BuildControls()
     auto *preferred = new QButtonGroup(this);
     const QString preferredCaptions[2] = {QStringLiteral("Preferred products"), QStringLiteral("Show all")};
     for (int i = 0; i < 2; ++i) {
-        optPreferredFilter_[static_cast<std::size_t>(i)] = Named<QRadioButton>(this, "optPreferredFilter", preferredCaptions[i]);
-        optPreferredFilter_[static_cast<std::size_t>(i)]->setProperty("index", i);
+        optPreferredFilter_[static_cast<std::size_t>(i)] =
+            Named<QRadioButton>(this, "optPreferredFilter", preferredCaptions[i], i);
         preferred->addButton(optPreferredFilter_[static_cast<std::size_t>(i)], i);
         status->addWidget(optPreferredFilter_[static_cast<std::size_t>(i)]);
     }
@@ -87,8 +87,7 @@ void frmActuatorSearch::BuildControls()
     auto *mountGroup = new QButtonGroup(this);
     const QString mountCaptions[3] = {QStringLiteral("Parallel"), QStringLiteral("Inline"), QStringLiteral("All")};
     for (int i = 0; i < 3; ++i) {
-        QRadioButton *option = Named<QRadioButton>(mounts, "optMotorMountFilter", mountCaptions[i]);
-        option->setProperty("index", i);
+        QRadioButton *option = Named<QRadioButton>(mounts, "optMotorMountFilter", mountCaptions[i], i);
         mountGroup->addButton(option, i);
         mountLayout->addWidget(option);
         optMotorMountFilter_[static_cast<std::size_t>(i)] = option;
@@ -98,8 +97,7 @@ void frmActuatorSearch::BuildControls()
     const QString brakeCaptions[3] = {QStringLiteral("No holding brake"), QStringLiteral("Motor holding brake"),
                                       QStringLiteral("Ballscrew connected holding brake")};
     for (int i = 0; i < 3; ++i) {
-        QRadioButton *option = Named<QRadioButton>(filters, "optBrakeFilter", brakeCaptions[i]);
-        option->setProperty("index", i);
+        QRadioButton *option = Named<QRadioButton>(filters, "optBrakeFilter", brakeCaptions[i], i);
         brakeGroup->addButton(option, i);
         filterLayout->addWidget(option);
         optBrakeFilter_[static_cast<std::size_t>(i)] = option;
