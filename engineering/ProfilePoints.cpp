@@ -86,6 +86,11 @@ float ProfilePoints::DutyCycle()
     });
 }
 
+float ProfilePoints::DutyCycleIfTimed()
+{
+    return TotalProfileTime() == 0.0f ? 0.0f : DutyCycle();
+}
+
 float ProfilePoints::TotalDwellTime() const
 {
     return TrappedValue("TotalDwellTime", 0.0f, [this] { return ComputeTotalDwellTime(); });

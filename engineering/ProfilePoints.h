@@ -23,6 +23,9 @@ public:
     // profile time spent moving), keeps it and returns it. A profile time of 0 is reported, gives 0
     // and keeps the former value.
     float DutyCycle();
+    // The duty cycle of a profile that has a time; 0, with nothing reported, for one without points or time
+    // (for callers that show the duty of whatever profile the mechanism has).
+    float DutyCycleIfTimed();
     void setDutyCycle(float value) { dutyCycle_ = value; }
 
     float TotalDwellTime() const;   // s at rest: segments whose two ends have speed 0

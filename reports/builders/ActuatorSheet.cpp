@@ -151,7 +151,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
             points.setParentID(mechId);
             points.Populate(*Databases().tblProfilePoints, row::Single(mechanism, QStringLiteral("sngFt"), 0),
                             row::Text(mechanism, QStringLiteral("strFtUnits"), QStringLiteral("N")));
-            v.dutyCycle = points.DutyCycle();
+            v.dutyCycle = points.DutyCycleIfTimed();
         }
 
         ReportCurveScope curve(windows, CurveKind::Actuator);

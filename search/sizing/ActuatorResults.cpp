@@ -41,9 +41,7 @@ float RequiredDuty()
 float ProfilePointsDuty()
 {
     ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
-    if (points.TotalProfileTime() == 0.0f)
-        return 0.0f;
-    return points.DutyCycle();
+    return points.DutyCycleIfTimed();
 }
 
 std::optional<ResultClass> ActuatorClassOf(const ActuatorFigures &f, const ActuatorResultOptions &o)

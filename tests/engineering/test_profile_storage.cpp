@@ -283,4 +283,18 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
     EXPECT_EQ(reports[5].number, 6);
 }
 
+// A report or a results list shows the duty of whatever profile the mechanism has: one without points or time
+// reads 0 and reports nothing.
+TEST(ProfilePointsDuty, AProfileWithoutTimeReadsZeroSilently)
+{
+    ui::TestDialogs dialogs;
+    ProfilePoints empty;
+    EXPECT_EQ(empty.DutyCycleIfTimed(), 0.0f);
+    ProfilePoints resting;
+    for (int i = 0; i < 2; ++i)
+        resting.Add(std::make_shared<ProfilePoint>())->setTimeUnits(QStringLiteral("sec"));
+    EXPECT_EQ(resting.DutyCycleIfTimed(), 0.0f);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 } // namespace
