@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace SearchCode {
+namespace binding {
 
 void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
 {
@@ -29,4 +29,4 @@ void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingK
     }
 }
 
-} // namespace SearchCode
+} // namespace binding

@@ -5,7 +5,7 @@
 class QWidget;
 namespace dao { class Recordset; }
 
-namespace SearchCode {
+namespace binding {
 
 // As mdlCode::RecordToForm, except: fields are read as stored (a text field may be Null), no
 // `UnitType` is applied, option buttons match their caption only; a text box with `StoredUnits`
@@ -14,4 +14,4 @@ namespace SearchCode {
 // Failures pass to the caller; controls filled before stay filled.
 void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingKey = QStringLiteral("Field"));
 
-} // namespace SearchCode
+} // namespace binding

@@ -2,11 +2,11 @@
 // The unit menu of a window that shows catalog numbers beside units controls: the pop-up menu
 // "mnuConvert" with the item array "mnuConversion" (one item per unit of a family, element 0
 // designed), a separator and the item "mnuSetAsDefaultUnit". The window creates one, connects its
-// signals, and calls mdlInternational::UnitsMenuShow from the click on a units control.
+// signals, and calls binding::UnitsMenuShow from the click on a units control.
 //
 //     auto *units = new UnitMenu(this);
 //     connect(units, &UnitMenu::conversionClicked, this, [this](int, const QString &caption) {
-//         mdlInternational::FieldUnitsChange(currentUnits_, this, caption);
+//         binding::FieldUnitsChange(currentUnits_, this, caption);
 //     });
 #include <QMenu>
 

@@ -14,7 +14,7 @@
 
 #include <QAction>
 
-namespace mdlInternational {
+namespace binding {
 namespace {
 
 QString Tag(QWidget *control, const char *key)
@@ -131,10 +131,6 @@ void UnitsControlsBold(QWidget *window)
     }
 }
 
-} // namespace mdlInternational
-
-namespace SearchCode {
-
 void DefaultUnitsShow(QWidget *unitsControl, QWidget *window)
 {
     const QString unitType = mdlCode::TagValue(unitsControl, QStringLiteral("UnitType"));
@@ -147,4 +143,4 @@ void DefaultUnitsShow(QWidget *unitsControl, QWidget *window)
     }
 }
 
-} // namespace SearchCode
+} // namespace binding

@@ -9,7 +9,7 @@
 class QWidget;
 namespace dao { class Recordset; }
 
-namespace mdlInternational {
+namespace binding {
 
 // Shows the window's unit menu (UnitMenu) for a units control: one item per unit of its family, the
 // shown unit checked (blanks around it ignored), and the default item checked when the shown unit
@@ -36,12 +36,8 @@ void StoredUnitsShow(QWidget *window);
 // Every control that names a value control is drawn bold.
 void UnitsControlsBold(QWidget *window);
 
-} // namespace mdlInternational
-
-namespace SearchCode {
-
 // Every control of the window whose `UnitType` equals the units control's exactly shows the user's
 // default unit of that family (ten blanks when none is saved).
 void DefaultUnitsShow(QWidget *unitsControl, QWidget *window);
 
-} // namespace SearchCode
+} // namespace binding

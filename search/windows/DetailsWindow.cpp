@@ -311,7 +311,7 @@ bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
         if (auto *label = qobject_cast<QLabel *>(watched); label && label->objectName() == QLatin1String("lblDisplayUnits")) {
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("lblDisplayUnits_Click"), this), [&] {
                 menuLabel_ = label;
-                if (mdlInternational::DisplayUnitsMenuShow(label, this))
+                if (binding::DisplayUnitsMenuShow(label, this))
                     DuviriDetailsFill();
             });
             return true;

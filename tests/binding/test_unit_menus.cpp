@@ -77,7 +77,7 @@ protected:
 TEST_F(UnitsOnFields, TheMenuListsTheFamilyChecksTheShownUnitAndKeepsOnlyItsFirstItem)
 {
     window.lblLength->setText(QStringLiteral("  in  "));
-    const auto items = ShowAndPick([&] { mdlInternational::UnitsMenuShow(window.lblLength); });
+    const auto items = ShowAndPick([&] { binding::UnitsMenuShow(window.lblLength); });
     ASSERT_EQ(items.size(), 5u);
     const QStringList captions = {"mm        ", "cm        ", "in        ", "ft        ", "Set as default unit"};
     for (int i = 0; i < 5; ++i) {
@@ -101,7 +101,7 @@ TEST_F(UnitsOnFields, NoMenuWithoutAValueControlAUnitTypeOrUnits)
             shown = true;
             return nullptr;
         });
-        mdlInternational::UnitsMenuShow(label);
+        binding::UnitsMenuShow(label);
         EXPECT_FALSE(shown) << TagOf(label).toStdString();
     }
 }
@@ -109,11 +109,11 @@ TEST_F(UnitsOnFields, NoMenuWithoutAValueControlAUnitTypeOrUnits)
 TEST_F(UnitsOnFields, ChoosingAUnitConvertsTheShownNumberInPlace)
 {
     QObject::connect(window.menu, &UnitMenu::conversionClicked, &window, [&](int, const QString &caption) {
-        mdlInternational::FieldUnitsChange(window.lblLength, &window, caption);
+        binding::FieldUnitsChange(window.lblLength, &window, caption);
     });
     SetTag(window.txtLength, TagOf(window.txtLength) + QStringLiteral(";Digits=3"));
     window.txtLength->setText(QStringLiteral("25.4"));
-    ShowAndPick([&] { mdlInternational::UnitsMenuShow(window.lblLength); }, 2);
+    ShowAndPick([&] { binding::UnitsMenuShow(window.lblLength); }, 2);
     EXPECT_EQ(window.txtLength->text(), "1.00");
     EXPECT_EQ(window.lblLength->text(), "in        ");
 }
@@ -122,22 +122,22 @@ TEST_F(UnitsOnFields, FieldUnitsChangeFromTheStoredFieldConvertsNullAsZero)
 {
     auto rs = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT NULL AS sngLength, 2 AS sngMass"),
                                                   dao::RecordsetType::Snapshot);
-    mdlInternational::FieldUnitsChange(window.lblLength, &window, QStringLiteral("mm"), rs.get());
+    binding::FieldUnitsChange(window.lblLength, &window, QStringLiteral("mm"), rs.get());
     EXPECT_EQ(window.txtLength->text(), "0.00");
-    mdlInternational::FieldUnitsChange(window.lblMass, &window, QStringLiteral("kg"), rs.get());
+    binding::FieldUnitsChange(window.lblMass, &window, QStringLiteral("kg"), rs.get());
     EXPECT_EQ(window.txtMass->text(), "2.0");
     window.txtLength->setText(QStringLiteral("abc"));
-    EXPECT_THROW(mdlInternational::FieldUnitsChange(window.lblLength, &window, QStringLiteral("in")), AppError);
+    EXPECT_THROW(binding::FieldUnitsChange(window.lblLength, &window, QStringLiteral("in")), AppError);
 }
 
 TEST_F(UnitsOnFields, TheDefaultItemIsCheckedForTheSavedDefault)
 {
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Length"), QStringLiteral("mm        "));
-    auto items = ShowAndPick([&] { mdlInternational::UnitsMenuShow(window.lblLength); });
+    auto items = ShowAndPick([&] { binding::UnitsMenuShow(window.lblLength); });
     ASSERT_EQ(items.size(), 5u);
     EXPECT_TRUE(items[4].checked);
     window.lblLength->setText(QStringLiteral("ft"));
-    items = ShowAndPick([&] { EXPECT_TRUE(mdlInternational::DisplayUnitsMenuShow(window.lblLength, &window)); });
+    items = ShowAndPick([&] { EXPECT_TRUE(binding::DisplayUnitsMenuShow(window.lblLength, &window)); });
     ASSERT_EQ(items.size(), 5u);
     EXPECT_TRUE(items[3].checked);
     EXPECT_FALSE(items[4].checked);
@@ -148,11 +148,11 @@ TEST_F(UnitsOnFields, DefaultUnitsShowFillsEveryControlOfTheFamily)
     auto *other = window.Add<QLabel>("lblOther", "UnitType=Length;");
     auto *caseDiffers = window.Add<QLabel>("lblCase", "UnitType=length;");
     caseDiffers->setText(QStringLiteral("kept"));
-    SearchCode::DefaultUnitsShow(window.lblLength, &window);
+    binding::DefaultUnitsShow(window.lblLength, &window);
     EXPECT_EQ(window.lblLength->text(), QString(10, u' ')) << "no default saved";
     EXPECT_EQ(other->text(), QString(10, u' '));
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Length"), QStringLiteral("in"));
-    SearchCode::DefaultUnitsShow(window.lblLength, &window);
+    binding::DefaultUnitsShow(window.lblLength, &window);
     EXPECT_EQ(window.lblLength->text(), "in        ");
     EXPECT_EQ(other->text(), "in        ");
     EXPECT_EQ(caseDiffers->text(), "kept");
@@ -162,11 +162,11 @@ TEST_F(UnitsOnFields, DefaultUnitsShowFillsEveryControlOfTheFamily)
 TEST_F(UnitsOnFields, StoredUnitsShowAndBoldUnitsControls)
 {
     auto *orphan = window.Add<QLineEdit>("txtOrphan", "StoredUnits=ft;UnitsControl=lblNone;");
-    mdlInternational::StoredUnitsShow(&window);
+    binding::StoredUnitsShow(&window);
     EXPECT_EQ(window.lblLength->text(), "in        ");
     EXPECT_EQ(window.lblMass->text(), "kg        ");
     EXPECT_EQ(orphan->text(), "");
-    mdlInternational::UnitsControlsBold(&window);
+    binding::UnitsControlsBold(&window);
     EXPECT_TRUE(window.lblLength->font().bold());
     EXPECT_TRUE(window.lblMass->font().bold());
     EXPECT_FALSE(window.txtLength->font().bold());
@@ -179,7 +179,7 @@ TEST_F(UnitsOnFields, SpecFieldsShowConvertsStoredNumbersIntoTheShownUnits)
         QStringLiteral("SELECT 1 AS sngLength, NULL AS sngMass, 1 AS sngWidth"), dao::RecordsetType::Snapshot);
     window.lblMass->setText(QStringLiteral("lb"));
     fixtures::AddConversion(QStringLiteral("kg"), QStringLiteral("lb"), 2.2046);
-    SearchCode::SpecFieldsShow(*rs, &window);
+    binding::SpecFieldsShow(*rs, &window);
     EXPECT_EQ(window.txtLength->text(), "25.40");
     EXPECT_EQ(window.txtMass->text(), "0.0") << "Null converts as 0";
     EXPECT_EQ(txtWidth->text(), "1.0") << "no units control: unconverted";

@@ -200,7 +200,7 @@ void SpecProtocol::LoadBegin(bool boldUnits)
             binding::SetMainText(units, Units::DisplayUnits(Units::StandardizedUnits(stored)));
     }
     if (boldUnits)
-        mdlInternational::UnitsControlsBold(window_);
+        binding::UnitsControlsBold(window_);
     mdlInternational::FormCaptionsLoad(window_);
     // Outside developer mode the boxes read as plain text on the window; in it they are white.
     const bool developer = Developer();
@@ -224,14 +224,14 @@ void SpecProtocol::LoadBegin(bool boldUnits)
 void SpecProtocol::ShowStoredUnits()
 {
     if (Developer())
-        mdlInternational::StoredUnitsShow(window_);
+        binding::StoredUnitsShow(window_);
 }
 
 void SpecProtocol::ShowRow(bool converted)
 {
     dao::Recordset &rs = member_.recordset();
     if (converted)
-        SearchCode::SpecFieldsShow(rs, window_);
+        binding::SpecFieldsShow(rs, window_);
     else if (!mdlCode::RecordToForm(rs, window_))
         return;
     if (showOwnControls)
@@ -384,7 +384,7 @@ void SpecProtocol::UnitsLabelClicked(QLabel *label)
     if (Developer())
         return;
     activeUnitsLabel_ = label;
-    Handle("cmbUnits_Click", [&] { mdlInternational::UnitsMenuShow(label); });
+    Handle("cmbUnits_Click", [&] { binding::UnitsMenuShow(label); });
 }
 
 void SpecProtocol::UnitPicked(const QString &caption)
@@ -399,7 +399,7 @@ void SpecProtocol::UnitPicked(const QString &caption)
             activeUnitsLabel_->setText(caption);   // nothing to convert: only the unit changes
             return;
         }
-        mdlInternational::FieldUnitsChange(activeUnitsLabel_, window_, caption, stored);
+        binding::FieldUnitsChange(activeUnitsLabel_, window_, caption, stored);
     });
 }
 
@@ -413,9 +413,9 @@ void SpecProtocol::SetAsDefaultPicked()
             return;
         settings::SaveSetting(Units::DefaultUnitsSection(), unitType,
                               Units::StandardizedUnits(activeUnitsLabel_->text()));
-        SearchCode::DefaultUnitsShow(activeUnitsLabel_, window_);
+        binding::DefaultUnitsShow(activeUnitsLabel_, window_);
         dao::Recordset *stored = unitPickRecordset ? unitPickRecordset() : nullptr;
-        SearchCode::SpecFieldsShow(stored ? *stored : member_.recordset(), window_);
+        binding::SpecFieldsShow(stored ? *stored : member_.recordset(), window_);
         if (showOwnControls)
             showOwnControls(true);
         if (afterShow)
