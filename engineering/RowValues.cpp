@@ -30,62 +30,77 @@ dao::Database &Shared(const std::unique_ptr<dao::Database> &database)
 }
 
 namespace {
-dao::Value Get(dao::Recordset &row, const char *field)
+dao::Value Get(const dao::Recordset &row, const char *field)
 {
     return row.Get(QLatin1String(field));
 }
 } // namespace
 
-float Single(dao::Recordset &row, const char *field, float whenNull)
+float Single(const dao::Recordset &row, const char *field, float whenNull)
 {
     const dao::Value v = Get(row, field);
     return dao::IsNull(v) ? whenNull : dao::ToSingle(v);
 }
 
-float RequiredSingle(dao::Recordset &row, const char *field)
+float RequiredSingle(const dao::Recordset &row, const char *field)
 {
     return dao::ToSingle(Get(row, field));
 }
 
-bool Flag(dao::Recordset &row, const char *field)
+bool Flag(const dao::Recordset &row, const char *field)
 {
     const dao::Value v = Get(row, field);
     return !dao::IsNull(v) && dao::ToBool(v);
 }
 
-QString RequiredText(dao::Recordset &row, const char *field)
+QString RequiredText(const dao::Recordset &row, const char *field)
 {
     return dao::ToText(Get(row, field));
 }
 
-QString Text(dao::Recordset &row, const char *field, const QString &whenNull)
+QString Text(const dao::Recordset &row, const char *field, const QString &whenNull)
 {
     const dao::Value v = Get(row, field);
     return dao::IsNull(v) ? whenNull : dao::ToText(v);
 }
 
-bool IsNull(dao::Recordset &row, const char *field)
+bool IsNull(const dao::Recordset &row, const char *field)
 {
     return dao::IsNull(Get(row, field));
 }
 
-float Quantity(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
+QString UnitText(const dao::Recordset &row, const char *unitField, const QString &whenBlank)
 {
-    return Units::ValueConvert(Get(row, valueField), Get(row, unitField), QLatin1String(toUnits));
+    const dao::Value units = Get(row, unitField);
+    const QString text = dao::IsNull(units) ? QString() : dao::ToText(units);
+    return text.trimmed().isEmpty() ? whenBlank : text;
 }
 
-float QuantityOr(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
+namespace {
+float StoredQuantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
+                     const QString &blankUnits)
+{
+    const dao::Value value = Get(row, valueField);
+    if (dao::IsNull(value))
+        return 0.0f;
+    return ::Units::ValueConvert(value, UnitText(row, unitField, blankUnits), QLatin1String(toUnits));
+}
+} // namespace
+
+float Quantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
+{
+    return StoredQuantity(row, valueField, unitField, toUnits, QString());
+}
+
+float QuantityOr(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
                  const char *defaultUnits)
 {
-    QString units = Text(row, unitField, QLatin1String(defaultUnits));
-    if (units.trimmed().isEmpty())
-        units = QLatin1String(defaultUnits);
-    return Convert(Single(row, valueField, 0.0f), units, toUnits);
+    return StoredQuantity(row, valueField, unitField, toUnits, QLatin1String(defaultUnits));
 }
 
 float Convert(float value, const QString &fromUnits, const char *toUnits)
 {
-    return Units::ValueConvert(value, fromUnits, QLatin1String(toUnits));
+    return ::Units::ValueConvert(value, fromUnits, QLatin1String(toUnits));
 }
 
 } // namespace Equations::RowValues

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the equations' inputs from the current row of a recordset. Internal to the equations.
+// Reading stored rows: the one reader of numbers, flags, texts and "a number with its unit" that the
+// equations, the load models, the profile editor, power supply sizing and the curve builder share.
 #include <QString>
 #include <memory>
 
@@ -15,22 +16,28 @@ dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset);
 dao::Database &Shared(const std::unique_ptr<dao::Database> &database);
 
 // A number column; Null gives `whenNull`.
-float Single(dao::Recordset &row, const char *field, float whenNull);
+float Single(const dao::Recordset &row, const char *field, float whenNull);
 // A number column that may not be Null ("Invalid use of Null", 94).
-float RequiredSingle(dao::Recordset &row, const char *field);
+float RequiredSingle(const dao::Recordset &row, const char *field);
 // A yes/no column; Null reads as no.
-bool Flag(dao::Recordset &row, const char *field);
+bool Flag(const dao::Recordset &row, const char *field);
 // A text column that may not be Null (94).
-QString RequiredText(dao::Recordset &row, const char *field);
+QString RequiredText(const dao::Recordset &row, const char *field);
 // A text column; Null gives `whenNull`.
-QString Text(dao::Recordset &row, const char *field, const QString &whenNull);
-bool IsNull(dao::Recordset &row, const char *field);
+QString Text(const dao::Recordset &row, const char *field, const QString &whenNull);
+bool IsNull(const dao::Recordset &row, const char *field);
 
-// A stored quantity converted to `toUnits` (a Null value is 0 whatever its unit).
-float Quantity(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits);
+// A unit column as stored (not trimmed); a Null or blank one gives `whenBlank`.
+QString UnitText(const dao::Recordset &row, const char *unitField, const QString &whenBlank);
 
-// A stored quantity whose Null value reads as 0 and whose Null or blank unit reads as `defaultUnits`.
-float QuantityOr(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
+// A number with its unit, converted to `toUnits`. Every reader of a stored quantity goes through these two:
+// - a Null value reads as 0, whatever its unit holds (the unit is not looked at);
+// - `Quantity` converts from the stored unit as it is, so a Null or blank unit raises the conversion's
+//   "Unit to convert from" error (unless `toUnits` is blank too);
+// - `QuantityOr` reads a Null or blank unit as `defaultUnits`;
+// - a unit without a conversion raises the conversion's error (AppError).
+float Quantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits);
+float QuantityOr(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
                  const char *defaultUnits);
 
 // A value converted between unit codes.

@@ -1,10 +1,9 @@
 #include "power/ProjectMechanisms.h"
 
-#include "common/errors/AppError.h"
 #include "common/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
-#include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
 namespace PowerSupply {
@@ -44,9 +43,7 @@ private:
 
 dao::Recordset &SharedTable(const std::unique_ptr<dao::Recordset> &recordset)
 {
-    if (!recordset)
-        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
-    return *recordset;
+    return Equations::RowValues::Shared(recordset);
 }
 
 void ForEachProjectMechanism(std::int32_t projectId, const std::function<void(dao::Recordset &)> &visit)
@@ -65,14 +62,12 @@ void ForEachProjectMechanism(std::int32_t projectId, const std::function<void(da
 
 float NumberOr0(const dao::Recordset &row, const char *field)
 {
-    const dao::Value v = row.Get(QLatin1String(field));
-    return dao::IsNull(v) ? 0.0f : dao::ToSingle(v);
+    return Equations::RowValues::Single(row, field, 0.0f);
 }
 
 bool FlagOrNo(const dao::Recordset &row, const char *field)
 {
-    const dao::Value v = row.Get(QLatin1String(field));
-    return !dao::IsNull(v) && dao::ToBool(v);
+    return Equations::RowValues::Flag(row, field);
 }
 
 QString TextOrEmpty(const dao::Recordset &row, const char *field)
@@ -83,13 +78,7 @@ QString TextOrEmpty(const dao::Recordset &row, const char *field)
 
 float QuantityIn(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
 {
-    const dao::Value value = row.Get(QLatin1String(valueField));
-    if (dao::IsNull(value))
-        return 0.0f;
-    QString units = TextOrEmpty(row, unitField).trimmed();
-    if (units.isEmpty())
-        units = QLatin1String(toUnits);
-    return Units::ValueConvert(value, units, QLatin1String(toUnits));
+    return Equations::RowValues::QuantityOr(row, valueField, unitField, toUnits, toUnits);
 }
 
 bool SeekId(dao::Recordset &table, const dao::Value &id)

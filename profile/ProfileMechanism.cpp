@@ -6,6 +6,7 @@
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
+#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SolveOutcome.h"
@@ -14,22 +15,7 @@
 
 namespace ProfileMechanism {
 
-namespace {
-
-float SingleOr0(dao::Recordset &row, const char *field)
-{
-    const dao::Value v = row.Get(QLatin1String(field));
-    return dao::IsNull(v) ? 0.0f : dao::ToSingle(v);
-}
-
-QString UnitsOr(dao::Recordset &row, const char *field, const QString &fallback)
-{
-    const dao::Value v = row.Get(QLatin1String(field));
-    const QString text = dao::IsNull(v) ? QString() : v.toString();
-    return text.trimmed().isEmpty() ? fallback : text;
-}
-
-} // namespace
+using namespace Equations::RowValues;
 
 dao::Recordset &CurrentRow()
 {
@@ -38,8 +24,7 @@ dao::Recordset &CurrentRow()
 
 QString KindOf(dao::Recordset &mechanism)
 {
-    const dao::Value v = mechanism.Get(QStringLiteral("MechType"));
-    return dao::IsNull(v) ? QString() : v.toString();
+    return Text(mechanism, "MechType", QString());
 }
 
 bool IsRotaryKind(const QString &mechType)
@@ -61,28 +46,25 @@ Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
 {
     const QString mechType = mechanism.Get(QStringLiteral("MechType")).toString();
     if (TakesTorqueLoad(mechType)) {
-        const dao::Value units = mechanism.Get(QStringLiteral("sngTqTUnits"));
-        Load load{SingleOr0(mechanism, "sngTqT"), dao::IsNull(units) ? QStringLiteral("N-m") : units.toString()};
-        if (load.units.trimmed().isEmpty())
-            load.units = fallbackUnits;
-        return load;
+        // A torque load never given a unit is in N-m; a blank one is in the load unit list's unit.
+        const QString units = IsNull(mechanism, "sngTqTUnits") ? QStringLiteral("N-m")
+                                                                : UnitText(mechanism, "sngTqTUnits", fallbackUnits);
+        return {Single(mechanism, "sngTqT", 0.0f), units};
     }
-    return {SingleOr0(mechanism, "sngFt"), UnitsOr(mechanism, "strFtUnits", fallbackUnits)};
+    return {Single(mechanism, "sngFt", 0.0f), UnitText(mechanism, "strFtUnits", fallbackUnits)};
 }
 
 float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary)
 {
-    const double r1 = Equations::eqnReducer1Ratio();
-    const double r2 = Equations::eqnReducer2Ratio();
-    if (rotary)
-        return CheckedMath::ToSingle(Units::ValueConvert(speed, speedUnits, QStringLiteral("RPM")) * r1 * r2);
-    const float lead = SingleOr0(mechanism, "sngLead");
-    if (lead == 0.0f)
-        return 0.0f;
-    const double leadMm =
-        Units::ValueConvert(lead, mechanism.Get(QStringLiteral("strLeadUnits")), QStringLiteral("mm/rev"));
-    const double v = Units::ValueConvert(speed, speedUnits, QStringLiteral("mm/s"));
-    return CheckedMath::ToSingle(Equations::LinearSpeedToMotorRpm(v, r1, r2, leadMm));
+    const float r1 = Equations::eqnReducer1Ratio();
+    const float r2 = Equations::eqnReducer2Ratio();
+    float leadMm = 0.0f;
+    if (!rotary) {
+        const float lead = Single(mechanism, "sngLead", 0.0f);
+        if (lead != 0.0f)
+            leadMm = Units::ValueConvert(lead, mechanism.Get(QStringLiteral("strLeadUnits")), QStringLiteral("mm/rev"));
+    }
+    return Equations::LoadSpeedToMotorRpm(speed, speedUnits, rotary, r1, r2, leadMm);
 }
 
 QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits)

@@ -2,7 +2,6 @@
 
 #include "common/errors/CheckedMath.h"
 #include "common/texts/mdlInternational.h"
-#include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
@@ -19,27 +18,16 @@ constexpr const char *kActuatorMechType = "ACTUATOR";
 
 float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, float ratio2, float lead)
 {
-    switch (kind) {
-    case MechanismKind::Rotary:
-        return CheckedMath::ToSingle(static_cast<double>(SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "RPM")) *
-                                     ratio1 * ratio2);
-    case MechanismKind::Screw: {
-        if (lead == 0.0f)
-            return 0.0f;
-        const double mmPerSecond = SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "mm/s");
-        return CheckedMath::ToSingle(Equations::LinearSpeedToMotorRpm(mmPerSecond, ratio1, ratio2, lead));
-    }
-    case MechanismKind::LinearMotor:
-    case MechanismKind::Actuator:
+    if (kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator)
         return SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "m/s");
-    }
-    return 0.0f;
+    return Equations::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismKind::Rotary, ratio1,
+                                          ratio2, lead);
 }
 
 // The lead in mm/rev; 0 when the lead or its unit is blank.
 float LeadOf(dao::Recordset &mechanism)
 {
-    if (IsNull(mechanism, "sngLead") || Text(mechanism, "strLeadUnits", QString()).trimmed().isEmpty())
+    if (IsNull(mechanism, "sngLead") || UnitText(mechanism, "strLeadUnits", QString()).isEmpty())
         return 0.0f;
     return Quantity(mechanism, "sngLead", "strLeadUnits", "mm/rev");
 }

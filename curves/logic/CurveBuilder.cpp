@@ -8,6 +8,7 @@
 #include "curves/logic/CurveLimits.h"
 #include "curves/logic/CurveSets.h"
 #include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
@@ -55,11 +56,6 @@ void Limit(const char *procedure, Operation operation)
     }
 }
 
-float Field(dao::Recordset &row, const char *name, float fallback)
-{
-    return dao::ToSingle(dao::ValueOr(row.Get(QString::fromLatin1(name)), fallback));
-}
-
 } // namespace
 
 float DefaultScrewEfficiency(const QString &screwType)
@@ -69,22 +65,24 @@ float DefaultScrewEfficiency(const QString &screwType)
 
 ScrewData ReadScrewData(const QString &generatingType)
 {
+    using Equations::RowValues::Single;
+    using Equations::RowValues::Text;
     const bool actuator = generatingType == kGeneratingActuator;
     dao::Recordset &row = actuator ? *Databases().tblActuators : *Databases().tblSlides;
     ScrewData screw;
-    screw.lead = Field(row, "sngLead", 16);
-    screw.ratio = Field(row, "sngRatio", 1);
-    screw.effReducer = Field(row, "sngEffReducer", 1);
-    screw.screwType = dao::ValueOr(row.Get(QStringLiteral("strScrewType")), QStringLiteral("lead screw")).toString();
-    screw.effScrew = Field(row, "sngEffScrew", DefaultScrewEfficiency(screw.screwType));
-    screw.tqFrict = Field(row, "sngTqFrict", 0);
-    screw.thrustDerate = Field(row, "sngThrustDerate", 1);
-    screw.tqCoeff = Field(row, "sngTqCoeff", 0);
-    screw.tqExp = Field(row, "sngTqExp", -1);
-    screw.maxTorque = Field(row, "sngMaxTorque", 0);
-    screw.thrustLimit = Field(row, "sngThrustLimit", 0);
-    screw.maxSpeed = Field(row, actuator ? "sngActuatorMaxSpeed" : "sngSlideMaxSpeed", 0);
-    screw.km25Load = Field(row, "sng25kmLoad", 0);
+    screw.lead = Single(row, "sngLead", 16);
+    screw.ratio = Single(row, "sngRatio", 1);
+    screw.effReducer = Single(row, "sngEffReducer", 1);
+    screw.screwType = Text(row, "strScrewType", QStringLiteral("lead screw"));
+    screw.effScrew = Single(row, "sngEffScrew", DefaultScrewEfficiency(screw.screwType));
+    screw.tqFrict = Single(row, "sngTqFrict", 0);
+    screw.thrustDerate = Single(row, "sngThrustDerate", 1);
+    screw.tqCoeff = Single(row, "sngTqCoeff", 0);
+    screw.tqExp = Single(row, "sngTqExp", -1);
+    screw.maxTorque = Single(row, "sngMaxTorque", 0);
+    screw.thrustLimit = Single(row, "sngThrustLimit", 0);
+    screw.maxSpeed = Single(row, actuator ? "sngActuatorMaxSpeed" : "sngSlideMaxSpeed", 0);
+    screw.km25Load = Single(row, "sng25kmLoad", 0);
     return screw;
 }
 

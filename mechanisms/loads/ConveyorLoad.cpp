@@ -3,14 +3,15 @@
 #include "common/errors/CheckedMath.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/loads/RackPinionLoad.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 
 namespace ConveyorLoad {
 
-using LoadRows::Number;
-using LoadRows::Quantity;
+using Equations::RowValues::Single;
+using Equations::RowValues::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
@@ -19,14 +20,14 @@ Inputs Read(dao::Recordset &m)
         in.rollDiameterMm = Quantity(*rolls, "sngOD", "strODUnits", "mm");
         in.rollInertia = Equations::eqnPartInertia(*rolls, false);
     }
-    in.rollCount = static_cast<int>(Number(m, "intConveyorRollCount"));
+    in.rollCount = static_cast<int>(Single(m, "intConveyorRollCount", 0.0f));
     in.partN = Quantity(m, "sngWp", "strWpUnits", "N(m)");
     in.beltN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
     Loads::AxisForces &f = in.forces;
     f.weightN = in.partN;
-    f.elevationDeg = Number(m, "sngEdg");
+    f.elevationDeg = Single(m, "sngEdg", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

@@ -1,12 +1,13 @@
 #include "mechanisms/loads/LeadScrewLoad.h"
 
 #include "common/errors/CheckedMath.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/model/MechanismRows.h"
 
 namespace LeadScrewLoad {
 
-using LoadRows::Number;
-using LoadRows::Quantity;
+using Equations::RowValues::Single;
+using Equations::RowValues::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
@@ -19,12 +20,12 @@ Inputs Read(dao::Recordset &m)
     f.weightN = CheckedMath::ToSingle(static_cast<double>(Quantity(m, "sngWs", "strWsUnits", "N(m)")) +
                                       Quantity(m, "sngWp", "strWpUnits", "N(m)") +
                                       Quantity(m, "sngWca", "strWcaUnits", "N(m)"));
-    f.elevationDeg = Number(m, "sngEdg");
-    f.friction = Number(m, "sngCof");
-    f.counterbalancePercent = Number(m, "sngPcb");
+    f.elevationDeg = Single(m, "sngEdg", 0.0f);
+    f.friction = Single(m, "sngCof", 0.0f);
+    f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strFgibUnits", "N");
     f.preloadNm = Quantity(m, "sngPload", "strPloadUnits", "N-m");
-    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFaddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNftUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

@@ -1,6 +1,5 @@
 #include "mechanisms/loads/LoadRows.h"
 
-#include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
@@ -9,31 +8,6 @@
 #include <QString>
 
 namespace LoadRows {
-
-float Number(dao::Recordset &row, const char *field)
-{
-    const dao::Value value = row.Get(QLatin1String(field));
-    return dao::IsNull(value) ? 0.0f : dao::ToSingle(value);
-}
-
-float Quantity(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
-{
-    const dao::Value value = row.Get(QLatin1String(valueField));
-    if (dao::IsNull(value))
-        return 0.0f;
-    return Units::ValueConvert(value, row.Get(QLatin1String(unitField)), QLatin1String(toUnits));
-}
-
-float QuantityOr(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
-                 const char *defaultUnits)
-{
-    const dao::Value value = row.Get(QLatin1String(valueField));
-    if (dao::IsNull(value))
-        return 0.0f;
-    const dao::Value units = row.Get(QLatin1String(unitField));
-    const bool blank = dao::IsNull(units) || units.toString().trimmed().isEmpty();
-    return Units::ValueConvert(value, blank ? dao::Value(QLatin1String(defaultUnits)) : units, QLatin1String(toUnits));
-}
 
 dao::Recordset *PartRow(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
 {

@@ -2,22 +2,14 @@
 // Reading the inputs of the load models from the stored rows: the current mechanism row, the part rows
 // it names and its reducer rows. Every part row is sought by the id the mechanism row keeps, so a model
 // never reads a row another mechanism left current; a Null id or an id without a row counts as no part.
+// The numbers of the rows are read through Equations::RowValues.
 #include <memory>
 
-class QString;
 namespace dao {
 class Recordset;
 }
 
 namespace LoadRows {
-
-// A number field of the row; Null counts as 0.
-float Number(dao::Recordset &row, const char *field);
-// A stored quantity converted to `toUnits`; a Null value counts as 0.
-float Quantity(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits);
-// The same, with a Null or blank unit read as `defaultUnits`.
-float QuantityOr(dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
-                 const char *defaultUnits);
 
 // The part row the mechanism names in `idField`, sought in `table` (which stays on it); nullptr when the
 // id is Null or no row has it.

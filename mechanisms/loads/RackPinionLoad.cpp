@@ -4,13 +4,14 @@
 #include "common/texts/ResStringMatches.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 
 namespace RackPinionLoad {
 
-using LoadRows::Number;
-using LoadRows::Quantity;
+using Equations::RowValues::Single;
+using Equations::RowValues::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
@@ -25,11 +26,11 @@ Inputs Read(dao::Recordset &m)
     if (mdlCode::RackTravelsCheck(m.Get(QStringLiteral("RackBy"))))
         weight += Quantity(m, "sngWRack", "sngWRackUnits", "N(m)");
     f.weightN = CheckedMath::ToSingle(weight);
-    f.elevationDeg = Number(m, "sngEdg");
-    f.friction = Number(m, "sngCof");
-    f.counterbalancePercent = Number(m, "sngPcb");
+    f.elevationDeg = Single(m, "sngEdg", 0.0f);
+    f.friction = Single(m, "sngCof", 0.0f);
+    f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

@@ -2,6 +2,7 @@
 
 #include "common/errors/CheckedMath.h"
 #include "engineering/Reducers.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -12,7 +13,7 @@ namespace DirectEntryLoad {
 
 namespace {
 
-using LoadRows::Quantity;
+using Equations::RowValues::Quantity;
 
 float Single(double value)
 {
@@ -25,10 +26,10 @@ Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     in.loadInertia = Quantity(m, "sngJTrRot", "sngJTrRotUnits", "kg-m^2");
-    in.intermittentNm = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
+    in.intermittentNm = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
     in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
-    in.intermittentRpm = LoadRows::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
-    in.continuousRpm = LoadRows::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
+    in.intermittentRpm = Equations::RowValues::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
+    in.continuousRpm = Equations::RowValues::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
     in.train = ShaftDrive::DriveTrainOrRefuse(m);
     in.train.jLoadCoupling = 0.0f;
     return in;
@@ -77,7 +78,7 @@ void Results(MechanismResults::Writer &out)
     out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
     // The entered load inertia as it stands, in its own unit (the reports show it beside that unit).
-    out.Plain("sngJsl", LoadRows::Number(row, "sngJTrRot"));
+    out.Plain("sngJsl", Equations::RowValues::Single(row, "sngJTrRot", 0.0f));
 
     out.Speed("sngNmT", "sngNmtUnits", load.nmT);
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);

@@ -5,6 +5,7 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -18,8 +19,8 @@ namespace NipRollsLoad {
 
 namespace {
 
-using LoadRows::Number;
-using LoadRows::Quantity;
+using Equations::RowValues::Single;
+using Equations::RowValues::Quantity;
 
 struct GroupTable {
     const char *idField;
@@ -73,7 +74,7 @@ Inputs Read(dao::Recordset &m)
             continue;
         RollGroup &group = in.rolls[g];
         group.diameterMm = Quantity(*row, "sngOD", "strODUnits", "mm");
-        group.count = CheckedMath::RoundToInteger(Number(*row, "intCount"));
+        group.count = CheckedMath::RoundToInteger(Single(*row, "intCount", 0.0f));
         group.frictionNm = Quantity(*row, "sngTqFrict", "strTqFrictUnits", "N-m");
         group.inertia = Equations::eqnPartInertia(*row, true);
         if (g == Drive)

@@ -4,6 +4,7 @@
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
+#include "engineering/RowValues.h"
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -14,8 +15,8 @@ namespace RotaryLoad {
 
 namespace {
 
-using LoadRows::Number;
-using LoadRows::Quantity;
+using Equations::RowValues::Single;
+using Equations::RowValues::Quantity;
 
 float Single(double value)
 {
@@ -29,14 +30,14 @@ Inputs Read(dao::Recordset &m)
     Inputs in;
     in.radiusM = Quantity(m, "sngRadFor", "sngRadForUnits", "m");
     in.continuousN = Quantity(m, "sngFadd", "strFaddUnits", "N");
-    in.thrustN = LoadRows::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    in.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     in.frictionNm = Quantity(m, "sngTqFrictEntered", "strTqFrictEnteredUnits", "N-m");
     in.partWeightN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
     in.partInnerRadiusMm = Quantity(m, "sngJDrivenRoll", "sngJDrivenRollUnits", "mm");
     in.partOuterRadiusMm = Quantity(m, "sngJType1Roll", "sngJType1RollUnits", "mm");
-    in.partCount = CheckedMath::RoundToInteger(Number(m, "intDriveRollCount"));
-    in.thrustSpeedRpm = LoadRows::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
-    in.maxSpeedRpm = LoadRows::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
+    in.partCount = CheckedMath::RoundToInteger(Single(m, "intDriveRollCount", 0.0f));
+    in.thrustSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
+    in.maxSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
     if (dao::Recordset *disc = LoadRows::PartRow(m, "DiscID", Databases().tblDiscs))
         in.discInertia = Equations::eqnPartInertia(*disc, false);
     in.train = ShaftDrive::DriveTrainOrRefuse(m);
