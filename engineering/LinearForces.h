@@ -57,11 +57,7 @@ ActuatorInertia ReadActuatorInertia();
 
 float eqnActuatorAccelForce(float dv, float t);
 float eqnLinearMotorAccelForce(float dv, float t);
-float eqnLinearGravityForce();
-float eqnCounterbalanceForce();
 float eqnPerCoil(float force);
-float eqnActuatorFrictionForce();
-float eqnLinearMotorFrictionForce();
 // The segment's load is converted from loadUnits to N; v may be in any unit (only its sign counts).
 float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,
                             float v, bool hold);

@@ -59,29 +59,9 @@ float eqnLinearMotorAccelForce(float dv, float t)
     return eqnLinearMotorAccelForce(dv, t, ReadLinearAxis(), ReadLinearMotorData());
 }
 
-float eqnLinearGravityForce()
-{
-    return eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData());
-}
-
-float eqnCounterbalanceForce()
-{
-    return eqnCounterbalanceForce(ReadLinearAxis(), ReadLinearMotorData());
-}
-
 float eqnPerCoil(float force)
 {
     return eqnPerCoil(force, ReadLinearAxis());
-}
-
-float eqnActuatorFrictionForce()
-{
-    return eqnActuatorFrictionForce(ReadLinearAxis());
-}
-
-float eqnLinearMotorFrictionForce()
-{
-    return eqnLinearMotorFrictionForce(ReadLinearAxis(), ReadLinearMotorData());
 }
 
 float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,

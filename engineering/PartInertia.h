@@ -44,20 +44,10 @@ struct PartDimensions {
 // The part's inertia by its definition mode; 0 for a mode that is not recognised.
 float PartInertia(const PartDimensions &part);
 
-// --- On the current row of a part table (the part windows leave it on the mechanism's part) ----------
+// --- On a row of a part table (the part windows leave it on the mechanism's part) -----------------------
 // The inertia of the part whose row `partRow` stands on; `hasCore` for the four nip-roll tables.
 // A Null strDefinedBy, an unknown unit code or no current row raise.
 float eqnPartInertia(dao::Recordset &partRow, bool hasCore);
 
-float eqnLoadCouplingInertia(); // Cylinders
-float eqnCoupling1Inertia();
-float eqnCoupling2Inertia();
-float eqnConveyorRollInertia();
-float eqnDiscInertia();
-float eqnPinionInertia();
-float eqnDriveRollInertia();    // nip rolls, with core
-float eqnDrivenRollInertia();
-float eqnType1RollInertia();
-float eqnType2RollInertia();
 
 } // namespace Equations

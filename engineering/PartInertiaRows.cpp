@@ -2,7 +2,6 @@
 #include "engineering/PartInertia.h"
 
 #include "common/texts/ResStringMatches.h"
-#include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
@@ -53,15 +52,5 @@ float eqnPartInertia(dao::Recordset &row, bool hasCore)
     return PartInertia(part);
 }
 
-float eqnLoadCouplingInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCylinders), false); }
-float eqnCoupling1Inertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCoupling1), false); }
-float eqnCoupling2Inertia() { return eqnPartInertia(RowValues::Shared(Databases().tblCoupling2), false); }
-float eqnConveyorRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblConveyorRolls), false); }
-float eqnDiscInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDiscs), false); }
-float eqnPinionInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblPinions), false); }
-float eqnDriveRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDriveRolls), true); }
-float eqnDrivenRollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblDrivenRolls), true); }
-float eqnType1RollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblType1Rolls), true); }
-float eqnType2RollInertia() { return eqnPartInertia(RowValues::Shared(Databases().tblType2Rolls), true); }
 
 } // namespace Equations

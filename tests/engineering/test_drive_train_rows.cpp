@@ -181,18 +181,18 @@ TEST_F(DriveTrainRows, PartInertiaByDefinitionMode)
     };
     for (const Case &c : cases) {
         AddRowAndStand(coupling, c.row);
-        EXPECT_NEAR(eqnCoupling1Inertia(), c.expected, 2e-6) << c.name;
+        EXPECT_NEAR(eqnPartInertia(coupling, false), c.expected, 2e-6) << c.name;
     }
 
     AddRowAndStand(coupling, {{"strDefinedBy", dao::Null()}});
-    EXPECT_THROW(eqnCoupling1Inertia(), AppError);
+    EXPECT_THROW(eqnPartInertia(coupling, false), AppError);
 
     // The caption as a German user stored it.
     Flags().LanguageOffset = 20000;
     AddRowAndStand(*Databases().tblCoupling2,
                    {{"strDefinedBy", mdlInternational::LoadLanguageString(1758)}, {"sngW", 98.0665f},
                     {"strWUnits", QStringLiteral("N(m)")}, {"sngOD", 100.0f}, {"strODUnits", QStringLiteral("mm")}});
-    EXPECT_NEAR(eqnCoupling2Inertia(), 0.0125, 1e-6);
+    EXPECT_NEAR(eqnPartInertia(*Databases().tblCoupling2, false), 0.0125, 1e-6);
 }
 
 TEST_F(DriveTrainRows, NipRollCoreCountsOnlyByMaterial)
@@ -203,14 +203,14 @@ TEST_F(DriveTrainRows, NipRollCoreCountsOnlyByMaterial)
                            {"sngOD", 100.0f}, {"strODUnits", QStringLiteral("mm")}, {"sngID", 80.0f},
                            {"strIDUnits", QStringLiteral("mm")}, {"sngPCore", 7800.0f}, {"strPCoreUnits", QStringLiteral("kg/m^3")},
                            {"sngIDCore", 20.0f}, {"strIDCoreUnits", QStringLiteral("mm")}});
-    EXPECT_NEAR(eqnDriveRollInertia(), 0.023446, 2e-6);
+    EXPECT_NEAR(eqnPartInertia(rolls, true), 0.023446, 2e-6);
     // The same table read as a part without a core gives the shell alone.
     EXPECT_NEAR(eqnPartInertia(rolls, false), 0.007825, 1e-6);
 
     // By weight the core fields are not read at all, not even their units.
     EditRow(rolls, {{"strDefinedBy", QStringLiteral("Define by weight and dimensions")}, {"sngW", 98.0665f},
                     {"strWUnits", QStringLiteral("N(m)")}, {"sngID", 0.0f}, {"strIDCoreUnits", QStringLiteral("furlong")}});
-    EXPECT_NEAR(eqnDriveRollInertia(), 0.0125, 1e-6);
+    EXPECT_NEAR(eqnPartInertia(rolls, true), 0.0125, 1e-6);
 }
 
 TEST_F(DriveTrainRows, MotorSpeedsThroughBothReducers)

@@ -109,8 +109,8 @@ TEST_F(EquationRows, LinearStageFromTheRows)
     AddRowAndStand(Motor(), {{"lngMotorID", 103}, {"sngCoilMass", 2.0f}});
     // "Actuator" is not "ACTUATOR": a linear motor stage of one coil (Null coil count) with a kg payload.
     EXPECT_NEAR(eqnLinearMotorAccelForce(1.0f, 0.1f), 170.0, 1e-3);
-    EXPECT_NEAR(eqnLinearGravityForce(), 166.713, 1e-3);
-    EXPECT_NEAR(eqnCounterbalanceForce(), 83.357, 1e-3);
+    EXPECT_NEAR(eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData()), 166.713, 1e-3);
+    EXPECT_NEAR(eqnCounterbalanceForce(ReadLinearAxis(), ReadLinearMotorData()), 83.357, 1e-3);
     // Constant speed up: Fr 0 at 90 degrees, added force 1 lbf.
     EXPECT_NEAR(eqnLinearSegmentForce(0, 0.1f, true, 2.0f, QStringLiteral("lbf"), 1, false),
                 2 * 4.44822 + 166.713 - 83.357 + 4.44822, 2e-3);
@@ -118,7 +118,7 @@ TEST_F(EquationRows, LinearStageFromTheRows)
     EXPECT_NEAR(eqnLinearSegmentForce(0, 0.1f, true, 2.0f, QStringLiteral("bogus"), 0, true), -83.357, 1e-3);
 
     EditRow(Mechanism(), {{"intCoilsCount", 0}});
-    EXPECT_THROW(eqnLinearGravityForce(), AppError);
+    EXPECT_THROW(eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData()), AppError);
 }
 
 TEST_F(EquationRows, ElectricCylinderFromTheRows)
@@ -132,7 +132,7 @@ TEST_F(EquationRows, ElectricCylinderFromTheRows)
     EXPECT_FLOAT_EQ(eqnStrokeLength(), 480.0f);
     EXPECT_FLOAT_EQ(eqnStrokeLengthDB(), 517.5f);
     EXPECT_FLOAT_EQ(eqnActuatorLength(), 500.0f);
-    EXPECT_NEAR(eqnActuatorFrictionForce(), 16.986, 1e-3);
+    EXPECT_NEAR(eqnActuatorFrictionForce(ReadLinearAxis()), 16.986, 1e-3);
     const double gravity = 10.0 * 0.5 * 9.80665;
     EXPECT_NEAR(eqnLinearSegmentForce(0, 0.1f, false, 0, QStringLiteral("N"), 1, false), gravity, 2e-3);
     EditRow(Mechanism(), {{"logBearingSupported", true}});

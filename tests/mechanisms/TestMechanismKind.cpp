@@ -63,7 +63,7 @@ Mechanisms::MechanismKind Kind()
         const double ratio = Equations::eqnReducer1Ratio();
         out.Torque("sngTqT", "sngTqTUnits", CheckedMath::Div(thrust * lead, 6.2831855 * ratio));
         out.Plain("sngGr1", ratio);
-        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(Equations::eqnLoadCouplingInertia(), ratio * ratio));
+        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(Equations::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
     };
     return kind;
 }
