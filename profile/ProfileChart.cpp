@@ -90,7 +90,9 @@ void ProfileChartCaptionOnly(Charts::ChartObject &chart)
     chart.Call(QStringLiteral("GraphDraw"));
 }
 
-ProfilePlotResult ProfilePlotFill(Charts::ChartObject &chart, ProfilePoints &points, const ProfilePlotRequest &request)
+namespace {
+
+void PlotStart(Charts::ChartObject &chart, const ProfilePlotRequest &request)
 {
     chart.Call(QStringLiteral("GraphClear"));
     if (request.twoSets) {
@@ -103,6 +105,36 @@ ProfilePlotResult ProfilePlotFill(Charts::ChartObject &chart, ProfilePoints &poi
     }
     chart.Let(QStringLiteral("TorqueAxisVisible"), true);
     chart.Let(QStringLiteral("GraphTitleVisible"), false);
+}
+
+void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int count, const QString &loadUnits,
+                const ProfilePlotRequest &request)
+{
+    chart.Call(QStringLiteral("GraphClear"));
+    if (count < 2)
+        return;
+    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart.Let(QStringLiteral("GridVisible"), true);
+    chart.Let(QStringLiteral("GridColor"), kSystemGreyText);
+    chart.Let(QStringLiteral("GridWeight"), std::int16_t(1));
+    chart.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
+    chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
+    chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
+    chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+    chart.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+    std::int16_t n = static_cast<std::int16_t>(count);
+    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);
+    chart.Let(QStringLiteral("ColorData"), kBlue);
+    if (!request.suppressGraph)
+        chart.Call(QStringLiteral("GraphDraw"));
+}
+
+} // namespace
+
+ProfilePlotResult ProfilePlotFill(Charts::ChartObject *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+{
+    if (chart)
+        PlotStart(*chart, request);
 
     dao::Recordset &stored = *Databases().tblProfilePoints;
     const std::optional<qint64> bookmark = CurrentRow(stored);
@@ -120,25 +152,8 @@ ProfilePlotResult ProfilePlotFill(Charts::ChartObject &chart, ProfilePoints &poi
 
     const ProfilePlotData data = PlotDataOf(points, load.units);
     ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
-    if (points.Count() < 2) {
-        chart.Call(QStringLiteral("GraphClear"));
-    } else {
-        chart.Call(QStringLiteral("GraphClear"));
-        chart.Let(QStringLiteral("TorqueAxisVisible"), true);
-        chart.Let(QStringLiteral("GridVisible"), true);
-        chart.Let(QStringLiteral("GridColor"), kSystemGreyText);
-        chart.Let(QStringLiteral("GridWeight"), std::int16_t(1));
-        chart.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
-        chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
-        chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
-        chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
-        chart.Let(QStringLiteral("TorqueUnits"), load.units.trimmed());
-        std::int16_t n = static_cast<std::int16_t>(points.Count());
-        DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);
-        chart.Let(QStringLiteral("ColorData"), kBlue);
-        if (!request.suppressGraph)
-            chart.Call(QStringLiteral("GraphDraw"));
-    }
+    if (chart)
+        PlotPoints(*chart, data, points.Count(), load.units, request);
     if (bookmark)
         stored.SetBookmark(*bookmark);
     return result;

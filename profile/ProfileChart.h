@@ -41,8 +41,9 @@ struct ProfilePlotResult {
 
 // Fills (and unless suppressed draws) the chart from the mechanism's stored points, read into `points`
 // with the current mechanism row's load as default. tblProfilePoints is put back on the row it stood
-// on. Errors (a unit without conversion, more points than the chart holds) reach the caller.
-ProfilePlotResult ProfilePlotFill(Charts::ChartObject &chart, ProfilePoints &points, const ProfilePlotRequest &request);
+// on. Errors (a unit without conversion, more points than the chart holds) reach the caller. Without a
+// chart (nullptr) the points are read and checked alike and nothing is drawn.
+ProfilePlotResult ProfilePlotFill(Charts::ChartObject *chart, ProfilePoints &points, const ProfilePlotRequest &request);
 
 // Empties the chart's data and draws the empty chart.
 void ProfileChartClear(Charts::ChartObject &chart);

@@ -4,7 +4,6 @@
 #include "common/errors/AppError.h"
 #include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
-#include "common/format/SigDigs.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
@@ -42,7 +41,7 @@ bool Flag(dao::Recordset &row, const char *field)
 
 } // namespace
 
-ProfileEditor::ProfileEditor(Charts::ChartObject &chart) : chart_(chart) {}
+ProfileEditor::ProfileEditor(Charts::ChartObject &chart) : chart_(&chart) {}
 
 void ProfileEditor::setCancelFlagCurve(bool value)
 {
@@ -67,7 +66,8 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 {
     try {
         inputsFromProfile = true;
-        chart_.Let(QStringLiteral("CaptionOnly"), false);
+        if (chart_)
+            chart_->Let(QStringLiteral("CaptionOnly"), false);
         setCancelFlagCurve(false);
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
@@ -131,11 +131,10 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
         return;
     const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed),
                                                                   form.speed.units, rotaryMechanism);
-    form.maxMotorSpeed = SigDigs::SigDigsFormat(motor, 3);
-    MotorSpeedLimitCheck(mechanism);
+    MotorSpeedLimitCheck(mechanism, ProfileBoxes::ShowCaption(form.maxMotorSpeed, motor, 3));
 }
 
-void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism)
+void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     if (dao::IsNull(limitUnits)) {
@@ -145,8 +144,8 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism)
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
     const QString warning =
-        ProfileMechanism::MotorSpeedLimitWarning(ProfileBoxes::StrictNumber(ValueBox{form.maxMotorSpeed, {}, false}),
-                                                 dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit), limitUnits.toString());
+        ProfileMechanism::MotorSpeedLimitWarning(shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
+                                                 limitUnits.toString());
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());
@@ -181,9 +180,9 @@ void ProfileEditor::TriangleSave()
     const ProfileMechanism::Load load = TypeSolved(solution.outcome);
     const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
-    if (cancelFlagCurve_)
-        ProfileChartClear(chart_);
-    else
+    if (cancelFlagCurve_ && chart_)
+        ProfileChartClear(*chart_);
+    else if (!cancelFlagCurve_)
         MotorSpeedCheck(mechanism, shown);
     Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
 }
@@ -200,7 +199,8 @@ void ProfileEditor::TrapezoidSave()
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
-        ProfileChartClear(chart_);
+        if (chart_)
+            ProfileChartClear(*chart_);
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
@@ -215,23 +215,26 @@ void ProfileEditor::VarTrapSave()
         {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
     const ProfileMechanism::Load load = TypeSolved(solution.move.outcome);
     const ShownQuantities shown(form, solution.move, rotary, display);
+    VarTrapDisplacements shownDisplacements; // in the display unit, as shown
     if (!cancelFlagCurve_) {
         const QString working = ProfileUnits::Working(rotary).displacement;
-        auto caption = [&](float value) {
-            return SigDigs::SigDigsFormat(Units::ValueConvert(value, working, display.displacement), 3);
+        auto show = [&](QString &caption, float value) {
+            return ProfileBoxes::ShowCaption(caption, Units::ValueConvert(value, working, display.displacement), 3);
         };
-        form.rampDisplacement = caption(solution.displacements.ramp);
-        form.traverseDisplacement = caption(solution.displacements.traverse);
+        shownDisplacements.ramp = show(form.rampDisplacement, solution.displacements.ramp);
+        shownDisplacements.traverse = show(form.traverseDisplacement, solution.displacements.traverse);
         form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
     }
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
-        chart_.Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
+        if (chart_)
+            chart_->Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, shown, load.value, load.units, thrustLoadUnits));
+    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units,
+                                                                  thrustLoadUnits));
 }
 
 bool ProfileEditor::ProfilePlot(bool suppressGraph)
@@ -252,10 +255,12 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         return result.plotted;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfilePlot"));
-        mdlErrorHandling::BestEffort([&] {
-            chart_.Call(QStringLiteral("DataReset"));
-            chart_.Call(QStringLiteral("GraphClear"));
-        });
+        if (chart_) {
+            mdlErrorHandling::BestEffort([&] {
+                chart_->Call(QStringLiteral("DataReset"));
+                chart_->Call(QStringLiteral("GraphClear"));
+            });
+        }
         return false;
     }
 }

@@ -25,6 +25,8 @@ class QWidget;
 class ProfileEditor {
 public:
     explicit ProfileEditor(Charts::ChartObject &chart);
+    // An editor without a chart: it reads the stored points as the plots do and draws nothing.
+    ProfileEditor() = default;
 
     ProfileForm form;
 
@@ -69,9 +71,9 @@ public:
     // Choosing the Custom type: a new profile gets its row, a profile without points its first point at
     // rest; then segment 1 is shown.
     void CustomTypeStart();
-    // Completes the segment shown from its two marked quantities (a refusal sets CancelFlagPoint).
-    // Text that is no number raises.
-    void SegmentSolve();
+    // Completes the segment shown from its two marked quantities (a refusal sets CancelFlagPoint) and
+    // gives what was computed. Text that is no number raises.
+    MoveSolution SegmentSolve();
     // Stores the segment shown; a segment whose speed changes sign is stored as two, meeting at zero
     // speed. False when nothing was stored (a refused new segment, or an error, which is reported).
     bool SegmentSave();
@@ -115,14 +117,14 @@ private:
     // After a solved type: shows the maximum motor speed and checks it against the mechanism (not for
     // "Linear" and "ACTUATOR" mechanisms).
     void MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown);
-    // Checks the motor speed shown against the mechanism's limit (no results: message 2541).
-    void MotorSpeedLimitCheck(dao::Recordset &mechanism);
+    // Checks the motor speed shown (RPM, as shown) against the mechanism's limit (no results: message 2541).
+    void MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed);
     void CustomProfileSave(bool skipSegmentSave);
     // The profile checks of a segment save, unless CancelFlagCurve is already set: the maximum motor
     // speed (not for "Linear" and "ACTUATOR" mechanisms) and the zero speed at the end.
     void CustomProfileCheck();
-    // The shown maximum motor speed of the custom profile, cut to whole tens.
-    void CustomMotorSpeedShow(dao::Recordset &mechanism);
+    // Shows the maximum motor speed of the custom profile, cut to whole tens; gives it as shown.
+    float CustomMotorSpeedShow(dao::Recordset &mechanism);
     // SegmentSave's work; `insert`: the segment goes in right after its start point, before stored ones.
     bool SegmentStore(bool insert);
     void SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start);
@@ -133,7 +135,7 @@ private:
     void Store(const ProfilePoints &points);
     bool ProfileDelete();
 
-    Charts::ChartObject &chart_;
+    Charts::ChartObject *chart_ = nullptr;
     ProfilePoints points_;
     bool cancelFlagCurve_ = false;
     bool cancelFlagPoint_ = false;

@@ -19,6 +19,7 @@
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SegmentSolver.h"
+#include "profile/TypePoints.h"
 #include "profile/segments/SegmentDialog.h"
 
 #include <QWidget>
@@ -43,11 +44,6 @@ float Seconds(const ProfilePoint &point)
 QString ShownText(float value)
 {
     return SigDigs::SigDigsFormat(value, 4);
-}
-
-float NumberIn(const QString &text)
-{
-    return ProfileBoxes::StrictNumber(ValueBox{text, {}, false});
 }
 
 void MarkSpeedAndTimeOnly(ProfileForm &form)
@@ -109,17 +105,18 @@ void ProfileEditor::CustomTypeStart()
     SegmentShow();
 }
 
-void ProfileEditor::SegmentSolve()
+MoveSolution ProfileEditor::SegmentSolve()
 {
     setCancelFlagPoint(false);
     const ProfilePoint &start = *points_.Item(currentSegment);
     const float startSpeed = Units::ValueConvert(start.Speed(), start.SpeedUnits(), ProfileUnits::Working(rotaryMechanism).speed);
-    const SolveOutcome outcome = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
-                                                rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
-    if (outcome.rejected) {
-        pointWarning = outcome.warning;
+    MoveSolution solution = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
+                                           rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
+    if (solution.outcome.rejected) {
+        pointWarning = solution.outcome.warning;
         setCancelFlagPoint(true);
     }
+    return solution;
 }
 
 bool ProfileEditor::SegmentSave()
@@ -131,7 +128,8 @@ bool ProfileEditor::SegmentStore(bool insert)
 {
     try {
         setCancelFlagPoint(false);
-        SegmentSolve();
+        const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotaryMechanism);
+        MoveSolution solution = SegmentSolve();
         const bool added = newSegment || insert;
         if (added && cancelFlagPoint_)
             return false;
@@ -142,10 +140,11 @@ bool ProfileEditor::SegmentStore(bool insert)
         bool split = false;
         ValueBox restSpeed;
         float restSeconds = 0.0f;
-        const float startSpeed = NumberIn(form.startSpeed);
-        const float enteredSpeed = ProfileBoxes::StrictNumber(form.speed);
+        const float startSpeed = ProfileBoxes::AsShown(start->Speed()); // as the start speed's caption shows it
+        const ShownQuantities entered(form, solution, rotaryMechanism, display);
+        const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
         if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
-            const float duration = ProfileBoxes::StrictValue(form.moveTime, kSeconds);
+            const float duration = Units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
             const float from = Units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
             SolveOutcome outcome;
             const CustomProfile::ZeroSplit parts = CustomProfile::SplitAtZero(from, enteredSpeed, duration, outcome);
@@ -161,24 +160,26 @@ bool ProfileEditor::SegmentStore(bool insert)
             form.moveTime.text = NumberFormat::General(parts.firstSeconds);
             form.moveTime.units = Units::DisplayUnits(kSeconds);
             MarkSpeedAndTimeOnly(form);
-            SegmentSolve();
+            solution = SegmentSolve();
         }
 
-        // The segment's end point, filled from the boxes as they show it.
+        // The segment's end point, filled with its quantities as the boxes show them.
+        const ShownQuantities shown(form, solution, rotaryMechanism, display);
         auto end = std::make_shared<ProfilePoint>();
         if (!added)
             end->CopyFrom(*points_.Item(currentSegment + 1));
         const float oldEnd = added ? 0.0f : Seconds(*end);
         const float startSeconds = Seconds(*start);
-        const float endSeconds = startSeconds + ProfileBoxes::StrictValue(form.moveTime, kSeconds);
+        const float endSeconds =
+            startSeconds + Units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
         end->setProfileID(mechId);
-        end->setSpeed(ProfileBoxes::StrictNumber(form.speed));
+        end->setSpeed(shown.Of(MoveQuantityKind::Speed));
         end->setSpeedUnits(Units::StandardizedUnits(form.speed.units));
         end->setTime(Units::ValueConvert(endSeconds, kSeconds, form.moveTime.units));
         end->setTimeUnits(Units::StandardizedUnits(form.moveTime.units));
-        end->setAcceleration(ProfileBoxes::StrictNumber(form.acceleration));
+        end->setAcceleration(shown.Of(MoveQuantityKind::Acceleration));
         end->setAccelerationUnits(Units::StandardizedUnits(form.acceleration.units));
-        end->setDisplacement(ProfileBoxes::StrictNumber(form.displacement));
+        end->setDisplacement(shown.Of(MoveQuantityKind::Displacement));
         end->setDisplacementUnits(Units::StandardizedUnits(form.displacement.units));
         end->setEndSpeedGiven(form.speed.marked);
         end->setDisplacementGiven(form.displacement.marked);
@@ -237,8 +238,7 @@ void ProfileEditor::CustomProfileCheck()
     if (!cancelFlagCurve_) {
         dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
         if (!ProfileMechanism::IsLinearKind(ProfileMechanism::KindOf(mechanism))) {
-            CustomMotorSpeedShow(mechanism);
-            MotorSpeedLimitCheck(mechanism);
+            MotorSpeedLimitCheck(mechanism, CustomMotorSpeedShow(mechanism));
         }
     }
     if (!cancelFlagCurve_ && !EndsOnZero()) {
@@ -295,11 +295,11 @@ float ProfileEditor::MaxCustomSpeed(const QString &units)
     }
 }
 
-void ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
+float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
     const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
-    form.maxMotorSpeed = SigDigs::SigDigsFormat(std::trunc(motor / 10.0f) * 10.0f, 3);
+    return ProfileBoxes::ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
 }
 
 void ProfileEditor::SegmentShow()
@@ -359,9 +359,11 @@ void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const
     const std::vector<float> y{
         Units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
         Units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
-    std::int16_t count = static_cast<std::int16_t>(chart_.Get(QStringLiteral("NumPoints")).i);
-    SegmentCurveGraph(x, y, 2, count, chart_);
-    chart_.Call(QStringLiteral("GraphDraw"));
+    if (!chart_)
+        return;
+    std::int16_t count = static_cast<std::int16_t>(chart_->Get(QStringLiteral("NumPoints")).i);
+    SegmentCurveGraph(x, y, 2, count, *chart_);
+    chart_->Call(QStringLiteral("GraphDraw"));
 }
 
 void ProfileEditor::SegmentNext()

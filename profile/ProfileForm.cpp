@@ -37,6 +37,36 @@ ProfileType FromStored(const QString &stored)
 
 } // namespace ProfileTypes
 
+namespace ProfileMarks {
+
+int Limit(ProfileType type)
+{
+    switch (type) {
+    case ProfileType::None: return -1;
+    case ProfileType::VariableTrapezoid: return 3;
+    case ProfileType::Triangle:
+    case ProfileType::ThirdTrapezoid:
+    case ProfileType::Custom: break;
+    }
+    return 2;
+}
+
+void Set(ProfileForm &form, ValueBox &box, bool marked)
+{
+    if (!marked || box.marked) {
+        box.marked = marked;
+        return;
+    }
+    box.marked = true;
+    int count = 0;
+    for (const ValueBox *input : {&form.speed, &form.displacement, &form.moveTime, &form.acceleration, &form.accelTime})
+        count += input->marked ? 1 : 0;
+    if (count > Limit(form.type))
+        box.marked = false;
+}
+
+} // namespace ProfileMarks
+
 namespace DutyCycle {
 
 QString Corrected(const QString &text)

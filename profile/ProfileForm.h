@@ -48,6 +48,18 @@ ProfileType FromStored(const QString &stored);
 
 } // namespace ProfileTypes
 
+namespace ProfileMarks {
+
+// How many of the five inputs a type takes marked: two, three for the variable trapezoid; none
+// without a type.
+int Limit(ProfileType type);
+
+// Marks or unmarks one input of the form as the window's mark boxes do: a mark that would pass the
+// type's limit is refused.
+void Set(ProfileForm &form, ValueBox &box, bool marked);
+
+} // namespace ProfileMarks
+
 namespace DutyCycle {
 
 // The percent duty cycle as it may be stored: a whole number from 1 to 100; an empty text or one that is

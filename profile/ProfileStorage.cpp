@@ -27,11 +27,17 @@ dao::Database &ProjectsDb()
     return Shared(Databases().dbMech);
 }
 
-// A value box's text into a number column: an empty text leaves the column as it was.
+// The number a text shows (13 when it is none), read once here where the form's texts are stored.
+float Number(const QString &text)
+{
+    return ProfileBoxes::StrictNumber(ValueBox{text, {}, false});
+}
+
+// A value box's number into a number column: an empty text leaves the column as it was.
 void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
 {
     if (!text.trimmed().isEmpty())
-        rs.Set(QLatin1String(field), text);
+        rs.Set(QLatin1String(field), Number(text));
 }
 
 void SetUnits(dao::Recordset &rs, const char *field, const QString &units)
@@ -62,7 +68,7 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
     SetBox(rs, form.accelTime, "ALTime", "ALTimeUnits", "AccelTime");
     SetBox(rs, form.dwell, "TDwell", "TDwellUnits", nullptr);
     rs.Set(QStringLiteral("TorqueRequired"), form.dwellTorqueRequired);
-    rs.Set(QStringLiteral("NmmTri"), form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(form.maxMotorSpeed));
+    rs.Set(QStringLiteral("NmmTri"), form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(Number(form.maxMotorSpeed)));
     rs.Set(QStringLiteral("Caution"), form.caution);
     rs.Set(QStringLiteral("logDefinedByDutyCycle"), form.definedByDutyCycle || definedByDutyCycle);
     SetNumber(rs, "sngDutyCycle", form.dutyCycle);
@@ -162,7 +168,7 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     dao::Recordset &mechanism = Shared(Databases().tblLeadScrews);
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
     mechanism.Edit();
-    mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? QStringLiteral("0") : speed.text);
+    mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text));
     mechanism.Set(QStringLiteral("strNftUnits"), Units::StandardizedUnits(speed.units));
     mechanism.Update();
     mechanism.SetBookmark(mechanism.LastModified());

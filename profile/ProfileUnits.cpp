@@ -81,6 +81,12 @@ float AsShown(float value, int digits)
     return StrictNumber(ValueBox{SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
 }
 
+float ShowCaption(QString &caption, float value, int digits)
+{
+    caption = SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    return AsShown(value, digits);
+}
+
 float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
 {
     return reading == BoxReading::Lenient ? LenientValue(box, workingUnits) : StrictValue(box, workingUnits);

@@ -76,6 +76,8 @@ void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits,
 // is read again. Wherever the program goes on with what the user sees rather than what was computed,
 // it applies this step (and only this one) to the computed number.
 float AsShown(float value, int digits = 4);
+// Shows a computed value in a caption to `digits` significant digits and gives the value as shown.
+float ShowCaption(QString &caption, float value, int digits);
 
 // A box's value in a working unit by the reading rule.
 float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading);

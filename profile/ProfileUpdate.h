@@ -3,8 +3,9 @@
 // window's save right after it wrote the mechanism row and set CurrentMechID.
 namespace mdlCode {
 
-// Without a stored profile only NewProfile is set. With one, the profile window is loaded without being
-// shown (its loading stores the profile again), the profile is saved once more and the window unloaded.
+// Without a stored profile only NewProfile is set. With one, the profile is solved and stored again
+// against the changed mechanism, with the figures the profile window gives when it loads the profile
+// and saves it once more, and the selected system is evaluated again; no window is made.
 // Errors are reported under "ProfileUpdate" and give false.
 bool ProfileUpdate();
 

@@ -93,8 +93,8 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
     return s;
 }
 
-SolveOutcome SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed)
+MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed)
 {
     return ProfileBoxes::SolveIn(boxes, rotary, display, BoxReading::Strict,
-                                 [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); }).outcome;
+                                 [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); });
 }

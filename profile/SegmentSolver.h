@@ -14,4 +14,4 @@
 MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed);
 
 // The segment solved in the boxes (direct conversion), the computed quantities shown in `display`.
-SolveOutcome SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed);
+MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed);

@@ -105,14 +105,14 @@ ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &sh
     return points;
 }
 
-ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                            const QString &loadUnits, const QString &idleUnits)
+ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, const VarTrapDisplacements &displacements,
+                            float load, const QString &loadUnits, const QString &idleUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
     const float A = shown.Of(MoveQuantityKind::Acceleration);
-    const float ramp = ProfileBoxes::Number(ValueBox{form.rampDisplacement, {}, false});
-    const float traverse = ProfileBoxes::Number(ValueBox{form.traverseDisplacement, {}, false});
+    const float ramp = displacements.ramp;
+    const float traverse = displacements.traverse;
     const QString &rampUnits = form.rampDisplacementUnits;
     const float accelEnd =
         Units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units, form.moveTime.units);

@@ -6,6 +6,7 @@
 #include "engineering/ProfilePoints.h"
 #include "profile/MoveSolution.h"
 #include "profile/ProfileForm.h"
+#include "profile/VarTrapSolver.h"
 
 #include <QString>
 
@@ -28,5 +29,6 @@ private:
 ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load, const QString &loadUnits);
 ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
                               const QString &loadUnits, const QString &idleUnits);
-ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                            const QString &loadUnits, const QString &idleUnits);
+// `displacements`: the ramp and traverse displacements as their captions show them.
+ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, const VarTrapDisplacements &displacements,
+                            float load, const QString &loadUnits, const QString &idleUnits);

@@ -33,14 +33,10 @@ int frmTriangleProfile::ChosenType() const
 
 bool frmTriangleProfile::MarkCountValid() const
 {
-    const int type = ChosenType();
-    if (type < 0)
-        return false;
-    const int limit = type == 2 ? 3 : 2;
     int marks = 0;
     for (const QCheckBox *box : {chkMaximumSpeed_, chkDisplacement_, chkMoveTime_, chkAccelerationRate_, chkAccelTime_})
         marks += box->isChecked() ? 1 : 0;
-    return marks <= limit;
+    return marks <= ProfileMarks::Limit(static_cast<ProfileType>(ChosenType()));
 }
 
 void frmTriangleProfile::MarkClicked(QCheckBox *box, bool checked)

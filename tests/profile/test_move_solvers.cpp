@@ -128,3 +128,35 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
         EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch);
     }
 }
+
+TEST_F(MoveSolverTest, CaptionAndTheNumberItShowsComeFromOneStep)
+{
+    QString caption;
+    EXPECT_EQ(ProfileBoxes::ShowCaption(caption, 2400.4f, 3), 2400.0f);
+    EXPECT_EQ(caption, QStringLiteral("2400"));
+    EXPECT_EQ(ProfileBoxes::ShowCaption(caption, 12.3456f, 3), 12.3f);
+    EXPECT_EQ(caption, QStringLiteral("12.3"));
+}
+
+TEST_F(MoveSolverTest, VariableTrapezoidPointsTakeTheRampsAsNumbers)
+{
+    ProfileForm form;
+    form.speed = Box("100", "mm/s", true);
+    form.displacement = Box("50", "mm", true);
+    form.moveTime = Box("0.0", "sec");
+    form.acceleration = Box("0.0", "m/s^2");
+    form.accelTime = Box("0.1", "sec", true);
+    form.dwell = Box("0", "sec");
+    form.rampDisplacement = QStringLiteral("not read"); // the captions are for the user only
+    form.traverseDisplacement = QString();
+    form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(QStringLiteral("mm"));
+    const VarTrapSolution solution =
+        VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 50}, {K::AccelTime, 0.1f}}), false);
+    ASSERT_FALSE(solution.move.outcome.rejected);
+    const ShownQuantities shown(form, solution.move, false, ProfileUnits::DefaultDisplay(false));
+    const ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"), QStringLiteral("N"));
+    ASSERT_EQ(points.Count(), 4);
+    EXPECT_EQ(points.Item(2)->Displacement(), 5.0f);
+    EXPECT_EQ(points.Item(3)->Displacement(), 40.0f);
+    EXPECT_EQ(points.Item(4)->Displacement(), 5.0f);
+}

@@ -9,7 +9,8 @@ struct Segment {
     ValueBox speed, displacement, time, accel;
     SolveOutcome Solve(bool rotary, float startSpeed)
     {
-        return SegmentSolve({speed, displacement, time, accel}, rotary, ProfileUnits::DefaultDisplay(rotary), startSpeed);
+        return SegmentSolve({speed, displacement, time, accel}, rotary, ProfileUnits::DefaultDisplay(rotary), startSpeed)
+            .outcome;
     }
 };
 

@@ -1,0 +1,76 @@
+#include "profile/StoredProfileForm.h"
+
+#include "common/format/NumberFormat.h"
+#include "common/units/UnitCodes.h"
+#include "platform/dao/Recordset.h"
+#include "profile/ProfileStorage.h"
+
+namespace StoredProfileForm {
+
+namespace {
+
+QString KindUnit(bool rotary, const char *quantity)
+{
+    return Units::DefaultUnitDisplay((rotary ? QStringLiteral("Rotary ") : QStringLiteral("Linear ")) +
+                                     QLatin1String(quantity));
+}
+
+void DefaultWhenBlank(ValueBox &box, const QString &units)
+{
+    if (box.units.trimmed().isEmpty())
+        box.units = units;
+}
+
+} // namespace
+
+QString LoadUnits(bool rotary)
+{
+    return Units::DefaultUnitDisplay(rotary ? QStringLiteral("Torque") : QStringLiteral("Force"));
+}
+
+ProfileForm Initial(bool rotary)
+{
+    ProfileForm form;
+    ProfileStorage::Read(form);
+    const QString time = Units::DefaultUnitDisplay(QStringLiteral("Time"));
+    DefaultWhenBlank(form.speed, KindUnit(rotary, "Speed"));
+    DefaultWhenBlank(form.displacement, KindUnit(rotary, "Displacement"));
+    DefaultWhenBlank(form.moveTime, time);
+    DefaultWhenBlank(form.acceleration, KindUnit(rotary, "Acceleration"));
+    DefaultWhenBlank(form.accelTime, time);
+    DefaultWhenBlank(form.dwell, time);
+    for (ValueBox *box : {&form.speed, &form.displacement, &form.moveTime, &form.acceleration, &form.accelTime})
+        box->marked = false;
+    form.caution.clear();
+    form.maxSpeedAtAppliedForce = ValueBox{QString(), KindUnit(rotary, "Speed"), false};
+    form.startSpeedUnits = Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min"));
+    form.thrustLoad = ValueBox{QString(), LoadUnits(rotary), false};
+    return form;
+}
+
+void InputsShow(ProfileForm &form, const ProfileForm &stored)
+{
+    const std::pair<ValueBox *, const ValueBox *> rows[] = {{&form.speed, &stored.speed},
+                                                            {&form.displacement, &stored.displacement},
+                                                            {&form.moveTime, &stored.moveTime},
+                                                            {&form.acceleration, &stored.acceleration},
+                                                            {&form.accelTime, &stored.accelTime}};
+    for (const auto &[box, row] : rows) {
+        box->text = row->text;
+        if (!row->units.trimmed().isEmpty())
+            box->units = row->units;
+        ProfileMarks::Set(form, *box, row->marked);
+    }
+}
+
+void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool rotary)
+{
+    const dao::Value speed = mechanism.Get(QStringLiteral("sngNft"));
+    if (!dao::IsNull(speed))
+        form.maxSpeedAtAppliedForce.text = NumberFormat::Picture(dao::ToSingle(speed), QStringLiteral("########0.0########"));
+    const dao::Value units = mechanism.Get(QStringLiteral("strNftUnits"));
+    form.maxSpeedAtAppliedForce.units =
+        dao::IsNull(units) ? KindUnit(rotary, "Speed") : Units::DisplayUnits(units.toString());
+}
+
+} // namespace StoredProfileForm

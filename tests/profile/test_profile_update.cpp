@@ -1,0 +1,244 @@
+// Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
+// mechanism kind, the stored row, points and re-evaluations it leaves.
+#include "ProfileEditorFixture.h"
+#include "common/state/AppState.h"
+#include "database/Databases.h"
+#include "fixtures/Rows.h"
+#include "profile/ProfileUpdate.h"
+#include "profile/frmTriangleProfile.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+// A stored value as the table below writes it: numbers to 7 significant digits, "-" for Null.
+QString Shown(const dao::Value &v)
+{
+    if (dao::IsNull(v))
+        return QStringLiteral("-");
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return QString::number(dao::ToSingle(v), 'g', 7);
+    return v.toString().trimmed();
+}
+
+// The named columns of the rows of one SQL query, one row after the other.
+QString Rows(const QString &sql, const QStringList &columns, const QString &rowEnd)
+{
+    auto rs = Databases().dbMech->OpenRecordset(sql);
+    QString out;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QStringList fields;
+        for (const QString &name : columns)
+            fields << Shown(rs->Get(name));
+        out += fields.join(QLatin1Char(' ')) + rowEnd;
+    }
+    return out;
+}
+
+// A mechanism with a lead, a motor speed limit and a selected system.
+QVariantMap Limit(QVariantMap more = {})
+{
+    more.insert(QStringLiteral("sngNmm"), 3000.0f);
+    more.insert(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
+    more.insert(QStringLiteral("sngLead"), 10.0f);
+    more.insert(QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev")));
+    more.insert(QStringLiteral("SelectedSystem"), 12);
+    return more;
+}
+
+struct UpdateCase {
+    const char *name;
+    const char *mechType;
+    QVariantMap columns;
+    std::function<void(ProfileEditor &)> store; // stores the profile through the editor
+    QVariantMap change;                         // the mechanism's change before the update
+    const char *outcome;                        // what the window route left (ProfileUpdateTest::Outcome)
+};
+
+class ProfileUpdateTest : public ProfileEditorFixture {
+protected:
+    // A mechanism of the case with its stored profile, changed as the case says; the editor is a fresh one.
+    void Prepare(const UpdateCase &c)
+    {
+        editor = std::make_unique<ProfileEditor>(chart);
+        UseMechanism(QString::fromLatin1(c.mechType), c.columns);
+        c.store(*editor);
+        ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+        EditRowOfMechanism(c.change);
+        recalculator.calls.clear();
+    }
+
+    // What the update left: the Profiles row (type, the five inputs, the marks, the dwell, the motor
+    // speed, validity, caution, duty cycle), the points (time, speed, displacement, acceleration, load
+    // flag and value), the mechanism's speed at the applied force and the re-evaluations.
+    QString Outcome()
+    {
+        const std::int32_t id = Current().CurrentMechID;
+        return Rows(QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(id),
+                    {QStringLiteral("ProfileType"), QStringLiteral("NmLTri"), QStringLiteral("DispLTri"),
+                     QStringLiteral("TmTri"), QStringLiteral("AlTri"), QStringLiteral("ALTime"),
+                     QStringLiteral("MaximumSpeed"), QStringLiteral("Displacement"), QStringLiteral("MoveTime"),
+                     QStringLiteral("AccelerationRate"), QStringLiteral("AccelTime"), QStringLiteral("TDwell"),
+                     QStringLiteral("NmmTri"), QStringLiteral("ValidProfile"), QStringLiteral("Caution"),
+                     QStringLiteral("sngDutyCycle")},
+                    QStringLiteral(" |")) +
+               Rows(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = %1").arg(id),
+                    {QStringLiteral("sngTime"), QStringLiteral("sngSpeed"), QStringLiteral("sngDispL"),
+                     QStringLiteral("sngAl"), QStringLiteral("LoadTorqueRequired"), QStringLiteral("sngLoadTorqueValue")},
+                    QStringLiteral(";")) +
+               Rows(QStringLiteral("SELECT sngNft, strNftUnits FROM LeadScrews WHERE MechID = %1").arg(id),
+                    {QStringLiteral("sngNft"), QStringLiteral("strNftUnits")}, QStringLiteral(" |")) +
+               recalculator.calls.join(QLatin1Char(','));
+    }
+};
+
+ValueBox In(const char *text, const char *units, bool marked)
+{
+    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
+}
+
+void TypeForm(ProfileEditor &e, ProfileType type, ValueBox speed, ValueBox disp, ValueBox time,
+              ValueBox accel, ValueBox accelTime = In("0.0", "sec", false), ValueBox dwell = In("0.0", "sec", false))
+{
+    ProfileForm &f = e.form;
+    f.type = type;
+    f.speed = speed;
+    f.displacement = disp;
+    f.moveTime = time;
+    f.acceleration = accel;
+    f.accelTime = accelTime;
+    f.dwell = dwell;
+    f.maxMotorSpeed = QStringLiteral("0.0");
+    ASSERT_TRUE(e.ProfileSave()) << f.caution.toStdString();
+}
+
+// A custom profile of segments given by end speed and duration (seconds), in rotary or linear units,
+// each carrying the load when `loaded`.
+void CustomSegments(ProfileEditor &e, bool rotary, std::initializer_list<std::pair<const char *, const char *>> segments,
+                    bool loaded = false)
+{
+    ProfileForm &f = e.form;
+    f.type = ProfileType::Custom;
+    f.speed = In("0.0", rotary ? "RPM" : "mm/s", false);
+    f.displacement = In("0.0", rotary ? "revs" : "mm", false);
+    f.moveTime = In("0.0", "sec", false);
+    f.acceleration = In("0.0", rotary ? "rad/s^2" : "m/s^2", false);
+    f.accelTime = In("0.0", "sec", false);
+    f.dwell = In("0.0", "sec", false);
+    f.thrustLoad = ValueBox{QStringLiteral("0"), e.thrustLoadUnits, false};
+    e.CustomTypeStart();
+    for (const auto &[speed, time] : segments) {
+        f.speed.text = QString::fromLatin1(speed);
+        f.moveTime.text = QString::fromLatin1(time);
+        f.speed.marked = f.moveTime.marked = true;
+        f.displacement.marked = f.acceleration.marked = false;
+        f.thrustLoad.marked = loaded;
+        ASSERT_TRUE(e.SaveSegmentButton()) << f.caution.toStdString();
+        e.NextButton();
+    }
+}
+
+const QVariantMap kShorterLead{{QStringLiteral("sngLead"), 5.0f}};
+const QVariantMap kTinyLead{{QStringLiteral("sngLead"), 0.5f}};
+
+std::vector<UpdateCase> Cases()
+{
+    using P = ProfileType;
+    return {
+        {"LeadscrewTriangle", "Leadscrew", Limit(),
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("0.0", "mm/s", false), In("100", "mm", true), In("1", "sec", true), In("0.0", "m/s^2", false)); },
+         kShorterLead,
+         "Triangle 200 100 1 0.4 0 false true true false false 0 2400 true  50 |"
+         "0 0 0 0 false 0;0.5 200 50 0.4 true 0;1 0 50 -0.4 true 0;- - |"
+         "Servo 12,Servo 12"},
+        {"LeadscrewTriangleNowTooFast", "Leadscrew", Limit(),
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("200", "mm/s", true), In("0.0", "mm", false), In("0.0", "sec", false), In("2", "m/s^2", true), In("0.0", "sec", false), In("0.5", "sec", false)); },
+         kTinyLead,
+         "Triangle 200 20 0.2 2 0 true false false true false 0.5 1200 true  50 |"
+         "0 0 0 0 false 0;0.1 200 10 2 true 0;0.2 0 10 -2 true 0;0.7 0 0 0 false 0;- - |"},
+        {"RotaryThirdTrapezoid", "Rotary", Limit({{QStringLiteral("sngTqT"), 2.0f}}),
+         [](ProfileEditor &e) { TypeForm(e, P::ThirdTrapezoid, In("0.0", "RPM", false), In("10", "revs", true), In("3", "sec", true), In("0.0", "rad/s^2", false)); },
+         {{QStringLiteral("sngTqT"), 3.0f}},
+         "1/3, 1/3, 1/3 Trapezoid 300 10 3 31.42 0 false true true false false 0 300 true  50 |"
+         "0 0 0 0 false 0;1 300 2.5 31.42 false 0;2 300 5 0 true 3;3 0 2.5 -31.42 false 0;- - |"
+         "Servo 12,Servo 12"},
+        {"LeadscrewVarTrapByAccelTime", "Leadscrew", Limit({{QStringLiteral("sngFt"), 40.0f}}),
+         [](ProfileEditor &e) { TypeForm(e, P::VariableTrapezoid, In("150", "mm/s", true), In("400", "mm", true), In("0.0", "sec", false), In("0.0", "m/s^2", false), In("0.3", "sec", true), In("1.5", "sec", false)); },
+         kShorterLead,
+         "Variable traverse trapezoid 150 400 2.967 0.5 0.3 true true false false true 1.5 1800 true  50 |"
+         "0 0 0 0 false 0;0.3 150 22.5 0.5 false 0;2.667 150 355 0 true 40;2.967 0 22.5 -0.5 false 0;4.467 0 0 0 false 0;- - |"
+         "Servo 12,Servo 12"},
+        {"RotaryVarTrapByAcceleration", "Rotary", Limit({{QStringLiteral("sngTqT"), 1.5f}}),
+         [](ProfileEditor &e) {
+             e.form.dwellTorqueRequired = true;
+             TypeForm(e, P::VariableTrapezoid, In("700", "RPM", true), In("33.3", "revs", true), In("0.0", "sec", false), In("90", "rad/s^2", true), In("0.0", "sec", false), In("0.7", "sec", false));
+         },
+         {{QStringLiteral("sngTqT"), 2.5f}},
+         "Variable traverse trapezoid 700 33.3 3.669 90 0.8145 true true false true false 0.7 700 true  50 |"
+         "0 0 0 0 false 0;0.8145 700 4.75 90 false 0;2.8545 700 23.8 0 true 2.5;3.669 0 4.75 -90 false 0;4.369 0 0 0 true 2.5;- - |"
+         "Servo 12,Servo 12"},
+        {"LinearMotorTriangle", "Linear", Limit({{QStringLiteral("sngFt"), 12.0f}}),
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("0.0", "mm/s", false), In("250", "mm", true), In("0.7", "sec", true), In("0.0", "m/s^2", false)); },
+         {{QStringLiteral("sngFt"), 20.0f}},
+         "Triangle 714.3 250 0.7 2.041 0 false true true false false 0 0 true  50 |"
+         "0 0 0 0 false 0;0.35 714.3 125 2.041 true 20;0.7 0 125 -2.041 true 20;- - |"
+         "Linear 12,Linear 12"},
+        {"CylinderTriangle", "ACTUATOR", Limit(),
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("120", "mm/s", true), In("0.0", "mm", false), In("0.9", "sec", true), In("0.0", "m/s^2", false)); },
+         {{QStringLiteral("sngFt"), 20.0f}},
+         "Triangle 120 54 0.9 0.2667 0 true false true false false 0 0 true  50 |"
+         "0 0 0 0 false 0;0.45 120 27 0.2667 true 20;0.9 0 27 -0.2667 true 20;- - |"
+         "Linear 12,Linear 12"},
+        {"CylinderDutyCycle", "ACTUATOR", Limit(),
+         [](ProfileEditor &e) {
+             e.form.definedByDutyCycle = true;
+             e.form.dutyCycle = QStringLiteral("35");
+             e.form.maxSpeedAtAppliedForce = In("25", "mm/s", false);
+             ASSERT_TRUE(e.ProfileSave());
+         },
+         {{QStringLiteral("sngFt"), 20.0f}},
+         " - - - - - false false false false false - - true  35 |"
+         "25 mm/s |"},
+        {"LeadscrewCustom", "Leadscrew", Limit({{QStringLiteral("sngFt"), 10.0f}}),
+         [](ProfileEditor &e) { CustomSegments(e, false, {{"100", "1"}, {"100", "2"}, {"0", "0.5"}}); },
+         kShorterLead,
+         "Custom 100 50 1 0.1 0 true false true false false 0 1200 true  50 |"
+         "0 0 0 0 false 0;1 100 50 0.1 false 0;3 100 200 0 false 0;3.5 0 25 -0.2 false 0;- - |"
+         "Servo 12,Servo 12"},
+        {"LeadscrewCustomNotAtRest", "Leadscrew", Limit(),
+         [](ProfileEditor &e) { CustomSegments(e, false, {{"80", "1"}}); },
+         kShorterLead,
+         "Custom 80 40 1 0.08 0 true false true false false 0 960 false Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment. 50 |"
+         "0 0 0 0 false 0;1 80 40 0.08 false 0;- - |"},
+        {"RotaryCustomLoaded", "Rotary", Limit({{QStringLiteral("sngTqT"), 1.0f}}),
+         [](ProfileEditor &e) { CustomSegments(e, true, {{"600", "0.4"}, {"-300", "1"}, {"0", "0.4"}}, true); },
+         {{QStringLiteral("sngTqT"), 4.0f}},
+         "Custom 600 2 0.4 157.1 0 true false true false false 0 600 true  50 |"
+         "0 0 0 0 false 0;0.4 600 2 157.1 true 4;1.066667 0 3.333 -94.25 true 4;1.399967 -300 -0.8332 -94.26 true 4;1.799967 0 -1 78.54 true 4;- - |"
+         "Servo 12,Servo 12"},
+    };
+}
+
+} // namespace
+
+// The figures are those the hidden profile window gave when it re-solved these profiles.
+TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
+{
+    for (const UpdateCase &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Prepare(c);
+        EXPECT_TRUE(mdlCode::ProfileUpdate());
+        EXPECT_FALSE(Flags().NewProfile);
+        EXPECT_EQ(Outcome().toStdString(), c.outcome);
+    }
+}
+
+TEST_F(ProfileUpdateTest, MakesNoWindow)
+{
+    Prepare(Cases().front());
+    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<frmTriangleProfile *>(widget), nullptr);
+    EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
+}
