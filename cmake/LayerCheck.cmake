@@ -7,14 +7,35 @@
 # - the table and the build disagree: a listed folder that does not exist, a library of the build that the
 #   table does not name, a named library that the build does not make, or one named in the wrong column
 #   or under a row whose folders do not hold it;
-# - a library links a library of a higher layer, or an engine library links a window library or a Qt
-#   module other than Core (and Gui, privately, where the library is made with GUI);
+# - a library links a library of a higher layer (a cycle, where that one links it back: each area has a
+#   row of its own, so two areas that use each other are always caught), or an engine library links a
+#   window library or a Qt module other than Core (and Gui, privately, where the library is made with GUI);
 # - a source of a library includes a header of a library of a higher layer, or a source of an engine
 #   library includes a header of a window library or of Qt Widgets, Gui, PrintSupport or
-#   Network (Gui is allowed where the library is made with GUI).
+#   Network (Gui is allowed where the library is made with GUI);
+# - a source folder holds sources of both an engine and a window library (windows go into a
+#   windows/ folder of their own), unless the folder is in QV_MIXED_FOLDERS_ALLOWED below;
+# - a header of an engine library declares a function that a window library defines: the built
+#   archives (QV_ARCHIVES, written beside the manifest: each library's QV_<name>_ARCHIVE) give the
+#   functions each window library defines (nm), universal ctags the functions each header declares.
 
 cmake_minimum_required(VERSION 3.25)
+
+# Folders that still hold both kinds until their window code moves to a windows/ folder of its own.
+# The check names them each time it runs; empty the list as they move: a folder that is no longer
+# mixed is named as one to take off it.
+if(NOT DEFINED QV_MIXED_FOLDERS_ALLOWED)
+  set(QV_MIXED_FOLDERS_ALLOWED
+    catalog_lookups common/binding common/errors common/texts common/units curves/windows
+    mechanisms/parts mechanisms/picklists platform/ui power profile profile/segments reports/setup
+    search shell/about shell/main shell/projects shell/startup shell/units)
+endif()
+
 include(${QV_MANIFEST})
+if(NOT DEFINED QV_ARCHIVES)
+  get_filename_component(manifest_dir ${QV_MANIFEST} DIRECTORY)
+  set(QV_ARCHIVES ${manifest_dir}/archives.cmake)
+endif()
 set(doc ${QV_SOURCE_DIR}/docs/ARCHITECTURE.md)
 set(errors "")
 
@@ -143,7 +164,11 @@ foreach(library IN LISTS QV_LIBRARIES)
   foreach(dep IN LISTS QV_${library}_DEPS)
     if(dep IN_LIST QV_LIBRARIES AND DEFINED TABLE_${dep}_LAYER)
       if(TABLE_${dep}_LAYER GREATER layer)
-        qv_fail("${library} (layer ${layer}) links ${dep} (layer ${TABLE_${dep}_LAYER}, above it)")
+        set(cycle "")
+        if(library IN_LIST QV_${dep}_DEPS)
+          set(cycle ": a cycle, ${dep} links ${library} too")
+        endif()
+        qv_fail("${library} (layer ${layer}) links ${dep} (layer ${TABLE_${dep}_LAYER}, above it)${cycle}")
       endif()
       if(kind STREQUAL "engine" AND QV_${dep}_KIND STREQUAL "window")
         qv_fail("engine library ${library} links window library ${dep}")
@@ -221,6 +246,123 @@ foreach(library IN LISTS QV_LIBRARIES)
     endforeach()
   endforeach()
 endforeach()
+
+# Folders that hold both kinds.
+set(source_folders)
+foreach(library IN LISTS QV_LIBRARIES)
+  foreach(source IN LISTS QV_${library}_SOURCES)
+    get_filename_component(folder ${source} DIRECTORY)
+    list(APPEND source_folders ${folder})
+    list(APPEND FOLDER_${QV_${library}_KIND}_${folder} ${library})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES source_folders)
+list(SORT source_folders)
+set(mixed_allowed)
+foreach(folder IN LISTS source_folders)
+  if(NOT DEFINED FOLDER_engine_${folder} OR NOT DEFINED FOLDER_window_${folder})
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES FOLDER_engine_${folder})
+  list(REMOVE_DUPLICATES FOLDER_window_${folder})
+  list(JOIN FOLDER_engine_${folder} ", " engine_libraries)
+  list(JOIN FOLDER_window_${folder} ", " window_libraries)
+  set(holds "${folder}/ holds sources of engine ${engine_libraries} and window ${window_libraries}")
+  if(folder IN_LIST QV_MIXED_FOLDERS_ALLOWED)
+    list(APPEND mixed_allowed "${holds}")
+  else()
+    qv_fail("mixed folder: ${holds}; engine and window sources go into folders of their own (windows/ for the windows)")
+  endif()
+endforeach()
+list(LENGTH mixed_allowed count)
+if(count GREATER 0)
+  list(JOIN mixed_allowed "\n  " text)
+  message(STATUS "Mixed folders allowed until their windows move (QV_MIXED_FOLDERS_ALLOWED in cmake/LayerCheck.cmake): ${count}\n  ${text}")
+endif()
+foreach(folder IN LISTS QV_MIXED_FOLDERS_ALLOWED)
+  if(NOT DEFINED FOLDER_engine_${folder} OR NOT DEFINED FOLDER_window_${folder})
+    message(STATUS "${folder}/ is no longer a mixed folder: take it off QV_MIXED_FOLDERS_ALLOWED in cmake/LayerCheck.cmake")
+  endif()
+endforeach()
+
+# Functions that a window library defines and a header of an engine library declares.
+if(EXISTS ${QV_ARCHIVES})
+  include(${QV_ARCHIVES})
+else()
+  qv_fail("no archives of the libraries at ${QV_ARCHIVES}: build them before the check")
+endif()
+find_program(QV_CTAGS NAMES ctags-universal universal-ctags ctags)
+find_program(QV_NM NAMES llvm-nm nm)
+set(engine_headers)
+foreach(library IN LISTS QV_LIBRARIES)
+  if(QV_${library}_KIND STREQUAL "engine")
+    foreach(source IN LISTS QV_${library}_SOURCES)
+      if(source MATCHES "\\.h$" AND EXISTS ${QV_SOURCE_DIR}/${source})
+        list(APPEND engine_headers ${source})
+      endif()
+    endforeach()
+  endif()
+endforeach()
+if(NOT QV_CTAGS OR NOT QV_NM)
+  qv_fail("the check of engine headers needs universal ctags and nm (scripts/install-deps.sh)")
+elseif(engine_headers)
+  execute_process(COMMAND ${QV_CTAGS} -x --language-force=c++ --kinds-c++=p --extras=-q
+                    "--_xformat=%{scope}|%N|%F" ${engine_headers}
+                  WORKING_DIRECTORY ${QV_SOURCE_DIR} OUTPUT_VARIABLE declarations RESULT_VARIABLE failed)
+  if(failed)
+    qv_fail("ctags could not read the engine headers: ${failed}")
+  endif()
+  string(REPLACE "\n" ";" declarations "${declarations}")
+  foreach(declaration IN LISTS declarations)
+    if(NOT declaration MATCHES "^([^|]*)\\|([^|]+)\\|(.+)$")
+      continue()
+    endif()
+    set(scope "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    set(header "${CMAKE_MATCH_3}")
+    if(scope MATCHES "__anon")
+      continue()   # an anonymous namespace
+    elseif(scope)
+      set(name "${scope}::${name}")
+    endif()
+    string(MAKE_C_IDENTIFIER "${name}" key)
+    set(DECLARED_${key} ${header})
+  endforeach()
+  set(archives)
+  foreach(library IN LISTS QV_LIBRARIES)
+    if(QV_${library}_KIND STREQUAL "window")
+      if(EXISTS "${QV_${library}_ARCHIVE}")
+        list(APPEND archives ${QV_${library}_ARCHIVE})
+        string(MAKE_C_IDENTIFIER "${QV_${library}_ARCHIVE}" key)
+        set(LIBRARY_OF_${key} ${library})
+      else()
+        qv_fail("no archive of ${library} (\"${QV_${library}_ARCHIVE}\"): build it before the check")
+      endif()
+    endif()
+  endforeach()
+  # One run over all archives; each line starts with the archive and its member.
+  execute_process(COMMAND ${QV_NM} -A -C -g --defined-only ${archives}
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+  if(failed)
+    qv_fail("nm could not read the archives of the window libraries: ${failed}")
+  endif()
+  string(REGEX MATCHALL "\n[^\n]+: ?[0-9a-fA-F]+ T [^(\n]+\\(" defined "\n${symbols}")
+  set(reported)
+  foreach(symbol IN LISTS defined)
+    string(REGEX REPLACE "^\n([^\n]+): ?[0-9a-fA-F]+ T (.+)\\($" "\\1|\\2" symbol "${symbol}")
+    string(REGEX REPLACE "^(.*)\\|.*$" "\\1" member "${symbol}")
+    string(REGEX REPLACE "^.*\\|(.*)$" "\\1" name "${symbol}")
+    string(MAKE_C_IDENTIFIER "${name}" key)
+    if(DEFINED DECLARED_${key} AND NOT name IN_LIST reported)
+      list(APPEND reported ${name})
+      string(REGEX REPLACE ":[^:]*$" "" archive "${member}")
+      string(MAKE_C_IDENTIFIER "${archive}" archive)
+      set(library ${LIBRARY_OF_${archive}})
+      set(header ${DECLARED_${key}})
+      qv_fail("${header} (engine library ${OWNER_${header}}) declares ${name}, which window library ${library} defines: declare it in a header of ${library}")
+    endif()
+  endforeach()
+endif()
 
 if(errors)
   message(FATAL_ERROR "The layers do not hold:\n${errors}See \"Layers\" in docs/ARCHITECTURE.md.")

@@ -226,6 +226,12 @@ function(qv_write_layer_manifest)
       "set(QV_${library}_FOLDER \"${folder}\")\nset(QV_${library}_SOURCES ${files})\nset(QV_${library}_DEPS ${deps})\n")
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/manifest.cmake CONTENT "${manifest}" @ONLY)
+  # Where each library's archive is built: the check reads the functions the window libraries define.
+  set(archives "")
+  foreach(library IN LISTS libraries)
+    string(APPEND archives "set(QV_${library}_ARCHIVE \"$<TARGET_FILE:${library}>\")\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/archives.cmake CONTENT "${archives}")
   if(QV_BUILD_TESTS)
     add_test(NAME layer_check COMMAND ${CMAKE_COMMAND}
       -DQV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQV_MANIFEST=${CMAKE_BINARY_DIR}/layers/manifest.cmake

@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots
   clang lld
+  universal-ctags   # the layer check reads the functions engine headers declare
 )
 
 missing=()

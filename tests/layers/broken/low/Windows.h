@@ -1,1 +1,7 @@
 #pragma once
+
+namespace low {
+
+void OpenWindow();
+
+} // namespace low
