@@ -16,8 +16,10 @@
 #include "platform/settings/Settings.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorResults.h"
+#include "search/sizing/LinearResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoDetails.h"
+#include "search/sizing/ServoResults.h"
 
 namespace Sizing {
 
@@ -30,14 +32,17 @@ QString SigDigits(float value, int digits)
     return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
 }
 
+// A margin that cannot be computed shows as an empty text, as in the results lists.
 QString MarginDigits(float ratio)
 {
-    return SigDigits(mdlCode::MarginPercent(ratio), 3);
+    const std::optional<float> margin = MarginOf(ratio);
+    return margin ? SigDigits(*margin, 3) : QString();
 }
 
 QString MarginPicture(float ratio)
 {
-    return NumberFormat::Picture(mdlCode::MarginPercent(ratio), QStringLiteral("#0.0"));
+    const std::optional<float> margin = MarginOf(ratio);
+    return margin ? NumberFormat::Picture(*margin, QStringLiteral("#0.0")) : QString();
 }
 
 QString ZeroSpeed()
@@ -292,7 +297,8 @@ KindDetails LinearDetails(std::int32_t systemId)
     const float coil = RowRead::Number(motors, "sngCoilLength") + travel;
     t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + RowRead::Number(motors, "sngHallSensorLength"));
     t[QStringLiteral("lblMaxTrackLengthNoHall")] = two(coil);
-    t[QStringLiteral("lblMinBusVoltage")] = two(Equations::eqnLinearBusVoltageReqd(system));
+    const std::optional<float> busVolts = LinearBusVoltageOf(system);
+    t[QStringLiteral("lblMinBusVoltage")] = busVolts ? two(*busVolts) : QString();
     t[QStringLiteral("lblSystemName")] = RowRead::Text(system, "SystemName");
     out.filled = true;
     return out;

@@ -1,5 +1,6 @@
 #include "search/sizing/LinearResults.h"
 
+#include "common/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "database/Databases.h"
@@ -36,6 +37,15 @@ std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, con
     return ResultClass::Fail;
 }
 
+std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
+{
+    try {
+        return Equations::eqnLinearBusVoltageReqd(systemRow);
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+}
+
 int LinearSortColumn(int visibleColumn)
 {
     return visibleColumn == 0 ? 0 : visibleColumn + 5;
@@ -55,8 +65,9 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
                           o.preferredOnly))
             continue;
         const float tempRise = Equations::eqnTempRise(rows);
-        const float busVolts = Equations::eqnLinearBusVoltageReqd(rows);
-        const bool filterFailed = (o.busVoltageFilter && busVolts > static_cast<float>(o.busVoltsLimit)) ||
+        const std::optional<float> busVolts = LinearBusVoltageOf(rows);
+        const bool busFailed = !busVolts || *busVolts > static_cast<float>(o.busVoltsLimit);
+        const bool filterFailed = (o.busVoltageFilter && busFailed) ||
                                   (o.tempRiseFilter && tempRise > static_cast<float>(o.tempRiseLimit));
         const QVariant tc = rows.Get(QStringLiteral("sngRatioTc"));
         const QVariant tp = rows.Get(QStringLiteral("sngRatioTp"));
@@ -69,7 +80,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = RowRead::Text(rows, "SystemName");
-        // A margin that cannot be shown leaves its cell and its sort key empty.
+        // A voltage or margin that cannot be shown leaves its cell and its sort key empty.
         const std::optional<double> values[5] = {busVolts, tempRise, MarginOf(tc), MarginOf(tp), MarginOf(n)};
         const char *const pictures[5] = {"###0", "###0", "##0", "##0", "##0"};
         for (int i = 0; i < 5; ++i)

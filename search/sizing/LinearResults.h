@@ -4,6 +4,10 @@
 // hidden sort-key columns the list sorts on; and the band of each row.
 #include "search/sizing/ServoResults.h"
 
+namespace dao {
+class Recordset;
+}
+
 namespace Sizing {
 
 // A ratio passes when the ratio times 100, rounded, is at least 100 (0.995 and above); Null fails.
@@ -26,6 +30,12 @@ struct LinearResultOptions {
 // The band: green when the three ratios pass and no filter failed, blue when only a filter failed, red when a
 // ratio failed; empty (not listed) when the options leave the row out.
 std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &options);
+
+// The bus voltage the system's motor needs (Equations::eqnLinearBusVoltageReqd); empty when the motor's
+// figures give none that can be computed (a force constant so small that the voltage is beyond the single
+// range), shown as an empty text as a margin that cannot be computed is. Such a row cannot be shown to
+// meet the bus voltage filter, so it fails it.
+std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow);
 
 // Opens rsSearchResults on the search's statement (unordered) and reads the rows kept, ten cells each: bus
 // voltage, temperature rise, Fc, Fp, Nmax margins, then their five sort keys.

@@ -17,6 +17,7 @@
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "search/SearchCode.h"
+#include "search/sizing/ServoResults.h"
 
 namespace Sizing {
 
@@ -37,7 +38,8 @@ QString Digits(float value, int digits)
 
 QString Margin(float ratio)
 {
-    return Digits(mdlCode::MarginPercent(ratio), 3);
+    const std::optional<float> margin = MarginOf(ratio);
+    return margin ? Digits(*margin, 3) : QString();
 }
 
 QString DisplayUnit(const char *key, const char *fallback)

@@ -68,8 +68,13 @@ std::int32_t BandColor(ResultClass c)
 
 std::optional<float> MarginOf(const QVariant &ratio)
 {
+    return MarginOf(Ratio(ratio));
+}
+
+std::optional<float> MarginOf(float ratio)
+{
     try {
-        return mdlCode::MarginPercent(Ratio(ratio));
+        return mdlCode::MarginPercent(ratio);
     } catch (const AppError &) {
         return std::nullopt;
     }

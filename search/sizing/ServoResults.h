@@ -26,8 +26,10 @@ ResultClass ClassOf(const PassFlags &flags);
 std::int32_t BandColor(ResultClass c);
 
 // The margin of a ratio (Null as 0) in percent (MarginPercent); empty for a ratio stored before rows with
-// margins too large to show were refused, so that the list shows the row without it.
+// margins too large to show were refused, so that the list shows the row without it. The details windows
+// show their margins through it too, so a margin that cannot be computed is an empty text everywhere.
 std::optional<float> MarginOf(const QVariant &ratio);
+std::optional<float> MarginOf(float ratio);
 // The margin column of a ratio: MarginOf, whole percent; an empty cell without one.
 QString MarginText(const QVariant &ratio);
 // The inertia column: the ratio itself, two decimals.

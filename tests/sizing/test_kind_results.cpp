@@ -47,6 +47,13 @@ using sizing_fixture::ShownResults;
 
 namespace {
 
+// The motor of a system (by its id) given an inductance and pole pitch that put its bus voltage beyond the single
+// range; nothing else the search or the details compute uses it.
+const QString kUncomputableBusVoltage =
+    QStringLiteral("UPDATE Motors SET sngInductance = 3e38, strInductanceUnits = 'mH        ', sngPolePitch = 0.001 "
+                   "WHERE lngMotorID = "
+                   "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
+
 template <typename T>
 T *Control(const QWidget &window, const char *name)
 {
@@ -195,6 +202,15 @@ protected:
     // were refused left it, and fills the list again: every row stays listed, that one without the margin.
     void ExpectEveryRowListedBesideAnUnshowableRatio(ResultsWindow *results, const char *table, int marginColumn)
     {
+        ExpectEveryRowListedBesideAnEmptyCell(
+            results, QStringLiteral("UPDATE %1 SET sngRatioTc = 1e38 WHERE SystemID = ?").arg(QLatin1String(table)),
+            marginColumn);
+    }
+
+    // `damage` (an update of the row's system, by its id) leaves the cell in `column` empty in the row of
+    // the first listed system only; every row stays listed and nothing is reported.
+    void ExpectEveryRowListedBesideAnEmptyCell(ResultsWindow *results, const QString &damage, int column)
+    {
         ASSERT_NE(results, nullptr);
         auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
         if (!showAll->isChecked())
@@ -203,13 +219,12 @@ protected:
         const int listed = list->topLevelItemCount();
         ASSERT_GT(listed, 1);
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
-        Databases().dbSystems->Execute(QStringLiteral("UPDATE %1 SET sngRatioTc = 1e38 WHERE SystemID = ?").arg(QLatin1String(table)),
-                                       {damaged});
+        Databases().dbSystems->Execute(damage, {damaged});
         results->ResultsFill();
         ASSERT_EQ(list->topLevelItemCount(), listed);
         for (int i = 0; i < listed; ++i) {
             const QTreeWidgetItem *row = list->topLevelItem(i);
-            EXPECT_EQ(row->text(marginColumn).isEmpty(), RowSystem(row) == damaged) << RowSystem(row);
+            EXPECT_EQ(row->text(column).isEmpty(), RowSystem(row) == damaged) << RowSystem(row);
         }
         EXPECT_EQ(MessagesOf(dialogs), QStringList());
     }
@@ -340,6 +355,19 @@ TEST_F(KindSearch, LinearListKeepsEveryRowBesideARatioTooLargeForAMargin)
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     SearchFromTheWindow(0, "lstLinear", true);
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmLinearSearchResults>(), "Systems", 3);
+}
+
+// A force constant so small that the bus voltage is beyond the single range: the row stays, its voltage
+// cell is empty, as a margin that cannot be computed.
+TEST_F(KindSearch, LinearListKeepsEveryRowBesideABusVoltageThatCannotBeComputed)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    SearchFromTheWindow(0, "lstLinear", true);
+    ExpectEveryRowListedBesideAnEmptyCell(ShownResults<frmLinearSearchResults>(), kUncomputableBusVoltage, 1);
 }
 
 // A horizontal linear stage: 10 kg payload, 5 kg slide, the trapezoid to 1 m/s.
@@ -715,6 +743,36 @@ TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
     EXPECT_EQ(Points(*details), 5);
     EXPECT_EQ(Text(*details, "lblPowerAvail"), QStringLiteral("0.000"));   // no rated power
     EXPECT_EQ(Text(*details, "lblJtr"), QStringLiteral("0.000"));          // no output inertia: no load inertia
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+// A rated power so small that its margin is beyond the single range shows an empty margin, as the list does,
+// and reports nothing.
+TEST_F(KindDetails, GearmotorMarginThatCannotBeComputedShowsEmpty)
+{
+    AddLeadScrew();
+    const std::int32_t system = FirstSystem("Systems", 20);
+    ASSERT_GE(system, 0);
+    Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = 1e-38 WHERE lngMotorID = "
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+    auto details = Open("frmGearmotorSearchDetails", system);
+    EXPECT_FALSE(Text(*details, "lblSystemName").isEmpty());
+    EXPECT_TRUE(Text(*details, "lblRatioPower").isEmpty()) << Text(*details, "lblRatioPower").toStdString();
+    EXPECT_FALSE(Text(*details, "lblRatioTc").isEmpty());
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+TEST_F(KindDetails, LinearBusVoltageThatCannotBeComputedShowsEmpty)
+{
+    AddAxis(QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")}, {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    const std::int32_t system = FirstSystem("Systems", 40);
+    ASSERT_GE(system, 0);
+    Catalog(kUncomputableBusVoltage, {system});
+    auto details = Open("frmLinearSearchDetails", system);
+    EXPECT_TRUE(Text(*details, "lblMinBusVoltage").isEmpty()) << Text(*details, "lblMinBusVoltage").toStdString();
+    EXPECT_FALSE(Text(*details, "lblMarginFc").isEmpty());
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 

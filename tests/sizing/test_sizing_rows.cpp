@@ -358,6 +358,19 @@ TEST_F(Details, FiguresInDefaultUnitsWithMargins)
               5u);
 }
 
+// A rated power so small that its margin is beyond the single range: the margin is an empty text, as in the
+// results list, and the other figures are shown.
+TEST_F(Details, AMarginThatCannotBeComputedIsEmpty)
+{
+    AddServoMotor(2, {{QStringLiteral("sngRatedPower"), 1e-38}});
+    AddServoSystem(2, 2, 1);
+    const DetailFigures f = SearchAgain(2, true, SearchFilters{}, AltTempCheck(2));
+    ASSERT_TRUE(f.filled);
+    EXPECT_TRUE(f.ratioPower.isEmpty()) << f.ratioPower.toStdString();
+    EXPECT_FALSE(f.ratioTc.isEmpty());
+    EXPECT_FALSE(f.powerAvail.isEmpty());
+}
+
 TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
 {
     AddServoMotor(2, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
