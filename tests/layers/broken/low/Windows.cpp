@@ -4,6 +4,7 @@
 namespace low {
 
 void OpenWindow() {}
+int Count(int of) { return of; }
 void ShowPicture(int) {}
 
 } // namespace low
