@@ -82,4 +82,11 @@ QString Corrected(const QString &text)
     return NumberFormat::Picture(value, QStringLiteral("#0"));
 }
 
+bool NoNumber(const QString &text)
+{
+    bool ok = false;
+    NumberFormat::LocaleNumber(text, &ok);
+    return !ok;
+}
+
 } // namespace DutyCycle

@@ -66,4 +66,7 @@ namespace DutyCycle {
 // no number gives "50", a value below 1 "1", above 100 "100", and a fraction is rounded ("50.6" gives "51").
 QString Corrected(const QString &text);
 
+// True when the text is empty or no number: the duty-cycle page then shows its default.
+bool NoNumber(const QString &text);
+
 } // namespace DutyCycle

@@ -1,7 +1,6 @@
 #include "profile/ProfileUpdate.h"
 
 #include "common/errors/ErrorReport.h"
-#include "common/format/NumberText.h"
 #include "common/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "platform/dao/Recordset.h"
@@ -108,9 +107,8 @@ void StoredProfileLoad(ProfileEditor &editor)
     StoredProfileForm::AppliedForceSpeedShow(editor.form, mechanism, rotary);
     ProfileForm &f = editor.form;
     f.definedByDutyCycle = kind == QLatin1String("ACTUATOR") && stored.definedByDutyCycle;
-    if (f.definedByDutyCycle && DutyCycle::Corrected(f.dutyCycle) == QLatin1String("50") &&
-        mdlCode::SingleFromText(f.dutyCycle) == 0.0f)
-        f.dutyCycle = QStringLiteral("50");
+    if (f.definedByDutyCycle && DutyCycle::NoNumber(f.dutyCycle))
+        f.dutyCycle = QStringLiteral("50"); // the page's default
     SaveShown(editor);
     editor.loadingProfile = false;
 }

@@ -5,7 +5,6 @@
 #include "common/binding/RecordBinding.h"
 #include "common/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
-#include "common/format/NumberText.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/state/AppState.h"
 #include "common/tags/Tag.h"
@@ -244,8 +243,7 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     editor_->form.definedByDutyCycle = value;
     if (value) {
         optProfileDefineBy_[1]->setChecked(true);
-        if (DutyCycle::Corrected(txtPercentDuty_->text()) == QLatin1String("50") &&
-            mdlCode::SingleFromText(txtPercentDuty_->text()) == 0.0f)
+        if (DutyCycle::NoNumber(txtPercentDuty_->text()))
             txtPercentDuty_->setText(mdlCode::TagValue(txtPercentDuty_, QStringLiteral("Default")));
     } else {
         optProfileDefineBy_[0]->setChecked(true);

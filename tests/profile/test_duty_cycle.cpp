@@ -30,6 +30,11 @@ TEST_F(DutyCycleTest, PercentageIsAWholeNumberFromOneToHundred)
     };
     for (const auto &[typed, stored] : cases)
         EXPECT_EQ(DutyCycle::Corrected(QString::fromLatin1(typed)), QString::fromLatin1(stored)) << typed;
+    // The page shows its default only for a text that gives no number at all.
+    for (const char *none : {"", " ", "abc"})
+        EXPECT_TRUE(DutyCycle::NoNumber(QString::fromLatin1(none))) << none;
+    for (const char *number : {"0", "50", "1e39", "-3"})
+        EXPECT_FALSE(DutyCycle::NoNumber(QString::fromLatin1(number))) << number;
 }
 
 TEST_F(DutyCycleTest, SaveStoresBothRowsAndLeavesThePointsAndTheSystemAlone)

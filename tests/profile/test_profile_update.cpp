@@ -93,13 +93,8 @@ protected:
     }
 };
 
-ValueBox In(const char *text, const char *units, bool marked)
-{
-    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
-}
-
 void TypeForm(ProfileEditor &e, ProfileType type, ValueBox speed, ValueBox disp, ValueBox time,
-              ValueBox accel, ValueBox accelTime = In("0.0", "sec", false), ValueBox dwell = In("0.0", "sec", false))
+              ValueBox accel, ValueBox accelTime = Box("0.0", "sec", false), ValueBox dwell = Box("0.0", "sec", false))
 {
     ProfileForm &f = e.form;
     f.type = type;
@@ -120,12 +115,12 @@ void CustomSegments(ProfileEditor &e, bool rotary, std::initializer_list<std::pa
 {
     ProfileForm &f = e.form;
     f.type = ProfileType::Custom;
-    f.speed = In("0.0", rotary ? "RPM" : "mm/s", false);
-    f.displacement = In("0.0", rotary ? "revs" : "mm", false);
-    f.moveTime = In("0.0", "sec", false);
-    f.acceleration = In("0.0", rotary ? "rad/s^2" : "m/s^2", false);
-    f.accelTime = In("0.0", "sec", false);
-    f.dwell = In("0.0", "sec", false);
+    f.speed = Box("0.0", rotary ? "RPM" : "mm/s", false);
+    f.displacement = Box("0.0", rotary ? "revs" : "mm", false);
+    f.moveTime = Box("0.0", "sec", false);
+    f.acceleration = Box("0.0", rotary ? "rad/s^2" : "m/s^2", false);
+    f.accelTime = Box("0.0", "sec", false);
+    f.dwell = Box("0.0", "sec", false);
     f.thrustLoad = ValueBox{QStringLiteral("0"), e.thrustLoadUnits, false};
     e.CustomTypeStart();
     for (const auto &[speed, time] : segments) {
@@ -147,24 +142,24 @@ std::vector<UpdateCase> Cases()
     using P = ProfileType;
     return {
         {"LeadscrewTriangle", "Leadscrew", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("0.0", "mm/s", false), In("100", "mm", true), In("1", "sec", true), In("0.0", "m/s^2", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("100", "mm", true), Box("1", "sec", true), Box("0.0", "m/s^2", false)); },
          kShorterLead,
          "Triangle 200 100 1 0.4 0 false true true false false 0 2400 true  50 |"
          "0 0 0 0 false 0;0.5 200 50 0.4 true 0;1 0 50 -0.4 true 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewTriangleNowTooFast", "Leadscrew", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("200", "mm/s", true), In("0.0", "mm", false), In("0.0", "sec", false), In("2", "m/s^2", true), In("0.0", "sec", false), In("0.5", "sec", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("200", "mm/s", true), Box("0.0", "mm", false), Box("0.0", "sec", false), Box("2", "m/s^2", true), Box("0.0", "sec", false), Box("0.5", "sec", false)); },
          kTinyLead,
          "Triangle 200 20 0.2 2 0 true false false true false 0.5 1200 true  50 |"
          "0 0 0 0 false 0;0.1 200 10 2 true 0;0.2 0 10 -2 true 0;0.7 0 0 0 false 0;- - |"},
         {"RotaryThirdTrapezoid", "Rotary", Limit({{QStringLiteral("sngTqT"), 2.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::ThirdTrapezoid, In("0.0", "RPM", false), In("10", "revs", true), In("3", "sec", true), In("0.0", "rad/s^2", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::ThirdTrapezoid, Box("0.0", "RPM", false), Box("10", "revs", true), Box("3", "sec", true), Box("0.0", "rad/s^2", false)); },
          {{QStringLiteral("sngTqT"), 3.0f}},
          "1/3, 1/3, 1/3 Trapezoid 300 10 3 31.42 0 false true true false false 0 300 true  50 |"
          "0 0 0 0 false 0;1 300 2.5 31.42 false 0;2 300 5 0 true 3;3 0 2.5 -31.42 false 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewVarTrapByAccelTime", "Leadscrew", Limit({{QStringLiteral("sngFt"), 40.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::VariableTrapezoid, In("150", "mm/s", true), In("400", "mm", true), In("0.0", "sec", false), In("0.0", "m/s^2", false), In("0.3", "sec", true), In("1.5", "sec", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::VariableTrapezoid, Box("150", "mm/s", true), Box("400", "mm", true), Box("0.0", "sec", false), Box("0.0", "m/s^2", false), Box("0.3", "sec", true), Box("1.5", "sec", false)); },
          kShorterLead,
          "Variable traverse trapezoid 150 400 2.967 0.5 0.3 true true false false true 1.5 1800 true  50 |"
          "0 0 0 0 false 0;0.3 150 22.5 0.5 false 0;2.667 150 355 0 true 40;2.967 0 22.5 -0.5 false 0;4.467 0 0 0 false 0;- - |"
@@ -172,20 +167,20 @@ std::vector<UpdateCase> Cases()
         {"RotaryVarTrapByAcceleration", "Rotary", Limit({{QStringLiteral("sngTqT"), 1.5f}}),
          [](ProfileEditor &e) {
              e.form.dwellTorqueRequired = true;
-             TypeForm(e, P::VariableTrapezoid, In("700", "RPM", true), In("33.3", "revs", true), In("0.0", "sec", false), In("90", "rad/s^2", true), In("0.0", "sec", false), In("0.7", "sec", false));
+             TypeForm(e, P::VariableTrapezoid, Box("700", "RPM", true), Box("33.3", "revs", true), Box("0.0", "sec", false), Box("90", "rad/s^2", true), Box("0.0", "sec", false), Box("0.7", "sec", false));
          },
          {{QStringLiteral("sngTqT"), 2.5f}},
          "Variable traverse trapezoid 700 33.3 3.669 90 0.8145 true true false true false 0.7 700 true  50 |"
          "0 0 0 0 false 0;0.8145 700 4.75 90 false 0;2.8545 700 23.8 0 true 2.5;3.669 0 4.75 -90 false 0;4.369 0 0 0 true 2.5;- - |"
          "Servo 12,Servo 12"},
         {"LinearMotorTriangle", "Linear", Limit({{QStringLiteral("sngFt"), 12.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("0.0", "mm/s", false), In("250", "mm", true), In("0.7", "sec", true), In("0.0", "m/s^2", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("250", "mm", true), Box("0.7", "sec", true), Box("0.0", "m/s^2", false)); },
          {{QStringLiteral("sngFt"), 20.0f}},
          "Triangle 714.3 250 0.7 2.041 0 false true true false false 0 0 true  50 |"
          "0 0 0 0 false 0;0.35 714.3 125 2.041 true 20;0.7 0 125 -2.041 true 20;- - |"
          "Linear 12,Linear 12"},
         {"CylinderTriangle", "ACTUATOR", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, In("120", "mm/s", true), In("0.0", "mm", false), In("0.9", "sec", true), In("0.0", "m/s^2", false)); },
+         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("120", "mm/s", true), Box("0.0", "mm", false), Box("0.9", "sec", true), Box("0.0", "m/s^2", false)); },
          {{QStringLiteral("sngFt"), 20.0f}},
          "Triangle 120 54 0.9 0.2667 0 true false true false false 0 0 true  50 |"
          "0 0 0 0 false 0;0.45 120 27 0.2667 true 20;0.9 0 27 -0.2667 true 20;- - |"
@@ -194,7 +189,7 @@ std::vector<UpdateCase> Cases()
          [](ProfileEditor &e) {
              e.form.definedByDutyCycle = true;
              e.form.dutyCycle = QStringLiteral("35");
-             e.form.maxSpeedAtAppliedForce = In("25", "mm/s", false);
+             e.form.maxSpeedAtAppliedForce = Box("25", "mm/s", false);
              ASSERT_TRUE(e.ProfileSave());
          },
          {{QStringLiteral("sngFt"), 20.0f}},
