@@ -132,6 +132,7 @@ ProfilePlotResult ProfilePlotFill(Charts::ChartObject &chart, ProfilePoints &poi
         chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
         chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
         chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+        chart.Let(QStringLiteral("ProfileLegend"), request.profileLegend);
         chart.Let(QStringLiteral("TorqueUnits"), load.units.trimmed());
         std::int16_t n = static_cast<std::int16_t>(points.Count());
         DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);

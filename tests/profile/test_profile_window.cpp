@@ -244,6 +244,30 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_FALSE(profile->ProfileChanged());
 }
 
+// The chart's legends are in the language the program shows: the window's chart is also the picture the
+// mechanism report prints.
+TEST_F(ProfileWindowTest, TheChartsLegendsFollowTheLanguage)
+{
+    const struct {
+        std::int32_t offset;
+        const char *profileLegend, *torqueLegend;
+    } cases[] = {{0, "Duviri Profile", "Thrust Load"}, {20000, "Duviri-Profil", "Schublast"}};
+    for (const auto &c : cases) {
+        Flags().LanguageOffset = c.offset;
+        UseMechanism(QStringLiteral("Leadscrew"), Limit());
+        Open();
+        Mark("chkDisplacement")->setChecked(true);
+        Mark("chkMoveTime")->setChecked(true);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+        Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+        EXPECT_TRUE(profile->ProfileSave());
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QString::fromUtf8(c.profileLegend));
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QString::fromUtf8(c.torqueLegend));
+        delete profile.data();
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
