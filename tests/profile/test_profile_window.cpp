@@ -52,6 +52,16 @@ protected:
                 {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
     }
 
+    // The triangle of 100 (displacement) in 1 s, solved and saved.
+    bool SaveTriangle()
+    {
+        Mark("chkDisplacement")->setChecked(true);
+        Mark("chkMoveTime")->setChecked(true);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+        Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+        return profile->ProfileSave();
+    }
+
     QPointer<frmTriangleProfile> profile;
 };
 
@@ -224,11 +234,7 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     Open();
-    Mark("chkDisplacement")->setChecked(true);
-    Mark("chkMoveTime")->setChecked(true);
-    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
-    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
-    ASSERT_TRUE(profile->ProfileSave());
+    ASSERT_TRUE(SaveTriangle());
     delete profile.data();
 
     // The lead changes: the stored profile's motor speed follows at the next loading.
@@ -256,11 +262,7 @@ TEST_F(ProfileWindowTest, TheChartsLegendsFollowTheLanguage)
         Flags().LanguageOffset = c.offset;
         UseMechanism(QStringLiteral("Leadscrew"), Limit());
         Open();
-        Mark("chkDisplacement")->setChecked(true);
-        Mark("chkMoveTime")->setChecked(true);
-        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
-        Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
-        EXPECT_TRUE(profile->ProfileSave());
+        EXPECT_TRUE(SaveTriangle());
         EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QString::fromUtf8(c.profileLegend));
         EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QString::fromUtf8(c.torqueLegend));
         delete profile.data();
