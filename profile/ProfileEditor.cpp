@@ -5,6 +5,7 @@
 #include "common/errors/BestEffort.h"
 #include "common/errors/ErrorReport.h"
 #include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -247,6 +248,7 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         request.suppressGraph = suppressGraph;
         request.thrustLoadUnits = thrustLoadUnits;
         request.torqueLegend = torqueLegend;
+        request.profileLegend = mdlInternational::LoadLanguageString(1049);
         const ProfilePlotResult result = ProfilePlotFill(chart_, points_, request);
         if (result.plotted) {
             chartSpeedUnits_ = result.speedUnits;

@@ -5,7 +5,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -116,12 +115,3 @@ void BM_SeekAndReadField(benchmark::State &state)
 BENCHMARK(BM_SeekAndReadField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

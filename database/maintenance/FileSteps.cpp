@@ -2,12 +2,12 @@
 
 #include "common/errors/AppError.h"
 #include "common/errors/BestEffort.h"
+#include "common/files/WholeFile.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,15 +29,6 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 [[noreturn]] void Fail(const QString &what)
 {
     throw AppError(ErrorNumbers::PathFileAccess, what);
-}
-
-// Why a write into `target` stopped short: a short write leaves no error text of its own.
-QString WriteFailure(const QFile &target)
-{
-    const QStorageInfo disk(QFileInfo(target.fileName()).absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < (1 << 20))
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("only part of it could be written (the disk may be full, or the file too large for it)");
 }
 
 } // namespace
@@ -64,36 +55,10 @@ void FileSteps::Copy(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         Fail(QStringLiteral("Could not read '%1': %2").arg(Native(from), source.errorString()));
-    if (QFileInfo::exists(to))
-        Fail(QStringLiteral("Could not copy to '%1': the file already exists.").arg(Native(to)));
-    QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        Fail(QStringLiteral("Could not create '%1': %2").arg(Native(to), target.errorString()));
-    bool ok = true;
-    QString error;
-    while (ok && !source.atEnd()) {
-        const QByteArray block = source.read(1 << 20);
-        if (block.isEmpty() && source.error() != QFileDevice::NoError) {
-            ok = false;
-            error = source.errorString();
-        } else if (target.write(block) != block.size()) {
-            ok = false;
-            error = WriteFailure(target);
-        }
-    }
-    if (ok && !target.flush()) {
-        ok = false;
-        error = WriteFailure(target);
-    }
-    if (ok && ::fsync(target.handle()) != 0) {
-        ok = false;
-        error = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    target.close();
-    if (!ok) {
-        QFile::remove(to);
-        Fail(QStringLiteral("Could not copy '%1' to '%2': %3").arg(Native(from), Native(to), error));
-    }
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("Could not read '%1': %2").arg(Native(from), source.errorString()));
+    files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
 }
 
 void FileSteps::CopyDatabase(const QString &from, const QString &to)
@@ -127,15 +92,7 @@ ScopedFileSteps::~ScopedFileSteps() { Installed() = previous_; }
 
 void BackUpFile(const QString &file, const QString &backup)
 {
-    const QString building = backup + QStringLiteral(".tmp");
-    RemoveQuietly(building);
-    try {
-        Files().Copy(file, building);
-        Files().Rename(building, backup);
-    } catch (...) {
-        RemoveQuietly(building);
-        throw;
-    }
+    Files().Copy(file, backup);
 }
 
 void RemoveQuietly(const QString &path) noexcept

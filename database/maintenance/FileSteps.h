@@ -14,7 +14,9 @@ public:
     virtual ~FileSteps() = default;
     virtual qint64 Size(const QString &path);                        // bytes; the file must exist
     virtual void Remove(const QString &path);                        // nothing to do when absent
-    virtual void Copy(const QString &from, const QString &to);       // `to` must not exist; synced
+    // A copy of `from` under `to`, written whole (files::WriteWholeFile): it replaces an earlier `to` only
+    // when complete, and a failure (61 for a full disk, 75 otherwise, naming `to`) leaves no part of it.
+    virtual void Copy(const QString &from, const QString &to);
     // A database file's committed state through the engine, while others may have it open and write
     // to it; `to` must not exist.
     virtual void CopyDatabase(const QString &from, const QString &to);
@@ -36,8 +38,8 @@ private:
     FileSteps *previous_;
 };
 
-// Makes a copy of `file` under the name `backup` without ever leaving a half-written `backup`: the
-// copy goes to a temporary file first, which then replaces `backup` in one rename.
+// Makes a copy of `file` under the name `backup` (Copy): an earlier `backup` stays as it was until the new
+// one is complete, and a failed copy is reported in the backup's name and leaves no half-written file.
 void BackUpFile(const QString &file, const QString &backup);
 
 // Removes a file and ignores any failure (for leftovers of an earlier attempt).

@@ -1,7 +1,8 @@
 // The specification sheets of electric cylinders, precision tables and rodless positioners
 // ("actuatorspecs.rpt", "precisiontablespecs.rpt", "rodlessactuatorspecs.rpt"): one sequence with three
 // sets of names; the values as the product's specification and dimension windows show them, the outline
-// as "actuator.bmp". The heading texts are the sheets' own, the same in every language.
+// as "actuator.bmp". The heading is the model number in the kind's heading text, in the user's language.
+#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
@@ -21,7 +22,7 @@ struct PositionerMember {
     const char *idField;
     const char *specsWindow;
     const char *dimensionsWindow;
-    const char *heading;
+    std::int32_t headingText;   // "%1 Electric Cylinder Specifications" and the like
 };
 
 // Index, value name, unit name (nullptr: none) and the control shown, in the order they are set.
@@ -47,7 +48,7 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(ActuatorPicture));
 
         section.Set(0, QStringLiteral("ActuatorHeading="),
-                    specs->Text(QStringLiteral("txtModelNumber")) + QString::fromLatin1(member.heading));
+                    mdlInternational::LoadLanguageString(member.headingText).arg(specs->Text(QStringLiteral("txtModelNumber"))));
         static const PositionerValue kSpecs[] = {
             {1, "sngPeakForce=", "txtValue(0)", 2, "strPeakForceUnits="},
             {3, "sngStallForce=", "txtValue(1)", 4, "strStallForceUnits="},
@@ -103,14 +104,14 @@ void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument
 {
     reports::PositionerSheetPrint(windows, document,
                                   {"actuatorspecs.rpt", false, "Actuators.lngActuatorID = ", "lngActuatorID",
-                                   "frmActuatorSpecs", "frmActuatorDimensions", " Electric Cylinder Specifications"});
+                                   "frmActuatorSpecs", "frmActuatorDimensions", 3525});
 }
 
 void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
 {
     reports::PositionerSheetPrint(windows, document,
                                   {"precisiontablespecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
-                                   "frmSlideSpecs", "frmSlideDimensions", " Precision Table Specifications"});
+                                   "frmSlideSpecs", "frmSlideDimensions", 3526});
 }
 
 void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
@@ -118,7 +119,7 @@ void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportD
     reports::PositionerSheetPrint(windows, document,
                                   {"rodlessactuatorspecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
                                    "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
-                                   " Rodless Positioner Specifications"});
+                                   3527});
 }
 
 } // namespace mdlCode

@@ -84,7 +84,7 @@ void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear
 
 QString PerfHeading()
 {
-    return row::Text(*Databases().tblSystems, QStringLiteral("SystemName")) + QStringLiteral(" Performance");
+    return mdlInternational::LoadLanguageString(3523).arg(row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
 }
 
 void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
@@ -157,7 +157,7 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
     AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
                           {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
     out.Add("PerfHeading", PerfHeading());
-    out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
+    out.Add("MotorHeading", gearmotor ? mdlInternational::LoadLanguageString(3524).arg(motorName)
                                       : motorName + QLatin1Char(' ') + mdlInternational::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
 

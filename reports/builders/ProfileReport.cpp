@@ -82,10 +82,9 @@ bool DuviriProfileReportBuild(ReportSection &section)
         section.SetPrepared(0);
         section.Set(10, QStringLiteral("SystemName="), systemName);
         const bool force = mechType == mdlInternational::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
-        section.Set(11, QStringLiteral("TorqueCaption="), force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+        section.Set(11, QStringLiteral("TorqueCaption="), mdlInternational::LoadLanguageString(force ? 2715 : 1086));
         section.Set(12, QStringLiteral("ThrustLoadNote="),
-                    IsActuatorMechanism(mechType) ? QStringLiteral("* Segment includes Applied Force")
-                                                  : QStringLiteral("* Thrust load applied during segment"));
+                    QStringLiteral("* ") + mdlInternational::LoadLanguageString(IsActuatorMechanism(mechType) ? 3528 : 1462));
         section.databaseFile = QStringLiteral("mech.mdb");
     });
 }

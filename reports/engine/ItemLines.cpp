@@ -86,6 +86,8 @@ void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSh
             item.Format = kv.Value;
         } else if (key == QLatin1String("Digits")) {
             item.Digits = WholeNumber(kv.Value);
+        } else if (key == QLatin1String("Width")) {
+            item.Width = LeadingDecimal(kv.Value);
         } else if (key == QLatin1String("Condition")) {
             item.Print = ApplyCondition(ParseCondition(kv.Value), item.Print, field);
         }

@@ -158,6 +158,8 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
                        [&record](const QString &name) { return record.Field(name); }, item);
     text = FormatItemText(text, item);
     surface_.SelectFont(item);
+    if (item.Width > 0)
+        text = FittedText(text, item.Width);
 
     // Across: by the alignment, from the item's X after the left margin.
     const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
@@ -198,6 +200,18 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     surface_.SetCurrentY(y);
     if (item.Print)
         surface_.DrawText(text);
+}
+
+// The text as far as it fits into `width` in the selected font: a longer one keeps the longest start that
+// fits with "..." after it, so that it never runs into the next column.
+QString PageWalk::FittedText(const QString &text, double width) const {
+    if (surface_.TextWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("...");
+    QString kept = text;
+    while (!kept.isEmpty() && (kept.back().isSpace() || surface_.TextWidth(kept + ellipsis) > width))
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+    return kept + ellipsis;
 }
 
 // Footer, new page, header, then the text below the new header in the slot it asked for.

@@ -48,6 +48,7 @@ private:
     int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
+    QString FittedText(const QString &text, double width) const;
     void PageBreak(const TextItem &item, const QString &text);
     double PageBodyEnd() const;
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);

@@ -22,6 +22,13 @@
 namespace exchange {
 namespace {
 
+// The summary's texts, in the language the program shows; the error descriptions stay English, as every
+// error report does.
+QString SummaryText(std::int32_t number) { return mdlInternational::LoadLanguageString(number); }
+
+// "1 project", "2 projects": the text of `one` for 1, of `many` for any other count.
+QString CountedText(int n, std::int32_t one, std::int32_t many) { return SummaryText(n == 1 ? one : many).arg(n); }
+
 struct FieldLine {
     QString name;
     QString value;
@@ -115,7 +122,7 @@ public:
     void Apply(const Section &section)
     {
         if (section.table.isEmpty()) {
-            summary_.skipped << QStringLiteral("line %1: the section [~%2]").arg(section.line).arg(section.name);
+            summary_.skipped << SummaryText(3509).arg(section.line).arg(section.name);
             return;
         }
         const QString &table = section.table;
@@ -132,7 +139,7 @@ public:
             return;
         }
         if (!mechanism_) {
-            summary_.skipped << QStringLiteral("line %1: [~%2] belongs to no mechanism").arg(section.line).arg(table);
+            summary_.skipped << SummaryText(3510).arg(section.line).arg(table);
             return;
         }
         if (table == QLatin1String("Profiles")) {
@@ -194,7 +201,7 @@ private:
             if (!field) {
                 const QString what = section.table + QLatin1Char('.') + f.name;
                 if (unknownFields_.insert(what).second)
-                    summary_.skipped << QStringLiteral("line %1: the field %2 of [~%3]").arg(f.line).arg(f.name, section.table);
+                    summary_.skipped << SummaryText(3511).arg(f.line).arg(f.name, section.table);
                 continue;
             }
             dao::Value value;
@@ -240,7 +247,7 @@ private:
 
     void Repeated(const Section &section)
     {
-        summary_.skipped << QStringLiteral("line %1: a second [~%2] for the same mechanism")
+        summary_.skipped << SummaryText(3512)
                                 .arg(section.line)
                                 .arg(section.table);
     }
@@ -285,7 +292,7 @@ private:
         const auto it = mechanism_->filePartIds.find(link.idColumn);
         if (it == mechanism_->filePartIds.end() || dao::IsNull(it->second) || dao::IsNull(fileKey)
             || dao::ToLong(it->second) != dao::ToLong(fileKey)) {
-            summary_.skipped << QStringLiteral("line %1: [~%2] is not a part of its mechanism")
+            summary_.skipped << SummaryText(3513)
                                     .arg(section.line)
                                     .arg(section.table);
             return;
@@ -368,8 +375,7 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
     if (opened)
         throw ExchangeError(0, QStringLiteral("The file ends before its closing line: it was cut off after %1")
                                    .arg(Described(held)));
-    summary.notices << QStringLiteral("The file has no closing line (it was written by an earlier version), so "
-                                      "whether it is complete could not be checked.");
+    summary.notices << SummaryText(3505);
 }
 
 QString MechanismName(std::int32_t mechId)
@@ -391,17 +397,16 @@ ExchangeError::ExchangeError(int line, const QString &reason)
 
 QString ImportSummary::Text() const
 {
-    QString text = QStringLiteral("Imported %1 and %2.").arg(Counted(projects, "project", "projects"),
-                                                             Counted(mechanisms, "mechanism", "mechanisms"));
+    QString text = SummaryText(3500).arg(CountedText(projects, 3501, 3502), CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
     if (!skipped.isEmpty()) {
         constexpr int Listed = 15;
-        text += QStringLiteral("\r\n\r\nSkipped:");
+        text += QStringLiteral("\r\n\r\n") + SummaryText(3507);
         for (int i = 0; i < skipped.size() && i < Listed; ++i)
             text += QStringLiteral("\r\n") + skipped[i];
         if (skipped.size() > Listed)
-            text += QStringLiteral("\r\n... and %1 more").arg(skipped.size() - Listed);
+            text += QStringLiteral("\r\n") + SummaryText(3508).arg(skipped.size() - Listed);
     }
     return text;
 }
@@ -419,8 +424,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     std::vector<Section> sections = SectionsRead(Decoded(bytes, &windows1252));
     CompletenessCheck(sections, summary);
     if (windows1252)
-        summary.notices << QStringLiteral("The file is not UTF-8 text; it was read as Windows-1252 text. Check "
-                                          "names with accented letters.");
+        summary.notices << SummaryText(3506);
     dao::Database &db = *Databases().dbMech;
     dao::Transaction tx(db);
     {

@@ -4,6 +4,7 @@
 
 #include "common/files/SafeFileName.h"
 #include "common/state/AppState.h"
+#include "common/texts/mdlInternational.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/exchange/ExchangeReader.h"
@@ -60,7 +61,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
         return;
     const exchange::ExportCount count = exchange::ExchangeExport(path, ids);
     LastFileRemember(path);
-    ui::MsgBox(QStringLiteral("Exported %1 project(s) and %2 mechanism(s) to %3.")
+    ui::MsgBox(mdlInternational::LoadLanguageString(3514)
                    .arg(count.projects)
                    .arg(count.mechanisms)
                    .arg(QDir::toNativeSeparators(path)),
@@ -76,7 +77,7 @@ void frmProjectWindow::ImportProjects()
     try {
         summary = exchange::ExchangeImportFile(path, Current().CurrentProjectID);
     } catch (const exchange::ExchangeError &e) {
-        ui::MsgBox(QStringLiteral("The file %1 could not be imported.\r\n%2\r\nNothing was imported.")
+        ui::MsgBox(mdlInternational::LoadLanguageString(3515)
                        .arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
         return;

@@ -206,6 +206,46 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     EXPECT_EQ(Count("SELECT Count(*) FROM Amps WHERE strAmpName = 'Never stored'"), 0);
 }
 
+// In German no caption, unit or button of either drive window stays English.
+TEST_F(DriveTest, InGermanEveryCaptionUnitAndButtonIsGerman)
+{
+    struct Shown {
+        AmpVariant variant;
+        const char *control;
+        int index;
+        const char *english;
+        const char *german;
+    };
+    const Shown cases[] = {
+        {AmpVariant::Servo, "Label2", 17, "watts", "Watt"},
+        {AmpVariant::Servo, "Label2", 3, "watts", "Watt"},
+        {AmpVariant::Servo, "Label2", 2, "sec", "s"},
+        {AmpVariant::Step, "Label2", 17, "watts", "Watt"},
+        {AmpVariant::Step, "Label2", 0, "amps", "A"},
+        {AmpVariant::Step, "Label1", 0, "Current output range:", "Ausgangsstrombereich:"},
+        {AmpVariant::Step, "Label1", 14, "DC input voltage range:", "DC-Eingangsspannungsbereich:"},
+    };
+    const struct {
+        AmpVariant variant;
+        const char *english;
+        const char *german;
+    } buttons[] = {{AmpVariant::Servo, "Print Amplifier Specs", "Verst\u00e4rkerdaten drucken"},
+                   {AmpVariant::Step, "Print Drive Specs", "Antriebsdaten drucken"}};
+    for (const std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        for (const Shown &c : cases) {
+            Open(c.variant, c.variant == AmpVariant::Step ? 40 : 3);
+            EXPECT_EQ(Control<QLabel>(c.control, c.index)->text(), QString::fromUtf8(offset ? c.german : c.english))
+                << c.control << "(" << c.index << ") in " << offset;
+        }
+        for (const auto &b : buttons) {
+            Open(b.variant, b.variant == AmpVariant::Step ? 40 : 3);
+            EXPECT_EQ(Control<QPushButton>("cmdPrintAmpReport")->text(), QString::fromUtf8(offset ? b.german : b.english));
+        }
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(DriveTest, TheStepDriveHasItsOwnLettersPicturesAndTable)
 {
     Flags().DeveloperMode = true;

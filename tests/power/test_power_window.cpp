@@ -302,7 +302,8 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
 }
 
 // The document reads cleanly in both languages with every prepared-by line filled: no heading runs into the
-// next (QV_REPORT_PDFS=<folder> keeps the documents to look at).
+// next, and a mechanism name as long as a name may be is cut before the percent column
+// (QV_REPORT_PDFS=<folder> keeps the documents to look at).
 TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
@@ -310,8 +311,9 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
                                 folder_.File(QLatin1String(name))));
     AddAxis(QStringLiteral("Infeed axis 2"), 2);
     AddAxis(QStringLiteral("B"), 2);
+    AddAxis(QStringLiteral("Main spindle of the second press, left W"), 2);   // 40 characters, the column's width
     auto window = Open();
-    SelectRows(*window, {0, 1});
+    SelectRows(*window, {0, 1, 2});
     desktop::ScopedOpenRecorder opener;
     for (const std::int32_t offset : {0, 20000}) {
         Flags().LanguageOffset = offset;

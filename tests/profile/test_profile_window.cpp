@@ -52,6 +52,16 @@ protected:
                 {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
     }
 
+    // The triangle of 100 (displacement) in 1 s, solved and saved.
+    bool SaveTriangle()
+    {
+        Mark("chkDisplacement")->setChecked(true);
+        Mark("chkMoveTime")->setChecked(true);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+        Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+        return profile->ProfileSave();
+    }
+
     QPointer<frmTriangleProfile> profile;
 };
 
@@ -224,11 +234,7 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     Open();
-    Mark("chkDisplacement")->setChecked(true);
-    Mark("chkMoveTime")->setChecked(true);
-    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
-    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
-    ASSERT_TRUE(profile->ProfileSave());
+    ASSERT_TRUE(SaveTriangle());
     delete profile.data();
 
     // The lead changes: the stored profile's motor speed follows at the next loading.
@@ -242,6 +248,26 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_EQ(Control<QLabel>("lblNmmTri1")->text(), QStringLiteral("2400"));
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmmTri")), 2400.0f);
     EXPECT_FALSE(profile->ProfileChanged());
+}
+
+// The chart's legends are in the language the program shows: the window's chart is also the picture the
+// mechanism report prints.
+TEST_F(ProfileWindowTest, TheChartsLegendsFollowTheLanguage)
+{
+    const struct {
+        std::int32_t offset;
+        const char *profileLegend, *torqueLegend;
+    } cases[] = {{0, "Duviri Profile", "Thrust Load"}, {20000, "Duviri-Profil", "Schublast"}};
+    for (const auto &c : cases) {
+        Flags().LanguageOffset = c.offset;
+        UseMechanism(QStringLiteral("Leadscrew"), Limit());
+        Open();
+        EXPECT_TRUE(SaveTriangle());
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QString::fromUtf8(c.profileLegend));
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QString::fromUtf8(c.torqueLegend));
+        delete profile.data();
+    }
+    Flags().LanguageOffset = 0;
 }
 
 TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)

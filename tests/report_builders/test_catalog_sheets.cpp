@@ -241,6 +241,43 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
     EXPECT_TRUE(PictureExists(reports::MotorPicture));
 }
 
+// In German the sheets' headings are German, the names in them as the catalog holds them.
+TEST_F(CatalogSheets, HeadingsFollowTheLanguage)
+{
+    Flags().LanguageOffset = 20000;
+    for (const char *name : {"frmMotorSpecs", "frmMotorDimensions", "frmActuatorSpecs", "frmActuatorDimensions",
+                             "frmSlideSpecs", "frmSlideDimensions", "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions"})
+        windows.records[QString::fromLatin1(name)].echo = true;
+    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Gearmotor")}});
+    Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
+    mdlCode::MotorSpecsPrint(windows, {}, &document);
+    const reports::ReportSection motor = OnlySection();
+    EXPECT_EQ(motor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Leistungsdaten");
+    EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Getriebemotor Spezifikationen");
+
+    const struct {
+        void (*print)(reports::ReportWindows &, reports::ReportDocument *);
+        const char *specs;
+        const char *heading;
+    } positioners[] = {
+        {mdlCode::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Elektrozylinder Spezifikationen"},
+        {mdlCode::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Pr\u00e4zisionstisch Spezifikationen"},
+        {mdlCode::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
+         "PT-P100-S05 Kolbenstangenloser Positionierer Spezifikationen"},
+    };
+    Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
+    Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 7);
+    for (const auto &c : positioners) {
+        document.sections.clear();
+        windows.records[QString::fromLatin1(c.specs)].texts.insert(
+            QStringLiteral("txtModelNumber"), QString::fromUtf8(c.heading).section(' ', 0, 0));
+        c.print(windows, &document);
+        EXPECT_EQ(OnlySection().formulas.At(0), QStringLiteral("ActuatorHeading=") + QString::fromUtf8(c.heading));
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(CatalogSheets, MotorSheetBlanksWhatTheMotorOrItsWindowsDoNotShow)
 {
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6,

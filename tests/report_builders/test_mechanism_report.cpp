@@ -257,6 +257,17 @@ TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
         for (int i = 0; i <= 12; ++i)
             EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
     }
+    // In German the caption and the note are German.
+    Flags().LanguageOffset = 20000;
+    const Case german[] = {{"ACTUATOR", "Kraft", "* Segment mit angreifender Kraft"},
+                           {"Spindle", "Drehmoment", "* Schublast w\u00e4hrend des Segments"}};
+    for (const Case &c : german) {
+        MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
+        const reports::ReportSection section = Build();
+        EXPECT_EQ(section.Value("TorqueCaption="), QString::fromUtf8(c.caption)) << c.mechType;
+        EXPECT_EQ(section.Value("ThrustLoadNote="), QString::fromUtf8(c.note)) << c.mechType;
+    }
+    Flags().LanguageOffset = 0;
     MechanismSet({{"MechType", "Spindle"}, {"SelectedSystem", kServoSystem}});
     SentinelSet();
     Build();

@@ -2,6 +2,7 @@
 // numbered anew and links rewritten; bad files say which line is wrong and import nothing.
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
+#include "common/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
@@ -288,6 +289,27 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
         }
         EXPECT_EQ(RowsPerTable(), before);
     }
+}
+
+// The summary speaks the program's language: in German its counts, notices and skipped lines are German,
+// with the file's own names (sections, fields) as they stand.
+TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    const QByteArray file = "[~Leadscrews]\n"
+                            "MechName=M\xfcller axis\n"   // Windows-1252, no opening or closing line
+                            "Colour=blue\n"
+                            "[~Gearboxes]\n"
+                            "Ratio=3\n";
+    Flags().LanguageOffset = 20000;
+    const QString text = exchange::ExchangeImport(file, current).Text();
+    Flags().LanguageOffset = 0;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Importiert: 0 Projekte und 1 Mechanik."))) << text.toStdString();
+    for (const char *german : {"keine Schlusszeile", "Windows-1252-Text", "\u00dcbersprungen:", "Zeile 3: das Feld Colour",
+                               "Zeile 4: "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << "\n" << text.toStdString();
+    for (const char *english : {"Imported", "project", "closing line", "read as", "Skipped", "line ", " more"})
+        EXPECT_FALSE(text.contains(QLatin1String(english))) << english << "\n" << text.toStdString();
 }
 
 TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)

@@ -229,6 +229,17 @@ protected:
         EXPECT_EQ(MessagesOf(dialogs), QStringList());
     }
 
+    // A linear axis carrying 15 kg on the trapezoid to 1 m/s, searched over every linear family.
+    void SearchLinearStage()
+    {
+        AddAxis(QStringLiteral("Linear"),
+                {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                 {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+                 {QStringLiteral("intCoilsCount"), 1}},
+                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+        SearchFromTheWindow(0, "lstLinear", true);
+    }
+
     // A click on a row of the list, as the user makes it.
     static void ClickRow(ColorListView *list, int row)
     {
@@ -348,25 +359,15 @@ TEST_F(KindSearch, StepListKeepsEveryRowBesideARatioTooLargeForAMargin)
 
 TEST_F(KindSearch, LinearListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
-    AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-             {QStringLiteral("intCoilsCount"), 1}},
-            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    SearchFromTheWindow(0, "lstLinear", true);
+    SearchLinearStage();
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmLinearSearchResults>(), "Systems", 3);
 }
 
-// A force constant so small that the bus voltage is beyond the single range: the row stays, its voltage
-// cell is empty, as a margin that cannot be computed.
+// A bus voltage beyond the single range: the row stays, its voltage cell is empty, as a margin that cannot be
+// computed.
 TEST_F(KindSearch, LinearListKeepsEveryRowBesideABusVoltageThatCannotBeComputed)
 {
-    AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-             {QStringLiteral("intCoilsCount"), 1}},
-            {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    SearchFromTheWindow(0, "lstLinear", true);
+    SearchLinearStage();
     ExpectEveryRowListedBesideAnEmptyCell(ShownResults<frmLinearSearchResults>(), kUncomputableBusVoltage, 1);
 }
 

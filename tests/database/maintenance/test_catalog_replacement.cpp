@@ -4,6 +4,7 @@
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/MaintenanceCommands.h"
+#include "fixtures/DiskLimit.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
@@ -12,6 +13,7 @@
 #include "OldSchema.h"
 #include "MaintenanceFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -279,6 +281,41 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck()) << "the next opening tries again";
         ExpectReplaced();
     }
+}
+
+// The disk fills up while the catalog is kept as oldsystems.mdb: the report names the backup as the user
+// knows it, the earlier backup stays byte for byte, no part of the new one is left anywhere, and the
+// catalog stays in place.
+TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
+{
+    class FullDiskAtCopy : public mdlDatabase::FileSteps {
+    public:
+        void Copy(const QString &from, const QString &to) override
+        {
+            fixtures::DiskLimit full(4096);
+            FileSteps::Copy(from, to);
+        }
+    } fullDisk;
+    {
+        QFile earlier(OldSystems());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier backup");
+    }
+    const QByteArray earlierBackup = Bytes(OldSystems());
+    std::vector<mdlErrorHandling::ReportedError> reports;
+    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    {
+        mdlDatabase::ScopedFileSteps scoped(fullDisk);
+        EXPECT_FALSE(mdlDatabase::DatabaseUpgradeCheck());
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    const QString description = reports[0].description;
+    EXPECT_TRUE(description.contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(OldSystems()))))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains("The earlier file is unchanged.")) << description.toStdString();
+    EXPECT_TRUE(Bytes(OldSystems()) == earlierBackup);
+    EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "newsystems.mdb", "oldsystems.mdb", "systems.mdb"}));
+    ExpectUntouched();
 }
 
 } // namespace
