@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-namespace mdlCode {
+namespace profile {
 
 bool ProfileUpdate()
 {
@@ -30,4 +30,4 @@ bool ProfileUpdate()
     }
 }
 
-} // namespace mdlCode
+} // namespace profile

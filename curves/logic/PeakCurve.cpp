@@ -146,7 +146,7 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
 
 } // namespace PeakCurve
 
-namespace mdlCode {
+namespace curves {
 namespace {
 
 template <typename F>
@@ -164,7 +164,7 @@ bool StepRefused(float speedStep)
 {
     if (speedStep > 0.0f)
         return false;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2688), ui::Buttons::OK, mdlInternational::LoadLanguageString(2566),
+    ui::MsgBox(texts::LoadLanguageString(2688), ui::Buttons::OK, texts::LoadLanguageString(2566),
                ui::Icon::Exclamation);
     return true;
 }
@@ -250,8 +250,8 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             if (!constants)
                 return false;
             if (PeakCurve::RowCount(constants->sngNMax, speedStep) > PeakCurve::kMaxPoints) {
-                ui::MsgBox(mdlInternational::LoadLanguageString(2689), ui::Buttons::OK,
-                           mdlInternational::LoadLanguageString(2566), ui::Icon::Exclamation);
+                ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK,
+                           texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return false;
             }
             points = PeakCurve::Compute(*constants, busVoltage, speedStep);
@@ -309,4 +309,4 @@ bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep
     }
 }
 
-} // namespace mdlCode
+} // namespace curves

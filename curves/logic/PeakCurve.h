@@ -66,7 +66,7 @@ std::vector<Point> Compute(const Constants &constants, float busVoltage, float s
 
 } // namespace PeakCurve
 
-namespace mdlCode {
+namespace curves {
 
 // The formula routines as the design names them: a failure is reported under the routine's own name and
 // gives 0.
@@ -94,4 +94,4 @@ bool PeakCurveClear(std::int32_t systemId);
 // system, motor or drive leaves the stored curve as it was.
 bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep);
 
-} // namespace mdlCode
+} // namespace curves

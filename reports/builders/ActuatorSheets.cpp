@@ -95,10 +95,6 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
 void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
 {
     reports::PositionerSheetPrint(windows, document,
@@ -121,4 +117,4 @@ void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportD
                                    " Rodless Positioner Specifications"});
 }
 
-} // namespace mdlCode
+} // namespace reports

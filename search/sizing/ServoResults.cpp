@@ -69,7 +69,7 @@ std::int32_t BandColor(ResultClass c)
 std::optional<float> MarginOf(const QVariant &ratio)
 {
     try {
-        return mdlCode::MarginPercent(Ratio(ratio));
+        return format::MarginPercent(Ratio(ratio));
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -177,8 +177,8 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, cons
     }
     const QString typeText = RowRead::Text(systems, "SystemType");
     // A custom system's type begins with the custom word; stored types are English, so both languages count.
-    const bool custom = rules.customTest && (typeText.startsWith(mdlInternational::LoadEnglishString(2668)) ||
-                                             typeText.startsWith(mdlInternational::LoadLanguageString(2668)));
+    const bool custom = rules.customTest && (typeText.startsWith(texts::LoadEnglishString(2668)) ||
+                                             typeText.startsWith(texts::LoadLanguageString(2668)));
     const bool dcServo = RowRead::Text(motors, "strMType") == QLatin1String("DC Servo");
     const bool motorOnly = rules.motorOnlyTest && RowRead::Text(motors, "strMName").startsWith(QLatin1String("WTX"));
     s.motorSpecs = !custom;

@@ -436,12 +436,12 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     QStringList notCalculated;
     for (const std::int32_t mechId : summary.mechanismIds) {
         QString failure;
-        if (!mdlCode::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
+        if (!mechanisms::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
             notCalculated << QStringLiteral("'%1': %2").arg(MechanismName(mechId), failure);
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())
-        summary.notices << mdlInternational::LoadLanguageString(3471) + QStringLiteral("\r\n")
+        summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n")
                                + notCalculated.join(QStringLiteral("\r\n"));
     return summary;
 }

@@ -22,7 +22,7 @@ const QString Filter = QStringLiteral("Project exchange files (*.txt)");
 QString LastFolder()
 {
     const QString folder = settings::GetSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"));
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : mdlCode::AppPath();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : shell::AppPath();
 }
 
 void LastFileRemember(const QString &path)
@@ -40,7 +40,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
     QString stem;
     if (allProjects) {
         ids = exchange::AllProjectIds();
-        stem = mdlCode::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
+        stem = files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
     } else {
         const std::int32_t project = Current().CurrentProjectID;
         if (project == 0) {
@@ -49,7 +49,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
             return;
         }
         ids = {project};
-        stem = mdlCode::SafeFileName(projects::ProjectName(project), 15);
+        stem = files::SafeFileName(projects::ProjectName(project), 15);
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
