@@ -56,8 +56,8 @@ void frmPleaseWait::Load()
     gauge1_->setValue(0);
     texts::FormCaptionsLoad(this);
     windows::FormCenter(this);
-    cmdCancel_->setVisible(logSearchWait_);
-    Label1_->setText(texts::LoadLanguageString(logSearchWait_ ? TextSearching : TextPleaseWait));
+    cmdCancel_->setVisible(searchWait_);
+    Label1_->setText(texts::LoadLanguageString(searchWait_ ? TextSearching : TextPleaseWait));
 }
 
 void frmPleaseWait::ShowModeless()

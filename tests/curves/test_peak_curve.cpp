@@ -18,19 +18,19 @@ namespace {
 PeakCurve::Constants HandMotor()
 {
     PeakCurve::Constants c;
-    c.sngIp = 20;
-    c.sngDp = 10;
-    c.sngKb = 60;
-    c.sngRm = 2;
-    c.sngInductance = 10;
-    c.intPoleCount = 8;
-    c.sngKt = 1;
+    c.ip = 20;
+    c.dp = 10;
+    c.kb = 60;
+    c.rm = 2;
+    c.inductance = 10;
+    c.poleCount = 8;
+    c.kt = 1;
     c.sngKtFactor = 1;
-    c.sngTf = 0.05f;
-    c.sngDamping = 0.1f;
+    c.tf = 0.05f;
+    c.damping = 0.1f;
     c.sngAmpTurnsLimit = 100;
     c.sngTurnsPerCoil = 1;
-    c.sngNMax = 3600;
+    c.nMax = 3600;
     return c;
 }
 
@@ -110,7 +110,7 @@ TEST(PeakCurveCompute, SpeedsOfTheRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PeakCurve::Constants motor = HandMotor();
-        motor.sngNMax = c.nMax;
+        motor.nMax = c.nMax;
         std::vector<float> speeds;
         for (const PeakCurve::Point &row : PeakCurve::Compute(motor, 320, c.step))
             speeds.push_back(row.speed);
