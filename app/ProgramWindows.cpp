@@ -59,12 +59,12 @@ QString WindowNotAvailableText(const QString &windowName)
 {
     const int caption = CaptionOf(windowName);
     if (caption == 0)
-        return mdlInternational::LoadLanguageString(2911);
+        return texts::LoadLanguageString(2911);
     // The caption as a name: no access key, no trailing colon or dots.
-    QString name = mdlInternational::LoadLanguageString(caption).remove(u'&').trimmed();
+    QString name = texts::LoadLanguageString(caption).remove(u'&').trimmed();
     while (name.endsWith(u'.') || name.endsWith(u':'))
         name.chop(1);
-    return mdlInternational::LoadLanguageString(2910).arg(name);
+    return texts::LoadLanguageString(2910).arg(name);
 }
 
 void RegisterProgramWindows()

@@ -10,8 +10,8 @@ namespace dao { class Recordset; }
 
 class Amp {
 public:
-    float Ic() const { return sngDc(); } // continuous current rating
-    float Ip() const { return sngDp(); } // peak current rating
+    float Ic() const { return dc(); } // continuous current rating
+    float Ip() const { return dp(); } // peak current rating
     // Finds the row of lngAmpID through the index "AmpID" of tblTmp and loads it; the recordset's index
     // and current row are put back. False when there is no such row (without a report) or after an error.
     bool DataGet(dao::Recordset &tblTmp);
@@ -20,37 +20,37 @@ public:
     bool DataRead(dao::Recordset &tblDataTable);
 
     QV_RECORD_FIELD(QString, strLineFreq, setStrLineFreq);
-    QV_RECORD_FIELD(QString, strHumidity, setStrHumidity);
-    QV_RECORD_FIELD(float, sngI30Min, setSngI30Min);
-    QV_RECORD_FIELD(QString, strAmpType, setStrAmpType);
-    QV_RECORD_FIELD(float, sngACFanI, setSngACFanI);
-    QV_RECORD_FIELD(QString, strStorageTemp, setStrStorageTemp);
-    QV_RECORD_FIELD(QString, strOpTemp, setStrOpTemp);
-    QV_RECORD_FIELD(float, sngVBusMax, setSngVBusMax);
-    QV_RECORD_FIELD(bool, logCustomMode, setLogCustomMode);
-    QV_RECORD_FIELD(QString, strDriveType, setStrDriveType);
+    QV_RECORD_FIELD(QString, humidity, setHumidity);
+    QV_RECORD_FIELD(float, i30Min, setI30Min);
+    QV_RECORD_FIELD(QString, ampType, setAmpType);
+    QV_RECORD_FIELD(float, acFanI, setACFanI);
+    QV_RECORD_FIELD(QString, storageTemp, setStorageTemp);
+    QV_RECORD_FIELD(QString, opTemp, setOpTemp);
+    QV_RECORD_FIELD(float, vBusMax, setVBusMax);
+    QV_RECORD_FIELD(bool, customMode, setCustomMode);
+    QV_RECORD_FIELD(QString, driveType, setDriveType);
     QV_RECORD_FIELD(float, sngIntDiss, setSngIntDiss);
-    QV_RECORD_FIELD(QString, strIndStd, setStrIndStd);
-    QV_RECORD_FIELD(float, sngDCIn, setSngDCIn);
+    QV_RECORD_FIELD(QString, indStd, setIndStd);
+    QV_RECORD_FIELD(float, dcIn, setDCIn);
     QV_RECORD_FIELD(float, sngLineFreq, setSngLineFreq);
-    QV_RECORD_FIELD(bool, logThreePhase, setLogThreePhase);
-    QV_RECORD_FIELD(bool, logSinglePhase, setLogSinglePhase);
-    QV_RECORD_FIELD(float, sngACIn, setSngACIn);
-    QV_RECORD_FIELD(float, sngFormFactor, setSngFormFactor);
-    QV_RECORD_FIELD(QString, strCommutType, setStrCommutType);
-    QV_RECORD_FIELD(QString, strAt, setStrAt);
-    QV_RECORD_FIELD(float, sngDd, setSngDd);
-    QV_RECORD_FIELD(float, sngDw, setSngDw);
-    QV_RECORD_FIELD(float, sngDh, setSngDh);
-    QV_RECORD_FIELD(float, sngDVolt, setSngDVolt);
-    QV_RECORD_FIELD(float, sngWam, setSngWam);
-    QV_RECORD_FIELD(float, sngWae, setSngWae);
-    QV_RECORD_FIELD(float, sngRegR, setSngRegR);
-    QV_RECORD_FIELD(float, sngRegW, setSngRegW);
-    QV_RECORD_FIELD(float, sngDpt, setSngDpt);
-    QV_RECORD_FIELD(float, sngDp, setSngDp);
-    QV_RECORD_FIELD(float, sngDc, setSngDc);
-    QV_RECORD_FIELD(bool, logPI, setLogPI);
-    QV_RECORD_FIELD(std::int32_t, lngAmpID, setLngAmpID);
-    QV_RECORD_FIELD(QString, strAmpName, setStrAmpName);
+    QV_RECORD_FIELD(bool, threePhase, setThreePhase);
+    QV_RECORD_FIELD(bool, singlePhase, setSinglePhase);
+    QV_RECORD_FIELD(float, acIn, setACIn);
+    QV_RECORD_FIELD(float, formFactor, setFormFactor);
+    QV_RECORD_FIELD(QString, commutType, setCommutType);
+    QV_RECORD_FIELD(QString, at, setAt);
+    QV_RECORD_FIELD(float, dd, setDd);
+    QV_RECORD_FIELD(float, dw, setDw);
+    QV_RECORD_FIELD(float, dh, setDh);
+    QV_RECORD_FIELD(float, dVolt, setDVolt);
+    QV_RECORD_FIELD(float, wam, setWam);
+    QV_RECORD_FIELD(float, wae, setWae);
+    QV_RECORD_FIELD(float, regR, setRegR);
+    QV_RECORD_FIELD(float, regW, setRegW);
+    QV_RECORD_FIELD(float, dpt, setDpt);
+    QV_RECORD_FIELD(float, dp, setDp);
+    QV_RECORD_FIELD(float, dc, setDc);
+    QV_RECORD_FIELD(bool, pi, setPI);
+    QV_RECORD_FIELD(std::int32_t, ampID, setAmpID);
+    QV_RECORD_FIELD(QString, ampName, setAmpName);
 };

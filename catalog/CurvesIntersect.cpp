@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mdlCode {
+namespace catalog {
 
 bool CurvesIntersect(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4, float &Xi,
                      float &Yi)
@@ -52,4 +52,4 @@ bool CurvesIntersect(float X1, float Y1, float X2, float Y2, float X3, float Y3,
     }
 }
 
-} // namespace mdlCode
+} // namespace catalog

@@ -1,6 +1,6 @@
 #pragma once
 // The crossing of two straight segments of speed-force (or speed-torque) curves.
-namespace mdlCode {
+namespace catalog {
 
 // Where the segment (X1, Y1)-(X2, Y2) of one curve crosses the segment (X3, Y3)-(X4, Y4) of another,
 // in single precision with the tolerance 0.001:
@@ -14,4 +14,4 @@ namespace mdlCode {
 bool CurvesIntersect(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4, float &Xi,
                      float &Yi);
 
-} // namespace mdlCode
+} // namespace catalog

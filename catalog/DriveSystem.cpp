@@ -43,43 +43,43 @@ bool DriveSystem::DataRead(dao::Recordset &tblDataTable)
             {"SystemName", &DriveSystem::SystemName_},
             {"SystemID", &DriveSystem::SystemID_, -1},
             {"SystemType", &DriveSystem::SystemType_},
-            {"sngRatioTp", &DriveSystem::sngRatioTp_},
+            {"sngRatioTp", &DriveSystem::ratioTp_},
             {"sngMarratSvTp", &DriveSystem::sngMarratSvTp_},
-            {"sngRatioTc", &DriveSystem::sngRatioTc_},
+            {"sngRatioTc", &DriveSystem::ratioTc_},
             {"sngMarratSvTc", &DriveSystem::sngMarratSvTc_},
-            {"sngRatioN", &DriveSystem::sngRatioN_},
+            {"sngRatioN", &DriveSystem::ratioN_},
             {"sngMarratSvN", &DriveSystem::sngMarratSvN_},
-            {"sngRatioJ", &DriveSystem::sngRatioJ_},
+            {"sngRatioJ", &DriveSystem::ratioJ_},
             {"sngMarratSvJ", &DriveSystem::sngMarratSvJ_},
             {"logMarratSvTp", &DriveSystem::logMarratSvTp_},
             {"logMarratSvTc", &DriveSystem::logMarratSvTc_},
             {"logMarratSvN", &DriveSystem::logMarratSvN_},
             {"logMarratSvJ", &DriveSystem::logMarratSvJ_},
-            {"sngPeakTorqueRequired", &DriveSystem::sngPeakTorqueRequired_},
-            {"sngPeakSpeedRequired", &DriveSystem::sngPeakSpeedRequired_},
-            {"sngContinuousTorqueRequired", &DriveSystem::sngContinuousTorqueRequired_},
-            {"sngContinuousSpeedRequired", &DriveSystem::sngContinuousSpeedRequired_},
-            {"sngRatioPower", &DriveSystem::sngRatioPower_},
-            {"sngPowerRequired", &DriveSystem::sngPowerRequired_},
-            {"sngWattsProfile", &DriveSystem::sngWattsProfile_},
-            {"sngWattsRegenProfile", &DriveSystem::sngWattsRegenProfile_},
-            {"sngJoulesNegMaxProfile", &DriveSystem::sngJoulesNegMaxProfile_},
-            {"sngMarginPc", &DriveSystem::sngMarginPc_},
-            {"sngMargin50Pc", &DriveSystem::sngMargin50Pc_},
-            {"sngMarginN", &DriveSystem::sngMarginN_},
-            {"sngMaxForceReqd", &DriveSystem::sngMaxForceReqd_},
-            {"sngPeakPowerReqd", &DriveSystem::sngPeakPowerReqd_},
-            {"sngJoulesSegNegSys", &DriveSystem::sngJoulesSegNegSys_},
-            {"sngTotalProfileTime", &DriveSystem::sngTotalProfileTime_},
-            {"sngNMaxAtMaxNegSeg", &DriveSystem::sngNMaxAtMaxNegSeg_},
-            {"sngTpAtMaxNegSeg", &DriveSystem::sngTpAtMaxNegSeg_},
-            {"sngNcRange", &DriveSystem::sngNcRange_},
-            {"sngN30Range", &DriveSystem::sngN30Range_},
-            {"logValidAmpFoldback", &DriveSystem::logValidAmpFoldback_},
-            {"sngMaxSpeedReqd", &DriveSystem::sngMaxSpeedReqd_},
-            {"sngMaxSpeedForceReqd", &DriveSystem::sngMaxSpeedForceReqd_},
-            {"sngTAtNMax", &DriveSystem::sngTAtNMax_},
-            {"sngNMax", &DriveSystem::sngNMax_},
+            {"sngPeakTorqueRequired", &DriveSystem::peakTorqueRequired_},
+            {"sngPeakSpeedRequired", &DriveSystem::peakSpeedRequired_},
+            {"sngContinuousTorqueRequired", &DriveSystem::continuousTorqueRequired_},
+            {"sngContinuousSpeedRequired", &DriveSystem::continuousSpeedRequired_},
+            {"sngRatioPower", &DriveSystem::ratioPower_},
+            {"sngPowerRequired", &DriveSystem::powerRequired_},
+            {"sngWattsProfile", &DriveSystem::wattsProfile_},
+            {"sngWattsRegenProfile", &DriveSystem::wattsRegenProfile_},
+            {"sngJoulesNegMaxProfile", &DriveSystem::joulesNegMaxProfile_},
+            {"sngMarginPc", &DriveSystem::marginPc_},
+            {"sngMargin50Pc", &DriveSystem::margin50Pc_},
+            {"sngMarginN", &DriveSystem::marginN_},
+            {"sngMaxForceReqd", &DriveSystem::maxForceReqd_},
+            {"sngPeakPowerReqd", &DriveSystem::peakPowerReqd_},
+            {"sngJoulesSegNegSys", &DriveSystem::joulesSegNegSys_},
+            {"sngTotalProfileTime", &DriveSystem::totalProfileTime_},
+            {"sngNMaxAtMaxNegSeg", &DriveSystem::nMaxAtMaxNegSeg_},
+            {"sngTpAtMaxNegSeg", &DriveSystem::tpAtMaxNegSeg_},
+            {"sngNcRange", &DriveSystem::ncRange_},
+            {"sngN30Range", &DriveSystem::n30Range_},
+            {"logValidAmpFoldback", &DriveSystem::validAmpFoldback_},
+            {"sngMaxSpeedReqd", &DriveSystem::maxSpeedReqd_},
+            {"sngMaxSpeedForceReqd", &DriveSystem::maxSpeedForceReqd_},
+            {"sngTAtNMax", &DriveSystem::tAtNMax_},
+            {"sngNMax", &DriveSystem::nMax_},
         });
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in DriveSystem"));
@@ -87,10 +87,10 @@ bool DriveSystem::DataRead(dao::Recordset &tblDataTable)
     }
     // The lookups report their own failures; a motor or drive that is not found is no failure here.
     motor_ = std::make_shared<Motor>();
-    motor_->setLngMotorID(MotorID());
+    motor_->setMotorID(MotorID());
     LoadFromShared(*motor_, Databases().tblMotors, QStringLiteral("DataGet in Motor"));
     amp_ = std::make_shared<Amp>();
-    amp_->setLngAmpID(AmpID());
+    amp_->setAmpID(AmpID());
     LoadFromShared(*amp_, Databases().tblAmps, QStringLiteral("DataGet in Amp Class"));
     return true;
 }

@@ -11,7 +11,7 @@ public:
     virtual std::int32_t PointID() const = 0;
     virtual void setPointID(std::int32_t value) = 0;
     virtual bool MoveToPoint(dao::Recordset &tblTmp) = 0;
-    virtual bool DataWrite(dao::Recordset &tblTmp, bool logAdd = false) = 0;
+    virtual bool DataWrite(dao::Recordset &tblTmp, bool add = false) = 0;
     virtual bool DataRead(dao::Recordset &tblTmp) = 0;
     virtual float F() const = 0; // force, N
     virtual float N() const = 0; // speed, m/s

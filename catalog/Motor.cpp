@@ -6,27 +6,27 @@
 #include "common/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 
-float Motor::Fp() const { return sngTp(); }
-float Motor::NMax() const { return sngNMax(); }
-float Motor::Kf() const { return sngKt(); }
-float Motor::Ip() const { return sngIp(); }
-float Motor::Ke() const { return sngKb(); }
-float Motor::Rm() const { return sngRm(); }
+float Motor::Fp() const { return tp(); }
+float Motor::NMax() const { return nMax(); }
+float Motor::Kf() const { return kt(); }
+float Motor::Ip() const { return ip(); }
+float Motor::Ke() const { return kb(); }
+float Motor::Rm() const { return rm(); }
 
 // The continuous current from the continuous force and the force constant, not the stored sngIc.
 float Motor::Ic() const
 {
-    return CheckedMath::ToSingle(CheckedMath::Div(sngTc(), sngKt()));
+    return CheckedMath::ToSingle(CheckedMath::Div(tc(), kt()));
 }
 
 float Motor::L() const
 {
-    return Units::ValueConvert(sngInductance(), strInductanceUnits(), QStringLiteral("mH        "));
+    return Units::ValueConvert(inductance(), inductanceUnits(), QStringLiteral("mH        "));
 }
 
 bool Motor::DataGet(dao::Recordset &tblTmp)
 {
-    return RecordLookup(tblTmp, QStringLiteral("MotorID"), lngMotorID(), [&] { return DataRead(tblTmp); },
+    return RecordLookup(tblTmp, QStringLiteral("MotorID"), motorID(), [&] { return DataRead(tblTmp); },
                         QStringLiteral("DataGet in Motor"));
 }
 
@@ -35,68 +35,68 @@ bool Motor::DataRead(dao::Recordset &tblDataTable)
     try {
         // A Null sngMFrameType reads as the number 0, which becomes the text "0".
         ReadRecordColumns<Motor>(tblDataTable, *this, {
-            {"lngMotorID", &Motor::lngMotorID_, -1},
-            {"strMName", &Motor::strMName_},
-            {"sngNMax", &Motor::sngNMax_},
-            {"sngTc", &Motor::sngTc_},
-            {"sngTp", &Motor::sngTp_},
-            {"sngPHp", &Motor::sngPHp_},
-            {"sngPKw", &Motor::sngPKw_},
-            {"sngIc", &Motor::sngIc_},
-            {"sngIp", &Motor::sngIp_},
-            {"sngKt", &Motor::sngKt_},
-            {"sngKb", &Motor::sngKb_},
-            {"sngNRated", &Motor::sngNRated_},
-            {"sngJm", &Motor::sngJm_},
-            {"strMType", &Motor::strMType_},
-            {"sngRm", &Motor::sngRm_},
-            {"sngHeatF", &Motor::sngHeatF_},
+            {"lngMotorID", &Motor::motorID_, -1},
+            {"strMName", &Motor::mName_},
+            {"sngNMax", &Motor::nMax_},
+            {"sngTc", &Motor::tc_},
+            {"sngTp", &Motor::tp_},
+            {"sngPHp", &Motor::pHp_},
+            {"sngPKw", &Motor::pKw_},
+            {"sngIc", &Motor::ic_},
+            {"sngIp", &Motor::ip_},
+            {"sngKt", &Motor::kt_},
+            {"sngKb", &Motor::kb_},
+            {"sngNRated", &Motor::nRated_},
+            {"sngJm", &Motor::jm_},
+            {"strMType", &Motor::mType_},
+            {"sngRm", &Motor::rm_},
+            {"sngHeatF", &Motor::heatF_},
             {"sngMFrameType", &Motor::sngMFrameType_, 0},
-            {"sngDIm", &Motor::sngDIm_},
-            {"sngLeM", &Motor::sngLeM_},
-            {"sngDiS", &Motor::sngDiS_},
-            {"sngLeS", &Motor::sngLeS_},
-            {"strIPSTD", &Motor::strIPSTD_},
-            {"sngTempA", &Motor::sngTempA_},
-            {"sngTf", &Motor::sngTf_},
-            {"sngTCT", &Motor::sngTCT_},
-            {"sngMWeight", &Motor::sngMWeight_},
-            {"sngDamping", &Motor::sngDamping_},
-            {"sngDampingUnits", &Motor::sngDampingUnits_},
-            {"sngTempRise", &Motor::sngTempRise_},
-            {"strIndStd", &Motor::strIndStd_},
+            {"sngDIm", &Motor::dIm_},
+            {"sngLeM", &Motor::leM_},
+            {"sngDiS", &Motor::diS_},
+            {"sngLeS", &Motor::leS_},
+            {"strIPSTD", &Motor::ipstd_},
+            {"sngTempA", &Motor::tempA_},
+            {"sngTf", &Motor::tf_},
+            {"sngTCT", &Motor::tct_},
+            {"sngMWeight", &Motor::mWeight_},
+            {"sngDamping", &Motor::damping_},
+            {"sngDampingUnits", &Motor::dampingUnits_},
+            {"sngTempRise", &Motor::tempRise_},
+            {"strIndStd", &Motor::indStd_},
             {"strMFrameType", &Motor::strMFrameType_},
-            {"sngTc6Step", &Motor::sngTc6Step_},
-            {"sngTp6Step", &Motor::sngTp6Step_},
-            {"sngIc6Step", &Motor::sngIc6Step_},
-            {"sngKt6Step", &Motor::sngKt6Step_},
-            {"sngKb6Step", &Motor::sngKb6Step_},
-            {"sngIp6Step", &Motor::sngIp6Step_},
-            {"sngRatedPower", &Motor::sngRatedPower_},
-            {"intPoleCount", &Motor::intPoleCount_},
-            {"logCustomMode", &Motor::logCustomMode_},
-            {"sngInductance", &Motor::sngInductance_},
-            {"strInductanceUnits", &Motor::strInductanceUnits_},
+            {"sngTc6Step", &Motor::tc6Step_},
+            {"sngTp6Step", &Motor::tp6Step_},
+            {"sngIc6Step", &Motor::ic6Step_},
+            {"sngKt6Step", &Motor::kt6Step_},
+            {"sngKb6Step", &Motor::kb6Step_},
+            {"sngIp6Step", &Motor::ip6Step_},
+            {"sngRatedPower", &Motor::ratedPower_},
+            {"intPoleCount", &Motor::poleCount_},
+            {"logCustomMode", &Motor::customMode_},
+            {"sngInductance", &Motor::inductance_},
+            {"strInductanceUnits", &Motor::inductanceUnits_},
             {"sng30MinPower", &Motor::sng30MinPower_},
             {"sng1MinPower", &Motor::sng1MinPower_},
-            {"sngNBase", &Motor::sngNBase_},
-            {"sngNTaper", &Motor::sngNTaper_},
-            {"sngI30Min", &Motor::sngI30Min_},
-            {"sngRadialLoad", &Motor::sngRadialLoad_},
-            {"sngAxialLoad", &Motor::sngAxialLoad_},
-            {"strBearingLub", &Motor::strBearingLub_},
-            {"sngNoise", &Motor::sngNoise_},
-            {"strCoolingSys", &Motor::strCoolingSys_},
-            {"sngACFanI", &Motor::sngACFanI_},
-            {"sngAmbientTemp", &Motor::sngAmbientTemp_},
-            {"sngCoilMass", &Motor::sngCoilMass_},
-            {"sngCoilLength", &Motor::sngCoilLength_},
-            {"sngFAttract", &Motor::sngFAttract_},
-            {"sngMotorConstant", &Motor::sngMotorConstant_},
-            {"sngMagnetWayMass", &Motor::sngMagnetWayMass_},
-            {"sngPolePitch", &Motor::sngPolePitch_},
-            {"sngHallSensorLength", &Motor::sngHallSensorLength_},
-            {"strVibration", &Motor::strVibration_},
+            {"sngNBase", &Motor::nBase_},
+            {"sngNTaper", &Motor::nTaper_},
+            {"sngI30Min", &Motor::i30Min_},
+            {"sngRadialLoad", &Motor::radialLoad_},
+            {"sngAxialLoad", &Motor::axialLoad_},
+            {"strBearingLub", &Motor::bearingLub_},
+            {"sngNoise", &Motor::noise_},
+            {"strCoolingSys", &Motor::coolingSys_},
+            {"sngACFanI", &Motor::acFanI_},
+            {"sngAmbientTemp", &Motor::ambientTemp_},
+            {"sngCoilMass", &Motor::coilMass_},
+            {"sngCoilLength", &Motor::coilLength_},
+            {"sngFAttract", &Motor::fAttract_},
+            {"sngMotorConstant", &Motor::motorConstant_},
+            {"sngMagnetWayMass", &Motor::magnetWayMass_},
+            {"sngPolePitch", &Motor::polePitch_},
+            {"sngHallSensorLength", &Motor::hallSensorLength_},
+            {"strVibration", &Motor::vibration_},
         });
         return true;
     } catch (...) {

@@ -1,7 +1,7 @@
 #pragma once
 // The in-memory record of one catalog motor (a row of Motors). It also answers as a linear motor
 // through iLinearMotor, whose members are reached only through that interface. The record never writes
-// to the database. sngBase and sngIf have no column: loading leaves them as the caller set them.
+// to the database. The fields base and sngIf have no column: loading leaves them as the caller set them.
 #include "catalog/RecordField.h"
 #include "catalog/iLinearMotor.h"
 
@@ -19,70 +19,70 @@ public:
     // stay loaded, the others keep their values).
     bool DataRead(dao::Recordset &tblDataTable);
 
-    QV_RECORD_FIELD(float, sngNBase, setSngNBase);
-    QV_RECORD_FIELD(float, sngTf, setSngTf);
-    QV_RECORD_FIELD(QString, strVibration, setStrVibration);
-    QV_RECORD_FIELD(float, sngHallSensorLength, setSngHallSensorLength);
-    QV_RECORD_FIELD(float, sngPolePitch, setSngPolePitch);
-    QV_RECORD_FIELD(float, sngMagnetWayMass, setSngMagnetWayMass);
-    QV_RECORD_FIELD(float, sngMotorConstant, setSngMotorConstant);
-    QV_RECORD_FIELD(float, sngFAttract, setSngFAttract);
-    QV_RECORD_FIELD(float, sngCoilLength, setSngCoilLength);
-    QV_RECORD_FIELD(float, sngCoilMass, setSngCoilMass);
-    QV_RECORD_FIELD(float, sngAmbientTemp, setSngAmbientTemp);
-    QV_RECORD_FIELD(float, sngACFanI, setSngACFanI);
-    QV_RECORD_FIELD(QString, strCoolingSys, setStrCoolingSys);
-    QV_RECORD_FIELD(float, sngNoise, setSngNoise);
-    QV_RECORD_FIELD(QString, strBearingLub, setStrBearingLub);
-    QV_RECORD_FIELD(float, sngAxialLoad, setSngAxialLoad);
-    QV_RECORD_FIELD(float, sngRadialLoad, setSngRadialLoad);
-    QV_RECORD_FIELD(float, sngI30Min, setSngI30Min);
-    QV_RECORD_FIELD(float, sngNTaper, setSngNTaper);
-    QV_RECORD_FIELD(float, sngBase, setSngBase);
+    QV_RECORD_FIELD(float, nBase, setNBase);
+    QV_RECORD_FIELD(float, tf, setTf);
+    QV_RECORD_FIELD(QString, vibration, setVibration);
+    QV_RECORD_FIELD(float, hallSensorLength, setHallSensorLength);
+    QV_RECORD_FIELD(float, polePitch, setPolePitch);
+    QV_RECORD_FIELD(float, magnetWayMass, setMagnetWayMass);
+    QV_RECORD_FIELD(float, motorConstant, setMotorConstant);
+    QV_RECORD_FIELD(float, fAttract, setFAttract);
+    QV_RECORD_FIELD(float, coilLength, setCoilLength);
+    QV_RECORD_FIELD(float, coilMass, setCoilMass);
+    QV_RECORD_FIELD(float, ambientTemp, setAmbientTemp);
+    QV_RECORD_FIELD(float, acFanI, setACFanI);
+    QV_RECORD_FIELD(QString, coolingSys, setCoolingSys);
+    QV_RECORD_FIELD(float, noise, setNoise);
+    QV_RECORD_FIELD(QString, bearingLub, setBearingLub);
+    QV_RECORD_FIELD(float, axialLoad, setAxialLoad);
+    QV_RECORD_FIELD(float, radialLoad, setRadialLoad);
+    QV_RECORD_FIELD(float, i30Min, setI30Min);
+    QV_RECORD_FIELD(float, nTaper, setNTaper);
+    QV_RECORD_FIELD(float, base, setBase);
     QV_RECORD_FIELD(float, sng1MinPower, setSng1MinPower);
     QV_RECORD_FIELD(float, sng30MinPower, setSng30MinPower);
-    QV_RECORD_FIELD(QString, strInductanceUnits, setStrInductanceUnits);
-    QV_RECORD_FIELD(float, sngInductance, setSngInductance);
-    QV_RECORD_FIELD(bool, logCustomMode, setLogCustomMode);
-    QV_RECORD_FIELD(std::int16_t, intPoleCount, setIntPoleCount);
-    QV_RECORD_FIELD(float, sngRatedPower, setSngRatedPower);
-    QV_RECORD_FIELD(float, sngIp6Step, setSngIp6Step);
-    QV_RECORD_FIELD(float, sngKb6Step, setSngKb6Step);
-    QV_RECORD_FIELD(float, sngKt6Step, setSngKt6Step);
-    QV_RECORD_FIELD(float, sngIc6Step, setSngIc6Step);
-    QV_RECORD_FIELD(float, sngTp6Step, setSngTp6Step);
-    QV_RECORD_FIELD(float, sngTc6Step, setSngTc6Step);
+    QV_RECORD_FIELD(QString, inductanceUnits, setInductanceUnits);
+    QV_RECORD_FIELD(float, inductance, setInductance);
+    QV_RECORD_FIELD(bool, customMode, setCustomMode);
+    QV_RECORD_FIELD(std::int16_t, poleCount, setPoleCount);
+    QV_RECORD_FIELD(float, ratedPower, setRatedPower);
+    QV_RECORD_FIELD(float, ip6Step, setIp6Step);
+    QV_RECORD_FIELD(float, kb6Step, setKb6Step);
+    QV_RECORD_FIELD(float, kt6Step, setKt6Step);
+    QV_RECORD_FIELD(float, ic6Step, setIc6Step);
+    QV_RECORD_FIELD(float, tp6Step, setTp6Step);
+    QV_RECORD_FIELD(float, tc6Step, setTc6Step);
     QV_RECORD_FIELD(QString, strMFrameType, setStrMFrameType);
-    QV_RECORD_FIELD(QString, strIndStd, setStrIndStd);
-    QV_RECORD_FIELD(float, sngTempRise, setSngTempRise);
-    QV_RECORD_FIELD(QString, sngDampingUnits, setSngDampingUnits);
-    QV_RECORD_FIELD(float, sngDamping, setSngDamping);
-    QV_RECORD_FIELD(float, sngMWeight, setSngMWeight);
-    QV_RECORD_FIELD(float, sngTCT, setSngTCT);
+    QV_RECORD_FIELD(QString, indStd, setIndStd);
+    QV_RECORD_FIELD(float, tempRise, setTempRise);
+    QV_RECORD_FIELD(QString, dampingUnits, setDampingUnits);
+    QV_RECORD_FIELD(float, damping, setDamping);
+    QV_RECORD_FIELD(float, mWeight, setMWeight);
+    QV_RECORD_FIELD(float, tct, setTCT);
     QV_RECORD_FIELD(float, sngIf, setSngIf);
-    QV_RECORD_FIELD(float, sngTempA, setSngTempA);
-    QV_RECORD_FIELD(QString, strIPSTD, setStrIPSTD);
-    QV_RECORD_FIELD(float, sngLeS, setSngLeS);
-    QV_RECORD_FIELD(float, sngDiS, setSngDiS);
-    QV_RECORD_FIELD(float, sngLeM, setSngLeM);
-    QV_RECORD_FIELD(float, sngDIm, setSngDIm);
+    QV_RECORD_FIELD(float, tempA, setTempA);
+    QV_RECORD_FIELD(QString, ipstd, setIPSTD);
+    QV_RECORD_FIELD(float, leS, setLeS);
+    QV_RECORD_FIELD(float, diS, setDiS);
+    QV_RECORD_FIELD(float, leM, setLeM);
+    QV_RECORD_FIELD(float, dIm, setDIm);
     QV_RECORD_FIELD(QString, sngMFrameType, setSngMFrameType);
-    QV_RECORD_FIELD(float, sngHeatF, setSngHeatF);
-    QV_RECORD_FIELD(float, sngRm, setSngRm);
-    QV_RECORD_FIELD(QString, strMType, setStrMType);
-    QV_RECORD_FIELD(float, sngJm, setSngJm);
-    QV_RECORD_FIELD(float, sngNRated, setSngNRated);
-    QV_RECORD_FIELD(float, sngKb, setSngKb);
-    QV_RECORD_FIELD(float, sngKt, setSngKt);
-    QV_RECORD_FIELD(float, sngIp, setSngIp);
-    QV_RECORD_FIELD(float, sngIc, setSngIc);
-    QV_RECORD_FIELD(float, sngPKw, setSngPKw);
-    QV_RECORD_FIELD(float, sngPHp, setSngPHp);
-    QV_RECORD_FIELD(float, sngTp, setSngTp);
-    QV_RECORD_FIELD(float, sngTc, setSngTc);
-    QV_RECORD_FIELD(float, sngNMax, setSngNMax);
-    QV_RECORD_FIELD(QString, strMName, setStrMName);
-    QV_RECORD_FIELD(std::int32_t, lngMotorID, setLngMotorID);
+    QV_RECORD_FIELD(float, heatF, setHeatF);
+    QV_RECORD_FIELD(float, rm, setRm);
+    QV_RECORD_FIELD(QString, mType, setMType);
+    QV_RECORD_FIELD(float, jm, setJm);
+    QV_RECORD_FIELD(float, nRated, setNRated);
+    QV_RECORD_FIELD(float, kb, setKb);
+    QV_RECORD_FIELD(float, kt, setKt);
+    QV_RECORD_FIELD(float, ip, setIp);
+    QV_RECORD_FIELD(float, ic, setIc);
+    QV_RECORD_FIELD(float, pKw, setPKw);
+    QV_RECORD_FIELD(float, pHp, setPHp);
+    QV_RECORD_FIELD(float, tp, setTp);
+    QV_RECORD_FIELD(float, tc, setTc);
+    QV_RECORD_FIELD(float, nMax, setNMax);
+    QV_RECORD_FIELD(QString, mName, setMName);
+    QV_RECORD_FIELD(std::int32_t, motorID, setMotorID);
 
 private:
     float Fp() const override;

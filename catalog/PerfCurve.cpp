@@ -69,20 +69,20 @@ bool PerfCurve::ClearDuplicates()
     }
 }
 
-float PerfCurve::TorqueFromSpeed(float sngSearchSpeed, const QString &strSpeedUnits, const QString &strTorqueUnits)
+float PerfCurve::TorqueFromSpeed(float searchSpeed, const QString &speedUnits, const QString &torqueUnits)
 {
     try {
         if (Count() == 0)
             return 0.0f;
-        float previousSpeed = SpeedIn(*Item(1), strSpeedUnits);
-        float previousTorque = TorqueIn(*Item(1), strTorqueUnits);
+        float previousSpeed = SpeedIn(*Item(1), speedUnits);
+        float previousTorque = TorqueIn(*Item(1), torqueUnits);
         for (const PointPtr &point : points_) {
-            const float speed = SpeedIn(*point, strSpeedUnits);
-            const float torque = TorqueIn(*point, strTorqueUnits);
-            if (speed == sngSearchSpeed)
+            const float speed = SpeedIn(*point, speedUnits);
+            const float torque = TorqueIn(*point, torqueUnits);
+            if (speed == searchSpeed)
                 return torque;
-            if (speed > sngSearchSpeed && sngSearchSpeed >= previousSpeed) {
-                return CheckedMath::ToSingle(torque - (double(speed) - sngSearchSpeed) * (double(torque) - previousTorque)
+            if (speed > searchSpeed && searchSpeed >= previousSpeed) {
+                return CheckedMath::ToSingle(torque - (double(speed) - searchSpeed) * (double(torque) - previousTorque)
                                                           / (double(speed) - previousSpeed));
             }
             previousSpeed = speed;
@@ -136,11 +136,11 @@ float PerfCurve::MaxSpeed(const QString &strUnits)
     }
 }
 
-bool PerfCurve::Derate(float sngDerating)
+bool PerfCurve::Derate(float derating)
 {
     try {
         for (const PointPtr &point : points_)
-            point->setSngTorque(CheckedMath::ToSingle(double(point->sngTorque()) * sngDerating));
+            point->setSngTorque(CheckedMath::ToSingle(double(point->sngTorque()) * derating));
         return true;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("Derate"));
@@ -148,7 +148,7 @@ bool PerfCurve::Derate(float sngDerating)
     }
 }
 
-bool PerfCurve::GraphCurve(const QString &strSpeedUnits, const QString &strTqFUnits, bool logSpeedAsX,
+bool PerfCurve::GraphCurve(const QString &speedUnits, const QString &tqFUnits, bool speedAsX,
                            CurveChart &ctlGraph)
 {
     try {
@@ -160,10 +160,10 @@ bool PerfCurve::GraphCurve(const QString &strSpeedUnits, const QString &strTqFUn
         x.reserve(count);
         y.reserve(count);
         for (const PointPtr &point : points_) {
-            const float speed = SpeedIn(*point, strSpeedUnits);
-            const float torque = TorqueIn(*point, strTqFUnits);
-            x.push_back(logSpeedAsX ? speed : torque);
-            y.push_back(logSpeedAsX ? torque : speed);
+            const float speed = SpeedIn(*point, speedUnits);
+            const float torque = TorqueIn(*point, tqFUnits);
+            x.push_back(speedAsX ? speed : torque);
+            y.push_back(speedAsX ? torque : speed);
         }
         ctlGraph.CurveGraph(x, y, CheckedMath::RoundToInteger(setNumber_), count);
         return true;

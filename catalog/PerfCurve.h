@@ -19,21 +19,21 @@ public:
 
     // Removes repeated and collinear points of a speed-force curve (compared in mm/s and N).
     bool ClearDuplicates();
-    // Torque (or force) at sngSearchSpeed, interpolated linearly; 0 outside the curve.
+    // Torque (or force) at searchSpeed, interpolated linearly; 0 outside the curve.
     // The points must be in ascending speed.
-    float TorqueFromSpeed(float sngSearchSpeed, const QString &strSpeedUnits, const QString &strTorqueUnits);
+    float TorqueFromSpeed(float searchSpeed, const QString &speedUnits, const QString &torqueUnits);
     // Orders the points by ascending stored speed (no unit conversion); equal speeds keep their order.
     bool Sort();
     float MaxForceOrTorque(const QString &strUnits);
     float MaxSpeed(const QString &strUnits);
-    // Multiplies every stored torque by sngDerating.
-    bool Derate(float sngDerating);
+    // Multiplies every stored torque by derating.
+    bool Derate(float derating);
 
     std::int32_t SetNumber() const { return setNumber_; }
     void setSetNumber(std::int32_t value) { setNumber_ = value; }
 
-    // Plots the curve as data set SetNumber; speed on X unless logSpeedAsX is false.
-    bool GraphCurve(const QString &strSpeedUnits, const QString &strTqFUnits, bool logSpeedAsX, CurveChart &ctlGraph);
+    // Plots the curve as data set SetNumber; speed on X unless speedAsX is false.
+    bool GraphCurve(const QString &speedUnits, const QString &tqFUnits, bool speedAsX, CurveChart &ctlGraph);
 
     // Replaces the stored rows of SystemID in the curve table tblTemp by the points, each row under its
     // point's own SystemID, in one transaction: after a failure the stored curve is as it was and the

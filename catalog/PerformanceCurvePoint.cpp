@@ -46,11 +46,11 @@ bool PerformanceCurvePoint::MoveToPoint(dao::Recordset &tblTmp)
     }
 }
 
-bool PerformanceCurvePoint::DataWrite(dao::Recordset &tblTmp, bool logAdd)
+bool PerformanceCurvePoint::DataWrite(dao::Recordset &tblTmp, bool add)
 {
     std::optional<SavedPosition> saved;
     try {
-        if (logAdd) {
+        if (add) {
             tblTmp.AddNew();
             SetColumns(tblTmp, *this);
             tblTmp.Update();

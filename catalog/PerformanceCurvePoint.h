@@ -9,10 +9,10 @@ class PerformanceCurvePoint : public LinearCurvePoint {
 public:
     // Seeks "=" PointID on the current index of tblTmp (an index on PointID); true when the row was found.
     bool MoveToPoint(dao::Recordset &tblTmp) override;
-    // With logAdd: adds a row for the point (the recordset does not move). Without: changes the row of
+    // With add: adds a row for the point (the recordset does not move). Without: changes the row of
     // PointID, found through the index "PointID"; the recordset's index and row are put back. False when
     // no row has the PointID (nothing changed) or after an error.
-    bool DataWrite(dao::Recordset &tblTmp, bool logAdd = false) override;
+    bool DataWrite(dao::Recordset &tblTmp, bool add = false) override;
     // Loads the current row; false without a report when the recordset stands on no row, false with a
     // report when a column is Null.
     bool DataRead(dao::Recordset &tblTmp) override;

@@ -10,7 +10,7 @@
 #include "database/RecordHelpers.h"
 #include "platform/dao/Value.h"
 
-namespace mdlCode {
+namespace catalog_lookups {
 namespace {
 
 using CurrentSystem::DatabaseMessage;
@@ -27,11 +27,11 @@ bool SystemKind(const char *flag, const char *procedure)
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())
             return false;
-        const std::int32_t typeId = dao::ToLong(NullCheck(d.tblSystems->Fields(QStringLiteral("SystemTypeID")), -1));
+        const std::int32_t typeId = dao::ToLong(database::NullCheck(d.tblSystems->Fields(QStringLiteral("SystemTypeID")), -1));
         d.tblSystemTypes->Seek(QStringLiteral("="), {typeId});
         if (d.tblSystemTypes->NoMatch())
             return false;
-        return dao::ToBool(NullCheck(d.tblSystemTypes->Fields(QString::fromLatin1(flag)), false));
+        return dao::ToBool(database::NullCheck(d.tblSystemTypes->Fields(QString::fromLatin1(flag)), false));
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
         return false;
@@ -65,7 +65,7 @@ bool Find(const Finder &f)
         const QString field = QString::fromLatin1(f.identifierField);
         dao::Value id;
         if (f.minusOneIsNone) {
-            id = NullCheck(f.systems.Fields(field), -1);
+            id = database::NullCheck(f.systems.Fields(field), -1);
             if (dao::ToLong(id) == -1)
                 return false;
         } else {
@@ -108,14 +108,14 @@ bool AmpFind(bool stepper)
 {
     SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepAmps : *d.tblAmps, true, true,
-                 "AmpID", false, mdlInternational::LoadLanguageString(kAmpNotFound), true, "AmpFind"});
+                 "AmpID", false, texts::LoadLanguageString(kAmpNotFound), true, "AmpFind"});
 }
 
 bool MotorFind(bool stepper)
 {
     SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true,
-                 false, "MotorID", false, mdlInternational::LoadLanguageString(kMotorNotFound), true,
+                 false, "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true,
                  "MotorFind in mdlCode"});
 }
 
@@ -128,7 +128,7 @@ QString SystemNameFromID(std::int32_t systemId)
         systems.Seek(QStringLiteral("="), {systemId});
         QString name;
         if (!systems.NoMatch())
-            name = dao::ToText(NullCheck(systems.Fields(QStringLiteral("SystemName")), QString()));
+            name = dao::ToText(database::NullCheck(systems.Fields(QStringLiteral("SystemName")), QString()));
         saved.Restore();
         return name;
     } catch (...) {
@@ -163,4 +163,4 @@ bool MotorFieldNonZero(const QString &fieldName)
     return !dao::IsNull(value) && dao::ToSingle(value) != 0.0f;
 }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

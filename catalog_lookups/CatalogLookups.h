@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 // The flags of the current system's type (Systems, never StepSystems). Leave tblSystems on the system
 // and tblSystemTypes on its type.
@@ -38,4 +38,4 @@ bool ProfileExists(std::int32_t mechId);
 bool SixStepDataExists();
 bool MotorFieldNonZero(const QString &fieldName);
 
-} // namespace mdlCode
+} // namespace catalog_lookups

@@ -12,10 +12,10 @@ bool Exists() { return !Current().CurrentSystemName.isEmpty(); }
 
 void DatabaseMessage(const QString &text)
 {
-    ui::MsgBox(text, ui::Buttons::OK, mdlInternational::LoadLanguageString(kDatabaseErrorTitle));
+    ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(kDatabaseErrorTitle));
 }
 
-void DatabaseMessage(std::int32_t number) { DatabaseMessage(mdlInternational::LoadLanguageString(number)); }
+void DatabaseMessage(std::int32_t number) { DatabaseMessage(texts::LoadLanguageString(number)); }
 
 dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
 {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mdlCode {
+namespace catalog_lookups {
 namespace {
 
 float At(const std::vector<float> &values, int index)
@@ -63,7 +63,7 @@ void ChartControlCurveChart::CurveGraph(const std::vector<float> &x, const std::
                                         std::int16_t setNumber, std::int16_t numPoints)
 {
     std::int16_t count = numPoints;
-    mdlCode::CurveGraph(x, y, setNumber, count, chart_);
+    catalog_lookups::CurveGraph(x, y, setNumber, count, chart_);
 }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

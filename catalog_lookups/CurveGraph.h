@@ -10,7 +10,7 @@
 
 namespace Charts { class ChartObject; }
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 // Sends intNumPoints points as set intSetNumber of the chart (NumPoints, ThisSet, ThisPoint, XPosData,
 // GraphData). Point i is xArray[i - 1], yArray[i - 1]. A count below 2 becomes 2 (the caller's variable
@@ -33,4 +33,4 @@ private:
     Charts::ChartObject &chart_;
 };
 
-} // namespace mdlCode
+} // namespace catalog_lookups

@@ -10,7 +10,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace mdlCode {
+namespace catalog_lookups {
 namespace {
 
 constexpr std::int32_t kHeaderPicture = 184;
@@ -36,7 +36,7 @@ void ProjectHeaderFill(QWidget *window)
     auto *mechanism = Control<QLabel>(window, "lblMechName");
     auto *system = Control<QLabel>(window, "lblSelectedSystem");
 
-    mdlInternational::PictureLoad(kHeaderPicture, picture);
+    texts::PictureLoad(kHeaderPicture, picture);
     project->setText(HeaderProjectName());
     if (Flags().NewMechanism) {
         mechanism->setText(QString());
@@ -63,4 +63,4 @@ void ProjectHeaderFill(QWidget *window)
         label->raise();
 }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

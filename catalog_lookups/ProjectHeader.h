@@ -3,7 +3,7 @@
 // name, the mechanism name and the name of the system saved with the mechanism.
 class QWidget;
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 // Fills the controls imgProjectHeader, lblProjectName, lblMechName and lblSelectedSystem of `window`
 // with the texts of ProjectHeaderTexts.h (mechanism and system labels empty for a new, unsaved
@@ -11,4 +11,4 @@ namespace mdlCode {
 // field or a database error raises to the calling window.
 void ProjectHeaderFill(QWidget *window);
 
-} // namespace mdlCode
+} // namespace catalog_lookups

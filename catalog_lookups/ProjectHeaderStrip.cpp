@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 QWidget *ProjectHeaderStrip(QWidget *window)
 {
@@ -32,4 +32,4 @@ QWidget *ProjectHeaderStrip(QWidget *window)
     return strip;
 }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

@@ -10,14 +10,14 @@
 
 #include <optional>
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 QString HeaderProjectName()
 {
     // A new mechanism goes into the current project; a saved one names its own.
     if (Flags().NewMechanism)
         return dao::ToText(Databases().tblProjects->Get(QStringLiteral("PROJECTNAME")));
-    return MechanismProjectName(*Databases().tblLeadScrews);
+    return database::MechanismProjectName(*Databases().tblLeadScrews);
 }
 
 QString HeaderMechanismName()
@@ -31,7 +31,7 @@ QString HeaderSavedSystemName()
     const dao::Value systemId = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
     if (dao::IsNull(systemId))
         return QString();
-    const bool stepper = dao::ToBool(NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
+    const bool stepper = dao::ToBool(database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
     std::optional<qint64> earlier;
     if (HasCurrentRow(systems))
@@ -43,4 +43,4 @@ QString HeaderSavedSystemName()
     return name;
 }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

@@ -3,7 +3,7 @@
 // tblLeadScrews. Each raises to the caller (no current row, a database error).
 #include <QString>
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 // PROJECTNAME of the current mechanism's own project (none when it was saved without one); while a new
 // mechanism is being made, of the current project row, which it goes into.
@@ -17,4 +17,4 @@ QString HeaderMechanismName();
 // no system is saved or its row is gone.
 QString HeaderSavedSystemName();
 
-} // namespace mdlCode
+} // namespace catalog_lookups

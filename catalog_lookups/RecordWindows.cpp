@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-namespace mdlCode {
+namespace catalog_lookups {
 namespace {
 
 using CurrentSystem::DatabaseMessage;
@@ -121,7 +121,7 @@ bool AmpShow(bool stepper)
             if (systems.NoMatch())
                 DatabaseMessage(kSystemGone);
             else
-                SeekProduct(amps, StoredIdentifier(systems, "AmpID"), mdlInternational::LoadLanguageString(kAmpNotFound));
+                SeekProduct(amps, StoredIdentifier(systems, "AmpID"), texts::LoadLanguageString(kAmpNotFound));
         }
         ShowModalRecordWindow(stepper ? "frmStepAmpSpecs" : "frmAmpSpecs");
         return true;
@@ -142,9 +142,9 @@ bool MotorShow(bool stepper)
             if (systems.NoMatch())
                 return false;
             SeekProduct(motors, StoredIdentifier(systems, "MotorID"),
-                        mdlInternational::LoadLanguageString(kMotorNotFound));
+                        texts::LoadLanguageString(kMotorNotFound));
         }
-        const QString kind = dao::ToText(NullCheck(motors.Fields(QStringLiteral("strMType")), QString()));
+        const QString kind = dao::ToText(database::NullCheck(motors.Fields(QStringLiteral("strMType")), QString()));
         if (kind == QStringLiteral("Spindle"))
             return true;
         if (kind == QStringLiteral("Linear"))
@@ -186,4 +186,4 @@ void SpeedTorqueEntryShow(bool customMode)
 
 QWidget *LinearMotorWindow() { return g_linearMotorWindow; }
 
-} // namespace mdlCode
+} // namespace catalog_lookups

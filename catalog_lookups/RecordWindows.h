@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace catalog_lookups {
 
 // Opens frmStepAmpSpecs (stepper) or frmAmpSpecs, modal, in every case: with no current system or a
 // vanished system row the window shows the row the drive recordset stands on.
@@ -39,4 +39,4 @@ void SpeedTorqueEntryShow(bool customMode);
 // The open modeless linear motor window, or nullptr.
 QWidget *LinearMotorWindow();
 
-} // namespace mdlCode
+} // namespace catalog_lookups

@@ -113,7 +113,7 @@ bool QUARVModsManager::ModsApplyDatabaseSetup()
     });
 }
 
-bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &strIDField)
+bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &idField)
 {
     QString fieldName;
     try {
@@ -121,7 +121,7 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
             const QStringList names = tblMods.FieldNames();
             for (tblMods.MoveFirst(); !tblMods.Eof(); tblMods.MoveNext()) {
                 fieldName.clear();
-                tblDest.Seek(QStringLiteral("="), {tblMods.Get(strIDField)});
+                tblDest.Seek(QStringLiteral("="), {tblMods.Get(idField)});
                 if (tblDest.NoMatch())
                     tblDest.AddNew();
                 else
@@ -141,7 +141,7 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
         if (!deletions.NoMatch()) {
             for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == table;
                  deletions.MoveNext()) {
-                tblDest.Seek(QStringLiteral("="), {KeyFor(tblDest, strIDField, deletions.Get(QStringLiteral("IDFieldValue")))});
+                tblDest.Seek(QStringLiteral("="), {KeyFor(tblDest, idField, deletions.Get(QStringLiteral("IDFieldValue")))});
                 if (!tblDest.NoMatch())
                     tblDest.Delete();
             }

@@ -191,7 +191,7 @@ bool QUARVModsManager::TableClear(dao::Recordset &tblTemp)
 }
 
 bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                                    dao::Recordset &tblDeletions, const QString &strIDField)
+                                    dao::Recordset &tblDeletions, const QString &idField)
 {
     return Trapped("TableProcess", [&] {
         const QString table = tblNew.Name();
@@ -227,14 +227,14 @@ bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tbl
                             *tblSystemTypesNew);
                     custom = own.IsCustomSystem();
                 }
-                if (!custom && !RecordProcess(tblOrig, tblNew, tblMods, strIDField))
+                if (!custom && !RecordProcess(tblOrig, tblNew, tblMods, idField))
                     return false;
             }
         }
 
         if (!IsEmpty(tblOrig)) {
             for (tblOrig.MoveFirst(); !tblOrig.Eof(); tblOrig.MoveNext()) {
-                const dao::Value key = tblOrig.Get(strIDField);
+                const dao::Value key = tblOrig.Get(idField);
                 tblNew.Seek(QStringLiteral("="), {key});
                 if (!tblNew.NoMatch())
                     continue;
@@ -249,10 +249,10 @@ bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tbl
 }
 
 bool QUARVModsManager::RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                                     const QString &strIDField)
+                                     const QString &idField)
 {
     return Trapped("RecordProcess", [&] {
-        tblOrig.Seek(QStringLiteral("="), {tblNew.Get(strIDField)});
+        tblOrig.Seek(QStringLiteral("="), {tblNew.Get(idField)});
         if (tblOrig.NoMatch())
             return ModRecordAdd(tblNew, tblMods);
         const QStringList names = tblOrig.FieldNames();
@@ -280,17 +280,17 @@ bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblM
     }
 }
 
-std::int32_t QUARVModsManager::DeletionsCount(const QString &strTableName)
+std::int32_t QUARVModsManager::DeletionsCount(const QString &tableName)
 {
     try {
         if (!tblDeletionMods)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         dao::Recordset &deletions = *tblDeletionMods;
-        deletions.Seek(QStringLiteral("="), {strTableName});
+        deletions.Seek(QStringLiteral("="), {tableName});
         std::int32_t count = 0;
         if (deletions.NoMatch())
             return count;
-        for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == strTableName;
+        for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == tableName;
              deletions.MoveNext())
             ++count;
         return count;

@@ -54,7 +54,7 @@ public:
     bool ModsApplyDatabaseSetup();
     bool ModsApplyDatabasePrep();
     bool PerformanceCurvesModsApply();
-    bool TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &strIDField);
+    bool TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &idField);
     // Refuses (status line and error dialog) an original, mods or transformed name that repeats another
     // of the three or names one of the program's own databases.
     bool ModsApply();
@@ -89,12 +89,12 @@ public:
     // Refuses (status line and error dialog) file names that fail DatabaseFilenamesValid.
     bool ModsBuild();
     bool TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                      dao::Recordset &tblDeletions, const QString &strIDField);
+                      dao::Recordset &tblDeletions, const QString &idField);
     bool RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                       const QString &strIDField);
+                       const QString &idField);
     bool ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblMods);
-    // Rows of Deletions naming strTableName; -1 after an error.
-    std::int32_t DeletionsCount(const QString &strTableName);
+    // Rows of Deletions naming tableName; -1 after an error.
+    std::int32_t DeletionsCount(const QString &tableName);
     bool PerformanceCurvesProcess();
     bool SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods);
     bool TableClear(dao::Recordset &tblTemp);

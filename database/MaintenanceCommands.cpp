@@ -27,13 +27,13 @@ int RunCommandLineMaintenance(bool compact, bool repair)
         // A file that cannot be opened is reported with its number and description.
         mdlErrorHandling::Guard(QStringLiteral("DatabasesCompact"), [&] {
             DatabasesOpen();
-            compacted = mdlCode::DatabasesCompact();
+            compacted = database::DatabasesCompact();
         });
         DatabasesClose();
         return compacted ? 0 : 1;
     }
     if (repair)
-        return mdlCode::CatalogRepair() ? 0 : 1;
+        return database::CatalogRepair() ? 0 : 1;
     return 1;
 }
 

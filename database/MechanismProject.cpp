@@ -4,7 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode {
+namespace database {
 
 QString MechanismProjectName(const dao::Recordset &mechanism)
 {
@@ -20,4 +20,4 @@ QString MechanismProjectName(const dao::Recordset &mechanism)
     return dao::IsNull(name) ? QString() : dao::ToText(name);
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -7,10 +7,10 @@ namespace dao {
 class Recordset;
 }
 
-namespace mdlCode {
+namespace database {
 
 // PROJECTNAME of the project of the mechanism row `mechanism` is on; the empty text when the row has no
 // project or its project is gone. The shared tblProjects keeps its position. Raises on a database error.
 QString MechanismProjectName(const dao::Recordset &mechanism);
 
-} // namespace mdlCode
+} // namespace database

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 // Runs body; an error is reported under `proc` and `onError` is returned.
@@ -132,4 +132,4 @@ bool LeadScrewsReopen(std::int32_t mechId)
     });
 }
 
-} // namespace mdlCode
+} // namespace database

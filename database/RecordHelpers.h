@@ -7,7 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode {
+namespace database {
 
 bool TableExists(dao::Database &db, const QString &table);
 bool FieldExists(dao::Database &db, const QString &table, const QString &field);
@@ -27,4 +27,4 @@ dao::Value NullCheck(const dao::Field &field, const dao::Value &fallback);
 // occurred (an unknown id leaves no current row and still answers yes).
 bool LeadScrewsReopen(std::int32_t mechId);
 
-} // namespace mdlCode
+} // namespace database

@@ -125,8 +125,8 @@ float eqnWTXPeakAmpReqd()
         const float ip = Single(motor, "sngIp", 0.0f);
         const QString kind = Text(mechanism, "MechType", QString());
         const bool rotary = !IsNull(mechanism, "MechType") &&
-                            (kind == mdlInternational::LoadEnglishString(3050) ||
-                             kind == mdlInternational::LoadEnglishString(3051));
+                            (kind == texts::LoadEnglishString(3050) ||
+                             kind == texts::LoadEnglishString(3051));
         const float peak = Flag(mechanism, "logSelectionUsesProfile")
                                ? ProfilePeakTorque(mechanism, rotary)
                                : Single(RowValues::Shared(Databases().tblSystems), "sngPeakTorqueRequired", 0.0f);

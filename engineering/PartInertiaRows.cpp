@@ -10,11 +10,11 @@ namespace Equations {
 namespace {
 PartDefinition DefinitionOf(const QString &definedBy)
 {
-    if (SearchCode::ResStringMatches(definedBy, 1759))
+    if (texts::ResStringMatches(definedBy, 1759))
         return PartDefinition::InertiaEntered;
-    if (SearchCode::ResStringMatches(definedBy, 1758))
+    if (texts::ResStringMatches(definedBy, 1758))
         return PartDefinition::ByWeight;
-    if (SearchCode::ResStringMatches(definedBy, 1757))
+    if (texts::ResStringMatches(definedBy, 1757))
         return PartDefinition::ByMaterial;
     return PartDefinition::Unrecognised;
 }

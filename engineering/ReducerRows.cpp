@@ -37,26 +37,26 @@ dao::Recordset *SeekReducer2()
 
 ReducerKind KindOf(const QString &define)
 {
-    if (SearchCode::ResStringMatches(define, 1976))
+    if (texts::ResStringMatches(define, 1976))
         return ReducerKind::Gearbox;
-    if (SearchCode::ResStringMatches(define, 1975))
+    if (texts::ResStringMatches(define, 1975))
         return ReducerKind::PulleysAndBelt;
     return ReducerKind::Unrecognised;
 }
 
 PulleyInertiaBy InertiaByOf(const QString &by)
 {
-    if (SearchCode::ResStringMatches(by, 1993))
+    if (texts::ResStringMatches(by, 1993))
         return PulleyInertiaBy::EnteredDirectly;
-    if (SearchCode::ResStringMatches(by, 1992))
+    if (texts::ResStringMatches(by, 1992))
         return PulleyInertiaBy::Dimensions;
     return PulleyInertiaBy::Unrecognised;
 }
 
 void ShowZeroInputPulley()
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(2648), ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(2579));
+    ui::MsgBox(texts::LoadLanguageString(2648), ui::Buttons::OK,
+               texts::LoadLanguageString(2579));
 }
 
 float RatioOfRow(dao::Recordset *row)

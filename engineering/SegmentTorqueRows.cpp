@@ -54,8 +54,8 @@ ReflectedLoad ReadReflectedLoad()
     load.coupling2Inertia = Inertia(row, "sngJC2", "sngJc2Units");
     load.reducer1Inertia = Inertia(row, "sngJGr1", "sngJgr1Units");
     load.coupling1Inertia = Inertia(row, "sngJC1", "sngJc1Units");
-    load.screwInertiaExcluded = MechTypeIs(row, mdlInternational::LoadEnglishString(3047)) ||
-                                 MechTypeIs(row, mdlInternational::LoadEnglishString(3051));
+    load.screwInertiaExcluded = MechTypeIs(row, texts::LoadEnglishString(3047)) ||
+                                 MechTypeIs(row, texts::LoadEnglishString(3051));
     return load;
 }
 
@@ -94,7 +94,7 @@ float eqnOutputPower()
     const float torque = Torque(row, "sngTqO", "sngTqOUnits");
     const float thrust = Torque(row, "sngTqT", "sngTqTUnits");
     const float speed = QuantityOr(row, "sngNmT", "sngNmtUnits", "RPM", "RPM");
-    return OutputPower(torque, thrust, speed, MechTypeIs(row, mdlInternational::LoadEnglishString(3051)));
+    return OutputPower(torque, thrust, speed, MechTypeIs(row, texts::LoadEnglishString(3051)));
 }
 
 } // namespace Equations

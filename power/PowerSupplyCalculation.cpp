@@ -144,12 +144,12 @@ float DecelTimeCompute(const Axis &axis)
 {
     const float nRated = NumberOr0(axis.motor, "sngNRatedServo");
     if (!axis.linear) {
-        const float peak = SearchCode::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
+        const float peak = search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
         return DecelTimeRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), nRated, peak);
     }
     float force = PeakForceAtRatedSpeed(axis);
     if (force == 0.0f)
-        force = SearchCode::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
+        force = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
     const Equations::LinearAxis stage = LinearAxisRow();
     LinearMasses masses;
     masses.slideKg = stage.slideKg;
@@ -165,7 +165,7 @@ float JoulesRegenCompute(const Axis &axis, float decelTime)
     const Winding winding = axis.MotorWinding();
     if (!axis.linear) {
         const float nMax = NumberOr0(axis.motor, "sngNMax");
-        const float tMax = SearchCode::NTPeakCurveInterpolate(axis.systemId, nMax, kRpm, kNm);
+        const float tMax = search::NTPeakCurveInterpolate(axis.systemId, nMax, kRpm, kNm);
         const double loadTorque = double(QuantityIn(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
                                   QuantityIn(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
                                   QuantityIn(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
@@ -189,7 +189,7 @@ float WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
     if (!axis.validProfile || method == RegenerationBy::SimultaneousPeak) {
         const float nRated = NumberOr0(axis.motor, "sngNRatedServo");
         const float braking = axis.linear ? PeakForceAtRatedSpeed(axis)
-                                          : SearchCode::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
+                                          : search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
         return RegenPeakWatts(braking, nRated, !axis.linear, false, winding);
     }
     if (method == RegenerationBy::Profile)

@@ -57,7 +57,7 @@ bool DutyCycleAccepted(const QString &text)
 QStringList ReportFormulas(const ReportInputs &in)
 {
     const QString regenBy = in.simultaneousPeak ? in.simultaneousCaption + QStringLiteral("   ") + in.dutyCycleText +
-                                                      mdlInternational::LoadLanguageString(2649)
+                                                      texts::LoadLanguageString(2649)
                                                 : in.profileCaption;
     return {
         QStringLiteral("BusPowerBy=") + in.busPowerByCaption,

@@ -91,12 +91,12 @@ bool SeekId(dao::Recordset &table, const dao::Value &id)
 
 bool IsLinearMechType(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3048);
+    return mechType == texts::LoadEnglishString(3048);
 }
 
 bool IsSpindleMechType(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3052);
+    return mechType == texts::LoadEnglishString(3052);
 }
 
 bool IsActuatorMechType(const QString &mechType)

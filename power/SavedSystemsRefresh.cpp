@@ -29,14 +29,14 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
         return;
     if (IsLinearMechType(mechType)) {
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        search::LinearSystemProfileRecalculate(systemId, true);
         return;
     }
     if (FlagOrNo(mech, "logSelectionUsesProfile")) {
-        SearchCode::ServoComplexCalculate(*system);
-        mdlCode::ServoSystemProfileRecalculate(systemId);
+        search::ServoComplexCalculate(*system);
+        search::ServoSystemProfileRecalculate(systemId);
     } else {
-        SearchCode::ServoSimpleCalculate(*system);
+        search::ServoSimpleCalculate(*system);
     }
 }
 

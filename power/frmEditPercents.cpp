@@ -92,9 +92,9 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     });
 
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         adjustSize();
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
         MechanismsFill();
     });
     cmdDone_->setFocus();
@@ -134,8 +134,8 @@ void frmEditPercents::lstMechanisms_Click()
         const std::int32_t mechId = picked.first()->data(Qt::UserRole).toInt();
         auto mechanism = MechanismRow(mechId);
         if (!mechanism) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(2622), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2566));
+            ui::MsgBox(texts::LoadLanguageString(2622), ui::Buttons::OK,
+                       texts::LoadLanguageString(2566));
             return;
         }
         chosen_ = mechId;
@@ -156,7 +156,7 @@ void frmEditPercents::txtMechPercent_LostFocus()
             txtMechPercent_->setText(mechanism ? PercentText(*mechanism) : QString());
             return;
         }
-        mdlCode::ControlValueFormat(txtMechPercent_);
+        binding::ControlValueFormat(txtMechPercent_);
         if (txtMechPercent_->text().isEmpty())
             txtMechPercent_->setText(NumberFormat::Picture(0.0f, QStringLiteral("#0.0")));
         if (chosen_) {

@@ -251,7 +251,7 @@ void frmPowerSupplySize::BuildControls()
     cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
     cmdExit_->setAutoDefault(false);
-    mdlInternational::PictureLoad(186, cmdExit_);
+    texts::PictureLoad(186, cmdExit_);
     buttons->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignBottom);
     bottom->addLayout(buttons);
     root->addLayout(bottom);
@@ -261,18 +261,18 @@ void frmPowerSupplySize::BuildControls()
 // picture is drawn.
 void frmPowerSupplySize::PrintButtonShow()
 {
-    const QString caption = mdlInternational::LoadLanguageString(1454);
+    const QString caption = texts::LoadLanguageString(1454);
     cmdPrint_->setToolTip(caption);
-    mdlInternational::PictureLoad(kPrintPicture, cmdPrint_);
+    texts::PictureLoad(kPrintPicture, cmdPrint_);
     cmdPrint_->setText(cmdPrint_->icon().isNull() ? caption : QString());
 }
 
 void frmPowerSupplySize::TextsLoad()
 {
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     PrintButtonShow();
-    lvMechanisms_->setHeaderLabels({mdlInternational::LoadLanguageString(1577), mdlInternational::LoadLanguageString(1576),
-                                    mdlInternational::LoadLanguageString(1575), mdlInternational::LoadLanguageString(1574)});
+    lvMechanisms_->setHeaderLabels({texts::LoadLanguageString(1577), texts::LoadLanguageString(1576),
+                                    texts::LoadLanguageString(1575), texts::LoadLanguageString(1574)});
 }
 
 void frmPowerSupplySize::ConnectEvents()
@@ -303,8 +303,8 @@ void frmPowerSupplySize::ConnectEvents()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
-    connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
+    connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
+    connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
 }
 
 void frmPowerSupplySize::showEvent(QShowEvent *event)
@@ -322,9 +322,9 @@ void frmPowerSupplySize::Load()
         TextsLoad();
         // The design's 9600 x 7200 twips, or more when the texts need it.
         resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
         lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        mdlCode::ListViewFullWidth(lvMechanisms_);
+        lists::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
         loading_ = true;
@@ -334,7 +334,7 @@ void frmPowerSupplySize::Load()
         PowerSupply::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
         PowerSupply::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
         lblProjectName_->setText(projectName_);
-        mdlCode::FormDefaultsSet(this);
+        binding::FormDefaultsSet(this);
         if (cmbAmpTypeDesc_->count() > 0) {
             // The family of the systems chosen for the axes, so that the window opens on them.
             QStringList families;
@@ -350,7 +350,7 @@ void frmPowerSupplySize::Load()
         const bool onRow = !projects.Bof() && !projects.Eof() && !projects.NoMatch();
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
-            mdlCode::RecordToForm(projects, this);
+            binding::RecordToForm(projects, this);
         mdlErrorHandling::Guard(QStringLiteral("SavedSystemsRefresh"),
                                 [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();
@@ -546,14 +546,14 @@ void frmPowerSupplySize::DutyCycleLostFocus()
         bool number = false;
         NumberFormat::LocaleNumber(typed, &number);
         if (number || typed.isEmpty() || typed == QLatin1String("-"))
-            mdlCode::ControlValueFormat(txtPctDutyCycle_);
+            binding::ControlValueFormat(txtPctDutyCycle_);
         if (PowerSupply::DutyCycleAccepted(txtPctDutyCycle_->text())) {
             PowerSupplyRecalculate();
             return;
         }
-        ui::MsgBox(mdlInternational::LoadLanguageString(2595), ui::Buttons::OK,
-                   mdlInternational::LoadLanguageString(2596));
-        txtPctDutyCycle_->setText(mdlCode::DecimalPointLocalize(mdlCode::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
+        ui::MsgBox(texts::LoadLanguageString(2595), ui::Buttons::OK,
+                   texts::LoadLanguageString(2596));
+        txtPctDutyCycle_->setText(format::DecimalPointLocalize(tags::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
     });
 }
 
@@ -562,7 +562,7 @@ void frmPowerSupplySize::cmdSave_Click()
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
         dao::Recordset &projects = PowerSupply::SharedTable(Databases().tblProjects);
         projects.Edit();
-        mdlCode::FormToRecord(projects, this);
+        binding::FormToRecord(projects, this);
         projects.Update();
         projects.SetBookmark(projects.LastModified());
     });
@@ -599,7 +599,7 @@ void frmPowerSupplySize::cmdPrint_Click()
         if (row.selected)
             selectedIds.push_back(row.mechId);
     if (selectedIds.empty()) {
-        ui::MsgBox(mdlInternational::LoadLanguageString(2993), ui::Buttons::OK, mdlInternational::LoadLanguageString(1549),
+        ui::MsgBox(texts::LoadLanguageString(2993), ui::Buttons::OK, texts::LoadLanguageString(1549),
                    ui::Icon::Information);
         return;
     }

@@ -248,7 +248,7 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         request.suppressGraph = suppressGraph;
         request.thrustLoadUnits = thrustLoadUnits;
         request.torqueLegend = torqueLegend;
-        request.profileLegend = mdlInternational::LoadLanguageString(1049);
+        request.profileLegend = texts::LoadLanguageString(1049);
         const ProfilePlotResult result = ProfilePlotFill(chart_, points_, request);
         if (result.plotted) {
             chartSpeedUnits_ = result.speedUnits;

@@ -20,7 +20,7 @@ int CaptionId(ProfileType type)
 
 QString Caption(ProfileType type)
 {
-    return type == ProfileType::None ? QString() : mdlInternational::LoadLanguageString(CaptionId(type));
+    return type == ProfileType::None ? QString() : texts::LoadLanguageString(CaptionId(type));
 }
 
 ProfileType FromStored(const QString &stored)
@@ -29,7 +29,7 @@ ProfileType FromStored(const QString &stored)
         return ProfileType::None;
     for (ProfileType type : {ProfileType::Triangle, ProfileType::ThirdTrapezoid, ProfileType::VariableTrapezoid,
                              ProfileType::Custom}) {
-        if (SearchCode::ResStringMatches(stored, CaptionId(type)))
+        if (texts::ResStringMatches(stored, CaptionId(type)))
             return type;
     }
     return ProfileType::None;

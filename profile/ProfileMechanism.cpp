@@ -29,17 +29,17 @@ QString KindOf(dao::Recordset &mechanism)
 
 bool IsRotaryKind(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3050) || mechType == mdlInternational::LoadEnglishString(3051);
+    return mechType == texts::LoadEnglishString(3050) || mechType == texts::LoadEnglishString(3051);
 }
 
 bool IsLinearKind(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3048) || mechType == QLatin1String("ACTUATOR");
+    return mechType == texts::LoadEnglishString(3048) || mechType == QLatin1String("ACTUATOR");
 }
 
 bool TakesTorqueLoad(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3050);
+    return mechType == texts::LoadEnglishString(3050);
 }
 
 Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)

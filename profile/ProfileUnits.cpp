@@ -40,7 +40,7 @@ namespace ProfileBoxes {
 
 float Number(const ValueBox &box)
 {
-    return mdlCode::SingleFromText(box.text);
+    return format::SingleFromText(box.text);
 }
 
 float LenientValue(const ValueBox &box, const QString &toUnits)

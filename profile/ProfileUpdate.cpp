@@ -115,7 +115,7 @@ void StoredProfileLoad(ProfileEditor &editor)
 
 } // namespace
 
-namespace mdlCode {
+namespace profile {
 
 bool ProfileUpdate()
 {
@@ -135,4 +135,4 @@ bool ProfileUpdate()
     }
 }
 
-} // namespace mdlCode
+} // namespace profile

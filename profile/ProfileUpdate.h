@@ -1,7 +1,7 @@
 #pragma once
 // Re-solving a mechanism's stored profile after the mechanism changed: called by every mechanism
 // window's save right after it wrote the mechanism row and set CurrentMechID.
-namespace mdlCode {
+namespace profile {
 
 // Without a stored profile only NewProfile is set. With one, the profile is solved and stored again
 // against the changed mechanism, with the figures the profile window gives when it loads the profile
@@ -9,4 +9,4 @@ namespace mdlCode {
 // Errors are reported under "ProfileUpdate" and give false.
 bool ProfileUpdate();
 
-} // namespace mdlCode
+} // namespace profile

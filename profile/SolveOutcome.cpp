@@ -6,7 +6,7 @@ namespace ProfileMessages {
 
 QString Text(int id)
 {
-    return mdlInternational::LoadLanguageString(id);
+    return texts::LoadLanguageString(id);
 }
 
 QString Pair(int first, int second)

@@ -11,7 +11,7 @@ namespace ProfileWindowDefaults {
 void DefaultUnitsApply(QWidget *window)
 {
     for (QComboBox *list : window->findChildren<QComboBox *>()) {
-        const QString unitType = mdlCode::TagValue(list, QStringLiteral("UnitType"));
+        const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             continue;
         const QString code = ProfileUnits::DefaultUnitOf(unitType);

@@ -89,7 +89,7 @@ void frmTriangleProfile::BuildControls()
     // the define-by choice of electric cylinders at the top right, one of the two pages, and Exit below.
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 8);
-    QWidget *header = mdlCode::ProjectHeaderStrip(this);
+    QWidget *header = catalog_lookups::ProjectHeaderStrip(this);
     lblProjectName_ = header->findChild<QLabel *>(QStringLiteral("lblProjectName"));
     lblMechName_ = header->findChild<QLabel *>(QStringLiteral("lblMechName"));
     lblSelectedSystem_ = header->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"));
@@ -148,7 +148,7 @@ void frmTriangleProfile::BuildControls()
         picProfileType_[i]->setFixedSize(50, 50);
         picProfileType_[i]->setCheckable(true);
         picProfileType_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
-        mdlInternational::PictureLoad(213 + 2 * i, picProfileType_[i]);
+        texts::PictureLoad(213 + 2 * i, picProfileType_[i]);
         types->addWidget(picProfileType_[i]);
         optProfileType_[i] = windows::NamedControl<QRadioButton>(page, QStringLiteral("optProfileType(%1)").arg(i),
                                                                  {.tag = QString::fromLatin1(optionTags[i])});
@@ -177,7 +177,7 @@ void frmTriangleProfile::BuildControls()
     exitRow->addStretch();
     cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
-    mdlInternational::PictureLoad(186, cmdExit_);
+    texts::PictureLoad(186, cmdExit_);
     exitRow->addWidget(cmdExit_);
     root->addLayout(exitRow);
 }
@@ -244,7 +244,7 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     if (value) {
         optProfileDefineBy_[1]->setChecked(true);
         if (DutyCycle::NoNumber(txtPercentDuty_->text()))
-            txtPercentDuty_->setText(mdlCode::TagValue(txtPercentDuty_, QStringLiteral("Default")));
+            txtPercentDuty_->setText(tags::TagValue(txtPercentDuty_, QStringLiteral("Default")));
     } else {
         optProfileDefineBy_[0]->setChecked(true);
     }
@@ -472,7 +472,7 @@ void frmTriangleProfile::ConnectEvents()
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        mdlCode::MechanismReportsPrint(this, {.noResults = true, .noInputs = true, .noSystemData = true});
+        reports::MechanismReportsPrint(this, {.noResults = true, .noInputs = true, .noSystemData = true});
         raise();
     });
     connect(picSaveGraph_, &QPushButton::clicked, this, [this] { GraphMenu(); });
@@ -494,7 +494,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
                                         if (box == txtPercentDuty_)
                                             box->setText(DutyCycle::Corrected(box->text()));
                                         else
-                                            mdlCode::ControlValueFormat(box);
+                                            binding::ControlValueFormat(box);
                                     });
         }
     }
@@ -515,7 +515,7 @@ void frmTriangleProfile::Load()
             mgProfile_.Let(QStringLiteral("SymbolData"), std::int32_t(4));
         }
         mgProfile_.Let(QStringLiteral("ThisSet"), std::int16_t(1));
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         editor_->loadingProfile = true;
         editor_->inputsFromProfile = true;
 
@@ -523,13 +523,13 @@ void frmTriangleProfile::Load()
         const bool rotary = ProfileMechanism::IsRotaryKind(mechType);
         editor_->rotaryMechanism = rotary;
         if (rotary) {
-            mdlCode::TagValue(cmbNmLTriUnits_, QStringLiteral("UnitType=Rotary Speed"));
-            mdlCode::TagValue(cmbDispLTriUnits_, QStringLiteral("UnitType=Rotary Displacement"));
-            mdlCode::TagValue(cmbAlTriUnits_, QStringLiteral("UnitType=Rotary Acceleration"));
-            mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Torque"));
-            mdlCode::TagValue(cmbMaxSpeedAtAppliedForce_, QStringLiteral("UnitType=Rotary Speed"));
+            tags::TagValue(cmbNmLTriUnits_, QStringLiteral("UnitType=Rotary Speed"));
+            tags::TagValue(cmbDispLTriUnits_, QStringLiteral("UnitType=Rotary Displacement"));
+            tags::TagValue(cmbAlTriUnits_, QStringLiteral("UnitType=Rotary Acceleration"));
+            tags::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Torque"));
+            tags::TagValue(cmbMaxSpeedAtAppliedForce_, QStringLiteral("UnitType=Rotary Speed"));
         } else {
-            mdlCode::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
+            tags::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
         }
         Units::UnitsCombosFill(this);
         Units::DefaultUnitsApply(this);
@@ -541,7 +541,7 @@ void frmTriangleProfile::Load()
         chkSegmentTorqueRequired_->setText(actuator ? QStringLiteral("Segment includes Applied force")
                                                     : QStringLiteral("Thrust load applied during segment"));
         lblThrustLoad_->setText(actuator ? QStringLiteral("Applied force:") : QStringLiteral("Thrust Load:"));
-        editor_->torqueLegend = mdlInternational::LoadLanguageString(actuator ? 3522 : 3521);
+        editor_->torqueLegend = texts::LoadLanguageString(actuator ? 3522 : 3521);
         chkDwellTorqueRequired_->setText(actuator ? QStringLiteral("Dwell segment includes applied force")
                                                   : QStringLiteral("Load (thrust + continuous) applied at dwell"));
 
@@ -596,7 +596,7 @@ void frmTriangleProfile::Load()
 void frmTriangleProfile::HeaderFill()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this),
-                            [&] { mdlCode::ProjectHeaderFill(this); });
+                            [&] { catalog_lookups::ProjectHeaderFill(this); });
 }
 
 void frmTriangleProfile::showEvent(QShowEvent *event)
@@ -617,7 +617,7 @@ bool frmTriangleProfile::event(QEvent *event)
 void frmTriangleProfile::NewProfileLayout()
 {
     Units::DefaultUnitsApply(this);
-    mdlCode::FormDefaultsSet(this);
+    binding::FormDefaultsSet(this);
     if (optProfileType_[0]->isChecked())
         ProfileTypeChosen(0);
     else
@@ -828,7 +828,7 @@ void frmTriangleProfile::GraphMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuGraph"));
-    QAction *save = menu.addAction(mdlInternational::LoadLanguageString(1477));
+    QAction *save = menu.addAction(texts::LoadLanguageString(1477));
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {

@@ -120,10 +120,10 @@ void frmTriangleProfile::TypeLayout(int index)
     for (int k = 0; k < 4; ++k) {
         // Each type has a pressed picture (212, 214, 216, 218) and the raised one after it.
         picProfileType_[k]->setChecked(k == index);
-        mdlInternational::PictureLoad(212 + 2 * k + (k == index ? 0 : 1), picProfileType_[k]);
+        texts::PictureLoad(212 + 2 * k + (k == index ? 0 : 1), picProfileType_[k]);
         directionFrames_[k]->setVisible(k == index);
     }
-    chkMaximumSpeed_->setText(mdlInternational::LoadLanguageString(custom ? 2509 : 2504));
+    chkMaximumSpeed_->setText(texts::LoadLanguageString(custom ? 2509 : 2504));
 
     const bool accelRow = index != 1;
     ShowRow({chkAccelerationRate_, txtAlTri_, cmbAlTriUnits_}, accelRow);

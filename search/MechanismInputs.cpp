@@ -58,9 +58,9 @@ MechanismKind KindOfMechType(const QString &mechType)
 {
     if (mechType == QLatin1String(kActuatorMechType))
         return MechanismKind::Actuator;
-    if (mechType == mdlInternational::LoadEnglishString(3048))
+    if (mechType == texts::LoadEnglishString(3048))
         return MechanismKind::LinearMotor;
-    if (mechType == mdlInternational::LoadEnglishString(3050) || mechType == mdlInternational::LoadEnglishString(3051))
+    if (mechType == texts::LoadEnglishString(3050) || mechType == texts::LoadEnglishString(3051))
         return MechanismKind::Rotary;
     return MechanismKind::Screw;
 }
@@ -103,7 +103,7 @@ MechanismInputs ReadMechanism(MechanismParts parts)
     in.mechId = dao::IsNull(mechId) ? -1 : dao::ToLong(mechId);
     in.mechType = Text(m, "MechType", QString());
     in.kind = KindOfMechType(in.mechType);
-    in.directEntry = in.mechType == mdlInternational::LoadEnglishString(3051);
+    in.directEntry = in.mechType == texts::LoadEnglishString(3051);
 
     float ratio1 = 1.0f;
     float ratio2 = 1.0f;

@@ -13,7 +13,7 @@
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
 
-namespace mdlCode {
+namespace search {
 
 namespace {
 
@@ -26,8 +26,8 @@ bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
         return true;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2602) + QStringLiteral("-") + QString::number(systemId),
-               ui::Buttons::OK, mdlInternational::LoadLanguageString(2566));
+    ui::MsgBox(texts::LoadLanguageString(2602) + QStringLiteral("-") + QString::number(systemId),
+               ui::Buttons::OK, texts::LoadLanguageString(2566));
     return false;
 }
 
@@ -39,8 +39,8 @@ bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
     motors.Seek(QStringLiteral("="), {dao::IsNull(id) ? -1 : dao::ToLong(id)});
     if (!motors.NoMatch())
         return true;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2645) + Text(system, "SystemName", QString()), ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(2593));
+    ui::MsgBox(texts::LoadLanguageString(2645) + Text(system, "SystemName", QString()), ui::Buttons::OK,
+               texts::LoadLanguageString(2593));
     return false;
 }
 
@@ -134,4 +134,4 @@ void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
         WriteMechanismRegeneration(*outcome.regeneration);
 }
 
-} // namespace mdlCode
+} // namespace search

@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void Unsound(std::int32_t reason)
 {
-    throw AppError(ErrorNumbers::InvalidProcedureCall, mdlInternational::LoadLanguageString(reason));
+    throw AppError(ErrorNumbers::InvalidProcedureCall, texts::LoadLanguageString(reason));
 }
 
 bool ShownAsMargin(float ratio)

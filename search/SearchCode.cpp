@@ -9,7 +9,7 @@
 #include "search/SearchChoices.h"
 #include "search/SystemCalculations.h"
 
-namespace SearchCode {
+namespace search {
 
 namespace {
 
@@ -133,4 +133,4 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool /*feedbackFilter
     });
 }
 
-} // namespace SearchCode
+} // namespace search

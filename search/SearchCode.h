@@ -19,7 +19,7 @@ struct CalcOutcome;
 enum class ResultKind;
 namespace dao { class Recordset; }
 
-namespace SearchCode {
+namespace search {
 
 // --- calculations on a Systems row ---------------------------------------------------------------------------
 // Feedback codes: 0 all, 1 resolver, 2 incremental encoder, 3 sine encoder, 4 TFX, 5 BiSS; an omitted code
@@ -74,10 +74,6 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterAc
 bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
                    const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
 
-} // namespace SearchCode
-
-namespace mdlCode {
-
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
 // regeneration figures of this calculation. An unknown system shows "This system is gone from database."
@@ -88,4 +84,4 @@ void StepSystemProfileRecalculate(std::int32_t systemId);
 // withMode: the callers' optional argument ("Update" or True) was given.
 void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
 
-} // namespace mdlCode
+} // namespace search

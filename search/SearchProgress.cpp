@@ -12,7 +12,7 @@ public:
     void Begin() override
     {
         frmPleaseWait &wait = frmPleaseWait::Instance();
-        wait.setLogSearchWait(true);
+        wait.setSearchWait(true);
         wait.Load();
         wait.ShowModeless();
         shown_ = true;
@@ -28,7 +28,7 @@ public:
             return;
         frmPleaseWait &wait = frmPleaseWait::Instance();
         wait.Unload();
-        wait.setLogSearchWait(false);
+        wait.setSearchWait(false);
         shown_ = false;
     }
 

@@ -13,7 +13,7 @@
 #include "search/SearchProgress.h"
 #include "search/SystemCalculations.h"
 
-namespace SearchCode {
+namespace search {
 
 namespace {
 
@@ -27,7 +27,7 @@ bool SeekCurrentMechanism()
     mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
     if (!mechanisms.NoMatch())
         return true;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2622), ui::Buttons::OK, mdlInternational::LoadLanguageString(2593));
+    ui::MsgBox(texts::LoadLanguageString(2622), ui::Buttons::OK, texts::LoadLanguageString(2593));
     return false;
 }
 
@@ -39,7 +39,7 @@ bool OpenSearchResults(const QString &filterSql)
     d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(filterSql, dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() > 0)
         return true;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2591), ui::Buttons::OK, mdlInternational::LoadLanguageString(2592));
+    ui::MsgBox(texts::LoadLanguageString(2591), ui::Buttons::OK, texts::LoadLanguageString(2592));
     d.rsSearchResults.reset();
     return false;
 }
@@ -60,4 +60,4 @@ bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &pr
     return !report.cancelled;
 }
 
-} // namespace SearchCode
+} // namespace search

@@ -16,7 +16,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace SearchCode {
+namespace search {
 
 namespace {
 
@@ -84,4 +84,4 @@ void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
     delete details;
 }
 
-} // namespace SearchCode
+} // namespace search

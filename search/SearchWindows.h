@@ -10,7 +10,7 @@ class QWidget;
 // frmPleaseWait in search mode ("Searching ..." with Cancel, whose click sets Flags().OperationCancelled).
 std::unique_ptr<SearchProgress> OpenSearchProgress();
 
-namespace SearchCode {
+namespace search {
 
 // Linear-motor search from the sizing window's SearchFilterSQL: every row evaluated, then
 // frmLinearSearchResults shown modeless with frmCallingForm = callingWindow, which is hidden.
@@ -21,4 +21,4 @@ void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
 // Opens the step or servo details window of the system modally, for the current project and mechanism.
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
 
-} // namespace SearchCode
+} // namespace search

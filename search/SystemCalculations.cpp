@@ -77,8 +77,8 @@ void ReportNoStepCurve()
 // "Error - motor not found for " and the system's name, titled "Database error".
 void ShowMotorMissing(const QString &systemName)
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(2587) + systemName, ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(2593));
+    ui::MsgBox(texts::LoadLanguageString(2587) + systemName, ui::Buttons::OK,
+               texts::LoadLanguageString(2593));
 }
 
 CalcOutcome Missing(RowProblem problem, const QString &systemName)

@@ -43,14 +43,14 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     NumberBoxes::InstallNumberBoxGuard();
-    mdlCode::WindowPlacementInstall();
+    windows::WindowPlacementInstall();
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.
     SingleInstance instance(folder);
     if (instance.AnotherCopyRuns()) {
         if (!instance.AskRunningCopyToFront())
-            ui::MsgBox(mdlInternational::LoadLanguageString(2912), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+            ui::MsgBox(texts::LoadLanguageString(2912), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
                        ui::Icon::Information);
         return 0;
     }
@@ -73,7 +73,7 @@ int RunProgram(int &argc, char **argv)
     if (options.Compact || options.Repair)
         return mdlDatabase::RunCommandLineMaintenance(options.Compact, options.Repair);
 
-    mdlCode::DefaultFrictionGet();
+    files::DefaultFrictionGet();
 
     frmOpeningScreen splash;
     splash.ShowAndPaint();

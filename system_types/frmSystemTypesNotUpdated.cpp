@@ -27,7 +27,7 @@ frmSystemTypesNotUpdated::frmSystemTypesNotUpdated(QWidget *parent)
     layout->addWidget(lstSystemTypes_);
     layout->addLayout(buttons);
     resize(360, 300);
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 
     connect(cmdPrint_, &QPushButton::clicked, this, &frmSystemTypesNotUpdated::cmdPrint_Click);
     connect(cmdSystemTypeNotUpdated_, &QPushButton::clicked, this, &QDialog::accept);

@@ -44,7 +44,7 @@ bool HasRow(dao::Recordset &rs) { return !rs.Bof() && !rs.Eof(); }
 
 QString TextOf(dao::Recordset &rs, const char *field)
 {
-    return dao::ToText(mdlCode::NullCheck(rs.Fields(QString::fromLatin1(field)), QString()));
+    return dao::ToText(database::NullCheck(rs.Fields(QString::fromLatin1(field)), QString()));
 }
 
 // The four texts Insert moves down the table.
@@ -149,7 +149,7 @@ frmutil::frmutil(QWidget *parent) : QWidget(parent, Qt::Window)
             &QPushButton::clicked, this, [this] { SystemTypeSave(); });
     BuildMenu();
     Layout();
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 
     // Opening: the program folder becomes the current folder, the first row is shown.
     Handle("Form_Load", [&] {
@@ -242,10 +242,10 @@ void frmutil::SystemTypeShow()
     txtPicture_->setText(row ? TextOf(types, "SystemPicture") : QString());
     txtProduct_->setText(row ? TextOf(types, "ProductDescription") : QString());
     txtDisplayOrder_->setText(
-        row ? dao::ToText(mdlCode::NullCheck(types.Fields(QStringLiteral("DisplayOrder")), 1)) : QStringLiteral("1"));
+        row ? dao::ToText(database::NullCheck(types.Fields(QStringLiteral("DisplayOrder")), 1)) : QStringLiteral("1"));
     for (const BoundFlag &flag : flags_) {
         const bool checked =
-            row && dao::ToBool(mdlCode::NullCheck(types.Fields(QString::fromLatin1(flag.field)), false));
+            row && dao::ToBool(database::NullCheck(types.Fields(QString::fromLatin1(flag.field)), false));
         flag.box->setChecked(checked);
     }
 }
@@ -269,7 +269,7 @@ bool frmutil::SystemTypeSave()
                 types.Set(QString::fromLatin1(flag.field), flag.box->isChecked());
             if (systemTypeAdding_) {
                 const std::int32_t id =
-                    mdlCode::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
+                    database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
                 if (id == -1) {
                     types.CancelUpdate();
                     return;
@@ -309,7 +309,7 @@ bool frmutil::InsertSystem()
         types.AddNew();
         held.Write(types);
         const std::int32_t id =
-            mdlCode::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
+            database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
         if (id == -1) {
             types.CancelUpdate();
             return;  // rolled back: no row has moved
@@ -367,7 +367,7 @@ void frmutil::DisplayOrderLeft()
     const QString text = txtDisplayOrder_->text().trimmed();
     double number = 0;
     if (text.isEmpty() || !dao::ParseNumber(text, &number))
-        txtDisplayOrder_->setText(mdlCode::TagValue(txtDisplayOrder_, QStringLiteral("Default")));
+        txtDisplayOrder_->setText(tags::TagValue(txtDisplayOrder_, QStringLiteral("Default")));
     else
         txtDisplayOrder_->setText(text);
 }
@@ -375,7 +375,7 @@ void frmutil::DisplayOrderLeft()
 bool frmutil::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
-        mdlCode::TextSelectAll(qobject_cast<QWidget *>(watched));
+        windows::TextSelectAll(qobject_cast<QWidget *>(watched));
     else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_)
         DisplayOrderLeft();
     return QWidget::eventFilter(watched, event);

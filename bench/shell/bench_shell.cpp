@@ -116,7 +116,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     folder.Age();
     RegisterProgramWindows();
     mdlDatabase::DatabasesOpen();
-    mdlCode::FirstTimeSetup();
+    shell::FirstTimeSetup();
     desktop::ScopedOpenRecorder opened;   // no viewer
     Current().CurrentSystemID = kServoSystem;
     Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
@@ -125,12 +125,12 @@ void BM_CatalogSpecSheet(benchmark::State &state)
         QElapsedTimer first;
         first.start();
         reports::ProgramReportWindows windows(nullptr);
-        mdlCode::PrintFullSpecs(windows, false);
+        reports::PrintFullSpecs(windows, false);
         state.counters["first_ms"] = static_cast<double>(first.elapsed());
     }
     for (auto _ : state) {
         reports::ProgramReportWindows windows(nullptr);
-        if (!mdlCode::PrintFullSpecs(windows, false))
+        if (!reports::PrintFullSpecs(windows, false))
             state.SkipWithError("the sheet was not printed");
     }
     state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());

@@ -29,7 +29,7 @@ bool StoreRow(dao::Recordset &rs, bool adding, const std::function<bool()> &writ
 
 bool TakeNewIdentifier(dao::Recordset &rs, const QString &table, const QString &field, std::int32_t *id)
 {
-    const std::int32_t next = mdlCode::NextIDValue(*Databases().dbSystems, table, field);
+    const std::int32_t next = database::NextIDValue(*Databases().dbSystems, table, field);
     if (next == -1)
         return false;
     rs.Set(field, next);

@@ -11,7 +11,7 @@
 
 #include <QRadioButton>
 
-namespace mdlCode {
+namespace binding {
 namespace {
 
 // A default written with "." shows in the user's decimal separator when it is a number.
@@ -19,7 +19,7 @@ QString LocalizedDefault(const QString &defaultText)
 {
     if (!defaultText.contains(u'.'))
         return defaultText;
-    const QString localized = DecimalPointLocalize(defaultText);
+    const QString localized = format::DecimalPointLocalize(defaultText);
     bool isNumber = false;
     NumberFormat::LocaleNumber(localized, &isNumber);
     return isNumber ? localized : defaultText;
@@ -48,14 +48,14 @@ void DefaultSet(QWidget *control, const QString &defaultText)
 void FormDefaultsSet(QWidget *window)
 {
     for (QWidget *control : binding::WindowControls(window)) {
-        const QString defaultText = TagValue(control, QStringLiteral("Default"));
+        const QString defaultText = tags::TagValue(control, QStringLiteral("Default"));
         if (!defaultText.isEmpty()) {
             DefaultSet(control, LocalizedDefault(defaultText));
             continue;
         }
-        const QString defaultRc = TagValue(control, QStringLiteral("DefaultRC"));
+        const QString defaultRc = tags::TagValue(control, QStringLiteral("DefaultRC"));
         auto *option = qobject_cast<QRadioButton *>(control);
-        if (!defaultRc.isEmpty() && option && SearchCode::ResStringMatches(option->text(), dao::ToLong(defaultRc)))
+        if (!defaultRc.isEmpty() && option && texts::ResStringMatches(option->text(), dao::ToLong(defaultRc)))
             binding::SetOptionSelected(option, true);
     }
 }
@@ -63,13 +63,13 @@ void FormDefaultsSet(QWidget *window)
 void ControlValueFormat(QWidget *control)
 {
     const QString value = binding::MainText(control);
-    const QString digits = TagValue(control, QStringLiteral("Digits"));
-    const QString format = TagValue(control, QStringLiteral("Format"));
+    const QString digits = tags::TagValue(control, QStringLiteral("Digits"));
+    const QString format = tags::TagValue(control, QStringLiteral("Format"));
     const bool formatted = !digits.isEmpty() || !format.isEmpty();
     // A lone decimal separator (the key filters let one through) is no number: it reads as empty.
     double number = 0.0;
     if (value.isEmpty() || value == QLatin1String("-") || (formatted && !dao::ParseNumber(value.trimmed(), &number))) {
-        binding::SetMainText(control, TagValue(control, QStringLiteral("Default")));
+        binding::SetMainText(control, tags::TagValue(control, QStringLiteral("Default")));
         return;
     }
     if (!formatted)
@@ -83,9 +83,9 @@ bool RecordClear(QWidget *window)
 {
     return mdlErrorHandling::Guard(QStringLiteral("RecordClear"), [&] {
         for (QWidget *control : binding::WindowControls(window)) {
-            if (TagValue(control, QStringLiteral("Field")).isEmpty()
-                || !TagValue(control, QStringLiteral("Default")).isEmpty()
-                || !TagValue(control, QStringLiteral("DefaultRC")).isEmpty())
+            if (tags::TagValue(control, QStringLiteral("Field")).isEmpty()
+                || !tags::TagValue(control, QStringLiteral("Default")).isEmpty()
+                || !tags::TagValue(control, QStringLiteral("DefaultRC")).isEmpty())
                 continue;
             const binding::ControlKind kind = binding::KindOf(control);
             if (kind == binding::ControlKind::TextBox || kind == binding::ControlKind::Label)
@@ -94,4 +94,4 @@ bool RecordClear(QWidget *window)
     });
 }
 
-} // namespace mdlCode
+} // namespace binding

@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QRadioButton>
 
-namespace mdlCode {
+namespace binding {
 namespace {
 
 QString AsUnitCodeWhen(bool unitType, const QString &text)
@@ -24,8 +24,8 @@ QString AsUnitCodeWhen(bool unitType, const QString &text)
 bool ShowsStoredValue(dao::Recordset &rs, const QString &field, QWidget *control, const QString &text)
 {
     try {
-        return binding::ValueText(rs.Get(field), TagValue(control, QStringLiteral("Digits")),
-                                  TagValue(control, QStringLiteral("Format")))
+        return binding::ValueText(rs.Get(field), tags::TagValue(control, QStringLiteral("Digits")),
+                                  tags::TagValue(control, QStringLiteral("Format")))
                == text;
     } catch (const std::exception &) {
         return false;   // a stored value the box cannot show is replaced by what it shows
@@ -68,10 +68,10 @@ void WriteTextBox(dao::Recordset &rs, const QString &field, QWidget *control, co
 void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
 {
     for (QWidget *control : binding::WindowControls(window)) {
-        const QString field = TagValue(control, bindingKey);
+        const QString field = tags::TagValue(control, bindingKey);
         if (field.isEmpty())
             continue;
-        const bool unitType = !TagValue(control, QStringLiteral("UnitType")).isEmpty();
+        const bool unitType = !tags::TagValue(control, QStringLiteral("UnitType")).isEmpty();
         switch (binding::KindOf(control)) {
         case binding::ControlKind::TextBox:
             WriteTextBox(rs, field, control, binding::TextToStore(control), unitType);
@@ -99,4 +99,4 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
     }
 }
 
-} // namespace mdlCode
+} // namespace binding

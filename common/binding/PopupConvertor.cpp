@@ -35,10 +35,10 @@ QWidget *UnitsControlOf(QWidget *field)
 {
     if (!field)
         return nullptr;
-    const QString name = mdlCode::TagValue(field, QStringLiteral("UnitsControl"));
+    const QString name = tags::TagValue(field, QStringLiteral("UnitsControl"));
     if (name.isEmpty())
         return nullptr;
-    return binding::FindControl(field->window(), name, mdlCode::TagValue(field, QStringLiteral("UnitsControlIndex")));
+    return binding::FindControl(field->window(), name, tags::TagValue(field, QStringLiteral("UnitsControlIndex")));
 }
 
 // The entries of the popup, computed before anything is shown so that a failed conversion shows
@@ -82,7 +82,7 @@ void UnitsPopupShow(QWidget *field, Qt::MouseButton button, Qt::KeyboardModifier
         if (!unitsControl)
             return;
         auto *menu = field->window()->findChild<UnitsPopupMenu *>();
-        const QString unitType = mdlCode::TagValue(unitsControl, QStringLiteral("UnitType")).trimmed();
+        const QString unitType = tags::TagValue(unitsControl, QStringLiteral("UnitType")).trimmed();
         if (!menu || unitType.isEmpty())
             return;
         const QStringList captions = EntryCaptions(field, unitsControl, unitType);
@@ -107,7 +107,7 @@ void UnitsPopupPick(QWidget *field, const QString &caption)
     const QString number = tab < 0 ? caption : caption.left(tab);
     const QString unit = Units::UnitCodePad(tab < 0 ? QString() : caption.mid(tab + 1));
     binding::SetMainText(field, number);
-    mdlCode::ControlValueFormat(field);
+    binding::ControlValueFormat(field);
     binding::SetMainText(unitsControl, unit);
 }
 

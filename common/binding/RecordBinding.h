@@ -2,11 +2,11 @@
 // Loading a window from the current row of a recordset and saving it back, by the keys of its
 // controls' tags ("Field=sngLead;Digits=3;UnitType=Length;Default=0.0;").
 //
-//     if (!mdlCode::RecordToForm(*Databases().tblLeadScrews, this))
+//     if (!binding::RecordToForm(*Databases().tblLeadScrews, this))
 //         return;                                   // the user saw why; abandon the window
 //     ...
 //     rs.Edit();
-//     mdlCode::FormToRecord(rs, this);
+//     binding::FormToRecord(rs, this);
 //     rs.Update();
 //
 // The controls are visited in the window's control order (binding/Controls.h). The binding key is
@@ -19,7 +19,7 @@
 class QWidget;
 namespace dao { class Recordset; }
 
-namespace mdlCode {
+namespace binding {
 
 // Shows the current row in the window's bound controls. Text fields read Null as the empty text;
 // a `UnitType` control shows the unit in display form; a text box or label prints the value by its
@@ -59,4 +59,4 @@ void ControlValueFormat(QWidget *control);
 // failure under "RecordClear" and returns false.
 bool RecordClear(QWidget *window);
 
-} // namespace mdlCode
+} // namespace binding

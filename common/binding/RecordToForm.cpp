@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace mdlCode {
+namespace binding {
 namespace {
 
 // "Error  13 Type mismatch" + the control and the value being shown; a number that is not negative
@@ -22,7 +22,7 @@ QString BindingErrorText(std::int32_t number, const QString &description, const 
                          const QString &lastValue)
 {
     const QString numberText = (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
-    return mdlInternational::LoadLanguageString(2566) + u' ' + numberText + u' ' + description
+    return texts::LoadLanguageString(2566) + u' ' + numberText + u' ' + description
            + QStringLiteral("\r\nctlTemp = ") + controlName + QStringLiteral("\r\nvarTempVal = ") + lastValue;
 }
 
@@ -34,7 +34,7 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
     QString lastValue;
     try {
         for (QWidget *control : binding::WindowControls(window)) {
-            const QString field = TagValue(control, bindingKey);
+            const QString field = tags::TagValue(control, bindingKey);
             if (field.isEmpty())
                 continue;
             controlName = control->objectName();
@@ -42,7 +42,7 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             if (rs.Fields(field).Type() == dao::FieldType::Text)
                 value = dao::ValueOr(value, QString());
             lastValue = binding::PlainText(value);
-            if (!TagValue(control, QStringLiteral("UnitType")).isEmpty()) {
+            if (!tags::TagValue(control, QStringLiteral("UnitType")).isEmpty()) {
                 value = Units::DisplayUnits(Units::StandardizedUnits(binding::PlainText(value)));
                 lastValue = value.toString();
             }
@@ -60,4 +60,4 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
     return false;
 }
 
-} // namespace mdlCode
+} // namespace binding

@@ -13,15 +13,15 @@ namespace binding {
 void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
 {
     for (QWidget *control : binding::WindowControls(window)) {
-        const QString field = mdlCode::TagValue(control, bindingKey);
+        const QString field = tags::TagValue(control, bindingKey);
         if (field.isEmpty())
             continue;
         dao::Value value = rs.Get(field);
-        const QString storedUnits = mdlCode::TagValue(control, QStringLiteral("StoredUnits"));
+        const QString storedUnits = tags::TagValue(control, QStringLiteral("StoredUnits"));
         if (binding::KindOf(control) == binding::ControlKind::TextBox && !storedUnits.isEmpty()) {
             const QWidget *unitsControl =
-                binding::FindControl(window, mdlCode::TagValue(control, QStringLiteral("UnitsControl")),
-                                     mdlCode::TagValue(control, QStringLiteral("UnitsControlIndex")));
+                binding::FindControl(window, tags::TagValue(control, QStringLiteral("UnitsControl")),
+                                     tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
             if (unitsControl)
                 value = Units::ValueConvert(value, storedUnits, binding::MainText(unitsControl));
         }

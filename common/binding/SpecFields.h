@@ -7,7 +7,7 @@ namespace dao { class Recordset; }
 
 namespace binding {
 
-// As mdlCode::RecordToForm, except: fields are read as stored (a text field may be Null), no
+// As binding::RecordToForm, except: fields are read as stored (a text field may be Null), no
 // `UnitType` is applied, option buttons match their caption only; a text box with `StoredUnits`
 // shows its value converted into the unit of its units control (`UnitsControl`,
 // `UnitsControlIndex`), a Null as 0, or unconverted when that control does not exist.

@@ -19,7 +19,7 @@ namespace {
 
 QString Tag(QWidget *control, const char *key)
 {
-    return mdlCode::TagValue(control, QString::fromLatin1(key));
+    return tags::TagValue(control, QString::fromLatin1(key));
 }
 
 QWidget *ValueControlOf(QWidget *unitsControl, QWidget *window)
@@ -133,12 +133,12 @@ void UnitsControlsBold(QWidget *window)
 
 void DefaultUnitsShow(QWidget *unitsControl, QWidget *window)
 {
-    const QString unitType = mdlCode::TagValue(unitsControl, QStringLiteral("UnitType"));
+    const QString unitType = tags::TagValue(unitsControl, QStringLiteral("UnitType"));
     const QString shown = Units::UnitCodePad(Units::DefaultUnitDisplay(unitType));
     if (unitType.isEmpty())
         return;
     for (QWidget *control : binding::WindowControls(window)) {
-        if (mdlCode::TagValue(control, QStringLiteral("UnitType")) == unitType)
+        if (tags::TagValue(control, QStringLiteral("UnitType")) == unitType)
             binding::SetMainText(control, shown);
     }
 }

@@ -23,15 +23,15 @@ bool IsTrue(const dao::Value &value)
 
 bool OptionMatches(QRadioButton *option, const QString &value, bool optionsByRc)
 {
-    const QString rc = mdlCode::TagValue(option, QStringLiteral("RC"));
+    const QString rc = tags::TagValue(option, QStringLiteral("RC"));
     if (optionsByRc && !rc.isEmpty())
-        return SearchCode::ResStringMatches(value, dao::ToLong(rc));
+        return texts::ResStringMatches(value, dao::ToLong(rc));
     return option->text().left(value.size()).toUpper() == value.toUpper();
 }
 
 void ShowInCombo(QComboBox *combo, const dao::Value &value)
 {
-    const QString format = mdlCode::TagValue(combo, QStringLiteral("Format"));
+    const QString format = tags::TagValue(combo, QStringLiteral("Format"));
     if (!format.isEmpty()) {
         SetMainText(combo, ValueText(value, QString(), format));
         return;
@@ -60,8 +60,8 @@ void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
     switch (KindOf(control)) {
     case ControlKind::TextBox:
     case ControlKind::Label:
-        SetMainText(control, ValueText(value, mdlCode::TagValue(control, QStringLiteral("Digits")),
-                                       mdlCode::TagValue(control, QStringLiteral("Format"))));
+        SetMainText(control, ValueText(value, tags::TagValue(control, QStringLiteral("Digits")),
+                                       tags::TagValue(control, QStringLiteral("Format"))));
         break;
     case ControlKind::ComboBox:
         ShowInCombo(qobject_cast<QComboBox *>(control), value);

@@ -99,7 +99,7 @@ frmErrorHandler::frmErrorHandler(QWidget *parent) : QDialog(parent)
     resize(560, 420);
 
     // Load: centre on the screen and stamp the moment of this report.
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
     dateStamp_ = QDateTime::currentDateTime();
     txtUserComments_->setFocus();
 }
@@ -164,7 +164,7 @@ bool frmErrorHandler::eventFilter(QObject *watched, QEvent *event)
             return true;
     } else if (watched == txtReportedBy_) {
         if (event->type() == QEvent::FocusIn)
-            mdlCode::TextSelectAll(txtReportedBy_);
+            windows::TextSelectAll(txtReportedBy_);
         else if (event->type() == QEvent::FocusOut)
             SetReportedBy(txtReportedBy_->text().trimmed());
     }

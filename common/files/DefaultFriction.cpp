@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mdlCode {
+namespace files {
 namespace {
 
 const QString kDefaultsSection = QStringLiteral("Defaults");
@@ -57,4 +57,4 @@ bool DefaultFrictionGet()
     });
 }
 
-} // namespace mdlCode
+} // namespace files

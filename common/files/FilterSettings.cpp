@@ -3,7 +3,7 @@
 #include "common/errors/ErrorReport.h"
 #include "platform/settings/Settings.h"
 
-namespace mdlCode {
+namespace files {
 namespace {
 
 const QString kFiltersSection = QStringLiteral("Filters");
@@ -33,4 +33,4 @@ QString SystemTypeSearchFilterGet()
     return choice;
 }
 
-} // namespace mdlCode
+} // namespace files

@@ -1,6 +1,6 @@
 #include "common/files/SafeFileName.h"
 
-namespace mdlCode {
+namespace files {
 namespace {
 
 bool IsPlainLetterOrDigit(QChar c)
@@ -27,4 +27,4 @@ QString SafeFileName(const QString &text, int maxLength)
     return stem;
 }
 
-} // namespace mdlCode
+} // namespace files

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace mdlCode {
+namespace files {
 namespace {
 
 bool Refused(const QString &text)
@@ -35,4 +35,4 @@ bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *
     return false;
 }
 
-} // namespace mdlCode
+} // namespace files

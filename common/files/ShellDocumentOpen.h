@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace files {
 
 // Opens `fileName` of `folder` through the desktop services (never a command line). Yes when it was
 // opened. Otherwise one message box says why, and the answer is no: "File not found" or "Path not
@@ -13,4 +13,4 @@ namespace mdlCode {
 // `owner` is accepted for the callers' sake.
 bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *owner = nullptr);
 
-} // namespace mdlCode
+} // namespace files

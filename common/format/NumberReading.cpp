@@ -38,14 +38,14 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
         return QString();
     case Verdict::NotANumber:
         // "%1: "%2" is not a number. Decimal separator "%3", no thousands separators."
-        return mdlInternational::LoadLanguageString(3420).arg(boxName, typed.trimmed(),
+        return texts::LoadLanguageString(3420).arg(boxName, typed.trimmed(),
                                                               QString(NumberFormat::DecimalSeparator()));
     case Verdict::TooLarge:
-        return mdlInternational::LoadLanguageString(3421).arg(boxName, typed.trimmed());   // "%1: %2 is too large."
+        return texts::LoadLanguageString(3421).arg(boxName, typed.trimmed());   // "%1: %2 is too large."
     case Verdict::Negative:
-        return mdlInternational::LoadLanguageString(3422).arg(boxName);   // "%1 cannot be negative."
+        return texts::LoadLanguageString(3422).arg(boxName);   // "%1 cannot be negative."
     case Verdict::Zero:
-        return mdlInternational::LoadLanguageString(3423).arg(boxName);   // "%1 must be greater than 0."
+        return texts::LoadLanguageString(3423).arg(boxName);   // "%1 must be greater than 0."
     }
     return QString();
 }

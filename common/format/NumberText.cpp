@@ -6,7 +6,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/StringReplace.h"
 
-namespace mdlCode {
+namespace format {
 
 QString NumberToText(float value)
 {
@@ -47,4 +47,4 @@ float SingleFromText(const QString &text)
     }
 }
 
-} // namespace mdlCode
+} // namespace format

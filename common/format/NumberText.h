@@ -2,7 +2,7 @@
 // Small number helpers of the windows and reports.
 #include <QString>
 
-namespace mdlCode {
+namespace format {
 
 // Above 999999 or below 0.001 (0 and every negative value included) the scientific form
 // "0.000E+00" (1234567 gives 1.235E+06); otherwise the general form (999999, 0.001).
@@ -20,4 +20,4 @@ QString DecimalPointLocalize(const QString &text);
 // under "SingleFromTextbox" and reads as 0.
 float SingleFromText(const QString &text);
 
-} // namespace mdlCode
+} // namespace format

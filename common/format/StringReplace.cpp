@@ -1,6 +1,6 @@
 #include "common/format/StringReplace.h"
 
-namespace mdlCode {
+namespace format {
 
 QString StringReplace(const QString &text, const QString &find, const QString &replacement)
 {
@@ -10,4 +10,4 @@ QString StringReplace(const QString &text, const QString &find, const QString &r
     return result.replace(find, replacement, Qt::CaseSensitive);
 }
 
-} // namespace mdlCode
+} // namespace format

@@ -39,28 +39,28 @@ std::int16_t CodeOf(QChar c)
 }
 
 // The field after one typed character: it replaces the selection and the caret moves past it.
-mdlCode::FieldState AfterTyping(const mdlCode::FieldState &field, QChar c)
+keyfilters::FieldState AfterTyping(const keyfilters::FieldState &field, QChar c)
 {
-    mdlCode::FieldState next;
+    keyfilters::FieldState next;
     next.text = field.text;
     next.text.replace(field.selStart, field.selText.size(), c);
     next.selStart = field.selStart + 1;
     return next;
 }
 
-std::int16_t ApplyOnState(KeyFilterKind kind, std::int16_t keyAscii, const mdlCode::FieldState &field)
+std::int16_t ApplyOnState(KeyFilterKind kind, std::int16_t keyAscii, const keyfilters::FieldState &field)
 {
     switch (kind) {
     case KeyFilterKind::Number:
-        return mdlCode::KeyFilterNumber(keyAscii, field, false);
+        return keyfilters::KeyFilterNumber(keyAscii, field, false);
     case KeyFilterKind::PositiveNumber:
-        return mdlCode::KeyFilterNumber(keyAscii, field, true);
+        return keyfilters::KeyFilterNumber(keyAscii, field, true);
     case KeyFilterKind::Decimal:
-        return mdlCode::KeyFilterDecimal(keyAscii, field.text);
+        return keyfilters::KeyFilterDecimal(keyAscii, field.text);
     case KeyFilterKind::Integer:
-        return mdlCode::KeyFilterInteger(keyAscii);
+        return keyfilters::KeyFilterInteger(keyAscii);
     case KeyFilterKind::Quote:
-        return mdlCode::QuoteKeyFilter(keyAscii);
+        return keyfilters::QuoteKeyFilter(keyAscii);
     }
     return 0;
 }
@@ -203,12 +203,12 @@ std::int16_t KeyAsciiOf(const QKeyEvent &event)
 
 std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii, const QWidget *box)
 {
-    return ApplyOnState(kind, keyAscii, mdlCode::FieldStateOf(TypingTarget(box)));
+    return ApplyOnState(kind, keyAscii, keyfilters::FieldStateOf(TypingTarget(box)));
 }
 
 bool PasteAccepted(KeyFilterKind kind, const QWidget *box, const QString &text)
 {
-    mdlCode::FieldState field = mdlCode::FieldStateOf(TypingTarget(box));
+    keyfilters::FieldState field = keyfilters::FieldStateOf(TypingTarget(box));
     for (const QChar c : text) {
         if (ApplyOnState(kind, CodeOf(c), field) == 0)
             return false;

@@ -13,11 +13,11 @@ class QString;
 class QWidget;
 
 enum class KeyFilterKind {
-    Number,          // mdlCode::KeyFilterNumber
-    PositiveNumber,  // mdlCode::KeyFilterNumber with the positive-only flag
-    Decimal,         // mdlCode::KeyFilterDecimal
-    Integer,         // mdlCode::KeyFilterInteger
-    Quote,           // mdlCode::QuoteKeyFilter
+    Number,          // keyfilters::KeyFilterNumber
+    PositiveNumber,  // keyfilters::KeyFilterNumber with the positive-only flag
+    Decimal,         // keyfilters::KeyFilterDecimal
+    Integer,         // keyfilters::KeyFilterInteger
+    Quote,           // keyfilters::QuoteKeyFilter
 };
 
 // Installs the filter on a line edit, or on the line edit of an editable combo box. A field holds

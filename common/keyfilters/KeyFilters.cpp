@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace mdlCode {
+namespace keyfilters {
 namespace {
 
 constexpr std::int16_t Backspace = 8;
@@ -99,4 +99,4 @@ std::int16_t QuoteKeyFilter(std::int16_t keyAscii)
     return keyAscii == Apostrophe || keyAscii == DoubleQuote ? 0 : keyAscii;
 }
 
-} // namespace mdlCode
+} // namespace keyfilters

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace keyfilters {
 
 // What typing into a field works on: its text, where typing starts (the selection's start, or the
 // caret) and the selected text that typing replaces.
@@ -43,4 +43,4 @@ std::int16_t KeyFilterInteger(std::int16_t keyAscii);
 // Contact texts: every key passes but the apostrophe (39) and the double quote (34).
 std::int16_t QuoteKeyFilter(std::int16_t keyAscii);
 
-} // namespace mdlCode
+} // namespace keyfilters

@@ -24,7 +24,7 @@ const char *const GoodTextProperty = "qvGoodText";
 
 QString Tag(const QLineEdit *box, const char *key)
 {
-    return mdlCode::TagValue(const_cast<QLineEdit *>(box), QLatin1String(key));
+    return tags::TagValue(const_cast<QLineEdit *>(box), QLatin1String(key));
 }
 
 // The unit type of the box's units control, when the window names one.
@@ -37,7 +37,7 @@ QString UnitTypeOf(const QLineEdit *box)
     for (QWidget *units : box->window()->findChildren<QWidget *>(unitsName)) {
         if (!index.isEmpty() && units->property("index").toString() != index)
             continue;
-        return mdlCode::TagValue(units, QStringLiteral("UnitType"));
+        return tags::TagValue(units, QStringLiteral("UnitType"));
     }
     return QString();
 }
@@ -101,8 +101,8 @@ QString EnglishCaption(const QLineEdit *box)
     if (!label)
         return QString();
     bool numbered = false;
-    const int rc = mdlCode::TagValue(const_cast<QLabel *>(label), QStringLiteral("RC")).toInt(&numbered);
-    return numbered ? mdlInternational::LoadEnglishString(rc) : LabelText(label);
+    const int rc = tags::TagValue(const_cast<QLabel *>(label), QStringLiteral("RC")).toInt(&numbered);
+    return numbered ? texts::LoadEnglishString(rc) : LabelText(label);
 }
 
 // A box of a catalog record window (SpecProtocol marks them), or one whose value is stored in fixed units.

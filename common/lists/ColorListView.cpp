@@ -77,7 +77,7 @@ void ColorListView::SetBandsShown(bool shown)
 QColor ColorListView::BandColor(const QTreeWidgetItem *item) const
 {
     double code = 0.0;
-    const QString value = mdlCode::TagValue(const_cast<QTreeWidgetItem *>(item), QStringLiteral("BackColor"));
+    const QString value = tags::TagValue(const_cast<QTreeWidgetItem *>(item), QStringLiteral("BackColor"));
     if (!dao::ParseNumber(value, &code) || code < INT32_MIN || code > UINT32_MAX)
         return palette().color(QPalette::Base);
     return lists::ColorFromCode(static_cast<std::int32_t>(static_cast<std::int64_t>(code)));

@@ -81,7 +81,7 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
     item->setText(0, row.Text);
     item->setData(0, ColorListView::KeyRole, row.Key);
     Style(item, 0, row.ForeColor, row.Bold);
-    mdlCode::TagValue(item, QStringLiteral("BackColor=") + QString::number(row.BackColor));
+    tags::TagValue(item, QStringLiteral("BackColor=") + QString::number(row.BackColor));
     bool ok = false;
     try {
         FillCells(item, list->headerItem(), cells);

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <cstdint>
 
-namespace mdlCode {
+namespace lists {
 namespace {
 
 void Require(const void *object)
@@ -85,4 +85,4 @@ bool ComboColorsFill(QComboBox *combo)
     });
 }
 
-} // namespace mdlCode
+} // namespace lists

@@ -3,7 +3,7 @@
 class QComboBox;
 class QTreeWidget;
 
-namespace mdlCode {
+namespace lists {
 
 // Puts the list on the clipboard as text: the headers of the columns wider than 0, separated by
 // tabs (a hidden first column leaves the line starting with a tab), then one line per item: its
@@ -19,4 +19,4 @@ bool ListViewFullWidth(QTreeWidget *list);
 // Gray &H80000011, the system's greyed text). Reports a failure under "ComboColorsFill".
 bool ComboColorsFill(QComboBox *combo);
 
-} // namespace mdlCode
+} // namespace lists

@@ -54,10 +54,10 @@ frmPleaseWait::frmPleaseWait(QWidget *parent)
 void frmPleaseWait::Load()
 {
     gauge1_->setValue(0);
-    mdlInternational::FormCaptionsLoad(this);
-    mdlCode::FormCenter(this);
-    cmdCancel_->setVisible(logSearchWait_);
-    Label1_->setText(mdlInternational::LoadLanguageString(logSearchWait_ ? TextSearching : TextPleaseWait));
+    texts::FormCaptionsLoad(this);
+    windows::FormCenter(this);
+    cmdCancel_->setVisible(searchWait_);
+    Label1_->setText(texts::LoadLanguageString(searchWait_ ? TextSearching : TextPleaseWait));
 }
 
 void frmPleaseWait::ShowModeless()

@@ -5,12 +5,12 @@
 // by itself.
 //
 //     frmPleaseWait &wait = frmPleaseWait::Instance();
-//     wait.setLogSearchWait(true);      // searches only
+//     wait.setSearchWait(true);      // searches only
 //     wait.Load();
 //     wait.ShowModeless();
 //     for (...) { ...; wait.SetProgress(done * 100.0 / count); if (Flags().OperationCancelled) break; }
 //     wait.Unload();
-//     wait.setLogSearchWait(false);
+//     wait.setSearchWait(false);
 #include <QWidget>
 
 class QLabel;
@@ -26,8 +26,8 @@ public:
     explicit frmPleaseWait(QWidget *parent = nullptr);
 
     // True while the window stands for a search. Kept from one loading to the next; read only by Load.
-    bool logSearchWait() const { return logSearchWait_; }
-    void setLogSearchWait(bool value) { logSearchWait_ = value; }
+    bool searchWait() const { return searchWait_; }
+    void setSearchWait(bool value) { searchWait_ = value; }
 
     // Load handler: texts in the current language, centred, bar at 0, Cancel and "Searching ..."
     // for a search, "Please wait ..." otherwise.
@@ -40,7 +40,7 @@ public:
     void Unload();
 
 private:
-    bool logSearchWait_ = false;
+    bool searchWait_ = false;
     QProgressBar *gauge1_;
     QLabel *Label1_;
     QPushButton *cmdCancel_;

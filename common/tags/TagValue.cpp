@@ -3,7 +3,7 @@
 #include "common/errors/AppError.h"
 #include "common/tags/Tag.h"
 
-namespace mdlCode {
+namespace tags {
 
 QString TagValueIn(QString &tag, const QString &keyOrPair)
 {

@@ -12,7 +12,7 @@ class QObject;
 class QTreeWidgetItem;
 class QListWidgetItem;
 
-namespace mdlCode {
+namespace tags {
 
 // Throws AppError (object not set) for a null object.
 QString TagValue(QObject *object, const QString &keyOrPair);

@@ -14,13 +14,13 @@
 #include <QWidget>
 #include <optional>
 
-namespace mdlInternational {
+namespace texts {
 namespace {
 
 // The caption number held by "RC", or nullopt when the object has none.
 std::optional<std::int32_t> CaptionNumber(QObject *object)
 {
-    const QString rc = mdlCode::TagValue(object, QStringLiteral("RC"));
+    const QString rc = tags::TagValue(object, QStringLiteral("RC"));
     if (rc.isEmpty())
         return std::nullopt;
     bool ok = false;

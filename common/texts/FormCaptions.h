@@ -5,7 +5,7 @@
 class QObject;
 class QWidget;
 
-namespace mdlInternational {
+namespace texts {
 
 // Shows picture `number` on a label (its pixmap) or a button (its icon). A missing picture, or a
 // control that shows none, leaves the control as it is.
@@ -16,4 +16,4 @@ void PictureLoad(std::int32_t number, QObject *control);
 // Objects without "RC" are left alone.
 void FormCaptionsLoad(QWidget *window);
 
-} // namespace mdlInternational
+} // namespace texts

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-namespace mdlInternational {
+namespace texts {
 namespace {
 
 // Qt's name for the language of an offset; empty for Qt's own English.

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace mdlInternational {
+namespace texts {
 
 // Puts Qt's translation for the language of `languageOffset` (20000: German) in place of the one set
 // before. English, and French (which shows the English texts), use Qt's own English. Returns the file

@@ -3,7 +3,7 @@
 #include "common/errors/AppError.h"
 #include "common/texts/StringTable.h"
 
-namespace SearchCode {
+namespace texts {
 namespace {
 
 constexpr std::int32_t GermanOffset = 20000;
@@ -27,12 +27,12 @@ bool ResStringMatches(const QString &text, std::int32_t englishNumber)
 
 }
 
-namespace mdlCode {
+namespace texts {
 
 bool RackTravelsCheck(const QVariant &rackBy)
 {
     const QString stored = rackBy.isNull() ? QString() : rackBy.toString();
-    return SearchCode::ResStringMatches(stored, 3024);   // "Rack travels with "
+    return texts::ResStringMatches(stored, 3024);   // "Rack travels with "
 }
 
 }

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <cstdint>
 
-namespace SearchCode {
+namespace texts {
 
 // True when `text` equals the leading characters of the English or the German text of
 // `englishNumber` (case counts; a table text shorter than `text` is compared whole, so a longer
@@ -14,7 +14,7 @@ bool ResStringMatches(const QString &text, std::int32_t englishNumber);
 
 }
 
-namespace mdlCode {
+namespace texts {
 
 // True when a mechanism's stored `RackBy` is the option "Rack travels with slide" (text 3024, in
 // English or German, possibly cut); Null counts as the empty text.

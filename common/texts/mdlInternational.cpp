@@ -4,7 +4,7 @@
 #include "common/texts/StringTable.h"
 #include "common/texts/TextMessage.h"
 
-namespace mdlInternational {
+namespace texts {
 namespace {
 
 constexpr std::int32_t FrenchOffset = 10000;

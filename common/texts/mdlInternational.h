@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace mdlInternational {
+namespace texts {
 
 // The text of `englishNumber` in the current language; the empty text when the table has none.
 // French has no texts of its own and shows the English ones. Never shows anything.

@@ -15,7 +15,7 @@ void DefaultUnitsApply(QWidget *window)
     if (!window)
         return;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        const QString unitType = mdlCode::TagValue(control, QStringLiteral("UnitType"));
+        const QString unitType = tags::TagValue(control, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             continue;
         const QString shown =

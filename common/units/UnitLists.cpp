@@ -19,7 +19,7 @@ void ForEachUnitList(QWidget *window, Visit visit)
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         if (combo->isEditable())
             continue;
-        const QString unitType = mdlCode::TagValue(combo, QStringLiteral("UnitType"));
+        const QString unitType = tags::TagValue(combo, QStringLiteral("UnitType"));
         if (!unitType.isEmpty())
             visit(combo, unitType);
     }

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace mdlCode {
+namespace windows {
 namespace {
 
 QWidget *Required(QWidget *window, const QString &name)
@@ -24,7 +24,7 @@ QWidget *Required(QWidget *window, const QString &name)
 void ExitButtonPosition(QWidget *window, bool alignWithImage)
 {
     QWidget *exit = Required(window, QStringLiteral("cmdExit"));
-    mdlInternational::PictureLoad(186, exit);
+    texts::PictureLoad(186, exit);
     const int top = alignWithImage ? Required(window, QStringLiteral("image1"))->y()
                                    : twips::ToPixelsY(twips::FromPixelsY(exit->parentWidget()->height()) - 700);
     exit->move(exit->x(), top);
@@ -32,12 +32,12 @@ void ExitButtonPosition(QWidget *window, bool alignWithImage)
 
 void ExitButtonDown(QWidget *window)
 {
-    mdlInternational::PictureLoad(185, Required(window, QStringLiteral("cmdExit")));
+    texts::PictureLoad(185, Required(window, QStringLiteral("cmdExit")));
 }
 
 void ExitButtonUp(QWidget *window)
 {
-    mdlInternational::PictureLoad(186, Required(window, QStringLiteral("cmdExit")));
+    texts::PictureLoad(186, Required(window, QStringLiteral("cmdExit")));
 }
 
 bool FormIsLoaded(const QString &name)
@@ -46,4 +46,4 @@ bool FormIsLoaded(const QString &name)
     return std::any_of(windows.cbegin(), windows.cend(), [&name](const QWidget *w) { return w->objectName() == name; });
 }
 
-} // namespace mdlCode
+} // namespace windows

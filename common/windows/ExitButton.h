@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace windows {
 
 // Shows the raised face and puts the button 700 twips above the window's inner bottom, or with
 // `alignWithImage` level with the top of the window's control "image1". Raises 91 when the window
@@ -17,4 +17,4 @@ void ExitButtonUp(QWidget *window);
 // True while a window of that name (case counts) exists, shown or hidden.
 bool FormIsLoaded(const QString &name);
 
-} // namespace mdlCode
+} // namespace windows

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace mdlCode {
+namespace windows {
 
 namespace {
 
@@ -111,10 +111,6 @@ void FormCenter(QWidget *window)
         new CenterAtShow(window);
 }
 
-} // namespace mdlCode
-
-namespace mdlCode {
-
 void WindowPlacementInstall()
 {
     static WindowPlacement *placement = nullptr;
@@ -125,4 +121,4 @@ void WindowPlacementInstall()
     QCoreApplication::instance()->installEventFilter(placement);
 }
 
-} // namespace mdlCode
+} // namespace windows

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace windows {
 
 // Top-left corner that centres a window of windowSize on screen; the halves drop their remainder,
 // and a window larger than the screen gets a negative offset.
@@ -27,4 +27,4 @@ void FormCenter(QWidget *window);
 // its layout has given it; every window that shows is kept on the screen.
 void WindowPlacementInstall();
 
-} // namespace mdlCode
+} // namespace windows

@@ -44,9 +44,9 @@ int Change(int share, int windowChange)
 int NewSize(QWidget *control, QChar key, int current, int change)
 {
     const bool stored = (u';' + TagOf(control)).contains(u';' + QString(key) + u'=');
-    const int base = stored ? LeadingNumber(mdlCode::TagValue(control, QString(key))) : current;
+    const int base = stored ? LeadingNumber(tags::TagValue(control, QString(key))) : current;
     const int size = base + change;
-    mdlCode::TagValue(control, QString(key) + u'=' + QString::number(size));
+    tags::TagValue(control, QString(key) + u'=' + QString::number(size));
     return std::max(size, 0);
 }
 
@@ -82,9 +82,9 @@ int StateOf(const QWidget *window)
 
 int FormResize(QWidget *window)
 {
-    if (mdlCode::TagValue(window, QStringLiteral("NoReSize")).toUpper() == QLatin1String("Y"))
+    if (tags::TagValue(window, QStringLiteral("NoReSize")).toUpper() == QLatin1String("Y"))
         return StateOf(window);
-    QString stored = mdlCode::TagValue(window, QStringLiteral("ReSize")).trimmed();
+    QString stored = tags::TagValue(window, QStringLiteral("ReSize")).trimmed();
     QString initialMinimum;
     if (stored.startsWith(u'!')) {
         initialMinimum = stored;
@@ -118,7 +118,7 @@ int FormResize(QWidget *window)
         const int dH = height - previousHeight;
         const int dW = width - previousWidth;
         for (QWidget *control : window->findChildren<QWidget *>()) {
-            const QString value = mdlCode::TagValue(control, QStringLiteral("ReSize")).trimmed().toUpper();
+            const QString value = tags::TagValue(control, QStringLiteral("ReSize")).trimmed().toUpper();
             if (!value.isEmpty())
                 MoveControl(control, value, dH, dW);
         }
@@ -132,7 +132,7 @@ int FormResize(QWidget *window)
             minimumWidth = width;
         minimumSuffix = u'!' + QString::number(minimumHeight) + u'|' + QString::number(minimumWidth);
     }
-    mdlCode::TagValue(window, QStringLiteral("ReSize=") + QString::number(height) + u'|' + QString::number(width)
+    tags::TagValue(window, QStringLiteral("ReSize=") + QString::number(height) + u'|' + QString::number(width)
                                   + minimumSuffix);
     return StateOf(window);
 }

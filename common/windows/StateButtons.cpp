@@ -19,7 +19,7 @@ int StatePicture(const QString &state, bool focused)
 
 void ButtonPaint(QWidget *button, QWidget *window, bool focused)
 {
-    mdlInternational::PictureLoad(StatePicture(mdlCode::TagValue(button, QStringLiteral("State")), focused), button);
+    texts::PictureLoad(StatePicture(tags::TagValue(button, QStringLiteral("State")), focused), button);
 }
 
 void ButtonRefresh(QWidget *button, QWidget *window, bool focused)
@@ -29,7 +29,7 @@ void ButtonRefresh(QWidget *button, QWidget *window, bool focused)
 
 void ButtonStateSet(QWidget *button, const QString &state, QWidget *window)
 {
-    mdlCode::TagValue(button, QStringLiteral("State=") + state);
+    tags::TagValue(button, QStringLiteral("State=") + state);
     ButtonPaint(button, window, false);
 }
 

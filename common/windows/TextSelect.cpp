@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace mdlCode {
+namespace windows {
 
 void TextSelectAll(QWidget *control)
 {
@@ -21,4 +21,4 @@ void TextSelectAll(QWidget *control)
     }
 }
 
-} // namespace mdlCode
+} // namespace windows

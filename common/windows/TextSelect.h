@@ -3,10 +3,10 @@
 
 class QWidget;
 
-namespace mdlCode {
+namespace windows {
 
 // Selects all the text of a line edit, a text edit or an editable combo box; other controls are
 // left alone.
 void TextSelectAll(QWidget *control);
 
-} // namespace mdlCode
+} // namespace windows

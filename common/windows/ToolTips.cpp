@@ -34,7 +34,7 @@ frmHelp::frmHelp(QWidget *parent) : QFrame(parent, Qt::ToolTip | Qt::FramelessWi
     setAutoFillBackground(true);
     SetTag(this, QStringLiteral("RC=1141;"));
     SetTag(label_, QStringLiteral("RC=1142;"));
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     setWindowTitle(QString());
     QPalette light = palette();
     light.setColor(QPalette::Window, QColor(255, 255, 128));
@@ -102,7 +102,7 @@ void ToolTipShow(QString &text, QWidget *window)
     help.hide();
     double number = 0.0;
     if (dao::ParseNumber(text, &number))
-        text = mdlInternational::LoadLanguageString(static_cast<std::int32_t>(number));
+        text = texts::LoadLanguageString(static_cast<std::int32_t>(number));
     QLabel *label = help.Label1();
     label->setText(text);
     QPalette yellow = label->palette();
@@ -124,7 +124,7 @@ void ToolTipStep(QWidget *window, QWidget *underPointer)
     LastUnderPointer() = underPointer;
     SetTimerInterval(window, 5);
     if (QWidget *control = ControlUnder(window, underPointer)) {
-        QString tip = mdlCode::TagValue(control, QStringLiteral("Tooltip"));
+        QString tip = tags::TagValue(control, QStringLiteral("Tooltip"));
         ToolTipShow(tip, window);
         return;
     }

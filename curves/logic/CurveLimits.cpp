@@ -65,7 +65,7 @@ std::vector<Point> Crossings(const std::vector<Point> &limit, const std::vector<
     for (std::size_t k = 1; k < limit.size(); ++k) {
         for (std::size_t j = 1; j < input.size(); ++j) {
             float x = 0, y = 0;
-            if (mdlCode::CurvesIntersect(limit[k - 1].speed, limit[k - 1].force, limit[k].speed, limit[k].force,
+            if (catalog::CurvesIntersect(limit[k - 1].speed, limit[k - 1].force, limit[k].speed, limit[k].force,
                                          input[j - 1].speed, input[j - 1].force, input[j].speed, input[j].force, x, y)) {
                 found.push_back({x, y});
                 break;

@@ -55,10 +55,10 @@ double Losses(double damping, double speed, double tf)
 
 float LimitedCurrent(float current, const Constants &c)
 {
-    if (current > c.sngDp)
-        current = c.sngDp;
-    if (current > c.sngIp)
-        current = c.sngIp;
+    if (current > c.dp)
+        current = c.dp;
+    if (current > c.ip)
+        current = c.ip;
     return current;
 }
 
@@ -118,35 +118,35 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
         QString formula;
         try {
             formula = QStringLiteral("IColdMotor");
-            const float ic = LimitedCurrent(ColdCurrent(busVoltage, c.sngKb, n, c.sngRm, c.sngInductance, c.intPoleCount), c);
+            const float ic = LimitedCurrent(ColdCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqColdMotor");
-            const float tc = ColdTorque(c.sngKt, ic, c.sngKtFactor, c.sngTf, c.sngDamping, c.sngTurnsPerCoil, n,
+            const float tc = ColdTorque(c.kt, ic, c.sngKtFactor, c.tf, c.damping, c.sngTurnsPerCoil, n,
                                         c.sngAmpTurnsLimit);
             formula = QStringLiteral("IHotMotor");
-            const float ih = LimitedCurrent(HotCurrent(busVoltage, c.sngKb, n, c.sngRm, c.sngInductance, c.intPoleCount), c);
+            const float ih = LimitedCurrent(HotCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqHotMotor");
-            const float th = HotTorque(c.sngKt, ih, c.sngKtFactor, c.sngTf, c.sngDamping, c.sngTurnsPerCoil, n,
+            const float th = HotTorque(c.kt, ih, c.sngKtFactor, c.tf, c.damping, c.sngTurnsPerCoil, n,
                                        c.sngAmpTurnsLimit);
             points.push_back({tc <= th ? tc : th, n});
         } catch (const AppError &e) {
             throw AppError(e.Number(),
                            mdlErrorHandling::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
         }
-        if (n == c.sngNMax)
+        if (n == c.nMax)
             break;
         const float next = n + speedStep;
         if (next == n)
             throw AppError(ErrorNumbers::InvalidProcedureCall,
                            QStringLiteral("The speed step is too small to reach the maximum speed."));
-        n = next > c.sngNMax ? c.sngNMax : next;
+        n = next > c.nMax ? c.nMax : next;
     }
-    points.push_back({0.0f, c.sngNMax});
+    points.push_back({0.0f, c.nMax});
     return points;
 }
 
 } // namespace PeakCurve
 
-namespace mdlCode {
+namespace curves {
 namespace {
 
 template <typename F>
@@ -164,7 +164,7 @@ bool StepRefused(float speedStep)
 {
     if (speedStep > 0.0f)
         return false;
-    ui::MsgBox(mdlInternational::LoadLanguageString(2688), ui::Buttons::OK, mdlInternational::LoadLanguageString(2566),
+    ui::MsgBox(texts::LoadLanguageString(2688), ui::Buttons::OK, texts::LoadLanguageString(2566),
                ui::Icon::Exclamation);
     return true;
 }
@@ -193,19 +193,19 @@ std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
 
     const auto motor = [&](const char *field) { return dao::ToSingle(motors.Get(QString::fromLatin1(field))); };
     PeakCurve::Constants c;
-    c.sngIp = motor("sngIp");
-    c.sngDp = dao::ToSingle(amps.Get(QStringLiteral("sngDp")));
-    c.sngKb = motor("sngKb");
-    c.sngRm = motor("sngRm");
-    c.sngInductance = motor("sngInductance");
-    c.intPoleCount = dao::ToInteger(motors.Get(QStringLiteral("intPoleCount")));
-    c.sngKt = motor("sngKt");
+    c.ip = motor("sngIp");
+    c.dp = dao::ToSingle(amps.Get(QStringLiteral("sngDp")));
+    c.kb = motor("sngKb");
+    c.rm = motor("sngRm");
+    c.inductance = motor("sngInductance");
+    c.poleCount = dao::ToInteger(motors.Get(QStringLiteral("intPoleCount")));
+    c.kt = motor("sngKt");
     c.sngKtFactor = motor("sngKtFactor");
-    c.sngTf = motor("sngTf");
-    c.sngDamping = motor("sngDamping");
+    c.tf = motor("sngTf");
+    c.damping = motor("sngDamping");
     c.sngAmpTurnsLimit = motor("sngAmpTurnsLimit");
     c.sngTurnsPerCoil = motor("sngTurnsPerCoil");
-    c.sngNMax = motor("sngNMax");
+    c.nMax = motor("sngNMax");
     return c;
 }
 
@@ -249,9 +249,9 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             const std::optional<PeakCurve::Constants> constants = ReadConstants(systemId);
             if (!constants)
                 return false;
-            if (PeakCurve::RowCount(constants->sngNMax, speedStep) > PeakCurve::kMaxPoints) {
-                ui::MsgBox(mdlInternational::LoadLanguageString(2689), ui::Buttons::OK,
-                           mdlInternational::LoadLanguageString(2566), ui::Icon::Exclamation);
+            if (PeakCurve::RowCount(constants->nMax, speedStep) > PeakCurve::kMaxPoints) {
+                ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK,
+                           texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return false;
             }
             points = PeakCurve::Compute(*constants, busVoltage, speedStep);
@@ -309,4 +309,4 @@ bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep
     }
 }
 
-} // namespace mdlCode
+} // namespace curves

@@ -15,19 +15,19 @@ namespace PeakCurve {
 
 // The motor and drive figures the computation reads, as stored (no unit conversion).
 struct Constants {
-    float sngIp = 0;            // motor peak current
-    float sngDp = 0;            // drive peak current
-    float sngKb = 0;            // back-EMF constant, per 1000 rpm
-    float sngRm = 0;            // winding resistance
-    float sngInductance = 0;
-    std::int16_t intPoleCount = 0;
-    float sngKt = 0;
+    float ip = 0;            // motor peak current
+    float dp = 0;            // drive peak current
+    float kb = 0;            // back-EMF constant, per 1000 rpm
+    float rm = 0;            // winding resistance
+    float inductance = 0;
+    std::int16_t poleCount = 0;
+    float kt = 0;
     float sngKtFactor = 0;      // saturation factor
-    float sngTf = 0;            // friction torque
-    float sngDamping = 0;
+    float tf = 0;            // friction torque
+    float damping = 0;
     float sngAmpTurnsLimit = 0;
     float sngTurnsPerCoil = 0;
-    float sngNMax = 0;
+    float nMax = 0;
 };
 
 struct Point {
@@ -66,7 +66,7 @@ std::vector<Point> Compute(const Constants &constants, float busVoltage, float s
 
 } // namespace PeakCurve
 
-namespace mdlCode {
+namespace curves {
 
 // The formula routines as the design names them: a failure is reported under the routine's own name and
 // gives 0.
@@ -94,4 +94,4 @@ bool PeakCurveClear(std::int32_t systemId);
 // system, motor or drive leaves the stored curve as it was.
 bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep);
 
-} // namespace mdlCode
+} // namespace curves

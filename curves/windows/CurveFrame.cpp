@@ -47,7 +47,7 @@ QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
     auto *button = windows::NamedControl<QPushButton>(parent, name);
     button->setFlat(true);
     button->setAutoDefault(false);
-    mdlInternational::PictureLoad(picture, button);
+    texts::PictureLoad(picture, button);
     return button;
 }
 
@@ -261,8 +261,8 @@ void CurveFrame::Connect()
                 Replot();
         });
     });
-    connect(picSaveGraph_, &QPushButton::pressed, this, [this] { mdlInternational::PictureLoad(137, picSaveGraph_); });
-    connect(picSaveGraph_, &QPushButton::released, this, [this] { mdlInternational::PictureLoad(136, picSaveGraph_); });
+    connect(picSaveGraph_, &QPushButton::pressed, this, [this] { texts::PictureLoad(137, picSaveGraph_); });
+    connect(picSaveGraph_, &QPushButton::released, this, [this] { texts::PictureLoad(136, picSaveGraph_); });
     connect(picSaveGraph_, &QPushButton::clicked, this, [this] {
         mdlErrorHandling::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); });
     });
@@ -296,8 +296,8 @@ void CurveFrame::Connect()
     if (cmdGraphAllCurves_)
         connect(cmdGraphAllCurves_, &QPushButton::clicked, this,
                 [this] { mdlErrorHandling::Guard(Proc("cmdGraphAllCurves_Click"), [this] { GraphAllCurves(); }); });
-    connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(window_); });
-    connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(window_); });
+    connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(window_); });
+    connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(window_); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { mdlErrorHandling::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
@@ -316,14 +316,14 @@ bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtTestSpeed_) {
         if (event->type() == QEvent::FocusIn)
-            mdlCode::TextSelectAll(txtTestSpeed_);
+            windows::TextSelectAll(txtTestSpeed_);
         else if (event->type() == QEvent::FocusOut)
             mdlErrorHandling::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
     } else if (watched == cmdExit_) {
         if (event->type() == QEvent::FocusIn)
-            mdlInternational::PictureLoad(241, cmdExit_);
+            texts::PictureLoad(241, cmdExit_);
         else if (event->type() == QEvent::FocusOut)
-            mdlCode::ExitButtonUp(window_);
+            windows::ExitButtonUp(window_);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -345,8 +345,8 @@ bool CurveFrame::SpeedX() const
 
 void CurveFrame::SetSpeedX(bool speedOnX)
 {
-    mdlInternational::PictureLoad(speedOnX ? 351 : 350, picSpeedX_);
-    mdlInternational::PictureLoad(speedOnX ? 352 : 353, picSpeedY_);
+    texts::PictureLoad(speedOnX ? 351 : 350, picSpeedX_);
+    texts::PictureLoad(speedOnX ? 352 : 353, picSpeedY_);
     chkFlipAxes_->setChecked(speedOnX); // a change re-plots
 }
 
@@ -378,8 +378,8 @@ void CurveFrame::TestSpeedUnitsShow()
 float CurveFrame::TestSpeed()
 {
     if (txtTestSpeed_->text().trimmed().isEmpty())
-        txtTestSpeed_->setText(mdlCode::DecimalPointLocalize(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
-    return mdlCode::SingleFromText(txtTestSpeed_->text());
+        txtTestSpeed_->setText(format::DecimalPointLocalize(tags::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
+    return format::SingleFromText(txtTestSpeed_->text());
 }
 
 void CurveFrame::TestSpeedLeft()
@@ -387,14 +387,14 @@ void CurveFrame::TestSpeedLeft()
     bool number = false;
     NumberFormat::LocaleNumber(txtTestSpeed_->text(), &number);
     if (!number)
-        txtTestSpeed_->setText(mdlCode::DecimalPointLocalize(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
-    const auto digits = static_cast<std::int16_t>(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Digits")).toInt());
-    txtTestSpeed_->setText(SigDigs::SigDigsFormat(mdlCode::SingleFromText(txtTestSpeed_->text()), digits));
+        txtTestSpeed_->setText(format::DecimalPointLocalize(tags::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
+    const auto digits = static_cast<std::int16_t>(tags::TagValue(txtTestSpeed_, QStringLiteral("Digits")).toInt());
+    txtTestSpeed_->setText(SigDigs::SigDigsFormat(format::SingleFromText(txtTestSpeed_->text()), digits));
 }
 
 void CurveFrame::ShowResult(QLabel *label, float value)
 {
-    const auto digits = static_cast<std::int16_t>(mdlCode::TagValue(label, QStringLiteral("Digits")).toInt());
+    const auto digits = static_cast<std::int16_t>(tags::TagValue(label, QStringLiteral("Digits")).toInt());
     label->setText(SigDigs::SigDigsFormat(value, digits));
 }
 

@@ -15,19 +15,19 @@ namespace curves {
 void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart)
 {
     std::int16_t count = set.count;
-    mdlCode::CurveGraph(set.x, set.y, set.set, count, chart, Charts::AutoValue(set.symbol));
+    catalog_lookups::CurveGraph(set.x, set.y, set.set, count, chart, Charts::AutoValue(set.symbol));
 }
 
 void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, Charts::ChartObject &chart)
 {
     std::int16_t count = static_cast<std::int16_t>(chart.Get(QStringLiteral("NumPoints")).i);
-    mdlCode::CurveGraph({x}, {y}, set, count, chart, Charts::AutoValue(symbol));
+    catalog_lookups::CurveGraph({x}, {y}, set, count, chart, Charts::AutoValue(symbol));
 }
 
 bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
                Charts::ChartObject &chart)
 {
-    mdlCode::ChartControlCurveChart target(chart);
+    catalog_lookups::ChartControlCurveChart target(chart);
     return curve.GraphCurve(speedUnits, forceUnits, speedOnX, target);
 }
 
@@ -46,7 +46,7 @@ void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &f
     set.set = static_cast<std::int16_t>(curve.SetNumber());
     set.count = static_cast<std::int16_t>(std::max(count, curve.Count()));
     std::int16_t points = set.count;
-    mdlCode::CurveGraph(set.x, set.y, set.set, points, chart);
+    catalog_lookups::CurveGraph(set.x, set.y, set.set, points, chart);
 }
 
 std::optional<CurveDataSet> LoadReported(const QString &procedure,
@@ -74,14 +74,14 @@ void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &
     const QString su = speedUnits.trimmed();
     const QString vu = valueUnits.trimmed();
     if (speedX) {
-        chart.Let(QStringLiteral("BottomTitle"), mdlInternational::LoadLanguageString(2550) + su + QStringLiteral(")"));
+        chart.Let(QStringLiteral("BottomTitle"), texts::LoadLanguageString(2550) + su + QStringLiteral(")"));
         chart.Let(QStringLiteral("LeftTitle"), valueTitle);
         chart.Let(QStringLiteral("LeftUnits"), vu);
     } else {
         chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
         chart.Let(QStringLiteral("LeftUnits"), su);
         chart.Let(QStringLiteral("BottomTitle"),
-                  mdlInternational::LoadLanguageString(valueBottomText) + vu + QStringLiteral(")"));
+                  texts::LoadLanguageString(valueBottomText) + vu + QStringLiteral(")"));
     }
 }
 
@@ -96,8 +96,8 @@ void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &lege
 
 void SetSpeedForceLegends(Charts::ChartObject &chart)
 {
-    SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
-    SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
+    SetLegend(chart, 1, texts::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
+    SetLegend(chart, 2, texts::LoadLanguageString(3033), Colors::Red, Symbols::Plus);
     SetLegend(chart, 3, QStringLiteral("Cont. Force Req."), Colors::Blue, Symbols::Diamond);
     SetLegend(chart, 4, QStringLiteral("Peak Force Req."), Colors::Green, Symbols::FilledSquare);
     SetLegend(chart, 5, QStringLiteral("Force at Max. Speed"), Colors::Black, Symbols::Plus);

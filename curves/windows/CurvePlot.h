@@ -13,7 +13,7 @@ namespace Charts { class ChartObject; }
 
 namespace curves {
 
-// The set's points with its count and symbol (mdlCode::CurveGraph: count raised to 2, short curves
+// The set's points with its count and symbol (catalog_lookups::CurveGraph: count raised to 2, short curves
 // repeat their last point).
 void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart);
 

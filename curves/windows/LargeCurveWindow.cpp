@@ -52,11 +52,11 @@ void LargeCurveWindow::ContinuousAndPeakSolve()
     const QString speedUnits = frame_->SpeedUnitText();
     const QString forceUnits = frame_->ForceUnitText();
     CurveFrame::ShowResult(frame_->ContinuousResult(),
-                                   SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+                                   search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
     frame_->ContinuousResultUnits()->setText(forceUnits);
     const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
     CurveFrame::ShowResult(frame_->PeakResult(),
-                                   SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
+                                   search::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
     frame_->PeakResultUnits()->setText(forceUnits);
 }
 

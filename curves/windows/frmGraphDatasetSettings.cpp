@@ -27,7 +27,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
-            mdlCode::TextSelectAll(static_cast<QWidget *>(watched));
+            windows::TextSelectAll(static_cast<QWidget *>(watched));
         return false;
     }
 };
@@ -51,7 +51,7 @@ frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent)
         txtLegendText_[i]->installEventFilter(selectAll);
         cmbColor_[i] = new QComboBox(this);
         cmbColor_[i]->setObjectName(QStringLiteral("cmbColor(%1)").arg(i));
-        mdlCode::ComboColorsFill(cmbColor_[i]);
+        lists::ComboColorsFill(cmbColor_[i]);
         cmbSymbolType_[i] = new QComboBox(this);
         cmbSymbolType_[i]->setObjectName(QStringLiteral("cmbSymbolType(%1)").arg(i));
         cmbSymbolType_[i]->addItems(kSymbols);
@@ -63,7 +63,7 @@ frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent)
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
     AddEndButtons(main, QStringLiteral("Save"), QStringLiteral("cmdSave"), [this] { return SettingsSave(); });
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 }
 
 bool frmGraphDatasetSettings::SettingsDisplay()

@@ -24,7 +24,7 @@ constexpr int kTitleLabels[4] = {2, 3, 8, 9};
 QString SystemName(std::int32_t systemId)
 {
     if (curves::ExportWindowObject().TypeToDisplay != 2)
-        return mdlCode::SystemNameFromID(systemId);
+        return catalog_lookups::SystemNameFromID(systemId);
     auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?"),
                                                      dao::RecordsetType::Snapshot, {systemId});
     return rows->Eof() ? QString() : dao::ValueOr(rows->Get(QStringLiteral("SystemName")), QString()).toString();
@@ -67,7 +67,7 @@ frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent)
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
     AddEndButtons(main, QStringLiteral("Save"), QStringLiteral("cmdSave"));
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 }
 
 void frmGraphDatasetSystemsPick::setDatasetSystemID(int set, int id)

@@ -94,7 +94,7 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
     for (Row &row : rows_)
         FontComboFill(row.font);
     suppressSamples_ = false;
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 }
 
 bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
@@ -103,11 +103,11 @@ bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
         if (watched != row.size)
             continue;
         if (event->type() == QEvent::FocusIn) {
-            mdlCode::TextSelectAll(row.size);
+            windows::TextSelectAll(row.size);
         } else if (event->type() == QEvent::FocusOut) {
             SamplesUpdate();
             if (!row.size->text().isEmpty())
-                mdlErrorHandling::Guard(QStringLiteral("ControlValueFormat"), [&] { mdlCode::ControlValueFormat(row.size); });
+                mdlErrorHandling::Guard(QStringLiteral("ControlValueFormat"), [&] { binding::ControlValueFormat(row.size); });
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

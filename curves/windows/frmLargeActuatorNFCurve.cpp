@@ -26,17 +26,17 @@ frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent)
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     frame_->beforeWalkDraw = [this] { BuildForWalk(); };
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 void frmLargeActuatorNFCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
-        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3032), Colors::Blue, Symbols::None);
-        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3033), Colors::Red, Symbols::None);
+        SetLegend(chart, 1, texts::LoadLanguageString(3032), Colors::Blue, Symbols::None);
+        SetLegend(chart, 2, texts::LoadLanguageString(3033), Colors::Red, Symbols::None);
         frame_->UnitsAndAxisLoad();
         CurvesGenerate();
         PlotCurves();

@@ -45,21 +45,21 @@ frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
     frame_->solve = [this] { ContinuousAndPeakSolve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("NTSpecsPrint"), this); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 void frmLargeNFCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
         frame_->UnitsAndAxisLoad();
         frame_->Replot();
         frame_->TestSpeedUnitsShow();
         if (!object().ReportMode)
-            mdlCode::FormCenter(this);
+            windows::FormCenter(this);
     });
 }
 

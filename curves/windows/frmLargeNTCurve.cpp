@@ -92,13 +92,13 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbDeratings_Click"), this),
                                 [&] { setCurrentDeratingChosen(index); });
     });
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 void frmLargeNTCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         AltTempCheck();
         DeratingsFill();
         LabelsSetup();
@@ -241,15 +241,15 @@ bool frmLargeNTCurve::LabelsSetup()
         Charts::ChartObject &chart = frame_->Chart();
         const bool alt = AltTempPresent();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(alt ? 6 : 5));
-        SetLegend(chart, 1, mdlInternational::LoadLanguageString(3034), Colors::Blue, Symbols::Plus);
-        SetLegend(chart, 2, mdlInternational::LoadLanguageString(3035), Colors::Red, Symbols::Plus);
+        SetLegend(chart, 1, texts::LoadLanguageString(3034), Colors::Blue, Symbols::Plus);
+        SetLegend(chart, 2, texts::LoadLanguageString(3035), Colors::Red, Symbols::Plus);
         std::int16_t next = 3;
         if (alt)
             SetLegend(chart, next++, QStringLiteral("Cont. Torque @ %1 deg C rise").arg(AltTemp()), Colors::Green,
                       Symbols::Plus);
-        SetLegend(chart, next++, mdlInternational::LoadLanguageString(3039), Colors::Blue, Symbols::Diamond);
-        SetLegend(chart, next++, mdlInternational::LoadLanguageString(3040), Colors::Green, Symbols::FilledSquare);
-        SetLegend(chart, next, mdlInternational::LoadLanguageString(3057), Colors::Black, Symbols::Plus);
+        SetLegend(chart, next++, texts::LoadLanguageString(3039), Colors::Blue, Symbols::Diamond);
+        SetLegend(chart, next++, texts::LoadLanguageString(3040), Colors::Green, Symbols::FilledSquare);
+        SetLegend(chart, next, texts::LoadLanguageString(3057), Colors::Black, Symbols::Plus);
     });
 }
 
@@ -263,15 +263,15 @@ bool frmLargeNTCurve::TestSpeedSolve()
         const std::int32_t systemId =
             dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))); // the SystemsTable row
         const float continuous =
-            SearchCode::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, torqueUnits) - derating;
+            search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, torqueUnits) - derating;
         curves::CurveFrame::ShowResult(frame_->ContinuousResult(), std::max(continuous, 0.0f));
         frame_->ContinuousResultUnits()->setText(torqueUnits);
         curves::CurveFrame::ShowResult(frame_->PeakResult(),
-                                       SearchCode::NTPeakCurveInterpolate(systemId, speed, speedUnits, torqueUnits));
+                                       search::NTPeakCurveInterpolate(systemId, speed, speedUnits, torqueUnits));
         frame_->PeakResultUnits()->setText(torqueUnits);
         if (AltTempPresent()) {
             const float alt =
-                SearchCode::NTAltTempCurveInterpolate(systemId, speed, speedUnits, torqueUnits, AltTemp()) - derating;
+                search::NTAltTempCurveInterpolate(systemId, speed, speedUnits, torqueUnits, AltTemp()) - derating;
             curves::CurveFrame::ShowResult(lblAltTempResult_, std::max(alt, 0.0f));
             lblAltTempResultUnits_->setText(torqueUnits);
         }

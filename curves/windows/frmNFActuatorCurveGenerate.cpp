@@ -98,7 +98,7 @@ frmNFActuatorCurveGenerate::frmNFActuatorCurveGenerate(QWidget *parent) : QWidge
     frame_->draw = [this] { PlotCurves(); };
     frame_->print = [this] { curves::ChartPictureSave(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp")); };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 frmNFActuatorCurveGenerate::~frmNFActuatorCurveGenerate()
@@ -223,7 +223,7 @@ void frmNFActuatorCurveGenerate::Load()
     loaded_ = true;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
         frame_->UnitsAndAxisLoad();
@@ -387,7 +387,7 @@ void frmNFActuatorCurveGenerate::setActuatorID(int id)
             return;
         }
         lblActuatorName_->setText(dao::ValueOr(actuators.Get(QStringLiteral("strModelNumber")), QString()).toString());
-        mdlCode::RecordToForm(actuators, this, QStringLiteral("ActuatorField"));
+        binding::RecordToForm(actuators, this, QStringLiteral("ActuatorField"));
         ScrewEfficiencyShow(actuators, true);
     });
 }
@@ -404,7 +404,7 @@ void frmNFActuatorCurveGenerate::setSlideID(int id)
             return;
         }
         lblActuatorName_->setText(dao::ValueOr(slides.Get(QStringLiteral("strModelNumber")), QString()).toString());
-        mdlCode::RecordToForm(slides, this, QStringLiteral("SlideField"));
+        binding::RecordToForm(slides, this, QStringLiteral("SlideField"));
         ScrewEfficiencyShow(slides, true);
     });
 }

@@ -87,7 +87,7 @@ frmPerfCurveExport::frmPerfCurveExport(QWidget *parent) : QWidget(parent, Qt::Wi
     Build();
     Connect();
     frame_->draw = [this] { PlotCurve(); };
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 frmPerfCurveExport::~frmPerfCurveExport()
@@ -335,7 +335,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
     if (!box)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        mdlCode::TextSelectAll(box);
+        windows::TextSelectAll(box);
     } else if (event->type() == QEvent::FocusOut) {
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
             if (box == txtGraphTitle_) {
@@ -392,7 +392,7 @@ void frmPerfCurveExport::Load()
         chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
         {
             const QSignalBlocker quiet(cmbGridColor_);
-            mdlCode::ComboColorsFill(cmbGridColor_);
+            lists::ComboColorsFill(cmbGridColor_);
             cmbGridColor_->setCurrentIndex(cmbGridColor_->findData(chart.Get(QStringLiteral("GridColor")).i));
         }
         SetLegend(chart, 1, QStringLiteral("Cont. duty 240-480 V"), Colors::Blue, Symbols::None);
@@ -457,10 +457,10 @@ void frmPerfCurveExport::UnitTypesSet(bool linear)
 {
     const QString force = linear ? QStringLiteral("UnitType=Force") : QStringLiteral("UnitType=Torque");
     const QString speed = linear ? QStringLiteral("UnitType=Linear Speed") : QStringLiteral("UnitType=Rotary Speed");
-    mdlCode::TagValue(frame_->ForceUnits(), force);
-    mdlCode::TagValue(cmbAltForceUnits_, force);
-    mdlCode::TagValue(frame_->SpeedUnits(), speed);
-    mdlCode::TagValue(cmbAltSpeedUnits_, speed);
+    tags::TagValue(frame_->ForceUnits(), force);
+    tags::TagValue(cmbAltForceUnits_, force);
+    tags::TagValue(frame_->SpeedUnits(), speed);
+    tags::TagValue(cmbAltSpeedUnits_, speed);
     object().LinearMode = linear;
 }
 
@@ -755,8 +755,8 @@ bool frmPerfCurveExport::ExportSizeCollect()
                              : !size(txtExportHeight_, chart->height(), &height) ? txtExportHeight_
                                                                                  : nullptr;
         if (refused) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(3472).arg(kMaxExportSide), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2579), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(3472).arg(kMaxExportSide), ui::Buttons::OK,
+                       texts::LoadLanguageString(2579), ui::Icon::Exclamation);
             refused->setFocus();
             return;
         }

@@ -89,7 +89,7 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
         optSystemType_[std::clamp(TypeToDisplay(), 1, 4) - 1]->setChecked(true);
     }
     SystemTypesFill();
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 }
 
 void frmSecondarySystemSelect::setTypeToDisplay(int family)

@@ -45,14 +45,14 @@ frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWi
     };
     frame_->solve = [this] { Solve(); };
     frame_->print = [this] { ui::OpenWindow(QStringLiteral("StepNTSpecsPrint"), this); };
-    mdlInternational::FormCaptionsLoad(this); // the texts show before anything is loaded
+    texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
 void frmStepLargeNTCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
         // The title is set here only: neither the re-plot nor the drawing changes it.
         chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
@@ -73,7 +73,7 @@ void frmStepLargeNTCurve::Load()
                                object().logShowPeaksFromMech, false, object().ReportMode);
         frame_->TestSpeedUnitsShow();
         if (!object().ReportMode)
-            mdlCode::FormCenter(this);
+            windows::FormCenter(this);
     });
 }
 
@@ -83,7 +83,7 @@ void frmStepLargeNTCurve::Solve()
     const QString torqueUnits = frame_->ForceUnitText();
     curves::CurveFrame::ShowResult(
         frame_->ContinuousResult(),
-        SearchCode::NTStepCurveInterpolate(Current().CurrentSystemID, speed, frame_->SpeedUnitText(), torqueUnits));
+        search::NTStepCurveInterpolate(Current().CurrentSystemID, speed, frame_->SpeedUnitText(), torqueUnits));
     frame_->ContinuousResultUnits()->setText(torqueUnits);
 }
 

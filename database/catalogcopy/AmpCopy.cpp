@@ -4,7 +4,7 @@
 #include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode {
+namespace database {
 
 bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId)
 {
@@ -15,4 +15,4 @@ bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_
     return copied;
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -6,8 +6,8 @@
 
 namespace dao { class Recordset; }
 
-namespace mdlCode {
+namespace database {
 
 bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId);
 
-} // namespace mdlCode
+} // namespace database

@@ -3,7 +3,7 @@
 #include "common/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode::detail {
+namespace database::detail {
 
 void CopyFieldsByName(dao::Recordset &from, dao::Recordset &to, const FieldRule &rule)
 {
@@ -48,4 +48,4 @@ bool SameId(const dao::Value &value, std::int32_t id)
     return !dao::IsNull(value) && dao::ToLong(value) == id;
 }
 
-} // namespace mdlCode::detail
+} // namespace database::detail

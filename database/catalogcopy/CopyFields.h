@@ -9,7 +9,7 @@
 class QString;
 namespace dao { class Recordset; }
 
-namespace mdlCode::detail {
+namespace database::detail {
 
 // Takes a source field over (writing what it wants into `to`) and answers true, or answers false to
 // let the field be copied under its own name.
@@ -30,4 +30,4 @@ void CancelPendingEdit(dao::Recordset &rs) noexcept;
 // True when `value` is not Null and equals `id`.
 bool SameId(const dao::Value &value, std::int32_t id);
 
-} // namespace mdlCode::detail
+} // namespace database::detail

@@ -4,7 +4,7 @@
 #include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 const QString kSystemId = QStringLiteral("SystemID");
@@ -51,4 +51,4 @@ bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::
     });
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -8,8 +8,8 @@
 
 namespace dao { class Recordset; }
 
-namespace mdlCode {
+namespace database {
 
 bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId);
 
-} // namespace mdlCode
+} // namespace database

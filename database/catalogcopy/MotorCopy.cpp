@@ -4,7 +4,7 @@
 #include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 // Older catalogs kept the torque at 60 degrees in "sngTc60Deg" (the name compared exactly); newer
@@ -29,4 +29,4 @@ bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::
     return copied;
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -7,8 +7,8 @@
 
 namespace dao { class Recordset; }
 
-namespace mdlCode {
+namespace database {
 
 bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId);
 
-} // namespace mdlCode
+} // namespace database

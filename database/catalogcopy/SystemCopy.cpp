@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 // Adds the system row to the target, or overwrites the row with the same SystemID.
@@ -71,4 +71,4 @@ bool SystemCopy(dao::Database &, dao::Database &,
     return true;
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -12,7 +12,7 @@
 // The two databases are taken for the callers' sake and not used.
 namespace dao { class Database; class Recordset; }
 
-namespace mdlCode {
+namespace database {
 
 bool SystemCopy(dao::Database &sourceDb, dao::Database &targetDb,
                 dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
@@ -21,4 +21,4 @@ bool SystemCopy(dao::Database &sourceDb, dao::Database &targetDb,
                 dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
                 dao::Recordset &sourcePeak, dao::Recordset &targetPeak);
 
-} // namespace mdlCode
+} // namespace database

@@ -54,7 +54,7 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
     dao::Transaction transaction(*next);
     if (custom->RecordCount() > 0) {
         for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
-            if (!mdlCode::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
+            if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
                                      *continuous, *newContinuous, *peak, *newPeak))
                 return false;
         }

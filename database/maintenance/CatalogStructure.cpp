@@ -117,7 +117,7 @@ void ProcessEvents()
 
 void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 {
-    if (mdlCode::TableExists(catalog, def.Name))
+    if (database::TableExists(catalog, def.Name))
         return;
     catalog.CreateTable(def);
     ProcessEvents();

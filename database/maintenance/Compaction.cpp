@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 const QString kProc = QStringLiteral("DatabasesCompact");
@@ -71,4 +71,4 @@ bool DatabasesCompact()
     return compacted && opened;
 }
 
-} // namespace mdlCode
+} // namespace database

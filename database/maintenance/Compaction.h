@@ -1,6 +1,6 @@
 #pragma once
 // Tidying and compacting both database files.
-namespace mdlCode {
+namespace database {
 
 // Deletes the rows of "mech.mdb" that belong to nothing (mechanisms without their project, profiles
 // without their mechanism, profile points without their profile), closes both databases, compacts
@@ -13,4 +13,4 @@ namespace mdlCode {
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact();
 
-} // namespace mdlCode
+} // namespace database

@@ -3,7 +3,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Transaction.h"
 
-namespace mdlCode::detail {
+namespace database::detail {
 namespace {
 
 enum class ZeroKey { HasNoOwner, NeedsNoOwner };
@@ -52,4 +52,4 @@ void OrphanRowsDelete()
     transaction.Commit();
 }
 
-} // namespace mdlCode::detail
+} // namespace database::detail

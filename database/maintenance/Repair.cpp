@@ -14,7 +14,7 @@
 #include <QScopeGuard>
 #include <map>
 
-namespace mdlCode {
+namespace database {
 namespace {
 
 // Opens the file alone and read-only and runs the engine's full check; raises 3049 with the first
@@ -93,4 +93,4 @@ bool CatalogRepair()
     return true;
 }
 
-} // namespace mdlCode
+} // namespace database

@@ -1,6 +1,6 @@
 #pragma once
 // Checking and rebuilding the catalog file.
-namespace mdlCode {
+namespace database {
 
 // Checks "systems.mdb" through and through; when it is sound, rebuilds it into a temporary file and
 // puts the rebuilt copy in its place in one rename, then says so ("Repair complete"). A file that
@@ -9,4 +9,4 @@ namespace mdlCode {
 // databases first and leaves them closed. False after a reported failure.
 bool CatalogRepair();
 
-} // namespace mdlCode
+} // namespace database

@@ -66,9 +66,9 @@ bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript)
                            QStringLiteral("The table '%1' in '%2' lacks its key column '%3', which cannot be added. "
                                           "The file has not been changed; restore it from a backup.")
                                .arg(wanted.Name, QDir::toNativeSeparators(db.Name()), field.Name));
-            if (!mdlCode::FieldAdd(db, wanted.Name, field.Name, field.DeclaredType(), QVariant()))
+            if (!database::FieldAdd(db, wanted.Name, field.Name, field.DeclaredType(), QVariant()))
                 return false;
-            if (field.AllowZeroLength && !mdlCode::SetAllowZeroLength(db, wanted.Name, field.Name, true))
+            if (field.AllowZeroLength && !database::SetAllowZeroLength(db, wanted.Name, field.Name, true))
                 return false;
         }
     }

@@ -14,7 +14,7 @@ QString Text(const char *s) { return QString::fromLatin1(s); }
 
 bool Add(dao::Database &db, const char *table, const char *field, const char *typeWord, int size)
 {
-    return mdlCode::FieldAdd(db, Text(table), Text(field), Text(typeWord), size > 0 ? QVariant(size) : QVariant());
+    return database::FieldAdd(db, Text(table), Text(field), Text(typeWord), size > 0 ? QVariant(size) : QVariant());
 }
 
 // The second half of a change: the field back at its present width, the values copied back from the
@@ -24,7 +24,7 @@ bool CopyBack(dao::Database &db, const WidthChange &c)
     if (!Add(db, c.table, c.field, "TEXT", c.presentWidth))
         return false;
     db.Execute(Text(c.copyBack));
-    return mdlCode::FieldRemove(db, Text(c.table), Text(c.tempField));
+    return database::FieldRemove(db, Text(c.table), Text(c.tempField));
 }
 
 } // namespace
@@ -35,13 +35,13 @@ bool AllowZeroLength(dao::Database &db, const char *table, const char *field)
     const dao::TableDef def = db.TableDefinition(Text(table));
     if (const dao::FieldDef *f = def.Field(Text(field)); f && f->AllowZeroLength)
         return true;
-    return mdlCode::SetAllowZeroLength(db, Text(table), Text(field), true);
+    return database::SetAllowZeroLength(db, Text(table), Text(field), true);
 }
 
 bool AddFields(dao::Database &db, std::span<const FieldAddition> additions)
 {
     for (const FieldAddition &a : additions) {
-        const bool present = a.testedFirst && mdlCode::FieldExists(db, Text(a.table), Text(a.field));
+        const bool present = a.testedFirst && database::FieldExists(db, Text(a.table), Text(a.field));
         if (!present && !Add(db, a.table, a.field, a.typeWord, a.size))
             return false;
         if (a.zeroLength && !AllowZeroLength(db, a.table, a.zeroLength))
@@ -69,7 +69,7 @@ WidthResult ChangeWidth(dao::Database &db, const WidthChange &c)
         if (!Add(db, c.table, c.tempField, "TEXT", tempWidth))
             return WidthResult::Failed;
         db.Execute(Text(c.copyOut));
-        if (!mdlCode::FieldRemove(db, Text(c.table), Text(c.field)))
+        if (!database::FieldRemove(db, Text(c.table), Text(c.field)))
             return WidthResult::Failed;
     }
     // Without `differs`, an earlier run stopped after removing the field (or after adding it back):

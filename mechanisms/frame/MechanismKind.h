@@ -21,7 +21,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Mechanisms {
+namespace mechanisms {
 
 // One part window of the kind, in the order the window loads, fills and saves them.
 struct PartWindowSpec {
@@ -85,4 +85,4 @@ struct MechanismKind {
     std::function<void(dao::Recordset &row, MechanismWindow &window)> lateFields;
 };
 
-} // namespace Mechanisms
+} // namespace mechanisms

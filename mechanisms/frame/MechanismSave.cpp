@@ -28,7 +28,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 namespace {
 
@@ -92,7 +92,7 @@ bool MechanismWindow::MechanismNameAsk(dao::Recordset &row)
 
 void MechanismWindow::PartIdsWrite(dao::Recordset &row)
 {
-    for (const Mechanisms::PartWindowSpec &part : kind_.partWindows) {
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
         if (part.idField.isEmpty())
             continue;
         auto *form = dynamic_cast<PartForm *>(PartWindow(part.member));
@@ -104,7 +104,7 @@ void MechanismWindow::PartIdsWrite(dao::Recordset &row)
 void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
 {
     // The part rows of a new mechanism were written before the mechanism had its id.
-    for (const Mechanisms::PartWindowSpec &part : kind_.partWindows) {
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
         const PartKinds::PartKind *partKind = PartKinds::Find(part.partType);
         auto *form = dynamic_cast<CoreRollForm *>(PartWindow(part.member));
         if (!partKind || !form || form->CylinderID() == -1)
@@ -190,7 +190,7 @@ bool MechanismWindow::MechanismSave()
         throw;
     }
 
-    mdlCode::ProfileUpdate();
+    profile::ProfileUpdate();
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
     if (!AllPartsValid()) {
@@ -215,8 +215,8 @@ bool MechanismWindow::MechanismSave()
 bool MechanismWindow::AllPartsValid()
 {
     bool valid = true;
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
-        const QString state = mdlCode::TagValue(Button(spec.button), QStringLiteral("State"));
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        const QString state = tags::TagValue(Button(spec.button), QStringLiteral("State"));
         if (spec.mustBeValid && state != PartStates::Valid) {
             SetState(spec.stateProperty, PartStates::Invalid);
             valid = false;
@@ -265,7 +265,7 @@ void MechanismWindow::cmdAddReducers_Click()
         ReducersShow(false);
         for (const char *member : {"frmCoupling1", "frmCoupling2", "frmReducer1", "frmReducer2"}) {
             if (QWidget *editor = PartWindow(QLatin1String(member)))
-                mdlCode::FormDefaultsSet(editor);
+                binding::FormDefaultsSet(editor);
         }
     } else {
         ReducersShow(true);
@@ -304,10 +304,10 @@ void MechanismWindow::cmdSearch_Click()
 {
     if (!ToolBarSave())
         return;
-    if (kind_.searchNeedsProfile && !mdlCode::ProfileExists(Current().CurrentMechID)) {
-        ui::MsgBox(mdlInternational::LoadLanguageString(2828) + QStringLiteral("\r\n") +
-                       mdlInternational::LoadLanguageString(2829),
-                   ui::Buttons::OK, mdlInternational::LoadLanguageString(2830), ui::Icon::Information);
+    if (kind_.searchNeedsProfile && !catalog_lookups::ProfileExists(Current().CurrentMechID)) {
+        ui::MsgBox(texts::LoadLanguageString(2828) + QStringLiteral("\r\n") +
+                       texts::LoadLanguageString(2829),
+                   ui::Buttons::OK, texts::LoadLanguageString(2830), ui::Icon::Information);
         cmdduviriprofile_Click();
         return;
     }
@@ -346,7 +346,7 @@ void MechanismWindow::cmdPrint_Click()
 {
     if (!ToolBarSave())
         return;
-    mdlCode::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this);
 }
 
 void MechanismWindow::cmdSelectedDetails_Click()
@@ -372,7 +372,7 @@ void MechanismWindow::cmdSelectedDetails_Click()
             details->show();
             return;
         }
-        SearchCode::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
+        search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
     });
 }
 

@@ -51,7 +51,7 @@ constexpr ToolBarDesign kDetailsButton{"cmdSelectedDetails", 201, 202, 208, 3054
 
 } // namespace
 
-MechanismWindow::MechanismWindow(const Mechanisms::MechanismKind &kind, QWidget *parent)
+MechanismWindow::MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent)
     : QWidget(parent, Qt::Window), kind_(kind)
 {
     setObjectName(kind_.windowName);
@@ -109,7 +109,7 @@ QWidget *MechanismWindow::BuildHeader()
 {
     auto *header = new QLabel(this);
     header->setObjectName(QStringLiteral("imgProjectHeader"));
-    mdlInternational::PictureLoad(kHeaderPicture, header);
+    texts::PictureLoad(kHeaderPicture, header);
     header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As wide as the mechanism picture, at least as high as the header picture.
     header->setScaledContents(true);
@@ -134,7 +134,7 @@ QWidget *MechanismWindow::BuildPicture()
     picLeadScrew_->setObjectName(QStringLiteral("picLeadScrew"));
     picLeadScrew_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BuildToolBar();
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         PictureButton *button = PictureButton::PartButton(picLeadScrew_, spec.button, kind_.pressedLook);
         button->setGeometry(QRect(spec.place, QSize(25, 25)));
         partButtons_[spec.button] = button;
@@ -149,7 +149,7 @@ QWidget *MechanismWindow::BuildPicture()
 void MechanismWindow::LabelsPlace()
 {
     // Beside its button, as wide as its caption: to the right, or ending left of the button.
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"), QString::number(spec.labelIndex));
         if (!label)
             continue;
@@ -229,7 +229,7 @@ void MechanismWindow::Load()
     QString loading;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         try {
-            mdlInternational::FormCaptionsLoad(this);
+            texts::FormCaptionsLoad(this);
             LabelsPlace();
             PictureShow();
             const int count = static_cast<int>(kind_.partWindows.size());
@@ -255,7 +255,7 @@ void MechanismWindow::Load()
     loaded_ = true;
 }
 
-void MechanismWindow::PartWindowLoad(const Mechanisms::PartWindowSpec &spec)
+void MechanismWindow::PartWindowLoad(const mechanisms::PartWindowSpec &spec)
 {
     QWidget *window = ui::Windows().Create(spec.windowName, this);
     if (!window)
@@ -283,7 +283,7 @@ void MechanismWindow::PartWindowsChain()
         if (auto *form = dynamic_cast<PartForm *>(PartWindow(from)))
             form->setFrmNextForm(PartWindow(to));
     }
-    for (const Mechanisms::PartWindowSpec &part : kind_.partWindows) {
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
         if (part.partType.isEmpty())
             continue;
         QWidget *editor = PartWindow(part.member);
@@ -299,18 +299,18 @@ void MechanismWindow::PartWindowsFill()
     if (Flags().NewMechanism) {
         ReducersShow(false);
         for (const Member &m : members_) {
-            mdlCode::FormDefaultsSet(m.window);
+            binding::FormDefaultsSet(m.window);
             Units::DefaultUnitsApply(m.window);
         }
         return;
     }
     if (!MechanismRows::MechanismSeek(Current().CurrentMechID)) {
-        ui::MsgBox(mdlInternational::LoadLanguageString(2617), ui::Buttons::OK, mdlInternational::LoadLanguageString(2566));
+        ui::MsgBox(texts::LoadLanguageString(2617), ui::Buttons::OK, texts::LoadLanguageString(2566));
         return;
     }
     dao::Recordset &row = MechanismRows::Mechanisms();
     ReducersShow(kind_.pictureWithReducers != 0 && MechanismRows::ReducersFlag(row));
-    for (const Mechanisms::PartWindowSpec &part : kind_.partWindows) {
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
         if (part.idField.isEmpty())
             continue;
         const dao::Value id = row.Get(part.idField);
@@ -328,24 +328,24 @@ void MechanismWindow::PartWindowsFill()
 
 void MechanismWindow::PartStatesLoad()
 {
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons)
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
         SetState(spec.stateProperty, PartStates::Default);
     if (Flags().NewMechanism || !MechanismRows::MechanismSeek(Current().CurrentMechID))
         return;
     dao::Recordset &row = MechanismRows::Mechanisms();
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons)
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
         SetState(spec.stateProperty, PartStates::FromLetter(row.Get(spec.stateField)));
 }
 
 void MechanismWindow::PartStatesSave(dao::Recordset &row)
 {
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons)
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
         row.Set(spec.stateField, PartStates::Letter(State(spec.stateProperty)));
 }
 
 void MechanismWindow::PartButtonsRefresh()
 {
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         if (PictureButton *button = Button(spec.button))
             button->Paint(false);
     }
@@ -353,7 +353,7 @@ void MechanismWindow::PartButtonsRefresh()
 
 void MechanismWindow::PictureShow()
 {
-    mdlInternational::PictureLoad(reducersPresent_ ? kind_.pictureWithReducers : kind_.picture, picLeadScrew_);
+    texts::PictureLoad(reducersPresent_ ? kind_.pictureWithReducers : kind_.picture, picLeadScrew_);
     // The labels of the part buttons may reach beyond the picture: the picture area takes them in.
     ToolBarPlace();
     QRect area(QPoint(0, 0), picLeadScrew_->pixmap().size());
@@ -368,8 +368,8 @@ void MechanismWindow::ReducersShow(bool present)
     PictureShow();
     if (!cmdAddReducers_)
         return;
-    cmdAddReducers_->setText(mdlInternational::LoadLanguageString(present ? 2502 : 2503));
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+    cmdAddReducers_->setText(texts::LoadLanguageString(present ? 2502 : 2503));
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         if (spec.button != kind_.reducersButton)
             continue;
         PictureButton *button = Button(spec.button);
@@ -393,7 +393,7 @@ void MechanismWindow::HeaderFill()
     if (!Flags().NewMechanism)
         MechanismRows::MechanismSeek(Current().CurrentMechID);
     if (projectFound) {
-        mdlCode::ProjectHeaderFill(this);
+        catalog_lookups::ProjectHeaderFill(this);
         HeaderFit();
         return;
     }
@@ -432,7 +432,7 @@ bool MechanismWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::DynamicPropertyChange: {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
-        for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
             if (spec.stateProperty.toLatin1() == name) {
                 if (PictureButton *button = Button(spec.button))
                     mdlButtons::ButtonStateSet(button, property(name.constData()).toString(), this);
@@ -472,7 +472,7 @@ void MechanismWindow::showEvent(QShowEvent *event)
 
 void MechanismWindow::PartButtonClick(const QString &button)
 {
-    for (const Mechanisms::PartButtonSpec &spec : kind_.buttons) {
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         if (spec.button != button)
             continue;
         QWidget *window = PartWindow(spec.partWindow);

@@ -29,10 +29,10 @@ public:
     // Loads the window for the mechanism the shared flags name (NewMechanism, CurrentMechID):
     // captions, part windows (with progress), the Next ring, defaults or the stored rows, the states.
     // A failure is reported and the window opens as far as it was loaded.
-    explicit MechanismWindow(const Mechanisms::MechanismKind &kind, QWidget *parent = nullptr);
+    explicit MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent = nullptr);
     ~MechanismWindow() override;
 
-    const Mechanisms::MechanismKind &Kind() const { return kind_; }
+    const mechanisms::MechanismKind &Kind() const { return kind_; }
 
     // The state of a part ("Valid", "Invalid", "Default") by its property name ("ScrewState").
     QString State(const QString &stateProperty) const;
@@ -85,7 +85,7 @@ private:
     void BuildToolBar();
     void ToolBarPlace();
     void Load();
-    void PartWindowLoad(const Mechanisms::PartWindowSpec &spec);
+    void PartWindowLoad(const mechanisms::PartWindowSpec &spec);
     void PartWindowsChain();
     void PartWindowsFill();
     void PartStatesLoad();
@@ -110,7 +110,7 @@ private:
     bool ProjectEnsure();
     bool MechanismNameAsk(dao::Recordset &row);
 
-    Mechanisms::MechanismKind kind_;
+    mechanisms::MechanismKind kind_;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;

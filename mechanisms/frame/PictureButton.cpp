@@ -49,7 +49,7 @@ void PictureButton::Paint(bool focused)
     if (partButton_)
         mdlButtons::ButtonPaint(this, window(), focused);
     else
-        mdlInternational::PictureLoad(focused ? focused_ : normal_, this);
+        texts::PictureLoad(focused ? focused_ : normal_, this);
     update();
 }
 
@@ -83,9 +83,9 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         mouseDown_ = true;
         if (!partButton_)
-            mdlInternational::PictureLoad(pressed_, this);
+            texts::PictureLoad(pressed_, this);
         else if (pressedLook_)
-            mdlInternational::PictureLoad(kPressedPartPicture, this);
+            texts::PictureLoad(kPressedPartPicture, this);
         update();
     }
     QAbstractButton::mousePressEvent(event);

@@ -3,7 +3,7 @@
 #include "mechanisms/frame/MechanismWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
-void RegisterMechanismWindow(const Mechanisms::MechanismKind &kind)
+void RegisterMechanismWindow(const mechanisms::MechanismKind &kind)
 {
     ui::Windows().Register(kind.windowName,
                            [kind](QWidget *parent) -> QWidget * { return new MechanismWindow(kind, parent); });

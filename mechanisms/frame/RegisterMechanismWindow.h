@@ -3,4 +3,4 @@
 // command and its opening of a stored mechanism create it by that name.
 #include "mechanisms/frame/MechanismKind.h"
 
-void RegisterMechanismWindow(const Mechanisms::MechanismKind &kind);
+void RegisterMechanismWindow(const mechanisms::MechanismKind &kind);

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <optional>
 
-namespace Mechanisms {
+namespace mechanisms {
 
 void DriveTrainAdd(MechanismKind &kind)
 {
@@ -199,11 +199,11 @@ const MechanismKind &ConveyorKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 void RegisterLinearMechanismWindows()
 {
-    RegisterMechanismWindow(Mechanisms::LeadScrewKind());
-    RegisterMechanismWindow(Mechanisms::RackPinionKind());
-    RegisterMechanismWindow(Mechanisms::ConveyorKind());
+    RegisterMechanismWindow(mechanisms::LeadScrewKind());
+    RegisterMechanismWindow(mechanisms::RackPinionKind());
+    RegisterMechanismWindow(mechanisms::ConveyorKind());
 }

@@ -5,7 +5,7 @@
 //   frmConveyor       conveyor ("Conveyor")
 #include "mechanisms/frame/MechanismKind.h"
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &LeadScrewKind();
 const MechanismKind &RackPinionKind();
@@ -19,7 +19,7 @@ void DriveTrainAdd(MechanismKind &kind);
 PartButtonSpec Button(const char *button, const char *state, const char *field, const char *window, int labelIndex,
                       int labelRc, QPoint place, bool mustBeValid = false, bool labelLeft = false);
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 // Registers the three windows by name.
 void RegisterLinearMechanismWindows();

@@ -23,7 +23,7 @@ Inputs Read(dao::Recordset &m)
     Loads::AxisForces &f = in.forces;
     double weight = static_cast<double>(Quantity(m, "sngWp", "strWpUnits", "N(m)")) +
                     Quantity(m, "sngWs", "strWsUnits", "N(m)") + Quantity(m, "sngWca", "strWcaUnits", "N(m)");
-    if (mdlCode::RackTravelsCheck(m.Get(QStringLiteral("RackBy"))))
+    if (texts::RackTravelsCheck(m.Get(QStringLiteral("RackBy"))))
         weight += Quantity(m, "sngWRack", "sngWRackUnits", "N(m)");
     f.weightN = CheckedMath::ToSingle(weight);
     f.elevationDeg = Single(m, "sngEdg", 0.0f);

@@ -44,10 +44,10 @@ void Store(MechanismResults::Writer &out, const ReflectedLoad &load)
 void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine)
 {
     if (load.zeroLead) {
-        const QString text = mdlInternational::LoadLanguageString(2568) + QStringLiteral("\r\n") +
-                             mdlInternational::LoadLanguageString(zeroLeadSecondLine);
+        const QString text = texts::LoadLanguageString(2568) + QStringLiteral("\r\n") +
+                             texts::LoadLanguageString(zeroLeadSecondLine);
         for (int speed = 0; speed < 2; ++speed) // the speed at thrust force, then the maximum speed
-            ui::MsgBox(text, ui::Buttons::OK, mdlInternational::LoadLanguageString(2579));
+            ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(2579));
     }
     Store(out, load);
 }

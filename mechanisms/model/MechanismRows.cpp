@@ -72,7 +72,7 @@ bool HasSelectedSystem(dao::Recordset &row)
 
 QString MechType(int englishText)
 {
-    return englishText == 0 ? QStringLiteral("ACTUATOR") : mdlInternational::LoadEnglishString(englishText);
+    return englishText == 0 ? QStringLiteral("ACTUATOR") : texts::LoadEnglishString(englishText);
 }
 
 } // namespace MechanismRows

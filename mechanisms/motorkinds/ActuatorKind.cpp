@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace Mechanisms {
+namespace mechanisms {
 
 namespace {
 
@@ -62,7 +62,7 @@ const MechanismKind &ActuatorKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace MotorKinds {
 

@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &ActuatorKind();
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace MotorKinds {
 

@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Mechanisms {
+namespace mechanisms {
 
 namespace {
 
@@ -69,7 +69,7 @@ const MechanismKind &LinearKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace MotorKinds {
 
@@ -99,8 +99,8 @@ protected:
                 const PageChecks::MotorCountLeave leave = PageChecks::MotorCount(count->text());
                 count->setText(leave.text);
                 if (leave.tooMany)
-                    ui::MsgBox(mdlInternational::LoadLanguageString(2599), ui::Buttons::OK,
-                               mdlInternational::LoadLanguageString(2579));
+                    ui::MsgBox(texts::LoadLanguageString(2599), ui::Buttons::OK,
+                               texts::LoadLanguageString(2579));
             }
         }
         return SimplePartWindow::eventFilter(watched, event);
@@ -168,7 +168,7 @@ QWidget *NewLinearSummary(QWidget *parent)
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), summary), [summary] {
         auto *note = new QLabel(summary);
         note->setObjectName(QStringLiteral("lblWeightCounter"));
-        note->setText(mdlInternational::LoadLanguageString(2049));
+        note->setText(texts::LoadLanguageString(2049));
         SetTag(note, QStringLiteral("RC=2049;"));
         note->setVisible(MechanismRows::Mechanisms().Get(QStringLiteral("logWeightCounter")).toBool());
         auto *outer = static_cast<QVBoxLayout *>(summary->layout());

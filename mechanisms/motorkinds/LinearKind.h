@@ -7,11 +7,11 @@
 
 class QWidget;
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &LinearKind();
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace MotorKinds {
 

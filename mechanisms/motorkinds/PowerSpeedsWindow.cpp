@@ -75,7 +75,7 @@ void Calculate(SimplePartWindow *window, const PageChecks::SpeedMarks &marks)
     }
     QLineEdit *box = window->Box(QStringLiteral("txtValue"), index);
     box->setText(QString::number(shown, 'g', 15));
-    mdlCode::ControlValueFormat(box);
+    binding::ControlValueFormat(box);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
                                 [&] { Calculate(window, marks()); });
         window->cmdExit_Click();
     });
-    mdlCode::FormCenter(window);
+    windows::FormCenter(window);
     if (Flags().NewMechanism) {
         minimum->click();
         maximum->click();

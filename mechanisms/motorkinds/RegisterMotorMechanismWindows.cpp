@@ -14,6 +14,6 @@ void RegisterMotorMechanismWindows()
     windows.Register(QStringLiteral("frmActuatorForcesSpeeds"), &MotorKinds::NewActuatorForcesWindow);
     windows.Register(QStringLiteral("frmActuatorOptions"), &MotorKinds::NewActuatorOptionsWindow);
     windows.Register(QStringLiteral("frmPowerSpeeds"), &MotorKinds::NewPowerSpeedsWindow);
-    RegisterMechanismWindow(Mechanisms::LinearKind());
-    RegisterMechanismWindow(Mechanisms::ActuatorKind());
+    RegisterMechanismWindow(mechanisms::LinearKind());
+    RegisterMechanismWindow(mechanisms::ActuatorKind());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Making the controls of the part windows: each control gets its name and its tag; captions come from
-// the string table by the tag's RC key when the window calls mdlInternational::FormCaptionsLoad. And the
+// the string table by the tag's RC key when the window calls texts::FormCaptionsLoad. And the
 // density pick list both part editors open.
 #include <QString>
 

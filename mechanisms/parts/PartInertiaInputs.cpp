@@ -19,7 +19,7 @@ float Converted(const Quantity &quantity, const char *toUnits)
 
 float BoxNumber(const QString &text)
 {
-    return mdlCode::SingleFromText(text);
+    return format::SingleFromText(text);
 }
 
 int PartCount(const QString &typed)

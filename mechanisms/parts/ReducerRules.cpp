@@ -65,13 +65,13 @@ std::optional<float> EffectiveRatio(dao::Recordset &row)
 {
     const dao::Value define = row.Get(QStringLiteral("ReducerDefine"));
     const QString text = dao::IsNull(define) ? QString() : define.toString();
-    if (SearchCode::ResStringMatches(text, 1976)) {
+    if (texts::ResStringMatches(text, 1976)) {
         const dao::Value ratio = row.Get(QStringLiteral("sngGr"));
         if (dao::IsNull(ratio))
             return std::nullopt;
         return dao::ToSingle(ratio);
     }
-    if (SearchCode::ResStringMatches(text, 1975)) {
+    if (texts::ResStringMatches(text, 1975)) {
         const float input = StoredMm(row, "sngDip", "strDipUnits");
         const float output = StoredMm(row, "sngDop", "strDopUnits");
         if (input == 0.0f)

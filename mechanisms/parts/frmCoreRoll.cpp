@@ -188,13 +188,13 @@ void frmCoreRoll::ConnectEvents()
 
 void frmCoreRoll::Load()
 {
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     GeometryFit();
     PlaceRow(Friction, PartLayout::FrictionSlot, !rows_[Friction].label->isHidden());
     LayoutApply();
     Units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
-        mdlCode::FormDefaultsSet(this);
+        binding::FormDefaultsSet(this);
         Units::DefaultUnitsApply(this);
     }
     cylinderId_ = -1;
@@ -209,7 +209,7 @@ void frmCoreRoll::setCylinderType(const QString &type)
             if (!caption.control)
                 continue;
             if (auto *label = findChild<QLabel *>(QLatin1String(caption.control)))
-                label->setText(mdlInternational::LoadLanguageString(caption.textId));
+                label->setText(texts::LoadLanguageString(caption.textId));
         }
     }
     GeometryFit();
@@ -226,7 +226,7 @@ void frmCoreRoll::TitleRefresh()
 {
     if (!kind_)
         return;
-    setWindowTitle(mdlInternational::LoadLanguageString(kind_->titleTextId) + mdlInternational::LoadLanguageString(2514));
+    setWindowTitle(texts::LoadLanguageString(kind_->titleTextId) + texts::LoadLanguageString(2514));
 }
 
 std::optional<PartLayout::Mode> frmCoreRoll::ChosenMode() const
@@ -379,7 +379,7 @@ void frmCoreRoll::JViewShow()
     const PartInertiaInputs::Inputs inputs = InputsFromControls();
     const float inertia = PartInertiaInputs::PartInertiaCalculate(inputs);
     const float shown = Units::ValueConvert(inertia, PartInertiaInputs::InertiaSourceUnit(inputs), target);
-    lblJView_->setText(mdlCode::NumberToText(shown));
+    lblJView_->setText(format::NumberToText(shown));
     lblJViewUnits_->setText(target);
     lblJView_->show();
     lblJViewUnits_->show();
@@ -404,8 +404,8 @@ dao::Recordset &frmCoreRoll::PartTable() const
 
 void frmCoreRoll::MissingRowMessage() const
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(2601) + QString::number(cylinderId_), ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(2593));
+    ui::MsgBox(texts::LoadLanguageString(2601) + QString::number(cylinderId_), ui::Buttons::OK,
+               texts::LoadLanguageString(2593));
 }
 
 void frmCoreRoll::FormShow()
@@ -414,7 +414,7 @@ void frmCoreRoll::FormShow()
     if (!Flags().NewMechanism) {
         table.Seek(QStringLiteral("="), {cylinderId_});
         if (!table.NoMatch()) {
-            mdlCode::RecordToForm(table, this);
+            binding::RecordToForm(table, this);
             return;
         }
         if (cylinderId_ != -1) {
@@ -422,7 +422,7 @@ void frmCoreRoll::FormShow()
             return;
         }
     }
-    mdlCode::FormDefaultsSet(this);
+    binding::FormDefaultsSet(this);
     Units::DefaultUnitsApply(this);
 }
 
@@ -433,7 +433,7 @@ void frmCoreRoll::FormSave()
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
     MechanismRows::RowStore(table, [&] {
-        mdlCode::FormToRecord(table, this);
+        binding::FormToRecord(table, this);
         table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
         table.Set(QStringLiteral("strCylinderType"), cylinderType_);
     });
@@ -482,13 +482,13 @@ bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)
 {
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn) {
-            mdlCode::TextSelectAll(box);
+            windows::TextSelectAll(box);
         } else if (event->type() == QEvent::FocusOut) {
             if (box == txtCount_)
                 txtCount_->setText(PartInertiaInputs::RollCountText(txtCount_->text()));
             else
                 mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
-                                        [&] { mdlCode::ControlValueFormat(box); });
+                                        [&] { binding::ControlValueFormat(box); });
         }
     }
     return QDialog::eventFilter(watched, event);

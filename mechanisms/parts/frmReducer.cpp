@@ -137,7 +137,7 @@ void frmReducer::BuildControls()
         if (!box->property(kLeaveRule).isValid())
             continue;
         InstallKeyFilter(box, box == txtEffGr1_ ? KeyFilterKind::Decimal : KeyFilterKind::Number);
-        if (!mdlCode::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
+        if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
             PopupConvertor::InstallUnitsPopup(box);
     }
 
@@ -327,13 +327,13 @@ void frmReducer::ConnectEvents()
 
 void frmReducer::Load()
 {
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     GeometryFit();
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
     Units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
         Units::DefaultUnitsApply(this);
-        mdlCode::FormDefaultsSet(this);
+        binding::FormDefaultsSet(this);
     }
     reducerId_ = -1;
 }
@@ -345,7 +345,7 @@ void frmReducer::setReducerType(const QString &type)
     if (!type_)
         return;
     cmdNext_->setVisible(type_->nextVisible);
-    setWindowTitle(mdlInternational::LoadLanguageString(type_->titleTextId));
+    setWindowTitle(texts::LoadLanguageString(type_->titleTextId));
 }
 
 void frmReducer::DefinitionClick(int index)
@@ -417,8 +417,8 @@ dao::Recordset &frmReducer::ReducerTable() const
 
 void frmReducer::MissingRowMessage() const
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(2637) + QString::number(reducerId_), ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(2566));
+    ui::MsgBox(texts::LoadLanguageString(2637) + QString::number(reducerId_), ui::Buttons::OK,
+               texts::LoadLanguageString(2566));
 }
 
 void frmReducer::FormShow()
@@ -427,13 +427,13 @@ void frmReducer::FormShow()
     if (!Flags().NewMechanism) {
         table.Seek(QStringLiteral("="), {reducerId_});
         if (!table.NoMatch()) {
-            mdlCode::RecordToForm(table, this);
+            binding::RecordToForm(table, this);
             return;
         }
         if (reducerId_ != -1)
             MissingRowMessage();
     }
-    mdlCode::FormDefaultsSet(this);
+    binding::FormDefaultsSet(this);
     Units::DefaultUnitsApply(this);
 }
 
@@ -441,7 +441,7 @@ void frmReducer::FormSave()
 {
     dao::Recordset &table = ReducerTable();
     PartRowEdit::SaveRowBegin(table, reducerId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
-    MechanismRows::RowStore(table, [&] { mdlCode::FormToRecord(table, this); });
+    MechanismRows::RowStore(table, [&] { binding::FormToRecord(table, this); });
     reducerId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 
     const std::optional<float> ratio = ReducerRules::EffectiveRatio(table);
@@ -459,12 +459,12 @@ void frmReducer::cmdExit_Click()
         gearbox, txtsngGr1_->text(), pulleys_[Input].diameter->text(), pulleys_[Output].diameter->text());
     switch (refusal) {
     case ReducerRules::ExitRefusal::ZeroGearRatio:
-        ui::MsgBox(mdlInternational::LoadLanguageString(2638), ui::Buttons::OK, mdlInternational::LoadLanguageString(2639));
+        ui::MsgBox(texts::LoadLanguageString(2638), ui::Buttons::OK, texts::LoadLanguageString(2639));
         txtsngGr1_->setText(QStringLiteral("1"));
         exitRefused_ = true;
         return;
     case ReducerRules::ExitRefusal::ZeroPulleyDiameter:
-        ui::MsgBox(mdlInternational::LoadLanguageString(2641), ui::Buttons::OK, mdlInternational::LoadLanguageString(2642));
+        ui::MsgBox(texts::LoadLanguageString(2641), ui::Buttons::OK, texts::LoadLanguageString(2642));
         exitRefused_ = true;
         return;
     case ReducerRules::ExitRefusal::None:
@@ -475,11 +475,11 @@ void frmReducer::cmdExit_Click()
         for (const PulleyControls &p : pulleys_) {
             for (QLineEdit *box : {p.inertia, p.density, p.thickness, p.diameter}) {
                 if (box->text().isEmpty())
-                    box->setText(mdlCode::TagValue(box, QStringLiteral("Default")));
+                    box->setText(tags::TagValue(box, QStringLiteral("Default")));
             }
         }
         if (txtWB1_->text().isEmpty())
-            txtWB1_->setText(mdlCode::TagValue(txtWB1_, QStringLiteral("Default")));
+            txtWB1_->setText(tags::TagValue(txtWB1_, QStringLiteral("Default")));
     }
     hide();
 }
@@ -505,28 +505,28 @@ void frmReducer::FocusBack(QLineEdit *box)
 void frmReducer::BoxLeft(QLineEdit *box)
 {
     const auto rule = static_cast<LeaveRule>(box->property(kLeaveRule).toInt());
-    const QString invalidTitle = mdlInternational::LoadLanguageString(2579);
+    const QString invalidTitle = texts::LoadLanguageString(2579);
     switch (rule) {
     case LeaveRule::NumberRequired: {
         double number = 0.0;
         if (!dao::ParseNumber(box->text().trimmed(), &number)) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(2597), ui::Buttons::OK, invalidTitle);
+            ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK, invalidTitle);
             FocusBack(box);
         }
-        mdlCode::ControlValueFormat(box);
+        binding::ControlValueFormat(box);
         break;
     }
     case LeaveRule::EmptyTakesDefault:
         if (box->text().isEmpty())
-            box->setText(mdlCode::TagValue(box, QStringLiteral("Default")));
-        mdlCode::ControlValueFormat(box);
+            box->setText(tags::TagValue(box, QStringLiteral("Default")));
+        binding::ControlValueFormat(box);
         break;
     case LeaveRule::FormatOnly:
-        mdlCode::ControlValueFormat(box);
+        binding::ControlValueFormat(box);
         break;
     case LeaveRule::Efficiency:
         if (const int message = ReducerRules::EfficiencyRefusal(box->text())) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);
+            ui::MsgBox(texts::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);
             FocusBack(box);
         }
         break;
@@ -538,7 +538,7 @@ bool frmReducer::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && box->property(kLeaveRule).isValid()) {
         if (event->type() == QEvent::FocusIn)
-            mdlCode::TextSelectAll(box);
+            windows::TextSelectAll(box);
         else if (event->type() == QEvent::FocusOut && isVisible())
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
     }

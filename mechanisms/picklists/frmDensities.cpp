@@ -52,8 +52,8 @@ void frmDensities::Load()
     loaded_ = true;
     loading_ = true;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mdlInternational::FormCaptionsLoad(this);
-        mdlCode::FormCenter(this);
+        texts::FormCaptionsLoad(this);
+        windows::FormCenter(this);
         Units::UnitsCombosFill(this);
         if (ctlUnits_) {
             const int index = cmbPUnits_->findText(ctlUnits_->currentText());

@@ -41,8 +41,8 @@ void frmFrictions::Load()
 {
     loaded_ = true;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mdlInternational::FormCaptionsLoad(this);
-        mdlCode::FormCenter(this);
+        texts::FormCaptionsLoad(this);
+        windows::FormCenter(this);
         frictions_ = Databases().dbSystems->OpenRecordset(QStringLiteral("Frictions"));
     });
     FrictionsListFill();

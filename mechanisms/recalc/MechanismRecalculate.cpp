@@ -18,7 +18,7 @@
 #include <exception>
 #include <functional>
 
-namespace mdlCode {
+namespace mechanisms {
 
 namespace {
 
@@ -44,7 +44,7 @@ const KindModel kModels[] = {
 const Model *ModelOf(const QString &mechType)
 {
     for (const KindModel &kind : kModels) {
-        if (mechType == mdlInternational::LoadEnglishString(kind.mechTypeText))
+        if (mechType == texts::LoadEnglishString(kind.mechTypeText))
             return &kind.model;
     }
     return nullptr;
@@ -81,7 +81,7 @@ bool MechanismRecalculate(std::int32_t mechId, QString *failure)
         const Model *model = ModelOf(MechanismRows::Mechanisms().Get(QStringLiteral("MechType")).toString());
         if (!model)
             return true;
-        LeadScrewsReopen(mechId);
+        database::LeadScrewsReopen(mechId);
         MechanismResults::Store(*model);
         return true;
     } catch (const MechanismResults::Refused &) {
@@ -95,4 +95,4 @@ bool MechanismRecalculate(std::int32_t mechId, QString *failure)
     return false;
 }
 
-} // namespace mdlCode
+} // namespace mechanisms

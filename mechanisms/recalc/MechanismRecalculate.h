@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace mdlCode {
+namespace mechanisms {
 
 // True when the mechanism was recalculated (the shared mechanism recordset opened afresh and standing on
 // it, logResultsCalculated True), or when its kind computes no load of its own ("ACTUATOR": nothing
@@ -19,4 +19,4 @@ bool MechanismRecalculate(std::int32_t mechId);
 // reported but its description is put into `failure` (left empty when no error happened).
 bool MechanismRecalculate(std::int32_t mechId, QString *failure);
 
-} // namespace mdlCode
+} // namespace mechanisms

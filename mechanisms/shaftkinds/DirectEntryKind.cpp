@@ -9,7 +9,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QPushButton>
 
-namespace Mechanisms {
+namespace mechanisms {
 
 namespace {
 
@@ -54,7 +54,7 @@ const MechanismKind &DirectEntryKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace ShaftKinds {
 

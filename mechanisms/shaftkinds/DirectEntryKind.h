@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &DirectEntryKind();
 
-} // namespace Mechanisms
+} // namespace mechanisms
 
 namespace ShaftKinds {
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <optional>
 
-namespace Mechanisms {
+namespace mechanisms {
 
 namespace {
 
@@ -95,4 +95,4 @@ const MechanismKind &NipRollsKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms

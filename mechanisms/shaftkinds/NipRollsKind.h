@@ -3,8 +3,8 @@
 // rolls pressing on it and two further groups of rolls, a load coupling and an optional drive train.
 #include "mechanisms/frame/MechanismKind.h"
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &NipRollsKind();
 
-} // namespace Mechanisms
+} // namespace mechanisms

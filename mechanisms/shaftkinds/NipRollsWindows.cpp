@@ -110,7 +110,7 @@ QWidget *NewWebWindow(QWidget *parent)
     window->AddValue(WebRow(2, 1106, "sngWidthWeb", "Linear Displacement", "strWidthWebUnits"));
     window->AddValue(WebRow(3, 1105, "sngNmaxl", "Linear Speed", "strNmaxlUnits"));
     window->Finish(1103, 1102);
-    mdlCode::FormCenter(window);
+    windows::FormCenter(window);
     return window;
 }
 

@@ -31,7 +31,7 @@ void RegisterShaftMechanismWindows()
             return new Summaries::InputSummaryWindow(*summary, parent);
         });
     }
-    RegisterMechanismWindow(Mechanisms::RotaryKind());
-    RegisterMechanismWindow(Mechanisms::NipRollsKind());
-    RegisterMechanismWindow(Mechanisms::DirectEntryKind());
+    RegisterMechanismWindow(mechanisms::RotaryKind());
+    RegisterMechanismWindow(mechanisms::NipRollsKind());
+    RegisterMechanismWindow(mechanisms::DirectEntryKind());
 }

@@ -3,7 +3,7 @@
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/shaftloads/RotaryLoad.h"
 
-namespace Mechanisms {
+namespace mechanisms {
 
 namespace {
 
@@ -51,4 +51,4 @@ const MechanismKind &RotaryKind()
     return kind;
 }
 
-} // namespace Mechanisms
+} // namespace mechanisms

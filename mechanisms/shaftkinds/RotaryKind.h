@@ -3,8 +3,8 @@
 // an optional drive train, with parts riding on the table and forces acting at a radius.
 #include "mechanisms/frame/MechanismKind.h"
 
-namespace Mechanisms {
+namespace mechanisms {
 
 const MechanismKind &RotaryKind();
 
-} // namespace Mechanisms
+} // namespace mechanisms

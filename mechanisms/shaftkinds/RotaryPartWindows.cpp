@@ -91,7 +91,7 @@ QWidget *NewForcesSpeedsWindow(QWidget *parent)
     window->AddValue(ForcesRow(3, 1096, "sngNft", other, 2, "Rotary Speed", "strNftUnits"));
     window->AddValue(ForcesRow(4, 1095, "sngNmaxl", other, 3, "Rotary Speed", "strNmaxlUnits"));
     window->Finish(1098, 1097);
-    mdlCode::FormCenter(window);
+    windows::FormCenter(window);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     return window;
 }

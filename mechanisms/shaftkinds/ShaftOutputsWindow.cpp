@@ -146,10 +146,10 @@ ShaftOutputsWindow::~ShaftOutputsWindow() = default;
 void ShaftOutputsWindow::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         Summaries::ProjectNameShow(this);
-        mdlCode::RecordToForm(*Databases().tblLeadScrews, this);
-        mdlCode::FormCenter(this);
+        binding::RecordToForm(*Databases().tblLeadScrews, this);
+        windows::FormCenter(this);
     });
 }
 

@@ -49,10 +49,10 @@ double DiameterRatio(const RollGroup &group, float driveDiameterMm)
 
 void LeadWasZero(bool speedCancelled)
 {
-    QString text = mdlInternational::LoadLanguageString(2568);
+    QString text = texts::LoadLanguageString(2568);
     if (speedCancelled)
-        text += QStringLiteral("\r\n") + mdlInternational::LoadLanguageString(2569);
-    ui::MsgBox(text, ui::Buttons::OK, mdlInternational::LoadLanguageString(2566));
+        text += QStringLiteral("\r\n") + texts::LoadLanguageString(2569);
+    ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(2566));
 }
 
 } // namespace

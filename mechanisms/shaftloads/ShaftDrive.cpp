@@ -15,8 +15,8 @@ constexpr int kInvalidDataTitle = 2579;
 
 [[noreturn]] void Refuse()
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(kNoUsableReducerText), ui::Buttons::OK,
-               mdlInternational::LoadLanguageString(kInvalidDataTitle));
+    ui::MsgBox(texts::LoadLanguageString(kNoUsableReducerText), ui::Buttons::OK,
+               texts::LoadLanguageString(kInvalidDataTitle));
     throw MechanismResults::Refused{};
 }
 

@@ -65,11 +65,11 @@ void DefaultFrictionFromBox(SimplePartWindow *window)
 {
     const std::optional<double> value = SubFormChecks::Number(FrictionBox(window)->text());
     if (!value) {
-        ui::MsgBox(mdlInternational::LoadLanguageString(2597), ui::Buttons::OK, mdlInternational::LoadLanguageString(2579));
+        ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK, texts::LoadLanguageString(2579));
         return;
     }
     Program().DefaultFriction = static_cast<float>(*value);
-    mdlCode::DefaultFrictionSet();
+    files::DefaultFrictionSet();
 }
 
 void FrictionDefaultShow(SimplePartWindow *window)
@@ -78,7 +78,7 @@ void FrictionDefaultShow(SimplePartWindow *window)
         return;
     QLineEdit *box = FrictionBox(window);
     box->setText(NumberFormat::Picture(static_cast<float>(Program().DefaultFriction),
-                                       mdlCode::TagValue(box, QStringLiteral("Format"))));
+                                       tags::TagValue(box, QStringLiteral("Format"))));
 }
 
 } // namespace SubForms

@@ -75,7 +75,7 @@ QWidget *NewPartConveyorWindow(QWidget *parent)
     window->AddValue(ArrayValue(3, 1664, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));
     ElevationNoteAdd(window);
     window->Finish(1658, 1659);
-    mdlCode::FormCenter(window);
+    windows::FormCenter(window);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 1));
     return window;
 }

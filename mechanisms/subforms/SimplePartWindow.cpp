@@ -41,7 +41,7 @@ QLabel *Caption(QWidget *parent, const QString &name, int rc)
 
 QString Default(QLineEdit *box)
 {
-    return mdlCode::TagValue(box, QStringLiteral("Default"));
+    return tags::TagValue(box, QStringLiteral("Default"));
 }
 
 } // namespace
@@ -71,7 +71,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
         binding::SetControlIndex(box, row.index);
     SetTag(box, row.tag);
     InstallKeyFilter(box, row.keys);
-    if (!mdlCode::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
+    if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
         PopupConvertor::InstallUnitsPopup(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
@@ -133,7 +133,7 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
 
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     Units::UnitsCombosFill(this);
     if (Flags().NewMechanism)
         Units::DefaultUnitsApply(this);
@@ -146,12 +146,12 @@ QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
 
 void SimplePartWindow::FormShow()
 {
-    mdlCode::RecordToForm(MechanismRows::Mechanisms(), this);
+    binding::RecordToForm(MechanismRows::Mechanisms(), this);
 }
 
 void SimplePartWindow::FormSave()
 {
-    mdlCode::FormToRecord(MechanismRows::Mechanisms(), this);
+    binding::FormToRecord(MechanismRows::Mechanisms(), this);
 }
 
 void SimplePartWindow::cmdExit_Click()
@@ -178,7 +178,7 @@ void SimplePartWindow::reject()
 
 void SimplePartWindow::InvalidMessage(int text)
 {
-    ui::MsgBox(mdlInternational::LoadLanguageString(text), ui::Buttons::OK, mdlInternational::LoadLanguageString(2579));
+    ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2579));
 }
 
 void SimplePartWindow::FocusBack(QLineEdit *box)
@@ -194,7 +194,7 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
         return;
     case LeaveRule::Format:
         if (number)
-            mdlCode::ControlValueFormat(box);
+            binding::ControlValueFormat(box);
         return;
     case LeaveRule::DefaultUnlessNumber:
         if (!number)
@@ -227,7 +227,7 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
         break;
     }
     }
-    mdlCode::ControlValueFormat(box);
+    binding::ControlValueFormat(box);
 }
 
 bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
@@ -236,7 +236,7 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
     if (box && rules_.count(box)) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            mdlCode::TextSelectAll(box);
+            windows::TextSelectAll(box);
             break;
         case QEvent::FocusOut: {
             // Leaving the box for another control; a window that loses activation keeps its boxes as they are.

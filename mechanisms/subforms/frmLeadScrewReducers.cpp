@@ -75,8 +75,8 @@ frmLeadScrewReducers::frmLeadScrewReducers(QWidget *parent) : QDialog(parent)
     outer->addLayout(bottom);
     connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
-    mdlInternational::FormCaptionsLoad(this);
-    mdlCode::FormCenter(this);
+    texts::FormCaptionsLoad(this);
+    windows::FormCenter(this);
     // The captions stand centred under their parts; the picture area takes in a caption wider than it.
     QRect area(QPoint(0, 0), image1_->pixmap().size());
     for (std::size_t i = 0; i < labels.size(); ++i) {

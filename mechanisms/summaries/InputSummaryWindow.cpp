@@ -161,7 +161,7 @@ void PartRowShow(QWidget *window, const QString &key, const char *idField, dao::
         return;
     table->Seek(QStringLiteral("="), {id});
     if (!table->NoMatch())
-        mdlCode::RecordToForm(*table, window, key);
+        binding::RecordToForm(*table, window, key);
 }
 
 void ProjectNameShow(QWidget *window)
@@ -169,7 +169,7 @@ void ProjectNameShow(QWidget *window)
     dao::Recordset &mechanism = MechanismRows::Mechanisms();
     auto *label = window->findChild<QLabel *>(QStringLiteral("lblProjectName"));
     if (label && !mechanism.Bof() && !mechanism.Eof())
-        label->setText(mdlCode::MechanismProjectName(mechanism));
+        label->setText(database::MechanismProjectName(mechanism));
 }
 
 QWidget *MechanismWindowOf(QWidget *window)
@@ -245,9 +245,9 @@ InputSummaryWindow::~InputSummaryWindow() = default;
 void InputSummaryWindow::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
-        mdlCode::RecordToForm(MechanismRows::Mechanisms(), this);
+        binding::RecordToForm(MechanismRows::Mechanisms(), this);
         ProjectNameShow(this);
         for (const SummaryPartRow &part : design_.partRows)
             PartRowShow(this, QLatin1String(part.key), part.idField, (d.*(part.table)).get());
@@ -259,7 +259,7 @@ void InputSummaryWindow::Load()
                                                  : MechanismRows::ReducersFlag(MechanismRows::Mechanisms());
             findChild<QPushButton *>(QStringLiteral("cmdReducers"))->setEnabled(reducers);
         }
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
     });
 }
 

@@ -192,19 +192,19 @@ QWidget *OutputsWindow::Block(int titleRc, const std::vector<OutputRow> &rows, i
 void OutputsWindow::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
-        mdlCode::RecordToForm(*d.tblLeadScrews, this);
+        binding::RecordToForm(*d.tblLeadScrews, this);
         ProjectNameShow(this);
         if (design_.rackTravels) {
             // The slide's inertia holds the rack's when the rack travels with it.
-            const bool travels = mdlCode::RackTravelsCheck(d.tblLeadScrews->Get(QStringLiteral("RackBy")));
+            const bool travels = texts::RackTravelsCheck(d.tblLeadScrews->Get(QStringLiteral("RackBy")));
             for (QLabel *caption : findChildren<QLabel *>()) {
                 if (TagOf(caption) == QLatin1String("RC=1635;"))
-                    caption->setText(mdlInternational::LoadLanguageString(travels ? 1635 : 3025));
+                    caption->setText(texts::LoadLanguageString(travels ? 1635 : 3025));
             }
         }
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The read-only pages of the summaries and output windows: rows of a caption, a value label bound to a
 // field by a tag key ("Field", "LCField", ...) and a units label, in a grid. The labels are filled with
-// mdlCode::RecordToForm from the row of each key; nothing is ever written.
+// binding::RecordToForm from the row of each key; nothing is ever written.
 #include <QString>
 
 class QGridLayout;

@@ -118,14 +118,14 @@ frmCouplingSummary::~frmCouplingSummary() = default;
 void frmCouplingSummary::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
-        mdlCode::RecordToForm(MechanismRows::Mechanisms(), this);
+        binding::RecordToForm(MechanismRows::Mechanisms(), this);
         Summaries::ProjectNameShow(this);
         Summaries::PartRowShow(this, QStringLiteral("C1Field"), "Coupling1ID", d.tblCoupling1.get());
         Summaries::PartRowShow(this, QStringLiteral("C2Field"), "Coupling2ID", d.tblCoupling2.get());
         Summaries::PartRowShow(this, QStringLiteral("R1Field"), "Reducer1ID", d.tblReducer1.get());
         Summaries::PartRowShow(this, QStringLiteral("R2Field"), "Reducer2ID", d.tblReducer2.get());
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
     });
 }

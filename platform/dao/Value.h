@@ -42,7 +42,7 @@ bool ParseNumber(const QString &text, double *out);
 // whole. Every text cut to a column's width is cut here.
 QString CutToWidth(const QString &text, qsizetype width);
 
-// The value, or `fallback` when it is Null. (mdlCode::NullCheck takes a field; this takes a value.)
+// The value, or `fallback` when it is Null. (database::NullCheck takes a field; this takes a value.)
 inline Value ValueOr(const Value &v, const Value &fallback) { return IsNull(v) ? fallback : v; }
 
 } // namespace dao

@@ -225,7 +225,7 @@ void frmTriangleSegments::Load()
     if (rotaryMode_) {
         for (int i = 0; i < kRowCount; ++i) {
             if (kRows[i].rotaryType)
-                mdlCode::TagValue(units_[i], QStringLiteral("UnitType=%1").arg(QLatin1String(kRows[i].rotaryType)));
+                tags::TagValue(units_[i], QStringLiteral("UnitType=%1").arg(QLatin1String(kRows[i].rotaryType)));
         }
     }
     Units::UnitsCombosFill(this);
@@ -234,7 +234,7 @@ void frmTriangleSegments::Load()
     const QString linearSpeed = ProfileUnits::DefaultUnitOf(QStringLiteral("Linear Speed"));
     if (!linearSpeed.trimmed().isEmpty())
         lblStartSpeedUnits_->setText(Units::DisplayUnits(linearSpeed));
-    mdlCode::FormDefaultsSet(this);
+    binding::FormDefaultsSet(this);
     SettingsLoad();
 }
 
@@ -242,9 +242,9 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
 {
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn)
-            mdlCode::TextSelectAll(box);
+            windows::TextSelectAll(box);
         else if (event->type() == QEvent::FocusOut)
-            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { mdlCode::ControlValueFormat(box); });
+            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -292,7 +292,7 @@ bool frmTriangleSegments::ProfileSetup()
                 directionFrames_[i]->setVisible(i == profileType_);
             setWindowTitle(SegmentBlock::WindowCaption(profileType_));
             lblStartSpeedCaption_->hide();
-            speed->setText(mdlInternational::LoadLanguageString(2504));
+            speed->setText(texts::LoadLanguageString(2504));
         }
         switch (profileType_) {
         case 0:

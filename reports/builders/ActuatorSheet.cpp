@@ -51,7 +51,7 @@ void ActuatorSheetFormulas(const ActuatorSheetValues &v, ReportSection &section)
     section.Set(7, QStringLiteral("SpeedDisplayUnits="), v.speedUnits);
     section.Set(8, QStringLiteral("MarginTc="), General(v.ratioTc * 100 - 100));
     section.Set(9, QStringLiteral("MarginTp="), General(v.ratioTp * 100 - 100));
-    section.Set(10, QStringLiteral("MarginN="), General(mdlCode::MarginPercent(v.ratioN)));
+    section.Set(10, QStringLiteral("MarginN="), General(format::MarginPercent(v.ratioN)));
     section.SetPrepared(17);
     section.Set(27, QStringLiteral("SystemName="), v.systemName);
     section.Set(28, QStringLiteral("ResultsBasedOn="),
@@ -68,12 +68,6 @@ void ActuatorSheetFormulas(const ActuatorSheetValues &v, ReportSection &section)
     section.Set(34, QStringLiteral("SuggestedStrokeLength="), amount(v.suggestedStroke, v.displacementCode));
     section.Set(35, QStringLiteral("LengthIncludes="), LengthIncludesText(v.limitSwitches, v.trunnion, v.dualBearing));
 }
-
-} // namespace reports
-
-namespace mdlCode {
-
-using namespace reports;
 
 namespace {
 
@@ -95,13 +89,13 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        search::LinearSystemProfileRecalculate(systemId, true);
 
         ActuatorSheetValues v;
         v.brakeDuringDwell = row::Flag(mechanism, QStringLiteral("logBrakeDuringDwell"));
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,
-                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
         v.systemName = Current().CurrentSystemName;
@@ -157,7 +151,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         ReportCurveScope curve(windows, CurveKind::Actuator);
         v.forceUnits = curve.Window().LoadUnits();
         v.speedUnits = curve.Window().SpeedUnits();
-        mdlCode::ActuatorNFCurve(windows);
+        reports::ActuatorNFCurve(windows);
 
         ReportSection section(QStringLiteral("actuatorcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -174,4 +168,4 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
     return ok && printed;
 }
 
-} // namespace mdlCode
+} // namespace reports

@@ -48,7 +48,7 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(ActuatorPicture));
 
         section.Set(0, QStringLiteral("ActuatorHeading="),
-                    mdlInternational::LoadLanguageString(member.headingText).arg(specs->Text(QStringLiteral("txtModelNumber"))));
+                    texts::LoadLanguageString(member.headingText).arg(specs->Text(QStringLiteral("txtModelNumber"))));
         static const PositionerValue kSpecs[] = {
             {1, "sngPeakForce=", "txtValue(0)", 2, "strPeakForceUnits="},
             {3, "sngStallForce=", "txtValue(1)", 4, "strStallForceUnits="},
@@ -96,10 +96,6 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
 void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
 {
     reports::PositionerSheetPrint(windows, document,
@@ -122,4 +118,4 @@ void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportD
                                    3527});
 }
 
-} // namespace mdlCode
+} // namespace reports

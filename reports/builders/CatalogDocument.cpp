@@ -24,42 +24,38 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
 {
     SharedDatabases &d = Databases();
     const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
-    if (!mdlCode::MotorFind(stepSystem))
+    if (!catalog_lookups::MotorFind(stepSystem))
         return false;
     // Another motor's sheet would be printed under this system's name.
     if (SystemsProduct(systems, "MotorID", stepSystem ? *d.tblStepMotors : *d.tblMotors, "lngMotorID")) {
         if (stepSystem)
-            mdlCode::StepMotorSpecsPrint(windows, &document);
+            reports::StepMotorSpecsPrint(windows, &document);
         else
-            mdlCode::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
+            reports::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
     }
-    if (!mdlCode::AmpFind(stepSystem) ||
+    if (!catalog_lookups::AmpFind(stepSystem) ||
         !SystemsProduct(systems, "AmpID", stepSystem ? *d.tblStepAmps : *d.tblAmps, "lngAmpID"))
         return false;
     if (stepSystem)
-        mdlCode::StepAmpSpecsPrint(windows, &document);
+        reports::StepAmpSpecsPrint(windows, &document);
     else
-        mdlCode::AmpSpecsPrint(windows, &document);
+        reports::AmpSpecsPrint(windows, &document);
     if (!stepSystem) {
-        if (mdlCode::IsActuatorSystem() && mdlCode::ActuatorFind())
-            mdlCode::ActuatorSpecsPrint(windows, &document);
-        if (mdlCode::IsRodlessSystem() && mdlCode::SlideFind())
-            mdlCode::RodlessActuatorSpecsPrint(windows, &document);
-        if (mdlCode::IsSlideSystem() && mdlCode::SlideFind())
-            mdlCode::PrecisionTableSpecsPrint(windows, &document);
+        if (catalog_lookups::IsActuatorSystem() && catalog_lookups::ActuatorFind())
+            reports::ActuatorSpecsPrint(windows, &document);
+        if (catalog_lookups::IsRodlessSystem() && catalog_lookups::SlideFind())
+            reports::RodlessActuatorSpecsPrint(windows, &document);
+        if (catalog_lookups::IsSlideSystem() && catalog_lookups::SlideFind())
+            reports::PrecisionTableSpecsPrint(windows, &document);
     }
     if (stepSystem)
-        mdlCode::StepNTSpecsPrint(windows, &document);
+        reports::StepNTSpecsPrint(windows, &document);
     else
-        mdlCode::NTSpecsPrint(windows, &document);
+        reports::NTSpecsPrint(windows, &document);
     return true;
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
 bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
 {
     using namespace reports;
@@ -75,4 +71,4 @@ bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
     return shown;
 }
 
-} // namespace mdlCode
+} // namespace reports

@@ -35,10 +35,6 @@ struct MotorSheetOptions {
     bool optionsCaptionOff = false;
 };
 
-} // namespace reports
-
-namespace mdlCode {
-
 // The drive on the current row of tblAmps / tblStepAmps.
 void AmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 void StepAmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
@@ -68,4 +64,4 @@ void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportD
 // then discarded. A missing motor's sheet is left out, not replaced by another motor's.
 bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem);
 
-} // namespace mdlCode
+} // namespace reports

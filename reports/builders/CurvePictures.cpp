@@ -32,7 +32,7 @@ bool SelectedSystemRead(const Member &member, std::int32_t &systemId, float &der
         Current().CurrentSystemID = systemId;
         if (systemId == -1 || !member.deratingApplies)
             return;
-        deratingNm = SearchCode::DeratingCalculate(
+        deratingNm = search::DeratingCalculate(
             systemId, reports::row::Flag(mechanism, QStringLiteral("BrakeFilterActive")),
             reports::row::Flag(mechanism, QStringLiteral("FeedbackFilterActive")),
             reports::row::Long(mechanism, QStringLiteral("SelectedFeedbackFilter"), 0));
@@ -79,7 +79,7 @@ CurveFlags PictureFlags(bool showPeakPoints, bool maxSpeedPoint, bool showingSea
 
 } // namespace
 
-namespace mdlCode {
+namespace reports {
 
 bool ServoSystemNTCurve(reports::ReportWindows &windows)
 {
@@ -107,4 +107,4 @@ bool StepperSystemNTCurve(reports::ReportWindows &windows)
     return true;
 }
 
-} // namespace mdlCode
+} // namespace reports

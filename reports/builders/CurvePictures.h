@@ -11,7 +11,7 @@ namespace reports {
 class ReportWindows;
 }
 
-namespace mdlCode {
+namespace reports {
 
 bool ServoSystemNTCurve(reports::ReportWindows &windows);
 bool GearmotorNTCurve(reports::ReportWindows &windows);
@@ -19,4 +19,4 @@ bool StepperSystemNTCurve(reports::ReportWindows &windows);
 bool ActuatorNFCurve(reports::ReportWindows &windows);
 bool LinearNTCurve(reports::ReportWindows &windows);
 
-} // namespace mdlCode
+} // namespace reports

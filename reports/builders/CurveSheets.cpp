@@ -63,12 +63,6 @@ std::optional<CurveKind> WindowOf(CurveSheetKind kind)
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
-using namespace reports;
-
 void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
 {
     SharedDatabases &d = Databases();
@@ -99,4 +93,4 @@ void StepNTSpecsPrint(ReportWindows &windows, ReportDocument *document)
     CatalogSheetPrint(CurveSection(QStringLiteral("stepntspecs.rpt")), document);
 }
 
-} // namespace mdlCode
+} // namespace reports

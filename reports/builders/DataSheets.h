@@ -107,10 +107,6 @@ struct LinearSheetValues {
 };
 void LinearSheetFormulas(const LinearSheetValues &values, ReportSection &section);
 
-} // namespace reports
-
-namespace mdlCode {
-
 bool SelectedServoSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document);
 bool SelectedGearmotorSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document);
 bool SelectedStepperSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document);
@@ -121,4 +117,4 @@ bool SelectedLinearSystemDataPrint(reports::ReportWindows &windows, reports::Rep
 // is the mechanism report's own choice). Reports its failures under "SelectedSystemDataPrint".
 bool SelectedSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document);
 
-} // namespace mdlCode
+} // namespace reports

@@ -34,7 +34,7 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
         }
         section.Set(8, QStringLiteral("AmpHeading="),
                     row::Text(drive, QStringLiteral("strAmpName")) + QLatin1Char(' ') +
-                        mdlInternational::LoadLanguageString(1289));
+                        texts::LoadLanguageString(1289));
         if (!step) {
             const bool thirtyMinutes = window->Shown(QStringLiteral("txtI30Min"));
             section.Set(9, QStringLiteral("IContCaption="),
@@ -47,10 +47,6 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
 void AmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
 {
     reports::DriveSheetPrint(windows, document, false);
@@ -61,4 +57,4 @@ void StepAmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument 
     reports::DriveSheetPrint(windows, document, true);
 }
 
-} // namespace mdlCode
+} // namespace reports

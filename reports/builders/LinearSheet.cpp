@@ -46,12 +46,6 @@ void LinearSheetFormulas(const LinearSheetValues &v, ReportSection &section)
     section.Set(27, QStringLiteral("SystemName="), v.systemName);
 }
 
-} // namespace reports
-
-namespace mdlCode {
-
-using namespace reports;
-
 bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     bool printed = false;
@@ -61,11 +55,11 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        search::LinearSystemProfileRecalculate(systemId, true);
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,
-                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
@@ -74,7 +68,7 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         v.systemName = Current().CurrentSystemName;
         v.forceUnits = curve.Window().LoadUnits();
         v.speedUnits = curve.Window().SpeedUnits();
-        mdlCode::LinearNTCurve(windows);
+        reports::LinearNTCurve(windows);
 
         ReportSection section(QStringLiteral("nfcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -105,4 +99,4 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
     return ok && printed;
 }
 
-} // namespace mdlCode
+} // namespace reports

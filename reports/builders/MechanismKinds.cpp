@@ -6,7 +6,7 @@ namespace reports {
 
 bool IsLinearMechanism(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3048);
+    return mechType == texts::LoadEnglishString(3048);
 }
 
 bool IsActuatorMechanism(const QString &mechType)
@@ -16,7 +16,7 @@ bool IsActuatorMechanism(const QString &mechType)
 
 bool IsSpindleMechanism(const QString &mechType)
 {
-    return mechType == mdlInternational::LoadEnglishString(3052);
+    return mechType == texts::LoadEnglishString(3052);
 }
 
 } // namespace reports

@@ -55,27 +55,27 @@ std::unique_ptr<ReportDocument> DocumentBegin()
 void SystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     if (ReportSetup().GearmotorActive)
-        mdlCode::SelectedGearmotorSystemDataPrint(windows, document);
+        reports::SelectedGearmotorSystemDataPrint(windows, document);
     else
-        mdlCode::SelectedSystemDataPrint(windows, document);
+        reports::SelectedSystemDataPrint(windows, document);
 }
 
 // The performance curve picture of the selected system (the data sheets draw their own again).
 void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool stepper)
 {
     if (ReportSetup().GearmotorActive) {
-        mdlCode::GearmotorNTCurve(windows);
+        reports::GearmotorNTCurve(windows);
     } else if (IsForceMechanism(mechType)) {
-        mdlCode::LinearNTCurve(windows);
+        reports::LinearNTCurve(windows);
     } else if (stepper) {
         // The step picture draws the system CurrentSystemID names: the selected one, when there is one.
         const std::int32_t systemId = row::Long(*Databases().tblLeadScrews, QStringLiteral("SelectedSystem"), -1);
         if (systemId == -1)
             return;
         Current().CurrentSystemID = systemId;
-        mdlCode::StepperSystemNTCurve(windows);
+        reports::StepperSystemNTCurve(windows);
     } else {
-        mdlCode::ServoSystemNTCurve(windows);
+        reports::ServoSystemNTCurve(windows);
     }
 }
 
@@ -85,7 +85,7 @@ std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType)
 {
     for (const KindTemplates &kind : kKinds) {
         const bool matches = kind.englishText == 0 ? IsActuatorMechanism(mechType)
-                                                   : mechType == mdlInternational::LoadEnglishString(kind.englishText);
+                                                   : mechType == texts::LoadEnglishString(kind.englishText);
         if (matches)
             return MechanismTemplates{QString::fromLatin1(kind.first), QString::fromLatin1(kind.second)};
     }
@@ -121,7 +121,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         const bool stepper = row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper"));
         const std::optional<MechanismTemplates> templates = MechanismTemplatesOf(mechType);
 
-        const bool profileExists = mdlCode::ProfileExists(mechId);
+        const bool profileExists = catalog_lookups::ProfileExists(mechId);
         if (profileExists) {
             const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
             PictureDelete(ProfilePicture);
@@ -154,7 +154,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         const bool ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
         if (!parts.noProfile && profileExists && !ignoreProfile) {
             ReportSection profile;
-            if (mdlCode::DuviriProfileReportBuild(profile))
+            if (reports::DuviriProfileReportBuild(profile))
                 document->Print(profile);
         }
         if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData)
@@ -163,10 +163,6 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         document->Finish();
     });
 }
-
-} // namespace reports
-
-namespace mdlCode {
 
 bool SelectedSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document)
 {
@@ -186,4 +182,4 @@ bool SelectedSystemDataPrint(reports::ReportWindows &windows, reports::ReportDoc
     return printed;
 }
 
-} // namespace mdlCode
+} // namespace reports

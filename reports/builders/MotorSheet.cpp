@@ -84,7 +84,7 @@ void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear
 
 QString PerfHeading()
 {
-    return mdlInternational::LoadLanguageString(3523).arg(row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
+    return texts::LoadLanguageString(3523).arg(row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
 }
 
 void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
@@ -106,7 +106,7 @@ void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindo
     AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
                           {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
     out.Add("PerfHeading", PerfHeading());
-    out.Add("MotorHeading", motorName + QLatin1Char(' ') + mdlInternational::LoadLanguageString(2205));
+    out.Add("MotorHeading", motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, true);
     out.Add("MagnetWayLengths", specs.Text(QStringLiteral("lblMagnetWayLengths")));
     out.Add("MagnetWayType", specs.Text(QStringLiteral("txtMagnetWayType")));
@@ -138,7 +138,7 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
                           {"sngJm", "strJmUnits", "txtValue(1)", "cmbUnits(5)"},
                           {"sngTf", "strTfUnits", "txtValue(6)", "cmbUnits(4)"},
                           {"sngDamping", "strDampingUnits", "txtValue(7)", "cmbUnits(12)"}});
-    const bool sixStep = mdlCode::SixStepDataExists();
+    const bool sixStep = catalog_lookups::SixStepDataExists();
     if (sixStep) {
         AddPairs(out, specs, {{"sngTc6Step", "strTc6StepUnits", "txtTc6Step", "cmbUnits(2)"},
                               {"sngTp6Step", "strTp6StepUnits", "txtTp6Step", "cmbUnits(3)"},
@@ -157,8 +157,8 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
     AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
                           {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
     out.Add("PerfHeading", PerfHeading());
-    out.Add("MotorHeading", gearmotor ? mdlInternational::LoadLanguageString(3524).arg(motorName)
-                                      : motorName + QLatin1Char(' ') + mdlInternational::LoadLanguageString(2205));
+    out.Add("MotorHeading", gearmotor ? texts::LoadLanguageString(3524).arg(motorName)
+                                      : motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
 
     out.Add("BrakeSelected", specs.Property("BrakeSelected").toBool() ? QStringLiteral("Fail-safe brake") : QString());
@@ -207,12 +207,6 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
 }
 
 } // namespace
-} // namespace reports
-
-namespace mdlCode {
-
-using namespace reports;
-
 void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, ReportDocument *document)
 {
     const dao::Recordset &motor = *Databases().tblMotors;
@@ -258,10 +252,6 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
     CatalogSheetPrint(section, document);
 }
 
-} // namespace mdlCode
-
-namespace mdlCode {
-
 void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
 {
     const dao::Recordset &motor = *Databases().tblStepMotors;
@@ -294,7 +284,7 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         for (const auto &[name, control] : specsValues)
             shown(*specs, name, control);
         out.Add("MotorHeading", row::Text(motor, QStringLiteral("strMName")) + QLatin1Char(' ') +
-                                    mdlInternational::LoadLanguageString(2205));
+                                    texts::LoadLanguageString(2205));
         const std::pair<const char *, const char *> dimensionValues[] = {
             {"DImCaption", "lblMotorDia"}, {"sngDIm", "txtMotorSizes(0)"}, {"DImUnits", "cmbUnits(0)"},
             {"LemCaption", "Label1(1)"}, {"sngLem", "txtMotorSizes(1)"}, {"LemUnits", "cmbUnits(1)"},
@@ -307,4 +297,4 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
     CatalogSheetPrint(section, document);
 }
 
-} // namespace mdlCode
+} // namespace reports

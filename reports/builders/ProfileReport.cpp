@@ -23,7 +23,7 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
     const dao::Recordset &mechanism = *Databases().tblLeadScrews;
     const bool usesProfile = row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile"));
     if (usesProfile && IsForceMechanism(mechType)) {
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+        search::LinearSystemProfileRecalculate(systemId, true);
         return;
     }
     // A linear motor or cylinder sized without its profile has no servo calculation to refresh it: its own
@@ -35,23 +35,23 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
         return;   // gone from the catalog: nothing to refresh, the name below stays empty
     const ReportSetupState &setup = ReportSetup();
     if (stepper && usesProfile) {
-        SearchCode::StepComplexCalculate(*system);
-        mdlCode::StepSystemProfileRecalculate(systemId);
+        search::StepComplexCalculate(*system);
+        search::StepSystemProfileRecalculate(systemId);
     } else if (stepper) {
-        SearchCode::StepSimpleCalculate(*system);
+        search::StepSimpleCalculate(*system);
     } else if (usesProfile) {
-        SearchCode::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+        search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                           setup.ShaftSealFilterActive);
-        mdlCode::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
+        search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
                                                setup.ResolverActive);
     } else {
-        SearchCode::ServoSimpleCalculate(*system);
+        search::ServoSimpleCalculate(*system);
     }
 }
 
 } // namespace
 
-namespace mdlCode {
+namespace reports {
 
 bool DuviriProfileReportBuild(ReportSection &section)
 {
@@ -81,12 +81,12 @@ bool DuviriProfileReportBuild(ReportSection &section)
 
         section.SetPrepared(0);
         section.Set(10, QStringLiteral("SystemName="), systemName);
-        const bool force = mechType == mdlInternational::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
-        section.Set(11, QStringLiteral("TorqueCaption="), mdlInternational::LoadLanguageString(force ? 2715 : 1086));
+        const bool force = mechType == texts::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
+        section.Set(11, QStringLiteral("TorqueCaption="), texts::LoadLanguageString(force ? 2715 : 1086));
         section.Set(12, QStringLiteral("ThrustLoadNote="),
-                    QStringLiteral("* ") + mdlInternational::LoadLanguageString(IsActuatorMechanism(mechType) ? 3528 : 1462));
+                    QStringLiteral("* ") + texts::LoadLanguageString(IsActuatorMechanism(mechType) ? 3528 : 1462));
         section.databaseFile = QStringLiteral("mech.mdb");
     });
 }
 
-} // namespace mdlCode
+} // namespace reports

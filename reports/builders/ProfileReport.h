@@ -10,10 +10,10 @@ namespace reports {
 struct ReportSection;
 }
 
-namespace mdlCode {
+namespace reports {
 
 // Fills the section; false after a failure reported under "DuviriProfileReportBuild" (what was set before
 // stays).
 bool DuviriProfileReportBuild(reports::ReportSection &section);
 
-} // namespace mdlCode
+} // namespace reports

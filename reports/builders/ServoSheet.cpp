@@ -39,16 +39,16 @@ void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
     section.Set(i++, QStringLiteral("MaxSpeedAvailable="), General(v.maxSpeedAvailable));
     section.Set(i++, QStringLiteral("MaxSpeedRequired="), General(maxSpeedRequired));
     section.Set(i++, QStringLiteral("SpeedDisplayUnits="), v.speedUnits);
-    section.Set(i++, QStringLiteral("MarginTc="), General(mdlCode::MarginPercent(v.ratioTc)));
-    section.Set(i++, QStringLiteral("MarginTp="), General(mdlCode::MarginPercent(v.ratioTp)));
-    section.Set(i++, QStringLiteral("MarginN="), General(mdlCode::MarginPercent(v.ratioN)));
+    section.Set(i++, QStringLiteral("MarginTc="), General(format::MarginPercent(v.ratioTc)));
+    section.Set(i++, QStringLiteral("MarginTp="), General(format::MarginPercent(v.ratioTp)));
+    section.Set(i++, QStringLiteral("MarginN="), General(format::MarginPercent(v.ratioN)));
     section.SetPrepared(i);
     i += 10;
     section.Set(i++, QStringLiteral("JRatio="),
                 NumberFormat::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
     const bool dc = IsDcServoSheet(v.motorType);
     const QString blank = QStringLiteral(" ");
-    auto text = [](int number) { return mdlInternational::LoadLanguageString(number); };
+    auto text = [](int number) { return texts::LoadLanguageString(number); };
     auto amount = [](float value, const QString &unit) { return SigDigs::SigDigsFormat(value, 4) + unit; };
     section.Set(i++, QStringLiteral("lblMinVoltageReqd="), dc ? text(2660) : blank);
     section.Set(i++, QStringLiteral("MinVoltageReqd="), dc ? amount(v.voltage, text(2661)) : blank);
@@ -91,7 +91,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         }
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        const float deratingNm = SearchCode::DeratingCalculate(systemId, brake, feedbackActive, feedback);
+        const float deratingNm = search::DeratingCalculate(systemId, brake, feedbackActive, feedback);
 
         // The system row first, so the mechanism row takes regeneration figures computed for this
         // mechanism: the profile recalculation copies them from the system row. A selection made without
@@ -101,22 +101,22 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
             if (!system->Eof()) {
                 if (!usesProfile)
-                    SearchCode::ServoSimpleCalculate(*system, brake, feedback);
+                    search::ServoSimpleCalculate(*system, brake, feedback);
                 else if (gearmotor)
-                    SearchCode::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                    search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                           setup.ShaftSealFilterActive, feedback);
                 else
-                    SearchCode::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                    search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                       setup.ShaftSealFilterActive, feedback);
             }
         }
         if (usesProfile)
-            mdlCode::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
+            search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
                                                    setup.ResolverActive);
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,
-                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
@@ -136,9 +136,9 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         v.maxSpeedAvailable = motorFound ? Units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits) : 0;
 
         if (gearmotor)
-            mdlCode::GearmotorNTCurve(windows);
+            reports::GearmotorNTCurve(windows);
         else
-            mdlCode::ServoSystemNTCurve(windows);
+            reports::ServoSystemNTCurve(windows);
 
         v.continuousRequired = Units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
                                                    QStringLiteral("N-m"), v.torqueUnits);
@@ -171,7 +171,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
 
 } // namespace
 
-namespace mdlCode {
+namespace reports {
 
 bool SelectedServoSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
@@ -183,4 +183,4 @@ bool SelectedGearmotorSystemDataPrint(ReportWindows &windows, ReportDocument &do
     return ServoFamilySheet(windows, document, true);
 }
 
-} // namespace mdlCode
+} // namespace reports

@@ -27,9 +27,9 @@ void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
     section.Set(5, QStringLiteral("MaxSpeedAvailable="), General(v.maxSpeedAvailable));
     section.Set(6, QStringLiteral("MaxSpeedRequired="), General(v.maxSpeedRequired));
     section.Set(7, QStringLiteral("SpeedDisplayUnits="), v.speedUnits);
-    section.Set(8, QStringLiteral("MarginT="), General(mdlCode::MarginPercent(v.ratioTc)));
+    section.Set(8, QStringLiteral("MarginT="), General(format::MarginPercent(v.ratioTc)));
     section.Set(9, QStringLiteral("MarginTp="), QStringLiteral("0"));
-    section.Set(10, QStringLiteral("MarginN="), General(mdlCode::MarginPercent(v.ratioN)));
+    section.Set(10, QStringLiteral("MarginN="), General(format::MarginPercent(v.ratioN)));
     section.SetPrepared(11);
     section.Set(21, QStringLiteral("JRatio="), NumberFormat::Picture(v.ratioJ.value_or(0.0f), QStringLiteral("#0.0")));
     // A step motor has no voltage or current figures: a template's places for them stay blank, except
@@ -43,12 +43,6 @@ void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
     }
 }
 
-} // namespace reports
-
-namespace mdlCode {
-
-using namespace reports;
-
 bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     bool printed = false;
@@ -58,11 +52,11 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, true);
-        mdlCode::StepSystemProfileRecalculate(systemId);
+        search::StepSystemProfileRecalculate(systemId);
 
         if (!SystemSeek(systemId, true))
             throw AppError(ErrorNumbers::InternalError,
-                           mdlInternational::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblStepSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
@@ -80,7 +74,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const bool motorFound = !motors.NoMatch();
         if (motorFound) {
             // The highest speed of the curve comes in rpm; -1 says the system has no curve and stays as it is.
-            const float rpm = SearchCode::StepMaxSpeedAvailable(systemId);
+            const float rpm = search::StepMaxSpeedAvailable(systemId);
             v.maxSpeedAvailable = rpm == -1.0f ? rpm : Units::ValueConvert(rpm, QStringLiteral("RPM"), v.speedUnits);
         }
 
@@ -88,12 +82,12 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
             std::unique_ptr<dao::Recordset> systemRow = SystemRowOpen(systemId, true);
             if (!systemRow->Eof()) {
                 if (row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile")))
-                    SearchCode::StepComplexCalculate(*systemRow);
+                    search::StepComplexCalculate(*systemRow);
                 else
-                    SearchCode::StepSimpleCalculate(*systemRow);
+                    search::StepSimpleCalculate(*systemRow);
             }
         }
-        mdlCode::StepperSystemNTCurve(windows);
+        reports::StepperSystemNTCurve(windows);
 
         v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
         v.maxSpeedRequired = Units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
@@ -113,4 +107,4 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
     return ok && printed;
 }
 
-} // namespace mdlCode
+} // namespace reports

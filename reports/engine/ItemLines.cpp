@@ -114,7 +114,7 @@ QString LiteralText(const QString &value) {
     if (!ReadsAsNumber(value, &number))
         return value;
     const double rounded = std::nearbyint(number);
-    return std::fabs(rounded) < 2147483647.0 ? mdlInternational::LoadLanguageString(static_cast<std::int32_t>(rounded))
+    return std::fabs(rounded) < 2147483647.0 ? texts::LoadLanguageString(static_cast<std::int32_t>(rounded))
                                              : QString();
 }
 

@@ -165,8 +165,8 @@ QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit) {
         throw NotSet(QStringLiteral("no record source"));
     dao::Recordset &mechanisms = Shared(Databases().tblLeadScrews, QStringLiteral("tblLeadScrews"));
     const dao::Value kindValue = mechanisms.Get(QStringLiteral("MechType"));
-    const QString kind = dao::IsNull(kindValue) ? mdlInternational::LoadLanguageString(3046) : kindValue.toString();
-    const bool force = kind == mdlInternational::LoadLanguageString(3048) || kind == QLatin1String("ACTUATOR");
+    const QString kind = dao::IsNull(kindValue) ? texts::LoadLanguageString(3046) : kindValue.toString();
+    const bool force = kind == texts::LoadLanguageString(3048) || kind == QLatin1String("ACTUATOR");
     *displayUnit = settings::GetSetting(QStringLiteral("Default Units 440"),
                                         force ? QStringLiteral("Force") : QStringLiteral("Torque"));
     const dao::Value torque = record.Field(QStringLiteral("sngTqRequired"));

@@ -58,13 +58,13 @@ bool OutputFileReplaceable(const QString &path, const QString &shownName, const 
                    ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
         return false;
     case OutputFileState::Folder:
-        ui::MsgBox(mdlInternational::LoadLanguageString(kNameIsFolder).arg(native), ui::Buttons::OK,
-                   mdlInternational::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
+        ui::MsgBox(texts::LoadLanguageString(kNameIsFolder).arg(native), ui::Buttons::OK,
+                   texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
         return false;
     case OutputFileState::FolderNotWritable:
-        ui::MsgBox(mdlInternational::LoadLanguageString(kFolderNotWritable)
+        ui::MsgBox(texts::LoadLanguageString(kFolderNotWritable)
                        .arg(native, QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-                   ui::Buttons::OK, mdlInternational::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
+                   ui::Buttons::OK, texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
         return false;
     }
     return false;

@@ -152,7 +152,7 @@ bool PDFReport::PDFDisplay() {
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
     mdlErrorHandling::Guard(QStringLiteral("PDFDisplay"),
-                            [&] { opened = mdlCode::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
+                            [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
     return opened;
 }
 

@@ -9,7 +9,7 @@
 //   report.setRecordSelectionParameters({mechId});  // bound, never pasted into the SQL
 //   report.setFormulas(0, "ProjectName=" + name);
 //   report.setOutputFilename("PowerSupplySizing.pdf");
-//   if (report.PDFInitialize(mdlCode::AppPath() + report.OutputFilename())) {
+//   if (report.PDFInitialize(shell::AppPath() + report.OutputFilename())) {
 //       report.ReportPrint();          // 0 success, -1 failure (already shown to the user)
 //       report.PDFClose();
 //       report.PDFDisplay();

@@ -15,7 +15,7 @@ QString ComparisonValue(const QString &value) {
     const int number = value.mid(9).trimmed().toInt(&ok);
     if (!ok)
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
-    return mdlInternational::LoadLanguageString(number);
+    return texts::LoadLanguageString(number);
 }
 
 bool YesNo(const dao::Value &value) { return dao::IsNull(value) ? false : dao::ToBool(value); }

@@ -45,9 +45,9 @@ void OpenRecordSource(const QString &databaseFileName, const QString &query, con
 }
 
 void ShowReportError(int textNumber, const QString &extra, const AppError &error) {
-    ui::MsgBox(mdlInternational::LoadLanguageString(textNumber) + extra + QStringLiteral("\r\n") +
+    ui::MsgBox(texts::LoadLanguageString(textNumber) + extra + QStringLiteral("\r\n") +
                    QString::number(error.Number()) + QLatin1Char(' ') + error.Description(),
-               ui::Buttons::OK, mdlInternational::LoadLanguageString(2566));
+               ui::Buttons::OK, texts::LoadLanguageString(2566));
 }
 
 } // namespace reports

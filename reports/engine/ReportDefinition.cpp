@@ -11,7 +11,7 @@
 namespace reports {
 namespace {
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 // What is wrong with a style file or template, after the engine's own first line.
 constexpr std::int32_t kStyleFileWithoutStyles = 3203;

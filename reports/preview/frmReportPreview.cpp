@@ -92,7 +92,7 @@ frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window
     lblPageCount_->setGeometry(368, 4, 30, 16);
     cmdExit_->resize(65, 21);
     resize(562, 396);
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
 }
 
 frmReportPreview::~frmReportPreview() { PageFilesDelete(); }

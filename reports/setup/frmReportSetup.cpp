@@ -107,7 +107,7 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
     setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
 
     Load();
-    mdlCode::FormCenter(this);
+    windows::FormCenter(this);
 }
 
 QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const QString &field) {
@@ -121,7 +121,7 @@ QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const 
 }
 
 void frmReportSetup::Load() {
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     LeftoverPagePicturesDelete();
     for (const PreparedBox &box : kBoxes) {
         findChild<QLineEdit *>(QLatin1String(box.byName))
@@ -129,13 +129,13 @@ void frmReportSetup::Load() {
     }
     reports::ReportSetup().setPreviewOnly(true);
     dao::Recordset *projects = Databases().tblProjects.get();
-    loaded_ = projects && mdlCode::RecordToForm(*projects, this);
+    loaded_ = projects && binding::RecordToForm(*projects, this);
 }
 
 bool frmReportSetup::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto *box = qobject_cast<QLineEdit *>(watched))
-            mdlCode::TextSelectAll(box);
+            windows::TextSelectAll(box);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -161,7 +161,7 @@ void frmReportSetup::cmdPrint_Click() {
         dao::Recordset &projects = *Databases().tblProjects;
         projects.Edit();
         try {
-            mdlCode::FormToRecord(projects, this);
+            binding::FormToRecord(projects, this);
             projects.Update();
         } catch (...) {
             projects.CancelUpdate();

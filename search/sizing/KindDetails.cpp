@@ -76,7 +76,7 @@ std::unique_ptr<dao::Recordset> OneSystemRow(const char *table, std::int32_t sys
                                   dao::RecordsetType::Dynaset, {systemId});
     if (row->RecordCount() == 0) {
         out.message = missingText;
-        out.title = mdlInternational::LoadLanguageString(2593);
+        out.title = texts::LoadLanguageString(2593);
         return nullptr;
     }
     row->MoveFirst();
@@ -85,8 +85,8 @@ std::unique_ptr<dao::Recordset> OneSystemRow(const char *table, std::int32_t sys
 
 void MotorMissing(KindDetails &out)
 {
-    out.message = mdlInternational::LoadLanguageString(2586);
-    out.title = mdlInternational::LoadLanguageString(2593);
+    out.message = texts::LoadLanguageString(2586);
+    out.title = texts::LoadLanguageString(2593);
 }
 
 // Whether the profile table shows: the stored selection used the profile (an empty flag counts as yes).
@@ -102,22 +102,22 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
 {
     SharedDatabases &d = Databases();
     KindDetails out;
-    auto row = OneSystemRow("Systems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool brake = f.GearmotorBrakeFilter;
     const bool resolver = f.GearmotorFeedbackFilterActive;
-    if (usesProfile && RowRead::Text(mechanism, "MechType") == mdlInternational::LoadEnglishString(3048)) {
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    if (usesProfile && RowRead::Text(mechanism, "MechType") == texts::LoadEnglishString(3048)) {
+        search::LinearSystemProfileRecalculate(systemId, true);
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (f.GearmotorFeedbackFilterActive)
             feedback = f.GearmotorFeedbackFilter;
-        SearchCode::GearmotorComplexCalculate(*row, resolver, brake, false, feedback);
-        mdlCode::ServoSystemProfileRecalculate(systemId, false, brake, resolver);
+        search::GearmotorComplexCalculate(*row, resolver, brake, false, feedback);
+        search::ServoSystemProfileRecalculate(systemId, false, brake, resolver);
     } else {
-        SearchCode::ServoSimpleCalculate(*row);
+        search::ServoSimpleCalculate(*row);
     }
     row->Requery();   // a recalculation may have written the row through another recordset
     row->MoveFirst();
@@ -191,17 +191,17 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 {
     SharedDatabases &d = Databases();
     KindDetails out;
-    const float nMax = SearchCode::StepMaxSpeedAvailable(systemId);   // reports a system without curve rows
-    auto row = OneSystemRow("StepSystems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    const float nMax = search::StepMaxSpeedAvailable(systemId);   // reports a system without curve rows
+    auto row = OneSystemRow("StepSystems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
     // Without a curve the calculation has nothing to work on and would report the missing curve a second time:
     // the figures are then those the row holds.
     if (nMax >= 0.0f && usesProfile) {
-        SearchCode::StepComplexCalculate(*row);
-        mdlCode::StepSystemProfileRecalculate(systemId);
+        search::StepComplexCalculate(*row);
+        search::StepSystemProfileRecalculate(systemId);
     } else if (nMax >= 0.0f) {
-        SearchCode::StepSimpleCalculate(*row);
+        search::StepSimpleCalculate(*row);
     }
     row->Requery();
     row->MoveFirst();
@@ -248,11 +248,11 @@ KindDetails LinearDetails(std::int32_t systemId)
 {
     SharedDatabases &d = Databases();
     KindDetails out;
-    auto row = OneSystemRow("Systems", systemId, out, mdlInternational::LoadLanguageString(2602));
+    auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
-    SearchCode::LinearComplexCalculate(*row, false);
-    mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    search::LinearComplexCalculate(*row, false);
+    search::LinearSystemProfileRecalculate(systemId, true);
     dao::Recordset &system = Shared(d.tblSystems);
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
@@ -311,7 +311,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     auto row = OneSystemRow("Systems", systemId, out, QStringLiteral("Selected system not found."));
     if (!row)
         return out;
-    SearchCode::ActuatorSearchCalculate(brakeDuringDwell, *row, true);
+    search::ActuatorSearchCalculate(brakeDuringDwell, *row, true);
     row->Requery();
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblMotors);

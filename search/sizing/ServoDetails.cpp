@@ -70,7 +70,7 @@ bool RotaryMechanism(const QVariant &mechType)
     if (dao::IsNull(mechType))
         return false;
     const QString kind = mechType.toString();
-    return kind == mdlInternational::LoadEnglishString(3050) || kind == mdlInternational::LoadEnglishString(3051);
+    return kind == texts::LoadEnglishString(3050) || kind == texts::LoadEnglishString(3051);
 }
 
 DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchFilters &f, const AltTempCurve &altTemp)
@@ -91,16 +91,16 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     const bool seal = !motorOnly && f.ShaftSealFilterActive;
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
 
-    if (usesProfile && mechanism.Get(QStringLiteral("MechType")).toString() == mdlInternational::LoadEnglishString(3048)) {
-        mdlCode::LinearSystemProfileRecalculate(systemId, true);
+    if (usesProfile && mechanism.Get(QStringLiteral("MechType")).toString() == texts::LoadEnglishString(3048)) {
+        search::LinearSystemProfileRecalculate(systemId, true);
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (!motorOnly && f.FeedbackFilterActive)
             feedback = f.SelectedFeedbackFilter;
-        SearchCode::ServoComplexCalculate(*row, resolver, brake, seal, feedback);
-        mdlCode::ServoSystemProfileRecalculate(systemId, seal, brake, resolver);
+        search::ServoComplexCalculate(*row, resolver, brake, seal, feedback);
+        search::ServoSystemProfileRecalculate(systemId, seal, brake, resolver);
     } else {
-        SearchCode::ServoSimpleCalculate(*row);
+        search::ServoSimpleCalculate(*row);
     }
 
     dao::Recordset &systems = Shared(d.tblSystems);
@@ -159,7 +159,7 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     out.tpRequired = Digits(toTorque(tpRequired), 4);
     if (altTemp.present) {
         const float n = Single(*row, "sngContinuousSpeedRequired");
-        const float alt = SearchCode::NTAltTempCurveInterpolate(systemId, n, QStringLiteral("RPM"), torque, altTemp.rise);
+        const float alt = search::NTAltTempCurveInterpolate(systemId, n, QStringLiteral("RPM"), torque, altTemp.rise);
         const float required = toTorque(tcRequired);
         out.tcAltAvail = Digits(alt, 4);
         out.tcAltRequired = out.tcRequired;

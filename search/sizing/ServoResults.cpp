@@ -74,7 +74,7 @@ std::optional<float> MarginOf(const QVariant &ratio)
 std::optional<float> MarginOf(float ratio)
 {
     try {
-        return mdlCode::MarginPercent(ratio);
+        return format::MarginPercent(ratio);
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -182,8 +182,8 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, cons
     }
     const QString typeText = RowRead::Text(systems, "SystemType");
     // A custom system's type begins with the custom word; stored types are English, so both languages count.
-    const bool custom = rules.customTest && (typeText.startsWith(mdlInternational::LoadEnglishString(2668)) ||
-                                             typeText.startsWith(mdlInternational::LoadLanguageString(2668)));
+    const bool custom = rules.customTest && (typeText.startsWith(texts::LoadEnglishString(2668)) ||
+                                             typeText.startsWith(texts::LoadLanguageString(2668)));
     const bool dcServo = RowRead::Text(motors, "strMType") == QLatin1String("DC Servo");
     const bool motorOnly = rules.motorOnlyTest && RowRead::Text(motors, "strMName").startsWith(QLatin1String("WTX"));
     s.motorSpecs = !custom;

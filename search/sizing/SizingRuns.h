@@ -1,7 +1,7 @@
 #pragma once
 // The searches the "Size system" window starts (step, motor-only, servo, direct-drive and gearmotor, each
 // with or without the duviri profile), without any window: the window and the search benchmark run the
-// same code. The linear-motor search is the engine's own (SearchCode::LinearSearchRun).
+// same code. The linear-motor search is the engine's own (search::LinearSearchRun).
 #include "search/SearchLoop.h"
 #include "search/SystemCalculations.h"
 #include "search/sizing/SizingState.h"

@@ -25,7 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 namespace {
 
@@ -66,7 +66,7 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
             QLabel *label = lblDisplayUnits_[i];
-            if (Units::DefaultUnitDisplay(mdlCode::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
+            if (Units::DefaultUnitDisplay(tags::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
                 label->setText(Units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
         }
     });
@@ -110,7 +110,7 @@ DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QStr
 void DetailsWindow::BuildControls(const Design &design)
 {
     auto *root = new QVBoxLayout(this);
-    root->addWidget(mdlCode::ProjectHeaderStrip(this));
+    root->addWidget(catalog_lookups::ProjectHeaderStrip(this));
     auto *detailsFor = new QHBoxLayout;
     detailsFor->addWidget(DetailsCaption(this, design.detailsFor, "Label1"));
     QLabel *systemName = DetailsCaption(this, QString(), "lblSystemName");
@@ -235,7 +235,7 @@ void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
                         Sizing::RotaryMechanism(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
     for (int i = 1; i <= 3; ++i)
-        mdlCode::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
+        tags::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
                           QStringLiteral("UnitType=%1 %2").arg(rotary ? QStringLiteral("Rotary") : QStringLiteral("Linear"),
                                                                QLatin1String(kinds[i - 1])));
 }
@@ -286,7 +286,7 @@ void DetailsWindow::SearchAgain()
 void DetailsWindow::ProfileFieldsShow(bool visible)
 {
     for (QWidget *w : findChildren<QWidget *>())
-        if (mdlCode::TagValue(w, QStringLiteral("ProfileField")) == QLatin1String("Yes"))
+        if (tags::TagValue(w, QStringLiteral("ProfileField")) == QLatin1String("Yes"))
             w->setVisible(visible);
 }
 
@@ -324,7 +324,7 @@ void DetailsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
-        mdlCode::ProjectHeaderFill(this);
+        catalog_lookups::ProjectHeaderFill(this);
         Activated();
     });
 }

@@ -37,7 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 namespace {
 
@@ -100,7 +100,7 @@ void ResultsWindow::BuildControls(const Design &design)
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *headerColumn = new QVBoxLayout;
-    headerColumn->addWidget(mdlCode::ProjectHeaderStrip(this));
+    headerColumn->addWidget(catalog_lookups::ProjectHeaderStrip(this));
     if (design.profileCaption) {
         lblWithProfile_ = BoldFont(new QLabel(this));
         lblWithProfile_->setObjectName(QStringLiteral("lblWithProfile"));
@@ -227,13 +227,13 @@ void ResultsWindow::BuildControls(const Design &design)
         connect(motor, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
             if (SelectedSystemId() >= 0)
-                mdlCode::MotorShow(StepSpecs());
+                catalog_lookups::MotorShow(StepSpecs());
         });
     if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
         connect(amp, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
             if (SelectedSystemId() >= 0)
-                mdlCode::AmpShow(StepSpecs());
+                catalog_lookups::AmpShow(StepSpecs());
         });
 }
 
@@ -257,7 +257,7 @@ void ResultsWindow::showEvent(QShowEvent *event)
         // screen.
         QTimer::singleShot(0, this, [this] {
             layout()->activate();
-            mdlCode::FormCenter(this);
+            windows::FormCenter(this);
         });
     }
     RunGuarded("Form_Activate", [this] {
@@ -286,7 +286,7 @@ void ResultsWindow::Load()
 
 void ResultsWindow::HeaderFill()
 {
-    mdlCode::ProjectHeaderFill(this);
+    catalog_lookups::ProjectHeaderFill(this);
 }
 
 QString ResultsWindow::Instructions()
@@ -526,7 +526,7 @@ void ResultsWindow::cmdSizePS_Click()
 
 void ResultsWindow::cmdReports_Click()
 {
-    mdlCode::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this);
     RowClick(true);
 }
 

@@ -33,8 +33,8 @@ inline QPushButton *CaptionedButton(QWidget *parent, const char *name, int rc)
 // The tool tips of a sizing window's Size system and Margins buttons, in the user's language.
 inline void SizingButtonTipsSet(QAbstractButton *search, QAbstractButton *margins)
 {
-    search->setToolTip(mdlInternational::LoadLanguageString(2697));
-    margins->setToolTip(mdlInternational::LoadLanguageString(2703));
+    search->setToolTip(texts::LoadLanguageString(2697));
+    margins->setToolTip(texts::LoadLanguageString(2703));
 }
 
 // A button's caption as an instruction names it: as the button reads, without its mnemonic mark.

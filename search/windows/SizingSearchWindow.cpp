@@ -24,7 +24,7 @@
 
 #include <memory>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using SizingControls::Named;
 
 SizingSearchWindow::SizingSearchWindow(const char *name, QWidget *parent) : QDialog(parent)
@@ -104,7 +104,7 @@ void SizingSearchWindow::LanguageFollowStart()
 
 void SizingSearchWindow::TextsLoad()
 {
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     InstructionsSet();
     SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }

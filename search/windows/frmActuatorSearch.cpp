@@ -345,5 +345,5 @@ void frmActuatorSearch::Activate()
 void frmActuatorSearch::SearchRun()
 {
     ui::BusyPointer hourglass;
-    SearchCode::ActuatorSearchRun(State().BrakeDuringDwell, this);
+    search::ActuatorSearchRun(State().BrakeDuringDwell, this);
 }

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
     : DetailsWindow(
@@ -44,7 +44,7 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
     // reported already and is not calculated on.
     if (systemFound_)
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SelectedSystem"), this),
-                                [systemId] { mdlCode::LinearSystemProfileRecalculate(systemId); });
+                                [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
 Sizing::KindDetails frmActuatorSearchDetails::Compute()

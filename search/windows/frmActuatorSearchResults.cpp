@@ -21,7 +21,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
@@ -114,7 +114,7 @@ void frmActuatorSearchResults::cmdSaveSelection_Click()
                         {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    mdlCode::LinearSystemProfileRecalculate(StoredSelection(), true);
+    search::LinearSystemProfileRecalculate(StoredSelection(), true);
     HeaderFill();
 }
 
@@ -153,13 +153,13 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
 bool frmActuatorSearchResults::ActuatorShow()
 {
     bool shown = false;
-    mdlErrorHandling::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = mdlCode::ActuatorShow(); });
+    mdlErrorHandling::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = catalog_lookups::ActuatorShow(); });
     return shown;
 }
 
 void frmActuatorSearchResults::cmdPrintSearchResults_Click()
 {
-    mdlCode::ListViewCopy(lvResults_);
+    lists::ListViewCopy(lvResults_);
 }
 
 void frmActuatorSearchResults::cmdExit_Click()

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
     : DetailsWindow(

@@ -15,7 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 frmGearmotorSearchResults::frmGearmotorSearchResults(QWidget *parent)
@@ -88,7 +88,7 @@ void frmGearmotorSearchResults::cmdSaveSelection_Click()
                         [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
-    mdlCode::ServoSystemProfileRecalculate(StoredSelection());
+    search::ServoSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }
 

@@ -4,7 +4,7 @@
 #include "common/texts/mdlInternational.h"
 #include "search/SearchCode.h"
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 frmLinearSearchDetails::frmLinearSearchDetails(QWidget *parent)
     : DetailsWindow(
@@ -39,7 +39,7 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SelectedSystem"), this),
-                            [systemId] { mdlCode::LinearSystemProfileRecalculate(systemId); });
+                            [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
 Sizing::KindDetails frmLinearSearchDetails::Compute()

@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 namespace {
@@ -150,7 +150,7 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
     // A linear motor is never a step system: the flag a former step selection left is cleared.
     if (!StoreSelection(Databases().tblSystems, {-1, Sizing::RotarySelectionColumns(), true, std::nullopt, false}, {}))
         return;
-    mdlCode::LinearSystemProfileRecalculate(StoredSelection());
+    search::LinearSystemProfileRecalculate(StoredSelection());
     HeaderFill();
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
 }
@@ -171,7 +171,7 @@ void frmLinearSearchResults::cmdNTCurve_Click()
 
 void frmLinearSearchResults::cmdReports_Click()
 {
-    mdlCode::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this);
 }
 
 void frmLinearSearchResults::cmdPrintSearchResults_Click()

@@ -33,7 +33,7 @@
 
 #include <tuple>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 namespace {
@@ -744,7 +744,7 @@ bool frmSearch::SetupFromMechanism()
             const dao::Value valid = profiles.Get(QStringLiteral("ValidProfile"));
             return !dao::IsNull(valid) && dao::ToBool(valid);
         };
-        const bool searchable = mechType != mdlInternational::LoadEnglishString(3048) || validProfile();
+        const bool searchable = mechType != texts::LoadEnglishString(3048) || validProfile();
         lblLinearSearchWarning_->setVisible(!searchable);
         cmdSearch_->setVisible(searchable);
         cmdSearch_->setEnabled(searchable);
@@ -817,7 +817,7 @@ void frmSearch::SearchRun()
     Sizing::SizingSession &s = Session();
     s.searchIgnoresProfile = chkIgnoreDuviriProfile_->isChecked();
     if (LinearMode()) {
-        SearchCode::LinearSearchRun(this);
+        search::LinearSearchRun(this);
         return;
     }
     const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 namespace {
 

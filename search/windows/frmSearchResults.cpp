@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 frmSearchResults::frmSearchResults(QWidget *parent)
@@ -96,7 +96,7 @@ void frmSearchResults::cmdSaveSelection_Click()
                         [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
-    mdlCode::ServoSystemProfileRecalculate(StoredSelection());
+    search::ServoSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }
 

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/texts/mdlInternational.h"
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 
 frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
     : DetailsWindow(

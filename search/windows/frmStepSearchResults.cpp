@@ -15,7 +15,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using Sizing::Session;
 
 frmStepSearchResults::frmStepSearchResults(QWidget *parent)
@@ -89,7 +89,7 @@ void frmStepSearchResults::cmdSaveSelection_Click()
         return;
     // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
     if (logComplexSearch())
-        mdlCode::StepSystemProfileRecalculate(StoredSelection());
+        search::StepSystemProfileRecalculate(StoredSelection());
     HeaderFill();
 }
 

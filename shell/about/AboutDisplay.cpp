@@ -23,10 +23,10 @@ AboutDisplay::AboutDisplay(QObject *owner, AboutIntervals intervals)
       tmrHold_(new QTimer(this))
 {
     setObjectName(QStringLiteral("AboutDisplay"));
-    openingScreen_->setWindowTitle(mdlInternational::LoadLanguageString(1036).remove(QLatin1Char('&')));
+    openingScreen_->setWindowTitle(texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
     // The opening screen's status line speaks of the databases; here it says how to close it.
     if (auto *status = openingScreen_->findChild<QLabel *>(QStringLiteral("lblStatus")))
-        status->setText(mdlInternational::LoadLanguageString(3475));
+        status->setText(texts::LoadLanguageString(3475));
     openingScreen_->installEventFilter(this);
     connect(picture_, &frmAboutPicture::Closed, this, &AboutDisplay::End);
 

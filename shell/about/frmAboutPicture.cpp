@@ -61,7 +61,7 @@ frmAboutPicture::frmAboutPicture(int scrollMilliseconds, QWidget *parent)
     setObjectName(QStringLiteral("frmAboutPicture"));
     setWindowTitle(QStringLiteral("About Quarveltonix"));
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setText(mdlInternational::LoadLanguageString(CloseText));
+    cmdClose_->setText(texts::LoadLanguageString(CloseText));
     cmdClose_->setDefault(true);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
@@ -127,6 +127,6 @@ void frmAboutPicture::keyPressEvent(QKeyEvent *event)
 void frmAboutPicture::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        cmdClose_->setText(mdlInternational::LoadLanguageString(CloseText));
+        cmdClose_->setText(texts::LoadLanguageString(CloseText));
     QWidget::changeEvent(event);
 }

@@ -24,7 +24,7 @@ namespace {
 
 // The summary's texts, in the language the program shows; the error descriptions stay English, as every
 // error report does.
-QString SummaryText(std::int32_t number) { return mdlInternational::LoadLanguageString(number); }
+QString SummaryText(std::int32_t number) { return texts::LoadLanguageString(number); }
 
 // "1 project", "2 projects": the text of `one` for 1, of `many` for any other count.
 QString CountedText(int n, std::int32_t one, std::int32_t many) { return SummaryText(n == 1 ? one : many).arg(n); }
@@ -440,12 +440,12 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     QStringList notCalculated;
     for (const std::int32_t mechId : summary.mechanismIds) {
         QString failure;
-        if (!mdlCode::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
+        if (!mechanisms::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
             notCalculated << QStringLiteral("'%1': %2").arg(MechanismName(mechId), failure);
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())
-        summary.notices << mdlInternational::LoadLanguageString(3471) + QStringLiteral("\r\n")
+        summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n")
                                + notCalculated.join(QStringLiteral("\r\n"));
     return summary;
 }

@@ -4,7 +4,7 @@
 
 QString MechanismKind::MechType() const
 {
-    return englishText == 0 ? QStringLiteral("ACTUATOR") : mdlInternational::LoadEnglishString(englishText);
+    return englishText == 0 ? QStringLiteral("ACTUATOR") : texts::LoadEnglishString(englishText);
 }
 
 const std::vector<MechanismKind> &MechanismKinds()

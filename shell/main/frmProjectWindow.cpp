@@ -48,10 +48,10 @@ constexpr int MechanismRole = Qt::UserRole + 2;
 const QString SettingsSection = QStringLiteral("Settings");
 
 // Menus, items and buttons take their captions from the string table by the number in their tags, so a
-// change of language captions them again (mdlInternational::FormCaptionsLoad).
+// change of language captions them again (texts::FormCaptionsLoad).
 QAction *CaptionedAction(QMenu *menu, const char *name, int text)
 {
-    QAction *action = menu->addAction(mdlInternational::LoadLanguageString(text));
+    QAction *action = menu->addAction(texts::LoadLanguageString(text));
     action->setObjectName(QString::fromLatin1(name));
     SetTag(action, QStringLiteral("RC=%1;").arg(text));
     return action;
@@ -60,7 +60,7 @@ QAction *CaptionedAction(QMenu *menu, const char *name, int text)
 template <typename Parent>
 QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
 {
-    QMenu *menu = parent->addMenu(mdlInternational::LoadLanguageString(text));
+    QMenu *menu = parent->addMenu(texts::LoadLanguageString(text));
     menu->setObjectName(QString::fromLatin1(name));
     SetTag(menu, QStringLiteral("RC=%1;").arg(text));
     return menu;
@@ -70,7 +70,7 @@ QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
 {
     return windows::NamedControl<QPushButton>(parent, QString::fromLatin1(name),
                                               {.tag = windows::RcTag(text),
-                                               .text = mdlInternational::LoadLanguageString(text)});
+                                               .text = texts::LoadLanguageString(text)});
 }
 const QString TooltipsKey = QStringLiteral("Tooltips");
 
@@ -114,7 +114,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     // Load: English captions first, the tooltip setting, developer-only commands, the tree.
     Flags().LanguageOffset = 0;
     mnuSetLanguage_[0]->setChecked(true);
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     const bool tooltips = settings::GetSetting(SettingsSection, TooltipsKey) == QLatin1String("On");
     mnuHelpTooltips_->setChecked(tooltips);
     if (tooltips)
@@ -219,7 +219,7 @@ void frmProjectWindow::AdminMenuBuild()
 {
     mnuAdmin_ = CaptionedMenu(menuBar(), "mnuAdmin", 1037);
     Command(CaptionedAction(mnuAdmin_, "mnuAdminCompact", 1038), [this] {
-        mdlCode::DatabasesCompact();
+        database::DatabasesCompact();
         ProjectTreeFill(); // every shared recordset is new afterwards
     });
     Command(CaptionedAction(mnuAdmin_, "mnuAdminTestUnits", 1039),
@@ -299,9 +299,9 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
     grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);
-    mdlCode::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
-    connect(cmdExit, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
-    connect(cmdExit, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
+    windows::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
+    connect(cmdExit, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
+    connect(cmdExit, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
     if (cmdExit->icon().isNull()) {
         SetTag(cmdExit, QStringLiteral("RC=1055;"));   // a text button while the picture is not drawn
     } else {
@@ -399,11 +399,11 @@ void frmProjectWindow::SetLanguage(int index)
     for (int i = 0; i < 3; ++i)
         mnuSetLanguage_[i]->setChecked(i == index);
     Flags().LanguageOffset = index * 10000;
-    mdlInternational::QtTranslationsLoad(Flags().LanguageOffset);   // the standard buttons of Qt's boxes
+    texts::QtTranslationsLoad(Flags().LanguageOffset);   // the standard buttons of Qt's boxes
     // Every open window takes its captions in the new language at once; a window that sets texts in code
     // hears of the change as Qt's LanguageChange.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        mdlInternational::FormCaptionsLoad(window);
+        texts::FormCaptionsLoad(window);
         if (window != this) {
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(window, &change);
@@ -453,7 +453,7 @@ void frmProjectWindow::MainShowAgain()
 
 bool frmProjectWindow::ConfirmExit()
 {
-    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, mdlInternational::LoadLanguageString(2582),
+    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, texts::LoadLanguageString(2582),
                    ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();

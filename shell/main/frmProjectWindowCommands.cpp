@@ -28,7 +28,7 @@
 #include <memory>
 #include <optional>
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using projects::NameAsk;
 using projects::NameKind;
 
@@ -241,7 +241,7 @@ void frmProjectWindow::SizeMotor()
         return;
     }
     const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
-    if (mechType == mdlInternational::LoadEnglishString(3052))
+    if (mechType == texts::LoadEnglishString(3052))
         return;
     const auto open = [this](const QString &name, const std::function<void(QWidget *)> &setUp) {
         QWidget *window = ui::OpenWindow(name, nullptr);
@@ -256,7 +256,7 @@ void frmProjectWindow::SizeMotor()
              [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); });
         return;
     }
-    const bool linear = mechType == mdlInternational::LoadEnglishString(3048);
+    const bool linear = mechType == texts::LoadEnglishString(3048);
     const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
     if (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated))) {
         ui::MsgBox(LoadLanguageString(2620), ui::Buttons::OK, LoadLanguageString(2621), ui::Icon::Exclamation);
@@ -301,7 +301,7 @@ void frmProjectWindow::PowerSupplySize()
 
 void frmProjectWindow::MechanismReports()
 {
-    mdlCode::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this);
 }
 
 void frmProjectWindow::OtherWindowOpen(const QString &name, bool modal, const QVariantMap &properties)
@@ -340,7 +340,7 @@ void frmProjectWindow::SelectionCriteria()
 
 void frmProjectWindow::HelpOpen(help::GuidePage page)
 {
-    const QString path = mdlCode::AppPath() + help::GuidePagePath(page, Flags().LanguageOffset);
+    const QString path = shell::AppPath() + help::GuidePagePath(page, Flags().LanguageOffset);
     if (!QFileInfo::exists(path)) {
         ui::MsgBox(LoadLanguageString(1071).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
         return;

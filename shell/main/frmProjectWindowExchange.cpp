@@ -23,7 +23,7 @@ const QString Filter = QStringLiteral("Project exchange files (*.txt)");
 QString LastFolder()
 {
     const QString folder = settings::GetSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"));
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : mdlCode::AppPath();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : shell::AppPath();
 }
 
 void LastFileRemember(const QString &path)
@@ -41,7 +41,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
     QString stem;
     if (allProjects) {
         ids = exchange::AllProjectIds();
-        stem = mdlCode::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
+        stem = files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
     } else {
         const std::int32_t project = Current().CurrentProjectID;
         if (project == 0) {
@@ -50,7 +50,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
             return;
         }
         ids = {project};
-        stem = mdlCode::SafeFileName(projects::ProjectName(project), 15);
+        stem = files::SafeFileName(projects::ProjectName(project), 15);
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
@@ -61,7 +61,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
         return;
     const exchange::ExportCount count = exchange::ExchangeExport(path, ids);
     LastFileRemember(path);
-    ui::MsgBox(mdlInternational::LoadLanguageString(3514)
+    ui::MsgBox(texts::LoadLanguageString(3514)
                    .arg(count.projects)
                    .arg(count.mechanisms)
                    .arg(QDir::toNativeSeparators(path)),
@@ -77,7 +77,7 @@ void frmProjectWindow::ImportProjects()
     try {
         summary = exchange::ExchangeImportFile(path, Current().CurrentProjectID);
     } catch (const exchange::ExchangeError &e) {
-        ui::MsgBox(mdlInternational::LoadLanguageString(3515)
+        ui::MsgBox(texts::LoadLanguageString(3515)
                        .arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
         return;

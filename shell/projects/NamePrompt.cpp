@@ -9,7 +9,7 @@ namespace projects {
 
 QString NameAsk(NameKind kind, const QString &defaultName)
 {
-    using mdlInternational::LoadLanguageString;
+    using texts::LoadLanguageString;
     const bool project = kind == NameKind::Project;
     const QString name = ui::InputBox(project ? LoadLanguageString(2571) : LoadLanguageString(2575),
                                       project ? LoadLanguageString(2572) : LoadLanguageString(2576), defaultName)

@@ -27,9 +27,9 @@ QString ProgramFolder(const QString &executableFolder, const QString &overrideFo
     return WithOneTrailingSlash(QDir(chosen).absolutePath());
 }
 
-namespace mdlCode {
+namespace shell {
 QString AppPath()
 {
     return WithOneTrailingSlash(Program().AppFolder);
 }
-} // namespace mdlCode
+} // namespace shell

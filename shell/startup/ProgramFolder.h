@@ -17,7 +17,7 @@ QString ExecutableFolder(const char *argv0);
 // A folder text with exactly one trailing '/'.
 QString WithOneTrailingSlash(const QString &folder);
 
-namespace mdlCode {
+namespace shell {
 // The program folder, ending in '/' (Program().AppFolder).
 QString AppPath();
 }

@@ -56,7 +56,7 @@ void DefaultUnitsStore()
 
 } // namespace Units
 
-namespace mdlCode {
+namespace shell {
 
 void FirstTimeSetup()
 {
@@ -72,12 +72,12 @@ void FirstTimeSetup()
     settings::SaveSetting(ConfigSection, SetupKey, QStringLiteral("1"));
 }
 
-} // namespace mdlCode
+} // namespace shell
 
 void StartupSettingsApply()
 {
     if (settings::GetSetting(ConfigSection, SetupKey).isEmpty()) {
-        mdlCode::FirstTimeSetup();
+        shell::FirstTimeSetup();
         return;
     }
     const QString mass = QStringLiteral("Mass");

@@ -8,11 +8,11 @@ namespace Units {
 void DefaultUnitsStore();
 } // namespace Units
 
-namespace mdlCode {
+namespace shell {
 // Metric default units, the ten selection margins, tooltips on, axes not flipped, and the set-up
 // marker, so the next start does not run it again. Errors reach the caller.
 void FirstTimeSetup();
-} // namespace mdlCode
+} // namespace shell
 
 // Start-up step: the first-time set-up when it never ran; otherwise a saved mass unit "lb(m)" becomes
 // "lb" and the default units are made complete.

@@ -109,7 +109,7 @@ void frmSetDefaultUnits::cmdMetric_Click()
 void frmSetDefaultUnits::cmdSave_Click()
 {
     for (QComboBox *list : findChildren<QComboBox *>()) {
-        const QString unitType = mdlCode::TagValue(list, QStringLiteral("UnitType"));
+        const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
         if (list->isEditable() || unitType.isEmpty())
             continue;
         settings::SaveSetting(Units::DefaultUnitsSection(), unitType, Units::StandardizedUnits(list->currentText()));

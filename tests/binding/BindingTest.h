@@ -15,13 +15,13 @@ protected:
     BindingTest()
     {
         ResetAppState();
-        Program().AppFolder = logFolder_.path() + u'/';
+        Program().AppFolder = folder_.path() + u'/';
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     ~BindingTest() override { QLocale::setDefault(QLocale::c()); }
 
 private:
-    QTemporaryDir logFolder_;
+    QTemporaryDir folder_;
 };
 
 template <typename Control>

@@ -21,10 +21,10 @@ protected:
 TEST_F(FormDefaults, DefaultsShowInTheUserDecimalSeparatorAndReformatAsWritten)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    mdlCode::FormDefaultsSet(&window);
+    binding::FormDefaultsSet(&window);
     EXPECT_EQ(window.txtLead->text(), "0,0");
     window.txtLead->setText(QString());
-    mdlCode::ControlValueFormat(window.txtLead);
+    binding::ControlValueFormat(window.txtLead);
     EXPECT_EQ(window.txtLead->text(), "0.0") << "the default exactly as written in the tag";
 }
 
@@ -43,7 +43,7 @@ TEST_F(FormDefaults, DefaultsOfCheckAndOptionButtons)
     auto *optOther = window.Add<QRadioButton>("optOther", "DefaultRC=2697;");
     optOther->setText(QStringLiteral("Other"));
     optOther->setAutoExclusive(false);
-    mdlCode::FormDefaultsSet(&window);
+    binding::FormDefaultsSet(&window);
     EXPECT_TRUE(optSize->isChecked()) << "its caption is text 2697";
     EXPECT_FALSE(optOther->isChecked());
     EXPECT_FALSE(chkLower->isChecked()) << "only \"True\" checks";
@@ -70,7 +70,7 @@ TEST_F(FormDefaults, ControlValueFormatReprintsByDigitsOrFormat)
     for (const Case &c : cases) {
         auto *box = window.Add<QLineEdit>("txtValue", c.tag);
         box->setText(c.typed);
-        mdlCode::ControlValueFormat(box);
+        binding::ControlValueFormat(box);
         EXPECT_EQ(box->text(), c.shown) << c.tag << " " << c.typed.toStdString();
     }
 }
@@ -80,8 +80,8 @@ TEST_F(FormDefaults, ControlValueFormatShowsTheDefaultForTextThatIsNoNumberWhere
     // A lone decimal separator gets past the key filters; it reads as an empty box, not as an error.
     for (const char *typed : {".", "abc"}) {
         window.txtLead->setText(QLatin1String(typed));
-        mdlCode::ControlValueFormat(window.txtLead);
-        EXPECT_EQ(window.txtLead->text(), mdlCode::TagValue(window.txtLead, QStringLiteral("Default"))) << typed;
+        binding::ControlValueFormat(window.txtLead);
+        EXPECT_EQ(window.txtLead->text(), tags::TagValue(window.txtLead, QStringLiteral("Default"))) << typed;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(FormDefaults, RecordClearEmptiesBoundBoxesWithoutDefaults)
     window.lblCount->setText(QStringLiteral("3"));
     window.chkBrake->setChecked(true);
     auto *unbound = window.findChild<QLineEdit *>(QStringLiteral("txtNote"));
-    EXPECT_TRUE(mdlCode::RecordClear(&window));
+    EXPECT_TRUE(binding::RecordClear(&window));
     EXPECT_EQ(window.txtName->text(), "");
     EXPECT_EQ(window.lblCount->text(), "");
     EXPECT_EQ(window.txtLead->text(), "5.00") << "it has a default";

@@ -24,7 +24,7 @@ TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
                              {"dtmDate", QDateTime(QDate(2024, 3, 9), QTime(0, 0))}, {"lngCount", 12},
                              {"logBrake", false}, {"strUnits", "mm        "}, {"strKind", "Gearbox"},
                              {"intTeeth", 20}});
-    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     EXPECT_EQ(window.txtName->text(), "Axis 1");
     EXPECT_EQ(window.txtLead->text(), "5.00");
     EXPECT_EQ(window.txtRatio->text(), "3.00");
@@ -45,12 +45,12 @@ TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
     window.optKind[2]->setChecked(true);
     window.spnTeeth->setValue(31);
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
 
     BoundWindow reloaded;
     auto again = table.RowOf(dao::ToLong(rs->Get("ID")));
-    ASSERT_TRUE(mdlCode::RecordToForm(*again, &reloaded));
+    ASSERT_TRUE(binding::RecordToForm(*again, &reloaded));
     EXPECT_EQ(again->Get("strUnits").toString(), "in        ");
     EXPECT_EQ(reloaded.txtName->text(), "Axis 2");
     EXPECT_EQ(reloaded.txtLead->text(), "2.54");
@@ -70,28 +70,28 @@ TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
 TEST_F(RecordBinding, ASaveWritesOnlyTheEditedBoxesAtThePrecisionTyped)
 {
     auto rs = table.RowWith({{"strName", "Axis 1"}, {"sngLead", 5.30232f}, {"sngRatio", QVariant()}});
-    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     ASSERT_EQ(window.txtLead->text(), "5.30");
     ASSERT_EQ(window.txtRatio->text(), "");
     window.txtName->setText(QStringLiteral("Axis 2"));
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
     EXPECT_EQ(rs->Get("sngLead").toFloat(), 5.30232f) << "untouched: kept exactly";
     EXPECT_TRUE(dao::IsNull(rs->Get("sngRatio"))) << "untouched Null stays Null";
     EXPECT_EQ(rs->Get("strName").toString(), "Axis 2");
 
     window.txtLead->setText(QStringLiteral("2.54321"));
-    mdlCode::ControlValueFormat(window.txtLead);
+    binding::ControlValueFormat(window.txtLead);
     EXPECT_EQ(window.txtLead->text(), "2.54") << "the box shows its digits";
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
     EXPECT_EQ(rs->Get("sngLead").toFloat(), 2.54321f) << "and stores the number typed";
 
     window.txtLead->setText(QStringLiteral("7.5"));   // typed again: what it shows now is stored
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
     EXPECT_EQ(rs->Get("sngLead").toFloat(), 7.5f);
 }
@@ -103,7 +103,7 @@ TEST_F(RecordBinding, NullsAndBlanksShowAsEmptyAndLeaveCheckBoxesAlone)
     window.txtLead->setText(QStringLiteral("9"));
     window.txtRatio->setText(QStringLiteral("9"));
     auto rs = table.RowWith({{"strName", QVariant()}});
-    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     EXPECT_EQ(window.txtLead->text(), "") << "Digits";
     EXPECT_EQ(window.txtRatio->text(), "") << "Format";
     EXPECT_EQ(window.txtName->text(), "");
@@ -127,7 +127,7 @@ TEST_F(RecordBinding, OptionButtonsMatchALeadingPartOfTheirCaption)
     for (const Case &c : cases) {
         window.optKind[0]->setChecked(true);
         auto rs = table.RowWith({{"strKind", c.stored}});
-        ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+        ASSERT_TRUE(binding::RecordToForm(*rs, &window));
         EXPECT_EQ(window.SelectedKind(), c.selected) << c.stored.toString().toStdString();
     }
 }
@@ -143,7 +143,7 @@ TEST_F(RecordBinding, AnOptionWithRcMatchesTheStoredTextInEitherLanguage)
     } cases[] = {{"Size sys", true}, {"System auslegen", true}, {"size system", false}, {"Whatever", false}};
     for (const auto &c : cases) {
         auto rs = table.RowWith({{"strKind", c.stored}});
-        ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+        ASSERT_TRUE(binding::RecordToForm(*rs, &window));
         EXPECT_EQ(optSize->isChecked(), c.selected) << c.stored;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
         auto *after = failing.Add<QLineEdit>("txtAfter", "Field=strName;");
         auto rs = table.RowWith(c.row);
         dialogs.QueueAnswer(ui::Answer::OK);
-        EXPECT_FALSE(mdlCode::RecordToForm(*rs, &failing)) << c.control;
+        EXPECT_FALSE(binding::RecordToForm(*rs, &failing)) << c.control;
         ASSERT_FALSE(dialogs.Shown().empty());
         const ui::ShownBox &box = dialogs.Shown().back();
         EXPECT_TRUE(box.text.startsWith(c.start)) << box.text.toStdString();
@@ -187,7 +187,7 @@ TEST_F(RecordBinding, ADropDownListWithoutTheStoredEntryFails)
 {
     auto rs = table.RowWith({{"strUnits", "ft"}});
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(mdlCode::RecordToForm(*rs, &window));
+    EXPECT_FALSE(binding::RecordToForm(*rs, &window));
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_TRUE(dialogs.Shown()[0].text.contains("ctlTemp = cmbUnits\r\nvarTempVal = ft        "))
         << dialogs.Shown()[0].text.toStdString();
@@ -197,7 +197,7 @@ TEST_F(RecordBinding, ARowCanFillTheControlsOfAnotherBindingKey)
 {
     auto *part = window.Add<QLineEdit>("txtPart", "Field=strName;PartField=strKind;");
     auto rs = table.RowWith({{"strName", "Mech"}, {"strKind", "Reducer"}});
-    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window, QStringLiteral("PartField")));
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window, QStringLiteral("PartField")));
     EXPECT_EQ(part->text(), "Reducer");
     EXPECT_EQ(window.txtName->text(), "") << "controls without the key are skipped";
 }
@@ -217,7 +217,7 @@ TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
     window.chkBrake->setCheckState(Qt::PartiallyChecked);
     window.cmbUnits->setCurrentIndex(1);
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
     EXPECT_EQ(rs->Get("strName").toString(), "") << "an empty text box writes the empty text";
     EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 4.0f) << "a blank box leaves a single unchanged";
@@ -230,7 +230,7 @@ TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
     for (const char *typed : {"-", ".", "-."}) {
         window.txtLead->setText(QLatin1String(typed));
         rs->Edit();
-        mdlCode::FormToRecord(*rs, &window);
+        binding::FormToRecord(*rs, &window);
         rs->Update();
         EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 4.0f) << typed;
     }
@@ -243,11 +243,11 @@ TEST_F(RecordBinding, TypedNumbersAndDatesAreReadInTheUserLocale)
     window.txtLead->setText(QStringLiteral("2,5"));
     window.txtDate->setText(QStringLiteral("24.12.2023"));
     rs->Edit();
-    mdlCode::FormToRecord(*rs, &window);
+    binding::FormToRecord(*rs, &window);
     rs->Update();
     EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 2.5f);
     EXPECT_EQ(rs->Get("dtmDate").toDateTime().date(), QDate(2023, 12, 24));
-    ASSERT_TRUE(mdlCode::RecordToForm(*rs, &window));
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     EXPECT_EQ(window.txtLead->text(), "2,50");
     EXPECT_EQ(window.txtDate->text(), "24.12.2023");
 }

@@ -201,13 +201,13 @@ TEST_F(LinearMotorCurveTest, ASpeedStepThatCannotAdvanceIsReportedInsteadOfLoopi
 TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnError)
 {
     Motor linear;
-    linear.setSngTc(300);
-    linear.setSngTp(900);
-    linear.setSngIp(20);
-    linear.setSngRm(4);
-    linear.setSngKb(50);
-    linear.setSngInductance(20);
-    linear.setStrInductanceUnits(QStringLiteral("mH"));
+    linear.setTc(300);
+    linear.setTp(900);
+    linear.setIp(20);
+    linear.setRm(4);
+    linear.setKb(50);
+    linear.setInductance(20);
+    linear.setInductanceUnits(QStringLiteral("mH"));
     EXPECT_THROW(Equations::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), AppError);
 }
 

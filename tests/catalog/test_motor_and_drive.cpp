@@ -18,14 +18,14 @@ protected:
 TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
 {
     Motor motor;
-    motor.setSngTp(900);
-    motor.setSngTc(300);
-    motor.setSngKt(60);
-    motor.setSngIc(99); // the stored continuous current is not what the view gives
-    motor.setSngIp(20);
-    motor.setSngNMax(4);
-    motor.setSngKb(50);
-    motor.setSngRm(4.5f);
+    motor.setTp(900);
+    motor.setTc(300);
+    motor.setKt(60);
+    motor.setIc(99); // the stored continuous current is not what the view gives
+    motor.setIp(20);
+    motor.setNMax(4);
+    motor.setKb(50);
+    motor.setRm(4.5f);
     const iLinearMotor &linear = motor;
     EXPECT_EQ(linear.Fp(), 900.0f);
     EXPECT_EQ(linear.Ic(), 5.0f);
@@ -34,7 +34,7 @@ TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
     EXPECT_EQ(linear.NMax(), 4.0f);
     EXPECT_EQ(linear.Ke(), 50.0f);
     EXPECT_EQ(linear.Rm(), 4.5f);
-    motor.setSngKt(30);
+    motor.setKt(30);
     EXPECT_EQ(linear.Ic(), 10.0f);
 }
 
@@ -42,14 +42,14 @@ TEST_F(MotorViewTest, ContinuousCurrentWithoutForceConstantRaisesInsteadOfInfini
 {
     Motor motor;
     const iLinearMotor &linear = motor;
-    motor.setSngTc(300);
+    motor.setTc(300);
     try {
         (void)linear.Ic();
         FAIL() << "no error";
     } catch (const AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::DivisionByZero);
     }
-    motor.setSngTc(0);
+    motor.setTc(0);
     EXPECT_THROW((void)linear.Ic(), AppError);
 }
 
@@ -57,12 +57,12 @@ TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
 {
     Motor motor;
     const iLinearMotor &linear = motor;
-    motor.setSngInductance(12.5f);
-    motor.setStrInductanceUnits(QStringLiteral("mH"));
+    motor.setInductance(12.5f);
+    motor.setInductanceUnits(QStringLiteral("mH"));
     EXPECT_EQ(linear.L(), 12.5f);
-    motor.setStrInductanceUnits(QStringLiteral("H         "));
+    motor.setInductanceUnits(QStringLiteral("H         "));
     EXPECT_FLOAT_EQ(linear.L(), 12500.0f);
-    motor.setStrInductanceUnits(QString());
+    motor.setInductanceUnits(QString());
     EXPECT_THROW((void)linear.L(), AppError);
 }
 
@@ -71,8 +71,8 @@ TEST(DriveRatings, CurrentRatingsFollowTheStoredCurrents)
     Amp amp;
     EXPECT_EQ(amp.Ic(), 0.0f);
     EXPECT_EQ(amp.Ip(), 0.0f);
-    amp.setSngDc(6);
-    amp.setSngDp(18);
+    amp.setDc(6);
+    amp.setDp(18);
     EXPECT_EQ(amp.Ic(), 6.0f);
     EXPECT_EQ(amp.Ip(), 18.0f);
 }

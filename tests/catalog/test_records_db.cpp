@@ -57,12 +57,12 @@ TEST_F(RecordsTest, MotorLookupLoadsTheRowAndPutsTheSharedRecordsetBack)
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {2});
     Motor motor;
-    motor.setLngMotorID(1);
+    motor.setMotorID(1);
     ASSERT_TRUE(motor.DataGet(motors));
-    EXPECT_EQ(motor.strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(motor.mName(), QStringLiteral("LM-1"));
     EXPECT_EQ(motor.sngMFrameType(), QStringLiteral("K2"));
-    EXPECT_EQ(motor.intPoleCount(), 8);
-    EXPECT_TRUE(motor.logCustomMode());
+    EXPECT_EQ(motor.poleCount(), 8);
+    EXPECT_TRUE(motor.customMode());
     EXPECT_EQ(static_cast<const iLinearMotor &>(motor).Ic(), 5.0f);
     EXPECT_EQ(motors.Index(), QStringLiteral("MotorID"));
     EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2); // back on the row it stood on
@@ -74,12 +74,12 @@ TEST_F(RecordsTest, MotorNotFoundChangesNothingAndReportsNothing)
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {2});
     Motor motor;
-    motor.setLngMotorID(42);
-    motor.setSngTc(7);
+    motor.setMotorID(42);
+    motor.setTc(7);
     EXPECT_FALSE(motor.DataGet(motors));
-    EXPECT_EQ(motor.lngMotorID(), 42);
-    EXPECT_EQ(motor.sngTc(), 7.0f);
-    EXPECT_EQ(motor.strMName(), QString());
+    EXPECT_EQ(motor.motorID(), 42);
+    EXPECT_EQ(motor.tc(), 7.0f);
+    EXPECT_EQ(motor.mName(), QString());
     EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2);
     EXPECT_TRUE(reports.Reports().empty());
 }
@@ -89,34 +89,34 @@ TEST_F(RecordsTest, MotorLookupFromARecordsetWithoutCurrentRowLeavesItOnTheMotor
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {999}); // no current row: NoMatch
     Motor motor;
-    motor.setLngMotorID(2);
+    motor.setMotorID(2);
     ASSERT_TRUE(motor.DataGet(motors));
-    EXPECT_EQ(motor.sngTc(), 3.5f);
+    EXPECT_EQ(motor.tc(), 3.5f);
     EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2);
 }
 
 TEST_F(RecordsTest, AllNullMotorRowReadsDefaultsAndLeavesTheUnboundFieldsAlone)
 {
     Motor motor;
-    motor.setSngBase(1.25f);
+    motor.setBase(1.25f);
     motor.setSngIf(2.5f);
-    motor.setSngTc(9);
-    motor.setStrMName(QStringLiteral("old"));
+    motor.setTc(9);
+    motor.setMName(QStringLiteral("old"));
     auto row = AllNullRow(QStringLiteral("Motors"));
     ASSERT_TRUE(motor.DataRead(*row));
-    EXPECT_EQ(motor.lngMotorID(), -1);
-    EXPECT_EQ(motor.sngTc(), 0.0f);
-    EXPECT_EQ(motor.strMName(), QString());
+    EXPECT_EQ(motor.motorID(), -1);
+    EXPECT_EQ(motor.tc(), 0.0f);
+    EXPECT_EQ(motor.mName(), QString());
     EXPECT_EQ(motor.sngMFrameType(), QStringLiteral("0"));
-    EXPECT_EQ(motor.sngDampingUnits(), QString());
-    EXPECT_FALSE(motor.logCustomMode());
-    EXPECT_EQ(motor.intPoleCount(), 0);
-    EXPECT_EQ(motor.sngBase(), 1.25f);
+    EXPECT_EQ(motor.dampingUnits(), QString());
+    EXPECT_FALSE(motor.customMode());
+    EXPECT_EQ(motor.poleCount(), 0);
+    EXPECT_EQ(motor.base(), 1.25f);
     EXPECT_EQ(motor.sngIf(), 2.5f);
 
-    motor.setLngMotorID(1);
+    motor.setMotorID(1);
     ASSERT_TRUE(motor.DataGet(*db.Shared().tblMotors));
-    EXPECT_EQ(motor.sngBase(), 1.25f);
+    EXPECT_EQ(motor.base(), 1.25f);
     EXPECT_EQ(motor.sngIf(), 2.5f);
     EXPECT_TRUE(reports.Reports().empty());
 }
@@ -125,51 +125,51 @@ TEST_F(RecordsTest, MotorRowWithoutAColumnLoadsUpToItAndFailsOnce)
 {
     auto motors = TableWithout(QStringLiteral("Motors"), QStringLiteral("sngTempA"), QStringLiteral("MotorID"));
     Motor motor;
-    motor.setLngMotorID(1);
-    motor.setSngTf(-1);
-    motor.setStrVibration(QStringLiteral("before"));
+    motor.setMotorID(1);
+    motor.setTf(-1);
+    motor.setVibration(QStringLiteral("before"));
     reports.Expect();
     EXPECT_FALSE(motor.DataGet(*motors));
     // the 22 columns before sngTempA are loaded ...
-    EXPECT_EQ(motor.strMName(), QStringLiteral("LM-1"));
-    EXPECT_EQ(motor.sngTc(), 300.0f);
-    EXPECT_EQ(motor.sngLeS(), 12.0f);
+    EXPECT_EQ(motor.mName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(motor.tc(), 300.0f);
+    EXPECT_EQ(motor.leS(), 12.0f);
     // ... the ones after it keep their values
-    EXPECT_EQ(motor.sngTf(), -1.0f);
-    EXPECT_EQ(motor.strVibration(), QStringLiteral("before"));
+    EXPECT_EQ(motor.tf(), -1.0f);
+    EXPECT_EQ(motor.vibration(), QStringLiteral("before"));
     EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("DataRead in Motor")});
 }
 
 TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
 {
     Amp amp;
-    amp.setLngAmpID(7);
+    amp.setAmpID(7);
     ASSERT_TRUE(amp.DataGet(*db.Shared().tblAmps));
-    EXPECT_EQ(amp.strAmpName(), QStringLiteral("Drive 7"));
-    EXPECT_EQ(amp.strHumidity(), QStringLiteral("90%"));
+    EXPECT_EQ(amp.ampName(), QStringLiteral("Drive 7"));
+    EXPECT_EQ(amp.humidity(), QStringLiteral("90%"));
     EXPECT_EQ(amp.Ic(), 6.0f);
     EXPECT_EQ(amp.Ip(), 18.0f);
 
     Amp nulls;
     ASSERT_TRUE(nulls.DataRead(*AllNullRow(QStringLiteral("Amps"))));
-    EXPECT_EQ(nulls.lngAmpID(), -1);
+    EXPECT_EQ(nulls.ampID(), -1);
     EXPECT_EQ(nulls.Ic(), 0.0f);
-    EXPECT_FALSE(nulls.logPI());
+    EXPECT_FALSE(nulls.pi());
     EXPECT_TRUE(reports.Reports().empty());
 
     // A recordset without the index: the lookup itself fails.
     Amp viaSnapshot;
-    viaSnapshot.setLngAmpID(7);
+    viaSnapshot.setAmpID(7);
     reports.Expect(2);
     EXPECT_FALSE(viaSnapshot.DataGet(*db.Snapshot(QStringLiteral("SELECT * FROM Amps"))));
     // A missing column: reading stops there. strDriveType comes after the first 24 columns.
     Amp partial;
-    partial.setLngAmpID(7);
-    partial.setStrHumidity(QStringLiteral("kept"));
+    partial.setAmpID(7);
+    partial.setHumidity(QStringLiteral("kept"));
     EXPECT_FALSE(partial.DataGet(*TableWithout(QStringLiteral("Amps"), QStringLiteral("strDriveType"),
                                                QStringLiteral("AmpID"))));
-    EXPECT_EQ(partial.sngDc(), 6.0f);
-    EXPECT_EQ(partial.strHumidity(), QStringLiteral("kept"));
+    EXPECT_EQ(partial.dc(), 6.0f);
+    EXPECT_EQ(partial.humidity(), QStringLiteral("kept"));
     EXPECT_EQ(reports.Procedures(), (QStringList{QStringLiteral("DataGet in Amp Class"), QStringLiteral("DataRead in Amp")}));
 }
 
@@ -178,15 +178,15 @@ TEST_F(RecordsTest, DriveReadWithoutCurrentRowChangesNothing)
     auto amps = db.Table(QStringLiteral("Amps"), QStringLiteral("AmpID"));
     amps->Seek(QStringLiteral("="), {999});
     Amp amp;
-    amp.setStrAmpName(QStringLiteral("mine"));
+    amp.setAmpName(QStringLiteral("mine"));
     reports.Expect();
     EXPECT_FALSE(amp.DataRead(*amps));
-    EXPECT_EQ(amp.strAmpName(), QStringLiteral("mine"));
+    EXPECT_EQ(amp.ampName(), QStringLiteral("mine"));
     EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("DataRead in Amp")});
 
     db.Execute(QStringLiteral("DELETE FROM Amps"));
     auto empty = db.Table(QStringLiteral("Amps"), QStringLiteral("AmpID"));
-    amp.setLngAmpID(7);
+    amp.setAmpID(7);
     EXPECT_FALSE(amp.DataGet(*empty));
     EXPECT_EQ(empty->Index(), QStringLiteral("AmpID"));
     EXPECT_EQ(reports.Reports().size(), 1u);
@@ -200,12 +200,12 @@ TEST_F(RecordsTest, DriveSystemLoadsItsRowMotorAndDrive)
     system.setSystemID(10);
     ASSERT_TRUE(system.DataGet(systems));
     EXPECT_EQ(system.SystemName(), QStringLiteral("Linear 10"));
-    EXPECT_EQ(system.sngRatioTp(), 2.5f);
+    EXPECT_EQ(system.ratioTp(), 2.5f);
     EXPECT_TRUE(system.logMarratSvTp());
-    EXPECT_EQ(system.sngNMax(), 4.0f);
-    EXPECT_EQ(system.sngTAtNMax(), 0.0f); // Null result columns read as 0
+    EXPECT_EQ(system.nMax(), 4.0f);
+    EXPECT_EQ(system.tAtNMax(), 0.0f); // Null result columns read as 0
     ASSERT_TRUE(system.DriveMotor());
-    EXPECT_EQ(system.DriveMotor()->strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(system.DriveMotor()->mName(), QStringLiteral("LM-1"));
     EXPECT_EQ(system.SystemMotor(), system.DriveMotor());
     ASSERT_TRUE(system.DriveAmp());
     EXPECT_EQ(system.DriveAmp()->Ip(), 18.0f);
@@ -225,8 +225,8 @@ TEST_F(RecordsTest, ASecondLoadReplacesMotorAndDriveWhileEarlierHoldersKeepTheir
     ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
     EXPECT_NE(system.DriveMotor(), firstMotor);
     EXPECT_NE(system.DriveAmp(), firstAmp);
-    EXPECT_EQ(system.DriveMotor()->strMName(), QStringLiteral("SM-2"));
-    EXPECT_EQ(firstMotor->strMName(), QStringLiteral("LM-1"));
+    EXPECT_EQ(system.DriveMotor()->mName(), QStringLiteral("SM-2"));
+    EXPECT_EQ(firstMotor->mName(), QStringLiteral("LM-1"));
 }
 
 TEST_F(RecordsTest, DriveSystemWithoutMotorOrDriveRowsStillLoads)
@@ -237,10 +237,10 @@ TEST_F(RecordsTest, DriveSystemWithoutMotorOrDriveRowsStillLoads)
     EXPECT_EQ(system.MotorID(), -1);
     EXPECT_EQ(system.SystemName(), QString());
     ASSERT_TRUE(system.DriveMotor());
-    EXPECT_EQ(system.DriveMotor()->lngMotorID(), -1);
-    EXPECT_EQ(system.DriveMotor()->strMName(), QString());
+    EXPECT_EQ(system.DriveMotor()->motorID(), -1);
+    EXPECT_EQ(system.DriveMotor()->mName(), QString());
     ASSERT_TRUE(system.DriveAmp());
-    EXPECT_EQ(system.DriveAmp()->lngAmpID(), 99);
+    EXPECT_EQ(system.DriveAmp()->ampID(), 99);
     EXPECT_TRUE(reports.Reports().empty());
 }
 

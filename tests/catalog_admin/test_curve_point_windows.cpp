@@ -28,7 +28,7 @@ protected:
         auto dialog = std::make_unique<frmEditSpeedTorquePoint>();
         dialog->setStrCurve(curve);
         dialog->Load();
-        EXPECT_TRUE(mdlCode::RecordToForm(rs, dialog.get()));
+        EXPECT_TRUE(binding::RecordToForm(rs, dialog.get()));
         dialog->show();
         dialog->activateWindow();
         QApplication::processEvents();
@@ -260,7 +260,7 @@ TEST(SmallChartObject, TakesTheCurvePlottersPointsByName)
     glintplot::GlintplotControl control;
     Charts::ChartObject chart = curve_windows::SmallChartObject(&control);
     std::int16_t count = 1;   // raised to 2
-    mdlCode::CurveGraph({1.0f}, {100.0f}, 2, count, chart, Charts::AutoValue(std::int32_t(4)));
+    catalog_lookups::CurveGraph({1.0f}, {100.0f}, 2, count, chart, Charts::AutoValue(std::int32_t(4)));
     EXPECT_EQ(count, 2);
     control.GraphDraw();
     ASSERT_EQ(control.Drawn().sets.size(), 1);

@@ -512,7 +512,7 @@ TEST_F(ServoCurveWindow, TheCatalogOpenerShowsItModalWithTheCustomMode)
         EXPECT_EQ(window->findChild<QLabel *>("lblDriveName")->text(), "VD-G1 / BLM-40");
         EXPECT_TRUE(window->findChild<QGroupBox *>("fraInstructions")->isVisibleTo(window));
     });
-    mdlCode::SpeedTorqueEntryShow(true);
+    catalog_lookups::SpeedTorqueEntryShow(true);
     EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 

@@ -210,7 +210,7 @@ TEST_F(BrowserTest, KindsChangeTablesVoltagesAndButtons)
     EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->currentText(), "ALL");
     EXPECT_EQ(Control<QComboBox>("cmbSystemVoltage")->itemText(1), "100 Vdc or less");
     EXPECT_EQ(Types(), QStringList{"PT tables"});
-    EXPECT_EQ(mdlCode::TagValue(Control<QPushButton>("cmdNTCurve"), "CurveType"), "Speed Force");
+    EXPECT_EQ(tags::TagValue(Control<QPushButton>("cmdNTCurve"), "CurveType"), "Speed Force");
 
     Option(2)->setChecked(true);
     EXPECT_EQ(Types(), QStringList{"EC cylinders"});

@@ -70,13 +70,13 @@ TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAnd
     d.tblMotors->Seek("=", {8});
     SetCurrent(101, QString());
     const std::pair<const char *, std::function<bool()>> calls[] = {
-        {"IsSlideSystem", mdlCode::IsSlideSystem},     {"IsRodlessSystem", mdlCode::IsRodlessSystem},
-        {"IsActuatorSystem", mdlCode::IsActuatorSystem}, {"SlideFind", mdlCode::SlideFind},
-        {"ActuatorFind", mdlCode::ActuatorFind}};
+        {"IsSlideSystem", catalog_lookups::IsSlideSystem},     {"IsRodlessSystem", catalog_lookups::IsRodlessSystem},
+        {"IsActuatorSystem", catalog_lookups::IsActuatorSystem}, {"SlideFind", catalog_lookups::SlideFind},
+        {"ActuatorFind", catalog_lookups::ActuatorFind}};
     for (const auto &[name, call] : calls)
         EXPECT_FALSE(call()) << name;
-    EXPECT_TRUE(mdlCode::AmpFind(false));
-    EXPECT_TRUE(mdlCode::MotorFind(false));
+    EXPECT_TRUE(catalog_lookups::AmpFind(false));
+    EXPECT_TRUE(catalog_lookups::MotorFind(false));
     EXPECT_EQ(At(*d.tblAmps, "lngAmpID"), "4");
     EXPECT_EQ(At(*d.tblMotors, "lngMotorID"), "8");
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -85,14 +85,14 @@ TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAnd
 TEST_F(LookupsTest, KindTestsReadTheFlagsOfTheSystemsType)
 {
     SetCurrent(101);
-    EXPECT_TRUE(mdlCode::IsRodlessSystem());
-    EXPECT_FALSE(mdlCode::IsSlideSystem());
-    EXPECT_FALSE(mdlCode::IsActuatorSystem());
+    EXPECT_TRUE(catalog_lookups::IsRodlessSystem());
+    EXPECT_FALSE(catalog_lookups::IsSlideSystem());
+    EXPECT_FALSE(catalog_lookups::IsActuatorSystem());
     EXPECT_EQ(At(*Databases().tblSystemTypes, "SystemTypeID"), "2");
     SetCurrent(103);  // its type row is missing
-    EXPECT_FALSE(mdlCode::IsRodlessSystem());
+    EXPECT_FALSE(catalog_lookups::IsRodlessSystem());
     SetCurrent(555);  // no such system
-    EXPECT_FALSE(mdlCode::IsSlideSystem());
+    EXPECT_FALSE(catalog_lookups::IsSlideSystem());
 }
 
 TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
@@ -109,24 +109,24 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
         QString productKey;              // the row the product recordset stands on afterwards
     };
     const Case cases[] = {
-        {"drive found", 100, [] { return mdlCode::AmpFind(false); }, true, {}, d.tblAmps.get(), "lngAmpID", "4"},
-        {"drive row missing", 102, [] { return mdlCode::AmpFind(false); }, true,
+        {"drive found", 100, [] { return catalog_lookups::AmpFind(false); }, true, {}, d.tblAmps.get(), "lngAmpID", "4"},
+        {"drive row missing", 102, [] { return catalog_lookups::AmpFind(false); }, true,
          "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
-        {"motor row missing", 102, [] { return mdlCode::MotorFind(false); }, true,
+        {"motor row missing", 102, [] { return catalog_lookups::MotorFind(false); }, true,
          "Motor specs not found.  Displaying first motor.", d.tblMotors.get(), "lngMotorID", "7"},
-        {"step motor", 100, [] { return mdlCode::MotorFind(true); }, true, {}, d.tblStepMotors.get(), "lngMotorID", "70"},
-        {"step drive", 100, [] { return mdlCode::AmpFind(true); }, true, {}, d.tblStepAmps.get(), "lngAmpID", "30"},
-        {"slide found", 101, mdlCode::SlideFind, true, {}, d.tblSlides.get(), "lngSlideID", "6"},
-        {"slide row missing", 102, mdlCode::SlideFind, false, "Slide record for selected system is missing.",
+        {"step motor", 100, [] { return catalog_lookups::MotorFind(true); }, true, {}, d.tblStepMotors.get(), "lngMotorID", "70"},
+        {"step drive", 100, [] { return catalog_lookups::AmpFind(true); }, true, {}, d.tblStepAmps.get(), "lngAmpID", "30"},
+        {"slide found", 101, catalog_lookups::SlideFind, true, {}, d.tblSlides.get(), "lngSlideID", "6"},
+        {"slide row missing", 102, catalog_lookups::SlideFind, false, "Slide record for selected system is missing.",
          d.tblSlides.get(), "lngSlideID", "5"},
-        {"actuator row missing", 102, mdlCode::ActuatorFind, false,
+        {"actuator row missing", 102, catalog_lookups::ActuatorFind, false,
          "Actuator record for selected system is missing.", d.tblActuators.get(), "lngActuatorID", "9"},
-        {"slide -1", 103, mdlCode::SlideFind, false, {}, nullptr, {}, {}},
-        {"slide Null", 104, mdlCode::SlideFind, false, {}, nullptr, {}, {}},
-        {"drive of a gone system", 555, [] { return mdlCode::AmpFind(false); }, false,
+        {"slide -1", 103, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
+        {"slide Null", 104, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
+        {"drive of a gone system", 555, [] { return catalog_lookups::AmpFind(false); }, false,
          "This system is gone from database.", nullptr, {}, {}},
-        {"motor of a gone system", 555, [] { return mdlCode::MotorFind(false); }, false, {}, nullptr, {}, {}},
-        {"step motor of a system only in Systems", 101, [] { return mdlCode::MotorFind(true); }, false, {}, nullptr,
+        {"motor of a gone system", 555, [] { return catalog_lookups::MotorFind(false); }, false, {}, nullptr, {}, {}},
+        {"step motor of a system only in Systems", 101, [] { return catalog_lookups::MotorFind(true); }, false, {}, nullptr,
          {}, {}},
     };
     for (const Case &c : cases) {
@@ -154,7 +154,7 @@ TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     SetCurrent(104);
-    EXPECT_FALSE(mdlCode::AmpFind(false));
+    EXPECT_FALSE(catalog_lookups::AmpFind(false));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "AmpFind");
     EXPECT_EQ(reports[0].number, 94);
@@ -164,24 +164,24 @@ TEST_F(LookupsTest, SystemNameFromIdPutsTheSystemsRecordsetBack)
 {
     dao::Recordset &systems = *Databases().tblSystems;
     systems.Seek("=", {101});
-    EXPECT_EQ(mdlCode::SystemNameFromID(100), "Servo 100");
+    EXPECT_EQ(catalog_lookups::SystemNameFromID(100), "Servo 100");
     EXPECT_EQ(At(systems, "SystemID"), "101");
-    EXPECT_EQ(mdlCode::SystemNameFromID(999), "");
+    EXPECT_EQ(catalog_lookups::SystemNameFromID(999), "");
     EXPECT_EQ(At(systems, "SystemID"), "101");
     EXPECT_EQ(systems.Index(), "Primary");
 
     // After a failed seek there is no row to go back to: the recordset stays where its own seek left it.
     systems.Seek("=", {998});
-    EXPECT_EQ(mdlCode::SystemNameFromID(103), "No type 103");
+    EXPECT_EQ(catalog_lookups::SystemNameFromID(103), "No type 103");
     EXPECT_EQ(At(systems, "SystemID"), "103");
 }
 
 TEST_F(LookupsTest, ProfileExistsLeavesTheProfilesRecordsetOnTheRow)
 {
     fixtures::AddRow(*Databases().dbMech, "Profiles", {{"MechID", 12}, {"ProfileType", "Triangle"}});
-    EXPECT_TRUE(mdlCode::ProfileExists(12));
+    EXPECT_TRUE(catalog_lookups::ProfileExists(12));
     EXPECT_EQ(At(*Databases().tblProfiles, "ProfileType"), "Triangle");
-    EXPECT_FALSE(mdlCode::ProfileExists(13));
+    EXPECT_FALSE(catalog_lookups::ProfileExists(13));
 }
 
 TEST_F(LookupsTest, SixStepDataExistsWhenAnyConstantIsNonZero)
@@ -202,7 +202,7 @@ TEST_F(LookupsTest, SixStepDataExistsWhenAnyConstantIsNonZero)
         row.insert("lngMotorID", ++id);
         fixtures::AddRow(*Databases().dbSystems, "Motors", row);
         Databases().tblMotors->Seek("=", {id});
-        EXPECT_EQ(mdlCode::SixStepDataExists(), c.given) << id;
+        EXPECT_EQ(catalog_lookups::SixStepDataExists(), c.given) << id;
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(HeaderTest, ShowsTheProjectMechanismAndSavedSystem)
         SCOPED_TRACE(c.name);
         ShowMechanism(c.fields);
         Flags().NewMechanism = c.newMechanism;
-        mdlCode::ProjectHeaderFill(&window);
+        catalog_lookups::ProjectHeaderFill(&window);
         EXPECT_EQ(Label("lblProjectName"), "Packaging line");
         EXPECT_EQ(Label("lblMechName"), c.mechLabel);
         EXPECT_EQ(Label("lblSelectedSystem"), c.systemLabel);
@@ -92,7 +92,7 @@ TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
         Databases().tblProjects->Seek("=", {other});
         Databases().tblLeadScrews->Seek("=", {c.mech});
         Flags().NewMechanism = c.newMechanism;
-        mdlCode::ProjectHeaderFill(&window);
+        catalog_lookups::ProjectHeaderFill(&window);
         EXPECT_EQ(Label("lblProjectName"), c.shown) << c.mech;
         EXPECT_EQ(dao::ToLong(Databases().tblProjects->Get("ProjectID")), other) << "the current project stays";
     }
@@ -103,7 +103,7 @@ TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
 {
     ShowMechanism({{"SelectedSystem", 100}});
     Databases().tblSystems->Seek("=", {101});
-    mdlCode::ProjectHeaderFill(&window);
+    catalog_lookups::ProjectHeaderFill(&window);
     EXPECT_EQ(Label("lblSelectedSystem"), "Servo 100");
     EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get("SystemID")), 101);
 }
@@ -112,7 +112,7 @@ TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)
 {
     ShowMechanism({});
     QWidget bare;
-    EXPECT_THROW(mdlCode::ProjectHeaderFill(&bare), AppError);
+    EXPECT_THROW(catalog_lookups::ProjectHeaderFill(&bare), AppError);
 }
 
 // --- chart ---------------------------------------------------------------------------------------
@@ -217,7 +217,7 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
         RecordingChart control;
         Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
         std::int16_t count = c.count;
-        mdlCode::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, Charts::AutoValue(std::int32_t(2)));
+        catalog_lookups::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, Charts::AutoValue(std::int32_t(2)));
         EXPECT_EQ(count, c.countAfter);
         EXPECT_EQ(control.Points(), c.points);
         EXPECT_EQ(control.Last("NumPoints"), c.countAfter);
@@ -236,10 +236,10 @@ TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
 
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     std::int16_t count = 101;
-    mdlCode::CurveGraph(Range(101, 1), Range(101, 1), 1, count, chart);
+    catalog_lookups::CurveGraph(Range(101, 1), Range(101, 1), 1, count, chart);
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     count = 5;
-    mdlCode::CurveGraph(Range(5, 1), Range(2, 1), 1, count, chart);
+    catalog_lookups::CurveGraph(Range(5, 1), Range(2, 1), 1, count, chart);
 
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "CurveGraph in mdlCode");
@@ -268,7 +268,7 @@ TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
     curve.setSetNumber(2);
     RecordingChart control;
     Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
-    mdlCode::ChartControlCurveChart target(chart);
+    catalog_lookups::ChartControlCurveChart target(chart);
 
     ASSERT_TRUE(curve.GraphCurve(rpm, nm, true, target));
     EXPECT_EQ(control.Points(), (QStringList{"0:5", "1000:4"}));
@@ -299,7 +299,7 @@ TEST(CurvesIntersect, CasesOfTheTwoSegments)
         SCOPED_TRACE(c.name);
         float xi = -99;
         float yi = -99;
-        EXPECT_EQ(mdlCode::CurvesIntersect(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], xi, yi),
+        EXPECT_EQ(catalog::CurvesIntersect(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], xi, yi),
                   c.crosses);
         EXPECT_FLOAT_EQ(xi, std::isnan(c.xi) ? -99.0f : c.xi);
         EXPECT_FLOAT_EQ(yi, std::isnan(c.yi) ? -99.0f : c.yi);
@@ -313,7 +313,7 @@ TEST(CurvesIntersect, TwoVerticalSegmentsAtTheSameAbscissaAreReported)
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     float xi = 0;
     float yi = 0;
-    EXPECT_FALSE(mdlCode::CurvesIntersect(1, 0, 1, 5, 1, 2, 1, 3, xi, yi));
+    EXPECT_FALSE(catalog::CurvesIntersect(1, 0, 1, 5, 1, 2, 1, 3, xi, yi));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "CurvesIntersect");
 }

@@ -72,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        delete mdlCode::LinearMotorWindow();
+        delete catalog_lookups::LinearMotorWindow();
     }
 
     static void SetCurrent(std::int32_t id, const QString &name = QStringLiteral("current"))
@@ -93,26 +93,26 @@ protected:
 TEST_F(RecordWindowsTest, MotorShowChoosesTheWindowByTheMotorKind)
 {
     SetCurrent(101);
-    EXPECT_TRUE(mdlCode::MotorShow(false));   // "Spindle": no window
+    EXPECT_TRUE(catalog_lookups::MotorShow(false));   // "Spindle": no window
     EXPECT_TRUE(seen.empty());
 
     SetCurrent(102);
     ExpectModal("frmMotorSpecs");             // "spindle" is not "Spindle"
-    EXPECT_TRUE(mdlCode::MotorShow(false));
+    EXPECT_TRUE(catalog_lookups::MotorShow(false));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "8");
 
     SetCurrent(100);
     ExpectModal("frmStepMotorSpecs");         // step motor 71 ("Hybrid")
-    EXPECT_TRUE(mdlCode::MotorShow(true));
+    EXPECT_TRUE(catalog_lookups::MotorShow(true));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].shownRow, "71");
 
     SetCurrent(103);
-    EXPECT_TRUE(mdlCode::MotorShow(false));   // modeless: returns with the window open
-    ASSERT_NE(mdlCode::LinearMotorWindow(), nullptr);
-    EXPECT_TRUE(mdlCode::LinearMotorWindow()->isVisible());
-    EXPECT_EQ(mdlCode::LinearMotorWindow()->objectName(), "frmLinearMotorSpecs");
+    EXPECT_TRUE(catalog_lookups::MotorShow(false));   // modeless: returns with the window open
+    ASSERT_NE(catalog_lookups::LinearMotorWindow(), nullptr);
+    EXPECT_TRUE(catalog_lookups::LinearMotorWindow()->isVisible());
+    EXPECT_EQ(catalog_lookups::LinearMotorWindow()->objectName(), "frmLinearMotorSpecs");
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[2].shownRow, "103");
 }
@@ -130,11 +130,11 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
         QString shownRow;
     };
     const Case cases[] = {
-        {"slide -1", 100, "current", mdlCode::SlideShow, "frmSlideSpecs", true, {}, {}},
-        {"slide found", 101, "current", mdlCode::SlideShow, "frmSlideSpecs", false, {}, "6"},
-        {"actuator row missing", 100, "current", mdlCode::ActuatorShow, "frmActuatorSpecs", false,
+        {"slide -1", 100, "current", catalog_lookups::SlideShow, "frmSlideSpecs", true, {}, {}},
+        {"slide found", 101, "current", catalog_lookups::SlideShow, "frmSlideSpecs", false, {}, "6"},
+        {"actuator row missing", 100, "current", catalog_lookups::ActuatorShow, "frmActuatorSpecs", false,
          "Actuator record for selected system is missing.", "9"},
-        {"rodless without a current system", 0, {}, mdlCode::RodlessActuatorShow, "frmRodlessActuatorSpecs", true,
+        {"rodless without a current system", 0, {}, catalog_lookups::RodlessActuatorShow, "frmRodlessActuatorSpecs", true,
          {}, {}},
     };
     for (const Case &c : cases) {
@@ -162,15 +162,15 @@ TEST_F(RecordWindowsTest, AGoneSystemOpensOnlyTheDriveWindow)
 {
     Databases().tblAmps->Seek("=", {4});
     SetCurrent(555);
-    EXPECT_FALSE(mdlCode::MotorShow(false));
-    EXPECT_FALSE(mdlCode::ActuatorShow());
-    EXPECT_FALSE(mdlCode::SlideShow());
-    EXPECT_FALSE(mdlCode::RodlessActuatorShow());
+    EXPECT_FALSE(catalog_lookups::MotorShow(false));
+    EXPECT_FALSE(catalog_lookups::ActuatorShow());
+    EXPECT_FALSE(catalog_lookups::SlideShow());
+    EXPECT_FALSE(catalog_lookups::RodlessActuatorShow());
     EXPECT_TRUE(seen.empty());
 
     dialogs.QueueAnswer(ui::Answer::OK);
     ExpectModal("frmAmpSpecs");
-    EXPECT_TRUE(mdlCode::AmpShow(false));
+    EXPECT_TRUE(catalog_lookups::AmpShow(false));
     EXPECT_EQ(dialogs.Shown().front().text, "This system is gone from database.");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "4");  // where the drive recordset stood
@@ -179,12 +179,12 @@ TEST_F(RecordWindowsTest, AGoneSystemOpensOnlyTheDriveWindow)
 TEST_F(RecordWindowsTest, SpeedTorqueEntryOpensOnlyForACurrentSystem)
 {
     SetCurrent(100, QString());
-    mdlCode::SpeedTorqueEntryShow(true);
+    catalog_lookups::SpeedTorqueEntryShow(true);
     EXPECT_TRUE(seen.empty());
 
     SetCurrent(100);
     ExpectModal("frmSpeedTorqueEntry");
-    mdlCode::SpeedTorqueEntryShow(true);
+    catalog_lookups::SpeedTorqueEntryShow(true);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].customMode);
 }

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-using mdlCode::CenteredPosition;
+using windows::CenteredPosition;
 
 // The centred corner drops the halves' remainder and goes negative for a window larger than the screen; the
 // corner kept on the screen then keeps the window's top left corner (its title bar) on it.
@@ -30,7 +30,7 @@ TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsKeepTheirCornerOnThe
     };
     for (const auto &c : cases) {
         EXPECT_EQ(CenteredPosition(c.screen, c.window), c.centred);
-        EXPECT_EQ(mdlCode::PositionOnScreen(c.screen, c.window), c.onScreen);
+        EXPECT_EQ(windows::PositionOnScreen(c.screen, c.window), c.onScreen);
     }
 }
 
@@ -38,7 +38,7 @@ TEST(FormCenter, MovesTheWindowToTheMiddleOfItsScreen)
 {
     QWidget window;
     window.resize(300, 200);
-    mdlCode::FormCenter(&window);
+    windows::FormCenter(&window);
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window.frameGeometry().topLeft(), CenteredPosition(screen, window.frameGeometry().size()));
@@ -52,7 +52,7 @@ TEST(FormCenter, AWindowCentredWhileLoadingIsCentredByTheSizeItsLayoutGivesIt)
     auto *contents = new QLabel(QStringLiteral("Outputs"), &window);
     contents->setMinimumSize(520, 410);
     layout->addWidget(contents);
-    mdlCode::FormCenter(&window);
+    windows::FormCenter(&window);
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_GE(window.width(), 520);
@@ -76,7 +76,7 @@ TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheSc
         std::function<void(QWidget &)> expect;
     } cases[] = {
         {"never placed", nullptr, QPoint(-1, -1), [&](QWidget &w) {
-             EXPECT_EQ(w.frameGeometry().topLeft(), mdlCode::PositionOnScreen(screen, w.frameGeometry().size()));
+             EXPECT_EQ(w.frameGeometry().topLeft(), windows::PositionOnScreen(screen, w.frameGeometry().size()));
          }},
         {"a dialog of a shown window", &owner, QPoint(-1, -1), [&](QWidget &w) {
              EXPECT_EQ(w.frameGeometry().center().x() / 4, owner.frameGeometry().center().x() / 4);

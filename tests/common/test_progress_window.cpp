@@ -42,7 +42,7 @@ TEST_F(ProgressWindow, CancelAndSearchTextOnlyForSearchesInEachLanguage)
     };
     for (const auto &c : cases) {
         Flags().LanguageOffset = c.offset;
-        window.setLogSearchWait(c.search);
+        window.setSearchWait(c.search);
         window.Load();
         const Controls controls = Find(window);
         EXPECT_EQ(controls.Label1->text(), QString::fromUtf8(c.label));
@@ -54,7 +54,7 @@ TEST_F(ProgressWindow, CancelAndSearchTextOnlyForSearchesInEachLanguage)
 
 TEST_F(ProgressWindow, CancelOnlySetsTheSharedFlag)
 {
-    window.setLogSearchWait(true);
+    window.setSearchWait(true);
     window.Load();
     window.ShowModeless();
     const Controls controls = Find(window);
@@ -68,12 +68,12 @@ TEST_F(ProgressWindow, CancelOnlySetsTheSharedFlag)
 
 TEST_F(ProgressWindow, FlagIsReadOnlyWhenLoadingAndOutlivesUnloading)
 {
-    window.setLogSearchWait(false);
+    window.setSearchWait(false);
     window.Load();
-    window.setLogSearchWait(true); // no effect until the next load
+    window.setSearchWait(true); // no effect until the next load
     EXPECT_FALSE(Find(window).cmdCancel->isVisibleTo(&window));
     window.Unload();
-    EXPECT_TRUE(window.logSearchWait());
+    EXPECT_TRUE(window.searchWait());
     window.Load();
     EXPECT_TRUE(Find(window).cmdCancel->isVisibleTo(&window));
 }

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-using mdlCode::TextSelectAll;
+using windows::TextSelectAll;
 
 TEST(TextSelectAll, SelectsTheWholeTextOfEntryFields)
 {

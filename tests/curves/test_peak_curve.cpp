@@ -18,19 +18,19 @@ namespace {
 PeakCurve::Constants HandMotor()
 {
     PeakCurve::Constants c;
-    c.sngIp = 20;
-    c.sngDp = 10;
-    c.sngKb = 60;
-    c.sngRm = 2;
-    c.sngInductance = 10;
-    c.intPoleCount = 8;
-    c.sngKt = 1;
+    c.ip = 20;
+    c.dp = 10;
+    c.kb = 60;
+    c.rm = 2;
+    c.inductance = 10;
+    c.poleCount = 8;
+    c.kt = 1;
     c.sngKtFactor = 1;
-    c.sngTf = 0.05f;
-    c.sngDamping = 0.1f;
+    c.tf = 0.05f;
+    c.damping = 0.1f;
     c.sngAmpTurnsLimit = 100;
     c.sngTurnsPerCoil = 1;
-    c.sngNMax = 3600;
+    c.nMax = 3600;
     return c;
 }
 
@@ -110,7 +110,7 @@ TEST(PeakCurveCompute, SpeedsOfTheRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PeakCurve::Constants motor = HandMotor();
-        motor.sngNMax = c.nMax;
+        motor.nMax = c.nMax;
         std::vector<float> speeds;
         for (const PeakCurve::Point &row : PeakCurve::Compute(motor, 320, c.step))
             speeds.push_back(row.speed);
@@ -172,7 +172,7 @@ TEST_F(PeakCurveRows, AppendsRowsWithPaddedUnitCodesAndPutsTheSystemBack)
     d.tblSystems->Seek("=", {100});
     const qint64 systemRow = d.tblSystems->Bookmark();
 
-    ASSERT_TRUE(mdlCode::BrushlessCurveCompute(101, 320, 1500));
+    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500));
     const QStringList rows = Rows(101);
     ASSERT_EQ(rows.size(), 4);
     const QStringList speeds = {"0", "1500", "3000", "3000"};
@@ -187,7 +187,7 @@ TEST_F(PeakCurveRows, AppendsRowsWithPaddedUnitCodesAndPutsTheSystemBack)
     EXPECT_EQ(d.tblSystems->Bookmark(), systemRow);
 
     // A second computation without clearing appends a second set of rows.
-    ASSERT_TRUE(mdlCode::BrushlessCurveCompute(101, 320, 1500));
+    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500));
     EXPECT_EQ(Rows(101).size(), 8);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PeakCurveRows, WhatIsRefusedOrNotFoundWritesNothing)
         SCOPED_TRACE(c.name);
         if (c.message)
             dialogs.QueueAnswer(ui::Answer::OK);
-        EXPECT_FALSE(mdlCode::BrushlessCurveCompute(c.systemId, 320, c.step));
+        EXPECT_FALSE(curves::BrushlessCurveCompute(c.systemId, 320, c.step));
         EXPECT_TRUE(Rows(c.systemId).isEmpty());
     }
 }
@@ -221,7 +221,7 @@ TEST_F(PeakCurveRows, AnArithmeticFaultIsReportedOnceAndWritesNoRow)
     Databases().dbSystems->Execute("UPDATE Motors SET sngRm = 0, sngInductance = 0 WHERE lngMotorID = 7");
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::BrushlessCurveCompute(101, 320, 500));
+    EXPECT_FALSE(curves::BrushlessCurveCompute(101, 320, 500));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "BrushlessCurveCompute");
     EXPECT_TRUE(reports[0].description.contains("IColdMotor"));
@@ -233,23 +233,23 @@ TEST_F(PeakCurveRows, RecomputeReplacesTheCurveOrKeepsIt)
     const QStringList stored = Rows(100);
     // A refused step: the stored curve is not even touched.
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(mdlCode::PeakCurveRecompute(100, 320, 0));
+    EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 0));
     EXPECT_EQ(Rows(100), stored);
 
     // A computation that fails after the clear: rolled back.
     Databases().dbSystems->Execute("UPDATE Motors SET sngAmpTurnsLimit = 0 WHERE lngMotorID = 7");
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::PeakCurveRecompute(100, 320, 1500));
+    EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 1500));
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Rows(100), stored);
 
     Databases().dbSystems->Execute("UPDATE Motors SET sngAmpTurnsLimit = 100 WHERE lngMotorID = 7");
-    EXPECT_TRUE(mdlCode::PeakCurveRecompute(100, 320, 1500));
+    EXPECT_TRUE(curves::PeakCurveRecompute(100, 320, 1500));
     EXPECT_EQ(Rows(100).size(), 4);
     EXPECT_TRUE(Rows(100).first().startsWith("0:9.750"));
 
-    EXPECT_TRUE(mdlCode::PeakCurveClear(100));
+    EXPECT_TRUE(curves::PeakCurveClear(100));
     EXPECT_TRUE(Rows(100).isEmpty());
 }
 

@@ -22,19 +22,19 @@ protected:
 
 TEST_F(RecordHelpers, TablesAndFieldsAreFoundWithoutRegardToCase)
 {
-    EXPECT_TRUE(mdlCode::TableExists(catalog, "actuators"));
-    EXPECT_TRUE(mdlCode::TableExists(mech, "LEADSCREWS"));
-    EXPECT_FALSE(mdlCode::TableExists(catalog, "LeadScrews"));
-    EXPECT_TRUE(mdlCode::FieldExists(catalog, "ACTUATORS", "strmodelnumber"));
-    EXPECT_FALSE(mdlCode::FieldExists(catalog, "Actuators", "strNoSuchField"));
-    EXPECT_FALSE(mdlCode::FieldExists(catalog, "NoSuchTable", "strModelNumber"));
+    EXPECT_TRUE(database::TableExists(catalog, "actuators"));
+    EXPECT_TRUE(database::TableExists(mech, "LEADSCREWS"));
+    EXPECT_FALSE(database::TableExists(catalog, "LeadScrews"));
+    EXPECT_TRUE(database::FieldExists(catalog, "ACTUATORS", "strmodelnumber"));
+    EXPECT_FALSE(database::FieldExists(catalog, "Actuators", "strNoSuchField"));
+    EXPECT_FALSE(database::FieldExists(catalog, "NoSuchTable", "strModelNumber"));
 }
 
 TEST_F(RecordHelpers, FieldAddOfAPresentFieldChangesNothing)
 {
     const dao::FieldDef before = *catalog.TableDefinition("Actuators").Field("strModelNumber");
     // Another type word would fail if a statement ran: nothing runs and no dialog shows.
-    EXPECT_TRUE(mdlCode::FieldAdd(catalog, "actuators", "strModelNumber", "SINGLE"));
+    EXPECT_TRUE(database::FieldAdd(catalog, "actuators", "strModelNumber", "SINGLE"));
     const dao::FieldDef after = *catalog.TableDefinition("Actuators").Field("strModelNumber");
     EXPECT_EQ(after.Type, before.Type);
     EXPECT_EQ(after.Size, before.Size);
@@ -58,7 +58,7 @@ TEST_F(RecordHelpers, FieldAddCreatesTheFieldWithItsTypeAndWidth)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_TRUE(mdlCode::FieldAdd(catalog, "Slides", c.field, c.typeWord, c.size));
+        EXPECT_TRUE(database::FieldAdd(catalog, "Slides", c.field, c.typeWord, c.size));
         const dao::FieldDef *f = catalog.TableDefinition("Slides").Field(c.field);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->Type, c.type);
@@ -72,49 +72,49 @@ TEST_F(RecordHelpers, FieldAddCreatesTheFieldWithItsTypeAndWidth)
 TEST_F(RecordHelpers, FieldAddRefusedByTheEngineIsReportedUnderItsName)
 {
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::FieldAdd(catalog, "Actuators", "strOdd", "WIDGET"));
+    EXPECT_FALSE(database::FieldAdd(catalog, "Actuators", "strOdd", "WIDGET"));
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::FieldAdd(catalog, "NoSuchTable", "logPush", "BIT"));
+    EXPECT_FALSE(database::FieldAdd(catalog, "NoSuchTable", "logPush", "BIT"));
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "FieldAdd");
     EXPECT_EQ(reports[0].number, dao::Err::InvalidFieldType);
     EXPECT_EQ(reports[1].proc, "FieldAdd");
-    EXPECT_FALSE(mdlCode::FieldExists(catalog, "Actuators", "strOdd"));
+    EXPECT_FALSE(database::FieldExists(catalog, "Actuators", "strOdd"));
 }
 
 TEST_F(RecordHelpers, FieldRemove)
 {
-    EXPECT_FALSE(mdlCode::FieldRemove(catalog, "Actuators", "strNoSuchField"));   // no dialog
-    ASSERT_TRUE(mdlCode::FieldAdd(catalog, "Actuators", "strTempField", "TEXT", 10));
-    EXPECT_TRUE(mdlCode::FieldRemove(catalog, "ACTUATORS", "strtempfield"));
-    EXPECT_FALSE(mdlCode::FieldExists(catalog, "Actuators", "strTempField"));
+    EXPECT_FALSE(database::FieldRemove(catalog, "Actuators", "strNoSuchField"));   // no dialog
+    ASSERT_TRUE(database::FieldAdd(catalog, "Actuators", "strTempField", "TEXT", 10));
+    EXPECT_TRUE(database::FieldRemove(catalog, "ACTUATORS", "strtempfield"));
+    EXPECT_FALSE(database::FieldExists(catalog, "Actuators", "strTempField"));
     // A column that an index uses is refused and reported.
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::FieldRemove(catalog, "Actuators", "lngActuatorID"));
+    EXPECT_FALSE(database::FieldRemove(catalog, "Actuators", "lngActuatorID"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "FieldRemove");
-    EXPECT_TRUE(mdlCode::FieldExists(catalog, "Actuators", "lngActuatorID"));
+    EXPECT_TRUE(database::FieldExists(catalog, "Actuators", "lngActuatorID"));
 }
 
 TEST_F(RecordHelpers, SetAllowZeroLength)
 {
-    EXPECT_TRUE(mdlCode::SetAllowZeroLength(catalog, "actuators", "STRMODELNUMBER", true));
+    EXPECT_TRUE(database::SetAllowZeroLength(catalog, "actuators", "STRMODELNUMBER", true));
     EXPECT_TRUE(catalog.TableDefinition("Actuators").Field("strModelNumber")->AllowZeroLength);
-    EXPECT_TRUE(mdlCode::SetAllowZeroLength(catalog, "Actuators", "strModelNumber", false));
+    EXPECT_TRUE(database::SetAllowZeroLength(catalog, "Actuators", "strModelNumber", false));
     EXPECT_FALSE(catalog.TableDefinition("Actuators").Field("strModelNumber")->AllowZeroLength);
-    EXPECT_TRUE(mdlCode::SetAllowZeroLength(catalog, "Actuators", "strNoSuchField", true));
-    EXPECT_TRUE(mdlCode::SetAllowZeroLength(catalog, "NoSuchTable", "strModelNumber", true));
+    EXPECT_TRUE(database::SetAllowZeroLength(catalog, "Actuators", "strNoSuchField", true));
+    EXPECT_TRUE(database::SetAllowZeroLength(catalog, "NoSuchTable", "strModelNumber", true));
 }
 
 TEST_F(RecordHelpers, NextIDValue)
 {
-    EXPECT_EQ(mdlCode::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 1);
+    EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 1);
     for (int id : {3, 41, 7})
         fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", id}});
-    EXPECT_EQ(mdlCode::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 42);   // gaps are not reused
+    EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 42);   // gaps are not reused
     fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", 2147483647}});
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_EQ(mdlCode::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), -1);
+    EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), -1);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "NextIDValue");
     EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);
@@ -125,10 +125,10 @@ TEST_F(RecordHelpers, NullCheckGivesTheDefaultOnlyForNull)
     fixtures::AddRow(catalog, "Motors", {{"lngMotorID", 1}, {"sngKt", 0}});
     auto &motors = *Databases().tblMotors;
     motors.Seek("=", {1});
-    EXPECT_EQ(mdlCode::NullCheck(motors.Fields("strMType"), QString()).toString(), QString());
-    EXPECT_TRUE(mdlCode::NullCheck(motors.Fields("strMType"), QString()).isValid());
-    EXPECT_EQ(mdlCode::NullCheck(motors.Fields("sngKt"), 1.0).toDouble(), 0.0);
-    EXPECT_EQ(mdlCode::NullCheck(motors.Fields("sngKb"), QStringLiteral("N-m")).toString(), "N-m");
+    EXPECT_EQ(database::NullCheck(motors.Fields("strMType"), QString()).toString(), QString());
+    EXPECT_TRUE(database::NullCheck(motors.Fields("strMType"), QString()).isValid());
+    EXPECT_EQ(database::NullCheck(motors.Fields("sngKt"), 1.0).toDouble(), 0.0);
+    EXPECT_EQ(database::NullCheck(motors.Fields("sngKb"), QStringLiteral("N-m")).toString(), "N-m");
 }
 
 TEST_F(RecordHelpers, LeadScrewsReopenSeeksTheMechanism)
@@ -136,10 +136,10 @@ TEST_F(RecordHelpers, LeadScrewsReopenSeeksTheMechanism)
     const std::int32_t project = fixtures::AddProject("P");
     fixtures::AddMechanism(project, "First");
     const std::int32_t second = fixtures::AddMechanism(project, "Second");
-    EXPECT_TRUE(mdlCode::LeadScrewsReopen(second));
+    EXPECT_TRUE(database::LeadScrewsReopen(second));
     EXPECT_EQ(Databases().tblLeadScrews->Get("MechName").toString(), "Second");
     EXPECT_EQ(Databases().tblLeadScrews->Index(), "Primary");
-    EXPECT_TRUE(mdlCode::LeadScrewsReopen(9999));
+    EXPECT_TRUE(database::LeadScrewsReopen(9999));
     EXPECT_TRUE(Databases().tblLeadScrews->NoMatch());
     EXPECT_THROW(Databases().tblLeadScrews->Get("MechName"), dao::DaoError);
 }

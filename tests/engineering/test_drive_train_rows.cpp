@@ -190,7 +190,7 @@ TEST_F(DriveTrainRows, PartInertiaByDefinitionMode)
     // The caption as a German user stored it.
     Flags().LanguageOffset = 20000;
     AddRowAndStand(*Databases().tblCoupling2,
-                   {{"strDefinedBy", mdlInternational::LoadLanguageString(1758)}, {"sngW", 98.0665f},
+                   {{"strDefinedBy", texts::LoadLanguageString(1758)}, {"sngW", 98.0665f},
                     {"strWUnits", QStringLiteral("N(m)")}, {"sngOD", 100.0f}, {"strODUnits", QStringLiteral("mm")}});
     EXPECT_NEAR(eqnPartInertia(*Databases().tblCoupling2, false), 0.0125, 1e-6);
 }

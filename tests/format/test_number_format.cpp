@@ -154,7 +154,7 @@ TEST(NumberToText, ScientificOutsideTheEverydayRange)
         {1234567.0f, "1.235E+06"}, {0.0f, "0.000E+00"}, {-1.0f, "-1.000E+00"}, {999999.0f, "999999"},
         {0.001f, "0.001"}, {0.0009f, "9.000E-04"}, {12.5f, "12.5"}};
     for (const auto &[value, expected] : cases)
-        EXPECT_EQ(mdlCode::NumberToText(value).toStdString(), expected) << value;
+        EXPECT_EQ(format::NumberToText(value).toStdString(), expected) << value;
 }
 
 TEST(MarginPercent, PercentOfARatio)
@@ -162,41 +162,41 @@ TEST(MarginPercent, PercentOfARatio)
     const std::pair<float, float> cases[] = {{1.25f, 25.0f}, {1.0f, 0.0f}, {0.0f, -999.0f}, {0.5f, -100.0f},
                                              {-1.0f, 200.0f}, {2.0f, 100.0f}, {0.8f, -25.0f}};
     for (const auto &[ratio, expected] : cases)
-        EXPECT_FLOAT_EQ(mdlCode::MarginPercent(ratio), expected) << ratio;
+        EXPECT_FLOAT_EQ(format::MarginPercent(ratio), expected) << ratio;
 }
 
 TEST(DecimalPointLocalize, FollowsTheUsersSeparator)
 {
     {
         ScopedLocale locale(ScopedLocale::CommaLocale());
-        EXPECT_EQ(mdlCode::DecimalPointLocalize(QStringLiteral("0.0")), "0,0");
-        EXPECT_EQ(mdlCode::DecimalPointLocalize(QStringLiteral("1.234.5")), "1,234,5");
+        EXPECT_EQ(format::DecimalPointLocalize(QStringLiteral("0.0")), "0,0");
+        EXPECT_EQ(format::DecimalPointLocalize(QStringLiteral("1.234.5")), "1,234,5");
     }
     ScopedLocale locale(ScopedLocale::PointLocale());
-    EXPECT_EQ(mdlCode::DecimalPointLocalize(QStringLiteral("0.0")), "0.0");
+    EXPECT_EQ(format::DecimalPointLocalize(QStringLiteral("0.0")), "0.0");
 }
 
 TEST(StringReplace, ReplacesEveryOccurrenceExactly)
 {
-    EXPECT_EQ(mdlCode::StringReplace(QStringLiteral("1.234.5"), QStringLiteral("."), QStringLiteral(",")), "1,234,5");
-    EXPECT_EQ(mdlCode::StringReplace(QStringLiteral("12"), QStringLiteral("."), QStringLiteral(",")), "12");
-    EXPECT_EQ(mdlCode::StringReplace(QStringLiteral("aAa"), QStringLiteral("a"), QStringLiteral("bb")), "bbAbb");
-    EXPECT_EQ(mdlCode::StringReplace(QStringLiteral("..."), QStringLiteral("."), QString()), "");
-    EXPECT_EQ(mdlCode::StringReplace(QStringLiteral("abc"), QString(), QStringLiteral("x")), "abc");
+    EXPECT_EQ(format::StringReplace(QStringLiteral("1.234.5"), QStringLiteral("."), QStringLiteral(",")), "1,234,5");
+    EXPECT_EQ(format::StringReplace(QStringLiteral("12"), QStringLiteral("."), QStringLiteral(",")), "12");
+    EXPECT_EQ(format::StringReplace(QStringLiteral("aAa"), QStringLiteral("a"), QStringLiteral("bb")), "bbAbb");
+    EXPECT_EQ(format::StringReplace(QStringLiteral("..."), QStringLiteral("."), QString()), "");
+    EXPECT_EQ(format::StringReplace(QStringLiteral("abc"), QString(), QStringLiteral("x")), "abc");
 }
 
 TEST(SingleFromText, TypedTextsAsNumbers)
 {
     ScopedLocale locale(ScopedLocale::PointLocale());
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("   ")), 0.0f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("abc")), 0.0f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral(" 1.5 ")), 1.5f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("-2e3")), -2000.0f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,500")), 0.0f); // no thousands separators
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("inf")), 0.0f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("   ")), 0.0f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("abc")), 0.0f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral(" 1.5 ")), 1.5f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("-2e3")), -2000.0f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("1,500")), 0.0f); // no thousands separators
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("inf")), 0.0f);
     ScopedLocale comma(ScopedLocale::CommaLocale());
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1,5")), 1.5f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("0.25")), 0.25f); // saved under a "." locale
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("1,5")), 1.5f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("0.25")), 0.25f); // saved under a "." locale
 }
 
 // A number beyond single precision never reaches the caller as an exception: the user is told under the
@@ -208,14 +208,14 @@ TEST(SingleFromText, NumberBeyondSinglePrecisionIsReportedAndReadsZero)
         ui::TestDialogs dialogs;
         std::vector<mdlErrorHandling::ReportedError> reports;
         mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-        EXPECT_EQ(mdlCode::SingleFromText(QString::fromLatin1(text)), 0.0f) << text;
+        EXPECT_EQ(format::SingleFromText(QString::fromLatin1(text)), 0.0f) << text;
         ASSERT_EQ(reports.size(), 1u) << text;
         EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);
         EXPECT_EQ(reports[0].proc, "SingleFromTextbox");
     }
     ui::TestDialogs quiet;
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("3.4e38")), 3.4e38f);
-    EXPECT_EQ(mdlCode::SingleFromText(QStringLiteral("1e-50")), 0.0f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("3.4e38")), 3.4e38f);
+    EXPECT_EQ(format::SingleFromText(QStringLiteral("1e-50")), 0.0f);
 }
 
 } // namespace

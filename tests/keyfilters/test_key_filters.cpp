@@ -42,7 +42,7 @@ TEST_P(KeyFilterNumberTest, PassesOrSwallowsTheKey)
 {
     const NumberKeyCase &c = GetParam();
     auto field = Field(c.text, c.selStart, c.selLength);
-    const std::int16_t result = mdlCode::KeyFilterNumber(c.key, field.get(), c.positiveOnly);
+    const std::int16_t result = keyfilters::KeyFilterNumber(c.key, field.get(), c.positiveOnly);
     EXPECT_EQ(result, c.passes ? c.key : 0);
 }
 
@@ -74,14 +74,14 @@ TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOrThePointOnce)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
     const auto empty = Field("12", 2);
-    EXPECT_EQ(mdlCode::KeyFilterNumber('.', empty.get()), '.');
-    EXPECT_EQ(mdlCode::KeyFilterNumber(',', empty.get()), ',');
+    EXPECT_EQ(keyfilters::KeyFilterNumber('.', empty.get()), '.');
+    EXPECT_EQ(keyfilters::KeyFilterNumber(',', empty.get()), ',');
     const auto held = Field("1,2", 3);
-    EXPECT_EQ(mdlCode::KeyFilterNumber(',', held.get()), 0);
-    EXPECT_EQ(mdlCode::KeyFilterNumber('.', held.get()), 0);
-    EXPECT_EQ(mdlCode::KeyFilterNumber(',', Field("1.2", 3).get()), 0);
+    EXPECT_EQ(keyfilters::KeyFilterNumber(',', held.get()), 0);
+    EXPECT_EQ(keyfilters::KeyFilterNumber('.', held.get()), 0);
+    EXPECT_EQ(keyfilters::KeyFilterNumber(',', Field("1.2", 3).get()), 0);
     const auto selected = Field("1,2", 1, 2);
-    EXPECT_EQ(mdlCode::KeyFilterNumber(',', selected.get()), ',');
+    EXPECT_EQ(keyfilters::KeyFilterNumber(',', selected.get()), ',');
 }
 
 TEST(KeyFilterNumber, ReadsTheEditOfAComboBox)
@@ -90,31 +90,31 @@ TEST(KeyFilterNumber, ReadsTheEditOfAComboBox)
     combo.setEditable(true);
     combo.setEditText(QStringLiteral("-5"));
     combo.lineEdit()->setCursorPosition(0);
-    EXPECT_EQ(mdlCode::KeyFilterNumber('-', &combo), 0);
+    EXPECT_EQ(keyfilters::KeyFilterNumber('-', &combo), 0);
     combo.lineEdit()->selectAll();
-    EXPECT_EQ(mdlCode::KeyFilterNumber('-', &combo), '-');
+    EXPECT_EQ(keyfilters::KeyFilterNumber('-', &combo), '-');
 }
 
 TEST(OtherKeyFilters, PassAndSwallow)
 {
     // Decimal: one decimal mark and digits, nothing signed, no Tab.
-    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("0.5")), 0);
-    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("05")), '.');
-    EXPECT_EQ(mdlCode::KeyFilterDecimal('7', QStringLiteral("0.5")), '7');
-    EXPECT_EQ(mdlCode::KeyFilterDecimal(8, QStringLiteral("0.5")), 8);
-    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QString()), ',');   // refused by the box under a point locale, never lost
+    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("0.5")), 0);
+    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("05")), '.');
+    EXPECT_EQ(keyfilters::KeyFilterDecimal('7', QStringLiteral("0.5")), '7');
+    EXPECT_EQ(keyfilters::KeyFilterDecimal(8, QStringLiteral("0.5")), 8);
+    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QString()), ',');   // refused by the box under a point locale, never lost
     for (char key : {'-', '\t', 'a'})
-        EXPECT_EQ(mdlCode::KeyFilterDecimal(key, QString()), 0) << key;
+        EXPECT_EQ(keyfilters::KeyFilterDecimal(key, QString()), 0) << key;
     // Integer: digits and Backspace only.
-    EXPECT_EQ(mdlCode::KeyFilterInteger('3'), '3');
-    EXPECT_EQ(mdlCode::KeyFilterInteger(8), 8);
+    EXPECT_EQ(keyfilters::KeyFilterInteger('3'), '3');
+    EXPECT_EQ(keyfilters::KeyFilterInteger(8), 8);
     for (char key : {'\t', '-', '.', 'x'})
-        EXPECT_EQ(mdlCode::KeyFilterInteger(key), 0) << key;
+        EXPECT_EQ(keyfilters::KeyFilterInteger(key), 0) << key;
     // Quote: only the two quote characters.
-    EXPECT_EQ(mdlCode::QuoteKeyFilter('\''), 0);
-    EXPECT_EQ(mdlCode::QuoteKeyFilter('"'), 0);
+    EXPECT_EQ(keyfilters::QuoteKeyFilter('\''), 0);
+    EXPECT_EQ(keyfilters::QuoteKeyFilter('"'), 0);
     for (char key : {'a', 'Z', '5', '-', ' ', '\r'})
-        EXPECT_EQ(mdlCode::QuoteKeyFilter(key), key) << key;
+        EXPECT_EQ(keyfilters::QuoteKeyFilter(key), key) << key;
 }
 
 TEST(KeyAsciiOf, KeysAsTheCharacterTheyType)
@@ -213,10 +213,10 @@ TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
 TEST(OtherKeyFilters, DecimalTakesTheUsersSeparator)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
-    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("95")), ',');
-    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("95")), '.');
-    EXPECT_EQ(mdlCode::KeyFilterDecimal(',', QStringLiteral("9,5")), 0);
-    EXPECT_EQ(mdlCode::KeyFilterDecimal('.', QStringLiteral("9,5")), 0);
+    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QStringLiteral("95")), ',');
+    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("95")), '.');
+    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QStringLiteral("9,5")), 0);
+    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("9,5")), 0);
 }
 
 TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)

@@ -45,7 +45,7 @@ TEST_F(ColorLists, BandsShowInRowOrderAndFollowAReSort)
     EXPECT_TRUE(Add("LV1", "C", Green, {{"1", "", 0, false}}));
     EXPECT_TRUE(Add("LV2", "A", Yellow, {{"2", "", 0, false}}));
     EXPECT_TRUE(Add("LV3", "B", Red, {{"3", "", 0, false}}));
-    EXPECT_EQ(mdlCode::TagValue(list.topLevelItem(0), "BackColor"), "65280");
+    EXPECT_EQ(tags::TagValue(list.topLevelItem(0), "BackColor"), "65280");
     EXPECT_NE(Bands().first(), QColor(Qt::green)) << "no bands before they are painted";
     ASSERT_TRUE(lists::ListViewPaintPicture(&list));
     EXPECT_EQ(Bands(), (QList<QColor>{Qt::green, Qt::yellow, Qt::red}));
@@ -94,7 +94,7 @@ TEST_F(ColorLists, ARowAddedToASortingListTakesItsColoursAndTheListIsSortedAgain
     EXPECT_EQ(first->foreground(0).color(), QColor(Qt::blue));
     EXPECT_TRUE(first->font(0).bold());
     EXPECT_EQ(first->foreground(1).color(), QColor(Qt::red));
-    EXPECT_EQ(mdlCode::TagValue(first, "BackColor"), "255");
+    EXPECT_EQ(tags::TagValue(first, "BackColor"), "255");
 }
 
 TEST_F(ColorLists, RowsAddedToAListThatDoesNotSortLeaveItsHeadersClickable)

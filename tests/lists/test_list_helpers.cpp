@@ -22,12 +22,12 @@ TEST(ListViewCopy, CopiesTheVisibleColumnsTabSeparatedWithCrLf)
     new QTreeWidgetItem(&list, {"B", "3", "4"});
     list.header()->setMinimumSectionSize(0);
     list.setColumnWidth(1, 0);
-    ASSERT_TRUE(mdlCode::ListViewCopy(&list));
+    ASSERT_TRUE(lists::ListViewCopy(&list));
     EXPECT_EQ(QApplication::clipboard()->text(), "System\tSpeed\r\nA\t2\r\nB\t4\r\n");
 
     list.setColumnWidth(1, 50);
     list.setColumnHidden(0, true);
-    ASSERT_TRUE(mdlCode::ListViewCopy(&list));
+    ASSERT_TRUE(lists::ListViewCopy(&list));
     EXPECT_EQ(QApplication::clipboard()->text(), "\tRatio\tSpeed\r\nA\t1\t2\r\nB\t3\t4\r\n")
         << "a hidden first column leaves the header line starting with a tab";
 }
@@ -36,7 +36,7 @@ TEST(ComboColorsFill, LeavesExactlyTheEightColours)
 {
     QComboBox combo;
     combo.addItems({"old", "older"});
-    ASSERT_TRUE(mdlCode::ComboColorsFill(&combo));
+    ASSERT_TRUE(lists::ComboColorsFill(&combo));
     ASSERT_EQ(combo.count(), 8);
     const QStringList names = {"Black", "Red", "Green", "Yellow", "Blue", "Magenta", "Cyan", "Gray"};
     for (int i = 0; i < 8; ++i)
@@ -54,17 +54,17 @@ TEST(ListHelpers, FailuresAreReportedAndAnswerNo)
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::ListViewCopy(nullptr));
-    EXPECT_FALSE(mdlCode::ComboColorsFill(nullptr));
+    EXPECT_FALSE(lists::ListViewCopy(nullptr));
+    EXPECT_FALSE(lists::ComboColorsFill(nullptr));
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "ListViewCopy in Standard");
     EXPECT_EQ(reports[1].proc, "ComboColorsFill");
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(mdlCode::ListViewFullWidth(nullptr));
+    EXPECT_FALSE(lists::ListViewFullWidth(nullptr));
     EXPECT_TRUE(dialogs.ShownTexts().last().endsWith("\r\nListViewFullWidth in Standard"));
 
     QTreeWidget list;
-    EXPECT_TRUE(mdlCode::ListViewFullWidth(&list));
+    EXPECT_TRUE(lists::ListViewFullWidth(&list));
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
 }
 

@@ -28,19 +28,19 @@ MechanismFixture::MechanismFixture()
 
 MechanismFixture::~MechanismFixture() = default;
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const Mechanisms::MechanismKind *kind)
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismKind *kind)
 {
     Flags().NewMechanism = true;
-    static const Mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    static const mechanisms::MechanismKind testKind = TestMechanism::Kind();
     return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
 }
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId, const Mechanisms::MechanismKind *kind)
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId, const mechanisms::MechanismKind *kind)
 {
     Flags().NewMechanism = false;
     Current().CurrentMechID = mechId;
     MechanismRow(mechId);
-    static const Mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    static const mechanisms::MechanismKind testKind = TestMechanism::Kind();
     return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
 }
 
@@ -92,7 +92,7 @@ PictureButton *MechanismFixture::PartButton(MechanismWindow &window, const char 
 
 QString MechanismFixture::ButtonState(MechanismWindow &window, const char *name)
 {
-    return mdlCode::TagValue(PartButton(window, name), QStringLiteral("State"));
+    return tags::TagValue(PartButton(window, name), QStringLiteral("State"));
 }
 
 void MechanismFixture::Leave(QLineEdit *box)

@@ -10,9 +10,9 @@
 
 namespace TestMechanism {
 
-Mechanisms::MechanismKind Kind()
+mechanisms::MechanismKind Kind()
 {
-    Mechanisms::MechanismKind kind;
+    mechanisms::MechanismKind kind;
     kind.windowName = WindowName;
     kind.captionRc = 1731;
     kind.mechTypeText = 3046;

@@ -9,6 +9,6 @@ namespace TestMechanism {
 inline const QString WindowName = QStringLiteral("frmTestMechanism");
 inline const QString ResultsWindow = QStringLiteral("frmTestResults");
 
-Mechanisms::MechanismKind Kind();
+mechanisms::MechanismKind Kind();
 
 } // namespace TestMechanism

@@ -225,7 +225,7 @@ TEST_F(LinearWindowTest, SummariesShowThePartRowsAndLeadBackToThePartWindows)
         {{"sngJ", 0.0004}, {"strJUnits", UnitCode("kg-m^2")}, {"sngOD", 40.0}, {"strODUnits", UnitCode("mm")}}));
     const std::int32_t mechId = AddMechanismRow({{"LoadCouplingID", coupling}, {"sngFt", 120.0}, {"strFtUnits", UnitCode("N")},
                                                  {"sngDs", 16.0}, {"strDsUnits", UnitCode("mm")}});
-    auto window = OpenSaved(mechId, &Mechanisms::LeadScrewKind());
+    auto window = OpenSaved(mechId, &mechanisms::LeadScrewKind());
     // The output window over the mechanism window, the summary over the output window.
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmLsOutputs"), window.get()));
     auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(

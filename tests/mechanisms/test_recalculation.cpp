@@ -99,14 +99,14 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
         Databases().dbMech->Execute(QStringLiteral("UPDATE LeadScrews SET %1 = 999, logResultsCalculated = 0 WHERE MechID = ?")
                                         .arg(QLatin1String(c.field)),
                                     {mechId});
-        EXPECT_TRUE(mdlCode::MechanismRecalculate(mechId)) << c.name;
+        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << c.name;
         const QVariantMap row = Row(mechId);
         EXPECT_NEAR(row[c.field].toDouble(), c.expected, c.expected * 1e-3) << c.name;
         EXPECT_TRUE(row["logResultsCalculated"].toBool()) << c.name;
         dao::Recordset &shared = MechanismRows::Mechanisms();
         EXPECT_EQ(dao::ToLong(shared.Get("MechID")), mechId) << c.name << ": the shared recordset stands on it";
     }
-    EXPECT_TRUE(mdlCode::MechanismRecalculate(ids.at("Stage")));
+    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Stage")));
     EXPECT_TRUE(Row(ids.at("Stage"))["logResultsCalculated"].toBool()) << "a linear motor is only marked";
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -115,14 +115,14 @@ TEST_F(RecalculationTest, WhatIsNotRecalculated)
 {
     const std::map<QString, std::int32_t> ids = EveryKind();
     Flags().NewMechanism = true;
-    EXPECT_FALSE(mdlCode::MechanismRecalculate(-1));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(-1));
     EXPECT_TRUE(Flags().NewMechanism) << "-1 changes nothing";
 
-    EXPECT_FALSE(mdlCode::MechanismRecalculate(987654));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(987654));
     EXPECT_FALSE(Flags().NewMechanism);
 
     const QVariantMap cylinder = Row(ids.at("Cylinder"));
-    EXPECT_TRUE(mdlCode::MechanismRecalculate(ids.at("Cylinder")));
+    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Cylinder")));
     EXPECT_EQ(Row(ids.at("Cylinder")), cylinder) << "an electric cylinder computes no load of its own";
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
     const QVariantMap before = Row(unknownUnit);
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlCode::MechanismRecalculate(unknownUnit));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "MechanismRecalculate");
     EXPECT_TRUE(reports[0].description.contains("furlong")) << reports[0].description.toStdString();
@@ -142,7 +142,7 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
 
     const std::int32_t noRatio = Mechanism("Direct Entry", {{"Reducer1ID", Gearbox("Reducer1", 0.0, 90.0)}});
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(mdlCode::MechanismRecalculate(noRatio));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(noRatio));
     EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
     EXPECT_EQ(reports.size(), 1u) << "a refusal is no error";
 }
@@ -154,7 +154,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     const std::map<QString, std::int32_t> ids = EveryKind();
     std::map<QString, QVariantMap> original;
     for (const auto &[name, mechId] : ids) {
-        EXPECT_TRUE(mdlCode::MechanismRecalculate(mechId)) << name.toStdString();
+        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << name.toStdString();
         original[name] = Comparable(Row(mechId));
     }
     QString file = QString::fromUtf8(exchange::ExchangeText({project}));

@@ -285,7 +285,7 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
     dialogs_.QueueAnswer(ui::Answer::OK);
     window->cmdPrint_Click();   // nothing selected: the user is told what to select, no document
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
-    EXPECT_EQ(dialogs_.Shown()[0].text, mdlInternational::LoadLanguageString(2993));
+    EXPECT_EQ(dialogs_.Shown()[0].text, texts::LoadLanguageString(2993));
     EXPECT_EQ(dialogs_.Shown()[0].kind, ui::BoxKind::Message);
     EXPECT_FALSE(QFile::exists(output));
 
@@ -431,7 +431,7 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
     const QStringList drawn = writer->Texts();
     for (const int heading : {1549, 1579, 1953, 1952, 1558, 1553, 1572, 1569, 1568, 1571, 1567, 3053, 1566, 1570,
                               1565, 1577, 1575, 2990, 2991, 2992})
-        EXPECT_TRUE(drawn.contains(mdlInternational::LoadLanguageString(heading))) << heading;
+        EXPECT_TRUE(drawn.contains(texts::LoadLanguageString(heading))) << heading;
     EXPECT_TRUE(drawn.contains(QStringLiteral("Netzteilauslegung")));
     for (const QString &value : prepared)
         EXPECT_TRUE(drawn.contains(value)) << value.toStdString();

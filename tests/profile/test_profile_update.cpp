@@ -223,7 +223,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        EXPECT_TRUE(mdlCode::ProfileUpdate());
+        EXPECT_TRUE(profile::ProfileUpdate());
         EXPECT_FALSE(Flags().NewProfile);
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
@@ -232,7 +232,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
 TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());
-    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate());
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<frmTriangleProfile *>(widget), nullptr);
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));

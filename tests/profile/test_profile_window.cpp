@@ -106,8 +106,8 @@ TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
         SCOPED_TRACE(c.kind);
         UseMechanism(QString::fromLatin1(c.kind));
         Open();
-        EXPECT_EQ(mdlCode::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.speedType));
-        EXPECT_EQ(mdlCode::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.loadType));
+        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.speedType));
+        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.loadType));
         EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(), Units::DisplayUnits(QString::fromLatin1(c.startUnits)));
         EXPECT_EQ(!Control<QGroupBox>("fraDefineBy")->isHidden(), c.defineBy);
         EXPECT_EQ(!Control<QLabel>("lblNmmTri1")->isHidden(), c.motorSpeed);
@@ -274,7 +274,7 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     Flags().NewProfile = false;
-    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate());
     EXPECT_TRUE(Flags().NewProfile);
     EXPECT_EQ(ProfileRows(), 0);
 
@@ -282,7 +282,7 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     recalculator.calls.clear();
-    EXPECT_TRUE(mdlCode::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate());
     EXPECT_FALSE(Flags().NewProfile);
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);

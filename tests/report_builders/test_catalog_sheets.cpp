@@ -65,7 +65,7 @@ TEST_F(CatalogSheets, ServoDriveSheetTakesTheCurrentPairTheWindowShows)
     for (bool thirtyMinutes : {true, false}) {
         document.sections.clear();
         DriveWindow(QStringLiteral("frmAmpSpecs"), thirtyMinutes);
-        mdlCode::AmpSpecsPrint(windows, &document);
+        reports::AmpSpecsPrint(windows, &document);
         const reports::ReportSection &s = OnlySection();
         EXPECT_EQ(s.reportFile, "ampspecs.rpt");
         EXPECT_EQ(s.criteria, "Amps.lngAmpID = 2");
@@ -88,7 +88,7 @@ TEST_F(CatalogSheets, StepDriveSheetHasNoCurrentPairAndAnOpenWindowStaysOpen)
     Seek(*Databases().tblStepAmps, QStringLiteral("AmpID"), 1);
     DriveWindow(QStringLiteral("frmStepAmpSpecs"), false);
     windows.loaded << QStringLiteral("frmStepAmpSpecs");
-    mdlCode::StepAmpSpecsPrint(windows, &document);
+    reports::StepAmpSpecsPrint(windows, &document);
     const reports::ReportSection &s = OnlySection();
     EXPECT_EQ(s.reportFile, "stepampspecs.rpt");
     EXPECT_EQ(s.criteria, "StepAmps.lngAmpID = 1");
@@ -103,14 +103,14 @@ TEST_F(CatalogSheets, ASheetAloneIsWrittenAndOpenedUnlessTheOldOneIsHeldOpen)
 {
     Seek(*Databases().tblAmps, QStringLiteral("AmpID"), 1);
     DriveWindow(QStringLiteral("frmAmpSpecs"), true);
-    mdlCode::AmpSpecsPrint(windows);
+    reports::AmpSpecsPrint(windows);
     EXPECT_TRUE(QFile::exists(folder.File(reports::CatalogDocumentName)));
     EXPECT_EQ(opened.Requests().size(), 1);
 
     QFile::remove(folder.File(reports::AmpPicture));
     reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
     dialogs.QueueAnswer(ui::Answer::OK);
-    mdlCode::AmpSpecsPrint(windows);
+    reports::AmpSpecsPrint(windows);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("Catalog_Specs.PDF")));
     EXPECT_EQ(opened.Requests().size(), 1) << "nothing new shown";
@@ -148,7 +148,7 @@ TEST_F(CatalogSheets, CurveSheetSavesAnOpenServoWindowAsShownAndLeavesItOutOfRep
     Current().CurrentSystemID = kServoSystem;
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     windows.loaded << QStringLiteral("frmLargeNTCurve");
-    mdlCode::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, &document);
     const reports::ReportSection &s = OnlySection();
     EXPECT_EQ(s.reportFile, "ntspecs.rpt");
     EXPECT_EQ(s.criteria, QStringLiteral("SystemID=%1").arg(kServoSystem));
@@ -169,7 +169,7 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old picture");
     old.close();
-    mdlCode::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, &document);
     EXPECT_EQ(document.sections.size(), 1u);
     EXPECT_TRUE(windows.log.isEmpty());
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -179,7 +179,7 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
     document.sections.clear();
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"SystemTypeID", 9999}});
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
-    mdlCode::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, &document);
     EXPECT_TRUE(document.sections.empty());
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -191,7 +191,7 @@ TEST_F(CatalogSheets, StepCurveSheetAlwaysDrawsAgain)
         windows.log.clear();
         if (open)
             windows.loaded << QStringLiteral("frmStepLargeNTCurve");
-        mdlCode::StepNTSpecsPrint(windows, &document);
+        reports::StepNTSpecsPrint(windows, &document);
         const QStringList expected = open ? QStringList{"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}
                                           : QStringList{"Load frmStepLargeNTCurve", "Draw frmStepLargeNTCurve",
                                                         "Save frmStepLargeNTCurve", "Unload frmStepLargeNTCurve"};
@@ -225,7 +225,7 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
         Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
         document.sections.clear();
         windows.log.clear();
-        mdlCode::MotorSpecsPrint(windows, {}, &document);
+        reports::MotorSpecsPrint(windows, {}, &document);
         const reports::ReportSection &s = OnlySection();
         EXPECT_EQ(s.reportFile, c.reportFile);
         EXPECT_EQ(s.criteria, "Motors.lngMotorID = 6");
@@ -251,7 +251,7 @@ TEST_F(CatalogSheets, HeadingsFollowTheLanguage)
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Gearmotor")}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
-    mdlCode::MotorSpecsPrint(windows, {}, &document);
+    reports::MotorSpecsPrint(windows, {}, &document);
     const reports::ReportSection motor = OnlySection();
     EXPECT_EQ(motor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Leistungsdaten");
     EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Getriebemotor Spezifikationen");
@@ -261,9 +261,9 @@ TEST_F(CatalogSheets, HeadingsFollowTheLanguage)
         const char *specs;
         const char *heading;
     } positioners[] = {
-        {mdlCode::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Elektrozylinder Spezifikationen"},
-        {mdlCode::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Pr\u00e4zisionstisch Spezifikationen"},
-        {mdlCode::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
+        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Elektrozylinder Spezifikationen"},
+        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Pr\u00e4zisionstisch Spezifikationen"},
+        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
          "PT-P100-S05 Kolbenstangenloser Positionierer Spezifikationen"},
     };
     Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
@@ -293,7 +293,7 @@ TEST_F(CatalogSheets, MotorSheetBlanksWhatTheMotorOrItsWindowsDoNotShow)
     dimensions.echo = true;
     dimensions.hidden = {QStringLiteral("lblShaftDia"), QStringLiteral("lblShaftLength")};
 
-    mdlCode::MotorSpecsPrint(windows, {.shaftSealRows = false, .brakeRows = true}, &document);
+    reports::MotorSpecsPrint(windows, {.shaftSealRows = false, .brakeRows = true}, &document);
     const reports::ReportSection &s = OnlySection();
     for (const char *name : {"sngTc6Step=", "strKb6StepUnits=", "6StepHeading=", "6StepAmps=", "sngIp6Step=",
                              "LesCaption=", "sngLes=", "LesUnits=", "ShaftSealFrictionCaption=", "BrakeDerating=",
@@ -317,7 +317,7 @@ TEST_F(CatalogSheets, StepMotorSheetTakesItsThirtyEightValuesFromBothWindows)
     Seek(*Databases().tblStepMotors, QStringLiteral("MotorID"), 2);
     for (const char *name : {"frmStepMotorSpecs", "frmStepMotorDimensions"})
         windows.records[QString::fromLatin1(name)].echo = true;
-    mdlCode::StepMotorSpecsPrint(windows, &document);
+    reports::StepMotorSpecsPrint(windows, &document);
     const reports::ReportSection &s = OnlySection();
     EXPECT_EQ(s.reportFile, "stepmtrspecs.rpt");
     EXPECT_EQ(s.criteria, "StepMotors.lngMotorID = 2");
@@ -344,11 +344,11 @@ TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
         const char *heading;
     };
     const Case cases[] = {
-        {mdlCode::ActuatorSpecsPrint, "frmActuatorSpecs", "frmActuatorDimensions", "actuatorspecs.rpt",
+        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "frmActuatorDimensions", "actuatorspecs.rpt",
          "Actuators.lngActuatorID = 3", "EC-B-BS05 Electric Cylinder Specifications"},
-        {mdlCode::PrecisionTableSpecsPrint, "frmSlideSpecs", "frmSlideDimensions", "precisiontablespecs.rpt",
+        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "frmSlideDimensions", "precisiontablespecs.rpt",
          "Slides.lngSlideID = 7", "PT-P100-S05 Precision Table Specifications"},
-        {mdlCode::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
+        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
          "rodlessactuatorspecs.rpt", "Slides.lngSlideID = 7", "PT-P100-S05 Rodless Positioner Specifications"},
     };
     Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
@@ -394,7 +394,7 @@ protected:
         Current().CurrentSystemID = systemId;
         Current().CurrentSystemName = reports::SystemNameOf(systemId, step);
         writer.reset();
-        return mdlCode::PrintFullSpecs(windows, step);
+        return reports::PrintFullSpecs(windows, step);
     }
 
     std::shared_ptr<TeeWriter> writer;
@@ -408,7 +408,7 @@ TEST_F(CatalogDocument, HoldsTheSheetsOfTheSystemsKindInOrder)
         bool step;
         QStringList titles;
     };
-    const QString curve = mdlInternational::LoadLanguageString(2702);
+    const QString curve = texts::LoadLanguageString(2702);
     const Case cases[] = {
         {kServoSystem, false, {"VX-08-1-H Motor specifications", "VD-G2 Amplifier specifications", curve}},
         {1003, false, {"VX-06-2-H Motor specifications", "VD-G2 Amplifier specifications",
@@ -446,5 +446,5 @@ TEST_F(CatalogDocument, AMissingMotorLeavesItsSheetOutInsteadOfPrintingAnother)
     dialogs.QueueAnswer(ui::Answer::OK);   // the motor finder says the motor is missing
     EXPECT_TRUE(Print(kServoSystem, false));
     ASSERT_TRUE(writer);
-    EXPECT_EQ(writer->Titles(), QStringList({"VD-G2 Amplifier specifications", mdlInternational::LoadLanguageString(2702)}));
+    EXPECT_EQ(writer->Titles(), QStringList({"VD-G2 Amplifier specifications", texts::LoadLanguageString(2702)}));
 }

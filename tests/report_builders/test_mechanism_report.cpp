@@ -27,7 +27,7 @@ namespace {
 
 QString En(int number)
 {
-    return mdlInternational::LoadLanguageString(number);
+    return texts::LoadLanguageString(number);
 }
 
 } // namespace
@@ -202,9 +202,9 @@ protected:
     reports::ReportSection Build()
     {
         MechanismCurrent();
-        EXPECT_TRUE(mdlCode::ProfileExists(mechId));
+        EXPECT_TRUE(catalog_lookups::ProfileExists(mechId));
         reports::ReportSection section;
-        EXPECT_TRUE(mdlCode::DuviriProfileReportBuild(section));
+        EXPECT_TRUE(reports::DuviriProfileReportBuild(section));
         return section;
     }
     // The sentinel a recalculation of the selected system would overwrite.
@@ -287,10 +287,10 @@ TEST_F(CurvePictures, WithoutASelectedSystemNothingIsDrawnAndAnEarlierPictureSta
     old.close();
     for (const QVariant &none : {QVariant(), QVariant(-1)}) {
         MechanismSet({{"SelectedSystem", none}});
-        EXPECT_FALSE(mdlCode::ServoSystemNTCurve(windows));
-        EXPECT_FALSE(mdlCode::GearmotorNTCurve(windows));
-        EXPECT_FALSE(mdlCode::ActuatorNFCurve(windows));
-        EXPECT_FALSE(mdlCode::LinearNTCurve(windows));
+        EXPECT_FALSE(reports::ServoSystemNTCurve(windows));
+        EXPECT_FALSE(reports::GearmotorNTCurve(windows));
+        EXPECT_FALSE(reports::ActuatorNFCurve(windows));
+        EXPECT_FALSE(reports::LinearNTCurve(windows));
     }
     EXPECT_TRUE(windows.log.isEmpty());
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -300,7 +300,7 @@ TEST_F(CurvePictures, WithoutASelectedSystemNothingIsDrawnAndAnEarlierPictureSta
 TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
 {
     Current().CurrentSystemID = 1;
-    EXPECT_TRUE(mdlCode::ServoSystemNTCurve(windows));
+    EXPECT_TRUE(reports::ServoSystemNTCurve(windows));
     EXPECT_EQ(windows.log, QStringList({"Load frmLargeNTCurve", "Draw frmLargeNTCurve", "Save frmLargeNTCurve",
                                          "Unload frmLargeNTCurve"}));
     QFile picture(folder.File(reports::CurvePicture));
@@ -317,9 +317,9 @@ TEST_F(CurvePictures, TheContinuousCurveIsLoweredByTheOptionsDerating)
     CatalogSet("Motors", "lngMotorID", motorId,
                {{"sngBrakeEncodDerate100C", 0.3f}, {"sngBrakeDerate100C", 0.2f}, {"sngEncodDerate100C", 0.1f}});
     MechanismSet({{"BrakeFilterActive", true}, {"FeedbackFilterActive", true}, {"SelectedFeedbackFilter", 2}});
-    mdlCode::ServoSystemNTCurve(windows);
+    reports::ServoSystemNTCurve(windows);
     MechanismSet({{"BrakeFilterActive", false}, {"FeedbackFilterActive", false}, {"SelectedFeedbackFilter", 0}});
-    mdlCode::ServoSystemNTCurve(windows);
+    reports::ServoSystemNTCurve(windows);
     ASSERT_EQ(windows.deratings.size(), 2u);
     EXPECT_FLOAT_EQ(windows.deratings[0], 0.3f);
     EXPECT_FLOAT_EQ(windows.deratings[1], 0.0f);
@@ -328,11 +328,11 @@ TEST_F(CurvePictures, TheContinuousCurveIsLoweredByTheOptionsDerating)
 TEST_F(CurvePictures, TheStepWindowStaysLoadedWhenItWasLoaded)
 {
     windows.loaded << QStringLiteral("frmStepLargeNTCurve");
-    EXPECT_TRUE(mdlCode::StepperSystemNTCurve(windows));
+    EXPECT_TRUE(reports::StepperSystemNTCurve(windows));
     EXPECT_EQ(windows.log, QStringList({"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}));
     windows.loaded.clear();
     windows.log.clear();
-    mdlCode::StepperSystemNTCurve(windows);
+    reports::StepperSystemNTCurve(windows);
     EXPECT_EQ(windows.log.first(), "Load frmStepLargeNTCurve");
     EXPECT_EQ(windows.log.last(), "Unload frmStepLargeNTCurve");
 }
@@ -340,7 +340,7 @@ TEST_F(CurvePictures, TheStepWindowStaysLoadedWhenItWasLoaded)
 TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingBack)
 {
     windows.failPictureSave = true;
-    EXPECT_THROW(mdlCode::ServoSystemNTCurve(windows), AppError);
+    EXPECT_THROW(reports::ServoSystemNTCurve(windows), AppError);
     EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
 
     Current().CurrentSystemID = 42;
@@ -349,7 +349,7 @@ TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingB
     systems.Seek(QStringLiteral("="), {301});
     mdlErrorHandling::ExpectErrorReport(dialogs, errors);
     SectionLog document;
-    EXPECT_FALSE(mdlCode::SelectedServoSystemDataPrint(windows, document));
+    EXPECT_FALSE(reports::SelectedServoSystemDataPrint(windows, document));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].proc, "SelectedServoSystemDataPrint");
     EXPECT_TRUE(document.sections.empty());

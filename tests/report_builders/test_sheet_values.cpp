@@ -81,9 +81,9 @@ TEST(ServoSheetValues, DcServoFiguresAndTheCasesOfTheirType)
         v.voltage = 48.3f;
         ReportSection s;
         ServoSheetFormulas(v, s);
-        EXPECT_EQ(s.Value("MinVoltageReqd="), c.dc ? "48.30" + mdlInternational::LoadLanguageString(2661) : " ");
-        EXPECT_EQ(s.Value("ContAmpReqd="), c.dc ? "0.000" + mdlInternational::LoadLanguageString(2662) : " ");
-        EXPECT_EQ(s.Value("lblPeakAmpReqd="), c.dc ? mdlInternational::LoadLanguageString(2664) : " ");
+        EXPECT_EQ(s.Value("MinVoltageReqd="), c.dc ? "48.30" + texts::LoadLanguageString(2661) : " ");
+        EXPECT_EQ(s.Value("ContAmpReqd="), c.dc ? "0.000" + texts::LoadLanguageString(2662) : " ");
+        EXPECT_EQ(s.Value("lblPeakAmpReqd="), c.dc ? texts::LoadLanguageString(2664) : " ");
     }
 }
 

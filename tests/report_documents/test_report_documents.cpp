@@ -28,7 +28,7 @@ namespace {
 
 QString En(int number)
 {
-    return mdlInternational::LoadLanguageString(number);
+    return texts::LoadLanguageString(number);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ protected:
     ReportDocuments()
     {
         RegisterProgramWindows();
-        mdlCode::FirstTimeSetup();   // every default unit and margin, as a user's first start leaves them
+        shell::FirstTimeSetup();   // every default unit and margin, as a user's first start leaves them
         for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
             QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QString::fromLatin1(library), folder.File(QString::fromLatin1(library)));
     }
@@ -53,7 +53,7 @@ protected:
                     box->setText(box->objectName().mid(3) + QStringLiteral(" Text"));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
-        mdlCode::MechanismReportsPrint(nullptr, parts);
+        reports::MechanismReportsPrint(nullptr, parts);
         Keep(QStringLiteral("MechResults.PDF"), keepAs);
     }
 
@@ -223,7 +223,7 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
         Current().CurrentSystemName = reports::SystemNameOf(system, step);
         writer.reset();
         reports::ProgramReportWindows windows(nullptr);
-        EXPECT_TRUE(mdlCode::PrintFullSpecs(windows, step)) << name;
+        EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << name;
         ASSERT_TRUE(writer) << name;
         EXPECT_EQ(writer->PageCount(), sheets) << name;
         Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(name));
@@ -260,7 +260,7 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
             Current().CurrentSystemID = system;
             Current().CurrentSystemName = reports::SystemNameOf(system, step);
             reports::ProgramReportWindows windows(nullptr);
-            EXPECT_TRUE(mdlCode::PrintFullSpecs(windows, step)) << system;
+            EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << system;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("family-%1").arg(system));
             ++families;
         }

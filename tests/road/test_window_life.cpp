@@ -46,7 +46,7 @@
 
 namespace {
 
-using mdlInternational::LoadLanguageString;
+using texts::LoadLanguageString;
 using road::Control;
 
 // Lets the program's event loop run for `ms` milliseconds: X events (mapping, focus, activation) arrive and
@@ -359,7 +359,7 @@ protected:
     // Every part window by its button, left with its Exit.
     void Parts(MechanismWindow &mechanism, bool typeInputs)
     {
-        for (const Mechanisms::PartButtonSpec &spec : mechanism.Kind().buttons) {
+        for (const mechanisms::PartButtonSpec &spec : mechanism.Kind().buttons) {
             if (spec.partWindow == mechanism.Kind().pageMember)
                 continue;
             auto *button = mechanism.findChild<QAbstractButton *>(spec.button);

@@ -123,7 +123,7 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
 
     ForgetResults(first);
     EachRowOnItsOwn([&](dao::Recordset &row) {
-        SearchCode::ServoComplexCalculate(row, options.resolver, options.brake, options.shaftSeal, options.feedbackCode);
+        search::ServoComplexCalculate(row, options.resolver, options.brake, options.shaftSeal, options.feedbackCode);
     });
     EXPECT_EQ(SystemRows(), first);
 }
@@ -185,7 +185,7 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     Search(Sizing::SizingRun::GearmotorComplex, ServoOptions{});
     const Rows gearmotor = SystemRows();
     ForgetResults(gearmotor);
-    EachRowOnItsOwn([](dao::Recordset &row) { SearchCode::GearmotorComplexCalculate(row); });
+    EachRowOnItsOwn([](dao::Recordset &row) { search::GearmotorComplexCalculate(row); });
     EXPECT_EQ(SystemRows(), gearmotor);
 
     ForgetResults(gearmotor);
@@ -196,7 +196,7 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     Search(Sizing::SizingRun::ServoSimple, ServoOptions{});
     const Rows stored = SystemRows();
     ForgetResults(stored);
-    EachRowOnItsOwn([](dao::Recordset &row) { SearchCode::ServoSimpleCalculate(row); });
+    EachRowOnItsOwn([](dao::Recordset &row) { search::ServoSimpleCalculate(row); });
     EXPECT_EQ(SystemRows(), stored);
 }
 

@@ -64,7 +64,7 @@ TEST_F(RowOptions, EachOptionReachesTheServoCalculation)
 {
     for (const OptionCase &c : kOptionCases) {
         SCOPED_TRACE(c.name);
-        SearchCode::ServoComplexCalculate(SystemRow(1), c.resolver, c.brake, c.shaftSeal, c.feedbackCode);
+        search::ServoComplexCalculate(SystemRow(1), c.resolver, c.brake, c.shaftSeal, c.feedbackCode);
         EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), c.accelerationTorque, 1e-4f);
         EXPECT_NEAR(SystemValue(1, "sngRatioJ").toFloat(), c.inertiaRatio, 1e-4f);
         EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat() * SystemValue(1, "sngContinuousTorqueRequired").toFloat(),
@@ -78,7 +78,7 @@ TEST_F(RowOptions, EachOptionReachesTheRecalculationOfTheSelectedSystem)
         if (c.feedbackCode)
             continue;   // the recalculation stores torques; the feedback code only chooses a derating
         SCOPED_TRACE(c.name);
-        mdlCode::ServoSystemProfileRecalculate(1, c.shaftSeal, c.brake, c.resolver);
+        search::ServoSystemProfileRecalculate(1, c.shaftSeal, c.brake, c.resolver);
         const std::vector<float> torques = PointTorques();
         ASSERT_EQ(torques.size(), 5u);
         EXPECT_NEAR(torques[1], c.accelerationTorque, 1e-4f);
@@ -87,7 +87,7 @@ TEST_F(RowOptions, EachOptionReachesTheRecalculationOfTheSelectedSystem)
 
 TEST_F(RowOptions, TheGearmotorCalculationWritesItsOwnColumns)
 {
-    SearchCode::GearmotorComplexCalculate(SystemRow(1));
+    search::GearmotorComplexCalculate(SystemRow(1));
     // (sum |T|^3 n t / (573 rpm x 1 s))^(1/3) over 2.5 N-m at 955 rpm for 0.1 s, 0.5 N-m at 1910 rpm for 0.2 s
     // and 1.5 N-m at 955 rpm for 0.1 s: 1862.25 / 573 = 3.25.
     EXPECT_NEAR(SystemValue(1, "sngTeqmRequired").toFloat(), 1.481248f, 1e-4f);
@@ -103,7 +103,7 @@ TEST_F(RowOptions, TheStepRecalculationStoresTheTorquesOfItsRotor)
     fixtures::AddRow(Catalog(), QStringLiteral("StepSystems"),
                      {{QStringLiteral("SystemID"), 3}, {QStringLiteral("SystemName"), QStringLiteral("Step 3")},
                       {QStringLiteral("MotorID"), 7}, {QStringLiteral("AmpID"), 1}});
-    mdlCode::StepSystemProfileRecalculate(3);
+    search::StepSystemProfileRecalculate(3);
     // 2000 rad/s^2 x 0.0015 kg-m^2: 3.5 N-m accelerating, 0.5 running, -2.5 braking, nothing at rest.
     const std::vector<float> expected = {0.0f, 3.5f, 0.5f, -2.5f, 0.0f};
     const std::vector<float> torques = PointTorques();

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ServoRows, ProfileCalculationWritesTheHandComputedFigures)
 {
-    SearchCode::ServoComplexCalculate(SystemRow(1));
+    search::ServoComplexCalculate(SystemRow(1));
 
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 1.856533f, 1e-3f);
@@ -71,7 +71,7 @@ TEST_F(ServoRows, WithoutProfileTheStoredLoadIsUsedAndProfileColumnsStay)
         row.Update();
     }
 
-    SearchCode::ServoSimpleCalculate(SystemRow(1));
+    search::ServoSimpleCalculate(SystemRow(1));
 
     EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 7.333333f / 1.5f, 1e-4f);
@@ -90,13 +90,13 @@ TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
         row.Set(QStringLiteral("sngRatioTp"), 5.0);
         row.Set(QStringLiteral("logMarratSvTp"), true);
         row.Update();
-        SearchCode::ServoComplexCalculate(SystemRow(id));
+        search::ServoComplexCalculate(SystemRow(id));
         EXPECT_FLOAT_EQ(SystemValue(id, "sngRatioTp").toFloat(), 5.0f) << id;
         EXPECT_TRUE(SystemValue(id, "logMarratSvTp").toBool()) << id;
     }
     // Without the profile, a missing motor is told to the user.
     dialogs_.QueueAnswer(ui::Answer::OK);
-    SearchCode::ServoSimpleCalculate(SystemRow(3));
+    search::ServoSimpleCalculate(SystemRow(3));
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Error - motor not found for System 3"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Database error"));
@@ -145,7 +145,7 @@ TEST_F(ServoRows, ADriveWithoutPeakCurrentPassesTheFoldbackCheck)
 {
     AddAmp(2, {{QStringLiteral("sngDp"), QVariant()}});
     AddServoSystem(2, 1, 2);
-    SearchCode::ServoComplexCalculate(SystemRow(2));
+    search::ServoComplexCalculate(SystemRow(2));
     EXPECT_TRUE(SystemValue(2, "logValidAmpFoldback").toBool());
 }
 
@@ -338,7 +338,7 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
         row.Set(QStringLiteral("sngWattsProfile"), 999.0);
         row.Update();
     }
-    mdlCode::ServoSystemProfileRecalculate(1);
+    search::ServoSystemProfileRecalculate(1);
 
     EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 45.0f, 1e-2f);
     EXPECT_NEAR(MechanismValue("sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
@@ -384,7 +384,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
             ui::ScriptedDialogs reported;   // a failed point save is reported in the error dialog, closed here
             faults.DiskFullAtWrite(mdlDatabase::MechPath(), writesLeft);
             try {
-                mdlCode::ServoSystemProfileRecalculate(1);
+                search::ServoSystemProfileRecalculate(1);
             } catch (const AppError &) {
                 failed = true;
             }
@@ -404,7 +404,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
 {
     dialogs_.QueueAnswer(ui::Answer::OK);
-    mdlCode::ServoSystemProfileRecalculate(42);
+    search::ServoSystemProfileRecalculate(42);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database.-42"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Error"));
@@ -413,10 +413,10 @@ TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
 
 TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
 {
-    SearchCode::ServoComplexCalculate(SystemRow(1));
+    search::ServoComplexCalculate(SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
     Catalog().Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = sngTorque * 2 WHERE SystemID = 1"));
-    SearchCode::ServoComplexCalculate(SystemRow(1));
+    search::ServoComplexCalculate(SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.0f * 2.690667f, 1e-4f);
     dao::Recordset &curves = *Databases().tblPeakCurves;
     curves.SetIndex(QStringLiteral("SystemID"));
@@ -424,7 +424,7 @@ TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
     curves.Edit();
     curves.Set(QStringLiteral("sngTorque"), 4.0);   // through a recordset: (0, 4) (3000, 12)
     curves.Update();
-    SearchCode::ServoComplexCalculate(SystemRow(1));
+    search::ServoComplexCalculate(SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), (4.0f + 8.0f * 1910.0f / 3000.0f) / 2.5f, 1e-4f);
 }
 
@@ -439,10 +439,10 @@ TEST_F(ServoRows, AMotorOrDriveAddedOrRemovedAfterACalculationIsReadAgain)
         row.Edit();
         row.Set(QStringLiteral("sngRatioTp"), 5.0);
         row.Update();
-        SearchCode::ServoComplexCalculate(SystemRow(id));
+        search::ServoComplexCalculate(SystemRow(id));
         return SystemValue(id, "sngRatioTp").toFloat();
     };
-    SearchCode::ServoComplexCalculate(SystemRow(1));
+    search::ServoComplexCalculate(SystemRow(1));
     EXPECT_FLOAT_EQ(calculatedRatio(2), 5.0f);   // left alone: no motor
     EXPECT_FLOAT_EQ(calculatedRatio(3), 5.0f);   // left alone: no drive
     AddServoMotor(2);
@@ -486,11 +486,11 @@ TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
 TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
 {
     // 8 N-m at 0 rpm, 6 N-m at 3000 rpm; asked in lb-in at 1500 rpm: 7 N-m = 61.955 lb-in.
-    EXPECT_NEAR(SearchCode::NTPeakCurveInterpolate(1, 1500.0f, QStringLiteral("RPM"), QStringLiteral("lb-in")), 61.9556f,
+    EXPECT_NEAR(search::NTPeakCurveInterpolate(1, 1500.0f, QStringLiteral("RPM"), QStringLiteral("lb-in")), 61.9556f,
                 1e-2f);
-    EXPECT_NEAR(SearchCode::NTContCurveInterpolate(1, 3000.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 1.5f, 1e-6f);
-    EXPECT_EQ(SearchCode::NTContCurveInterpolate(1, 3001.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
-    EXPECT_EQ(SearchCode::NTPeakCurveInterpolate(77, 10.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
+    EXPECT_NEAR(search::NTContCurveInterpolate(1, 3000.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 1.5f, 1e-6f);
+    EXPECT_EQ(search::NTContCurveInterpolate(1, 3001.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
+    EXPECT_EQ(search::NTPeakCurveInterpolate(77, 10.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
 
     fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
                      {{QStringLiteral("SystemID"), 1}, {QStringLiteral("AltTemp"), 80}, {QStringLiteral("sngSpeed"), 2000.0},
@@ -501,9 +501,9 @@ TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
                       {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
                       {QStringLiteral("sngTorque"), 2.0}, {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
     // Stored out of order: the query sorts by speed.
-    EXPECT_NEAR(SearchCode::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 80), 1.75f,
+    EXPECT_NEAR(search::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 80), 1.75f,
                 1e-5f);
-    EXPECT_EQ(SearchCode::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 100), 0.0f);
+    EXPECT_EQ(search::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 100), 0.0f);
 }
 
 TEST_F(ServoRows, DeratingKeepsTheRecordsetsWhereTheyWere)
@@ -514,11 +514,11 @@ TEST_F(ServoRows, DeratingKeepsTheRecordsetsWhereTheyWere)
     SystemRow(1);
     Databases().tblMotors->Seek(QStringLiteral("="), {1});
 
-    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, true, false, 5), 0.5f);
-    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, true, true, 1), 0.3f);
-    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, false, true, 3), 0.2f);
-    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(2, false, true, 4), 0.0f);
-    EXPECT_FLOAT_EQ(SearchCode::DeratingCalculate(99, true, true, 2), 0.0f);
+    EXPECT_FLOAT_EQ(search::DeratingCalculate(2, true, false, 5), 0.5f);
+    EXPECT_FLOAT_EQ(search::DeratingCalculate(2, true, true, 1), 0.3f);
+    EXPECT_FLOAT_EQ(search::DeratingCalculate(2, false, true, 3), 0.2f);
+    EXPECT_FLOAT_EQ(search::DeratingCalculate(2, false, true, 4), 0.0f);
+    EXPECT_FLOAT_EQ(search::DeratingCalculate(99, true, true, 2), 0.0f);
     EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
     EXPECT_EQ(Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toInt(), 1);
 }
@@ -532,7 +532,7 @@ TEST_F(ServoRows, ASegmentTorqueThatCannotBeComputedIsReportedNotPassed)
     Databases().tblLeadScrews->Edit();
     Databases().tblLeadScrews->Set(QStringLiteral("Reducer1ID"), reducer);
     Databases().tblLeadScrews->Update();
-    EXPECT_THROW(SearchCode::ServoComplexCalculate(SystemRow(1)), AppError);
+    EXPECT_THROW(search::ServoComplexCalculate(SystemRow(1)), AppError);
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").isNull());
 }
 
@@ -549,7 +549,7 @@ TEST_F(ServoRows, DetailsWindowGetsTheSystemAndTheNamesBeforeItShows)
             seen.insert(QLatin1String(name), window->property(name));
     });
     Databases().tblProjects->MoveFirst();
-    SearchCode::SearchDetailsShow(1, true, false);
+    search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(seen.value(QStringLiteral("SelectedSystem")).toInt(), 1);
     EXPECT_TRUE(seen.value(QStringLiteral("UsesProfile")).toBool());
     EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));

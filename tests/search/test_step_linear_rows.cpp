@@ -114,7 +114,7 @@ protected:
 TEST_F(StepRows, ProfileAndStoredLoad)
 {
     // The servo fixture's torques with a 0.0002 kg-m^2 rotor: 4.09 N-m at 1910 rpm over 2.5 N-m.
-    EXPECT_TRUE(SearchCode::StepComplexCalculate(StepRow(1)));
+    EXPECT_TRUE(search::StepComplexCalculate(StepRow(1)));
     EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 1.636f, 1e-3f);
     EXPECT_NEAR(StepValue(1, "sngNMax").toFloat(), 1910.0f, 1e-2f);
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 3000.0f / 1910.0f, 1e-4f);
@@ -122,7 +122,7 @@ TEST_F(StepRows, ProfileAndStoredLoad)
     EXPECT_EQ(Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
 
     // 1.5 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
-    EXPECT_TRUE(SearchCode::StepSimpleCalculate(StepRow(1)));
+    EXPECT_TRUE(search::StepSimpleCalculate(StepRow(1)));
     EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f);
     EXPECT_NEAR(StepValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 1.0f, 1e-5f);
@@ -132,11 +132,11 @@ TEST_F(StepRows, MissingRows)
 {
     AddStepSystem(2, 99, 1);
     AddStepSystem(3, 1, 99);
-    EXPECT_FALSE(SearchCode::StepComplexCalculate(StepRow(2)));
-    EXPECT_FALSE(SearchCode::StepComplexCalculate(StepRow(3)));
+    EXPECT_FALSE(search::StepComplexCalculate(StepRow(2)));
+    EXPECT_FALSE(search::StepComplexCalculate(StepRow(3)));
     EXPECT_TRUE(StepValue(3, "sngRatioTc").isNull());
     dialogs_.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(SearchCode::StepSimpleCalculate(StepRow(2)));
+    EXPECT_FALSE(search::StepSimpleCalculate(StepRow(2)));
     EXPECT_EQ(dialogs_.ShownTexts(), QStringList{QStringLiteral("Error - motor not found for Step 2")});
     EXPECT_TRUE(StepValue(2, "sngRatioTc").isNull());
 }
@@ -192,18 +192,18 @@ TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
     curves.MoveFirst();
     const qint64 before = curves.Bookmark();
 
-    EXPECT_FLOAT_EQ(SearchCode::StepMaxSpeedAvailable(5), 3000.0f);  // 50 rev/s
+    EXPECT_FLOAT_EQ(search::StepMaxSpeedAvailable(5), 3000.0f);  // 50 rev/s
     EXPECT_EQ(curves.Index(), QStringLiteral("PointID"));
     EXPECT_EQ(curves.Bookmark(), before);
 
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
-    EXPECT_EQ(SearchCode::StepMaxSpeedAvailable(77), -1.0f);
+    EXPECT_EQ(search::StepMaxSpeedAvailable(77), -1.0f);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));
 
     // The step curve interpolation leaves the table on its SystemID index.
-    EXPECT_FLOAT_EQ(SearchCode::NTStepCurveInterpolate(5, 1500.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.75f);
+    EXPECT_FLOAT_EQ(search::NTStepCurveInterpolate(5, 1500.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.75f);
     EXPECT_EQ(curves.Index(), QStringLiteral("SystemID"));
 }
 
@@ -234,7 +234,7 @@ protected:
 
 TEST_F(LinearRows, CalculationWritesTheSystemRowOnly)
 {
-    SearchCode::LinearComplexCalculate(SystemRow(1));
+    search::LinearComplexCalculate(SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
     EXPECT_NEAR(SystemValue(1, "sngMaxSpeedForceReqd").toFloat(), 170.0f, 1e-2f);
     EXPECT_NEAR(SystemValue(1, "sngRatioN").toFloat(), 2.0f, 1e-5f);
@@ -285,7 +285,7 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
 
 TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
 {
-    mdlCode::LinearSystemProfileRecalculate(1, true);
+    search::LinearSystemProfileRecalculate(1, true);
     EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 8.5f, 1e-3f);
     EXPECT_NEAR(MechanismValue("sngWattsRegenProfile").toFloat(), -5.032f, 1e-3f);
     EXPECT_NEAR(MechanismValue("sngTotalProfileTime").toFloat(), 1.0f, 1e-6f);
@@ -312,7 +312,7 @@ TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
         return opened;
     });
 
-    SearchCode::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&sizing);
 
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
@@ -336,7 +336,7 @@ TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
         return new QWidget(parent);
     });
 
-    SearchCode::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&sizing);
 
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_TRUE(opened);
@@ -354,10 +354,10 @@ TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
     });
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    SearchCode::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&sizing);
     dialogs_.QueueAnswer(ui::Answer::OK);
     Current().CurrentMechID = 4242;
-    SearchCode::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&sizing);
 
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("No systems in catalog from selection - search cancelled."));
@@ -400,7 +400,7 @@ protected:
 
 TEST_F(ActuatorRows, ProfileSizing)
 {
-    SearchCode::ActuatorSearchCalculate(false, SystemRow(1));
+    search::ActuatorSearchCalculate(false, SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 925.0f / (50.0f * std::sqrt(0.2f)), 1e-2f);
     EXPECT_NEAR(SystemValue(1, "sngRatioN").toFloat(), 0.66612f / 0.5f, 1e-3f);
@@ -419,7 +419,7 @@ TEST_F(ActuatorRows, DutyCycleSizingWhenTheProfileIsDefinedByDutyCycle)
     Databases().tblLeadScrews->Set(QStringLiteral("strNftUnits"), fixtures::UnitCode(QStringLiteral("mm/s")));
     Databases().tblLeadScrews->Update();
 
-    SearchCode::ActuatorSearchCalculate(false, SystemRow(1), true);
+    search::ActuatorSearchCalculate(false, SystemRow(1), true);
     EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 120.0f, 1e-3f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 920.0f / 120.0f, 1e-3f);
     EXPECT_NEAR(SystemValue(1, "sngMaxSpeedReqd").toFloat(), 0.4f, 1e-6f);
@@ -479,7 +479,7 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
     fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 777}});
     dialogs_.QueueAnswer(ui::Answer::OK);
-    SearchCode::ActuatorSearchCalculate(false, SystemRow(2));
+    search::ActuatorSearchCalculate(false, SystemRow(2));
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Actuator not found for: Cylinder 2"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Data Error"));
@@ -495,13 +495,13 @@ TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
         opened = new QWidget(parent);
         return opened;
     });
-    SearchCode::ActuatorSearchRun(false, &sizing);
+    search::ActuatorSearchRun(false, &sizing);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
     EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());
     delete opened;
 
-    mdlCode::LinearSystemProfileRecalculate(1, true);
+    search::LinearSystemProfileRecalculate(1, true);
     auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
                                            dao::RecordsetType::Snapshot, {mechId_});
     points->MoveNext();

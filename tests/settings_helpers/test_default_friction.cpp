@@ -49,7 +49,7 @@ TEST_F(DefaultFriction, StoredTextThatIsNoNumberGivesTheDefault)
             settings::SaveSetting("Defaults", "DefaultMu", c.stored);
         Program().DefaultFriction = 0.9;
 
-        EXPECT_TRUE(mdlCode::DefaultFrictionGet());
+        EXPECT_TRUE(files::DefaultFrictionGet());
 
         EXPECT_EQ(Program().DefaultFriction, double(c.expected));
     }
@@ -61,11 +61,11 @@ TEST_F(DefaultFriction, ValueSetSurvivesARestartAsWritten)
     for (QLocale::Language language : {QLocale::English, QLocale::German}) {
         QLocale::setDefault(QLocale(language));
         Program().DefaultFriction = 0.12;
-        ASSERT_TRUE(mdlCode::DefaultFrictionSet());
+        ASSERT_TRUE(files::DefaultFrictionSet());
         EXPECT_EQ(settings::GetSetting("Defaults", "DefaultMu"), language == QLocale::English ? "0.12" : "0,12");
 
         ResetAppState();
-        ASSERT_TRUE(mdlCode::DefaultFrictionGet());
+        ASSERT_TRUE(files::DefaultFrictionGet());
         EXPECT_EQ(Program().DefaultFriction, double(0.12f));
     }
 }
@@ -79,7 +79,7 @@ TEST_F(DefaultFriction, NumberTooLargeIsReportedAndTheValueKept)
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
 
-    EXPECT_FALSE(mdlCode::DefaultFrictionGet());
+    EXPECT_FALSE(files::DefaultFrictionGet());
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "DefaultFrictionGet");

@@ -12,15 +12,15 @@ TEST(FilterSettings, ChoicesAreStoredUnderFilters)
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped(store.path());
 
-    EXPECT_EQ(mdlCode::SystemTypeSearchFilterGet(), "1") << "nothing saved yet";
-    ASSERT_TRUE(mdlCode::SystemTypeSearchFilterSave("3"));
+    EXPECT_EQ(files::SystemTypeSearchFilterGet(), "1") << "nothing saved yet";
+    ASSERT_TRUE(files::SystemTypeSearchFilterSave("3"));
     EXPECT_EQ(settings::GetSetting("Filters", "TypeToDisplay"), "3");
-    ASSERT_TRUE(mdlCode::SystemTypeSearchFilterSave("x"));
-    EXPECT_EQ(mdlCode::SystemTypeSearchFilterGet(), "x") << "returned as stored, unchecked";
+    ASSERT_TRUE(files::SystemTypeSearchFilterSave("x"));
+    EXPECT_EQ(files::SystemTypeSearchFilterGet(), "x") << "returned as stored, unchecked";
 
-    ASSERT_TRUE(mdlCode::ShowingSteppersCatalogFilterSave(true));
+    ASSERT_TRUE(files::ShowingSteppersCatalogFilterSave(true));
     EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "Yes");
-    ASSERT_TRUE(mdlCode::ShowingSteppersCatalogFilterSave(false));
+    ASSERT_TRUE(files::ShowingSteppersCatalogFilterSave(false));
     EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "No");
 }
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ShellDocumentOpen, DocumentOfTheFolderIsHandedToTheDesktop)
 {
-    EXPECT_TRUE(mdlCode::ShellDocumentOpen("SideLoading.pdf", folder.path()));
+    EXPECT_TRUE(files::ShellDocumentOpen("SideLoading.pdf", folder.path()));
 
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_EQ(opened.Requests()[0], QUrl::fromLocalFile(folder.filePath("SideLoading.pdf")).toString());
@@ -60,7 +60,7 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
         ui::TestDialogs boxes;
         boxes.QueueAnswer(ui::Answer::OK);
 
-        EXPECT_FALSE(mdlCode::ShellDocumentOpen(c.file, c.folder));
+        EXPECT_FALSE(files::ShellDocumentOpen(c.file, c.folder));
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].text, c.text);

@@ -74,7 +74,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
         fixtures::AddProject("Line 4", {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
     FilledMechanismAdd(project, "Every table", 1, 4);
     // The import computes a rotary table's load afresh: one calculated before the export comes back the same.
-    ASSERT_TRUE(mdlCode::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
+    ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
 
     exchange::ExportCount count;
     const QByteArray first = exchange::ExchangeText({project}, &count);
@@ -380,7 +380,7 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
     settings::ScopedSettingsFolder scoped(settingsFolder.path());
     const std::int32_t project = fixtures::AddProject("Line 5");
     for (const char *name : {"Table A", "Table B"})
-        ASSERT_TRUE(mdlCode::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
+        ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
     FilledMechanismAdd(project, "Cylinder", 1);    // computes nothing, so it cannot fail
     const QByteArray file = exchange::ExchangeText({project});
 

@@ -32,6 +32,6 @@ TEST(ProgramFolder, AppPathIsTheProgramFolderWithItsSlash)
 {
     ResetAppState();
     Program().AppFolder = QStringLiteral("/data/q");
-    EXPECT_EQ(mdlCode::AppPath(), QStringLiteral("/data/q/"));
+    EXPECT_EQ(shell::AppPath(), QStringLiteral("/data/q/"));
     ResetAppState();
 }

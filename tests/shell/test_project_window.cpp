@@ -312,10 +312,10 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
                 caption = label->text();
             if (caption.isEmpty())
                 continue;
-            const QString rc = mdlCode::TagValue(member, "RC");
+            const QString rc = tags::TagValue(member, "RC");
             EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString() << "\" has no text number";
             if (!rc.isEmpty()) {
-                EXPECT_EQ(caption, mdlInternational::LoadLanguageString(rc.toInt())) << member->objectName().toStdString();
+                EXPECT_EQ(caption, texts::LoadLanguageString(rc.toInt())) << member->objectName().toStdString();
             }
         }
 

@@ -192,7 +192,7 @@ protected:
             for (const reports::DrawnBox &b : boxes)
                 if (b.page == name->page && std::abs(b.y - name->y) < 0.01 && b.x > 6.5)
                     mark = b.text;
-            EXPECT_EQ(mark, mdlInternational::LoadLanguageString(band == pass ? 2966 : 2967)) << row->text(0).toStdString();
+            EXPECT_EQ(mark, texts::LoadLanguageString(band == pass ? 2966 : 2967)) << row->text(0).toStdString();
             ++checked;
         }
         EXPECT_GT(checked, 0);
@@ -738,8 +738,8 @@ TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
     auto details = Open("frmGearmotorSearchDetails", system);
     const QList<QLabel *> units = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits"));
     ASSERT_EQ(units.size(), 5);
-    EXPECT_EQ(mdlCode::TagValue(units[1], QStringLiteral("UnitType")), QStringLiteral("Rotary Speed"));
-    EXPECT_EQ(mdlCode::TagValue(units[3], QStringLiteral("UnitType")), QStringLiteral("Rotary Acceleration"));
+    EXPECT_EQ(tags::TagValue(units[1], QStringLiteral("UnitType")), QStringLiteral("Rotary Speed"));
+    EXPECT_EQ(tags::TagValue(units[3], QStringLiteral("UnitType")), QStringLiteral("Rotary Acceleration"));
     EXPECT_EQ(units[4]->text(), QStringLiteral("N-m"));
     EXPECT_EQ(Points(*details), 5);
     EXPECT_EQ(Text(*details, "lblPowerAvail"), QStringLiteral("0.000"));   // no rated power

@@ -817,7 +817,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
         for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
             detailed << QString::number(std::lround(Control<QLabel>(*details, margin)->text().toDouble()));
     });
-    SearchCode::SearchDetailsShow(1, true, false);
+    search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
     EXPECT_EQ(detailed, listed);   // the same margins, the list's rounded to whole percent
 }

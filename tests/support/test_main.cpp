@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     ui::InstallQtDialogs();
     mdlErrorHandling::InstallErrorDialog();
     InstallTextMessageBox();
-    mdlCode::WindowPlacementInstall();
+    windows::WindowPlacementInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;

@@ -61,7 +61,7 @@ TEST_F(Captions, LoadInTheCurrentLanguageAndLeaveUntaggedControlsAlone)
     for (const auto &c : cases) {
         Flags().LanguageOffset = c.offset;
         TaggedWindow w;
-        mdlInternational::FormCaptionsLoad(&w.window);
+        texts::FormCaptionsLoad(&w.window);
         EXPECT_EQ(w.window.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(w.label->text(), QString::fromUtf8(c.label));
         EXPECT_EQ(w.button->text(), QString::fromUtf8(c.button));
@@ -79,7 +79,7 @@ TEST_F(Captions, WindowWithoutCaptionKeysIsUnchanged)
     window.setWindowTitle("title");
     auto *label = new QLabel("label", &window);
     SetTag(label, "Field=sngX;Format=0.0;");
-    mdlInternational::FormCaptionsLoad(&window);
+    texts::FormCaptionsLoad(&window);
     EXPECT_EQ(window.windowTitle(), "title");
     EXPECT_EQ(label->text(), "label");
 }
@@ -99,19 +99,19 @@ TEST(Pictures, DrawnButtonsHaveTheirSizes)
 TEST(Pictures, LoadOntoLabelsAndButtonsAndIgnoreWhatCannotShowThem)
 {
     QLabel stateButton;
-    mdlInternational::PictureLoad(234, &stateButton);
+    texts::PictureLoad(234, &stateButton);
     EXPECT_EQ(stateButton.pixmap().toImage(), NumberedPicture(234).toImage());
 
-    mdlInternational::PictureLoad(9999, &stateButton);   // no such picture: the control keeps its own
+    texts::PictureLoad(9999, &stateButton);   // no such picture: the control keeps its own
     EXPECT_EQ(stateButton.pixmap().toImage(), NumberedPicture(234).toImage());
 
     QPushButton button;
-    mdlInternational::PictureLoad(186, &button);
+    texts::PictureLoad(186, &button);
     EXPECT_FALSE(button.icon().isNull());
 
     QLineEdit box("text");
-    mdlInternational::PictureLoad(186, &box);
-    mdlInternational::PictureLoad(186, nullptr);
+    texts::PictureLoad(186, &box);
+    texts::PictureLoad(186, nullptr);
     EXPECT_EQ(box.text(), "text");
 }
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using mdlInternational::LoadEnglishString;
-using mdlInternational::LoadLanguageString;
+using texts::LoadEnglishString;
+using texts::LoadLanguageString;
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_P(GearboxMatch, RecognisesLeadingPartsOfEitherLanguage)
     const MatchCase c = GetParam();
     for (const std::int32_t offset : {0, 10000, 20000}) {
         Flags().LanguageOffset = offset;
-        EXPECT_EQ(SearchCode::ResStringMatches(QString::fromUtf8(c.text), 1976), c.matches)
+        EXPECT_EQ(texts::ResStringMatches(QString::fromUtf8(c.text), 1976), c.matches)
             << c.text << " at offset " << offset;
     }
 }
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, GearboxMatch,
 
 TEST_F(LanguageTexts, MatchingBeyondTheGermanRangeIsAnError)
 {
-    EXPECT_THROW(SearchCode::ResStringMatches("x", 13000), std::exception);
+    EXPECT_THROW(texts::ResStringMatches("x", 13000), std::exception);
 }
 
 struct RackCase {
@@ -112,7 +112,7 @@ class RackTravels : public LanguageTexts, public ::testing::WithParamInterface<R
 
 TEST_P(RackTravels, RecognisesTheStoredOption)
 {
-    EXPECT_EQ(mdlCode::RackTravelsCheck(GetParam().rackBy), GetParam().travels) << GetParam().rackBy.toString().toStdString();
+    EXPECT_EQ(texts::RackTravelsCheck(GetParam().rackBy), GetParam().travels) << GetParam().rackBy.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,7 +54,7 @@ class QtTranslations : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        mdlInternational::QtTranslationsLoad(0);
+        texts::QtTranslationsLoad(0);
         ResetAppState();
     }
 };
@@ -73,7 +73,7 @@ TEST_F(QtTranslations, TheStandardButtonsOfTheProgramsBoxesFollowItsLanguage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offset);
-        mdlInternational::QtTranslationsLoad(c.offset);
+        texts::QtTranslationsLoad(c.offset);
         EXPECT_EQ(QuestionBoxButtons(), c.question);
         EXPECT_EQ(InputBoxButtons(), c.input);
     }
@@ -85,17 +85,17 @@ TEST_F(QtTranslations, TheProgramFolderHoldsTheTranslationTheProgramTakes)
     // Without a copy in the program folder, Qt's own is taken.
     QTemporaryDir bare;
     Program().AppFolder = bare.path() + QLatin1Char('/');
-    EXPECT_EQ(QFileInfo(mdlInternational::QtTranslationsLoad(20000)).absolutePath(), QDir(qtFolder).absolutePath());
+    EXPECT_EQ(QFileInfo(texts::QtTranslationsLoad(20000)).absolutePath(), QDir(qtFolder).absolutePath());
 
     QTemporaryDir program;
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("translations")));
     const QString copy = program.filePath(QStringLiteral("translations/qtbase_de.qm"));
     ASSERT_TRUE(QFile::copy(QDir(qtFolder).filePath(QStringLiteral("qtbase_de.qm")), copy));
     Program().AppFolder = program.path() + QLatin1Char('/');
-    EXPECT_EQ(QFileInfo(mdlInternational::QtTranslationsLoad(20000)).canonicalFilePath(), QFileInfo(copy).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(texts::QtTranslationsLoad(20000)).canonicalFilePath(), QFileInfo(copy).canonicalFilePath());
     EXPECT_EQ(QuestionBoxButtons(), (QStringList{"Abbrechen", "Ja", "Nein"}));
 
-    EXPECT_TRUE(mdlInternational::QtTranslationsLoad(0).isEmpty());
+    EXPECT_TRUE(texts::QtTranslationsLoad(0).isEmpty());
 }
 
 } // namespace

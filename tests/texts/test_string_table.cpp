@@ -95,7 +95,7 @@ TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
                 const QString stored = StringTable::Find(option + offset).value_or(QString()).left(width);
                 int recognised = 0;
                 for (const int candidate : group.options) {
-                    if (SearchCode::ResStringMatches(stored, candidate) && (group.lastMatchWins || !recognised))
+                    if (texts::ResStringMatches(stored, candidate) && (group.lastMatchWins || !recognised))
                         recognised = candidate;
                 }
                 EXPECT_EQ(recognised, option) << group.column << ": \"" << stored.toStdString() << "\"";
@@ -106,8 +106,8 @@ TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
     const int rackWidth = ColumnWidth(QStringLiteral("RackBy"));
     ASSERT_GT(rackWidth, 0);
     for (const int offset : {0, GermanOffset}) {
-        EXPECT_TRUE(mdlCode::RackTravelsCheck(StringTable::Find(1116 + offset)->left(rackWidth))) << offset;
-        EXPECT_FALSE(mdlCode::RackTravelsCheck(StringTable::Find(1113 + offset)->left(rackWidth))) << offset;
+        EXPECT_TRUE(texts::RackTravelsCheck(StringTable::Find(1116 + offset)->left(rackWidth))) << offset;
+        EXPECT_FALSE(texts::RackTravelsCheck(StringTable::Find(1113 + offset)->left(rackWidth))) << offset;
     }
 }
 
@@ -171,9 +171,9 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
     write("mechanisms/frmX.cpp", "SetTag(lbl, \"Field=sngX;RC=1101;\");\n"
                                  "SetTag(opt, \"Field=strBy;DefaultRC=1562;\");\n"
                                  "SetTag(cmd, \"Tooltip=2697;\");\n"
-                                 "title = mdlInternational::LoadLanguageString( 2566 );\n"
-                                 "kind = mdlInternational::LoadEnglishString(3047);\n"
-                                 "if (SearchCode::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
+                                 "title = texts::LoadLanguageString( 2566 );\n"
+                                 "kind = texts::LoadEnglishString(3047);\n"
+                                 "if (texts::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
                                  "box->setText(LoadLanguageString(custom ? 2509 : 2504));\n"
                                  "SetTag(frame, QStringLiteral(\"RC=%1;\").arg(in ? 1989 : 1979));\n"
                                  "constexpr int TextSearching = 2523;\n"
@@ -188,7 +188,7 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
                                          "QLabel *NewLabel(QWidget *parent, const QString &name, int rc)\n"
                                          "{ SetTag(label, RcTag(rc)); return label; }\n"
                                          "QString Pair(int first, int second) { return LoadLanguageString(first) + Text(second); }\n"
-                                         "QString Text(int id) { return mdlInternational::LoadLanguageString(id); }\n"
+                                         "QString Text(int id) { return texts::LoadLanguageString(id); }\n"
                                          "void Place(QWidget *w, int left, int top) { w->move(left, top); }\n");
     write("mechanisms/frmY.cpp", "NewLabel(this, QStringLiteral(\"lblCount\"), 1765);\n"
                                  "Reject(ProfileMessages::Pair(2528, 2529));\n"

@@ -8,8 +8,8 @@
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
-using mdlCode::TagValue;
-using mdlCode::TagValueIn;
+using tags::TagValue;
+using tags::TagValueIn;
 
 namespace {
 

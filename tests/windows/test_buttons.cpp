@@ -24,7 +24,7 @@ TEST(StateButtons, TheStateChoosesThePictureExactly)
     } cases[] = {{"Valid", 234, 239}, {"Invalid", 236, 240}, {"Default", 232, 238}, {"valid", 232, 238}};
     for (const auto &c : cases) {
         mdlButtons::ButtonStateSet(button, QString::fromLatin1(c.state), &window);
-        EXPECT_EQ(mdlCode::TagValue(button, "State"), c.state);
+        EXPECT_EQ(tags::TagValue(button, "State"), c.state);
         EXPECT_TRUE(Shows(button, c.plain)) << c.state;
         mdlButtons::ButtonRefresh(button, &window, true);
         EXPECT_TRUE(Shows(button, c.focused)) << c.state;
@@ -43,14 +43,14 @@ TEST(ExitButton, SitsAboveTheBottomOrLevelWithTheImageAndShowsItsFaces)
     auto *image = new QLabel(&window);
     image->setObjectName(QStringLiteral("image1"));
     image->move(0, 321);
-    mdlCode::ExitButtonPosition(&window);
+    windows::ExitButtonPosition(&window);
     EXPECT_EQ(exit->pos(), QPoint(500, 433));
     EXPECT_TRUE(Shows(exit, 186));
-    mdlCode::ExitButtonDown(&window);
+    windows::ExitButtonDown(&window);
     EXPECT_TRUE(Shows(exit, 185));
-    mdlCode::ExitButtonUp(&window);
+    windows::ExitButtonUp(&window);
     EXPECT_TRUE(Shows(exit, 186));
-    mdlCode::ExitButtonPosition(&window, true);
+    windows::ExitButtonPosition(&window, true);
     EXPECT_EQ(exit->pos(), QPoint(500, 321));
 }
 
@@ -58,10 +58,10 @@ TEST(FormIsLoaded, MatchesTheWindowNameExactlyWhileItExists)
 {
     auto specs = std::make_unique<QWidget>();
     specs->setObjectName(QStringLiteral("frmSlideSpecs"));
-    EXPECT_TRUE(mdlCode::FormIsLoaded("frmSlideSpecs")) << "hidden windows are loaded";
-    EXPECT_FALSE(mdlCode::FormIsLoaded("frmslidespecs"));
+    EXPECT_TRUE(windows::FormIsLoaded("frmSlideSpecs")) << "hidden windows are loaded";
+    EXPECT_FALSE(windows::FormIsLoaded("frmslidespecs"));
     specs.reset();
-    EXPECT_FALSE(mdlCode::FormIsLoaded("frmSlideSpecs"));
+    EXPECT_FALSE(windows::FormIsLoaded("frmSlideSpecs"));
 }
 
 } // namespace

@@ -53,12 +53,12 @@ TEST_F(FormResizeTest, TheFirstCallRecordsTheSizeAndLaterCallsMoveByTheChange)
     QWidget *corner = Control("Resize=TL;", {6000, 7950, 450, 1200});
     QWidget *still = Control("Resize=;", {150, 150, 300, 300});
     EXPECT_EQ(windows::FormResize(&window), 0);
-    EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600");
+    EXPECT_EQ(tags::TagValue(&window, "ReSize"), "7200|9600");
     EXPECT_EQ(TwipsOf(button), (Box{6000, 300, 450, 1200})) << "the first call moves nothing";
 
     SizeTwips(7800, 10200);
     windows::FormResize(&window);
-    EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7800|10200");
+    EXPECT_EQ(tags::TagValue(&window, "ReSize"), "7800|10200");
     EXPECT_EQ(TwipsOf(button), (Box{6600, 300, 450, 1200}));
     EXPECT_EQ(TwipsOf(list), (Box{300, 300, 3600, 6600}));
     EXPECT_EQ(TwipsOf(half), (Box{300, 6990, 3300, 1500}));
@@ -73,11 +73,11 @@ TEST_F(FormResizeTest, ASqueezedControlRegainsItsExactSize)
     SizeTwips(3000, 9600);
     windows::FormResize(&window);
     EXPECT_EQ(list->height(), 0);
-    EXPECT_EQ(mdlCode::TagValue(list, "H"), "-1200");
+    EXPECT_EQ(tags::TagValue(list, "H"), "-1200");
     SizeTwips(7200, 9600);
     windows::FormResize(&window);
     EXPECT_EQ(TwipsOf(list), (Box{300, 300, 3000, 6000}));
-    EXPECT_EQ(mdlCode::TagValue(list, "H"), "3000");
+    EXPECT_EQ(tags::TagValue(list, "H"), "3000");
 }
 
 TEST_F(FormResizeTest, ADesignMinimumIsKeptAndEnforced)
@@ -85,7 +85,7 @@ TEST_F(FormResizeTest, ADesignMinimumIsKeptAndEnforced)
     SetTag(&window, QStringLiteral("ReSize=!6900|9000;"));
     QWidget *button = Control("Resize=T;", {6000, 300, 450, 1200});
     windows::FormResize(&window);
-    EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600!6900|9000");
+    EXPECT_EQ(tags::TagValue(&window, "ReSize"), "7200|9600!6900|9000");
     SizeTwips(6000, 9600);
     windows::FormResize(&window);
     EXPECT_EQ(twips::FromPixelsY(window.height()), 6900) << "set back to the minimum height";
@@ -101,7 +101,7 @@ TEST_F(FormResizeTest, ABareMinimumTakesTheFirstSize)
 {
     SetTag(&window, QStringLiteral("ReSize=!;"));
     windows::FormResize(&window);
-    EXPECT_EQ(mdlCode::TagValue(&window, "ReSize"), "7200|9600!7200|9600");
+    EXPECT_EQ(tags::TagValue(&window, "ReSize"), "7200|9600!7200|9600");
 }
 
 TEST_F(FormResizeTest, NoReSizeDoesNothing)

@@ -40,10 +40,10 @@ public:
     {
         auto *box = static_cast<QLineEdit *>(watched);
         if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, box, [box] { mdlCode::TextSelectAll(box); });
+            QTimer::singleShot(0, box, [box] { windows::TextSelectAll(box); });
         } else if (event->type() == QEvent::FocusOut) {
             mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), box->window()),
-                                    [box] { mdlCode::ControlValueFormat(box); });
+                                    [box] { binding::ControlValueFormat(box); });
         }
         return false;
     }
@@ -101,7 +101,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int index, std::int32_t tex
     return windows::NamedControl<QLabel>(parent, QString::fromLatin1(name),
                                          {.index = index,
                                           .tag = text > 0 ? windows::RcTag(text) : QString(),
-                                          .text = text > 0 ? mdlInternational::LoadLanguageString(text) : fixed});
+                                          .text = text > 0 ? texts::LoadLanguageString(text) : fixed});
 }
 
 QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &tag)
@@ -118,7 +118,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, std::int32_t text, co
     auto *button = windows::NamedControl<QPushButton>(
         parent, QString::fromLatin1(name),
         {.tag = text > 0 ? windows::RcTag(text) : QString(),
-         .text = text > 0 ? mdlInternational::LoadLanguageString(text) : fixed});
+         .text = text > 0 ? texts::LoadLanguageString(text) : fixed});
     button->setAutoDefault(false);
     return button;
 }
@@ -157,9 +157,9 @@ QPushButton *MakeExitPicture(QWidget *window)
     exit->setAutoDefault(false);
     exit->setIconSize(QSize(60, 36));
     exit->setToolTip(QStringLiteral("Exit"));
-    QObject::connect(exit, &QPushButton::pressed, window, [window] { mdlCode::ExitButtonDown(window); });
-    QObject::connect(exit, &QPushButton::released, window, [window] { mdlCode::ExitButtonUp(window); });
-    mdlInternational::PictureLoad(186, exit);
+    QObject::connect(exit, &QPushButton::pressed, window, [window] { windows::ExitButtonDown(window); });
+    QObject::connect(exit, &QPushButton::released, window, [window] { windows::ExitButtonUp(window); });
+    texts::PictureLoad(186, exit);
     return exit;
 }
 

@@ -35,7 +35,7 @@ CurveEntryWindow::CurveEntryWindow(QWidget *parent, const char *name, std::int32
 {
     setObjectName(QString::fromLatin1(name));
     SetTag(this, QStringLiteral("RC=%1;").arg(title));
-    setWindowTitle(mdlInternational::LoadLanguageString(title));
+    setWindowTitle(texts::LoadLanguageString(title));
 
     lblDriveName_ = MakeLabel(this, "lblDriveName", -1, 0);
     QFont bold = lblDriveName_->font();
@@ -120,7 +120,7 @@ void CurveEntryWindow::LoadBegin(const std::vector<std::pair<std::int16_t, std::
 {
     systemId_ = Current().CurrentSystemID;
     systemName_ = Current().CurrentSystemName;
-    mdlInternational::FormCaptionsLoad(this);
+    texts::FormCaptionsLoad(this);
     sgGraph_->DataReset();
     if (clearChart)
         sgGraph_->GraphClear();
@@ -196,19 +196,19 @@ void CurveEntryWindow::Solve()
 {
     Handle("cmdSolve_Click", [this] {
         if (txtTestSpeed_->text().isEmpty())
-            txtTestSpeed_->setText(mdlCode::TagValue(txtTestSpeed_, QStringLiteral("Default")));
+            txtTestSpeed_->setText(tags::TagValue(txtTestSpeed_, QStringLiteral("Default")));
         bool ok = false;
         const double speed = NumberFormat::LocaleNumber(txtTestSpeed_->text(), &ok);
         if (!ok) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(2597), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2579));
+            ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK,
+                       texts::LoadLanguageString(2579));
             txtTestSpeed_->setFocus();
             return;
         }
         for (const Result &result : results_) {
             const float value = result.at(systemId_, float(speed), lblTestSpeedUnits_->text(),
                                           cmbValueDisplayUnits_->currentText());
-            result.label->setText(NumberFormat::Picture(value, mdlCode::TagValue(result.label, QStringLiteral("Format"))));
+            result.label->setText(NumberFormat::Picture(value, tags::TagValue(result.label, QStringLiteral("Format"))));
         }
     });
 }

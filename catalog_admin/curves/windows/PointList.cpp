@@ -97,7 +97,7 @@ bool PointList::Refuse(const QString &text, const QString &title, int icon)
 void PointList::AddClick()
 {
     Run(parts_.add->objectName() + QStringLiteral("_Click"), [this] {
-        using mdlInternational::LoadLanguageString;
+        using texts::LoadLanguageString;
         float speed = 0, value = 0;
         const curve_points::Entry entry = curve_points::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(), speed, value);
         if (entry == curve_points::Entry::Empty) {
@@ -146,7 +146,7 @@ bool PointList::EditRowInDialog()
     std::unique_ptr<QWidget> dialog = catalog_admin::OpenLoaded(
         QStringLiteral("frmEditSpeedTorquePoint"), {{QStringLiteral("strCurve"), curve_points::CurveName(rules_.curve)}},
         window_);
-    if (!dialog || !mdlCode::RecordToForm(table, dialog.get()))
+    if (!dialog || !binding::RecordToForm(table, dialog.get()))
         return false;
     ui::ShowModal(dialog.get());
     return true;

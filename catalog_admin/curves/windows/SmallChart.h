@@ -1,6 +1,6 @@
 #pragma once
 // The small chart of the curve-entry windows as a chart object: its members by name and by dispatch
-// identifier, as the curve plotters (mdlCode::CurveGraph) address a chart.
+// identifier, as the curve plotters (catalog_lookups::CurveGraph) address a chart.
 #include "charts/host/ChartObject.h"
 
 namespace glintplot { class GlintplotControl; }

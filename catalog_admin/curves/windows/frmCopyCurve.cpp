@@ -41,7 +41,7 @@ frmCopyCurve::frmCopyCurve(QWidget *parent) : QDialog(parent)
 void frmCopyCurve::Load()
 {
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
         SystemsShow();
     });
 }
@@ -64,8 +64,8 @@ void frmCopyCurve::CopyClick()
         const std::int32_t source = selected.first()->data(Qt::UserRole).toInt();
         if (source == currentDrive_) {
             // Copied onto itself, a curve would only get each of its points twice.
-            ui::MsgBox(mdlInternational::LoadLanguageString(3473), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2579), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(3473), ui::Buttons::OK,
+                       texts::LoadLanguageString(2579), ui::Icon::Exclamation);
             return;
         }
         curve_copy::CopyCurves(source, currentDrive_);

@@ -27,7 +27,7 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEditSpeedTorquePoint"));
     SetTag(this, QStringLiteral("RC=1384;"));
-    setWindowTitle(mdlInternational::LoadLanguageString(1384));
+    setWindowTitle(texts::LoadLanguageString(1384));
 
     auto *grid = new QGridLayout;
     grid->addWidget(MakeLabel(this, "Label1", 5, 1387), 0, 0);
@@ -69,15 +69,15 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
 
 void frmEditSpeedTorquePoint::Load()
 {
-    mdlInternational::FormCaptionsLoad(this);
-    mdlCode::FormCenter(this);
+    texts::FormCaptionsLoad(this);
+    windows::FormCenter(this);
 }
 
 void frmEditSpeedTorquePoint::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     txtTorque_->setFocus();
-    QTimer::singleShot(0, txtTorque_, [box = txtTorque_] { mdlCode::TextSelectAll(box); });
+    QTimer::singleShot(0, txtTorque_, [box = txtTorque_] { windows::TextSelectAll(box); });
 }
 
 void frmEditSpeedTorquePoint::Save()
@@ -85,11 +85,11 @@ void frmEditSpeedTorquePoint::Save()
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
         dao::Recordset &rs = curve_points::SharedTable(curve_points::CurveOfName(strCurve_));
         // A box left with a text that is no number shows empty, as it keeps the stored value.
-        mdlCode::ControlValueFormat(txtTorque_);
-        mdlCode::ControlValueFormat(txtSpeed_);
+        binding::ControlValueFormat(txtTorque_);
+        binding::ControlValueFormat(txtSpeed_);
         rs.Edit();
         try {
-            mdlCode::FormToRecord(rs, this);
+            binding::FormToRecord(rs, this);
             rs.Update();
         } catch (...) {
             rs.CancelUpdate();

@@ -2,7 +2,7 @@
 // "frmEditSpeedTorquePoint": one stored curve point's torque (or force) and speed, changed in the row's
 // own units. The opener positions the shared curve recordset that `strCurve` names ("Continuous",
 // "Step", "AltTemp", anything else the peak curve) on the row, fills the dialog from it
-// (mdlCode::RecordToForm) and shows it modal. Save writes the row; Cancel, Escape or closing the dialog
+// (binding::RecordToForm) and shows it modal. Save writes the row; Cancel, Escape or closing the dialog
 // sets OperationCancelled and writes nothing. An empty box, or one holding no number, keeps the stored
 // value.
 #include <QDialog>

@@ -30,9 +30,9 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
 {
     QGridLayout *solve = MakeSolveBlock(2119, 2118, 2117, 2110,
                                         {{2116, "lblContinuousForceResult", "lblContinuousForceResultUnits",
-                                          SearchCode::NTContCurveInterpolate},
+                                          search::NTContCurveInterpolate},
                                          {2115, "lblPeakForceResult", "lblPeakForceResultUnits",
-                                          SearchCode::NTPeakCurveInterpolate}});
+                                          search::NTPeakCurveInterpolate}});
     solve->setRowStretch(solve->rowCount(), 1);
     auto *top = new QHBoxLayout;
     top->addLayout(solve);
@@ -107,9 +107,9 @@ void frmSpeedForceEntry::Graph()
     sgGraph_->DataReset();
     sgGraph_->GraphClear();
     sgGraph_->SetProperty(QStringLiteral("LeftTitle"),
-                          mdlInternational::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')'));
+                          texts::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')'));
     sgGraph_->SetProperty(QStringLiteral("BottomTitle"),
-                          mdlInternational::LoadLanguageString(2552) + forceUnits.trimmed() + QLatin1Char(')'));
+                          texts::LoadLanguageString(2552) + forceUnits.trimmed() + QLatin1Char(')'));
     const std::int32_t systemId = SystemId();
     std::vector<std::optional<curves::CurveDataSet>> sets;
     if (continuous_->Count() > 2)

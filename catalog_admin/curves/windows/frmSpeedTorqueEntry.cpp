@@ -48,9 +48,9 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     left->addSpacing(6);
     left->addLayout(MakeSolveBlock(2276, 2275, 2274, 2268,
                                    {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
-                                     SearchCode::NTContCurveInterpolate},
+                                     search::NTContCurveInterpolate},
                                     {2272, "lblPeakTorqueResult", "lblPeakTorqueResultUnits",
-                                     SearchCode::NTPeakCurveInterpolate}}));
+                                     search::NTPeakCurveInterpolate}}));
     cmdCopy_ = MakeButton(this, "cmdCopy", 2266);
     cmdCopy_->setVisible(false);
     auto *copyRow = new QHBoxLayout;
@@ -96,7 +96,7 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     fraInstructions_ = new QGroupBox(this);
     fraInstructions_->setObjectName(QStringLiteral("fraInstructions"));
     SetTag(fraInstructions_, QStringLiteral("RC=2267;"));
-    fraInstructions_->setTitle(mdlInternational::LoadLanguageString(2267));
+    fraInstructions_->setTitle(texts::LoadLanguageString(2267));
     auto *instructions = new QVBoxLayout(fraInstructions_);
     QLabel *label5 = MakeLabel(fraInstructions_, "Label5", -1, 2686);
     QLabel *label4 = MakeLabel(fraInstructions_, "Label4", -1, 0, kInstructions);
@@ -220,14 +220,14 @@ void frmSpeedTorqueEntry::Graph()
     sgGraph_->GraphClear();
     if (speedOnX) {
         sgGraph_->SetProperty(QStringLiteral("BottomTitle"),
-                              mdlInternational::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')'));
+                              texts::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')'));
         sgGraph_->SetProperty(QStringLiteral("LeftTitle"), QStringLiteral("Torque"));
         sgGraph_->SetProperty(QStringLiteral("LeftUnits"), torqueUnits);
     } else {
         sgGraph_->SetProperty(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
         sgGraph_->SetProperty(QStringLiteral("LeftUnits"), speedUnits);
         sgGraph_->SetProperty(QStringLiteral("BottomTitle"),
-                              mdlInternational::LoadLanguageString(2553) + torqueUnits.trimmed() + QLatin1Char(')'));
+                              texts::LoadLanguageString(2553) + torqueUnits.trimmed() + QLatin1Char(')'));
     }
     const std::int32_t systemId = SystemId();
     std::vector<std::optional<curves::CurveDataSet>> sets;
@@ -314,8 +314,8 @@ bool frmSpeedTorqueEntry::CurveCompute()
             return;
         }
         if (peak_compute::MissingRecord(SystemId()) != peak_compute::Missing::Nothing) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(2690), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2593), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(2690), ui::Buttons::OK,
+                       texts::LoadLanguageString(2593), ui::Icon::Exclamation);
             return;
         }
         const ui::Answer answer = ui::MsgBox(QStringLiteral("Are you sure you want to compute this curve?")
@@ -326,7 +326,7 @@ bool frmSpeedTorqueEntry::CurveCompute()
         if (answer != ui::Answer::Yes)
             return;
         // The stored curve is replaced in one transaction: a failure keeps it.
-        computed = mdlCode::PeakCurveRecompute(SystemId(), inputs.busVoltage, inputs.speedStep);
+        computed = curves::PeakCurveRecompute(SystemId(), inputs.busVoltage, inputs.speedStep);
     });
     return computed;
 }

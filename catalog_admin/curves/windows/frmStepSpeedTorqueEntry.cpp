@@ -32,7 +32,7 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     SetTag(frame, QStringLiteral("RC=2267;"));
-    frame->setTitle(mdlInternational::LoadLanguageString(2267));
+    frame->setTitle(texts::LoadLanguageString(2267));
     auto *instructions = new QVBoxLayout(frame);
     for (const auto &[name, text] :
          {std::pair{"Label4", "Begin by choosing desired input units.  Starting at 0 speed, input as many torque and "
@@ -56,7 +56,7 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
 
     QLayout *solve = MakeSolveBlock(2276, 2275, 2274, 2268,
                                     {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
-                                      SearchCode::NTStepCurveInterpolate}});
+                                      search::NTStepCurveInterpolate}});
 
     auto *right = new QVBoxLayout;
     right->addWidget(sgGraph_, 1);
@@ -110,8 +110,8 @@ void frmStepSpeedTorqueEntry::Graph()
     const QString speedUnits = cmbSpeedDisplayUnits_->currentText();
     const QString torqueUnits = cmbValueDisplayUnits_->currentText();
     sgGraph_->DataReset();
-    const QString speedTitle = mdlInternational::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')');
-    const QString torqueTitle = mdlInternational::LoadLanguageString(2553) + torqueUnits.trimmed() + QLatin1Char(')');
+    const QString speedTitle = texts::LoadLanguageString(2550) + speedUnits.trimmed() + QLatin1Char(')');
+    const QString torqueTitle = texts::LoadLanguageString(2553) + torqueUnits.trimmed() + QLatin1Char(')');
     sgGraph_->SetProperty(QStringLiteral("LeftTitle"), speedOnX ? torqueTitle : speedTitle);
     sgGraph_->SetProperty(QStringLiteral("BottomTitle"), speedOnX ? speedTitle : torqueTitle);
     std::vector<std::optional<curves::CurveDataSet>> sets;

@@ -71,7 +71,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int index, std::int32_t tex
     return windows::NamedControl<QLabel>(parent, QString::fromLatin1(name),
                                          {.index = index,
                                           .tag = text ? windows::RcTag(text) : QString(),
-                                          .text = text ? mdlInternational::LoadLanguageString(text) : fixed});
+                                          .text = text ? texts::LoadLanguageString(text) : fixed});
 }
 
 QLineEdit *MakeBox(QWidget *parent, const char *name, int index, const QString &tag)
@@ -113,7 +113,7 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
         auto *b = windows::NamedControl<QPushButton>(
             window, QString::fromLatin1(name),
             {.tag = text ? windows::RcTag(text) : QString(),
-             .text = text ? mdlInternational::LoadLanguageString(text) : fixed});
+             .text = text ? texts::LoadLanguageString(text) : fixed});
         b->setAutoDefault(false);   // no default button: the window's Enter presses the focused one
         return b;
     };
@@ -134,9 +134,9 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
     row.exit->setAutoDefault(false);
     row.exit->setIconSize(QSize(60, 36));
     row.exit->setToolTip(QStringLiteral("Exit"));
-    QObject::connect(row.exit, &QPushButton::pressed, window, [window] { mdlCode::ExitButtonDown(window); });
-    QObject::connect(row.exit, &QPushButton::released, window, [window] { mdlCode::ExitButtonUp(window); });
-    mdlInternational::PictureLoad(186, row.exit);
+    QObject::connect(row.exit, &QPushButton::pressed, window, [window] { windows::ExitButtonDown(window); });
+    QObject::connect(row.exit, &QPushButton::released, window, [window] { windows::ExitButtonUp(window); });
+    texts::PictureLoad(186, row.exit);
     row.layout = new QHBoxLayout;
     for (QPushButton *b : row.DeveloperOnly())
         row.layout->addWidget(b);
@@ -157,7 +157,7 @@ void LabelClicks::Watch(QLabel *label) { label->installEventFilter(filter_); }
 
 QString ListFieldShow(dao::Recordset &rs, QComboBox *list)
 {
-    const QString stored = dao::ValueOr(rs.Get(mdlCode::TagValue(list, QStringLiteral("List"))), QString()).toString();
+    const QString stored = dao::ValueOr(rs.Get(tags::TagValue(list, QStringLiteral("List"))), QString()).toString();
     int entry = list->findText(stored, Qt::MatchFixedString);   // without regard to case
     if (stored.trimmed().isEmpty())
         entry = -1;
@@ -168,12 +168,12 @@ QString ListFieldShow(dao::Recordset &rs, QComboBox *list)
 void ListFieldWrite(dao::Recordset &rs, QComboBox *list)
 {
     if (list->currentIndex() >= 0)
-        rs.Set(mdlCode::TagValue(list, QStringLiteral("List")), list->currentText());
+        rs.Set(tags::TagValue(list, QStringLiteral("List")), list->currentText());
 }
 
 void ListDefaultSet(QComboBox *list)
 {
-    const QString value = mdlCode::TagValue(list, QStringLiteral("ListDefault"));
+    const QString value = tags::TagValue(list, QStringLiteral("ListDefault"));
     list->setCurrentIndex(value.isEmpty() ? -1 : list->findText(value, Qt::MatchFixedString));
 }
 
@@ -183,7 +183,7 @@ QLineEdit *NonNumericEntry(QWidget *window, dao::Recordset &rs)
         auto *box = qobject_cast<QLineEdit *>(control);
         if (!box)
             continue;
-        const QString field = mdlCode::TagValue(box, QStringLiteral("Field"));
+        const QString field = tags::TagValue(box, QStringLiteral("Field"));
         if (field.isEmpty() || rs.FieldIndex(field) < 0 || !IsNumberField(rs.Fields(field).Type()))
             continue;
         const QString text = box->text().trimmed();

@@ -37,7 +37,7 @@
 
 namespace {
 
-QString Text(std::int32_t number) { return mdlInternational::LoadLanguageString(number); }
+QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
 
 bool Developer() { return Flags().DeveloperMode; }
 
@@ -130,7 +130,7 @@ void SpecProtocol::WatchUnitsLabels()
     auto *clicks = new record_controls::LabelClicks(this, [this](QLabel *label) { UnitsLabelClicked(label); });
     for (QWidget *control : binding::WindowControls(window_)) {
         auto *label = qobject_cast<QLabel *>(control);
-        if (label && !mdlCode::TagValue(label, QStringLiteral("ValueControl")).isEmpty())
+        if (label && !tags::TagValue(label, QStringLiteral("ValueControl")).isEmpty())
             clicks->Watch(label);
     }
 }
@@ -176,10 +176,10 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         if (!Developer() && (handlers & (Focus | ExitOnlyFocus)) && exit_) {
             QTimer::singleShot(0, exit_, [exit = exit_] { exit->setFocus(); });
         } else if (Developer() && (handlers & Focus)) {
-            QTimer::singleShot(0, control, [control] { mdlCode::TextSelectAll(control); });
+            QTimer::singleShot(0, control, [control] { windows::TextSelectAll(control); });
         }
     } else if (event->type() == QEvent::FocusOut && (handlers & Reformat) && Developer()) {
-        Handle("txtValue_LostFocus", [&] { mdlCode::ControlValueFormat(control); });
+        Handle("txtValue_LostFocus", [&] { binding::ControlValueFormat(control); });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -193,15 +193,15 @@ void SpecProtocol::LoadBegin(bool boldUnits)
     Units::DefaultUnitsApply(window_);
     // A unit type without a saved default shows the stored unit, so every value can be shown.
     for (QWidget *control : binding::WindowControls(window_)) {
-        const QString stored = mdlCode::TagValue(control, QStringLiteral("StoredUnits"));
-        QWidget *units = binding::FindControl(window_, mdlCode::TagValue(control, QStringLiteral("UnitsControl")),
-                                              mdlCode::TagValue(control, QStringLiteral("UnitsControlIndex")));
+        const QString stored = tags::TagValue(control, QStringLiteral("StoredUnits"));
+        QWidget *units = binding::FindControl(window_, tags::TagValue(control, QStringLiteral("UnitsControl")),
+                                              tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
         if (!stored.isEmpty() && units && binding::MainText(units).trimmed().isEmpty())
             binding::SetMainText(units, Units::DisplayUnits(Units::StandardizedUnits(stored)));
     }
     if (boldUnits)
         binding::UnitsControlsBold(window_);
-    mdlInternational::FormCaptionsLoad(window_);
+    texts::FormCaptionsLoad(window_);
     // Outside developer mode the boxes read as plain text on the window; in it they are white.
     const bool developer = Developer();
     for (QWidget *control : binding::WindowControls(window_)) {
@@ -232,7 +232,7 @@ void SpecProtocol::ShowRow(bool converted)
     dao::Recordset &rs = member_.recordset();
     if (converted)
         binding::SpecFieldsShow(rs, window_);
-    else if (!mdlCode::RecordToForm(rs, window_))
+    else if (!binding::RecordToForm(rs, window_))
         return;
     if (showOwnControls)
         showOwnControls(converted);
@@ -314,7 +314,7 @@ void SpecProtocol::Add()
             beforeAddDefaults();
         // New values are typed in the units they are stored in, as the developer saw them before.
         ShowStoredUnits();
-        mdlCode::FormDefaultsSet(window_);
+        binding::FormDefaultsSet(window_);
         if (afterAddDefaults)
             afterAddDefaults();
         if (nameBox_)
@@ -342,7 +342,7 @@ bool SpecProtocol::Save()
         if (!adding_ && beforeSave)
             beforeSave();
         stored = catalog_admin::StoreRow(rs, adding_, [&] {
-            mdlCode::FormToRecord(rs, window_);
+            binding::FormToRecord(rs, window_);
             if (writeOwnFields)
                 writeOwnFields(rs);
             if (adding_ && !catalog_admin::TakeNewIdentifier(rs, member_.table, member_.idField)) {
@@ -393,8 +393,8 @@ void SpecProtocol::UnitPicked(const QString &caption)
         return;
     Handle("mnuConversion_Click", [&] {
         dao::Recordset *stored = unitPickRecordset ? unitPickRecordset() : nullptr;
-        QWidget *box = binding::FindControl(window_, mdlCode::TagValue(activeUnitsLabel_, QStringLiteral("ValueControl")),
-                                            mdlCode::TagValue(activeUnitsLabel_, QStringLiteral("ValueControlIndex")));
+        QWidget *box = binding::FindControl(window_, tags::TagValue(activeUnitsLabel_, QStringLiteral("ValueControl")),
+                                            tags::TagValue(activeUnitsLabel_, QStringLiteral("ValueControlIndex")));
         if (!stored && box && binding::TextOf(box).trimmed().isEmpty()) {
             activeUnitsLabel_->setText(caption);   // nothing to convert: only the unit changes
             return;
@@ -408,7 +408,7 @@ void SpecProtocol::SetAsDefaultPicked()
     if (!activeUnitsLabel_)
         return;
     Handle("mnuSetAsDefaultUnit_Click", [&] {
-        const QString unitType = mdlCode::TagValue(activeUnitsLabel_, QStringLiteral("UnitType"));
+        const QString unitType = tags::TagValue(activeUnitsLabel_, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             return;
         settings::SaveSetting(Units::DefaultUnitsSection(), unitType,

@@ -282,11 +282,11 @@ void frmActuatorSpecs::BuildControls()
         connect(sideLoad, &QPushButton::clicked, this, [] {
             const QString document = QDir(Program().AppFolder).filePath(QStringLiteral("SideLoading.pdf"));
             if (!QFileInfo(document).isFile()) {
-                ui::MsgBox(mdlInternational::LoadLanguageString(3474).arg(QDir::toNativeSeparators(document)),
-                           ui::Buttons::OK, mdlInternational::LoadLanguageString(2566), ui::Icon::Exclamation);
+                ui::MsgBox(texts::LoadLanguageString(3474).arg(QDir::toNativeSeparators(document)),
+                           ui::Buttons::OK, texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return;
             }
-            mdlCode::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder);
+            files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder);
         });
     }
     auto *top = new QHBoxLayout;
@@ -340,8 +340,8 @@ void frmActuatorSpecs::Wire()
         MarkMode();
     };
     protocol_->afterAddDefaults = [this] {
-        mdlCode::RecordClear(this);
-        mdlCode::FormDefaultsSet(this);
+        binding::RecordClear(this);
+        binding::FormDefaultsSet(this);
         record_controls::ListDefaultSet(cmbScrewType_);
         record_controls::ListDefaultSet(cmbMotorMount_);
         MarkMode();
@@ -379,7 +379,7 @@ void frmActuatorSpecs::Load()
         const bool developer = Flags().DeveloperMode;
         protocol_->LoadBegin();
         for (QWidget *control : findChildren<QWidget *>())
-            if (mdlCode::TagValue(control, QStringLiteral("AdminOnly")) == QLatin1String("Yes"))
+            if (tags::TagValue(control, QStringLiteral("AdminOnly")) == QLatin1String("Yes"))
                 control->setVisible(developer);
         lblScrewType_->setVisible(!developer);
         lblMotorMount_->setVisible(!developer);
@@ -402,7 +402,7 @@ void frmActuatorSpecs::MarkMode()
     lblAddFlag_->setVisible(adding);
     commands_->dimensions->setVisible(!adding);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
-        if (mdlCode::TagValue(box, QStringLiteral("Field")).isEmpty())
+        if (tags::TagValue(box, QStringLiteral("Field")).isEmpty())
             continue;
         QPalette palette = box->palette();
         if (adding)

@@ -102,7 +102,7 @@ frmAmpSpecs::frmAmpSpecs(Variant variant, QWidget *parent) : QDialog(parent), va
 {
     setObjectName(WindowName(variant));
     SetTag(this, QStringLiteral("RC=1289;"));
-    setWindowTitle(mdlInternational::LoadLanguageString(1289));
+    setWindowTitle(texts::LoadLanguageString(1289));
     if (variant == Variant::Servo)
         BuildServo();
     else
@@ -118,7 +118,7 @@ void frmAmpSpecs::BuildCommon(QGridLayout *values, QGridLayout *sizes)
     lblInstructions_->setWordWrap(true);
     commands_ = new record_controls::CommandRow(record_controls::MakeCommandRow(
         this, "cmdPrintAmpReport",
-        mdlInternational::LoadLanguageString(variant_ == Variant::Step ? 3520 : 3519), 0));
+        texts::LoadLanguageString(variant_ == Variant::Step ? 3520 : 3519), 0));
 
     auto *top = new QHBoxLayout;
     top->addWidget(txtAmpName_, 1);
@@ -156,7 +156,7 @@ void frmAmpSpecs::BuildServo()
         auto *box = windows::NamedControl<QCheckBox>(
             this, QString::fromLatin1(name),
             {.tag = QStringLiteral("RC=%1;Field=%2;").arg(text).arg(QString::fromLatin1(field)),
-             .text = mdlInternational::LoadLanguageString(text)});
+             .text = texts::LoadLanguageString(text)});
         values->addWidget(box, row++, 0, 1, 3);
         return box;
     };
@@ -192,7 +192,7 @@ void frmAmpSpecs::BuildServo()
 
 void frmAmpSpecs::BuildStep()
 {
-    chkPI_ = new QCheckBox(mdlInternational::LoadLanguageString(1293), this);
+    chkPI_ = new QCheckBox(texts::LoadLanguageString(1293), this);
     chkPI_->setObjectName(QStringLiteral("chkPI"));
     SetTag(chkPI_, QStringLiteral("RC=1293;Field=logPI;"));
     auto *values = new QGridLayout;
@@ -311,7 +311,7 @@ void frmAmpSpecs::SetAmpType(const QString &letter)
         // A frame without an outline of its own shows the general one (its a, b, c are the sheet's sizes),
         // never the picture of the drive shown before.
         if (picture)
-            mdlInternational::PictureLoad(*picture, imgAmpSize_);
+            texts::PictureLoad(*picture, imgAmpSize_);
         else
             imgAmpSize_->setPixmap(NamedPicture(QStringLiteral("amp_default")));
         lblAmpFrameType_->setText(catalog_admin::DriveFrameDescription(*Databases().tblAmpTypes, ampType_));
@@ -359,7 +359,7 @@ void frmAmpSpecs::Load()
             AmpFrameTypesFill();
         protocol_->LoadBegin();
         if (variant_ == Variant::Step) {
-            mdlCode::FormCenter(this);
+            windows::FormCenter(this);
         } else {
             for (const char *name : {"lblOperatingTemp", "lblStorageTemp"})
                 if (auto *label = findChild<QLabel *>(QString::fromLatin1(name)))

@@ -89,7 +89,7 @@ frmLinearMotorSpecs::frmLinearMotorSpecs(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLinearMotorSpecs"));
     SetTag(this, QStringLiteral("RC=2063;"));
-    setWindowTitle(mdlInternational::LoadLanguageString(2063));
+    setWindowTitle(texts::LoadLanguageString(2063));
     BuildControls();
     Wire();
 }
@@ -197,7 +197,7 @@ void frmLinearMotorSpecs::Load()
         auto showDefaults = [&] {
             Units::DefaultUnitsApply(this);
             protocol_->ShowStoredUnits();   // new values are typed in the units they are stored in
-            mdlCode::FormDefaultsSet(this);
+            binding::FormDefaultsSet(this);
         };
         if (adding_) {
             showDefaults();
@@ -242,7 +242,7 @@ bool frmLinearMotorSpecs::MoveRow(int move)
     auto none = [&](bool startAdding) {
         if (startAdding)
             adding_ = true;
-        mdlCode::FormDefaultsSet(this);
+        binding::FormDefaultsSet(this);
         return false;
     };
     switch (static_cast<SpecProtocol::Move>(move)) {
@@ -279,7 +279,7 @@ void frmLinearMotorSpecs::PrintClick()
     mdlErrorHandling::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmLinearMotorSpecs"), [&] {
         if (adding_ || dataChanged_) {
             ui::MsgBox(QStringLiteral("Save the motor before printing its sheet."), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2631));
+                       texts::LoadLanguageString(2631));
             return;
         }
         dao::Recordset &motors = *Databases().tblMotors;

@@ -138,7 +138,7 @@ QPixmap DrawingOf(const catalog_admin::Drawing &drawing)
 
 QString CaptionText(const catalog_admin::Caption &caption)
 {
-    return caption.text ? mdlInternational::LoadLanguageString(caption.text) : caption.fixed;
+    return caption.text ? texts::LoadLanguageString(caption.text) : caption.fixed;
 }
 
 const char *const kCaptionNames[] = {"lblMotorDia", "Label1", "lblShaftDia", "lblShaftLength", "lblMotorWeight"};
@@ -154,7 +154,7 @@ frmMotorDimensions::frmMotorDimensions(Variant variant, QWidget *parent) : QDial
     setObjectName(QString::fromLatin1(spec.window));
     if (spec.titleText) {
         SetTag(this, QStringLiteral("RC=%1;").arg(spec.titleText));
-        setWindowTitle(mdlInternational::LoadLanguageString(spec.titleText));
+        setWindowTitle(texts::LoadLanguageString(spec.titleText));
     } else {
         setWindowTitle(spec.fixedTitle);
     }
@@ -227,10 +227,10 @@ void frmMotorDimensions::BuildControls()
         lblBrakeWtAdd_ = part("lblBrakeWtAdd", "sngBrakeWtAdd");
     }
 
-    cmdSave_ = new QPushButton(mdlInternational::LoadLanguageString(1393), this);
+    cmdSave_ = new QPushButton(texts::LoadLanguageString(1393), this);
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     SetTag(cmdSave_, QStringLiteral("RC=1393;"));
-    cmdCancel_ = new QPushButton(mdlInternational::LoadLanguageString(1392), this);
+    cmdCancel_ = new QPushButton(texts::LoadLanguageString(1392), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     SetTag(cmdCancel_, QStringLiteral("RC=1392;"));
     cmdSave_->setAutoDefault(false);   // Enter presses the focused button only
@@ -306,7 +306,7 @@ void frmMotorDimensions::Wire()
         for (int row : {1, 2, 4}) {
             // A base typed into a total box: marked when typed, taken over when the box is left.
             connect(boxes_[row], &QLineEdit::textEdited, this,
-                    [box = boxes_[row]] { mdlCode::TagValue(box, QStringLiteral("Typed=Yes")); });
+                    [box = boxes_[row]] { tags::TagValue(box, QStringLiteral("Typed=Yes")); });
             connect(boxes_[row], &QLineEdit::editingFinished, this, [this, row] { BaseBoxLeft(row); });
         }
     }
@@ -329,7 +329,7 @@ void frmMotorDimensions::Load()
         FramesList();
         protocol_->LoadBegin();
         if (IsMotorFamily(variant_))
-            mdlCode::FormCenter(this);
+            windows::FormCenter(this);
         protocol_->ShowStoredUnits();
         cmbMFrameType_->setVisible(developer);
         if (!protocol_->Adding())
@@ -346,7 +346,7 @@ void frmMotorDimensions::showEvent(QShowEvent *event)
     frameCaption_->setVisible(developer);
     cmbMFrameType_->setVisible(developer);
     cmdSave_->setVisible(developer);
-    cmdCancel_->setText(mdlInternational::LoadLanguageString(developer ? 2500 : 2501));   // "Cancel" / "Exit"
+    cmdCancel_->setText(texts::LoadLanguageString(developer ? 2500 : 2501));   // "Cancel" / "Exit"
 }
 
 // The stored code, selected in the list (none for a code the list does not hold), shows its drawing.
@@ -398,8 +398,8 @@ catalog_admin::MotorDimensionParts Parts(QLabel *const labels[7])
 void frmMotorDimensions::ShowTotal(int row, float total)
 {
     QLineEdit *box = boxes_[row];
-    const float shown = Units::ValueConvert(total, mdlCode::TagValue(box, QStringLiteral("StoredUnits")), units_[row]->text());
-    box->setText(SigDigs::SigDigsFormat(shown, binding::DigitCount(mdlCode::TagValue(box, QStringLiteral("Digits")))));
+    const float shown = Units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")), units_[row]->text());
+    box->setText(SigDigs::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
 }
 
 bool frmMotorDimensions::MotorLengthCalc()
@@ -436,7 +436,7 @@ bool frmMotorDimensions::MotorWeightCalc()
 void frmMotorDimensions::BaseBoxLeft(int row)
 {
     QLineEdit *box = boxes_[row];
-    if (mdlCode::TagValue(box, QStringLiteral("Typed=No")) != QLatin1String("Yes"))
+    if (tags::TagValue(box, QStringLiteral("Typed=No")) != QLatin1String("Yes"))
         return;
     QLabel *base = row == 1 ? lblLem_ : row == 2 ? lblBaseShaftDia_ : lblMWeight_;
     if (base->text() == box->text())

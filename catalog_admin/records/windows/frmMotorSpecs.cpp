@@ -153,10 +153,10 @@ void SetVisible(const QList<QWidget *> &widgets, bool visible)
 // A total in the stored unit, shown in its box's unit with its Digits.
 QString TotalText(float total, QLineEdit *box, QWidget *window)
 {
-    QWidget *units = record_controls::Element(window, "cmbUnits", mdlCode::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
-    const float shown = Units::ValueConvert(total, mdlCode::TagValue(box, QStringLiteral("StoredUnits")),
+    QWidget *units = record_controls::Element(window, "cmbUnits", tags::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
+    const float shown = Units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
                                             static_cast<QLabel *>(units)->text());
-    return SigDigs::SigDigsFormat(shown, binding::DigitCount(mdlCode::TagValue(box, QStringLiteral("Digits"))));
+    return SigDigs::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits"))));
 }
 
 } // namespace
@@ -165,7 +165,7 @@ frmMotorSpecs::frmMotorSpecs(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMotorSpecs"));
     SetTag(this, QStringLiteral("RC=2205;"));
-    setWindowTitle(mdlInternational::LoadLanguageString(2205));
+    setWindowTitle(texts::LoadLanguageString(2205));
     BuildControls();
     Wire();
 }
@@ -364,7 +364,7 @@ void frmMotorSpecs::Wire()
         protocol_->WatchBox(box, handlers);
         if (name == QLatin1String("txtValue")) {
             // A total typed by the user is the motor's own value (see TotalBoxLeft).
-            connect(box, &QLineEdit::textEdited, this, [box] { mdlCode::TagValue(box, QStringLiteral("DataChanged=Yes")); });
+            connect(box, &QLineEdit::textEdited, this, [box] { tags::TagValue(box, QStringLiteral("DataChanged=Yes")); });
             const int index = box->property("index").toInt();
             if (index == 1 || index == 2)
                 connect(box, &QLineEdit::editingFinished, this, [this, index] { TotalBoxLeft(index); });
@@ -481,23 +481,23 @@ void frmMotorSpecs::KindLayout()
         if (kind == QLatin1String("Brushless Servo")) {
             SetSuppressFilterOptions(false);
             frm6Step_->setVisible(true);
-            SixStepFieldsHide(!mdlCode::SixStepDataExists());
-            frmSinusoidal_->setText(mdlInternational::LoadLanguageString(2516));
+            SixStepFieldsHide(!catalog_lookups::SixStepDataExists());
+            frmSinusoidal_->setText(texts::LoadLanguageString(2516));
         } else if (kind == QLatin1String("DC Servo")) {
             SetSuppressFilterOptions(true);
             SixStepFieldsHide(true);
-            frmSinusoidal_->setText(mdlInternational::LoadLanguageString(2517));
+            frmSinusoidal_->setText(texts::LoadLanguageString(2517));
         } else if (gearmotor) {
             SetSuppressFilterOptions(false);
             SixStepFieldsHide(true);
-            frmSinusoidal_->setText(mdlInternational::LoadLanguageString(2516));
+            frmSinusoidal_->setText(texts::LoadLanguageString(2516));
             chkShaftSeal_->setVisible(false);
         } else {
             SetSuppressFilterOptions(false);
         }
         setWindowTitle(gearmotor ? QStringLiteral("Gearmotor Specifications") : QStringLiteral("Motor Specifications"));
-        weightCaption_->setText(gearmotor ? QStringLiteral("Gearmotor weight:") : mdlInternational::LoadLanguageString(2249));
-        inertiaCaption_->setText(gearmotor ? QStringLiteral("Gearmotor inertia:") : mdlInternational::LoadLanguageString(2260));
+        weightCaption_->setText(gearmotor ? QStringLiteral("Gearmotor weight:") : texts::LoadLanguageString(2249));
+        inertiaCaption_->setText(gearmotor ? QStringLiteral("Gearmotor inertia:") : texts::LoadLanguageString(2260));
         SetVisible(gearhead_, gearmotor);
         kindLabel_->setText(kind);
     });
@@ -619,12 +619,12 @@ void frmMotorSpecs::TotalBoxLeft(int index)
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
         // A typed text the box refused is replaced by the total the window wrote: that is not the motor's own.
         const bool showsTotal = TotalText(index == 1 ? totalJ_ : totalWeight_, box, this) == box->text();
-        if (mdlCode::TagValue(box, QStringLiteral("DataChanged")) == QLatin1String("Yes") && !showsTotal) {
+        if (tags::TagValue(box, QStringLiteral("DataChanged")) == QLatin1String("Yes") && !showsTotal) {
             (index == 1 ? lblMotorJ_ : lblMotorWeight_)->setText(box->text());
             ShowTotals();
         }
     });
-    mdlCode::TagValue(box, QStringLiteral("DataChanged=No"));
+    tags::TagValue(box, QStringLiteral("DataChanged=No"));
 }
 
 void frmMotorSpecs::SetDeratingsActive(bool active)

@@ -63,7 +63,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmStepMotorSpecs"));
     SetTag(this, QStringLiteral("RC=2205;"));
-    setWindowTitle(mdlInternational::LoadLanguageString(2205));
+    setWindowTitle(texts::LoadLanguageString(2205));
     auto *name = record_controls::MakeBox(this, "txtMName", -1, QStringLiteral("Field=strMName;"));
     QFont bold = name->font();
     bold.setBold(true);
@@ -133,7 +133,7 @@ void frmStepMotorSpecs::Load()
 {
     mdlErrorHandling::Guard(QStringLiteral("Form_Load in frmStepMotorSpecs"), [&] {
         protocol_->LoadBegin();
-        mdlCode::FormCenter(this);
+        windows::FormCenter(this);
         protocol_->ShowStoredUnits();
         if (!protocol_->Adding())
             protocol_->ShowRow(true);

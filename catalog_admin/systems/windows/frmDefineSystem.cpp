@@ -45,7 +45,7 @@ constexpr std::int32_t kMissingName = 2658;        // "Missing name"
 constexpr std::int32_t kDatabaseError = 2593;      // "Database error"
 constexpr std::int32_t kMotorNotFound = 2634;      // "Error - motor not found."
 
-QString Text(std::int32_t number) { return mdlInternational::LoadLanguageString(number); }
+QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
 
 void Fill(QComboBox *list, const std::vector<catalog_admin::ListEntry> &entries)
 {
@@ -296,7 +296,7 @@ void frmDefineSystem::keyPressEvent(QKeyEvent *event)
 bool frmDefineSystem::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit *>(watched))
-        mdlCode::TextSelectAll(static_cast<QWidget *>(watched));
+        windows::TextSelectAll(static_cast<QWidget *>(watched));
     return QDialog::eventFilter(watched, event);
 }
 
@@ -305,7 +305,7 @@ bool frmDefineSystem::eventFilter(QObject *watched, QEvent *event)
 void frmDefineSystem::Load()
 {
     Handle("Form_Load", [&] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         lblSystemTypeID_->setText(QString::number(CatalogEdit().CurrentSystemTypeID));
         storedSystemType_ = CatalogEdit().CurrentSystemTypeName;
         SystemTypeShow(CatalogEdit().CurrentSystemTypeStored.isEmpty() ? storedSystemType_
@@ -315,7 +315,7 @@ void frmDefineSystem::Load()
         SharedDatabases &d = Databases();
         dao::Recordset &systems = catalog_admin::SystemsTable(variant_ == Variant::Step);
         if (adding_) {
-            mdlCode::FormDefaultsSet(this);
+            binding::FormDefaultsSet(this);
             if (HasCustomMode() && Flags().DeveloperMode) {
                 chkSpindle_->setVisible(true);
                 chkLinear_->setVisible(true);
@@ -348,7 +348,7 @@ void frmDefineSystem::Load()
         }
         FillLists();
         if (!adding_) {
-            if (!mdlCode::RecordToForm(systems, this))
+            if (!binding::RecordToForm(systems, this))
                 return;
             storedSystemType_ = lblSystemType_->text();   // the stored name, which a save writes back as it was
             SystemTypeShow(storedSystemType_);
@@ -553,7 +553,7 @@ void frmDefineSystem::cmdNTCurve_Click()
         } else if (chkLinear_->isChecked()) {
             ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true);   // the busy pointer while it loads
         } else {
-            mdlCode::SpeedTorqueEntryShow(customMode_);
+            catalog_lookups::SpeedTorqueEntryShow(customMode_);
         }
     });
 }

@@ -160,15 +160,15 @@ QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int 
     button->setIconSize(QSize(48, 48));
     button->setFixedSize(QSize(52, 52));
     button->setAutoDefault(true);   // Enter presses the focused button
-    mdlInternational::PictureLoad(normal, button);
+    texts::PictureLoad(normal, button);
     button->installEventFilter(this);
     pictureButtons_.push_back({button, normal, pressed, focused});
     connect(button, &QPushButton::pressed, this, [this, button, pressed] {
-        mdlInternational::PictureLoad(pressed, button);
+        texts::PictureLoad(pressed, button);
         pictureButtonPressed_ = true;
     });
     connect(button, &QPushButton::released, this, [this, button, focused] {
-        mdlInternational::PictureLoad(focused, button);
+        texts::PictureLoad(focused, button);
         pictureButtonPressed_ = false;
     });
     return button;
@@ -179,7 +179,7 @@ QPushButton *frmSystemList::MakeButton(const char *name, std::int32_t captionTex
     auto *button = windows::NamedControl<QPushButton>(
         this, QString::fromLatin1(name),
         {.tag = captionText ? windows::RcTag(captionText) : QString(),
-         .text = mdlInternational::LoadLanguageString(captionText)});
+         .text = texts::LoadLanguageString(captionText)});
     button->setAutoDefault(true);
     return button;
 }
@@ -300,8 +300,8 @@ void frmSystemList::BuildControls()
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteClick(); });
     connect(cmdLinearMotors_, &QPushButton::clicked, this, [this] { LinearMotorsClick(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClick(); });
-    connect(cmdExit_, &QPushButton::pressed, this, [this] { mdlCode::ExitButtonDown(this); });
-    connect(cmdExit_, &QPushButton::released, this, [this] { mdlCode::ExitButtonUp(this); });
+    connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
+    connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
 
     tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
@@ -386,19 +386,19 @@ void frmSystemList::PlaceDescription(bool withPicture)
 void frmSystemList::LoadWindow()
 {
     Report(QStringLiteral("Form_Load in frmSystemList"), [&] {
-        mdlInternational::FormCaptionsLoad(this);
+        texts::FormCaptionsLoad(this);
         ShowMembersInBoxes();
         VoltageFilterFill();
         SetTypeToDisplay(catalog_admin::StoredKind(settings::GetSetting(kFilters, kKindKey, QStringLiteral("1"))));
         QApplication::restoreOverrideCursor();
         SetCustomMode(false);
-        mdlInternational::PictureLoad(220, cmdNTCurve_);
+        texts::PictureLoad(220, cmdNTCurve_);
         if (Flags().DeveloperMode) {
             // "Add Spindle Motor" stays hidden: a spindle motor has no specification window to add it in.
             for (QPushButton *b : {cmdAdd_, cmdEdit_, cmdDelete_, cmdLinearMotors_, cmdMotorSpecs_, cmdAmpSpecs_, cmdNTCurve_})
                 b->setVisible(true);
         }
-        mdlInternational::PictureLoad(186, cmdExit_);
+        texts::PictureLoad(186, cmdExit_);
         BrandFilterGet();
     });
 }
@@ -465,7 +465,7 @@ void frmSystemList::Unload()
 {
     Report(QStringLiteral("Form_Unload in frmSystemList"), [&] {
         settings::SaveSetting(kFilters, kKindKey, QString::number(Members().typeToDisplay));
-        mdlCode::ShowingSteppersCatalogFilterSave(Members().showingSteppers);
+        files::ShowingSteppersCatalogFilterSave(Members().showingSteppers);
     });
 }
 
@@ -488,9 +488,9 @@ bool frmSystemList::eventFilter(QObject *watched, QEvent *event)
         if (watched != p.button)
             continue;
         if (event->type() == QEvent::FocusIn && !pictureButtonPressed_)
-            mdlInternational::PictureLoad(p.focused, p.button);
+            texts::PictureLoad(p.focused, p.button);
         else if (event->type() == QEvent::FocusOut)
-            mdlInternational::PictureLoad(p.normal, p.button);
+            texts::PictureLoad(p.normal, p.button);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -789,8 +789,8 @@ void frmSystemList::SystemTypeChosen()
         const std::int32_t id = cmbSystemTypes_->itemData(index).toInt();
         const auto chosen = catalog_admin::ReadChosenType(SystemTypesTable(), id, Flags().LanguageOffset);
         if (!chosen) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(2626), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2593));
+            ui::MsgBox(texts::LoadLanguageString(2626), ui::Buttons::OK,
+                       texts::LoadLanguageString(2593));
             return;
         }
         SetSystemTypeID(id);
@@ -799,7 +799,7 @@ void frmSystemList::SystemTypeChosen()
         CatalogEdit().CurrentSystemTypeID = chosen->systemTypeId;
         Members().chosenTypeIsAD = chosen->adProduct;
         if (chosen->picture) {
-            mdlInternational::PictureLoad(*chosen->picture, picSystem_);
+            texts::PictureLoad(*chosen->picture, picSystem_);
             picSystem_->setVisible(true);
             PlaceDescription(true);
         } else {
@@ -809,10 +809,10 @@ void frmSystemList::SystemTypeChosen()
         }
         lblProduct_->setPlainText(chosen->description);
         HidePictureButtons();
-        mdlCode::TagValue(cmdNTCurve_,
+        tags::TagValue(cmdNTCurve_,
                           QStringLiteral("CurveType=") + catalog_admin::CurveKind(chosen->storedName, TypeToDisplay()));
         SystemsList();
-        if (SearchCode::ResStringMatches(cmbSystemTypes_->itemText(index).left(6), 2668)) {
+        if (texts::ResStringMatches(cmbSystemTypes_->itemText(index).left(6), 2668)) {
             cmdEdit_->setVisible(true);
             SetCustomMode(true);
         } else {
@@ -885,8 +885,8 @@ void frmSystemList::SystemSelected()
         Current().CurrentSystemID = selected.first()->data(Qt::UserRole).toInt();
 
         auto message = [](std::int32_t text) {
-            ui::MsgBox(mdlInternational::LoadLanguageString(text), ui::Buttons::OK,
-                       mdlInternational::LoadLanguageString(2593));
+            ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK,
+                       texts::LoadLanguageString(2593));
         };
         if (SeekSystem(ShowingSteppers(), Current().CurrentSystemID)) {
             dao::Recordset &systems = SystemsTable();
@@ -910,7 +910,7 @@ void frmSystemList::SystemSelected()
                     actuators.Seek(QStringLiteral("="), {actuatorId});
                     if (actuators.NoMatch()) {
                         ui::MsgBox(QStringLiteral("Missing defined actuator."), ui::Buttons::OK,
-                                   mdlInternational::LoadLanguageString(2593));
+                                   texts::LoadLanguageString(2593));
                         return;
                     }
                 }
@@ -935,7 +935,7 @@ void frmSystemList::MotorSpecsClick()
     Handle("cmdMotorSpecs_Click", [&] {
         frmHelp::Instance().hide();
         if (HasSelection()) {
-            mdlCode::MotorShow(ShowingSteppers());
+            catalog_lookups::MotorShow(ShowingSteppers());
         } else if (CustomMode()) {
             CatalogEdit().MotorAdding = true;
             catalog_admin::ShowModalByName(QStringLiteral("frmMotorSpecs"));
@@ -948,7 +948,7 @@ void frmSystemList::AmpSpecsClick()
     Handle("cmdAmpSpecs_Click", [&] {
         frmHelp::Instance().hide();
         if (HasSelection()) {
-            mdlCode::AmpShow(ShowingSteppers());
+            catalog_lookups::AmpShow(ShowingSteppers());
         } else if (CustomMode()) {
             CatalogEdit().AmpAdding = true;
             catalog_admin::ShowModalByName(QStringLiteral("frmAmpSpecs"));
@@ -960,20 +960,20 @@ void frmSystemList::ActuatorSpecsClick()
 {
     Handle("cmdActuatorSpecs_Click", [&] {
         if (HasSelection())
-            mdlCode::ActuatorShow();
+            catalog_lookups::ActuatorShow();
     });
 }
 
 void frmSystemList::SlideSpecsClick()
 {
-    Handle("cmdSlideSpecs_Click", [&] { mdlCode::SlideShow(); });
+    Handle("cmdSlideSpecs_Click", [&] { catalog_lookups::SlideShow(); });
 }
 
 void frmSystemList::RodlessSpecsClick()
 {
     Handle("cmdRodlessActuatorSpecs_Click", [&] {
         if (HasSelection())
-            mdlCode::RodlessActuatorShow();
+            catalog_lookups::RodlessActuatorShow();
     });
 }
 
@@ -1002,7 +1002,7 @@ void frmSystemList::CurveClick()
         frmHelp::Instance().hide();
         if (!HasSelection())
             return;
-        const QString curve = mdlCode::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));
+        const QString curve = tags::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));
         if (curve == QLatin1String("Power Speed"))
             return;
         const bool developer = Flags().DeveloperMode;
@@ -1028,7 +1028,7 @@ void frmSystemList::CurveClick()
         } else if (ShowingSteppers()) {
             CurveWindowShow(QStringLiteral("frmStepLargeNTCurve"), false, false, false);
         } else if (developer) {
-            mdlCode::SpeedTorqueEntryShow(CustomMode());
+            catalog_lookups::SpeedTorqueEntryShow(CustomMode());
         } else {
             CurveWindowShow(QStringLiteral("frmLargeNTCurve"), true, false, false);
         }
@@ -1118,8 +1118,8 @@ void frmSystemList::DeleteKey()
             return;
         if (!catalog_admin::SeekSystem(ShowingSteppers(), Current().CurrentSystemID))
             return;
-        if (ui::MsgBox(mdlInternational::LoadLanguageString(2624), ui::Buttons::YesNo,
-                       mdlInternational::LoadLanguageString(2625)) != ui::Answer::Yes)
+        if (ui::MsgBox(texts::LoadLanguageString(2624), ui::Buttons::YesNo,
+                       texts::LoadLanguageString(2625)) != ui::Answer::Yes)
             return;
         listAgain = true;
         catalog_admin::DeleteCurrentSystem(ShowingSteppers(), catalog_admin::AfterDeletion::FirstRow);

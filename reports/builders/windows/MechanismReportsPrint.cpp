@@ -2,7 +2,7 @@
 
 #include "reports/builders/windows/ProgramReportWindows.h"
 
-namespace mdlCode {
+namespace reports {
 
 void MechanismReportsPrint(QWidget *caller, const reports::MechanismReportParts &leaveOut)
 {
@@ -10,4 +10,4 @@ void MechanismReportsPrint(QWidget *caller, const reports::MechanismReportParts 
     reports::MechanismReportRun(windows, leaveOut);
 }
 
-} // namespace mdlCode
+} // namespace reports

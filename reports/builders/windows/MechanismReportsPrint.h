@@ -3,15 +3,15 @@
 // windows' Print, the main window's Mechanism > Reports, the results windows' Reports and the profile
 // editor's Print start it. `caller` owns the dialogs the report shows.
 //
-//     mdlCode::MechanismReportsPrint(this);                                        // every section
-//     mdlCode::MechanismReportsPrint(this, {.noResults = true, .noInputs = true,   // the profile alone
+//     reports::MechanismReportsPrint(this);                                        // every section
+//     reports::MechanismReportsPrint(this, {.noResults = true, .noInputs = true,   // the profile alone
 //                                           .noSystemData = true});
 #include "reports/builders/MechanismReport.h"
 
 class QWidget;
 
-namespace mdlCode {
+namespace reports {
 
 void MechanismReportsPrint(QWidget *caller, const reports::MechanismReportParts &leaveOut = {});
 
-} // namespace mdlCode
+} // namespace reports

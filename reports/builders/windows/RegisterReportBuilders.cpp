@@ -45,26 +45,26 @@ MotorSheetOptions MotorOptionsOf(const QWidget *caller)
 void RegisterReportBuilders()
 {
     DeviceDocumentsInstall();
-    RegisterBuilder(QStringLiteral("AmpSpecsPrint"), [](ReportWindows &w, QWidget *) { mdlCode::AmpSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("AmpSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::AmpSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("StepAmpSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::StepAmpSpecsPrint(w); });
-    RegisterBuilder(QStringLiteral("NTSpecsPrint"), [](ReportWindows &w, QWidget *) { mdlCode::NTSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::StepAmpSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("NTSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::NTSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("StepNTSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::StepNTSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::StepNTSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("MotorSpecsPrint"), [](ReportWindows &w, QWidget *caller) {
-        mdlCode::MotorSpecsPrint(w, MotorOptionsOf(caller));
+        reports::MotorSpecsPrint(w, MotorOptionsOf(caller));
     });
     RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::StepMotorSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::StepMotorSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("ActuatorSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::ActuatorSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::ActuatorSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("PrecisionTableSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::PrecisionTableSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::PrecisionTableSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("PrintFullSpecs"), [](ReportWindows &w, QWidget *caller) {
-        mdlCode::PrintFullSpecs(w, caller && caller->property("ShowingSteppers").toBool());
+        reports::PrintFullSpecs(w, caller && caller->property("ShowingSteppers").toBool());
     });
     RegisterBuilder(QStringLiteral("RodlessActuatorSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { mdlCode::RodlessActuatorSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *) { reports::RodlessActuatorSpecsPrint(w); });
 }
 
 } // namespace reports

@@ -88,7 +88,7 @@ protected:
         auto amps = table(*source, "Amps", "AmpID"), newAmps = table(*target, "Amps", "AmpID");
         auto cont = table(*source, "ContinuousCurves", "SystemID"), newCont = table(*target, "ContinuousCurves", "SystemID");
         auto peak = table(*source, "PeakCurves", "SystemID"), newPeak = table(*target, "PeakCurves", "SystemID");
-        return mdlCode::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps, *cont,
+        return database::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps, *cont,
                                    *newCont, *peak, *newPeak);
     }
 

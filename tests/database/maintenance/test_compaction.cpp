@@ -79,7 +79,7 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
 
-    mdlCode::DatabasesCompact();
+    database::DatabasesCompact();
 
     ASSERT_TRUE(Databases().IsOpen());
     EXPECT_EQ(Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
@@ -103,11 +103,11 @@ TEST_F(Compaction, SecondCompactionKeepsTheFilesAsTheyWereJustBefore)
 {
     for (int i = 0; i < 4; ++i)
         dialogs.QueueAnswer(ui::Answer::OK);
-    mdlCode::DatabasesCompact();
+    database::DatabasesCompact();
     fixtures::AddProject("added between the two");
     const QStringList projects = Content(File("mech.mdb"));
 
-    mdlCode::DatabasesCompact();
+    database::DatabasesCompact();
 
     EXPECT_EQ(ContentChanges(projects, Content(File("MECH.BAK"))), "");
     EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
@@ -124,7 +124,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
     dialogs.QueueAnswer(ui::Answer::OK);
     {
         mdlDatabase::ScopedFileSteps scoped(counting);
-        mdlCode::DatabasesCompact();
+        database::DatabasesCompact();
     }
     const QStringList steps = counting.Steps();
     const qsizetype firstProjectStep = steps.indexOf("Size mech.mdb");
@@ -150,7 +150,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         maintenancetest::FailingFileSteps failing(failAt);
         {
             mdlDatabase::ScopedFileSteps scoped(failing);
-            mdlCode::DatabasesCompact();
+            database::DatabasesCompact();
         }
 
         EXPECT_TRUE(Databases().IsOpen());

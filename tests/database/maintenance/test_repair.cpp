@@ -55,7 +55,7 @@ TEST_F(Repair, SoundCatalogIsRebuiltWithTheSameContent)
 {
     dialogs.QueueAnswer(ui::Answer::OK);
 
-    EXPECT_TRUE(mdlCode::CatalogRepair());
+    EXPECT_TRUE(database::CatalogRepair());
 
     ExpectUnchanged();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(Repair, DamagedCatalogIsReportedAndLeftExactlyAsItIs)
         std::vector<mdlErrorHandling::ReportedError> reports;
         mdlErrorHandling::ExpectErrorReport(boxes, reports);
 
-        EXPECT_FALSE(mdlCode::CatalogRepair());
+        EXPECT_FALSE(database::CatalogRepair());
 
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, "CatalogRepair");
@@ -109,7 +109,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
     dialogs.QueueAnswer(ui::Answer::OK);
     {
         mdlDatabase::ScopedFileSteps scoped(counting);
-        ASSERT_TRUE(mdlCode::CatalogRepair());
+        ASSERT_TRUE(database::CatalogRepair());
     }
     const QStringList steps = counting.Steps();
 
@@ -127,7 +127,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         bool repaired = false;
         {
             mdlDatabase::ScopedFileSteps scoped(failing);
-            repaired = mdlCode::CatalogRepair();
+            repaired = database::CatalogRepair();
         }
         EXPECT_EQ(repaired, tolerated);
         ExpectUnchanged();
@@ -154,7 +154,7 @@ TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     {
         mdlDatabase::ScopedFileSteps scoped(losing);
-        EXPECT_FALSE(mdlCode::CatalogRepair());
+        EXPECT_FALSE(database::CatalogRepair());
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].description.contains("19 rows of table 'Systems' instead of 20"))
