@@ -1,5 +1,5 @@
 #include "app/ProgramWindows.h"
-#include "common/errors/ErrorDialog.h"
+#include "common/windows/errors/ErrorDialog.h"
 #include "common/texts/TextMessageBox.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/Startup.h"

@@ -1,9 +1,9 @@
 #include "catalog_lookups/CurveGraph.h"
 
 #include "charts/host/ChartObject.h"
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include <algorithm>
 #include <cmath>

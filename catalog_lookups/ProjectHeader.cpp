@@ -1,8 +1,8 @@
 #include "catalog_lookups/ProjectHeader.h"
 
 #include "catalog_lookups/ProjectHeaderTexts.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 

@@ -1,8 +1,8 @@
 #include "devtools/frmUnitsTest.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"

@@ -1,7 +1,7 @@
 #include "power/ProjectMechanisms.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

@@ -1,7 +1,7 @@
 #include "power/frmEditPercents.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/lists/TabStops.h"

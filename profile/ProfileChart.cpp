@@ -1,7 +1,7 @@
 #include "profile/ProfileChart.h"
 
 #include "charts/host/ChartObject.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

@@ -1,7 +1,7 @@
 #include "profile/ProfileUpdate.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "profile/ProfileStorage.h"
 #include "profile/frmTriangleProfile.h"
 

@@ -1,10 +1,10 @@
 // The profile window's layout by profile type, its mark limits and the custom segment's load row.
 #include "profile/frmTriangleProfile.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"

@@ -2,7 +2,7 @@
 // results window that takes over, and the details windows.
 #include "search/SearchCode.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"

@@ -1,8 +1,8 @@
 #include "shell/Startup.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/NumberBoxes.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/files/DefaultFriction.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"

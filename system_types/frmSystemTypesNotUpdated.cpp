@@ -1,6 +1,6 @@
 #include "system_types/frmSystemTypesNotUpdated.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/windows/FormCenter.h"
 #include "platform/printer/TextPrinter.h"
 

@@ -1,9 +1,9 @@
 #include "system_types/frmutil.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/windows/FormCenter.h"

@@ -11,7 +11,7 @@
 // systems" ticked), after a search has written the results.
 #include "bench/catalog/SyntheticCatalog.h"
 #include "common/lists/ColorListView.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"

@@ -15,7 +15,7 @@
 #include "MechanismRows.h"
 #include "app/ProgramWindows.h"
 #include "bench/catalog/SyntheticCatalog.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "fixtures/Rows.h"

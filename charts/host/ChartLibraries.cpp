@@ -1,7 +1,7 @@
 #include "charts/host/ChartLibraries.h"
 
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "charts/host/ChartObject.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QWidget>
 #include <QtGlobal>

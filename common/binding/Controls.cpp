@@ -1,6 +1,6 @@
 #include "common/binding/Controls.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

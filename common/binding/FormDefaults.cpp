@@ -2,7 +2,7 @@
 
 #include "common/binding/Controls.h"
 #include "common/binding/FieldText.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/tags/TagValue.h"

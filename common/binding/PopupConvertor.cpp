@@ -5,7 +5,7 @@
 #include "common/binding/MenuItemArray.h"
 #include "common/binding/PopupMenu.h"
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/tags/TagValue.h"
 #include "common/units/UnitCodes.h"

@@ -2,7 +2,7 @@
 
 #include "common/binding/Controls.h"
 #include "common/binding/ValueShow.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"

@@ -6,7 +6,7 @@
 #include "common/binding/MenuItemArray.h"
 #include "common/binding/PopupMenu.h"
 #include "common/binding/UnitMenu.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/tags/TagValue.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"

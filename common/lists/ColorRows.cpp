@@ -1,7 +1,7 @@
 #include "common/lists/ColorRows.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "common/tags/TagValue.h"

@@ -1,7 +1,7 @@
 #include "common/lists/ListHelpers.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 

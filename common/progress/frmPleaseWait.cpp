@@ -1,6 +1,6 @@
 #include "common/progress/frmPleaseWait.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"

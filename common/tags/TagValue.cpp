@@ -1,6 +1,6 @@
 #include "common/tags/TagValue.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/tags/Tag.h"
 
 namespace mdlCode {

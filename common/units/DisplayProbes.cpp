@@ -1,6 +1,6 @@
 #include "common/units/DisplayProbes.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "common/windows/ExitButton.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/Twips.h"

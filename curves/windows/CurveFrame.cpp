@@ -1,11 +1,11 @@
 #include "curves/windows/CurveFrame.h"
 
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/FormCaptions.h"

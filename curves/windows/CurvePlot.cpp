@@ -3,7 +3,7 @@
 #include "catalog/PerfCurve.h"
 #include "catalog_lookups/CurveGraph.h"
 #include "charts/host/ChartObject.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 

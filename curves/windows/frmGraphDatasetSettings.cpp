@@ -1,7 +1,7 @@
 #include "curves/windows/frmGraphDatasetSettings.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/lists/ListHelpers.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"

@@ -1,8 +1,8 @@
 #include "curves/windows/frmGraphFontSettings.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/keyfilters/KeyFilterInstall.h"

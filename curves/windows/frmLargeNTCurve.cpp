@@ -1,8 +1,8 @@
 #include "curves/windows/frmLargeNTCurve.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"

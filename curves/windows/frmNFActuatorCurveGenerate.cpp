@@ -1,9 +1,9 @@
 #include "curves/windows/frmNFActuatorCurveGenerate.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"

@@ -1,7 +1,7 @@
 #include "database/maintenance/FileSteps.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>

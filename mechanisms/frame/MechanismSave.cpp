@@ -3,9 +3,9 @@
 
 #include "catalog_lookups/CatalogLookups.h"
 #include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"

@@ -1,6 +1,6 @@
 #include "mechanisms/kinds/MechanismKinds.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "mechanisms/frame/MechanismWindow.h"
 #include "mechanisms/frame/RegisterMechanismWindow.h"
 #include "mechanisms/loads/ConveyorLoad.h"

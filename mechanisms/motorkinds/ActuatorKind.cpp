@@ -1,6 +1,6 @@
 #include "mechanisms/motorkinds/ActuatorKind.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/windows/NamedControl.h"
 #include "mechanisms/kinds/MechanismKinds.h"

@@ -1,8 +1,8 @@
 #include "mechanisms/motorkinds/PowerSpeedsWindow.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"

@@ -1,6 +1,6 @@
 #include "mechanisms/shaftkinds/DirectEntryKind.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 #include "mechanisms/subforms/SimplePartWindow.h"

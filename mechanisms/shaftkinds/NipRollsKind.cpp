@@ -1,6 +1,6 @@
 #include "mechanisms/shaftkinds/NipRollsKind.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "mechanisms/frame/MechanismWindow.h"
 #include "mechanisms/kinds/MechanismKinds.h"
 #include "mechanisms/model/SubFormChecks.h"

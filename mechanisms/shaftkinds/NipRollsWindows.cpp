@@ -1,7 +1,7 @@
 #include "mechanisms/shaftkinds/NipRollsWindows.h"
 
 #include "common/binding/Controls.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/windows/FormCenter.h"
 #include "database/Databases.h"

@@ -2,7 +2,7 @@
 
 #include "common/files/DefaultFriction.h"
 #include "common/format/NumberFormat.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"

@@ -1,7 +1,7 @@
 #include "mechanisms/subforms/RackConveyorSubForms.h"
 
 #include "common/binding/Controls.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/windows/FormCenter.h"
 #include "mechanisms/subforms/FrictionRow.h"

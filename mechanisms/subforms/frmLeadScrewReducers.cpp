@@ -1,7 +1,7 @@
 #include "mechanisms/subforms/frmLeadScrewReducers.h"
 
 #include "common/binding/Controls.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/Pictures.h"

@@ -1,7 +1,7 @@
 #include "mechanisms/summaries/InputSummaryWindow.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"

@@ -1,6 +1,6 @@
 #include "platform/glintplot/GlintplotControl.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QFontMetrics>
 #include <QLocale>

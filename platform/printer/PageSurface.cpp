@@ -1,6 +1,6 @@
 #include "platform/printer/PageSurface.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QFont>
 #include <QFontMetricsF>

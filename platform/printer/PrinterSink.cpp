@@ -1,6 +1,6 @@
 #include "platform/printer/PrinterSink.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 namespace printing {
 

@@ -1,6 +1,6 @@
 #include "reports/preview/frmReportPreview.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "reports/preview/Report.h"

@@ -1,9 +1,9 @@
 #include "reports/setup/frmReportSetup.h"
 
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"

@@ -5,7 +5,7 @@
 #include "common/binding/Controls.h"
 #include "common/binding/UnitMenu.h"
 #include "common/binding/UnitsOnFields.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"

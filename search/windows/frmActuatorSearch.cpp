@@ -1,8 +1,8 @@
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/SizingControls.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowRegistry.h"

@@ -1,10 +1,10 @@
 #include "search/windows/frmActuatorSearchResults.h"
 
 #include "catalog_lookups/RecordWindows.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/lists/ColorListView.h"
 #include "common/lists/ListHelpers.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

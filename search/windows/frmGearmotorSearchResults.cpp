@@ -1,6 +1,6 @@
 #include "search/windows/frmGearmotorSearchResults.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/lists/ColorListView.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"

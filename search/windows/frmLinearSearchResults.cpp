@@ -1,9 +1,9 @@
 #include "search/windows/frmLinearSearchResults.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/lists/ColorListView.h"
 #include "common/lists/ColorRows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"

@@ -2,9 +2,9 @@
 #include "search/windows/SizingControls.h"
 
 #include "common/binding/Controls.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"

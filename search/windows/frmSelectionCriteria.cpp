@@ -1,6 +1,6 @@
 #include "search/windows/frmSelectionCriteria.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/texts/mdlInternational.h"
 #include "search/sizing/Margins.h"

@@ -3,7 +3,7 @@
 #include "shell/main/frmProjectWindow.h"
 
 #include "common/progress/frmPleaseWait.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/dao/Value.h"

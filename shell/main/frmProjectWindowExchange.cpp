@@ -3,7 +3,7 @@
 #include "shell/main/frmProjectWindow.h"
 
 #include "common/files/SafeFileName.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/exchange/ExchangeReader.h"

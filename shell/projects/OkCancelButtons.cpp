@@ -1,6 +1,6 @@
 #include "shell/projects/OkCancelButtons.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

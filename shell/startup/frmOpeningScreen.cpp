@@ -1,6 +1,6 @@
 #include "shell/startup/frmOpeningScreen.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/DisplayProbes.h"
 
 #include <QApplication>

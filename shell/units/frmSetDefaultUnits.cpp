@@ -1,6 +1,6 @@
 #include "shell/units/frmSetDefaultUnits.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/units/DefaultUnits.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the binding tests share: a fixture base with fresh shared state, a folder for the error log
 // and the English (United States) locale; and adding a named, tagged control to a window.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 
 #include <QLocale>

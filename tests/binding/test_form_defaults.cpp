@@ -1,8 +1,8 @@
 #include "binding/BoundWindow.h"
 #include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/TagValue.h"
 #include "platform/ui/TestDialogs.h"
 

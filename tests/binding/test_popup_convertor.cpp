@@ -4,8 +4,8 @@
 #include "common/binding/MenuItemArray.h"
 #include "common/binding/PopupConvertor.h"
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "platform/ui/TestDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "binding/BoundWindow.h"
 #include "common/binding/RecordBinding.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/TestDialogs.h"
 

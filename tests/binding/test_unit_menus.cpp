@@ -6,8 +6,8 @@
 #include "common/binding/SpecFields.h"
 #include "common/binding/UnitMenu.h"
 #include "common/binding/UnitsOnFields.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "platform/dao/Recordset.h"
 

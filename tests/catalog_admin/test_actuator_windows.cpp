@@ -8,7 +8,7 @@
 #include "catalog_admin/records/windows/frmActuatorSpecs.h"
 #include "catalog_admin/records/windows/frmMotorDimensions.h"
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/texts/Pictures.h"
 #include "platform/ui/TestDialogs.h"

@@ -9,7 +9,7 @@
 #include "catalog_admin/curves/windows/frmStepSpeedTorqueEntry.h"
 #include "catalog_lookups/CurveGraph.h"
 #include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 using namespace catalog_test;
 

@@ -5,7 +5,7 @@
 #include "WindowDouble.h"
 
 #include "catalog_admin/systems/windows/frmDefineSystem.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/WindowRegistry.h"
 

@@ -6,7 +6,7 @@
 
 #include "catalog_admin/records/windows/frmAmpSpecs.h"
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/texts/Pictures.h"
 #include "platform/ui/TestDialogs.h"
 

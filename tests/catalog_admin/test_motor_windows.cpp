@@ -10,7 +10,7 @@
 #include "catalog_admin/records/windows/frmMotorSpecs.h"
 #include "catalog_admin/records/windows/frmStepMotorSpecs.h"
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/texts/Pictures.h"
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/WindowRegistry.h"

@@ -6,7 +6,7 @@
 #include "catalog_admin/curves/windows/PointList.h"
 #include "catalog_admin/curves/windows/frmSpeedTorqueEntry.h"
 #include "catalog_lookups/RecordWindows.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
 #include "platform/dao/Database.h"

@@ -1,8 +1,8 @@
 // Catalog lookups on the shared recordsets: the kind tests and the four finders of the current system,
 // the system name by identifier, profile existence and the six-step constants.
 #include "catalog_lookups/CatalogLookups.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

@@ -2,7 +2,7 @@
 #include "RecordWindowDouble.h"
 
 #include "catalog_lookups/RecordWindows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

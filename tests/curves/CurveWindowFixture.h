@@ -2,7 +2,7 @@
 // What the curve window tests share: a program folder with the unit seed, a settings store of their own,
 // scripted dialogs, recording charts, the curve windows registered by name, and helpers that add curves.
 #include "FakeChart.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "curves/windows/CurveWindowObject.h"
 #include "curves/windows/CurveWindows.h"
 #include "database/Databases.h"

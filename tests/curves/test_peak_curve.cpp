@@ -1,7 +1,7 @@
 // The peak speed-torque curve computed from motor and drive constants: the formulas against hand
 // calculations, the speeds of the rows, and the stored rows with their faults refused or rolled back.
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/logic/PeakCurve.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"

@@ -3,7 +3,7 @@
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
 #include "CurveWindowFixture.h"
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeNTCurve.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // Opening both databases with their shared recordsets, closing them, and the first start.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

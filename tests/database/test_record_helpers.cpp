@@ -1,5 +1,5 @@
 // Structure tests and changes, next identifiers, Null defaults, re-opening the mechanism recordset.
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "fixtures/ProgramFolder.h"

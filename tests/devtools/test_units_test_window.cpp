@@ -1,4 +1,4 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "devtools/frmUnitsTest.h"
 #include "fixtures/ProgramFolder.h"

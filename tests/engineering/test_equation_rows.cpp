@@ -2,8 +2,8 @@
 // mechanism and catalog rows.
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"

@@ -1,5 +1,5 @@
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"

@@ -2,7 +2,7 @@
 // naming it and the box its last good number, before the window's own handling of the box sees the text.
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/keyfilters/NumberBoxes.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "format/ScopedLocale.h"
 #include "platform/ui/TestDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "common/lists/ListHelpers.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "platform/ui/TestDialogs.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "TestMechanismKind.h"
 #include "common/binding/Controls.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/TagValue.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"

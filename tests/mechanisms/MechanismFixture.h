@@ -2,7 +2,7 @@
 // The parts fixture with every part window registered, the test mechanism kind, and helpers that open
 // its window for a new or a stored mechanism and read the stored rows.
 #include "PartsFixture.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "mechanisms/frame/MechanismWindow.h"
 #include "platform/ui/TestDialogs.h"
 

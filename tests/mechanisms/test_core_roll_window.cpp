@@ -1,8 +1,8 @@
 // The part editor window driven through its controls and public members: defaults, kinds, the part
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
-#include "common/errors/AppError.h"
+#include "foundation/state/AppState.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
 #include "mechanisms/parts/frmCoreRoll.h"

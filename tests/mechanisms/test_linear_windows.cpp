@@ -1,7 +1,7 @@
 // The lead-screw, rack-and-pinion and conveyor windows and their output and summary windows, driven
 // through their controls: what they store, what they refuse, and what the read-only windows show.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/frame/PictureButton.h"

@@ -2,8 +2,8 @@
 // mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
 #include "MechanismFixture.h"
 #include "TestMechanismKind.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/frame/PictureButton.h"

@@ -2,7 +2,7 @@
 // and speed page, driven through their controls; the rules of the motor count and of the derived speed.
 #include "FakeSizingWindow.h"
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/frame/PictureButton.h"

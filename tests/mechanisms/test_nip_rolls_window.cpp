@@ -1,6 +1,6 @@
 // The nip rolls window, its web window, outputs and input summary, driven through their controls.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/frame/PictureButton.h"

@@ -1,7 +1,7 @@
 // The density and friction pick lists: entries in the language of the run and the unit chosen, and
 // the windows writing a choice into their caller's controls.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/units/UnitLists.h"
 #include "database/Databases.h"

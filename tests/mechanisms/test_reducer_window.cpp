@@ -1,7 +1,7 @@
 // The reducer editor window driven through its controls and public members: defaults, the rows it
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/parts/frmReducer.h"

@@ -1,7 +1,7 @@
 // The rotary table and direct entry windows and their part, output and summary windows, driven through
 // their controls.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"

@@ -2,7 +2,7 @@
 // controls: what leaving a box does, the states their Exit reports, the friction coefficient, and the
 // rows they read and write.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"

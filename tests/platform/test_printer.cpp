@@ -1,4 +1,4 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/printer/PrinterSink.h"
 
 #include <gtest/gtest.h>

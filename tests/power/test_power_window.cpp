@@ -1,6 +1,6 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "PowerFixture.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 
 #include "power/PowerSupplyWindowRules.h"
 #include "power/frmEditPercents.h"

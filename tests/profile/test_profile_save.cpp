@@ -1,8 +1,8 @@
 // Saving a profile: the triangle solved and stored with its points, the motor speed limit, the row
 // protocol (add, then edit; one transaction), the re-evaluation routing, the chart and the delete.
 #include "ProfileEditorFixture.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"

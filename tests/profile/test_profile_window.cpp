@@ -3,7 +3,7 @@
 // and the re-solving of a stored profile after its mechanism changed.
 #include "ProfileEditorFixture.h"
 #include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/TagValue.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"

@@ -2,7 +2,7 @@
 // later points), navigating, deleting, inserting blocks from the block dialog, the highlight of the
 // segment shown, and loading a stored custom profile.
 #include "ProfileEditorFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

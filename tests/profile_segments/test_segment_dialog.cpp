@@ -1,8 +1,8 @@
 // The block dialog driven through its controls, in the profile editor's calling order, with the boxes
 // it opens scripted.
 #include "SegmentTestSupport.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"

@@ -2,7 +2,7 @@
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
 #include "app/ProgramWindows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "shell/startup/SettingsSetup.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"

@@ -1,7 +1,7 @@
 // The printer and preview back end and the preview window.
 #include "RecordingSurface.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/ui/TestDialogs.h"

@@ -2,7 +2,7 @@
 // and whole documents written by the libharu writer.
 #include "RecordingWriter.h"
 
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/format/NumberFormat.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

@@ -1,7 +1,7 @@
 #include "FirstStart.h"
 
 #include "app/ProgramWindows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "mechanisms/frame/MechanismWindow.h"

@@ -31,7 +31,7 @@
 #include "common/QStringPrint.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "mechanisms/frame/MechanismWindow.h"
 #include "platform/dao/Recordset.h"

@@ -10,7 +10,7 @@
 // the test under a minute).
 #include "FirstStart.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "mechanisms/frame/MechanismWindow.h"

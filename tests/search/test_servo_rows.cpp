@@ -1,7 +1,7 @@
 // The servo calculations, the search loop and the servo recalculation on real rows.
 #include "SearchCatalogFixture.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/EngineFaults.h"
 #include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"

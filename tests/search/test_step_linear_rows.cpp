@@ -2,7 +2,7 @@
 // on real rows.
 #include "SearchCatalogFixture.h"
 
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"

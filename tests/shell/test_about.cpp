@@ -1,6 +1,6 @@
 // Help > About (the opening screen, then the scrolling picture) and Help > Web Page.
 #include "common/QStringPrint.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/TestDialogs.h"

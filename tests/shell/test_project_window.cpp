@@ -2,7 +2,7 @@
 // folder and settings store.
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"

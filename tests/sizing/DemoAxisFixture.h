@@ -1,7 +1,7 @@
 #pragma once
 // A program folder with the demo catalog, one project and a mechanism of any kind with its profile, current;
 // results windows left open by a test are closed with it.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "common/lists/ColorListView.h"
 #include "database/Databases.h"

@@ -2,7 +2,7 @@
 // sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
 #include "DemoAxisFixture.h"
 
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "common/tags/TagValue.h"

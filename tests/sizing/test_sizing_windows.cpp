@@ -4,7 +4,7 @@
 #include "SizingFixture.h"
 
 #include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/lists/ColorCode.h"
 #include "common/lists/ColorListView.h"
 #include "search/SearchCode.h"

@@ -1,4 +1,4 @@
-#include "common/errors/ErrorDialog.h"
+#include "common/windows/errors/ErrorDialog.h"
 #include "common/texts/TextMessageBox.h"
 #include "common/windows/FormCenter.h"
 #include "platform/ui/QtDialogs.h"

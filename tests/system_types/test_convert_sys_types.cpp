@@ -1,5 +1,5 @@
 // Filling Systems.SystemTypeID from the type names, and the list of names that matched no system.
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

@@ -5,7 +5,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/ui/TestDialogs.h"
 #include "system_types/frmutil.h"
 

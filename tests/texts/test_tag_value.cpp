@@ -1,4 +1,4 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/tags/Tag.h"
 #include "common/tags/TagValue.h"
 

@@ -1,4 +1,4 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/DisplayProbes.h"
 #include "common/units/UnitCodes.h"
 

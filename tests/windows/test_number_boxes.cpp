@@ -7,10 +7,10 @@
 #include "WindowsFolder.h"
 
 #include "app/ProgramWindows.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberReading.h"
 #include "common/keyfilters/NumberBoxes.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/WindowRegistry.h"
 #include "common/tags/Tag.h"

@@ -1,4 +1,4 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/windows/ToolTips.h"
 

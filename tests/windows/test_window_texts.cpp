@@ -8,9 +8,9 @@
 #include "WindowsFolder.h"
 
 #include "app/ProgramWindows.h"
-#include "common/errors/frmErrorHandler.h"
+#include "common/windows/errors/frmErrorHandler.h"
 #include "common/progress/frmPleaseWait.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

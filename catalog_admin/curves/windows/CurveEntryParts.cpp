@@ -2,7 +2,7 @@
 
 #include "catalog_admin/systems/windows/OpenByName.h"
 #include "common/binding/RecordBinding.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/keyfilters/KeyFilterInstall.h"
 #include "common/lists/TabStops.h"
 #include "common/tags/Tag.h"

@@ -1,6 +1,6 @@
 #include "catalog_admin/curves/windows/SmallChart.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/glintplot/GlintplotControl.h"
 
 #include <QObject>

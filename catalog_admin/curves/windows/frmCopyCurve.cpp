@@ -2,7 +2,7 @@
 
 #include "catalog_admin/curves/CurveCopy.h"
 #include "catalog_admin/curves/windows/CurveEntryParts.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "platform/ui/Dialogs.h"

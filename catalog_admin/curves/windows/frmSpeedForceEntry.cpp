@@ -2,7 +2,7 @@
 
 #include "catalog_admin/curves/windows/CurveEntryParts.h"
 #include "catalog_admin/curves/windows/PointList.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/DefaultUnits.h"

@@ -1,8 +1,8 @@
 #include "reports/builders/windows/ProgramReportWindows.h"
 
 #include "common/binding/Controls.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurveWindowObject.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"

@@ -1,6 +1,6 @@
 #include "reports/builders/windows/RegisterReportBuilders.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/windows/DeviceDocument.h"

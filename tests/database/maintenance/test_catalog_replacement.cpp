@@ -1,6 +1,6 @@
 // Taking over a new catalog file while keeping the user's custom systems.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/MaintenanceCommands.h"

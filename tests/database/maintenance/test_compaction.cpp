@@ -1,6 +1,6 @@
 // Tidying and compacting both database files, and what the user keeps when a file step fails.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "fixtures/ProgramFolder.h"

@@ -1,6 +1,6 @@
 // Checking and rebuilding the catalog, and the two command-line words that work on the files.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/Repair.h"

@@ -1,6 +1,6 @@
 // Bringing older catalog and projects files to the present structure in place.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/maintenance/StructureCheck.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"

@@ -8,7 +8,7 @@
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
-#include "common/errors/frmErrorHandler.h"
+#include "common/windows/errors/frmErrorHandler.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QString>

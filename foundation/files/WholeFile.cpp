@@ -1,6 +1,6 @@
-#include "common/files/WholeFile.h"
+#include "foundation/files/WholeFile.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "common/errors/ErrorDialog.h"
+#include "common/windows/errors/ErrorDialog.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/errors/frmErrorHandler.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/errors/frmErrorHandler.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 

@@ -3,7 +3,7 @@
 // single-precision results; a division by zero, a square root of a negative number or a value too large
 // for its type raises AppError (11, 5 or 6) instead of letting inf or NaN reach a stored value or a chart.
 // Header-only so that every layer from common/ upward can use it without another library.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <cmath>
 #include <cstdint>

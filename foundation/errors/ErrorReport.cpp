@@ -1,6 +1,6 @@
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QObject>
 #include <new>
