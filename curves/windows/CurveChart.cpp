@@ -1,6 +1,6 @@
 #include "curves/windows/CurveChart.h"
 
-#include "charts/host/ChartLibraries.h"
+#include "charts/windows/ChartLibraries.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/files/WholeFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/lists/ListHelpers.h"
+#include "common/windows/lists/ListHelpers.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
 #include "platform/ui/Dialogs.h"

@@ -5,9 +5,9 @@
 #include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
 

@@ -2,7 +2,7 @@
 // What the binding tests share: a fixture base with fresh shared state, a folder for the error log
 // and the English (United States) locale; and adding a named, tagged control to a window.
 #include "foundation/state/AppState.h"
-#include "common/tags/Tag.h"
+#include "common/windows/tags/Tag.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "catalog_admin/systems/SystemsList.h"
 #include "foundation/errors/AppError.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <limits>
 

@@ -2,9 +2,9 @@
 // segments.
 #include "catalog/CurvesIntersect.h"
 #include "catalog/PerfCurve.h"
-#include "catalog_lookups/CurveGraph.h"
-#include "catalog_lookups/ProjectHeader.h"
-#include "charts/host/ChartObject.h"
+#include "catalog_lookups/windows/CurveGraph.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "charts/windows/ChartObject.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
@@ -12,7 +12,7 @@
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

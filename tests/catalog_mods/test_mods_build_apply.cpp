@@ -8,7 +8,7 @@
 #include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"

@@ -6,7 +6,7 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // Chart controls created through the program's own loader from the real libraries in the
 // program folder, inside a window that is never shown.
-#include "charts/host/ChartLibraries.h"
+#include "charts/windows/ChartLibraries.h"
 #include "foundation/state/AppState.h"
 #include "support/ErrorOf.h"
 

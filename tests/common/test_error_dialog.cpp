@@ -4,8 +4,8 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "foundation/state/AppState.h"
-#include "platform/printer/PrinterSink.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/printer/PrinterSink.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "platform/win/WinServices.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "common/progress/frmPleaseWait.h"
+#include "common/windows/progress/frmPleaseWait.h"
 #include "foundation/state/AppState.h"
 
 #include <QLabel>

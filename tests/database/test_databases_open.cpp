@@ -5,7 +5,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/DaoError.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "support/ErrorOf.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engineering/SegmentEnergy.h"
 #include "engineering/SegmentTorque.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "foundation/errors/AppError.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"

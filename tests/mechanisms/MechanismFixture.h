@@ -3,8 +3,8 @@
 // its window for a new or a stored mechanism and read the stored rows.
 #include "PartsFixture.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "mechanisms/frame/MechanismWindow.h"
-#include "platform/ui/TestDialogs.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QVariantMap>
 #include <memory>

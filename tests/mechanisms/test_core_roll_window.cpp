@@ -5,11 +5,11 @@
 #include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
-#include "mechanisms/parts/frmCoreRoll.h"
-#include "mechanisms/picklists/PickListForms.h"
+#include "mechanisms/windows/parts/frmCoreRoll.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,14 +5,14 @@
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
 #include "mechanisms/pagechecks/MotorCount.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
-#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

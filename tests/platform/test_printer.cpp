@@ -1,5 +1,5 @@
 #include "foundation/errors/AppError.h"
-#include "platform/printer/PrinterSink.h"
+#include "platform/windows/printer/PrinterSink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 
 #include "power/PowerSupplyWindowRules.h"
-#include "power/frmEditPercents.h"
-#include "power/frmPowerSupplySize.h"
+#include "power/windows/frmEditPercents.h"
+#include "power/windows/frmPowerSupplySize.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"

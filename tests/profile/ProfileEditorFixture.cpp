@@ -1,6 +1,6 @@
 #include "ProfileEditorFixture.h"
 
-#include "charts/host/ChartLibraries.h"
+#include "charts/windows/ChartLibraries.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"

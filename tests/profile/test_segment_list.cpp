@@ -7,9 +7,9 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/WindowRegistry.h"
-#include "profile/frmTriangleProfile.h"
-#include "profile/segments/SegmentDialog.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "profile/windows/segments/SegmentDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

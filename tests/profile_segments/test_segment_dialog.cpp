@@ -9,11 +9,11 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "profile/segments/RegisterSegmentDialog.h"
-#include "profile/segments/SegmentDialog.h"
-#include "profile/segments/frmTriangleSegments.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/segments/RegisterSegmentDialog.h"
+#include "profile/windows/segments/SegmentDialog.h"
+#include "profile/windows/segments/frmTriangleSegments.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>

@@ -8,7 +8,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/pdf/PdfWriter.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "reports/engine/PDFReport.h"
 
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "foundation/errors/AppError.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/TestDialogs.h"
-#include "reports/preview/Report.h"
-#include "reports/preview/frmReportPreview.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "reports/windows/preview/Report.h"
+#include "reports/windows/preview/frmReportPreview.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "search/UnitCache.h"
 
 #include <gtest/gtest.h>

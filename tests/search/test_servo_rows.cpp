@@ -6,9 +6,9 @@
 #include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDialog>

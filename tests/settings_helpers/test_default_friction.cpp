@@ -3,7 +3,7 @@
 #include "common/files/DefaultFriction.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "shell/startup/DatabasesStartup.h"
 
 #include <QFile>

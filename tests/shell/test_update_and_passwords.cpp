@@ -2,7 +2,7 @@
 // address that is not http) and the hidden password box's hashed answers.
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
-#include "platform/webupdate/WebUpdate.h"
+#include "platform/windows/webupdate/WebUpdate.h"
 #include "shell/main/HiddenPasswords.h"
 
 #include <QTcpServer>

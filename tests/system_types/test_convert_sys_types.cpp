@@ -5,10 +5,10 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "platform/printer/PrinterSink.h"
-#include "platform/ui/TestDialogs.h"
-#include "system_types/ConvertSysTypes.h"
-#include "system_types/frmSystemTypesNotUpdated.h"
+#include "platform/windows/printer/PrinterSink.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "system_types/windows/ConvertSysTypes.h"
+#include "system_types/windows/frmSystemTypesNotUpdated.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

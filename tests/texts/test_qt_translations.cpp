@@ -2,7 +2,7 @@
 // boxes read German in the German program, and Qt's translation is taken from the program folder first.
 #include "foundation/state/AppState.h"
 #include "common/texts/QtTranslations.h"
-#include "platform/ui/QtDialogs.h"
+#include "platform/windows/ui/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
-#include "shell/startup/SettingsSetup.h"
+#include "shell/windows/startup/SettingsSetup.h"
 
 #include <QFile>
 

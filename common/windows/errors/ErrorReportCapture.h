@@ -9,7 +9,7 @@
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
 #include "common/windows/errors/frmErrorHandler.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
 
 #include <QString>
 #include <cstdint>

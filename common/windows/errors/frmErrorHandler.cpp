@@ -6,7 +6,7 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
-#include "platform/printer/TextPrinter.h"
+#include "platform/windows/printer/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 
