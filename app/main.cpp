@@ -1,8 +1,8 @@
-#include "app/ProgramWindows.h"
-#include "common/errors/ErrorDialog.h"
-#include "common/texts/TextMessageBox.h"
-#include "platform/ui/QtDialogs.h"
-#include "shell/Startup.h"
+#include "app/windows/ProgramWindows.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/texts/TextMessageBox.h"
+#include "platform/windows/ui/QtDialogs.h"
+#include "shell/windows/Startup.h"
 
 int main(int argc, char **argv)
 {

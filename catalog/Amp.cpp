@@ -1,6 +1,6 @@
 #include "catalog/Amp.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
 

@@ -1,7 +1,7 @@
 #include "catalog/CurvesIntersect.h"
 
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include <algorithm>
 #include <cmath>

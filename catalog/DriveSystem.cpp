@@ -1,11 +1,11 @@
 #include "catalog/DriveSystem.h"
 
 #include "catalog/Amp.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/Motor.h"
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "catalog/Motor.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 
 float Motor::Fp() const { return tp(); }

@@ -1,11 +1,11 @@
 #include "catalog/PerfCurve.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/CurveChart.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 
 #include "platform/dao/Recordset.h"

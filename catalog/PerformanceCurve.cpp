@@ -1,7 +1,7 @@
 #include "catalog/PerformanceCurve.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
 #include "platform/dao/Recordset.h"

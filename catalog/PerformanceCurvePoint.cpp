@@ -1,7 +1,7 @@
 #include "catalog/PerformanceCurvePoint.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
 #include "common/units/ValueConvert.h"

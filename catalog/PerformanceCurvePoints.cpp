@@ -1,10 +1,10 @@
 #include "catalog/PerformanceCurvePoints.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 

@@ -2,7 +2,7 @@
 // An ordered collection of shared objects, reached by position (from 1) or by an optional text key
 // (keys compare without regard to case). Positions or keys that do not exist, and a key used twice,
 // raise AppError to the caller: the collections of the curve classes trap nothing themselves.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QString>
 #include <memory>

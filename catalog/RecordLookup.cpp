@@ -1,6 +1,6 @@
 #include "catalog/RecordLookup.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/SavedPosition.h"
 #include "platform/dao/Recordset.h"
 

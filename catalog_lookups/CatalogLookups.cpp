@@ -2,9 +2,9 @@
 
 #include "catalog/SavedPosition.h"
 #include "catalog_lookups/CurrentSystem.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"

@@ -1,7 +1,7 @@
 #include "catalog_lookups/CurrentSystem.h"
 
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
 #include "catalog/SavedPosition.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "database/RecordHelpers.h"

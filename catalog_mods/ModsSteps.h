@@ -1,7 +1,7 @@
 #pragma once
 // What the building and applying steps share: the line end of the status text, the trap every step
 // runs its body in, and the empty-recordset test.
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 
 #include <QString>

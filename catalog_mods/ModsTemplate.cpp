@@ -1,6 +1,6 @@
 #include "catalog_mods/ModsTemplate.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 

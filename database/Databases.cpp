@@ -1,8 +1,8 @@
 #include "database/Databases.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "database/MaintenanceCommands.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/maintenance/Compaction.h"

@@ -1,6 +1,6 @@
 #include "database/RecordHelpers.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "platform/dao/DaoError.h"
 

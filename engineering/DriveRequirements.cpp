@@ -1,6 +1,6 @@
 #include "engineering/DriveRequirements.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
 #include <cmath>

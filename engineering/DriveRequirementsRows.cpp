@@ -1,7 +1,7 @@
 // The requirement figures on the shared catalog and mechanism recordsets.
 #include "engineering/DriveRequirements.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"

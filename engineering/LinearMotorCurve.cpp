@@ -1,13 +1,13 @@
 #include "engineering/LinearMotorCurve.h"
 
 #include "catalog/Amp.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "catalog/DriveSystem.h"
 #include "catalog/Motor.h"
 #include "catalog/PerformanceCurve.h"
 #include "catalog/iLinearMotor.h"
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "database/Databases.h"
 #include "platform/dao/DaoError.h"
 

@@ -1,6 +1,6 @@
 #include "engineering/MotorSpeed.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/Reducers.h"
 

@@ -1,6 +1,6 @@
 #include "engineering/PartInertia.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
 namespace Equations {

@@ -1,7 +1,7 @@
 #include "engineering/ProfilePoint.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

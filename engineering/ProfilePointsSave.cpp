@@ -1,7 +1,7 @@
 // Saving a profile through the shared projects database.
 #include "engineering/ProfilePoints.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 

@@ -1,7 +1,7 @@
 #include "engineering/Reducers.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 #include "engineering/PartInertia.h"
 

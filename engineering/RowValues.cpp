@@ -1,6 +1,6 @@
 #include "engineering/RowValues.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/ValueConvert.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

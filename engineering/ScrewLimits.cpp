@@ -1,6 +1,6 @@
 #include "engineering/ScrewLimits.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 
 namespace Equations {
 

@@ -1,8 +1,8 @@
 // The screw limit functions on the shared mechanism and cylinder recordsets.
 #include "engineering/ScrewLimits.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"

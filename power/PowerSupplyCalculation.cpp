@@ -1,8 +1,8 @@
 #include "power/PowerSupplyCalculation.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"

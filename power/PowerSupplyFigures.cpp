@@ -1,6 +1,6 @@
 #include "power/PowerSupplyFigures.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "power/ProjectMechanisms.h"
 
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

@@ -1,7 +1,7 @@
 // The saved selections of a project evaluated again before power supply sizing reads their figures.
 #include "power/PowerSupplyCalculation.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

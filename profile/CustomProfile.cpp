@@ -1,6 +1,6 @@
 #include "profile/CustomProfile.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 
 #include <algorithm>

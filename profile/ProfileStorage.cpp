@@ -1,9 +1,9 @@
 #include "profile/ProfileStorage.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "platform/dao/Transaction.h"

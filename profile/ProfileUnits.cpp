@@ -1,7 +1,7 @@
 #include "profile/ProfileUnits.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"

@@ -2,7 +2,7 @@
 
 #include "search/RowSoundness.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"

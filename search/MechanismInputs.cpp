@@ -1,6 +1,6 @@
 #include "search/MechanismInputs.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"

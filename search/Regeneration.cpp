@@ -1,6 +1,6 @@
 #include "search/Regeneration.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 
 RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
                                         float totalProfileTime, const Equations::Winding &winding,

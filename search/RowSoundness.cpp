@@ -1,6 +1,6 @@
 #include "search/RowSoundness.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/mdlInternational.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "search/SearchChoices.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "search/SearchCode.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"

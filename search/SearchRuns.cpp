@@ -2,7 +2,7 @@
 // evaluation of every row.
 #include "search/SearchCode.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

@@ -1,6 +1,6 @@
 #include "search/SpeedCurve.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 
 #include <algorithm>
 

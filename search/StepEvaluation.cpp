@@ -1,6 +1,6 @@
 #include "search/StepEvaluation.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "search/SearchChoices.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "search/RowSoundness.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"

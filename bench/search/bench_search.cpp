@@ -10,14 +10,14 @@
 // BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
 // systems" ticked), after a search has written the results.
 #include "bench/catalog/SyntheticCatalog.h"
-#include "common/lists/ColorListView.h"
-#include "common/state/AppState.h"
+#include "common/windows/lists/ColorListView.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"

@@ -13,9 +13,9 @@
 // (its files are not new), and the start is the first of the process, as every start is: run it alone in a
 // fresh process with --benchmark_filter=Startup.
 #include "MechanismRows.h"
-#include "app/ProgramWindows.h"
+#include "app/windows/ProgramWindows.h"
 #include "bench/catalog/SyntheticCatalog.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "fixtures/Rows.h"
@@ -23,13 +23,13 @@
 #include "platform/shell/Desktop.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
-#include "reports/builders/windows/ProgramReportWindows.h"
-#include "shell/Startup.h"
+#include "reports/windows/builders/ProgramReportWindows.h"
+#include "shell/windows/Startup.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
-#include "shell/main/frmProjectWindow.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/startup/DatabasesStartup.h"
-#include "shell/startup/SettingsSetup.h"
+#include "shell/windows/startup/SettingsSetup.h"
 
 #include <QApplication>
 #include <QDateTime>

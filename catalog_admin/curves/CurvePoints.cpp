@@ -1,7 +1,7 @@
 #include "catalog_admin/curves/CurvePoints.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
 #include "common/format/NumberFormat.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"

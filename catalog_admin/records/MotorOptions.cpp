@@ -1,6 +1,6 @@
 #include "catalog_admin/records/MotorOptions.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/format/NumberFormat.h"
 
 namespace catalog_admin {

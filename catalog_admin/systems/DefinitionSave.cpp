@@ -2,8 +2,8 @@
 
 #include "catalog/SavedPosition.h"
 #include "catalog_admin/systems/RowStore.h"
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/format/NumberFormat.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"

@@ -1,7 +1,7 @@
 #include "catalog_admin/systems/SystemTypeList.h"
 
 #include "catalog_admin/systems/TypeNames.h"
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

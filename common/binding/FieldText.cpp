@@ -1,6 +1,6 @@
 #include "common/binding/FieldText.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 

@@ -1,8 +1,8 @@
 #include "common/files/DefaultFriction.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "common/files/FilterSettings.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/settings/Settings.h"
 
 namespace files {

@@ -1,6 +1,6 @@
 #include "common/format/DecimalDigits.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "common/format/NumberText.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/StringReplace.h"
 

@@ -1,6 +1,6 @@
 #include "common/format/SigDigs.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/format/DecimalDigits.h"
 #include "common/format/NumberFormat.h"
 

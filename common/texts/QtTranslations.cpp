@@ -1,6 +1,6 @@
 #include "common/texts/QtTranslations.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

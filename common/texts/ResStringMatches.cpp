@@ -1,6 +1,6 @@
 #include "common/texts/ResStringMatches.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/StringTable.h"
 
 namespace texts {

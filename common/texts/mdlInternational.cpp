@@ -1,6 +1,6 @@
 #include "common/texts/mdlInternational.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/StringTable.h"
 #include "common/texts/TextMessage.h"
 

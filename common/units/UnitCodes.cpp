@@ -1,6 +1,6 @@
 #include "common/units/UnitCodes.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include <QStringList>
 

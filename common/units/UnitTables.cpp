@@ -1,6 +1,6 @@
 #include "common/units/UnitTables.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
 
 namespace Units {

@@ -1,7 +1,7 @@
 #include "common/units/ValueConvert.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 #include "platform/dao/Recordset.h"

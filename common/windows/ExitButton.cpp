@@ -1,7 +1,7 @@
 #include "common/windows/ExitButton.h"
 
-#include "common/errors/AppError.h"
-#include "common/texts/FormCaptions.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/Twips.h"
 

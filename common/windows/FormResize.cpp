@@ -1,7 +1,7 @@
 #include "common/windows/FormResize.h"
 
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/windows/Twips.h"
 
 #include <QRegularExpression>

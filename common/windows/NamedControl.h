@@ -3,8 +3,8 @@
 // the window needs them, its element number in a control array (an element reads "lblName(0)" in error
 // reports and tests), its tag (the "Tag" property, where RC=n; keys name a caption from the string
 // table) and a text. Helpers that do more (a geometry, a caption loaded now, a signal) wrap this one.
-#include "common/binding/Controls.h"
-#include "common/tags/Tag.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
 
 #include <QString>
 #include <QWidget>

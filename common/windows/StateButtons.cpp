@@ -1,7 +1,7 @@
 #include "common/windows/StateButtons.h"
 
-#include "common/tags/TagValue.h"
-#include "common/texts/FormCaptions.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "common/windows/ToolTips.h"
 
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
-#include "common/texts/FormCaptions.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/dao/Value.h"
 

@@ -1,9 +1,9 @@
 #include "curves/logic/CurveBuilder.h"
 
 #include "curves/logic/CurveUnitsAndIndex.h"
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/units/ValueConvert.h"
 #include "curves/logic/CurveLimits.h"
 #include "curves/logic/CurveSets.h"

@@ -1,7 +1,7 @@
 #include "curves/logic/CurveDataSets.h"
 
 #include "catalog/CurveTable.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"

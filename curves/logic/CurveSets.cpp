@@ -1,7 +1,7 @@
 #include "curves/logic/CurveSets.h"
 
 #include "catalog/CurveTable.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the curve builders share: the unit names of linear curves and the keeper of a curve table's index.
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 
 #include <QString>

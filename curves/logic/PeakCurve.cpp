@@ -1,9 +1,9 @@
 #include "curves/logic/PeakCurve.h"
 
 #include "catalog/CurveTable.h"
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "curves/logic/PositionKeeper.h"
 #include "database/Databases.h"

@@ -2,7 +2,7 @@
 // Puts a shared recordset's index and row back however the caller leaves; a failure to put them back is
 // passed over (the caller's own error, if any, is the one that counts).
 #include "catalog/SavedPosition.h"
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 
 namespace curves {
 

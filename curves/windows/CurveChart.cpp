@@ -1,8 +1,8 @@
 #include "curves/windows/CurveChart.h"
 
-#include "charts/host/ChartLibraries.h"
-#include "common/errors/AppError.h"
-#include "common/files/WholeFile.h"
+#include "charts/windows/ChartLibraries.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/files/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The speed-torque chart control of the curve windows, created through one replaceable factory so that
 // tests can put a recording chart in its place.
-#include "charts/host/ChartObject.h"
+#include "charts/windows/ChartObject.h"
 
 #include <functional>
 

@@ -7,8 +7,8 @@
 // A window owns one frame and gives it what is its own: the title settings and the drawing of the
 // re-plot, the test-speed solve, print, the walk's rule of which systems it draws. The frame reaches the
 // window's lasting flags through the window object (CurveWindowObject.h).
-#include "charts/host/ChartObject.h"
-#include "curves/windows/CurveWindowObject.h"
+#include "charts/windows/ChartObject.h"
+#include "curves/state/CurveWindowObject.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "curves/windows/CurvePlot.h"
 
 #include "catalog/PerfCurve.h"
-#include "catalog_lookups/CurveGraph.h"
-#include "charts/host/ChartObject.h"
-#include "common/errors/ErrorReport.h"
+#include "catalog_lookups/windows/CurveGraph.h"
+#include "charts/windows/ChartObject.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 

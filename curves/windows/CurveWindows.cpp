@@ -10,7 +10,7 @@
 #include "curves/windows/frmPerfCurveExport.h"
 #include "curves/windows/frmSecondarySystemSelect.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterCurveWindows()
 {

@@ -1,6 +1,6 @@
 #include "curves/windows/ExportDialog.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

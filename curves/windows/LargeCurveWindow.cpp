@@ -1,7 +1,7 @@
 #include "curves/windows/LargeCurveWindow.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "curves/windows/CurveChart.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"

@@ -1,6 +1,6 @@
 #include "curves/windows/ListChoice.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 #include "curves/windows/frmGraphDatasetSettings.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/lists/ListHelpers.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/lists/ListHelpers.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
 #include "platform/ui/Dialogs.h"

@@ -2,9 +2,9 @@
 // "Graph Dataset Settings": legend text, line colour and point symbol of data sets 1 to 6 of a
 // speed-torque chart, read from the chart handed over and written into it on Save. Cancel, Esc and the
 // close box leave the chart as it was.
-#include "charts/host/ChartObject.h"
+#include "charts/windows/ChartObject.h"
 #include "curves/windows/ExportDialog.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 
 #include <array>
 

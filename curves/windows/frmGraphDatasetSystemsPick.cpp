@@ -1,7 +1,7 @@
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 
 #include "catalog_lookups/CatalogLookups.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/windows/FormCenter.h"
 #include "curves/windows/frmSecondarySystemSelect.h"
 #include "database/Databases.h"

@@ -3,7 +3,7 @@
 // button (the secondary system picker) and a Clear button. Save hands the four back (CancelFlag false);
 // Cancel, Esc and the close box leave the caller's choices as they were.
 #include "curves/windows/ExportDialog.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 
 #include <array>
 

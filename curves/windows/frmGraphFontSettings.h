@@ -2,9 +2,9 @@
 // "Graph Font Settings": the fonts of a speed-torque chart's title, axis titles, legends and axis numbers
 // (name, size, bold), each row with a sample. The dialog reads them from the chart handed over and writes
 // them on Save; it keeps nothing itself. Cancel, Esc and the close box leave the chart as it was.
-#include "charts/host/ChartObject.h"
+#include "charts/windows/ChartObject.h"
 #include "curves/windows/ExportDialog.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // Its lasting state is the export window object (ExportObjects.h): closing resets it to its start.
 #include "catalog/PerfCurve.h"
 #include "curves/windows/CurveFrame.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 
 #include <QWidget>
 #include <array>

@@ -1,7 +1,7 @@
 #include "curves/windows/frmSecondarySystemSelect.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/windows/FormCenter.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/windows/ListChoice.h"

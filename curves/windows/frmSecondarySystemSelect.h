@@ -3,7 +3,7 @@
 // hands the chosen SystemID back (CancelFlag false); Cancel, Esc and the close box hand nothing back.
 // The lists start on the type and system last picked in the export window.
 #include "curves/windows/ExportDialog.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 
 #include <array>
 

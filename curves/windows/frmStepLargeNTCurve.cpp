@@ -1,9 +1,9 @@
 #include "curves/windows/frmStepLargeNTCurve.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/texts/FormCaptions.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "curves/logic/CurveDataSets.h"
@@ -12,7 +12,7 @@
 #include "curves/windows/CurvePlot.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "database/catalogcopy/CopyFields.h"
 
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 
 namespace database::detail {

@@ -1,6 +1,6 @@
 #include "database/catalogcopy/MotorCopy.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
 

@@ -1,6 +1,6 @@
 #include "database/catalogcopy/SystemCopy.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CopyFields.h"
 #include "database/catalogcopy/CurveCopy.h"

@@ -1,6 +1,6 @@
 #include "database/maintenance/CatalogReplacement.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"

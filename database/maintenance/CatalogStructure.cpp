@@ -1,8 +1,8 @@
 #include "database/maintenance/StructureCheck.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/StructureSteps.h"

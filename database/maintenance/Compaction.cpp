@@ -1,6 +1,6 @@
 #include "database/maintenance/Compaction.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/OrphanRows.h"

@@ -1,8 +1,8 @@
 #include "database/maintenance/FileSteps.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/BestEffort.h"
-#include "common/files/WholeFile.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/files/WholeFile.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "database/maintenance/StructureCheck.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/maintenance/StructureSteps.h"
 
 namespace mdlDatabase {

@@ -1,6 +1,6 @@
 #include "mechanisms/loads/LeadScrewLoad.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/RowValues.h"
 #include "mechanisms/model/MechanismRows.h"
 

@@ -1,6 +1,6 @@
 #include "mechanisms/loads/LinearDrive.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/MotorSpeed.h"
 
 #include <cmath>

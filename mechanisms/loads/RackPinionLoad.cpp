@@ -1,6 +1,6 @@
 #include "mechanisms/loads/RackPinionLoad.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/texts/ResStringMatches.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"

@@ -1,6 +1,6 @@
 #include "mechanisms/model/MechanismResults.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "mechanisms/model/MechanismRows.h"

@@ -1,6 +1,6 @@
 #include "mechanisms/model/MechanismRows.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"

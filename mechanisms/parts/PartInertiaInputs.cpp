@@ -1,6 +1,6 @@
 #include "mechanisms/parts/PartInertiaInputs.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/format/NumberText.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"

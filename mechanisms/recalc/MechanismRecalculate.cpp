@@ -1,8 +1,8 @@
 #include "mechanisms/recalc/MechanismRecalculate.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/RecordHelpers.h"
 #include "mechanisms/loads/ConveyorLoad.h"

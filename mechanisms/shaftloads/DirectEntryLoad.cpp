@@ -1,6 +1,6 @@
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
 #include "mechanisms/loads/LinearDrive.h"

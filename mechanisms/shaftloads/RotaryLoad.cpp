@@ -1,6 +1,6 @@
 #include "mechanisms/shaftloads/RotaryLoad.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"

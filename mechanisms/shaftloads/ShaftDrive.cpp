@@ -1,7 +1,7 @@
 #include "mechanisms/shaftloads/ShaftDrive.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/texts/mdlInternational.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "platform/ui/Dialogs.h"

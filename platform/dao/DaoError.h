@@ -2,7 +2,7 @@
 // The exception every database operation raises: the program's AppError with the error numbers that
 // callers test for (the classic desktop database engine's numbers, so that code written against them keeps
 // its meaning). Descriptions are written for the user; they never carry a connect string or a password.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 namespace dao {
 

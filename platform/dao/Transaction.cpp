@@ -1,6 +1,6 @@
 #include "platform/dao/Transaction.h"
 
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Database.h"
 
 namespace dao {

@@ -1,7 +1,7 @@
 #include "platform/pdf/HaruPdfWriter.h"
 
-#include "common/errors/AppError.h"
-#include "common/files/WholeFile.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/files/WholeFile.h"
 #include "platform/pdf/WinAnsiText.h"
 
 #include <QFile>

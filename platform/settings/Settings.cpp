@@ -1,7 +1,7 @@
 #include "platform/settings/Settings.h"
 
-#include "common/errors/AppError.h"
-#include "common/files/WholeFile.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/files/WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "profile/segments/SegmentBlock.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/ProfilePoints.h"
 #include "platform/settings/Settings.h"

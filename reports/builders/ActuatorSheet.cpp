@@ -1,10 +1,10 @@
 // The electric-cylinder system data sheet ("actuatorcurvepdf.rpt").
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"

@@ -2,7 +2,7 @@
 // document, in the order motor, drive, electric cylinder, rodless positioner, precision table,
 // performance curve. The finders position the shared catalog recordsets the sheets read.
 #include "catalog_lookups/CatalogLookups.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"

@@ -1,7 +1,7 @@
 #include "reports/builders/CurvePictures.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"

@@ -1,6 +1,6 @@
 // The performance curve sheets ("ntspecs.rpt", "stepntspecs.rpt"): the system's chart as the large curve
 // window of its kind draws it, saved as "NTCurve.bmp"; the template prints the system's row beside it.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"

@@ -1,9 +1,9 @@
 // The linear-motor system data sheet ("nfcurvepdf.rpt").
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

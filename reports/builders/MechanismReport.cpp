@@ -1,9 +1,9 @@
 #include "reports/builders/MechanismReport.h"
 
 #include "catalog_lookups/CatalogLookups.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "reports/builders/CurvePictures.h"

@@ -1,7 +1,7 @@
 #include "reports/builders/ProfileReport.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"

@@ -1,6 +1,6 @@
 #include "reports/builders/ReportDocument.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/engine/OutputFile.h"

@@ -1,8 +1,8 @@
 #include "reports/builders/ReportPictures.h"
 
-#include "common/errors/AppError.h"
-#include "common/files/WholeFile.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/files/WholeFile.h"
+#include "foundation/state/AppState.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reports/builders/SheetScope.h"
 
-#include "common/errors/BestEffort.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/setup/ReportSetup.h"
 

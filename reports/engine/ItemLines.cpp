@@ -1,6 +1,6 @@
 #include "reports/engine/ItemLines.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/texts/mdlInternational.h"

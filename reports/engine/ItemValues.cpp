@@ -1,7 +1,7 @@
 #include "reports/engine/ItemValues.h"
 
 #include "common/binding/FieldText.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"

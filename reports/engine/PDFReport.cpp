@@ -1,9 +1,9 @@
 #include "reports/engine/PDFReport.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/files/ShellDocumentOpen.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/engine/RecordSource.h"

@@ -1,6 +1,6 @@
 #include "reports/engine/PageWalk.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "platform/dao/Recordset.h"
 #include "reports/engine/ItemValues.h"

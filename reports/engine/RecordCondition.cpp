@@ -1,6 +1,6 @@
 #include "reports/engine/RecordCondition.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/mdlInternational.h"
 #include "common/binding/FieldText.h"
 

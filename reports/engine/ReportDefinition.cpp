@@ -1,6 +1,6 @@
 #include "reports/engine/ReportDefinition.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

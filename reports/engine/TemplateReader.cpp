@@ -1,6 +1,6 @@
 #include "reports/engine/TemplateReader.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 namespace reports {
 

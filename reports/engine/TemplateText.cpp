@@ -1,8 +1,8 @@
 #include "reports/engine/TemplateText.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "search/sizing/ActuatorResults.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"

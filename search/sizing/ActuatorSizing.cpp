@@ -1,6 +1,6 @@
 #include "search/sizing/ActuatorSizing.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"

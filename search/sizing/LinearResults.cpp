@@ -1,6 +1,6 @@
 #include "search/sizing/LinearResults.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "database/Databases.h"

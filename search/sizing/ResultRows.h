@@ -1,7 +1,7 @@
 #pragma once
 // Reading the result columns of catalog rows as the results lists, selections and details read them: Null
 // yes/no columns are no, Null numbers 0 (or the given default), Null texts empty.
-#include "common/errors/BestEffort.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

@@ -2,10 +2,10 @@
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SearchSql.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

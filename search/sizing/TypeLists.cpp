@@ -1,6 +1,6 @@
 #include "search/sizing/TypeLists.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"

@@ -1,6 +1,6 @@
 #include "search/sizing/TypeTests.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

@@ -1,15 +1,15 @@
 #include "search/windows/SizingSearchWindow.h"
 #include "search/windows/SizingControls.h"
 
-#include "common/binding/Controls.h"
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/texts/FormCaptions.h"
+#include "common/windows/binding/Controls.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

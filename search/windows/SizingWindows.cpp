@@ -13,7 +13,7 @@
 #include "search/windows/frmStepSearchDetails.h"
 #include "search/windows/frmStepSearchResults.h"
 
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterSizingWindows()
 {

@@ -1,13 +1,13 @@
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/SizingControls.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
 

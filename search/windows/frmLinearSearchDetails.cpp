@@ -1,6 +1,6 @@
 #include "search/windows/frmLinearSearchDetails.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "search/SearchCode.h"
 

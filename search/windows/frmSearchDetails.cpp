@@ -1,6 +1,6 @@
 #include "search/windows/frmSearchDetails.h"
 
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "search/sizing/SizingSession.h"
 

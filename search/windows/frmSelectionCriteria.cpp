@@ -1,7 +1,7 @@
 #include "search/windows/frmSelectionCriteria.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/keyfilters/KeyFilterInstall.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/texts/mdlInternational.h"
 #include "search/sizing/Margins.h"
 

@@ -1,7 +1,7 @@
 #include "search/windows/frmStepSearchResults.h"
 
-#include "common/errors/ErrorReport.h"
-#include "common/lists/ColorListView.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/lists/ColorListView.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

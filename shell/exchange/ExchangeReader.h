@@ -7,7 +7,7 @@
 // its closing line), or an empty file make the whole import fail with the line number where there is
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
 // Every key is numbered anew; key columns are never taken from the file.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "shell/exchange/ExchangeWriter.h"
 
-#include "common/files/WholeFile.h"
+#include "foundation/files/WholeFile.h"
 #include "database/Databases.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"

@@ -1,6 +1,6 @@
 #include "shell/main/HiddenPasswords.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "shell/startup/CommandLine.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 QString CommandLineString(const QStringList &arguments)
 {

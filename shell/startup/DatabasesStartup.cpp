@@ -1,8 +1,8 @@
 #include "shell/startup/DatabasesStartup.h"
 
 #include "catalog_mods/ModsTemplate.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReport.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
 

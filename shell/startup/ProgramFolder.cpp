@@ -1,6 +1,6 @@
 #include "shell/startup/ProgramFolder.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // What the binding tests share: a fixture base with fresh shared state, a folder for the error log
 // and the English (United States) locale; and adding a named, tagged control to a window.
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // A small window with one bound control of each kind, and the table it is bound to, in the
 // projects database of a fixture program folder.
 #include "binding/BindingTest.h"
-#include "common/binding/Controls.h"
-#include "common/tags/Tag.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

@@ -1,10 +1,10 @@
 #include "binding/BoundWindow.h"
-#include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
-#include "common/tags/TagValue.h"
-#include "platform/ui/TestDialogs.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/TagValue.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 #include "binding/BindingTest.h"
 #include "binding/UnitFamily.h"
-#include "common/binding/Controls.h"
-#include "common/binding/MenuItemArray.h"
-#include "common/binding/PopupConvertor.h"
-#include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "platform/ui/TestDialogs.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/MenuItemArray.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QAction>
 #include <QComboBox>

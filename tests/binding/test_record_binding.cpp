@@ -1,8 +1,8 @@
 #include "binding/BoundWindow.h"
-#include "common/binding/RecordBinding.h"
-#include "common/state/AppState.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDateTime>
 #include <QLocale>

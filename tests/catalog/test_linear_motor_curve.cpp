@@ -5,7 +5,7 @@
 #include "catalog/Motor.h"
 #include "catalog/PerformanceCurve.h"
 #include "catalog/iLinearMotor.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/LinearMotorCurve.h"
 
 #include <gtest/gtest.h>

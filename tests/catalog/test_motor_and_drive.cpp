@@ -4,7 +4,7 @@
 
 #include "catalog/Amp.h"
 #include "catalog/Motor.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "catalog/CurveChart.h"
 #include "catalog/PerfCurve.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // readers that show what a table holds.
 #include "common/QStringPrint.h"
 #include "catalog_admin/systems/CatalogEditState.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"

@@ -5,10 +5,10 @@
 #include "WindowDouble.h"
 #include "WindowDriving.h"
 
-#include "catalog_admin/curves/windows/RegisterCurveWindows.h"
-#include "platform/glintplot/GlintplotControl.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "catalog_admin/windows/curves/RegisterCurveWindows.h"
+#include "platform/windows/glintplot/GlintplotControl.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

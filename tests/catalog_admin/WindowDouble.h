@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for a window the catalog windows open by name: it records the properties it was given
 // before Load(), that Load() ran, and what the current system was then.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <QDialog>
 #include <QPushButton>

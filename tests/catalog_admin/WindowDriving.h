@@ -1,7 +1,7 @@
 #pragma once
 // Driving catalog windows in tests: their controls by name and element number, and the unit menu of a
 // units label.
-#include "common/binding/PopupMenu.h"
+#include "common/windows/binding/PopupMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include "CatalogAdminFixture.h"
 #include "WindowDriving.h"
 
-#include "catalog_admin/records/windows/frmActuatorSpecs.h"
-#include "catalog_admin/records/windows/frmMotorDimensions.h"
-#include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/keyfilters/KeyFilterInstall.h"
-#include "common/texts/Pictures.h"
-#include "platform/ui/TestDialogs.h"
+#include "catalog_admin/windows/records/frmActuatorSpecs.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/texts/Pictures.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,13 +3,13 @@
 #include "CurveWindowFixture.h"
 
 #include "catalog_admin/curves/CurvePoints.h"
-#include "catalog_admin/curves/windows/SmallChart.h"
-#include "catalog_admin/curves/windows/frmEditSpeedTorquePoint.h"
-#include "catalog_admin/curves/windows/frmSpeedForceEntry.h"
-#include "catalog_admin/curves/windows/frmStepSpeedTorqueEntry.h"
-#include "catalog_lookups/CurveGraph.h"
-#include "common/binding/RecordBinding.h"
-#include "common/errors/AppError.h"
+#include "catalog_admin/windows/curves/SmallChart.h"
+#include "catalog_admin/windows/curves/frmEditSpeedTorquePoint.h"
+#include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
+#include "catalog_admin/windows/curves/frmStepSpeedTorqueEntry.h"
+#include "catalog_lookups/windows/CurveGraph.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
 
 using namespace catalog_test;
 

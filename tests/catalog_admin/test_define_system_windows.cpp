@@ -4,10 +4,10 @@
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
 
-#include "catalog_admin/systems/windows/frmDefineSystem.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "catalog_admin/windows/systems/frmDefineSystem.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

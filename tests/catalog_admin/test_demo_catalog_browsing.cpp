@@ -3,10 +3,10 @@
 // it is deleted.
 #include "CatalogAdminFixture.h"
 
-#include "catalog_admin/systems/windows/RegisterSystemWindows.h"
-#include "catalog_admin/systems/windows/frmSystemList.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "catalog_admin/windows/systems/RegisterSystemWindows.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

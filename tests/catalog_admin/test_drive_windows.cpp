@@ -4,11 +4,11 @@
 #include "CatalogAdminFixture.h"
 #include "WindowDriving.h"
 
-#include "catalog_admin/records/windows/frmAmpSpecs.h"
-#include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/texts/Pictures.h"
-#include "platform/ui/TestDialogs.h"
+#include "catalog_admin/windows/records/frmAmpSpecs.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/Pictures.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QAction>
 #include <QApplication>

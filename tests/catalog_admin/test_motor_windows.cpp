@@ -5,15 +5,15 @@
 #include "WindowDriving.h"
 #include "WindowDouble.h"
 
-#include "catalog_admin/records/windows/frmLinearMotorSpecs.h"
-#include "catalog_admin/records/windows/frmMotorDimensions.h"
-#include "catalog_admin/records/windows/frmMotorSpecs.h"
-#include "catalog_admin/records/windows/frmStepMotorSpecs.h"
-#include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/texts/Pictures.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
+#include "catalog_admin/windows/records/frmMotorSpecs.h"
+#include "catalog_admin/windows/records/frmStepMotorSpecs.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/Pictures.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

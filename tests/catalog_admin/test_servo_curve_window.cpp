@@ -3,10 +3,10 @@
 // and the curve copy.
 #include "CurveWindowFixture.h"
 
-#include "catalog_admin/curves/windows/PointList.h"
-#include "catalog_admin/curves/windows/frmSpeedTorqueEntry.h"
-#include "catalog_lookups/RecordWindows.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "catalog_admin/windows/curves/PointList.h"
+#include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
+#include "catalog_lookups/windows/RecordWindows.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
 #include "platform/dao/Database.h"

@@ -3,11 +3,11 @@
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
 
-#include "catalog_admin/systems/windows/frmSystemList.h"
-#include "common/tags/TagValue.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/windows/Twips.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "catalog_admin/systems/SystemDeletion.h"
 #include "catalog_admin/systems/SystemTypeList.h"
 #include "catalog_admin/systems/SystemsList.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "platform/ui/TestDialogs.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <limits>
 

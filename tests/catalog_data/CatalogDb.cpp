@@ -1,6 +1,6 @@
 #include "CatalogDb.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 
 #include <QFile>

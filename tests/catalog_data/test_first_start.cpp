@@ -3,7 +3,7 @@
 // the SI unit of its family.
 
 #include "CatalogDb.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"

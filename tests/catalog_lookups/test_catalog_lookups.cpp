@@ -1,13 +1,13 @@
 // Catalog lookups on the shared recordsets: the kind tests and the four finders of the current system,
 // the system name by identifier, profile existence and the six-step constants.
 #include "catalog_lookups/CatalogLookups.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -2,17 +2,17 @@
 // segments.
 #include "catalog/CurvesIntersect.h"
 #include "catalog/PerfCurve.h"
-#include "catalog_lookups/CurveGraph.h"
-#include "catalog_lookups/ProjectHeader.h"
-#include "charts/host/ChartObject.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "catalog_lookups/windows/CurveGraph.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "charts/windows/ChartObject.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

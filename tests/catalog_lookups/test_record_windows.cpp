@@ -1,14 +1,14 @@
 // Opening the catalog record windows on the current system, with doubles in the window registry.
 #include "RecordWindowDouble.h"
 
-#include "catalog_lookups/RecordWindows.h"
-#include "common/state/AppState.h"
+#include "catalog_lookups/windows/RecordWindows.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <memory>

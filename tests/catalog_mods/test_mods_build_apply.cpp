@@ -3,12 +3,12 @@
 #include "ModsCatalogs.h"
 
 #include "catalog_mods/QUARVModsManager.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"

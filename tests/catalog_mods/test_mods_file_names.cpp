@@ -3,10 +3,10 @@
 #include "ModsCatalogs.h"
 
 #include "catalog_mods/QUARVModsManager.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

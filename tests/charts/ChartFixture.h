@@ -1,8 +1,8 @@
 #pragma once
 // Chart controls created through the program's own loader from the real libraries in the
 // program folder, inside a window that is never shown.
-#include "charts/host/ChartLibraries.h"
-#include "common/state/AppState.h"
+#include "charts/windows/ChartLibraries.h"
+#include "foundation/state/AppState.h"
 #include "support/ErrorOf.h"
 
 #include <QTemporaryDir>

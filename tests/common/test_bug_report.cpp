@@ -1,6 +1,6 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/QStringPrint.h"
-#include "common/errors/BugReport.h"
+#include "foundation/errors/BugReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

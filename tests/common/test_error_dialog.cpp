@@ -1,11 +1,11 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReport.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/errors/frmErrorHandler.h"
-#include "common/state/AppState.h"
-#include "platform/printer/PrinterSink.h"
-#include "platform/ui/TestDialogs.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/errors/frmErrorHandler.h"
+#include "foundation/state/AppState.h"
+#include "platform/windows/printer/PrinterSink.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "platform/win/WinServices.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/binding/Controls.h"
-#include "common/tags/Tag.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
 #include "common/windows/NamedControl.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "common/progress/frmPleaseWait.h"
-#include "common/state/AppState.h"
+#include "common/windows/progress/frmPleaseWait.h"
+#include "foundation/state/AppState.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -2,16 +2,16 @@
 // What the curve window tests share: a program folder with the unit seed, a settings store of their own,
 // scripted dialogs, recording charts, the curve windows registered by name, and helpers that add curves.
 #include "FakeChart.h"
-#include "common/state/AppState.h"
-#include "curves/windows/CurveWindowObject.h"
+#include "foundation/state/AppState.h"
+#include "curves/state/CurveWindowObject.h"
 #include "curves/windows/CurveWindows.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

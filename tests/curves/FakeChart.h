@@ -7,7 +7,7 @@
 //     ... open a window ...
 //     FakeChart *chart = charts.Last();
 #include "charts/core/ChartInterface.h"
-#include "charts/host/ChartObject.h"
+#include "charts/windows/ChartObject.h"
 #include "curves/windows/CurveChart.h"
 
 #include <QImage>

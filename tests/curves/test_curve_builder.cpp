@@ -1,12 +1,12 @@
 // Actuator and slide curves built from a motor-and-drive system's curves: screw factors with their Null
 // defaults, the limit curves, the resultant curves and their saved rows.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "curves/logic/CurveBuilder.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A system's stored curves as chart data sets: conversion into the display units, the shared point
 // count, the derating, the axis choice, the symbols and the Null defaults.
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "curves/logic/CurveDataSets.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"

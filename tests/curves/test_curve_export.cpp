@@ -2,7 +2,7 @@
 // their point count, second axes, the export bitmap and its file name, and the data-set, font and system
 // picking dialogs.
 #include "CurveWindowFixture.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 #include "curves/windows/frmGraphFontSettings.h"

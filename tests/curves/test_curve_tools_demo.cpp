@@ -2,9 +2,9 @@
 // and shown by the actuator curve window; an exported bitmap read back and compared pixel by pixel with the
 // chart's own picture at the export size.
 #include "CurveWindowFixture.h"
-#include "charts/host/ChartObject.h"
+#include "charts/windows/ChartObject.h"
 #include "curves/windows/CurveChart.h"
-#include "curves/windows/ExportObjects.h"
+#include "curves/state/ExportObjects.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmNFActuatorCurveGenerate.h"
 #include "curves/windows/frmPerfCurveExport.h"

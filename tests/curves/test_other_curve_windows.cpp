@@ -1,7 +1,7 @@
 // The linear-motor, step and actuator curve windows: their data sets and required points, titles, the
 // walk's rule of which systems it draws, the solve, and the actuator window's build with its limit lines.
 #include "CurveWindowFixture.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmStepLargeNTCurve.h"

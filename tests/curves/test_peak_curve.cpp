@@ -1,13 +1,13 @@
 // The peak speed-torque curve computed from motor and drive constants: the formulas against hand
 // calculations, the speeds of the rows, and the stored rows with their faults refused or rolled back.
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/logic/PeakCurve.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // alternate-temperature curve, the data sets with the required points, the axis choice kept in the
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
 #include "CurveWindowFixture.h"
-#include "common/binding/PopupMenu.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeNTCurve.h"
 
 #include <QAction>

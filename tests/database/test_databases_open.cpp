@@ -1,11 +1,11 @@
 // Opening both databases with their shared recordsets, closing them, and the first start.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/DaoError.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "support/ErrorOf.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // Structure tests and changes, next identifiers, Null defaults, re-opening the mechanism recordset.
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/DaoError.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "devtools/UnitsTestText.h"
+#include "devtools/windows/UnitsTestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
-#include "devtools/frmUnitsTest.h"
+#include "devtools/windows/frmUnitsTest.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QComboBox>
 #include <QFile>

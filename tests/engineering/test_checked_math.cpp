@@ -1,5 +1,5 @@
-#include "common/errors/AppError.h"
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 
 #include <gtest/gtest.h>
 

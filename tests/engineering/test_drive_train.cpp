@@ -1,5 +1,5 @@
 // Reducers, part inertias and motor speeds of the drive train.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
 

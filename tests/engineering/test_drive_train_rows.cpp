@@ -1,14 +1,14 @@
 // Reducers, part inertias and motor speeds read from a mechanism's stored rows.
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

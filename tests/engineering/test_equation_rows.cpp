@@ -2,8 +2,8 @@
 // mechanism and catalog rows.
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
@@ -11,7 +11,7 @@
 #include "engineering/SegmentEnergy.h"
 #include "engineering/SegmentTorque.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

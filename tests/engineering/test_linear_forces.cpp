@@ -1,5 +1,5 @@
 // Forces of linear motor stages and electric cylinders.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/LinearForces.h"
 
 #include <gtest/gtest.h>

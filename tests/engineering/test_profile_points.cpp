@@ -1,6 +1,6 @@
 // Profile figures, sorting and the collection, in memory.
 #include "units/UnitCatalog.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/ProfilePoints.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Profile points stored in the ProfilePoints table: reading, writing, loading and saving a profile.
 #include "units/UnitCatalog.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "engineering/ProfilePoints.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

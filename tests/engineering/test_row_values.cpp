@@ -1,7 +1,7 @@
 // The one reader of a stored number with its unit, and the one load speed -> motor speed conversion.
 #include "SharedRows.h"
 #include "fixtures/ProgramFolder.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"

@@ -1,5 +1,5 @@
 // Electric-cylinder stroke, catalog length and screw limits.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/ScrewLimits.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Motor torque of profile segments and output power.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "engineering/SegmentTorque.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/exlistbox/ExListBox.h"
+#include "common/windows/exlistbox/ExListBox.h"
 
 #include <QLabel>
 #include <QPainter>

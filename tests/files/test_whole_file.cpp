@@ -1,6 +1,6 @@
 // Files written for the user: whole or not at all, and an earlier file stays as it was when a write fails.
-#include "common/errors/AppError.h"
-#include "common/files/WholeFile.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/files/WholeFile.h"
 #include "fixtures/DiskLimit.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // text read as another number; single range; what a quantity may hold; the message that names the box.
 #include "common/format/NumberReading.h"
 #include "common/format/QuantityKinds.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "format/ScopedLocale.h"
 #include "platform/dao/Value.h"
 

@@ -1,6 +1,6 @@
 // The small chart: its members directly and by name or identifier, what GraphDraw draws (the sets filled
 // since DataReset, padded to the shared point count, in their colours), its failures, and its events.
-#include "platform/glintplot/GlintplotControl.h"
+#include "platform/windows/glintplot/GlintplotControl.h"
 #include "support/ErrorOf.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/keyfilters/KeyFilterInstall.h"
-#include "common/keyfilters/KeyFilters.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/KeyFilters.h"
 #include "format/ScopedLocale.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The number-box guard as the user meets it: focus moves from box to box, a refused text gets the box's message
 // naming it and the box its last good number, before the window's own handling of the box sees the text.
-#include "common/keyfilters/KeyFilterInstall.h"
-#include "common/keyfilters/NumberBoxes.h"
-#include "common/state/AppState.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "foundation/state/AppState.h"
 #include "format/ScopedLocale.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QGridLayout>

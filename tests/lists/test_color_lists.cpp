@@ -1,7 +1,7 @@
-#include "common/lists/ColorListView.h"
-#include "common/lists/ColorRows.h"
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
+#include "common/windows/lists/ColorListView.h"
+#include "common/windows/lists/ColorRows.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 #include "fixtures/HeaderClick.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "common/lists/ListHelpers.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
-#include "platform/ui/TestDialogs.h"
+#include "common/windows/lists/ListHelpers.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 #include "MechanismFixture.h"
 
 #include "TestMechanismKind.h"
-#include "common/binding/Controls.h"
-#include "common/state/AppState.h"
-#include "common/tags/TagValue.h"
+#include "common/windows/binding/Controls.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/parts/RegisterPartWindows.h"
-#include "mechanisms/picklists/RegisterPickListWindows.h"
-#include "mechanisms/subforms/RegisterSubForms.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/RegisterPartWindows.h"
+#include "mechanisms/windows/picklists/RegisterPickListWindows.h"
+#include "mechanisms/windows/subforms/RegisterSubForms.h"
 #include "platform/dao/Recordset.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "PartsFixture.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 
 #include <QComboBox>

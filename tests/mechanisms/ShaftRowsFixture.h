@@ -3,7 +3,7 @@
 // of a given inertia, reducer rows, and running a model on a stored mechanism.
 #include "PartsFixture.h"
 #include "mechanisms/model/MechanismResults.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QVariantMap>
 #include <cstdint>

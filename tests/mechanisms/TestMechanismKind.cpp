@@ -1,6 +1,6 @@
 #include "TestMechanismKind.h"
 
-#include "common/errors/CheckedMath.h"
+#include "foundation/errors/CheckedMath.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"

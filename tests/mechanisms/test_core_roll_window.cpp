@@ -1,15 +1,15 @@
 // The part editor window driven through its controls and public members: defaults, kinds, the part
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
-#include "common/errors/AppError.h"
+#include "foundation/state/AppState.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
-#include "mechanisms/parts/frmCoreRoll.h"
-#include "mechanisms/picklists/PickListForms.h"
+#include "mechanisms/windows/parts/frmCoreRoll.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,18 +1,18 @@
 // The lead-screw, rack-and-pinion and conveyor windows and their output and summary windows, driven
 // through their controls: what they store, what they refuse, and what the read-only windows show.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/kinds/MechanismKinds.h"
-#include "mechanisms/summaries/InputSummaryWindow.h"
-#include "mechanisms/summaries/OutputsWindow.h"
-#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "mechanisms/windows/summaries/InputSummaryWindow.h"
+#include "mechanisms/windows/summaries/OutputsWindow.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>

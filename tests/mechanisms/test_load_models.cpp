@@ -1,8 +1,8 @@
 // The load models of the lead screw, rack and pinion and conveyor, on stored rows: two worked examples
 // computed by hand, the cases of each kind, and the rows they must read (or not).
 #include "PartsFixture.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/loads/ConveyorLoad.h"
@@ -11,7 +11,7 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <functional>
 

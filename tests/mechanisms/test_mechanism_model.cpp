@@ -1,8 +1,8 @@
 // The mechanism windows' logic without windows: part-state letters, the part windows' checks, and the
 // storing of results in the user's units.
 #include "PartsFixture.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismResults.h"

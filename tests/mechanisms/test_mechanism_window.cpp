@@ -2,14 +2,14 @@
 // mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
 #include "MechanismFixture.h"
 #include "TestMechanismKind.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/parts/PartForms.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/PartForms.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QDialog>
 #include <QLabel>

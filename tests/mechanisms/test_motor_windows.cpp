@@ -2,17 +2,17 @@
 // and speed page, driven through their controls; the rules of the motor count and of the derived speed.
 #include "FakeSizingWindow.h"
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
 #include "mechanisms/pagechecks/MotorCount.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
-#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

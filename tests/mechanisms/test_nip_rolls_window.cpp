@@ -1,14 +1,14 @@
 // The nip rolls window, its web window, outputs and input summary, driven through their controls.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
-#include "mechanisms/summaries/InputSummaryWindow.h"
-#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
+#include "mechanisms/windows/summaries/InputSummaryWindow.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The part editor's rules apart from its window: the kinds, the layout of the definition modes, the
 // inertia of the parts and the number of rolls.
 #include "PartsFixture.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/parts/PartLayout.h"

@@ -1,17 +1,17 @@
 // The density and friction pick lists: entries in the language of the run and the unit chosen, and
 // the windows writing a choice into their caller's controls.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/units/UnitLists.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/picklists/PickListEntries.h"
-#include "mechanisms/picklists/frmDensities.h"
-#include "mechanisms/picklists/frmFrictions.h"
+#include "mechanisms/windows/picklists/frmDensities.h"
+#include "mechanisms/windows/picklists/frmFrictions.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The recalculation of a stored mechanism without its window: each kind by its own model, what it refuses
 // and reports, and the exchange import, which recalculates every mechanism it reads.
 #include "ShaftRowsFixture.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"

@@ -1,12 +1,12 @@
 // The reducer editor window driven through its controls and public members: defaults, the rows it
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/parts/frmReducer.h"
+#include "mechanisms/windows/parts/frmReducer.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

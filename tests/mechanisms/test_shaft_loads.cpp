@@ -1,7 +1,7 @@
 // The load models of the nip rolls, the rotary table and the direct entry, on stored rows: the figures
 // worked by hand, the messages of a missing drive roll, and the drive trains that are refused.
 #include "ShaftRowsFixture.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"

@@ -1,18 +1,18 @@
 // The rotary table and direct entry windows and their part, output and summary windows, driven through
 // their controls.
 #include "MechanismFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "mechanisms/frame/PictureButton.h"
-#include "mechanisms/parts/PartForms.h"
-#include "mechanisms/shaftkinds/RegisterShaftMechanismWindows.h"
-#include "mechanisms/subforms/frmLeadScrewReducers.h"
-#include "mechanisms/summaries/InputSummaryWindow.h"
-#include "mechanisms/summaries/RegisterSummaryWindows.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/PartForms.h"
+#include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
+#include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
+#include "mechanisms/windows/summaries/InputSummaryWindow.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLabel>

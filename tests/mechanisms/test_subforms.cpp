@@ -2,18 +2,18 @@
 // controls: what leaving a box does, the states their Exit reports, the friction coefficient, and the
 // rows they read and write.
 #include "PartsFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/parts/RegisterPartWindows.h"
-#include "mechanisms/subforms/RegisterSubForms.h"
-#include "mechanisms/subforms/SimplePartWindow.h"
-#include "mechanisms/subforms/frmLeadScrewReducers.h"
+#include "mechanisms/windows/parts/RegisterPartWindows.h"
+#include "mechanisms/windows/subforms/RegisterSubForms.h"
+#include "mechanisms/windows/subforms/SimplePartWindow.h"
+#include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

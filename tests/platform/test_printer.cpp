@@ -1,5 +1,5 @@
-#include "common/errors/AppError.h"
-#include "platform/printer/PrinterSink.h"
+#include "foundation/errors/AppError.h"
+#include "platform/windows/printer/PrinterSink.h"
 
 #include <gtest/gtest.h>
 

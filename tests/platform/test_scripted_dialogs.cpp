@@ -1,5 +1,5 @@
-#include "platform/ui/ScriptedDialogs.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
 #include "platform/settings/Settings.h"

@@ -1,7 +1,7 @@
 // The power supply window's rules and the texts of its report.
 #include "power/PowerSupplyWindowRules.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 #include <gtest/gtest.h>
 

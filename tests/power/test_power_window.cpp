@@ -1,10 +1,10 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "PowerFixture.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 
 #include "power/PowerSupplyWindowRules.h"
-#include "power/frmEditPercents.h"
-#include "power/frmPowerSupplySize.h"
+#include "power/windows/frmEditPercents.h"
+#include "power/windows/frmPowerSupplySize.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"

@@ -1,7 +1,7 @@
 #include "ProfileEditorFixture.h"
 
-#include "charts/host/ChartLibraries.h"
-#include "common/state/AppState.h"
+#include "charts/windows/ChartLibraries.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"

@@ -2,9 +2,9 @@
 // A mechanism in a fixture program folder, the profile editor's logic on a real profile chart in a
 // window that is never shown, and a recording stand-in for the search engine's re-evaluation.
 #include "ProfileTestSupport.h"
-#include "charts/host/ChartObject.h"
-#include "platform/ui/TestDialogs.h"
-#include "profile/ProfileEditor.h"
+#include "charts/windows/ChartObject.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "profile/windows/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
 

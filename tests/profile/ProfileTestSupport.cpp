@@ -1,6 +1,6 @@
 #include "ProfileTestSupport.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 
 ProfileUnitsFixture::ProfileUnitsFixture()
 {

@@ -1,6 +1,6 @@
 // Blocks of segments for a custom profile: the three block solvers, their refusals and the points built.
 #include "ProfileTestSupport.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "profile/BlockSolving.h"
 

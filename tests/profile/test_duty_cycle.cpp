@@ -1,8 +1,8 @@
 // A profile defined by a percent duty cycle: the percentage kept within 1-100 also when the field's own
 // correction did not run, both rows stored together, no points touched, nothing evaluated again.
 #include "ProfileEditorFixture.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"

@@ -1,7 +1,7 @@
 // The move solvers on numbers: working units in, working units out, nothing rounded to what a box
 // would show; and the one named step that rounds a value to what a box shows.
 #include "ProfileTestSupport.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "profile/SegmentSolver.h"
 #include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"

@@ -1,14 +1,14 @@
 // Saving a profile: the triangle solved and stored with its points, the motor speed limit, the row
 // protocol (add, then edit; one transaction), the re-evaluation routing, the chart and the delete.
 #include "ProfileEditorFixture.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/TestDialogs.h"
-#include "profile/ProfileChart.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "profile/windows/ProfileChart.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"

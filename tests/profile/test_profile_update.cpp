@@ -1,11 +1,11 @@
 // Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
 // mechanism kind, the stored row, points and re-evaluations it leaves.
 #include "ProfileEditorFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "profile/ProfileUpdate.h"
-#include "profile/frmTriangleProfile.h"
+#include "profile/windows/ProfileUpdate.h"
+#include "profile/windows/frmTriangleProfile.h"
 
 #include <QApplication>
 #include <functional>

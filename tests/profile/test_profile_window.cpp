@@ -2,17 +2,17 @@
 // limits, the input boxes, the exit question, the custom type's first rows, loading a stored profile
 // and the re-solving of a stored profile after its mechanism changed.
 #include "ProfileEditorFixture.h"
-#include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
-#include "common/tags/TagValue.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "profile/ProfileUpdate.h"
-#include "profile/RegisterProfileWindows.h"
-#include "profile/frmTriangleProfile.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/ProfileUpdate.h"
+#include "profile/windows/RegisterProfileWindows.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "windows/ClippedTexts.h"
 
 #include <QApplication>

@@ -2,14 +2,14 @@
 // later points), navigating, deleting, inserting blocks from the block dialog, the highlight of the
 // segment shown, and loading a stored custom profile.
 #include "ProfileEditorFixture.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/WindowRegistry.h"
-#include "profile/frmTriangleProfile.h"
-#include "profile/segments/SegmentDialog.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "profile/windows/segments/SegmentDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "SegmentTestSupport.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 
 SegmentFixture::SegmentFixture()

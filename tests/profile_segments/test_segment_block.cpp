@@ -1,7 +1,7 @@
 // The block dialog's logic without its window: the inputs kept between uses, the mark limit, Plot and
 // the shift of the block's times to the profile's clock.
 #include "SegmentTestSupport.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "engineering/ProfilePoints.h"
 #include "profile/segments/SegmentBlock.h"

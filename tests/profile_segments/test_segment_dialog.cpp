@@ -1,19 +1,19 @@
 // The block dialog driven through its controls, in the profile editor's calling order, with the boxes
 // it opens scripted.
 #include "SegmentTestSupport.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "profile/segments/RegisterSegmentDialog.h"
-#include "profile/segments/SegmentDialog.h"
-#include "profile/segments/frmTriangleSegments.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/segments/RegisterSegmentDialog.h"
+#include "profile/windows/segments/SegmentDialog.h"
+#include "profile/windows/segments/frmTriangleSegments.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "BuilderFixture.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"

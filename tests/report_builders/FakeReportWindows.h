@@ -4,7 +4,7 @@
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/setup/ReportSetup.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <QImage>
 #include <QMap>

@@ -5,7 +5,7 @@
 #include "TeeWriter.h"
 #include "reports/builders/SystemRows.h"
 #include "common/texts/mdlInternational.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "reports/builders/CatalogSheets.h"

@@ -4,7 +4,7 @@
 #include "FakeReportWindows.h"
 #include "SectionLog.h"
 #include "TeeWriter.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"

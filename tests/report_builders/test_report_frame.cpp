@@ -1,8 +1,8 @@
 // The frame every builder shares: named values, the open-file test, the document and the pictures.
 #include "BuilderFixture.h"
 #include "fixtures/DiskLimit.h"
-#include "common/errors/AppError.h"
-#include "common/state/AppState.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "reports/RecordingWriter.h"
 #include "reports/builders/ReportDocument.h"
 #include "reports/engine/OutputFile.h"

@@ -1,5 +1,5 @@
 // What the mechanism report and the data sheets hand their templates, computed from given figures.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismReport.h"

@@ -1,17 +1,17 @@
 // Whole reports through the program's own windows, in English and German.
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
-#include "app/ProgramWindows.h"
-#include "common/state/AppState.h"
-#include "shell/startup/SettingsSetup.h"
+#include "app/windows/ProgramWindows.h"
+#include "foundation/state/AppState.h"
+#include "shell/windows/startup/SettingsSetup.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
-#include "reports/builders/windows/MechanismReportsPrint.h"
-#include "reports/builders/windows/ProgramReportWindows.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "reports/windows/builders/ProgramReportWindows.h"
 #include "reports/LayoutCheck.h"
 
 #include <QDir>

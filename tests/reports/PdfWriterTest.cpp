@@ -1,5 +1,5 @@
 // The libharu writer: documents written to disk and read back.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/DiskLimit.h"
 #include "platform/pdf/HaruPdfWriter.h"
 #include "platform/pdf/WinAnsiText.h"

@@ -2,7 +2,7 @@
 // A printer surface double with round metrics, recording what a report draws: 8 by 10.5 inches
 // drawable on paper 8.5 inches wide (a quarter inch hidden at each side); a text is 0.02 inch high per
 // point of font size, each character 0.01 inch wide per point.
-#include "platform/printer/PageSurface.h"
+#include "platform/windows/printer/PageSurface.h"
 
 #include <QLineF>
 #include <QPointF>

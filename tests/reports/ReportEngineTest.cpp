@@ -1,14 +1,14 @@
 // The report engine over a recording document: page walk, layout, values and failures.
 #include "RecordingWriter.h"
 
-#include "common/errors/AppError.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/pdf/PdfWriter.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "reports/engine/PDFReport.h"
 
 #include <QFile>

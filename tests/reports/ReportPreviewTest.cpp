@@ -1,12 +1,12 @@
 // The printer and preview back end and the preview window.
 #include "RecordingSurface.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/ui/TestDialogs.h"
-#include "reports/preview/Report.h"
-#include "reports/preview/frmReportPreview.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "reports/windows/preview/Report.h"
+#include "reports/windows/preview/frmReportPreview.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // and whole documents written by the libharu writer.
 #include "RecordingWriter.h"
 
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/format/NumberFormat.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -11,7 +11,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "reports/engine/PDFReport.h"
 
 #include <QDir>

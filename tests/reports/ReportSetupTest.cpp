@@ -1,16 +1,16 @@
 // The report setup dialog and the state it keeps for the run.
-#include "common/errors/ErrorReportCapture.h"
-#include "common/keyfilters/KeyFilterInstall.h"
-#include "common/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "reports/setup/ReportSetup.h"
-#include "reports/setup/ReportSetupWindow.h"
-#include "reports/setup/frmReportSetup.h"
+#include "reports/windows/setup/ReportSetupWindow.h"
+#include "reports/windows/setup/frmReportSetup.h"
 
 #include <QCheckBox>
 #include <QDir>

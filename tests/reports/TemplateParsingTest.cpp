@@ -1,5 +1,5 @@
 // Reading templates and style files from their lines, without files or a document.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "reports/engine/Formulas.h"
 #include "reports/engine/RecordCondition.h"
 #include "reports/engine/StyleSheet.h"

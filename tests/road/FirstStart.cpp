@@ -1,17 +1,17 @@
 #include "FirstStart.h"
 
-#include "app/ProgramWindows.h"
-#include "common/state/AppState.h"
+#include "app/windows/ProgramWindows.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
-#include "mechanisms/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/settings/Settings.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/main/frmProjectWindow.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/startup/DatabasesStartup.h"
-#include "shell/startup/SettingsSetup.h"
+#include "shell/windows/startup/SettingsSetup.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 // start-up steps the program runs (databases built from the data folder with the demo catalog, the
 // first-time settings, every window registered) and its main window. Helpers drive the windows by
 // their controls; Picture() saves what a window shows when QV_ROAD_PICTURES names a folder.
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

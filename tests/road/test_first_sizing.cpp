@@ -29,18 +29,18 @@
 #include "FirstStart.h"
 
 #include "common/QStringPrint.h"
-#include "common/lists/ColorCode.h"
-#include "common/lists/ColorListView.h"
-#include "common/state/AppState.h"
+#include "common/windows/lists/ColorCode.h"
+#include "common/windows/lists/ColorListView.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
-#include "mechanisms/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
-#include "profile/frmTriangleProfile.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "search/sizing/ServoResults.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchResults.h"
-#include "shell/main/frmProjectWindow.h"
+#include "shell/windows/main/frmProjectWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

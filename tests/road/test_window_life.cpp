@@ -10,18 +10,18 @@
 // the test under a minute).
 #include "FirstStart.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
-#include "mechanisms/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/QtDialogs.h"
-#include "profile/frmTriangleProfile.h"
+#include "platform/windows/ui/QtDialogs.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/main/frmProjectWindow.h"
-#include "shell/startup/ProgramToFront.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "shell/windows/startup/ProgramToFront.h"
 
 #include <QAbstractButton>
 #include <QAction>

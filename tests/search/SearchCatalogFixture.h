@@ -2,14 +2,14 @@
 // A temporary program folder with the unit tables, one mechanism and a handful of catalog rows, for the
 // tests that run the calculations on real rows. The rotary mechanism and the servo system are those of
 // ServoFixture.h, so the hand-computed figures there hold here too.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "search/UnitCache.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <gtest/gtest.h>
 

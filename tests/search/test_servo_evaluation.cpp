@@ -1,7 +1,7 @@
 // Servo, gearmotor and servo-without-profile sizing against hand-computed figures (see ServoFixture.h).
 #include "ServoFixture.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The servo calculations, the search loop and the servo recalculation on real rows.
 #include "SearchCatalogFixture.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "fixtures/EngineFaults.h"
 #include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 
-#include "platform/ui/WindowRegistry.h"
+#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDialog>

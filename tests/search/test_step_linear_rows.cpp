@@ -2,12 +2,12 @@
 // on real rows.
 #include "SearchCatalogFixture.h"
 
-#include "common/errors/ErrorReportCapture.h"
-#include "platform/ui/WindowRegistry.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
-#include "search/SearchWindows.h"
+#include "search/windows/SearchWindows.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/files/DefaultFriction.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

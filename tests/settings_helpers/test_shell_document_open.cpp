@@ -1,7 +1,7 @@
 #include "common/QStringPrint.h"
 #include "common/files/ShellDocumentOpen.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDir>
 #include <QFile>

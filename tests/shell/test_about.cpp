@@ -1,14 +1,14 @@
 // Help > About (the opening screen, then the scrolling picture) and Help > Web Page.
 #include "common/QStringPrint.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/TestDialogs.h"
-#include "shell/about/AboutDisplay.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "shell/windows/about/AboutDisplay.h"
 #include "shell/about/PictureScroll.h"
-#include "shell/about/frmAboutPicture.h"
-#include "shell/main/frmProjectWindow.h"
-#include "shell/startup/frmOpeningScreen.h"
+#include "shell/windows/about/frmAboutPicture.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "shell/windows/startup/frmOpeningScreen.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "shell/startup/CommandLine.h"
 
 #include <gtest/gtest.h>

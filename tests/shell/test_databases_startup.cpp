@@ -2,10 +2,10 @@
 // a clear message and leaves nothing open.
 #include "catalog_mods/ModsTemplate.h"
 #include "common/QStringPrint.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "shell/startup/DatabasesStartup.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // numbered anew and links rewritten; bad files say which line is wrong and import nothing.
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
@@ -11,7 +11,7 @@
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"

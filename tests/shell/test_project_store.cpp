@@ -3,7 +3,7 @@
 // tree shows every mechanism, those without a project under "(No project)".
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "database/Databases.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"

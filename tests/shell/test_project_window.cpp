@@ -2,18 +2,18 @@
 // folder and settings store.
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/TestDialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "shell/main/frmProjectWindow.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "shell/windows/main/frmProjectWindow.h"
 
 #include <QAction>
 #include <QComboBox>

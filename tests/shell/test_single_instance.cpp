@@ -1,4 +1,4 @@
-#include "shell/startup/SingleInstance.h"
+#include "shell/windows/startup/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // The update check against a local server (an answer, a server that never answers, no server, an
 // address that is not http) and the hidden password box's hashed answers.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
-#include "platform/webupdate/WebUpdate.h"
+#include "platform/windows/webupdate/WebUpdate.h"
 #include "shell/main/HiddenPasswords.h"
 
 #include <QTcpServer>

@@ -1,16 +1,16 @@
 #pragma once
 // A program folder with the demo catalog, one project and a mechanism of any kind with its profile, current;
 // results windows left open by a test are closed with it.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
-#include "common/lists/ColorListView.h"
+#include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
 #include "fixtures/HeaderClick.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
 #include "search/windows/RegisterSizingWindows.h"

@@ -2,7 +2,7 @@
 // window, the margins, the results list and its row click, and the details figures.
 #include "SizingFixture.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
 #include "search/sizing/ActuatorSizing.h"

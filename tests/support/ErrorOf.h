@@ -1,6 +1,6 @@
 #pragma once
 // The error number a call raises through the program's error type, 0 when it succeeds.
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "common/errors/ErrorDialog.h"
-#include "common/texts/TextMessageBox.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/texts/TextMessageBox.h"
 #include "common/windows/FormCenter.h"
-#include "platform/ui/QtDialogs.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/QtDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,14 +1,14 @@
 // Filling Systems.SystemTypeID from the type names, and the list of names that matched no system.
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "platform/printer/PrinterSink.h"
-#include "platform/ui/TestDialogs.h"
-#include "system_types/ConvertSysTypes.h"
-#include "system_types/frmSystemTypesNotUpdated.h"
+#include "platform/windows/printer/PrinterSink.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "system_types/windows/ConvertSysTypes.h"
+#include "system_types/windows/frmSystemTypesNotUpdated.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "common/errors/ErrorReportCapture.h"
-#include "platform/ui/TestDialogs.h"
-#include "system_types/frmutil.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "system_types/windows/frmutil.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/texts/FormCaptions.h"
-#include "common/texts/Pictures.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/TextMessage.h"
 #include "common/texts/mdlInternational.h"

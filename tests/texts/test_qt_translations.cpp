@@ -1,8 +1,8 @@
 // Qt's own texts follow the program's language: the standard buttons of the program's question and input
 // boxes read German in the German program, and Qt's translation is taken from the program folder first.
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "common/texts/QtTranslations.h"
-#include "platform/ui/QtDialogs.h"
+#include "platform/windows/ui/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

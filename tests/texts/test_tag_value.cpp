@@ -1,6 +1,6 @@
-#include "common/errors/AppError.h"
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
+#include "foundation/errors/AppError.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/state/AppState.h"
-#include "common/units/DisplayProbes.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/units/DisplayProbes.h"
 #include "common/units/UnitCodes.h"
 
 #include <QComboBox>

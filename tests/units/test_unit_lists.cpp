@@ -1,6 +1,6 @@
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
-#include "common/units/UnitLists.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/UnitLists.h"
 #include "units/UnitCatalog.h"
 
 #include <QComboBox>

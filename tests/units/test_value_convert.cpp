@@ -1,4 +1,4 @@
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "units/UnitCatalog.h"

@@ -1,10 +1,10 @@
 #include "WindowsFolder.h"
 
-#include "common/state/AppState.h"
+#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
-#include "shell/startup/SettingsSetup.h"
+#include "shell/windows/startup/SettingsSetup.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "common/tags/TagValue.h"
-#include "common/texts/Pictures.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/Pictures.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/StateButtons.h"
 

@@ -1,5 +1,5 @@
-#include "common/tags/Tag.h"
-#include "common/tags/TagValue.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/windows/FormResize.h"
 #include "common/windows/Twips.h"
 

@@ -6,14 +6,14 @@
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
 #include "WindowsFolder.h"
 
-#include "app/ProgramWindows.h"
-#include "common/errors/ErrorReport.h"
+#include "app/windows/ProgramWindows.h"
+#include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberReading.h"
-#include "common/keyfilters/NumberBoxes.h"
-#include "common/state/AppState.h"
-#include "platform/ui/ScriptedDialogs.h"
-#include "platform/ui/WindowRegistry.h"
-#include "common/tags/Tag.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "foundation/state/AppState.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/tags/Tag.h"
 #include "shell/main/MechanismKinds.h"
 
 #include <QApplication>

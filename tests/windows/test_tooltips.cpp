@@ -1,5 +1,5 @@
-#include "common/state/AppState.h"
-#include "common/tags/Tag.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
 #include "common/windows/ToolTips.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "MaintenanceFiles.h"
 
-#include "common/errors/AppError.h"
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 

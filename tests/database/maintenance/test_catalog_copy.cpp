@@ -1,6 +1,6 @@
 // Carrying a catalog system with its motor, drive and curves from one catalog file into another.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CurveCopy.h"
 #include "database/catalogcopy/MotorCopy.h"
@@ -8,7 +8,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "OldSchema.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // Taking over a new catalog file while keeping the user's custom systems.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/MaintenanceCommands.h"
@@ -9,7 +9,7 @@
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "OldSchema.h"
 #include "MaintenanceFiles.h"
 

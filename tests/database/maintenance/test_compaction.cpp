@@ -1,13 +1,13 @@
 // Tidying and compacting both database files, and what the user keeps when a file step fails.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "MaintenanceFiles.h"
 
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // Checking and rebuilding the catalog, and the two command-line words that work on the files.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/Repair.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "MaintenanceFiles.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // Bringing older catalog and projects files to the present structure in place.
 #include "common/QStringPrint.h"
-#include "common/errors/ErrorReportCapture.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/maintenance/StructureCheck.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/TestDialogs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "OldSchema.h"
 #include "MaintenanceFiles.h"
 

@@ -1,0 +1,36 @@
+#include "catalog_admin/windows/records/RegisterRecordWindows.h"
+
+#include "catalog_admin/windows/records/frmActuatorSpecs.h"
+#include "catalog_admin/windows/records/frmAmpSpecs.h"
+#include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
+#include "catalog_admin/windows/records/frmMotorSpecs.h"
+#include "catalog_admin/windows/records/frmStepMotorSpecs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+
+namespace catalog_admin {
+
+void RegisterRecordWindows()
+{
+    for (auto variant : {frmAmpSpecs::Variant::Servo, frmAmpSpecs::Variant::Step})
+        ui::Windows().Register(frmAmpSpecs::WindowName(variant),
+                               [variant](QWidget *parent) -> QWidget * { return new frmAmpSpecs(variant, parent); });
+    ui::Windows().Register(QStringLiteral("frmMotorSpecs"), [](QWidget *parent) -> QWidget * { return new frmMotorSpecs(parent); });
+    using Product = frmActuatorSpecs::Variant;
+    for (Product product : {Product::ElectricCylinder, Product::RodlessPositioner, Product::PrecisionTable})
+        ui::Windows().Register(frmActuatorSpecs::WindowName(product), [product](QWidget *parent) -> QWidget * {
+            return new frmActuatorSpecs(product, parent);
+        });
+    using Family = catalog_admin::FrameFamily;
+    for (Family family : {Family::Motor, Family::StepMotor, Family::PrecisionTable, Family::ElectricCylinder,
+                          Family::RodlessPositioner})
+        ui::Windows().Register(frmMotorDimensions::WindowName(family), [family](QWidget *parent) -> QWidget * {
+            return new frmMotorDimensions(family, parent);
+        });
+    ui::Windows().Register(QStringLiteral("frmLinearMotorSpecs"),
+                           [](QWidget *parent) -> QWidget * { return new frmLinearMotorSpecs(parent); });
+    ui::Windows().Register(QStringLiteral("frmStepMotorSpecs"),
+                           [](QWidget *parent) -> QWidget * { return new frmStepMotorSpecs(parent); });
+}
+
+} // namespace catalog_admin

@@ -1,0 +1,44 @@
+#include "common/windows/errors/ErrorDialog.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/errors/frmErrorHandler.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+
+namespace mdlErrorHandling {
+
+namespace {
+
+frmErrorHandler *g_openDialog = nullptr;
+
+void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QString &proc)
+{
+    if (g_openDialog) {
+        g_openDialog->SetProc(proc);
+        g_openDialog->SetErrNumber(QString::number(errNumber));
+        g_openDialog->SetErrDesc(errDesc);
+        return;
+    }
+
+    frmErrorHandler dialog;
+    dialog.SetApplicationName(settings::ApplicationTitle());
+    dialog.SetApplicationVersion(VersionText());
+    dialog.SetProc(proc);
+    dialog.SetErrNumber(QString::number(errNumber));
+    dialog.SetErrDesc(errDesc);
+
+    g_openDialog = &dialog;
+    struct Closing {
+        ~Closing() { g_openDialog = nullptr; }
+    } closing;
+    ui::ShowModal(&dialog);
+}
+
+} // namespace
+
+void InstallErrorDialog()
+{
+    SetErrorPresenter(ShowErrorDialog);
+}
+
+} // namespace mdlErrorHandling

@@ -1,0 +1,39 @@
+#pragma once
+// For tests of code that reports errors: queue the error dialog on a ScriptedDialogs and collect
+// what it showed.
+//
+//     ui::TestDialogs dialogs;
+//     std::vector<mdlErrorHandling::ReportedError> reports;
+//     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+//     ... code under test ...
+//     ASSERT_EQ(reports.size(), 1u);
+//     EXPECT_EQ(reports[0].proc, "NextIDValue");
+#include "common/windows/errors/frmErrorHandler.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace mdlErrorHandling {
+
+struct ReportedError {
+    std::int32_t number = 0;
+    QString description;
+    QString proc;
+};
+
+// The next modal window must be the error dialog; its report is appended to reports and the
+// dialog is closed with its Exit button.
+inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<ReportedError> &reports)
+{
+    dialogs.QueueModal(QStringLiteral("frmErrorHandler"), [&reports](QWidget *window) {
+        auto *dialog = qobject_cast<frmErrorHandler *>(window);
+        if (!dialog)
+            return;
+        reports.push_back({dialog->ErrNumber().toInt(), dialog->ErrDesc(), dialog->Proc()});
+        dialog->done(QDialog::Accepted);
+    });
+}
+
+} // namespace mdlErrorHandling

@@ -1,0 +1,92 @@
+#include "foundation/errors/ErrorReport.h"
+
+#include "foundation/errors/AppError.h"
+
+#include <QObject>
+#include <new>
+#include <utility>
+
+namespace mdlErrorHandling {
+
+namespace {
+
+ErrorPresenter &Presenter()
+{
+    static ErrorPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+QString VersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(QV_VERSION_MAJOR).arg(QV_VERSION_MINOR).arg(QV_VERSION_REVISION);
+}
+
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
+{
+    return std::exchange(Presenter(), std::move(presenter));
+}
+
+bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
+{
+    if (Presenter())
+        Presenter()(errNumber, errDesc, proc);
+    else
+        qWarning("Error %d in %s: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+    return true;
+}
+
+void ReportCurrentException(const QString &proc)
+{
+    try {
+        throw;
+    } catch (const AppError &error) {
+        ErrorReport(error.Number(), error.Description(), proc.isEmpty() ? error.Source() : proc);
+    } catch (const std::bad_alloc &) {
+        ErrorReport(ErrorNumbers::OutOfMemory, QStringLiteral("Out of memory"), proc);
+    } catch (const std::exception &error) {
+        ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(error.what()), proc);
+    } catch (...) {
+        ErrorReport(ErrorNumbers::InternalError, QStringLiteral("Unknown error"), proc);
+    }
+}
+
+bool Guard(const QString &proc, const std::function<void()> &body)
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ReportCurrentException(proc);
+    }
+    return false;
+}
+
+bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &body)
+{
+    QString stage;
+    try {
+        body(stage);
+        return true;
+    } catch (const AppError &e) {
+        ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
+    } catch (const std::exception &e) {
+        ErrorReport(ErrorNumbers::InternalError, WithStage(QString::fromLocal8Bit(e.what()), stage), proc);
+    } catch (...) {
+        ErrorReport(ErrorNumbers::InternalError, WithStage(QStringLiteral("Unknown error"), stage), proc);
+    }
+    return false;
+}
+
+QString ProcIn(const QString &name, const QObject *window)
+{
+    return name + QStringLiteral(" in ") + (window ? window->objectName() : QString());
+}
+
+QString WithStage(const QString &description, const QString &stage)
+{
+    return description + QStringLiteral("\r\nstrStage = ") + stage;
+}
+
+} // namespace mdlErrorHandling

@@ -1,0 +1,433 @@
+// The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
+#include "mechanisms/windows/frame/MechanismWindow.h"
+
+#include "catalog_lookups/CatalogLookups.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/windows/parts/PartForms.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/ProfileUpdate.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "search/SearchCode.h"
+#include "search/windows/SearchWindows.h"
+
+#include <QMetaMethod>
+#include <QPushButton>
+
+using texts::LoadLanguageString;
+
+namespace {
+
+// Asks for a project or mechanism name; empty when the user gave none. A name longer than the column
+// is cut after the message `tooLongText`.
+QString NameAsk(int promptText, int titleText, int tooLongText)
+{
+    QString name = ui::InputBox(LoadLanguageString(promptText), LoadLanguageString(titleText));
+    if (name.trimmed().isEmpty())
+        return QString();
+    if (name.size() > MechanismRows::NameWidth) {
+        ui::MsgBox(LoadLanguageString(tooLongText), ui::Buttons::OK, LoadLanguageString(2574));
+        name = dao::CutToWidth(name, MechanismRows::NameWidth);
+    }
+    return name;
+}
+
+// The row id of a part editor; -1 for the other part windows.
+std::int32_t EditorId(PartForm *form)
+{
+    if (auto *roll = dynamic_cast<CoreRollForm *>(form))
+        return roll->CylinderID();
+    if (auto *reducer = dynamic_cast<ReducerForm *>(form))
+        return reducer->ReducerID();
+    return -1;
+}
+
+void EditorIdSet(PartForm *form, std::int32_t id)
+{
+    if (auto *roll = dynamic_cast<CoreRollForm *>(form))
+        roll->setCylinderID(id);
+    else if (auto *reducer = dynamic_cast<ReducerForm *>(form))
+        reducer->setReducerID(id);
+}
+
+} // namespace
+
+bool MechanismWindow::ProjectEnsure()
+{
+    if (Current().CurrentProjectID != 0)
+        return true;
+    if (ui::MsgBox(LoadLanguageString(2640), ui::Buttons::YesNo, LoadLanguageString(2570)) != ui::Answer::Yes)
+        return true;
+    const QString name = NameAsk(2571, 2572, 2573);
+    if (name.isEmpty())
+        return false;
+    Current().CurrentProjectID = MechanismRows::ProjectAdd(name);
+    if (kind_.captionShowsNewProject)
+        setWindowTitle(name);
+    return true;
+}
+
+bool MechanismWindow::MechanismNameAsk(dao::Recordset &row)
+{
+    const QString name = NameAsk(2575, 2576, 2577);
+    if (name.isEmpty())
+        return false;
+    row.Set(QStringLiteral("MechName"), name);
+    return true;
+}
+
+void MechanismWindow::PartIdsWrite(dao::Recordset &row)
+{
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
+        if (part.idField.isEmpty())
+            continue;
+        auto *form = dynamic_cast<PartForm *>(PartWindow(part.member));
+        if (form)
+            row.Set(part.idField, EditorId(form));
+    }
+}
+
+void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
+{
+    // The part rows of a new mechanism were written before the mechanism had its id.
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
+        const PartKinds::PartKind *partKind = PartKinds::Find(part.partType);
+        auto *form = dynamic_cast<CoreRollForm *>(PartWindow(part.member));
+        if (!partKind || !form || form->CylinderID() == -1)
+            continue;
+        dao::Recordset *table = (Databases().*(partKind->table)).get();
+        if (!table)
+            continue;
+        table->Seek(QStringLiteral("="), {form->CylinderID()});
+        if (table->NoMatch())
+            continue;
+        table->Edit();
+        MechanismRows::RowStore(*table, [&] { table->Set(QStringLiteral("lngMechID"), mechId); });
+    }
+}
+
+bool MechanismWindow::MechanismSave()
+{
+    ui::BusyPointer wait;
+    if (!ProjectEnsure()) {
+        Flags().OperationCancelled = true;
+        return false;
+    }
+    dao::Recordset &row = MechanismRows::Mechanisms();
+    const bool adding = Flags().NewMechanism;
+    const std::int32_t mechIdBefore = Current().CurrentMechID;
+    std::vector<std::pair<PartForm *, std::int32_t>> idsBefore;
+    for (const Member &m : members_)
+        idsBefore.emplace_back(m.form, EditorId(m.form));
+
+    // The mechanism row, the part rows and the reducer rows are stored together or not at all.
+    dao::Transaction transaction(row.Database());
+    try {
+        if (adding) {
+            row.AddNew();
+        } else {
+            if (!MechanismRows::MechanismSeek(Current().CurrentMechID))
+                throw AppError(3021, LoadLanguageString(2617));
+            row.Edit();
+        }
+        bool named = true;
+        try {
+            row.Set(QStringLiteral("ProjectID"), Current().CurrentProjectID);
+            if (adding)
+                named = MechanismNameAsk(row);
+        } catch (...) {
+            row.CancelUpdate();
+            throw;
+        }
+        if (!named) {
+            row.CancelUpdate();
+            Flags().OperationCancelled = true;
+            return false;
+        }
+        MechanismRows::RowStore(row, [&] {
+            for (const Member &m : members_)
+                m.form->FormSave();
+            if (kind_.pictureWithReducers)
+                row.Set(QStringLiteral("reducersflag"), reducersPresent_);
+            else if (kind_.storesNoReducers)
+                row.Set(QStringLiteral("reducersflag"), false);
+            PartStatesSave(row);
+            if (Flags().DataChanged || adding)
+                row.Set(QStringLiteral("logResultsCalculated"), false);
+            row.Set(QStringLiteral("MechType"), MechanismRows::MechType(kind_.mechTypeText));
+        });
+        const std::int32_t mechId = dao::ToLong(row.Get(QStringLiteral("MechID")));
+        Current().CurrentMechID = mechId;
+        row.Edit();
+        MechanismRows::RowStore(row, [&] {
+            PartIdsWrite(row);
+            if (kind_.lateFields)
+                kind_.lateFields(row, *this);
+        });
+        if (adding)
+            PartRowsOwnerWrite(mechId);
+        transaction.Commit();
+    } catch (...) {
+        // Nothing of this save stays: the editors forget the rows that were rolled back.
+        Current().CurrentMechID = mechIdBefore;
+        for (const auto &[form, id] : idsBefore)
+            EditorIdSet(form, id);
+        Flags().OperationCancelled = true;
+        throw;
+    }
+
+    profile::ProfileUpdate();
+    Flags().DataChanged = false;
+    Flags().NewMechanism = false;
+    if (!AllPartsValid()) {
+        ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
+        Flags().OperationCancelled = true;
+        return false;
+    }
+    try {
+        MechanismRows::MechanismSeek(Current().CurrentMechID);
+        ResultsCalculate();
+    } catch (const AppError &e) {
+        Flags().OperationCancelled = true;
+        // The inputs are in the file by now: the message must not send the user to type them again.
+        throw AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
+    } catch (...) {
+        Flags().OperationCancelled = true;
+        throw;
+    }
+    return true;
+}
+
+bool MechanismWindow::AllPartsValid()
+{
+    bool valid = true;
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        const QString state = tags::TagValue(Button(spec.button), QStringLiteral("State"));
+        if (spec.mustBeValid && state != PartStates::Valid) {
+            SetState(spec.stateProperty, PartStates::Invalid);
+            valid = false;
+        } else if (state == PartStates::Invalid) {
+            valid = false;
+        }
+    }
+    return valid;
+}
+
+void MechanismWindow::ResultsCalculate()
+{
+    ui::BusyPointer wait;
+    if (kind_.loadModel)
+        MechanismResults::Store(kind_.loadModel);
+    for (const Member &m : members_)
+        m.form->FormShow();
+    Flags().DataChanged = false;
+}
+
+void MechanismWindow::cmdSave_Click()
+{
+    if (!mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this),
+                                 [this] { MechanismSave(); }))
+        Flags().OperationCancelled = true;
+    HeaderFillAfterSave();
+}
+
+void MechanismWindow::HeaderFillAfterSave()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+}
+
+bool MechanismWindow::ToolBarSave()
+{
+    Flags().OperationCancelled = false;
+    cmdSave_Click();
+    return !Flags().OperationCancelled;
+}
+
+void MechanismWindow::cmdAddReducers_Click()
+{
+    if (reducersPresent_) {
+        if (ui::MsgBox(LoadLanguageString(2580), ui::Buttons::YesNo, LoadLanguageString(2581)) != ui::Answer::Yes)
+            return;
+        ReducersShow(false);
+        for (const char *member : {"frmCoupling1", "frmCoupling2", "frmReducer1", "frmReducer2"}) {
+            if (QWidget *editor = PartWindow(QLatin1String(member)))
+                binding::FormDefaultsSet(editor);
+        }
+    } else {
+        ReducersShow(true);
+    }
+    PartButtonsRefresh();
+}
+
+void MechanismWindow::ShowInstead(QWidget *window)
+{
+    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<MechanismWindow> self(this);
+    connect(window, &QObject::destroyed, this, [self] {
+        if (self)
+            self->show();
+    });
+    hide();
+    window->show();
+}
+
+void MechanismWindow::cmdduviriprofile_Click()
+{
+    if (!ToolBarSave())
+        return;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
+        ui::BusyPointer wait;
+        dao::Recordset &profiles = *Databases().tblProfiles;
+        profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        Flags().NewProfile = profiles.NoMatch();
+        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile"), nullptr))
+            ShowInstead(profile);
+    });
+}
+
+void MechanismWindow::cmdSearch_Click()
+{
+    if (!ToolBarSave())
+        return;
+    if (kind_.searchNeedsProfile && !catalog_lookups::ProfileExists(Current().CurrentMechID)) {
+        ui::MsgBox(texts::LoadLanguageString(2828) + QStringLiteral("\r\n") +
+                       texts::LoadLanguageString(2829),
+                   ui::Buttons::OK, texts::LoadLanguageString(2830), ui::Icon::Information);
+        cmdduviriprofile_Click();
+        return;
+    }
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] {
+        QWidget *search = ui::OpenWindow(kind_.searchWindow, nullptr);
+        if (!search)
+            return;
+        search->setProperty("LinearMode", kind_.linearMode);
+        search->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+        // A set-up that gives up has closed the sizing window already: this window stays in front.
+        bool ready = true;
+        const int setup = search->metaObject()->indexOfMethod("SearchSetup()");
+        if (setup >= 0 && search->metaObject()->method(setup).returnType() == QMetaType::Bool)
+            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready));
+        else
+            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection);
+        if (ready)
+            ShowInstead(search);
+    });
+}
+
+void MechanismWindow::cmdResults_Click()
+{
+    if (!ToolBarSave())
+        return;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
+        QWidget *results = ui::OpenWindow(kind_.resultsWindow, this);
+        if (!results)
+            return;
+        ui::ShowModal(results);
+        delete results;
+    });
+}
+
+void MechanismWindow::cmdPrint_Click()
+{
+    if (!ToolBarSave())
+        return;
+    reports::MechanismReportsPrint(this);
+}
+
+void MechanismWindow::cmdSelectedDetails_Click()
+{
+    cmdSave_Click();
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSelectedDetails_Click"), this), [this] {
+        if (!MechanismRows::MechanismSeek(Current().CurrentMechID))
+            return;
+        dao::Recordset &row = MechanismRows::Mechanisms();
+        if (!MechanismRows::HasSelectedSystem(row))
+            return;
+        const auto flag = [&row](const char *field) {
+            const dao::Value value = row.Get(QLatin1String(field));
+            return !dao::IsNull(value) && dao::ToBool(value);
+        };
+        const std::int32_t systemId = dao::ToLong(row.Get(QStringLiteral("SelectedSystem")));
+        if (!kind_.detailsWindow.isEmpty()) {
+            QWidget *details = ui::OpenWindow(kind_.detailsWindow, this);
+            if (!details)
+                return;
+            details->setAttribute(Qt::WA_DeleteOnClose);
+            details->setProperty("SelectedSystem", static_cast<int>(systemId));
+            details->show();
+            return;
+        }
+        search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
+    });
+}
+
+void MechanismWindow::cmdExit_Click()
+{
+    if (ExitConfirmed())
+        close();
+}
+
+bool MechanismWindow::ExitConfirmed()
+{
+    if (exiting_)
+        return true;
+    bool saveFailed = false;
+    const auto save = [&] {
+        saveFailed = !mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this),
+                                              [this] { MechanismSave(); });
+    };
+    const QString title = LoadLanguageString(2582);
+    if (Flags().NewMechanism) {
+        switch (ui::MsgBox(LoadLanguageString(2583), ui::Buttons::YesNoCancel, title)) {
+        case ui::Answer::Yes:
+            save();
+            break;
+        case ui::Answer::No:
+            Flags().DataChanged = false;
+            break;
+        default:
+            return false;
+        }
+    }
+    // "Mechanism data has changed" only after a change: a saved mechanism whose results could not be
+    // calculated is left without the question when nothing was edited.
+    if (Flags().DataChanged && !saveFailed) {
+        switch (ui::MsgBox(LoadLanguageString(2584), ui::Buttons::YesNoCancel, title)) {
+        case ui::Answer::Yes:
+            save();
+            break;
+        case ui::Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    // A save that failed keeps the window open, so that nothing typed is lost.
+    if (saveFailed)
+        return false;
+    exiting_ = true;
+    hide();
+    for (Member &m : members_) {
+        m.window->hide();
+        m.window->deleteLater();
+    }
+    members_.clear();
+    Flags().DataChanged = false;
+    Flags().NewMechanism = false;
+    return true;
+}

@@ -1,0 +1,490 @@
+#include "mechanisms/windows/frame/MechanismWindow.h"
+
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/progress/frmPleaseWait.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/StateButtons.h"
+#include "common/windows/ToolTipSwitch.h"
+#include "common/windows/NamedControl.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/windows/parts/PartForms.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QDynamicPropertyChangeEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHeaderPicture = 184;
+// A part button's label stands this far right of the button's left edge.
+constexpr int kLabelOffset = 29;
+
+struct ToolBarDesign {
+    const char *name;
+    int normal, pressed, focused, tooltip;
+};
+constexpr ToolBarDesign kProfileButton{"cmdduviriprofile", 191, 192, 207, 2708};
+constexpr ToolBarDesign kSearchButton{"cmdSearch", 193, 194, 210, 2697};
+constexpr ToolBarDesign kResultsButton{"cmdResults", 199, 200, 209, 2709};
+constexpr ToolBarDesign kPrintButton{"cmdPrint", 203, 204, 211, 2704};
+constexpr ToolBarDesign kDetailsButton{"cmdSelectedDetails", 201, 202, 208, 3054};
+
+} // namespace
+
+MechanismWindow::MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent)
+    : QWidget(parent, Qt::Window), kind_(kind)
+{
+    setObjectName(kind_.windowName);
+    SetTag(this, QStringLiteral("RC=%1;").arg(kind_.captionRc));
+    BuildControls();
+    Load();
+}
+
+MechanismWindow::~MechanismWindow() = default;
+
+void MechanismWindow::BuildControls()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    outer->addWidget(BuildHeader());
+    if (kind_.pageMember.isEmpty()) {
+        outer->addWidget(BuildPicture());
+    } else {
+        auto *middle = new QHBoxLayout;
+        middle->addWidget(BuildPicture(), 0, Qt::AlignTop);
+        page_ = new QWidget(this);
+        auto *pageLayout = new QVBoxLayout(page_);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        middle->addWidget(page_, 0, Qt::AlignTop);
+        outer->addLayout(middle);
+    }
+
+    auto *bottom = new QHBoxLayout;
+    if (kind_.pictureWithReducers) {
+        cmdAddReducers_ = new QPushButton(this);
+        cmdAddReducers_->setObjectName(QStringLiteral("cmdAddReducers"));
+        cmdAddReducers_->setAutoDefault(false);
+        SetTag(cmdAddReducers_, QStringLiteral("RC=%1;").arg(kind_.addReducersRc));
+        bottom->addWidget(cmdAddReducers_);
+        connect(cmdAddReducers_, &QPushButton::clicked, this, [this] { cmdAddReducers_Click(); });
+    }
+    bottom->addStretch(1);
+    cmdSave_ = new QPushButton(this);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_->setAutoDefault(false);
+    SetTag(cmdSave_, QStringLiteral("RC=%1;").arg(kind_.saveRc));
+    bottom->addWidget(cmdSave_);
+    cmdExit_ = PictureButton::ToolBarButton(this, QStringLiteral("cmdExit"), 186, 185, 241, 0);
+    bottom->addWidget(cmdExit_);
+    outer->addLayout(bottom);
+
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdExit_, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
+
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+}
+
+QWidget *MechanismWindow::BuildHeader()
+{
+    auto *header = new QLabel(this);
+    header->setObjectName(QStringLiteral("imgProjectHeader"));
+    texts::PictureLoad(kHeaderPicture, header);
+    header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the mechanism picture, at least as high as the header picture.
+    header->setScaledContents(true);
+    header->setMinimumHeight(header->pixmap().height());
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    auto *lines = new QVBoxLayout(header);
+    lines->setContentsMargins(28, 6, 8, 6);
+    lines->setSpacing(0);
+    const char *names[] = {"lblProjectName", "lblMechName", "lblSelectedSystem"};
+    for (int i = 0; i < 3; ++i) {
+        auto *line = windows::NamedControl<QLabel>(header, QLatin1String(names[i]),
+                                                   {.tag = windows::RcTag(kind_.headerRc[i])});
+        lines->addWidget(line, 0, Qt::AlignLeft);
+    }
+    lines->addStretch(1);
+    return header;
+}
+
+QWidget *MechanismWindow::BuildPicture()
+{
+    picLeadScrew_ = new QLabel(this);
+    picLeadScrew_->setObjectName(QStringLiteral("picLeadScrew"));
+    picLeadScrew_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BuildToolBar();
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        PictureButton *button = PictureButton::PartButton(picLeadScrew_, spec.button, kind_.pressedLook);
+        button->setGeometry(QRect(spec.place, QSize(25, 25)));
+        partButtons_[spec.button] = button;
+        windows::NamedControl<QLabel>(picLeadScrew_, QStringLiteral("lblButton"),
+                                      {.index = spec.labelIndex, .tag = windows::RcTag(spec.labelRc)});
+        const QString name = spec.button;
+        connect(button, &QAbstractButton::clicked, this, [this, name] { PartButtonClick(name); });
+    }
+    return picLeadScrew_;
+}
+
+void MechanismWindow::LabelsPlace()
+{
+    // Beside its button, as wide as its caption: to the right, or ending left of the button.
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"), QString::number(spec.labelIndex));
+        if (!label)
+            continue;
+        label->adjustSize();
+        const int x = spec.labelLeft ? spec.place.x() - 4 - label->width() : spec.place.x() + kLabelOffset;
+        label->move(qMax(0, x), spec.place.y() + 4);
+    }
+}
+
+void MechanismWindow::BuildToolBar()
+{
+    // The tool bar stands in the top right corner of the mechanism picture, which the drawings leave free.
+    auto toolBarButton = [&](const ToolBarDesign &d) {
+        PictureButton *button = PictureButton::ToolBarButton(picLeadScrew_, QLatin1String(d.name), d.normal, d.pressed,
+                                                             d.focused, d.tooltip);
+        button->setTakesEnter(kind_.toolBarTakesEnter);
+        toolBar_.push_back(button);
+        return button;
+    };
+    PictureButton *profile = toolBarButton(kProfileButton);
+    PictureButton *search = toolBarButton(kSearchButton);
+    if (!kind_.resultsWindow.isEmpty())
+        cmdResults_ = toolBarButton(kResultsButton);
+    PictureButton *print = toolBarButton(kPrintButton);
+    cmdSelectedDetails_ = toolBarButton(kDetailsButton);
+    cmdSelectedDetails_->setTakesEnter(true);
+
+    connect(profile, &QAbstractButton::clicked, this, [this] { cmdduviriprofile_Click(); });
+    connect(search, &QAbstractButton::clicked, this, [this] { cmdSearch_Click(); });
+    if (cmdResults_)
+        connect(cmdResults_, &QAbstractButton::clicked, this, [this] { cmdResults_Click(); });
+    connect(print, &QAbstractButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdSelectedDetails_, &QAbstractButton::clicked, this, [this] { cmdSelectedDetails_Click(); });
+}
+
+void MechanismWindow::ToolBarPlace()
+{
+    constexpr int kGap = 4;
+    int right = picLeadScrew_->pixmap().width() - kGap;
+    for (auto it = toolBar_.rbegin(); it != toolBar_.rend(); ++it) {
+        if ((*it)->isHidden())
+            continue;
+        const QSize size = (*it)->sizeHint();
+        right -= size.width();
+        (*it)->setGeometry(QRect(QPoint(right, kGap), size));
+        right -= kGap;
+    }
+}
+
+PictureButton *MechanismWindow::Button(const QString &name) const
+{
+    const auto found = partButtons_.find(name);
+    return found == partButtons_.end() ? nullptr : found->second;
+}
+
+QWidget *MechanismWindow::PartWindow(const QString &member) const
+{
+    for (const Member &m : members_) {
+        if (m.name == member)
+            return m.window;
+    }
+    return nullptr;
+}
+
+QString MechanismWindow::State(const QString &stateProperty) const
+{
+    return property(stateProperty.toLatin1().constData()).toString();
+}
+
+void MechanismWindow::SetState(const QString &stateProperty, const QString &state)
+{
+    setProperty(stateProperty.toLatin1().constData(), state);
+}
+
+void MechanismWindow::Load()
+{
+    QString loading;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        try {
+            texts::FormCaptionsLoad(this);
+            LabelsPlace();
+            PictureShow();
+            const int count = static_cast<int>(kind_.partWindows.size());
+            for (int j = 0; j < count; ++j) {
+                frmPleaseWait::Instance().SetProgress((j + 1) * 100.0 / count);
+                loading = kind_.partWindows[j].member;
+                PartWindowLoad(kind_.partWindows[j]);
+            }
+            loading.clear();
+            PartWindowsChain();
+            PartWindowsFill();
+            PartStatesLoad();
+            const bool saved = !Flags().NewMechanism && MechanismRows::MechanismSeek(Current().CurrentMechID);
+            cmdSelectedDetails_->setVisible(saved && MechanismRows::HasSelectedSystem(MechanismRows::Mechanisms()));
+            ToolBarPlace();
+            Flags().DataChanged = false;
+        } catch (const AppError &error) {
+            if (loading.isEmpty())
+                throw;
+            throw AppError(error.Number(), QStringLiteral("Form: %1\r\n%2").arg(loading, error.Description()));
+        }
+    });
+    loaded_ = true;
+}
+
+void MechanismWindow::PartWindowLoad(const mechanisms::PartWindowSpec &spec)
+{
+    QWidget *window = ui::Windows().Create(spec.windowName, this);
+    if (!window)
+        throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(spec.windowName));
+    window->hide();
+    window->setObjectName(spec.member);
+    auto *form = dynamic_cast<PartForm *>(window);
+    if (!form) {
+        delete window;
+        throw AppError(ErrorNumbers::ObjectNotSet,
+                       QStringLiteral("The window %1 is no part window.").arg(spec.windowName));
+    }
+    form->setFrmMainForm(this);
+    if (page_ && spec.member == kind_.pageMember) {
+        window->setParent(page_, Qt::Widget);
+        page_->layout()->addWidget(window);
+        window->show();
+    }
+    members_.push_back({spec.member, window, form});
+}
+
+void MechanismWindow::PartWindowsChain()
+{
+    for (const auto &[from, to] : kind_.nextChain) {
+        if (auto *form = dynamic_cast<PartForm *>(PartWindow(from)))
+            form->setFrmNextForm(PartWindow(to));
+    }
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
+        if (part.partType.isEmpty())
+            continue;
+        QWidget *editor = PartWindow(part.member);
+        if (auto *roll = dynamic_cast<CoreRollForm *>(editor))
+            roll->setCylinderType(part.partType);
+        else if (auto *reducer = dynamic_cast<ReducerForm *>(editor))
+            reducer->setReducerType(part.partType);
+    }
+}
+
+void MechanismWindow::PartWindowsFill()
+{
+    if (Flags().NewMechanism) {
+        ReducersShow(false);
+        for (const Member &m : members_) {
+            binding::FormDefaultsSet(m.window);
+            Units::DefaultUnitsApply(m.window);
+        }
+        return;
+    }
+    if (!MechanismRows::MechanismSeek(Current().CurrentMechID)) {
+        ui::MsgBox(texts::LoadLanguageString(2617), ui::Buttons::OK, texts::LoadLanguageString(2566));
+        return;
+    }
+    dao::Recordset &row = MechanismRows::Mechanisms();
+    ReducersShow(kind_.pictureWithReducers != 0 && MechanismRows::ReducersFlag(row));
+    for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
+        if (part.idField.isEmpty())
+            continue;
+        const dao::Value id = row.Get(part.idField);
+        if (dao::IsNull(id))
+            continue;
+        QWidget *editor = PartWindow(part.member);
+        if (auto *roll = dynamic_cast<CoreRollForm *>(editor))
+            roll->setCylinderID(dao::ToLong(id));
+        else if (auto *reducer = dynamic_cast<ReducerForm *>(editor))
+            reducer->setReducerID(dao::ToLong(id));
+    }
+    for (const Member &m : members_)
+        m.form->FormShow();
+}
+
+void MechanismWindow::PartStatesLoad()
+{
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        SetState(spec.stateProperty, PartStates::Default);
+    if (Flags().NewMechanism || !MechanismRows::MechanismSeek(Current().CurrentMechID))
+        return;
+    dao::Recordset &row = MechanismRows::Mechanisms();
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        SetState(spec.stateProperty, PartStates::FromLetter(row.Get(spec.stateField)));
+}
+
+void MechanismWindow::PartStatesSave(dao::Recordset &row)
+{
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        row.Set(spec.stateField, PartStates::Letter(State(spec.stateProperty)));
+}
+
+void MechanismWindow::PartButtonsRefresh()
+{
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        if (PictureButton *button = Button(spec.button))
+            button->Paint(false);
+    }
+}
+
+void MechanismWindow::PictureShow()
+{
+    texts::PictureLoad(reducersPresent_ ? kind_.pictureWithReducers : kind_.picture, picLeadScrew_);
+    // The labels of the part buttons may reach beyond the picture: the picture area takes them in.
+    ToolBarPlace();
+    QRect area(QPoint(0, 0), picLeadScrew_->pixmap().size());
+    for (QWidget *child : picLeadScrew_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        area = area.united(child->geometry());
+    picLeadScrew_->setMinimumSize(area.size());
+}
+
+void MechanismWindow::ReducersShow(bool present)
+{
+    reducersPresent_ = present;
+    PictureShow();
+    if (!cmdAddReducers_)
+        return;
+    cmdAddReducers_->setText(texts::LoadLanguageString(present ? 2502 : 2503));
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        if (spec.button != kind_.reducersButton)
+            continue;
+        PictureButton *button = Button(spec.button);
+        button->setVisible(present);
+        button->setEnabled(present);
+        if (QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
+                                                 QString::number(spec.labelIndex)))
+            label->setVisible(present);
+    }
+}
+
+void MechanismWindow::HeaderFill()
+{
+    // The header reads the current project and mechanism rows: stand them on this window's mechanism.
+    dao::Recordset *projects = Databases().tblProjects.get();
+    bool projectFound = false;
+    if (projects && Current().CurrentProjectID != 0) {
+        projects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
+        projectFound = !projects->NoMatch();
+    }
+    if (!Flags().NewMechanism)
+        MechanismRows::MechanismSeek(Current().CurrentMechID);
+    if (projectFound) {
+        catalog_lookups::ProjectHeaderFill(this);
+        HeaderFit();
+        return;
+    }
+    // A mechanism saved without a project: no project name to show.
+    findChild<QLabel *>(QStringLiteral("lblProjectName"))->clear();
+    auto *mechanism = findChild<QLabel *>(QStringLiteral("lblMechName"));
+    if (Flags().NewMechanism)
+        mechanism->clear();
+    else
+        mechanism->setText(MechanismRows::Mechanisms().Get(QStringLiteral("MechName")).toString());
+    findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->clear();
+    HeaderFit();
+}
+
+void MechanismWindow::HeaderFit()
+{
+    // The header takes the picture's width, and more when a long name needs it.
+    auto *header = findChild<QWidget *>(QStringLiteral("imgProjectHeader"));
+    header->setMinimumWidth(header->layout()->minimumSize().width());
+}
+
+void MechanismWindow::Activated(bool active)
+{
+    windows::ToolTipTimerSwitch(tmrToolTips_, active);
+    // A window on its way out (its close is queued) has nothing left to show.
+    if (!active || !loaded_ || exiting_)
+        return;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        HeaderFill();
+        PartButtonsRefresh();
+    });
+}
+
+bool MechanismWindow::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DynamicPropertyChange: {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+            if (spec.stateProperty.toLatin1() == name) {
+                if (PictureButton *button = Button(spec.button))
+                    mdlButtons::ButtonStateSet(button, property(name.constData()).toString(), this);
+            }
+        }
+        break;
+    }
+    case QEvent::WindowActivate:
+        Activated(true);
+        break;
+    case QEvent::WindowDeactivate:
+        Activated(false);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void MechanismWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box asks what Exit asks, and the window closes here when Exit would close it (a close
+    // asked for from inside this handler would be ignored by Qt).
+    if (ExitConfirmed())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MechanismWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The header shows the names at once, not only once the window system activates the window.
+    if (loaded_ && !exiting_)
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+}
+
+void MechanismWindow::PartButtonClick(const QString &button)
+{
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        if (spec.button != button)
+            continue;
+        QWidget *window = PartWindow(spec.partWindow);
+        if (!window)
+            return;
+        if (spec.partWindow == kind_.chooser && kind_.chooserModal) {
+            ui::ShowModal(window);
+            return;
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The window of one mechanism, the same for every kind (MechanismKind says what differs). It edits the
+// mechanism's row of LeadScrews, the current row of the shared recordset, which the main window has
+// positioned (a saved mechanism) or which the first save adds (NewMechanism).
+//
+// Its part windows are created by name through the window registry, named after their member
+// ("frmLoadCoupling") and driven through the PartForm interface; each reports its state back by the
+// property name of its part, with QObject::setProperty(owner, "ScrewState", "Valid"): the window keeps
+// the states as dynamic properties and repaints the part's button whenever one changes.
+#include "mechanisms/windows/frame/MechanismKind.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class PartForm;
+class PictureButton;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class MechanismWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the window for the mechanism the shared flags name (NewMechanism, CurrentMechID):
+    // captions, part windows (with progress), the Next ring, defaults or the stored rows, the states.
+    // A failure is reported and the window opens as far as it was loaded.
+    explicit MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent = nullptr);
+    ~MechanismWindow() override;
+
+    const mechanisms::MechanismKind &Kind() const { return kind_; }
+
+    // The state of a part ("Valid", "Invalid", "Default") by its property name ("ScrewState").
+    QString State(const QString &stateProperty) const;
+    void SetState(const QString &stateProperty, const QString &state);
+
+    // A part window by its member name ("frmLoadCoupling"); nullptr when the kind has none.
+    QWidget *PartWindow(const QString &member) const;
+    // Whether the mechanism has reducers (the Add/Remove Reducers button says "Remove Reducers").
+    bool ReducersPresent() const { return reducersPresent_; }
+
+    // Computes the reflected load of the current mechanism row with the kind's model and stores it,
+    // then shows the stored rows again in every part window. Errors reach the caller; the row keeps
+    // what it held.
+    Q_INVOKABLE void ResultsCalculate();
+
+    // The save of the Save button and of every tool-bar action. False when it stopped short or the
+    // results were not computed (OperationCancelled is then set).
+    bool MechanismSave();
+    // Whether the parts allow the calculation: none "Invalid", and every part the kind requires "Valid"
+    // (a required part that is not is set "Invalid").
+    bool AllPartsValid();
+
+    // The handlers of the window's buttons, public so that the summaries, tests and other windows run
+    // them as a click does. PartButtonClick shows the part window of a part button ("cmdScrew").
+    Q_INVOKABLE void PartButtonClick(const QString &button);
+    Q_INVOKABLE void cmdSave_Click();
+    void cmdAddReducers_Click();
+    void cmdduviriprofile_Click();
+    void cmdSearch_Click();
+    void cmdResults_Click();
+    void cmdPrint_Click();
+    void cmdSelectedDetails_Click();
+    void cmdExit_Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Member {
+        QString name;
+        QWidget *window = nullptr;
+        PartForm *form = nullptr;
+    };
+
+    void BuildControls();
+    QWidget *BuildHeader();
+    QWidget *BuildPicture();
+    void BuildToolBar();
+    void ToolBarPlace();
+    void Load();
+    void PartWindowLoad(const mechanisms::PartWindowSpec &spec);
+    void PartWindowsChain();
+    void PartWindowsFill();
+    void PartStatesLoad();
+    void PartStatesSave(dao::Recordset &row);
+    void PartButtonsRefresh();
+    void LabelsPlace();
+    void PictureShow();
+    void ReducersShow(bool present);
+    void HeaderFill();
+    void HeaderFillAfterSave();
+    void HeaderFit();
+    void Activated(bool active);
+    // Exit's questions and clean-up; true when the window is to close (the part windows are gone then).
+    bool ExitConfirmed();
+    void PartIdsWrite(dao::Recordset &row);
+    void PartRowsOwnerWrite(std::int32_t mechId);
+    bool ToolBarSave();
+    void ShowInstead(QWidget *window);
+    PictureButton *Button(const QString &name) const;
+
+    // Save steps; each returns false when the save stops there.
+    bool ProjectEnsure();
+    bool MechanismNameAsk(dao::Recordset &row);
+
+    mechanisms::MechanismKind kind_;
+    std::vector<Member> members_;
+    std::map<QString, PictureButton *> partButtons_;
+    bool reducersPresent_ = false;
+    bool loaded_ = false;
+    bool exiting_ = false;
+
+    QLabel *picLeadScrew_ = nullptr;
+    QWidget *page_ = nullptr;      // holds the kind's page member, when it has one
+    QPushButton *cmdAddReducers_ = nullptr;
+    QPushButton *cmdSave_ = nullptr;
+    PictureButton *cmdSelectedDetails_ = nullptr;
+    PictureButton *cmdResults_ = nullptr;
+    PictureButton *cmdExit_ = nullptr;
+    std::vector<PictureButton *> toolBar_;
+    QTimer *tmrToolTips_ = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
+
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "platform/windows/ui/WindowRegistry.h"
+
+void RegisterMechanismWindow(const mechanisms::MechanismKind &kind)
+{
+    ui::Windows().Register(kind.windowName,
+                           [kind](QWidget *parent) -> QWidget * { return new MechanismWindow(kind, parent); });
+}

@@ -1,0 +1,513 @@
+#include "mechanisms/windows/parts/frmCoreRoll.h"
+
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberText.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/units/UnitLists.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/ToolTipSwitch.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/parts/PartControls.h"
+#include "mechanisms/windows/parts/PartDiagrams.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+using PartControls::NewButton;
+using PartControls::NewLabel;
+using PartControls::NewUnitList;
+using PartControls::CaptionWidth;
+using PartControls::HintWidth;
+using PartControls::kBoxW;
+using PartControls::kGap;
+using PartControls::kMargin;
+using PartControls::NewValueBox;
+
+namespace {
+
+// Fixed widths of the layout, in pixels.
+constexpr int kCountW = 50;
+constexpr int kViewW = 90, kViewUnitsW = 76;
+
+struct RowDesign {
+    const char *label;
+    int rc;
+    const char *box;
+    const char *tag;
+    const char *units;      // nullptr: no unit list
+    const char *unitType;
+    const char *unitField;
+    const char *pick;       // the "p" button
+    int pickRc;
+    KeyFilterKind keys;
+    bool popup;             // the unit pop-up on Shift + left release
+};
+
+const RowDesign kRowDesigns[] = {
+    {"lblTqFrict", 1762, "txtTqFrict", "Field=sngTqFrict;Default=0.0;Format=0.0#####;UnitsControl=cmbTqFrictUnits;",
+     "cmbTqFrictUnits", "Torque", "strTqFrictUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblJ", 1770, "txtJ", "Field=sngJ;Default=0.0;Digits=4;Format=0.0#####;UnitsControl=cmbJUnits;", "cmbJUnits",
+     "Inertia", "strJUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblW", 1771, "txtW", "Field=sngW;Default=0.0;Format=0.0#####;UnitsControl=cmbWUnits;", "cmbWUnits", "Mass",
+     "strWUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblP", 1769, "cmbP", "Field=sngP;Default=0.0;Format=0.0####;", "cmbPUnits", "Density", "strPUnits",
+     "cmdPDensity", 1753, KeyFilterKind::Number, false},
+    {"lblID", 1766, "txtID", "Field=sngID;Default=0.0;Format=0.0#####;UnitsControl=cmbIDUnits;", "cmbIDUnits",
+     "Linear Displacement", "strIDUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblOD", 1767, "txtOD", "Field=sngOD;Default=0.0;Format=0.0#####;UnitsControl=cmbODUnits;", "cmbODUnits",
+     "Linear Displacement", "strODUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblL", 1768, "txtL", "Field=sngL;Default=0.0;Format=0.0#####;UnitsControl=cmbLUnits;", "cmbLUnits",
+     "Linear Displacement", "strLUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblPCore", 1763, "cmbPCore", "Field=sngPCore;Default=0.0;Format=0.0####;", "cmbPCoreUnits", "Density",
+     "strPCoreUnits", "cmdPCoreDensity", 1752, KeyFilterKind::Number, false},
+    {"lblIDCore", 1764, "txtIDCore", "Field=sngIDCore;Default=0.0;Format=0.0#####;UnitsControl=cmbIDCoreUnits;",
+     "cmbIDCoreUnits", "Linear Displacement", "strIDCoreUnits", nullptr, 0, KeyFilterKind::Number, true},
+    {"lblEff", 1761, "txtEff", "Field=sngEff;Default=90;", nullptr, nullptr, nullptr, nullptr, 0,
+     KeyFilterKind::Integer, false},
+};
+
+void ShowControl(QWidget *control, bool visible)
+{
+    if (control)
+        control->setVisible(visible);
+}
+
+} // namespace
+
+frmCoreRoll::frmCoreRoll(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCoreRoll"));
+    BuildControls();
+    ConnectEvents();
+    Load();
+}
+
+frmCoreRoll::~frmCoreRoll() = default;
+
+void frmCoreRoll::BuildControls()
+{
+    // Created in the order 2, 1, 0 so that an empty stored definition shows as direct entry, the
+    // first choice every reader tests.
+    const int optionRc[] = {1759, 1758, 1757};
+    for (int i = 2; i >= 0; --i) {
+        optDefinedBy_[i] = PartControls::NewOption(this, QStringLiteral("optDefinedBy"), i, optionRc[i],
+                                                   QStringLiteral("strDefinedBy"), i == 0);
+    }
+    lblCount_ = NewLabel(this, QStringLiteral("lblCount"), 1765);
+    txtCount_ = NewValueBox(this, QStringLiteral("txtCount"), QStringLiteral("Field=intCount;Default=1;"));
+    InstallKeyFilter(txtCount_, KeyFilterKind::Integer);
+
+    picCouplingDiagram_ = new QLabel(this);
+    picCouplingDiagram_->setObjectName(QStringLiteral("picCouplingDiagram"));
+    picCouplingDiagram_->hide();
+
+    for (int i = 0; i < RowCount; ++i) {
+        const RowDesign &d = kRowDesigns[i];
+        ValueRow &row = rows_[i];
+        row.label = NewLabel(this, QLatin1String(d.label), d.rc);
+        row.box = NewValueBox(this, QLatin1String(d.box), QLatin1String(d.tag));
+        InstallKeyFilter(row.box, d.keys);
+        if (d.popup)
+            PopupConvertor::InstallUnitsPopup(row.box);
+        if (d.units)
+            row.units = NewUnitList(this, QLatin1String(d.units), QLatin1String(d.unitType), QLatin1String(d.unitField));
+        if (d.pick)
+            row.pick = NewButton(this, QLatin1String(d.pick), d.pickRc);
+    }
+    rows_[Efficiency].suffix = NewLabel(this, QStringLiteral("lblEffPercent"), 1760);
+
+    cmdJLcView_ = NewButton(this, QStringLiteral("cmdJLcView"), 1756);
+    SetTag(cmdJLcView_, TagOf(cmdJLcView_) + QStringLiteral("Tooltip=3038;"));
+    lblJView_ = new QLabel(this);
+    lblJView_->setObjectName(QStringLiteral("lblJView"));
+    lblJViewUnits_ = new QLabel(this);
+    lblJViewUnits_->setObjectName(QStringLiteral("lblJViewUnits"));
+    lblJView_->hide();
+    lblJViewUnits_->hide();
+
+    cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1755);
+    cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1754);
+
+    new UnitsPopupMenu(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+
+    // The design's starting look: friction torque and count shown, efficiency and the results hidden.
+    GeometryFit();
+    PlaceRow(Friction, PartLayout::FrictionSlot, true);
+    LayoutApply();
+}
+
+void frmCoreRoll::ConnectEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        // toggled, not clicked: a choice made by loading or defaults lays out as a user's click does.
+        connect(optDefinedBy_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                DefinedByClick(i);
+        });
+    }
+    QList<QLineEdit *> boxes{txtCount_};
+    for (const ValueRow &row : rows_)
+        boxes << row.box;
+    for (QLineEdit *box : boxes) {
+        connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
+        box->installEventFilter(this);
+    }
+    connect(cmdJLcView_, &QPushButton::clicked, this, [this] { cmdJLcView_Click(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(rows_[Density].pick, &QPushButton::clicked, this,
+            [this] { PartControls::DensityPick(this, rows_[Density].box, rows_[Density].units); });
+    connect(rows_[CoreDensity].pick, &QPushButton::clicked, this,
+            [this] { PartControls::DensityPick(this, rows_[CoreDensity].box, rows_[CoreDensity].units); });
+}
+
+void frmCoreRoll::Load()
+{
+    texts::FormCaptionsLoad(this);
+    GeometryFit();
+    PlaceRow(Friction, PartLayout::FrictionSlot, !rows_[Friction].label->isHidden());
+    LayoutApply();
+    Units::UnitsCombosFill(this);
+    if (Flags().NewMechanism) {
+        binding::FormDefaultsSet(this);
+        Units::DefaultUnitsApply(this);
+    }
+    cylinderId_ = -1;
+}
+
+void frmCoreRoll::setCylinderType(const QString &type)
+{
+    cylinderType_ = type;
+    kind_ = PartKinds::Find(type);
+    if (kind_) {
+        for (const PartKinds::LabelCaption &caption : kind_->labels) {
+            if (!caption.control)
+                continue;
+            if (auto *label = findChild<QLabel *>(QLatin1String(caption.control)))
+                label->setText(texts::LoadLanguageString(caption.textId));
+        }
+    }
+    GeometryFit();
+    const bool coreRoll = kind_ && kind_->isCoreRoll;
+    const bool countShown = coreRoll || (kind_ && kind_->isConveyorRoll);
+    PlaceRow(Friction, PartLayout::FrictionSlot, coreRoll);
+    lblCount_->setVisible(countShown);
+    txtCount_->setVisible(countShown);
+    LayoutApply();
+    TitleRefresh();
+}
+
+void frmCoreRoll::TitleRefresh()
+{
+    if (!kind_)
+        return;
+    setWindowTitle(texts::LoadLanguageString(kind_->titleTextId) + texts::LoadLanguageString(2514));
+}
+
+std::optional<PartLayout::Mode> frmCoreRoll::ChosenMode() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (optDefinedBy_[i]->isChecked())
+            return static_cast<PartLayout::Mode>(i);
+    }
+    return std::nullopt;
+}
+
+void frmCoreRoll::DefinedByClick(int index)
+{
+    Q_UNUSED(index);
+    LayoutApply();
+    Flags().DataChanged = true;
+}
+
+void frmCoreRoll::PlaceRow(RowId id, int slot, bool visible)
+{
+    ValueRow &row = rows_[id];
+    const Geometry &g = geometry_;
+    const int y = kMargin + slot * g.rowStep;
+    row.label->setGeometry(g.labelX, y, g.labelW, g.rowH);
+    row.box->setGeometry(g.boxX, y, kBoxW, g.rowH);
+    if (row.pick)
+        row.pick->setGeometry(g.pickX, y, g.pickW, g.rowH);
+    if (row.units)
+        row.units->setGeometry(g.unitsX, y, g.unitsW, g.rowH);
+    if (row.suffix)
+        row.suffix->setGeometry(g.pickX, y, HintWidth(row.suffix), g.rowH);
+    for (QWidget *control : {static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.box),
+                             static_cast<QWidget *>(row.units), static_cast<QWidget *>(row.pick),
+                             static_cast<QWidget *>(row.suffix)})
+        ShowControl(control, visible);
+}
+
+void frmCoreRoll::GeometryFit()
+{
+    // Columns as wide as their widest caption in the language shown: the options, count and diagram on
+    // the left, then labels, value boxes, the "p" buttons and the unit lists.
+    Geometry &g = geometry_;
+    g.rowH = std::max({22, rows_[Inertia].box->sizeHint().height(), rows_[Inertia].units->sizeHint().height()});
+    g.rowStep = g.rowH + 2;
+    const int optionH = std::max(22, optDefinedBy_[0]->sizeHint().height());
+    int left = std::max(PartDiagrams::Width, HintWidth(lblCount_) + kGap + kCountW);
+    left = std::max(left, CaptionWidth(cmdJLcView_) + kGap + kViewW + kGap + kViewUnitsW);
+    for (const QRadioButton *option : optDefinedBy_)
+        left = std::max(left, HintWidth(option));
+    g.labelX = kMargin + left + kMargin;
+    g.labelW = 0;
+    g.pickW = 20;
+    g.unitsW = 96;
+    for (const ValueRow &row : rows_) {
+        g.labelW = std::max(g.labelW, HintWidth(row.label));
+        if (row.pick)
+            g.pickW = std::max(g.pickW, CaptionWidth(row.pick));
+        if (row.units)
+            g.unitsW = std::max(g.unitsW, HintWidth(row.units));
+    }
+    g.boxX = g.labelX + g.labelW + kGap;
+    g.pickX = g.boxX + kBoxW + 2;
+    g.unitsX = g.pickX + g.pickW + 2;
+    const int right = std::max(g.unitsX + g.unitsW, g.pickX + HintWidth(rows_[Efficiency].suffix));
+
+    for (int i = 0; i < 3; ++i)
+        optDefinedBy_[i]->setGeometry(kMargin, kMargin + optionH * i, left, optionH);
+    const int countY = kMargin + 3 * optionH + kGap;
+    lblCount_->setGeometry(kMargin, countY, HintWidth(lblCount_), g.rowH);
+    txtCount_->setGeometry(kMargin + HintWidth(lblCount_) + kGap, countY, kCountW, g.rowH);
+    const int diagramY = countY + g.rowH + kGap;
+    picCouplingDiagram_->setGeometry(kMargin, diagramY, PartDiagrams::Width, PartDiagrams::Height);
+
+    const int buttonH = std::max(26, cmdExit_->sizeHint().height());
+    const int bottomY = std::max(kMargin + PartLayout::SlotCount * g.rowStep, diagramY + PartDiagrams::Height) + kGap;
+    const int jW = CaptionWidth(cmdJLcView_);
+    cmdJLcView_->setGeometry(kMargin, bottomY, jW, buttonH);
+    lblJView_->setGeometry(kMargin + jW + kGap, bottomY, kViewW, buttonH);
+    lblJViewUnits_->setGeometry(kMargin + jW + kGap + kViewW + kGap, bottomY, kViewUnitsW, buttonH);
+    const int exitW = std::max(80, HintWidth(cmdExit_));
+    const int nextW = std::max(80, HintWidth(cmdNext_));
+    cmdExit_->setGeometry(right - exitW, bottomY, exitW, buttonH);
+    cmdNext_->setGeometry(right - exitW - kGap - nextW, bottomY, nextW, buttonH);
+    setFixedSize(right + kMargin, bottomY + buttonH + kMargin);
+}
+
+void frmCoreRoll::LayoutApply()
+{
+    const std::optional<PartLayout::Mode> mode = ChosenMode();
+    const PartLayout::Layout layout = PartLayout::For(mode.value_or(PartLayout::Mode::DirectEntry), kind_);
+    const bool chosen = mode.has_value();
+    PlaceRow(Inertia, PartLayout::FirstSlot, chosen && layout.inertia);
+    PlaceRow(Weight, PartLayout::FirstSlot, chosen && layout.weight);
+    PlaceRow(Density, PartLayout::FirstSlot, chosen && layout.density);
+    PlaceRow(InsideDiameter, PartLayout::InsideDiameterSlot, chosen && layout.insideDiameter);
+    PlaceRow(OutsideDiameter, layout.outsideDiameterSlot, chosen && layout.outsideDiameter);
+    PlaceRow(Length, PartLayout::LengthSlot, chosen && layout.length);
+    PlaceRow(CoreDensity, PartLayout::CoreDensitySlot, chosen && layout.core);
+    PlaceRow(CoreInsideDiameter, PartLayout::CoreInsideDiameterSlot, chosen && layout.core);
+    PlaceRow(Efficiency, layout.efficiencySlot, layout.efficiency);
+    const QPixmap diagram = chosen ? PartDiagrams::Diagram(layout.diagram) : QPixmap();
+    picCouplingDiagram_->setPixmap(diagram);
+    picCouplingDiagram_->setVisible(!diagram.isNull());
+}
+
+PartInertiaInputs::Inputs frmCoreRoll::InputsFromControls() const
+{
+    // Each box the chosen mode takes is read once, here, in the order the calculation takes them.
+    auto quantity = [this](RowId id) {
+        return PartInertiaInputs::Quantity{PartInertiaInputs::BoxNumber(rows_[id].box->text()),
+                                           rows_[id].units ? rows_[id].units->currentText() : QString()};
+    };
+    PartInertiaInputs::Inputs inputs;
+    inputs.mode = ChosenMode();
+    inputs.coreRoll = kind_ && kind_->isCoreRoll;
+    if (!inputs.mode)
+        return inputs;
+    inputs.count = PartInertiaInputs::PartCount(txtCount_->text());
+    switch (*inputs.mode) {
+    case PartLayout::Mode::DirectEntry:
+        inputs.inertia = quantity(Inertia);
+        break;
+    case PartLayout::Mode::ByWeight:
+        inputs.weight = quantity(Weight);
+        inputs.outsideDiameter = quantity(OutsideDiameter);
+        inputs.insideDiameter = quantity(InsideDiameter);
+        break;
+    case PartLayout::Mode::ByMaterial:
+        inputs.length = quantity(Length);
+        inputs.outsideDiameter = quantity(OutsideDiameter);
+        inputs.insideDiameter = quantity(InsideDiameter);
+        inputs.density = quantity(Density);
+        if (inputs.coreRoll) {
+            inputs.coreDensity = quantity(CoreDensity);
+            inputs.coreInsideDiameter = quantity(CoreInsideDiameter);
+        }
+        break;
+    }
+    return inputs;
+}
+
+float frmCoreRoll::PartInertiaCalculate() const
+{
+    return PartInertiaInputs::PartInertiaCalculate(InputsFromControls());
+}
+
+void frmCoreRoll::JViewShow()
+{
+    const QString target = PartInertiaInputs::InertiaViewUnit();
+    const PartInertiaInputs::Inputs inputs = InputsFromControls();
+    const float inertia = PartInertiaInputs::PartInertiaCalculate(inputs);
+    const float shown = Units::ValueConvert(inertia, PartInertiaInputs::InertiaSourceUnit(inputs), target);
+    lblJView_->setText(format::NumberToText(shown));
+    lblJViewUnits_->setText(target);
+    lblJView_->show();
+    lblJViewUnits_->show();
+}
+
+void frmCoreRoll::cmdJLcView_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] { JViewShow(); });
+}
+
+dao::Recordset &frmCoreRoll::PartTable() const
+{
+    if (!kind_) {
+        throw AppError(ErrorNumbers::ObjectNotSet,
+                       QStringLiteral("The part editor has no part kind (\"%1\").").arg(cylinderType_));
+    }
+    const std::unique_ptr<dao::Recordset> &table = Databases().*(kind_->table);
+    if (!table)
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The part table of \"%1\" is not open.").arg(cylinderType_));
+    return *table;
+}
+
+void frmCoreRoll::MissingRowMessage() const
+{
+    ui::MsgBox(texts::LoadLanguageString(2601) + QString::number(cylinderId_), ui::Buttons::OK,
+               texts::LoadLanguageString(2593));
+}
+
+void frmCoreRoll::FormShow()
+{
+    dao::Recordset &table = PartTable();
+    if (!Flags().NewMechanism) {
+        table.Seek(QStringLiteral("="), {cylinderId_});
+        if (!table.NoMatch()) {
+            binding::RecordToForm(table, this);
+            return;
+        }
+        if (cylinderId_ != -1) {
+            MissingRowMessage();
+            return;
+        }
+    }
+    binding::FormDefaultsSet(this);
+    Units::DefaultUnitsApply(this);
+}
+
+void frmCoreRoll::FormSave()
+{
+    dao::Recordset &table = PartTable();
+    PartRowEdit::SaveRowBegin(table, cylinderId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
+    dao::Transaction transaction(*Databases().dbMech);
+    MechanismRows::RowStore(table, [&] {
+        binding::FormToRecord(table, this);
+        table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
+        table.Set(QStringLiteral("strCylinderType"), cylinderType_);
+    });
+    const std::int32_t savedId = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));
+
+    const std::optional<PartLayout::Mode> mode = ChosenMode();
+    if (mode && *mode != PartLayout::Mode::DirectEntry) {
+        // A calculated mode stores the total inertia as shown, in the shown unit.
+        JViewShow();
+        table.Edit();
+        MechanismRows::RowStore(table, [&] {
+            table.Set(QStringLiteral("sngJ"), PartRowEdit::ShownNumber(lblJView_->text()));
+            table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
+        });
+    }
+    transaction.Commit();
+    cylinderId_ = savedId;
+}
+
+void frmCoreRoll::cmdExit_Click()
+{
+    hide();
+    if (!mainForm_ || !kind_ || !kind_->stateProperty)
+        return;
+    const QString state = PartKinds::ExitState(*kind_, PartInertiaInputs::BoxNumber(rows_[Inertia].box->text()),
+                                               PartInertiaInputs::BoxNumber(rows_[OutsideDiameter].box->text()),
+                                               PartInertiaInputs::BoxNumber(rows_[Efficiency].box->text()));
+    mainForm_->setProperty(kind_->stateProperty, state);
+}
+
+void frmCoreRoll::cmdNext_Click()
+{
+    cmdExit_Click();
+    if (!nextForm_)
+        return;
+    if (cylinderType_ == QLatin1String("Coupling 1") || cylinderType_ == QLatin1String("Coupling 2")) {
+        ui::ShowModal(nextForm_);
+    } else {
+        nextForm_->show();
+        nextForm_->raise();
+        nextForm_->activateWindow();
+    }
+}
+
+bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusIn) {
+            windows::TextSelectAll(box);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (box == txtCount_)
+                txtCount_->setText(PartInertiaInputs::RollCountText(txtCount_->text()));
+            else
+                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
+                                        [&] { binding::ControlValueFormat(box); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmCoreRoll::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        windows::ToolTipTimerSwitch(tmrToolTips_, true);
+        break;
+    case QEvent::WindowDeactivate:
+        windows::ToolTipTimerSwitch(tmrToolTips_, false);
+        break;
+    case QEvent::Show:
+        TitleRefresh();
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}

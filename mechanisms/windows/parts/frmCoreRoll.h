@@ -1,0 +1,107 @@
+#pragma once
+// The part editor of every rotating drive-train part modelled as a cylinder: couplings, rolls, the
+// disc or table and the pinion. One instance edits one part row of the table of its kind
+// (CylinderType); its inertia is typed in, or calculated from weight and dimensions or from material
+// density and dimensions. Exit and Next report the part's state to the owning mechanism window.
+#include "mechanisms/windows/parts/PartForms.h"
+#include "mechanisms/parts/PartInertiaInputs.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace PartKinds {
+struct PartKind;
+}
+namespace dao {
+class Recordset;
+}
+
+class frmCoreRoll : public QDialog, public CoreRollForm {
+    Q_OBJECT
+
+public:
+    // Loads the editor: captions, unit lists, and for a new mechanism the defaults with the user's
+    // default units. Database errors reach the caller.
+    explicit frmCoreRoll(QWidget *parent = nullptr);
+    ~frmCoreRoll() override;
+
+    void FormShow() override;
+    void FormSave() override;
+    QWidget *frmMainForm() const override { return mainForm_; }
+    void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
+    QWidget *frmNextForm() const override { return nextForm_; }
+    void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    std::int32_t CylinderID() const override { return cylinderId_; }
+    void setCylinderID(std::int32_t id) override { cylinderId_ = id; }
+    QString CylinderType() const override { return cylinderType_; }
+    void setCylinderType(const QString &type) override;
+
+    // The inertia of all the parts from the boxes as they stand (Inertia view and Save).
+    float PartInertiaCalculate() const;
+
+    // The buttons' handlers, public so that tests and callers can run them as a click does.
+    void cmdJLcView_Click();
+    void cmdExit_Click();
+    void cmdNext_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    struct ValueRow {
+        QLabel *label = nullptr;
+        QLineEdit *box = nullptr;
+        QComboBox *units = nullptr;
+        QPushButton *pick = nullptr;   // the "p" button of the density rows
+        QLabel *suffix = nullptr;      // the "%" of the efficiency row
+    };
+    enum RowId { Friction, Inertia, Weight, Density, InsideDiameter, OutsideDiameter, Length, CoreDensity,
+                 CoreInsideDiameter, Efficiency, RowCount };
+
+    void BuildControls();
+    void ConnectEvents();
+    void Load();
+    void DefinedByClick(int index);
+    void GeometryFit();
+    void LayoutApply();
+    void PlaceRow(RowId row, int slot, bool visible);
+    void TitleRefresh();
+    void JViewShow();
+    void MissingRowMessage() const;
+    dao::Recordset &PartTable() const;
+    PartInertiaInputs::Inputs InputsFromControls() const;
+    std::optional<PartLayout::Mode> ChosenMode() const;
+
+    QPointer<QWidget> mainForm_;
+    QPointer<QWidget> nextForm_;
+    std::int32_t cylinderId_ = -1;
+    QString cylinderType_;
+    const PartKinds::PartKind *kind_ = nullptr;
+
+    // Where the columns and rows stand, from the captions' sizes in the language shown.
+    struct Geometry {
+        int rowH = 22, rowStep = 24;
+        int labelX = 0, labelW = 0, boxX = 0, pickX = 0, pickW = 20, unitsX = 0, unitsW = 96;
+    };
+    Geometry geometry_;
+    std::array<ValueRow, RowCount> rows_{};
+    std::array<QRadioButton *, 3> optDefinedBy_{};
+    QLabel *lblCount_ = nullptr;
+    QLineEdit *txtCount_ = nullptr;
+    QLabel *picCouplingDiagram_ = nullptr;
+    QPushButton *cmdJLcView_ = nullptr;
+    QLabel *lblJView_ = nullptr;
+    QLabel *lblJViewUnits_ = nullptr;
+    QPushButton *cmdNext_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
+    QTimer *tmrToolTips_ = nullptr;
+};

@@ -1,0 +1,119 @@
+#pragma once
+// The reducer editor: one modal window per reducer of a mechanism (ReducerType "Reducer 1" or
+// "Reducer 2"), editing one row of Reducer1 or Reducer2. A reducer is a gearbox (ratio, efficiency,
+// inertia) or a pair of pulleys with a belt, each pulley's inertia typed in or given by its thickness
+// and material density. A save stores the reducer's effective ratio in sngGr.
+#include "mechanisms/windows/parts/PartForms.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace ReducerRules {
+struct ReducerType;
+}
+namespace dao {
+class Recordset;
+}
+
+class frmReducer : public QDialog, public ReducerForm {
+    Q_OBJECT
+
+public:
+    // Loads the editor: captions, centred, unit lists, and for a new mechanism the user's default units
+    // and the defaults. Database errors reach the caller.
+    explicit frmReducer(QWidget *parent = nullptr);
+    ~frmReducer() override;
+
+    void FormShow() override;
+    void FormSave() override;
+    QWidget *frmMainForm() const override { return mainForm_; }
+    void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
+    // The window Next shows modal (the owner's coupling 2 editor, for reducer 1).
+    QWidget *frmNextForm() const override { return nextForm_; }
+    void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    std::int32_t ReducerID() const override { return reducerId_; }
+    void setReducerID(std::int32_t id) override { reducerId_ = id; }
+    QString ReducerType() const override { return reducerType_; }
+    void setReducerType(const QString &type) override;
+
+    // Whether the last Exit refused to close the editor.
+    bool ExitRefused() const { return exitRefused_; }
+
+    // The buttons' handlers, public so that tests and callers can run them as a click does.
+    void cmdExit_Click();
+    void cmdNext_Click();
+    void cmdCalcInertiaInput_Click();
+    void cmdCalcInertiaOutput_Click();
+
+public slots:
+    void reject() override; // Esc and the close box run Exit
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    enum Side { Input = 0, Output = 1 };
+    struct PulleyControls {
+        QGroupBox *frame = nullptr;
+        std::array<QRadioButton *, 2> by{}; // index 0 "Enter inertia directly", 1 "Inertia by dimensions"
+        QLabel *inertiaLabel = nullptr, *densityLabel = nullptr, *thicknessLabel = nullptr;
+        QLineEdit *inertia = nullptr, *density = nullptr, *thickness = nullptr, *diameter = nullptr;
+        QComboBox *inertiaUnits = nullptr, *densityUnits = nullptr, *thicknessUnits = nullptr,
+                  *diameterUnits = nullptr;
+        QPushButton *densityPick = nullptr, *calc = nullptr;
+        QLabel *result = nullptr, *resultUnits = nullptr;
+    };
+
+    struct RowPlace {
+        QWidget *label, *box, *pick, *units;
+        int row;   // rows of a frame, from the top
+    };
+
+    void BuildControls();
+    void RowAdd(QWidget *label, QWidget *box, QWidget *pick, QWidget *units, int row);
+    void GeometryFit();
+    void BuildPulley(Side side);
+    void ConnectEvents();
+    void Load();
+    void DefinitionClick(int index);
+    void PulleyByClick(Side side, int index);
+    void InertiaShow(Side side);
+    void BoxLeft(QLineEdit *box);
+    void FocusBack(QLineEdit *box);
+    void MissingRowMessage() const;
+    dao::Recordset &ReducerTable() const;
+
+    QPointer<QWidget> mainForm_;
+    QPointer<QWidget> nextForm_;
+    std::int32_t reducerId_ = -1;
+    QString reducerType_;
+    const ReducerRules::ReducerType *type_ = nullptr;
+    bool exitRefused_ = false;
+
+    std::array<QRadioButton *, 2> optReducer1Input_{};
+    QGroupBox *frmGearbox_ = nullptr;
+    QLineEdit *txtJgr1_ = nullptr;
+    QComboBox *cmbJgr1Units_ = nullptr;
+    QLineEdit *txtsngGr1_ = nullptr;
+    std::array<PulleyControls, 2> pulleys_{};
+    QLineEdit *txtWB1_ = nullptr;
+    QComboBox *cmbWB1Units_ = nullptr;
+    QLineEdit *txtEffGr1_ = nullptr;
+    QLabel *label3_ = nullptr;
+    QLabel *label4_ = nullptr;
+    std::vector<RowPlace> rowPlaces_;
+    QPushButton *cmdNext_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
+    QTimer *tmrToolTips_ = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "mechanisms/windows/picklists/frmDensities.h"
+
+#include "common/windows/binding/Controls.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/units/UnitLists.h"
+#include "common/windows/FormCenter.h"
+#include "database/Databases.h"
+#include "mechanisms/picklists/PickListEntries.h"
+#include "mechanisms/windows/picklists/PickListWindow.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+frmDensities::frmDensities(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDensities"));
+    SetTag(this, QStringLiteral("RC=2376;"));
+    setModal(true);
+    setFixedSize(360, 300);
+
+    cmbPUnits_ = new QComboBox(this);
+    cmbPUnits_->setObjectName(QStringLiteral("cmbPUnits"));
+    SetTag(cmbPUnits_, QStringLiteral("UnitType=Density;"));
+    cmbPUnits_->setGeometry(10, 10, 120, 24);
+    lstDensities_ = PickListWindow::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377,
+                                          [this] { cmdSelect_Click(); }).list;
+    connect(cmbPUnits_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_)
+            DensitiesListFill();
+    });
+}
+
+frmDensities::~frmDensities() = default;
+
+void frmDensities::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        Load();
+    QDialog::showEvent(event);
+}
+
+void frmDensities::Load()
+{
+    loaded_ = true;
+    loading_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        texts::FormCaptionsLoad(this);
+        windows::FormCenter(this);
+        Units::UnitsCombosFill(this);
+        if (ctlUnits_) {
+            const int index = cmbPUnits_->findText(ctlUnits_->currentText());
+            if (index >= 0)
+                cmbPUnits_->setCurrentIndex(index);
+        }
+        densities_ = Databases().dbSystems->OpenRecordset(QStringLiteral("Densities"));
+    });
+    loading_ = false;
+    DensitiesListFill();
+}
+
+void frmDensities::DensitiesListFill()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("DensitiesListFill"), this), [&] {
+        lstDensities_->clear();
+        if (densities_)
+            lstDensities_->addItems(PickListEntries::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
+    });
+}
+
+void frmDensities::setDensity(float value)
+{
+    density_ = value;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Density"), this), [&] {
+        if (ctlInput_)
+            ctlInput_->setText(NumberFormat::General(value));
+        if (ctlUnits_)
+            binding::SetMainText(ctlUnits_, cmbPUnits_->currentText());
+    });
+}
+
+void frmDensities::cmdSelect_Click()
+{
+    const std::optional<double> density = PickListWindow::HighlightedNumber(lstDensities_);
+    if (!density)
+        return;
+    setDensity(static_cast<float>(*density));
+    accept();
+}

@@ -1,0 +1,82 @@
+#include "mechanisms/windows/picklists/frmFrictions.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "database/Databases.h"
+#include "mechanisms/picklists/PickListEntries.h"
+#include "mechanisms/windows/picklists/PickListWindow.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+frmFrictions::frmFrictions(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmFrictions"));
+    SetTag(this, QStringLiteral("RC=2379;"));
+    setModal(true);
+    setFixedSize(360, 270);
+
+    lstFrictions_ = PickListWindow::Build(this, QStringLiteral("lstFrictions"), QRect(10, 10, 340, 212), 2381, 2380,
+                                          [this] { cmdSelect_Click(); }).list;
+}
+
+frmFrictions::~frmFrictions() = default;
+
+void frmFrictions::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        Load();
+    QDialog::showEvent(event);
+}
+
+void frmFrictions::Load()
+{
+    loaded_ = true;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        texts::FormCaptionsLoad(this);
+        windows::FormCenter(this);
+        frictions_ = Databases().dbSystems->OpenRecordset(QStringLiteral("Frictions"));
+    });
+    FrictionsListFill();
+}
+
+void frmFrictions::FrictionsListFill()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("FrictionsListFill"), this), [&] {
+        lstFrictions_->clear();
+        if (frictions_)
+            lstFrictions_->addItems(PickListEntries::FrictionEntries(*frictions_, Flags().LanguageOffset));
+    });
+}
+
+void frmFrictions::setFriction(float value)
+{
+    friction_ = value;
+    if (ctlInput_)
+        ctlInput_->setText(NumberFormat::General(value));
+}
+
+void frmFrictions::cmdSelect_Click()
+{
+    const std::optional<double> friction = PickListWindow::HighlightedNumber(lstFrictions_);
+    if (!friction)
+        return;
+    setFriction(static_cast<float>(*friction));
+    accept();
+}
+
+bool frmFrictions::event(QEvent *event)
+{
+    // Switching to another window or program closes the list without a choice.
+    if (event->type() == QEvent::WindowDeactivate && isVisible())
+        reject();
+    return QDialog::event(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The direct data entry window ("frmDirectDataEntry") on the mechanism frame: the load at the load side of
+// the drive train typed in directly (its inputs page stands inside the window), and the drive train of two
+// couplings and two reducers behind one part button.
+#include "mechanisms/windows/frame/MechanismKind.h"
+
+class QWidget;
+
+namespace mechanisms {
+
+const MechanismKind &DirectEntryKind();
+
+} // namespace mechanisms
+
+namespace ShaftKinds {
+
+// The inputs page of the window ("frmDirectEntryInputs"): continuous and intermittent torque and speed and
+// the load inertia, bound to the mechanism row. A change of the mechanism window's ReducersState marks the
+// data as changed.
+QWidget *NewDirectEntryInputs(QWidget *parent);
+
+} // namespace ShaftKinds

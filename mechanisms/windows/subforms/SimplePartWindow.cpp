@@ -1,0 +1,282 @@
+#include "mechanisms/windows/subforms/SimplePartWindow.h"
+
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/NamedControl.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/model/SubFormChecks.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The columns of a row: label, value box, unit list or suffix, what stands beside them.
+enum Column { LabelColumn = 0, BoxColumn, UnitsColumn, BesideColumn, ColumnCount };
+
+QLabel *Caption(QWidget *parent, const QString &name, int rc)
+{
+    return windows::NamedControl<QLabel>(parent, name, {.tag = rc ? windows::RcTag(rc) : QString()});
+}
+
+QString Default(QLineEdit *box)
+{
+    return tags::TagValue(box, QStringLiteral("Default"));
+}
+
+} // namespace
+
+SimplePartWindow::SimplePartWindow(const QString &name, int captionRc, const QString &stateProperty, QWidget *parent)
+    : QDialog(parent), stateProperty_(stateProperty)
+{
+    setObjectName(name);
+    SetTag(this, QStringLiteral("RC=%1;").arg(captionRc));
+    auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    grid_ = new QGridLayout;
+    grid_->setColumnStretch(BesideColumn, 1);
+    outer->addLayout(grid_);
+    new UnitsPopupMenu(this);
+}
+
+SimplePartWindow::~SimplePartWindow() = default;
+
+QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
+{
+    const QString suffix = row.index >= 0 ? QStringLiteral("%1").arg(row.index) : QString();
+    QLabel *label = Caption(this, QStringLiteral("lbl") + row.box.mid(3) + suffix, row.labelRc);
+    auto *box = new QLineEdit(this);
+    box->setObjectName(row.box);
+    if (row.index >= 0)
+        binding::SetControlIndex(box, row.index);
+    SetTag(box, row.tag);
+    InstallKeyFilter(box, row.keys);
+    if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
+        PopupConvertor::InstallUnitsPopup(box);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
+    rules_[box] = row.leave;
+
+    grid_->addWidget(label, row_, LabelColumn);
+    grid_->addWidget(box, row_, BoxColumn);
+    if (!row.units.name.isEmpty()) {
+        auto *units = new QComboBox(this);
+        units->setObjectName(row.units.name);
+        if (row.units.index >= 0)
+            binding::SetControlIndex(units, row.units.index);
+        SetTag(units, QStringLiteral("UnitType=%1;Field=%2;").arg(row.units.unitType, row.units.field));
+        connect(units, &QComboBox::currentIndexChanged, this, [] { Flags().DataChanged = true; });
+        grid_->addWidget(units, row_, UnitsColumn);
+    } else if (row.suffixRc) {
+        grid_->addWidget(Caption(this, QStringLiteral("lbl") + row.box.mid(3) + QStringLiteral("Suffix"), row.suffixRc),
+                         row_, UnitsColumn);
+    }
+    ++row_;
+    return box;
+}
+
+void SimplePartWindow::AddBeside(QWidget *control)
+{
+    control->setParent(this);
+    const int column = grid_->itemAtPosition(row_ - 1, UnitsColumn) ? BesideColumn : UnitsColumn;
+    grid_->addWidget(control, row_ - 1, column, Qt::AlignLeft);
+}
+
+QLabel *SimplePartWindow::AddNote(const QString &name, int rc, const QString &fixedText)
+{
+    QLabel *note = Caption(this, name, rc);
+    if (!rc)
+        note->setText(fixedText);
+    note->setWordWrap(false);
+    grid_->addWidget(note, row_++, LabelColumn, 1, ColumnCount);
+    return note;
+}
+
+void SimplePartWindow::AddWide(QWidget *control)
+{
+    control->setParent(this);
+    grid_->addWidget(control, row_++, LabelColumn, 1, ColumnCount);
+}
+
+void SimplePartWindow::Finish(int nextRc, int exitRc)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const auto &[name, rc] : {std::pair{"cmdNext", nextRc}, std::pair{"cmdExit", exitRc}}) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        SetTag(button, QStringLiteral("RC=%1;").arg(rc));
+        buttons->addWidget(button);
+        const bool next = rc == nextRc;
+        connect(button, &QPushButton::clicked, this, [this, next] { next ? cmdNext_Click() : cmdExit_Click(); });
+    }
+    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+
+    texts::FormCaptionsLoad(this);
+    Units::UnitsCombosFill(this);
+    if (Flags().NewMechanism)
+        Units::DefaultUnitsApply(this);
+}
+
+QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
+{
+    return qobject_cast<QLineEdit *>(binding::FindControl(this, name, index >= 0 ? QString::number(index) : QString()));
+}
+
+void SimplePartWindow::FormShow()
+{
+    binding::RecordToForm(MechanismRows::Mechanisms(), this);
+}
+
+void SimplePartWindow::FormSave()
+{
+    binding::FormToRecord(MechanismRows::Mechanisms(), this);
+}
+
+void SimplePartWindow::cmdExit_Click()
+{
+    hide();
+    if (mainForm_ && !stateProperty_.isEmpty())
+        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : PartStates::Valid);
+}
+
+void SimplePartWindow::cmdNext_Click()
+{
+    cmdExit_Click();
+    if (!nextForm_)
+        return;
+    nextForm_->show();
+    nextForm_->raise();
+    nextForm_->activateWindow();
+}
+
+void SimplePartWindow::reject()
+{
+    cmdExit_Click();
+}
+
+void SimplePartWindow::InvalidMessage(int text)
+{
+    ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2579));
+}
+
+void SimplePartWindow::FocusBack(QLineEdit *box)
+{
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
+void SimplePartWindow::BoxLeft(QLineEdit *box)
+{
+    const std::optional<double> number = SubFormChecks::Number(box->text());
+    switch (rules_.at(box)) {
+    case LeaveRule::None:
+        return;
+    case LeaveRule::Format:
+        if (number)
+            binding::ControlValueFormat(box);
+        return;
+    case LeaveRule::DefaultUnlessNumber:
+        if (!number)
+            box->setText(Default(box));
+        break;
+    case LeaveRule::NumberRequired:
+        if (!number) {
+            InvalidMessage(2597);
+            FocusBack(box);
+            box->setText(Default(box));
+        }
+        break;
+    case LeaveRule::Counterbalance:
+        if (!number) {
+            box->setText(Default(box));
+        } else if (SubFormChecks::CounterbalanceRefused(box->text())) {
+            InvalidMessage(2600);
+            FocusBack(box);
+        }
+        break;
+    case LeaveRule::ScrewEfficiency: {
+        const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+        box->setText(leave.text);
+        if (leave.refused) {
+            if (!efficiencyWarned_)
+                InvalidMessage(2600);
+            efficiencyWarned_ = true;
+            FocusBack(box);
+        }
+        break;
+    }
+    }
+    binding::ControlValueFormat(box);
+}
+
+bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && rules_.count(box)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            windows::TextSelectAll(box);
+            break;
+        case QEvent::FocusOut: {
+            // Leaving the box for another control; a window that loses activation keeps its boxes as they are.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
+            break;
+        }
+        case QEvent::KeyPress:
+            if (rules_.at(box) == LeaveRule::ScrewEfficiency)
+                efficiencyWarned_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool SimplePartWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && focusBox_)
+        focusBox_->setFocus();
+    if (event->type() == QEvent::Close) {
+        // The close box hides the window (its values stay until the mechanism window saves or closes),
+        // but not while the screw efficiency holds a value that is refused.
+        for (const auto &[box, rule] : rules_) {
+            if (rule != LeaveRule::ScrewEfficiency)
+                continue;
+            const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+            box->setText(leave.text);
+            efficiencyWarned_ = leave.refused;
+            if (leave.refused) {
+                event->ignore();
+                return true;
+            }
+        }
+        event->accept();
+        hide();
+        return true;
+    }
+    return QDialog::event(event);
+}

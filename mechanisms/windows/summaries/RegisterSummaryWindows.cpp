@@ -1,0 +1,22 @@
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
+
+#include "mechanisms/windows/summaries/InputSummaryWindow.h"
+#include "mechanisms/windows/summaries/OutputsWindow.h"
+#include "mechanisms/windows/summaries/frmCouplingSummary.h"
+#include "platform/windows/ui/WindowRegistry.h"
+
+void RegisterSummaryWindows()
+{
+    using namespace Summaries;
+    ui::WindowRegistry &windows = ui::Windows();
+    for (const OutputsDesign *design : {&LeadScrewOutputs(), &RackPinionOutputs(), &ConveyorOutputs()}) {
+        windows.Register(QLatin1String(design->name),
+                         [design](QWidget *parent) -> QWidget * { return new OutputsWindow(*design, parent); });
+    }
+    for (const SummaryDesign *design : {&LeadScrewSummary(), &RackPinionSummary(), &ConveyorSummary()}) {
+        windows.Register(QLatin1String(design->name),
+                         [design](QWidget *parent) -> QWidget * { return new InputSummaryWindow(*design, parent); });
+    }
+    windows.Register(QStringLiteral("frmCouplingSummary"),
+                     [](QWidget *parent) -> QWidget * { return new frmCouplingSummary(parent); });
+}

@@ -1,0 +1,134 @@
+#include "platform/windows/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+QString TitleOrDefault(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+}
+
+QMessageBox::StandardButtons ToQt(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OK: return QMessageBox::Ok;
+    case Buttons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// What closing the box with Escape or the title bar means for each set of buttons.
+Answer EscapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OK: return Answer::OK;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    default: return Answer::Cancel;
+    }
+}
+
+Answer FromQt(int button, Buttons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return EscapeAnswer(buttons);
+    }
+}
+
+} // namespace
+
+Answer QtDialogs::Message(const MessageRequest &request)
+{
+    QMessageBox box(ToQt(request.icon), TitleOrDefault(request.title), DisplayText(request.text),
+                    ToQt(request.buttons));
+    return FromQt(box.exec(), request.buttons);
+}
+
+QString QtDialogs::Input(const InputRequest &request)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(nullptr, TitleOrDefault(request.title), DisplayText(request.prompt),
+                                         QLineEdit::Normal, request.defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtDialogs::OpenFile(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileName(nullptr, request.title, request.path, request.filter);
+}
+
+QString QtDialogs::SaveFile(const FileRequest &request)
+{
+    return QFileDialog::getSaveFileName(nullptr, request.title, request.path, request.filter);
+}
+
+int QtDialogs::Modal(QWidget *window)
+{
+    if (!window)
+        return 0;
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        return dialog->exec();
+
+    QPointer<QWidget> guard(window);
+    const Qt::WindowModality previous = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    if (guard)
+        guard->setWindowModality(previous);
+    return 0;
+}
+
+void QtDialogs::PushBusyPointer()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void QtDialogs::PopBusyPointer()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void InstallQtDialogs()
+{
+    static QtDialogs backend;
+    SetDefaultBackend(&backend);
+}
+
+} // namespace ui

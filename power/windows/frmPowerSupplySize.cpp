@@ -1,0 +1,672 @@
+#include "power/windows/frmPowerSupplySize.h"
+
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/lists/ListHelpers.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/LanguageFollow.h"
+#include "common/windows/Twips.h"
+#include "common/windows/NamedControl.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "power/PowerSupplyCalculation.h"
+#include "power/PowerSupplyWindowRules.h"
+#include "power/ProjectMechanisms.h"
+#include "power/windows/frmEditPercents.h"
+#include "reports/engine/OutputFile.h"
+#include "reports/engine/PDFReport.h"
+#include "reports/setup/ReportSetup.h"
+#include "reports/windows/setup/ReportSetupWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPrintPicture = 203;   // the printer of the tool bars
+
+QLabel *Caption(QWidget *parent, const char *tag)
+{
+    auto *label = new QLabel(parent);
+    SetTag(label, QString::fromLatin1(tag));
+    return label;
+}
+
+QLabel *Result(QWidget *parent, const char *name)
+{
+    auto *label = windows::NamedControl<QLabel>(parent, name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000000.0")) + 8);
+    return label;
+}
+
+// A label that wraps its text in a column `columns` average characters wide, high enough for the longest
+// of the texts it shows.
+QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStringList &texts)
+{
+    auto *label = windows::NamedControl<QLabel>(parent, name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width = label->fontMetrics().averageCharWidth() * columns;
+    label->setFixedWidth(width);
+    int height = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        height = std::max(height, label->heightForWidth(width));
+    }
+    label->setMinimumHeight(height);
+    label->setText(texts.value(0));
+    return label;
+}
+
+QString OneDecimal(float value)
+{
+    return NumberFormat::Picture(value, QStringLiteral("#0.0"));
+}
+
+} // namespace
+
+frmPowerSupplySize::frmPowerSupplySize(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmPowerSupplySize"));
+    SetTag(this, QStringLiteral("RC=1549;"));
+    BuildControls();
+    ConnectEvents();
+    // The window stays open beside the main window, whose menu switches the language.
+    LanguageFollow(this, [this] {
+        if (loaded_)
+            TextsLoad();
+    });
+}
+
+frmPowerSupplySize::~frmPowerSupplySize() = default;
+
+void frmPowerSupplySize::BuildControls()
+{
+    // The design's arrangement in layouts, so that every caption has the room it needs in either language:
+    // project and drive family with the notice beside them, the list, the three method frames, the results
+    // and the buttons.
+    auto *root = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    auto *choice = new QGridLayout;
+    choice->addWidget(Caption(this, "RC=1579;"), 0, 0);
+    lblProjectName_ = windows::NamedControl<QLabel>(this, "lblProjectName");
+    choice->addWidget(lblProjectName_, 0, 1);
+    choice->addWidget(Caption(this, "RC=1578;"), 1, 0);
+    cmbAmpTypeDesc_ = windows::NamedControl<QComboBox>(this, "cmbAmpTypeDesc");
+    cmbAmpTypeDesc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbAmpTypeDesc_->setMinimumContentsLength(30);
+    choice->addWidget(cmbAmpTypeDesc_, 1, 1);
+    cmbDriveType_ = windows::NamedControl<QComboBox>(this, "cmbDriveType");
+    cmbDriveType_->hide();
+    choice->setColumnStretch(1, 1);
+    choice->setRowStretch(2, 1);
+    top->addLayout(choice, 1);
+    fraNote_ = windows::NamedControl<QGroupBox>(this, "fraNote");
+    fraNote_->setTitle(QStringLiteral("NOTE"));
+    auto *note = new QVBoxLayout(fraNote_);
+    const QStringList notices = {PowerSupply::kCoupledNotice, PowerSupply::FamilyGNotice(0), PowerSupply::FamilyGNotice(2),
+                                 PowerSupply::kSeparateNotice};
+    lblNotice1_ = WrappedLabel(fraNote_, "lblNotice1", 36, notices);
+    lblNotice1_->setText(PowerSupply::kCoupledNotice);
+    note->addWidget(lblNotice1_);
+    lblNotice2_ = WrappedLabel(fraNote_, "lblNotice2", 36, notices);
+    lblNotice2_->hide();
+    note->addWidget(lblNotice2_);
+    note->addStretch();
+    fraNote_->hide();
+    top->addWidget(fraNote_);
+    root->addLayout(top);
+
+    lvMechanisms_ = windows::NamedControl<QTreeWidget>(this, "lvMechanisms");
+    lvMechanisms_->setRootIsDecorated(false);
+    lvMechanisms_->setColumnCount(4);
+    lvMechanisms_->setHeaderLabels({QString(), QString(), QString(), QString()});
+    lvMechanisms_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvMechanisms_->setMinimumHeight(lvMechanisms_->fontMetrics().height() * 8);
+    root->addWidget(lvMechanisms_, 1);
+
+    auto *methods = new QHBoxLayout;
+    auto *fraBusPower = windows::NamedControl<QGroupBox>(this, "fraBusPower", {.tag = QStringLiteral("RC=1558;")});
+    auto *bus = new QVBoxLayout(fraBusPower);
+    bus->addWidget(Caption(fraBusPower, "RC=1564;"));
+    const std::array<const char *, 5> busTags = {
+        "Field=strBusPowerBy;RC=1563;", "Field=strBusPowerBy;DefaultRC=1562;RC=1562;", "Field=strBusPowerBy;RC=1561;",
+        "Field=strBusPowerBy;RC=1560;", "Field=strBusPowerBy;RC=1559;"};
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "optBusPowerBy(" + QByteArray::number(i) + ")";
+        optBusPowerBy_[i] = windows::NamedControl<QRadioButton>(fraBusPower, name.constData(),
+                                                                {.tag = QString::fromLatin1(busTags[i])});
+        bus->addWidget(optBusPowerBy_[i]);
+    }
+    bus->addStretch();
+    methods->addWidget(fraBusPower);
+
+    auto *fraRegeneration = windows::NamedControl<QGroupBox>(this, "fraRegeneration",
+                                                             {.tag = QStringLiteral("RC=1553;")});
+    auto *regen = new QVBoxLayout(fraRegeneration);
+    regen->addWidget(Caption(fraRegeneration, "RC=1557;"));
+    const std::array<const char *, 2> regenTags = {"Field=strRegenType;RC=1555;",
+                                                   "Field=strRegenType;DefaultRC=1554;RC=1554;"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray name = "optRegenerationBy(" + QByteArray::number(i) + ")";
+        optRegenerationBy_[i] = windows::NamedControl<QRadioButton>(fraRegeneration, name.constData(),
+                                                                    {.tag = QString::fromLatin1(regenTags[i])});
+        regen->addWidget(optRegenerationBy_[i]);
+    }
+    auto *duty = new QHBoxLayout;
+    duty->addWidget(Caption(fraRegeneration, "RC=1556;"));
+    txtPctDutyCycle_ =
+        windows::NamedControl<QLineEdit>(fraRegeneration, "txtPctDutyCycle", {.tag = QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;")});
+    txtPctDutyCycle_->setMaximumWidth(txtPctDutyCycle_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    duty->addWidget(txtPctDutyCycle_);
+    duty->addStretch();
+    regen->addLayout(duty);
+    regen->addStretch();
+    methods->addWidget(fraRegeneration);
+
+    auto *fraInstructions = windows::NamedControl<QGroupBox>(this, "fraInstructions",
+                                                             {.tag = QStringLiteral("RC=1550;")});
+    auto *instructions = new QVBoxLayout(fraInstructions);
+    const QStringList instructionTexts = {PowerSupply::kSeveralRowsInstruction, PowerSupply::kOneRowInstruction};
+    lblDefaultInstructions_ = WrappedLabel(fraInstructions, "lblDefaultInstructions", 30, instructionTexts);
+    instructions->addWidget(lblDefaultInstructions_);
+    lblOneRowInstructions_ = WrappedLabel(fraInstructions, "lblOneRowInstructions", 30, instructionTexts);
+    lblOneRowInstructions_->setText(PowerSupply::kOneRowInstruction);
+    lblOneRowInstructions_->hide();
+    instructions->addWidget(lblOneRowInstructions_);
+    instructions->addStretch();
+    methods->addWidget(fraInstructions);
+    root->addLayout(methods);
+
+    auto *bottom = new QHBoxLayout;
+    auto *fraResults = windows::NamedControl<QGroupBox>(this, "fraResults");
+    auto *results = new QGridLayout(fraResults);
+    const auto heading = [&](const char *tag, int column) {
+        QLabel *label = Caption(fraResults, tag);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        results->addWidget(label, 0, column, 1, 2);
+    };
+    const auto row = [&](const char *tag, const char *name, int line, int column) {
+        results->addWidget(Caption(fraResults, tag), line, column);
+        QLabel *value = Result(fraResults, name);
+        results->addWidget(value, line, column + 1);
+        return value;
+    };
+    heading("RC=1572;", 0);
+    lblBusWatts_ = row("RC=1569;", "lblBusWatts", 1, 0);
+    lblKvaSys_ = row("RC=1568;", "lblKvaSys", 2, 0);
+    heading("RC=1571;", 2);
+    lblRegenWatts_ = row("RC=1567;", "lblRegenWatts", 1, 2);
+    lblWattsPeak_ = row("RC=3053;", "lblWattsPeak", 2, 2);
+    lblResRegen_ = row("RC=1566;", "lblResRegen", 3, 2);
+    heading("RC=1570;", 4);
+    lblAxes_ = row("RC=1565;", "lblAxes", 1, 4);
+    results->setHorizontalSpacing(12);
+    results->setRowStretch(4, 1);
+    bottom->addWidget(fraResults, 1);
+
+    auto *buttons = new QVBoxLayout;
+    cmdSave_ = windows::NamedControl<QPushButton>(this, "cmdSave", {.tag = QStringLiteral("RC=1551;")});
+    cmdSave_->setAutoDefault(false);
+    buttons->addWidget(cmdSave_);
+    cmdPrint_ = windows::NamedControl<QPushButton>(this, "cmdPrint");
+    cmdPrint_->setAutoDefault(false);
+    buttons->addWidget(cmdPrint_);
+    buttons->addStretch();
+    cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
+    cmdExit_->setFlat(true);
+    cmdExit_->setAutoDefault(false);
+    texts::PictureLoad(186, cmdExit_);
+    buttons->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignBottom);
+    bottom->addLayout(buttons);
+    root->addLayout(bottom);
+}
+
+// The print button shows the printer picture; its caption is the tip, and the button's text while no
+// picture is drawn.
+void frmPowerSupplySize::PrintButtonShow()
+{
+    const QString caption = texts::LoadLanguageString(1454);
+    cmdPrint_->setToolTip(caption);
+    texts::PictureLoad(kPrintPicture, cmdPrint_);
+    cmdPrint_->setText(cmdPrint_->icon().isNull() ? caption : QString());
+}
+
+void frmPowerSupplySize::TextsLoad()
+{
+    texts::FormCaptionsLoad(this);
+    PrintButtonShow();
+    lvMechanisms_->setHeaderLabels({texts::LoadLanguageString(1577), texts::LoadLanguageString(1576),
+                                    texts::LoadLanguageString(1575), texts::LoadLanguageString(1574)});
+}
+
+void frmPowerSupplySize::ConnectEvents()
+{
+    connect(cmbAmpTypeDesc_, &QComboBox::currentIndexChanged, this, [this](int index) { DriveTypeChosen(index); });
+    connect(cmbDriveType_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!comboSync_)
+            setAmpType(cmbDriveType_->currentText());
+    });
+    connect(lvMechanisms_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (recalculating_)
+            return;
+        RowClickNotice();
+        PowerSupplyRecalculate();
+    });
+    for (int i = 0; i < int(optBusPowerBy_.size()); ++i)
+        connect(optBusPowerBy_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                BusPowerOptionChosen(i);
+        });
+    for (QRadioButton *option : optRegenerationBy_)
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !loading_)
+                PowerSupplyRecalculate();
+        });
+    InstallKeyFilter(txtPctDutyCycle_, KeyFilterKind::Number);
+    txtPctDutyCycle_->installEventFilter(this);
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
+    connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
+}
+
+void frmPowerSupplySize::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+    }
+}
+
+void frmPowerSupplySize::Load()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        TextsLoad();
+        // The design's 9600 x 7200 twips, or more when the texts need it.
+        resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
+        windows::FormCenter(this);
+        lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        lists::ListViewFullWidth(lvMechanisms_);
+        DriveTypesFill();
+
+        loading_ = true;
+        ui::BusyPointer hourglass;
+        SharedDatabases &d = Databases();
+        PowerSupply::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
+        PowerSupply::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
+        PowerSupply::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
+        lblProjectName_->setText(projectName_);
+        binding::FormDefaultsSet(this);
+        if (cmbAmpTypeDesc_->count() > 0) {
+            // The family of the systems chosen for the axes, so that the window opens on them.
+            QStringList families;
+            for (int i = 0; i < cmbDriveType_->count(); ++i)
+                families << cmbDriveType_->itemText(i);
+            const int family = PowerSupply::OpeningFamily(Current().CurrentProjectID, Current().CurrentMechID, families);
+            const QSignalBlocker quiet(cmbAmpTypeDesc_);
+            cmbAmpTypeDesc_->setCurrentIndex(std::max(family, 0));
+        }
+        DriveTypeChosen(cmbAmpTypeDesc_->currentIndex());
+
+        dao::Recordset &projects = PowerSupply::SharedTable(d.tblProjects);
+        const bool onRow = !projects.Bof() && !projects.Eof() && !projects.NoMatch();
+        // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
+        if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
+            binding::RecordToForm(projects, this);
+        mdlErrorHandling::Guard(QStringLiteral("SavedSystemsRefresh"),
+                                [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
+        PowerSupplyRecalculate();
+        loading_ = false;
+    });
+    loading_ = false;
+}
+
+void frmPowerSupplySize::DriveTypesFill()
+{
+    const QSignalBlocker quietDescriptions(cmbAmpTypeDesc_);
+    const QSignalBlocker quietCodes(cmbDriveType_);
+    cmbAmpTypeDesc_->clear();
+    dao::Recordset &types = PowerSupply::SharedTable(Databases().tblAmpTypes);
+    types.SetIndex(QStringLiteral("DisplayOrder"));
+    if (types.RecordCount() > 0) {
+        for (types.MoveFirst(); !types.Eof(); types.MoveNext()) {
+            const QString description = PowerSupply::TextOrEmpty(types, "AmpTypeDesc");
+            if (!PowerSupply::DriveFamilyOffered(description, PowerSupply::FlagOrNo(types, "DomesticAmp")))
+                continue;
+            cmbAmpTypeDesc_->addItem(description);
+            cmbDriveType_->addItem(PowerSupply::TextOrEmpty(types, "AmpType"));
+        }
+    }
+    types.SetIndex(QStringLiteral("AmpType"));
+    cmbAmpTypeDesc_->setCurrentIndex(-1);
+}
+
+void frmPowerSupplySize::DriveTypeChosen(int index)
+{
+    if (index < 0)
+        return;
+    comboSync_ = true;
+    cmbDriveType_->setCurrentIndex(index);
+    comboSync_ = false;
+    setAmpType(cmbDriveType_->currentText());
+}
+
+void frmPowerSupplySize::setAmpType(const QString &code)
+{
+    ampType_ = code.trimmed();
+    const PowerSupply::FamilyLayout layout = PowerSupply::DriveFamilyLayout(ampType_);
+    fraNote_->setVisible(layout.noteShown);
+    lblNotice1_->setVisible(layout.firstNoticeShown);
+    lblNotice2_->setVisible(!layout.firstNoticeShown);
+    if (!layout.firstNoticeShown)
+        lblNotice2_->setText(PowerSupply::kSeparateNotice);
+    lblDefaultInstructions_->setVisible(!layout.oneRowInstruction);
+    lblOneRowInstructions_->setVisible(layout.oneRowInstruction);
+    if (layout.oneRowInstruction)
+        lblOneRowInstructions_->raise();
+    {
+        const QSignalBlocker quiet(lvMechanisms_);
+        lvMechanisms_->setSelectionMode(layout.multipleSelection ? QAbstractItemView::ExtendedSelection
+                                                                 : QAbstractItemView::SingleSelection);
+        lvMechanisms_->clear();
+    }
+    PowerSupplyRecalculate();
+}
+
+void frmPowerSupplySize::BusPowerOptionChosen(int member)
+{
+    if (loading_)
+        return;
+    if (member == int(PowerSupply::BusPowerBy::Custom) && !recalculating_) {
+        frmEditPercents dialog(*this, this);
+        ui::ShowModal(&dialog);
+    }
+    PowerSupplyRecalculate();
+}
+
+void frmPowerSupplySize::RowClickNotice()
+{
+    if (ampType_ != QLatin1String("G"))
+        return;
+    lblNotice1_->setText(PowerSupply::FamilyGNotice(SelectedRowCount()));
+}
+
+PowerSupply::Choices frmPowerSupplySize::CurrentChoices() const
+{
+    PowerSupply::Choices choices;
+    choices.projectId = Current().CurrentProjectID;
+    choices.ampType = ampType_;
+    choices.busPowerBy = PowerSupply::BusPowerBy::None;
+    for (int i = 0; i < int(optBusPowerBy_.size()); ++i)
+        if (optBusPowerBy_[i]->isChecked())
+            choices.busPowerBy = PowerSupply::BusPowerBy(i);
+    choices.regenerationBy = PowerSupply::RegenerationBy::None;
+    for (int i = 0; i < int(optRegenerationBy_.size()); ++i)
+        if (optRegenerationBy_[i]->isChecked())
+            choices.regenerationBy = PowerSupply::RegenerationBy(i);
+    choices.dutyCycleText = txtPctDutyCycle_->text();
+    return choices;
+}
+
+void frmPowerSupplySize::PowerSupplyRecalculate()
+{
+    recalculating_ = true;
+    std::vector<bool> remembered;
+    for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
+        remembered.push_back(RowSelected(i));
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
+        ShowPass(PowerSupply::PowerSupplyRecalculate(CurrentChoices(), remembered));
+    });
+    recalculating_ = false;
+}
+
+void frmPowerSupplySize::ShowPass(const PowerSupply::Pass &pass)
+{
+    {
+        const QSignalBlocker quiet(lvMechanisms_);
+        // A pass that lists the same mechanisms updates the rows in place: it runs from the list's own
+        // selection change, while the row clicked may still be in use, and must not delete it.
+        bool sameRows = lvMechanisms_->topLevelItemCount() == int(pass.items.size());
+        for (int i = 0; sameRows && i < int(pass.items.size()); ++i)
+            sameRows = lvMechanisms_->topLevelItem(i)->data(0, kKeyRole).toString() == pass.items[i].Key();
+        if (!sameRows) {
+            lvMechanisms_->clear();
+            QList<QTreeWidgetItem *> items;
+            for (const PowerSupply::MechanismItem &row : pass.items) {
+                auto *item = new QTreeWidgetItem;
+                item->setData(0, kKeyRole, row.Key());
+                items << item;
+            }
+            lvMechanisms_->addTopLevelItems(items);
+        }
+        for (int i = 0; i < int(pass.items.size()); ++i) {
+            const PowerSupply::MechanismItem &row = pass.items[std::size_t(i)];
+            QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
+            item->setText(0, row.mechName);
+            item->setText(1, row.systemName);
+            item->setText(2, OneDecimal(row.percentPower * 100.0f));
+            item->setText(3, OneDecimal(row.busWatts));
+        }
+        // A focused list may select its first row by itself when rows arrive: the pass decides alone.
+        QItemSelectionModel *selection = lvMechanisms_->selectionModel();
+        for (int i = 0; i < int(pass.items.size()); ++i) {
+            if (RowSelected(i) != pass.items[std::size_t(i)].selected)
+                selection->select(lvMechanisms_->model()->index(i, 0),
+                                  (pass.items[std::size_t(i)].selected ? QItemSelectionModel::Select
+                                                                       : QItemSelectionModel::Deselect) |
+                                      QItemSelectionModel::Rows);
+        }
+    }
+    lblBusWatts_->setText(OneDecimal(pass.totals.busWatts));
+    lblKvaSys_->setText(OneDecimal(pass.totals.va));
+    lblAxes_->setText(QString::number(pass.totals.axes));
+    lblRegenWatts_->setText(OneDecimal(pass.totals.regenWatts));
+    lblWattsPeak_->setText(OneDecimal(pass.totals.wattsPeak));
+    lblResRegen_->setText(OneDecimal(pass.totals.maxResistance));
+}
+
+bool frmPowerSupplySize::RowSelected(int row) const
+{
+    return lvMechanisms_->selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+int frmPowerSupplySize::SelectedRowCount() const
+{
+    return int(lvMechanisms_->selectionModel()->selectedRows().size());
+}
+
+std::vector<frmPowerSupplySize::ListRow> frmPowerSupplySize::ListRows() const
+{
+    std::vector<ListRow> rows;
+    for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
+        rows.push_back({item->data(0, kKeyRole).toString().mid(2).toInt(), RowSelected(i)});
+    }
+    return rows;
+}
+
+QString frmPowerSupplySize::AxesText() const
+{
+    return lblAxes_->text();
+}
+
+bool frmPowerSupplySize::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPctDutyCycle_) {
+        if (event->type() == QEvent::FocusIn)
+            txtPctDutyCycle_->selectAll();
+        else if (event->type() == QEvent::FocusOut)
+            DutyCycleLostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPowerSupplySize::DutyCycleLostFocus()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtPctDutyCycle_LostFocus"), this), [&] {
+        const QString typed = txtPctDutyCycle_->text().trimmed();
+        bool number = false;
+        NumberFormat::LocaleNumber(typed, &number);
+        if (number || typed.isEmpty() || typed == QLatin1String("-"))
+            binding::ControlValueFormat(txtPctDutyCycle_);
+        if (PowerSupply::DutyCycleAccepted(txtPctDutyCycle_->text())) {
+            PowerSupplyRecalculate();
+            return;
+        }
+        ui::MsgBox(texts::LoadLanguageString(2595), ui::Buttons::OK,
+                   texts::LoadLanguageString(2596));
+        txtPctDutyCycle_->setText(format::DecimalPointLocalize(tags::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
+    });
+}
+
+void frmPowerSupplySize::cmdSave_Click()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
+        dao::Recordset &projects = PowerSupply::SharedTable(Databases().tblProjects);
+        projects.Edit();
+        binding::FormToRecord(projects, this);
+        projects.Update();
+        projects.SetBookmark(projects.LastModified());
+    });
+}
+
+void frmPowerSupplySize::cmdExit_Click()
+{
+    cmdSave_Click();
+    hide();
+    if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
+        caller->show();
+    callingForm_ = nullptr;
+    exiting_ = true;
+    close();
+}
+
+void frmPowerSupplySize::closeEvent(QCloseEvent *event)
+{
+    // The window system's close control leaves the window as Exit does.
+    if (!exiting_) {
+        exiting_ = true;
+        cmdSave_Click();
+        if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
+            caller->show();
+        callingForm_ = nullptr;
+    }
+    event->accept();
+}
+
+void frmPowerSupplySize::cmdPrint_Click()
+{
+    std::vector<std::int32_t> selectedIds;
+    for (const ListRow &row : ListRows())
+        if (row.selected)
+            selectedIds.push_back(row.mechId);
+    if (selectedIds.empty()) {
+        ui::MsgBox(texts::LoadLanguageString(2993), ui::Buttons::OK, texts::LoadLanguageString(1549),
+                   ui::Icon::Information);
+        return;
+    }
+    if (!reports::ReportSetupConfirm(this))
+        return;
+
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
+        PDFReport report;
+        report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
+        report.setDatabaseFileName(QStringLiteral("mech.mdb"));
+        report.setReportFile(QStringLiteral("powersz.rpt"));
+        const QStringList formulas = PowerSupply::ReportFormulas(ReportInputs());
+        for (int i = 0; i < formulas.size(); ++i)
+            report.setFormulas(i, formulas[i]);
+        report.setRecordSelectionCriteria(PowerSupply::ReportSelectionCriteria(selectedIds.size()));
+        QVariantList ids;
+        for (std::int32_t id : selectedIds)
+            ids << id;
+        report.setRecordSelectionParameters(ids);
+        report.setOutputFilename(QStringLiteral("PowerSupplySizing.pdf"));
+
+        // The earlier document stays until the new one is complete; a failed step has been shown to the
+        // user and writes nothing.
+        const QString path = Program().AppFolder + report.OutputFilename();
+        if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"), QStringLiteral("Acrobat Reader")))
+            return;
+        if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
+            return;
+        report.PDFDisplay();
+    });
+}
+
+PowerSupply::ReportInputs frmPowerSupplySize::ReportInputs() const
+{
+    PowerSupply::ReportInputs in;
+    for (const QRadioButton *option : optBusPowerBy_)
+        if (option->isChecked())
+            in.busPowerByCaption = option->text();
+    const auto simultaneous = std::size_t(PowerSupply::RegenerationBy::SimultaneousPeak);
+    const auto profile = std::size_t(PowerSupply::RegenerationBy::Profile);
+    in.simultaneousPeak = optRegenerationBy_[simultaneous]->isChecked();
+    in.simultaneousCaption = optRegenerationBy_[simultaneous]->text();
+    in.profileCaption = optRegenerationBy_[profile]->text();
+    in.dutyCycleText = txtPctDutyCycle_->text();
+    in.busWatts = lblBusWatts_->text();
+    in.vaWatts = lblKvaSys_->text();
+    in.regenWatts = lblRegenWatts_->text();
+    in.maxResistance = lblResRegen_->text();
+    in.regenWattsPeak = lblWattsPeak_->text();
+    in.axes = lblAxes_->text();
+    in.projectName = lblProjectName_->text();
+    const reports::ReportSetupState &setup = reports::ReportSetup();
+    in.preparedByName = setup.PreparedByName;
+    in.preparedByCompany = setup.PreparedByCompany;
+    in.preparedByAddress1 = setup.PreparedByAddress1;
+    in.preparedByAddress2 = setup.PreparedByAddress2;
+    in.preparedByPhone = setup.PreparedByPhone;
+    in.preparedForName = setup.PreparedForName;
+    in.preparedForCompany = setup.PreparedForCompany;
+    in.preparedForAddress = setup.PreparedForAddress;
+    in.preparedForAddress2 = setup.PreparedForAddress2;
+    in.preparedForPhone = setup.PreparedForPhone;
+    return in;
+}
+
+void RegisterPowerWindows()
+{
+    ui::Windows().Register(QStringLiteral("frmPowerSupplySize"),
+                           [](QWidget *parent) -> QWidget * { return new frmPowerSupplySize(parent); });
+}

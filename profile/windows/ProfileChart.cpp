@@ -1,0 +1,161 @@
+#include "profile/windows/ProfileChart.h"
+
+#include "charts/windows/ChartObject.h"
+#include "foundation/errors/AppError.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "platform/dao/DaoError.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfilePlotData.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::int32_t kBlue = 0xFF0000;       // red 0, green 0, blue 255
+constexpr std::int32_t kGreen = 65280;
+constexpr std::int32_t kSystemGreyText = static_cast<std::int32_t>(0x80000000u | 17u);
+
+float At(const std::vector<float> &values, int index)
+{
+    if (values.empty())
+        return 0.0f;
+    return values[std::min<std::size_t>(static_cast<std::size_t>(index), values.size() - 1)];
+}
+
+void FillSet(const std::vector<float> &x, const std::vector<float> &y, const std::vector<float> *torque,
+             std::int16_t set, std::int16_t &count, Charts::ChartObject &chart, std::optional<std::int32_t> colour)
+{
+    if (count < 2)
+        count = 2;
+    chart.Let(QStringLiteral("NumPoints"), count);
+    chart.Let(QStringLiteral("ThisSet"), set);
+    if (colour)
+        chart.Let(QStringLiteral("ColorData"), *colour);
+    chart.Let(QStringLiteral("ThisPoint"), std::int16_t(1));
+    for (std::int16_t k = 1; k <= count; ++k) {
+        chart.Let(QStringLiteral("ThisPoint"), k);
+        chart.Let(QStringLiteral("XPosData"), At(x, k - 1));
+        chart.Let(QStringLiteral("GraphData"), At(y, k - 1));
+        if (torque)
+            chart.Let(QStringLiteral("AltGraphData"), At(*torque, k - 1));
+    }
+}
+
+// The row the recordset stands on; none after a failed seek, at either end or after a deletion.
+std::optional<qint64> CurrentRow(dao::Recordset &rs)
+{
+    if (rs.NoMatch() || rs.Eof() || rs.Bof())
+        return std::nullopt;
+    try {
+        return rs.Bookmark();
+    } catch (const dao::DaoError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void DuviriCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray,
+                      const std::vector<float> &sngTorque, std::int16_t intSetNumber, std::int16_t &intNumPoints,
+                      Charts::ChartObject &ctlGraph, bool clearBeyond)
+{
+    FillSet(xArray, yArray, &sngTorque, intSetNumber, intNumPoints, ctlGraph, std::nullopt);
+    if (!clearBeyond)
+        return;
+    for (std::int16_t k = intNumPoints + 1; k <= kChartPointCapacity; ++k) {
+        ctlGraph.Let(QStringLiteral("ThisPoint"), k);
+        ctlGraph.Let(QStringLiteral("AltGraphData"), 0.0f);
+    }
+    ctlGraph.Let(QStringLiteral("ThisPoint"), intNumPoints);
+}
+
+void SegmentCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
+                       std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph)
+{
+    FillSet(xArray, yArray, nullptr, intSetNumber, intNumPoints, ctlGraph, kGreen);
+}
+
+void ProfileChartClear(Charts::ChartObject &chart)
+{
+    chart.Call(QStringLiteral("DataReset"));
+    chart.Call(QStringLiteral("GraphDraw"));
+}
+
+void ProfileChartCaptionOnly(Charts::ChartObject &chart)
+{
+    chart.Call(QStringLiteral("DataReset"));
+    chart.Let(QStringLiteral("CaptionOnly"), true);
+    chart.Call(QStringLiteral("GraphDraw"));
+}
+
+namespace {
+
+void PlotStart(Charts::ChartObject &chart, const ProfilePlotRequest &request)
+{
+    chart.Call(QStringLiteral("GraphClear"));
+    if (request.twoSets) {
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
+    } else {
+        chart.Call(QStringLiteral("DataReset"));
+        chart.Call(QStringLiteral("GraphClear"));
+        chart.Let(QStringLiteral("NumSets"), std::int16_t(1));
+        chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+    }
+    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart.Let(QStringLiteral("GraphTitleVisible"), false);
+}
+
+void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int count, const QString &loadUnits,
+                const ProfilePlotRequest &request)
+{
+    chart.Call(QStringLiteral("GraphClear"));
+    if (count < 2)
+        return;
+    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart.Let(QStringLiteral("GridVisible"), true);
+    chart.Let(QStringLiteral("GridColor"), kSystemGreyText);
+    chart.Let(QStringLiteral("GridWeight"), std::int16_t(1));
+    chart.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
+    chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
+    chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
+    chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+    chart.Let(QStringLiteral("ProfileLegend"), request.profileLegend);
+    chart.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+    std::int16_t n = static_cast<std::int16_t>(count);
+    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);
+    chart.Let(QStringLiteral("ColorData"), kBlue);
+    if (!request.suppressGraph)
+        chart.Call(QStringLiteral("GraphDraw"));
+}
+
+} // namespace
+
+ProfilePlotResult ProfilePlotFill(Charts::ChartObject *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+{
+    if (chart)
+        PlotStart(*chart, request);
+
+    dao::Recordset &stored = *Databases().tblProfilePoints;
+    const std::optional<qint64> bookmark = CurrentRow(stored);
+
+    dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, request.thrustLoadUnits);
+    points.setParentID(request.mechId);
+    if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
+        return {};
+    if (points.Count() > kChartPointCapacity) {
+        throw AppError(9, QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
+                              .arg(kChartPointCapacity)
+                              .arg(points.Count()));
+    }
+
+    const ProfilePlotData data = PlotDataOf(points, load.units);
+    ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
+    if (chart)
+        PlotPoints(*chart, data, points.Count(), load.units, request);
+    if (bookmark)
+        stored.SetBookmark(*bookmark);
+    return result;
+}

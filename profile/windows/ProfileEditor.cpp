@@ -1,0 +1,300 @@
+#include "profile/windows/ProfileEditor.h"
+
+#include "charts/windows/ChartObject.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "platform/ui/Dialogs.h"
+#include "profile/windows/ProfileChart.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+#include "profile/SystemRecalculation.h"
+#include "profile/TrapezoidSolver.h"
+#include "profile/TriangleSolver.h"
+#include "profile/TypePoints.h"
+#include "profile/VarTrapSolver.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+dao::Recordset &Mechanism()
+{
+    return ProfileMechanism::CurrentRow();
+}
+
+QString MechType(dao::Recordset &mechanism)
+{
+    return ProfileMechanism::KindOf(mechanism);
+}
+
+bool Flag(dao::Recordset &row, const char *field)
+{
+    const dao::Value v = row.Get(QLatin1String(field));
+    return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+} // namespace
+
+ProfileEditor::ProfileEditor(Charts::ChartObject &chart) : chart_(&chart) {}
+
+void ProfileEditor::setCancelFlagCurve(bool value)
+{
+    cancelFlagCurve_ = value;
+    if (cancelFlagCurve_ && cancelFlagPoint_)
+        form.caution = curveWarning + QStringLiteral("\r\n\r\n") + pointWarning;
+    else if (cancelFlagPoint_)
+        form.caution = pointWarning;
+    else if (cancelFlagCurve_)
+        form.caution = curveWarning;
+    else
+        form.caution.clear();
+}
+
+void ProfileEditor::setCancelFlagPoint(bool value)
+{
+    cancelFlagPoint_ = value;
+    setCancelFlagCurve(cancelFlagCurve_);
+}
+
+bool ProfileEditor::ProfileSave(bool skipSegmentSave)
+{
+    try {
+        inputsFromProfile = true;
+        if (chart_)
+            chart_->Let(QStringLiteral("CaptionOnly"), false);
+        setCancelFlagCurve(false);
+        if (form.definedByDutyCycle) {
+            const bool saved = DutyCycleSave();
+            if (saved)
+                profileChanged = false;
+            return saved;
+        }
+        switch (form.type) {
+        case ProfileType::Triangle:
+            TriangleSave();
+            break;
+        case ProfileType::ThirdTrapezoid:
+            TrapezoidSave();
+            break;
+        case ProfileType::VariableTrapezoid:
+            VarTrapSave();
+            break;
+        case ProfileType::Custom:
+            CustomProfileSave(skipSegmentSave);
+            break;
+        default:
+            return false;
+        }
+        if (cancelFlagCurve_) {
+            profileChanged = false;
+            return false;
+        }
+        SelectedSystemReevaluate();
+        profileChanged = false;
+        return true;
+    } catch (const AlreadyReported &) {
+        return false;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileSave"));
+        return false;
+    }
+}
+
+void ProfileEditor::SelectedSystemReevaluate()
+{
+    dao::Recordset &mechanism = Mechanism();
+    SystemRecalculation::ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
+                                                  Flag(mechanism, "SavedSystemIsStepper"));
+}
+
+bool ProfileEditor::DutyCycleSave()
+{
+    try {
+        form.dutyCycle = DutyCycle::Corrected(form.dutyCycle);
+        ProfileStorage::SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("DutyCycleSave"));
+        return false;
+    }
+}
+
+void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown)
+{
+    if (ProfileMechanism::IsLinearKind(MechType(mechanism)))
+        return;
+    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed),
+                                                                  form.speed.units, rotaryMechanism);
+    MotorSpeedLimitCheck(mechanism, ProfileBoxes::ShowCaption(form.maxMotorSpeed, motor, 3));
+}
+
+void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
+{
+    const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
+    if (dao::IsNull(limitUnits)) {
+        curveWarning = ProfileMessages::Text(2541);
+        setCancelFlagCurve(true);
+        return;
+    }
+    const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
+    const QString warning =
+        ProfileMechanism::MotorSpeedLimitWarning(shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
+                                                 limitUnits.toString());
+    if (!warning.isEmpty())
+        curveWarning = warning;
+    setCancelFlagCurve(!warning.isEmpty());
+}
+
+void ProfileEditor::Store(const ProfilePoints &points)
+{
+    // A refused input changes nothing stored: the earlier profile stays until a valid one replaces it. A new
+    // profile is stored as invalid, with the caution that says why.
+    if (cancelFlagCurve_ && !Flags().NewProfile)
+        return;
+    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
+    if (!cancelFlagCurve_)
+        ProfilePlot();
+}
+
+ProfileMechanism::Load ProfileEditor::TypeSolved(const SolveOutcome &outcome)
+{
+    if (outcome.rejected)
+        curveWarning = outcome.warning;
+    setCancelFlagCurve(outcome.rejected);
+    return ProfileMechanism::MechanismLoad(Mechanism(), thrustLoadUnits);
+}
+
+void ProfileEditor::TriangleSave()
+{
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const MoveSolution solution =
+        ProfileBoxes::SolveIn({form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display,
+                              BoxReading::Lenient, [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
+    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const ShownQuantities shown(form, solution, rotary, display);
+    dao::Recordset &mechanism = Mechanism();
+    if (cancelFlagCurve_ && chart_)
+        ProfileChartClear(*chart_);
+    else if (!cancelFlagCurve_)
+        MotorSpeedCheck(mechanism, shown);
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
+}
+
+void ProfileEditor::TrapezoidSave()
+{
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const MoveSolution solution = ProfileBoxes::SolveIn(
+        {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
+        [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); }, false); // acceleration never given
+    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const ShownQuantities shown(form, solution, rotary, display);
+    dao::Recordset &mechanism = Mechanism();
+    if (cancelFlagCurve_) {
+        form.maxMotorSpeed = QStringLiteral("0.0");
+        if (chart_)
+            ProfileChartClear(*chart_);
+    } else {
+        MotorSpeedCheck(mechanism, shown);
+    }
+    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
+}
+
+void ProfileEditor::VarTrapSave()
+{
+    const bool rotary = rotaryMechanism;
+    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const VarTrapSolution solution = VarTrapSolve(
+        {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
+    const ProfileMechanism::Load load = TypeSolved(solution.move.outcome);
+    const ShownQuantities shown(form, solution.move, rotary, display);
+    VarTrapDisplacements shownDisplacements; // in the display unit, as shown
+    if (!cancelFlagCurve_) {
+        const QString working = ProfileUnits::Working(rotary).displacement;
+        auto show = [&](QString &caption, float value) {
+            return ProfileBoxes::ShowCaption(caption, Units::ValueConvert(value, working, display.displacement), 3);
+        };
+        shownDisplacements.ramp = show(form.rampDisplacement, solution.displacements.ramp);
+        shownDisplacements.traverse = show(form.traverseDisplacement, solution.displacements.traverse);
+        form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
+    }
+    dao::Recordset &mechanism = Mechanism();
+    if (cancelFlagCurve_) {
+        form.maxMotorSpeed = QStringLiteral("0.0");
+        if (chart_)
+            chart_->Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
+    } else {
+        MotorSpeedCheck(mechanism, shown);
+    }
+    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units,
+                                                                  thrustLoadUnits));
+}
+
+bool ProfileEditor::ProfilePlot(bool suppressGraph)
+{
+    try {
+        ProfilePlotRequest request;
+        request.mechId = Current().CurrentMechID;
+        request.rotaryTitle = rotaryMechanism;
+        request.twoSets = form.type == ProfileType::Custom && !hideSegment && !newSegment;
+        request.suppressGraph = suppressGraph;
+        request.thrustLoadUnits = thrustLoadUnits;
+        request.torqueLegend = torqueLegend;
+        request.profileLegend = texts::LoadLanguageString(1049);
+        const ProfilePlotResult result = ProfilePlotFill(chart_, points_, request);
+        if (result.plotted) {
+            chartSpeedUnits_ = result.speedUnits;
+            chartTimeUnits_ = result.timeUnits;
+        }
+        return result.plotted;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfilePlot"));
+        if (chart_) {
+            mdlErrorHandling::BestEffort([&] {
+                chart_->Call(QStringLiteral("DataReset"));
+                chart_->Call(QStringLiteral("GraphClear"));
+            });
+        }
+        return false;
+    }
+}
+
+bool ProfileEditor::ProfileDelete()
+{
+    const dao::Value mechId = Mechanism().Get(QStringLiteral("MechID"));
+    if (dao::IsNull(mechId))
+        return false;
+    const std::int32_t id = dao::ToLong(mechId);
+    if (!ProfileStorage::SeekProfile(id))
+        return false;
+    if (ui::MsgBox(ProfileMessages::Text(2650), ui::Buttons::YesNo, ProfileMessages::Text(2625), ui::Icon::Question) !=
+        ui::Answer::Yes)
+        return false;
+    ProfileStorage::Delete(id);
+    Flags().NewProfile = true;
+    return true;
+}
+
+bool ProfileEditor::DeleteButton()
+{
+    if (Flags().NewProfile)
+        return false;
+    bool deleted = false;
+    try {
+        deleted = ProfileDelete();
+    } catch (const AlreadyReported &) {
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileDelete"));
+    }
+    ProfilePlot();
+    profileChanged = false;
+    return deleted;
+}

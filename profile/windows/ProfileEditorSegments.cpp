@@ -1,0 +1,555 @@
+// The custom profile's segment list: solving, storing, showing, navigating and deleting segments,
+// inserting blocks from the block dialog, and the custom branch of the profile save.
+#include "profile/windows/ProfileEditor.h"
+
+#include "charts/windows/ChartObject.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/SigDigs.h"
+#include "foundation/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/CustomProfile.h"
+#include "profile/windows/ProfileChart.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+#include "profile/SegmentSolver.h"
+#include "profile/TypePoints.h"
+#include "profile/windows/segments/SegmentDialog.h"
+
+#include <QWidget>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kSeconds = QStringLiteral("sec");
+const QString kBlockDialog = QStringLiteral("frmTriangleSegments");
+
+QString In(const char *procedure)
+{
+    return QString::fromLatin1(procedure) + QStringLiteral(" in frmTriangleProfile");
+}
+
+float Seconds(const ProfilePoint &point)
+{
+    return Units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
+}
+
+QString ShownText(float value)
+{
+    return SigDigs::SigDigsFormat(value, 4);
+}
+
+void MarkSpeedAndTimeOnly(ProfileForm &form)
+{
+    form.speed.marked = true;
+    form.moveTime.marked = true;
+    form.displacement.marked = false;
+    form.acceleration.marked = false;
+}
+
+// Restores a flag when the scope ends, however it ends.
+class FlagScope {
+public:
+    FlagScope(bool &flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &flag_;
+    bool saved_;
+};
+
+} // namespace
+
+void ProfileEditor::CustomTypeStart()
+{
+    const ProfileUnits::UnitSet units = ProfileUnits::DefaultDisplay(rotaryMechanism);
+    const std::int32_t mechId = Current().CurrentMechID;
+    if (Flags().NewProfile) {
+        form.type = ProfileType::Custom;
+        ProfileStorage::SaveRow(form, mechId, false);
+    }
+    dao::Recordset &stored = ProfileStorage::Shared(Databases().tblProfilePoints);
+    stored.Seek(QStringLiteral("="), {mechId});
+    if (stored.NoMatch()) {
+        newSegment = true;
+        form.segmentNumber = QStringLiteral("1");
+        form.startSpeed = NumberFormat::Picture(0.0f, QStringLiteral("0.0"));
+        form.startSpeedUnits = units.speed;
+        ProfilePoint first;
+        first.setProfileID(mechId);
+        first.setSpeedUnits(units.speed);
+        first.setTimeUnits(units.time);
+        first.setAccelerationUnits(units.acceleration);
+        first.setDisplacementUnits(units.displacement);
+        first.setEndSpeedGiven(true);
+        first.setTimeGiven(true);
+        if (!first.DataWrite(stored))
+            return; // reported by the write
+        stored.SetBookmark(stored.LastModified());
+    } else {
+        newSegment = false;
+    }
+    currentSegment = 1;
+    pointWarning.clear();
+    setCancelFlagPoint(false);
+    ProfilePlot();
+    SegmentShow();
+}
+
+MoveSolution ProfileEditor::SegmentSolve()
+{
+    setCancelFlagPoint(false);
+    const ProfilePoint &start = *points_.Item(currentSegment);
+    const float startSpeed = Units::ValueConvert(start.Speed(), start.SpeedUnits(), ProfileUnits::Working(rotaryMechanism).speed);
+    MoveSolution solution = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
+                                           rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
+    if (solution.outcome.rejected) {
+        pointWarning = solution.outcome.warning;
+        setCancelFlagPoint(true);
+    }
+    return solution;
+}
+
+bool ProfileEditor::SegmentSave()
+{
+    return SegmentStore(false);
+}
+
+bool ProfileEditor::SegmentStore(bool insert)
+{
+    try {
+        setCancelFlagPoint(false);
+        const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotaryMechanism);
+        MoveSolution solution = SegmentSolve();
+        const bool added = newSegment || insert;
+        if (added && cancelFlagPoint_)
+            return false;
+        const std::int32_t mechId = Current().CurrentMechID;
+        const ProfilePoints::PointPtr start = points_.Item(currentSegment);
+
+        // A segment from one direction to the other is stored as two parts meeting at zero speed.
+        bool split = false;
+        ValueBox restSpeed;
+        float restSeconds = 0.0f;
+        const float startSpeed = ProfileBoxes::AsShown(start->Speed()); // as the start speed's caption shows it
+        const ShownQuantities entered(form, solution, rotaryMechanism, display);
+        const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
+        if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
+            const float duration = Units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+            const float from = Units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
+            SolveOutcome outcome;
+            const CustomProfile::ZeroSplit parts = CustomProfile::SplitAtZero(from, enteredSpeed, duration, outcome);
+            if (outcome.rejected) {
+                pointWarning = outcome.warning;
+                setCancelFlagPoint(true);
+                return false;
+            }
+            split = true;
+            restSpeed = form.speed;
+            restSeconds = parts.restSeconds;
+            form.speed.text = QStringLiteral("0");
+            form.moveTime.text = NumberFormat::General(parts.firstSeconds);
+            form.moveTime.units = Units::DisplayUnits(kSeconds);
+            MarkSpeedAndTimeOnly(form);
+            solution = SegmentSolve();
+        }
+
+        // The segment's end point, filled with its quantities as the boxes show them.
+        const ShownQuantities shown(form, solution, rotaryMechanism, display);
+        auto end = std::make_shared<ProfilePoint>();
+        if (!added)
+            end->CopyFrom(*points_.Item(currentSegment + 1));
+        const float oldEnd = added ? 0.0f : Seconds(*end);
+        const float startSeconds = Seconds(*start);
+        const float endSeconds =
+            startSeconds + Units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+        end->setProfileID(mechId);
+        end->setSpeed(shown.Of(MoveQuantityKind::Speed));
+        end->setSpeedUnits(Units::StandardizedUnits(form.speed.units));
+        end->setTime(Units::ValueConvert(endSeconds, kSeconds, form.moveTime.units));
+        end->setTimeUnits(Units::StandardizedUnits(form.moveTime.units));
+        end->setAcceleration(shown.Of(MoveQuantityKind::Acceleration));
+        end->setAccelerationUnits(Units::StandardizedUnits(form.acceleration.units));
+        end->setDisplacement(shown.Of(MoveQuantityKind::Displacement));
+        end->setDisplacementUnits(Units::StandardizedUnits(form.displacement.units));
+        end->setEndSpeedGiven(form.speed.marked);
+        end->setDisplacementGiven(form.displacement.marked);
+        end->setTimeGiven(form.moveTime.marked);
+        end->setAccelerationGiven(form.acceleration.marked);
+        end->setLoadTorqueRequired(form.thrustLoad.marked);
+        end->setLoadTorqueValue(ProfileBoxes::Number(form.thrustLoad));
+        end->setLoadTorqueValueUnits(form.thrustLoad.units);
+
+        if (insert) {
+            // The later points make room for the segment.
+            CustomProfile::SegmentTimesUpdate(points_, currentSegment, endSeconds - startSeconds);
+            CustomProfile::InsertPoint(points_, currentSegment + 1, end);
+        } else if (newSegment) {
+            points_.Add(end);
+        } else {
+            const float delta = endSeconds - oldEnd;
+            if (delta != 0.0f && !SegmentTimesUpdate(delta))
+                return false;
+            points_.Item(currentSegment + 1)->CopyFrom(*end);
+        }
+
+        CustomProfileCheck();
+        ValidProfileWrite(!cancelFlagCurve_);
+        newSegment = false;
+
+        if (split) {
+            // The second part starts at the zero point, right after the first part, before any
+            // stored segment that follows.
+            if (!PointsSave())
+                return false;
+            const bool followed = currentSegment + 1 < points_.Count();
+            ++currentSegment;
+            const ProfilePoint &zero = *points_.Item(currentSegment);
+            form.segmentNumber = QString::number(currentSegment);
+            form.startSpeed = ShownText(zero.Speed());
+            form.startSpeedUnits = Units::DisplayUnits(zero.SpeedUnits());
+            newSegment = !followed;
+            form.speed = restSpeed;
+            form.moveTime.text = NumberFormat::General(restSeconds);
+            form.moveTime.units = Units::DisplayUnits(kSeconds);
+            MarkSpeedAndTimeOnly(form);
+            return SegmentStore(followed);
+        }
+        return PointsSave();
+    } catch (const AlreadyReported &) {
+        return false;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(In("SegmentSave"));
+        return false;
+    }
+}
+
+void ProfileEditor::CustomProfileCheck()
+{
+    if (!cancelFlagCurve_) {
+        dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
+        if (!ProfileMechanism::IsLinearKind(ProfileMechanism::KindOf(mechanism))) {
+            MotorSpeedLimitCheck(mechanism, CustomMotorSpeedShow(mechanism));
+        }
+    }
+    if (!cancelFlagCurve_ && !EndsOnZero()) {
+        curveWarning = ProfileMessages::Text(2540);
+        setCancelFlagCurve(true);
+    }
+}
+
+bool ProfileEditor::PointsSave()
+{
+    points_.setParentID(Current().CurrentMechID);
+    return points_.Save();
+}
+
+void ProfileEditor::ValidProfileWrite(bool valid)
+{
+    if (!ProfileStorage::SeekProfile(Current().CurrentMechID))
+        return;
+    dao::Recordset &profiles = ProfileStorage::Shared(Databases().tblProfiles);
+    profiles.Edit();
+    profiles.Set(QStringLiteral("ValidProfile"), valid);
+    profiles.Update();
+    profiles.SetBookmark(profiles.LastModified());
+}
+
+bool ProfileEditor::SegmentTimesUpdate(float deltaSeconds)
+{
+    try {
+        CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, deltaSeconds);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(In("SegmentTimesUpdate"));
+        return false;
+    }
+}
+
+bool ProfileEditor::EndsOnZero()
+{
+    try {
+        return CustomProfile::EndsOnZero(points_);
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(In("EndsOnZero"));
+        return false;
+    }
+}
+
+float ProfileEditor::MaxCustomSpeed(const QString &units)
+{
+    try {
+        return CustomProfile::MaxCustomSpeed(points_, units);
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(In("MaxCustomSpeed"));
+        return 0.0f;
+    }
+}
+
+float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
+{
+    const QString &units = form.startSpeedUnits;
+    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
+    return ProfileBoxes::ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+}
+
+void ProfileEditor::SegmentShow()
+{
+    segmentShowing = true;
+    const ProfilePoints::PointPtr start = points_.Item(currentSegment);
+    form.startSpeed = ShownText(start->Speed());
+    form.startSpeedUnits = Units::DisplayUnits(start->SpeedUnits());
+    form.segmentNumber = QString::number(currentSegment);
+
+    if (currentSegment >= points_.Count()) {
+        newSegment = true;
+        for (ValueBox *box : {&form.speed, &form.displacement, &form.moveTime, &form.acceleration}) {
+            box->text = ShownText(0.0f);
+            box->marked = false;
+        }
+        form.thrustLoad.marked = false;
+        const ProfileMechanism::Load load =
+            ProfileMechanism::MechanismLoad(ProfileMechanism::CurrentRow(), form.thrustLoad.units);
+        form.thrustLoad.text = ShownText(load.value);
+        form.thrustLoad.units = load.units;
+        ProfilePlot();
+        return; // segmentShowing stays set: the new segment keeps the load just shown
+    }
+
+    const ProfilePoints::PointPtr end = points_.Item(currentSegment + 1);
+    const float startSeconds = Seconds(*start);
+    form.speed.text = ShownText(end->Speed());
+    form.speed.units = Units::DisplayUnits(end->SpeedUnits());
+    const QString timeUnits = end->TimeUnits().trimmed().isEmpty() ? kSeconds : end->TimeUnits();
+    const float endSeconds = Units::ValueConvert(end->Time(), timeUnits, kSeconds);
+    form.moveTime.text = ShownText(Units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
+    form.moveTime.units = Units::DisplayUnits(timeUnits);
+    form.displacement.text = ShownText(end->Displacement());
+    form.displacement.units = Units::DisplayUnits(end->DisplacementUnits());
+    form.acceleration.text = ShownText(end->Acceleration());
+    form.acceleration.units = Units::DisplayUnits(end->AccelerationUnits());
+    form.speed.marked = end->EndSpeedGiven();
+    form.displacement.marked = end->DisplacementGiven();
+    form.moveTime.marked = end->TimeGiven();
+    form.acceleration.marked = end->AccelerationGiven();
+    form.thrustLoad = ValueBox{ShownText(end->LoadTorqueValue()), end->LoadTorqueValueUnits(), end->LoadTorqueRequired()};
+
+    if (newSegment)
+        ProfilePlot();
+    else if (!hideSegment && ProfilePlot(true))
+        SegmentHighlight(startSeconds, endSeconds, *start);
+    SegmentSolve();
+    CustomMotorSpeedShow(ProfileMechanism::CurrentRow());
+    segmentShowing = false;
+}
+
+void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start)
+{
+    const std::vector<float> x{Units::ValueConvert(startSeconds, kSeconds, chartTimeUnits_),
+                               Units::ValueConvert(endSeconds, kSeconds, chartTimeUnits_)};
+    const std::vector<float> y{
+        Units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
+        Units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
+    if (!chart_)
+        return;
+    std::int16_t count = static_cast<std::int16_t>(chart_->Get(QStringLiteral("NumPoints")).i);
+    SegmentCurveGraph(x, y, 2, count, *chart_);
+    chart_->Call(QStringLiteral("GraphDraw"));
+}
+
+void ProfileEditor::SegmentNext()
+{
+    if (newSegment)
+        return;
+    setCancelFlagPoint(false);
+    ++currentSegment;
+    SegmentShow();
+}
+
+void ProfileEditor::SegmentPrevious()
+{
+    if (currentSegment < 2)
+        return;
+    setCancelFlagPoint(false);
+    --currentSegment;
+    newSegment = false;
+    SegmentShow();
+}
+
+void ProfileEditor::NextButton()
+{
+    SegmentNext();
+    profileChanged = false;
+}
+
+void ProfileEditor::PreviousButton()
+{
+    SegmentPrevious();
+    profileChanged = false;
+}
+
+bool ProfileEditor::SaveSegmentButton()
+{
+    inputsFromProfile = true;
+    if (!SegmentSave())
+        return false; // the refused input stays in the boxes
+    ProfilePlot();
+    SegmentShow();
+    FlagScope loading(loadingProfile, true);
+    ProfileSave();
+    return true;
+}
+
+void ProfileEditor::DeleteSegmentButton()
+{
+    if (newSegment)
+        return;
+    profileChanged = true;
+    // The stored duration, whatever the time box shows now.
+    const float duration = Seconds(*points_.Item(currentSegment + 1)) - Seconds(*points_.Item(currentSegment));
+    if (!SegmentTimesUpdate(-duration))
+        return;
+    points_.Remove(currentSegment + 1);
+    PointsSave();
+    if (points_.Count() == 1)
+        newSegment = true;
+    else if (currentSegment > 1)
+        --currentSegment;
+    ProfilePlot();
+    SegmentShow();
+    ProfileSave();
+}
+
+float ProfileEditor::CurrentSegmentEndSpeed()
+{
+    try {
+        const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
+        const ProfilePoint &p = *points_.Item(n);
+        return Units::ValueConvert(p.Speed(), p.SpeedUnits(), rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurrentSegmentEndSpeed"));
+        return 0.0f;
+    }
+}
+
+float ProfileEditor::CurrentSegmentEndTime()
+{
+    try {
+        const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
+        return Seconds(*points_.Item(n));
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurrentSegmentEndTime"));
+        return 0.0f;
+    }
+}
+
+bool ProfileEditor::MiniProfileAdd(int blockType)
+{
+    try {
+        std::unique_ptr<QWidget> window(ui::Windows().Create(kBlockDialog, dialogParent));
+        SegmentDialog *dialog = SegmentDialog::Of(window.get());
+        if (!dialog)
+            throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
+        dialog->setCancelFlag(true);
+        dialog->setProfileType(blockType);
+        dialog->setStartingTime(CurrentSegmentEndTime());
+        dialog->setStartingSpeedUnits(form.speed.units);
+        dialog->setStartingSpeed(CurrentSegmentEndSpeed());
+        dialog->SettingsLoad();
+        ui::ShowModal(window.get());
+        if (dialog->CancelFlag())
+            return false;
+
+        const ProfilePoints &block = dialog->SegmentPoints();
+        if (!newSegment)
+            CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - dialog->StartingTime());
+        points_.setParentID(Current().CurrentMechID);
+        for (const auto &entry : block) {
+            auto copy = std::make_shared<ProfilePoint>();
+            copy->CopyFrom(*entry.point);
+            points_.Add(copy);
+        }
+        if (!points_.Sort())
+            return false; // reported by the sort
+        for (const auto &entry : points_)
+            entry.point->setProfileID(points_.ParentID());
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("MiniProfileAdd"));
+        return false;
+    }
+}
+
+void ProfileEditor::BlockButton(int blockType)
+{
+    MiniProfileAdd(blockType);
+    PointsSave();
+    ProfileSave(true);
+    newSegment = false;
+    SelectedSystemReevaluate();
+    profileChanged = false;
+    ProfilePlot();
+    SegmentShow();
+}
+
+void ProfileEditor::ProfileLoadTorqueRefresh(float value, const QString &units, std::int32_t mechId)
+{
+    ProfilePoints stored;
+    stored.setParentID(mechId);
+    if (!stored.Populate(ProfileStorage::Shared(Databases().tblProfilePoints), value, units))
+        throw AlreadyReported{};
+    for (const auto &entry : stored) {
+        if (!entry.point->LoadTorqueRequired())
+            continue;
+        entry.point->setLoadTorqueValue(value);
+        entry.point->setLoadTorqueValueUnits(units);
+    }
+    if (!stored.Save())
+        throw AlreadyReported{};
+}
+
+void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
+{
+    const std::int32_t mechId = Current().CurrentMechID;
+    if (loadingProfile) {
+        dao::Recordset &stored = ProfileStorage::Shared(Databases().tblProfilePoints);
+        stored.Seek(QStringLiteral("="), {mechId});
+        if (!stored.NoMatch()) {
+            dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
+            const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
+            if (!ProfileMechanism::IsLinearKind(ProfileMechanism::KindOf(mechanism)))
+                ProfileLoadTorqueRefresh(load.value, load.units, mechId);
+            ProfilePlot();
+            SegmentShow();
+        }
+    } else {
+        setCancelFlagCurve(false);
+        if (!skipSegmentSave && !SaveSegmentButton())
+            CustomProfileCheck();
+    }
+
+    if (!Flags().NewProfile && loadingProfile && ProfileStorage::SeekProfile(mechId) &&
+        !ProfileStorage::StoredFlag("ValidProfile")) {
+        curveWarning = ProfileMessages::Text(3022);
+        ProfilePlot();
+        SegmentSave();
+        SegmentShow();
+        setCancelFlagCurve(true);
+    }
+    if (!Flags().NewProfile)
+        ProfileStorage::SeekProfile(mechId);
+    // Without points read (a failed plot) the stored points are left as they are.
+    if (points_.Count() > 0)
+        ProfileStorage::Save(form, mechId, !cancelFlagCurve_, points_);
+    else
+        ProfileStorage::SaveRow(form, mechId, !cancelFlagCurve_);
+}

@@ -1,0 +1,138 @@
+#include "profile/windows/ProfileUpdate.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/units/UnitCodes.h"
+#include "platform/dao/Recordset.h"
+#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+#include "profile/StoredProfileForm.h"
+
+namespace {
+
+// A unit list takes a unit it holds (its display form of a unit code); any other text leaves the list
+// showing what it showed.
+QString ListUnits(const QString &units, const QString &shownBefore)
+{
+    const QString shown = Units::DisplayUnits(units);
+    if (units.trimmed().isEmpty() || shown != Units::DisplayUnits(Units::StandardizedUnits(units)))
+        return shownBefore;
+    return shown;
+}
+
+// The custom segment's four marks as the segment rows show them: cleared, then set one after the other.
+void SegmentMarksShow(ProfileForm &form)
+{
+    ValueBox *boxes[] = {&form.speed, &form.displacement, &form.moveTime, &form.acceleration};
+    bool marks[4];
+    for (int i = 0; i < 4; ++i) {
+        marks[i] = boxes[i]->marked;
+        boxes[i]->marked = false;
+    }
+    for (int i = 0; i < 4; ++i)
+        ProfileMarks::Set(form, *boxes[i], marks[i]);
+}
+
+// The form as the editor window would show it and read it back after an operation: the units through
+// the lists (`before` is what they showed), a custom segment's marks through its rows, and the load
+// list's unit as the editor's load unit.
+void ShownBack(ProfileEditor &editor, const ProfileForm &before)
+{
+    ProfileForm &f = editor.form;
+    const std::pair<ValueBox *, const ValueBox *> boxes[] = {
+        {&f.speed, &before.speed},           {&f.displacement, &before.displacement},
+        {&f.moveTime, &before.moveTime},     {&f.acceleration, &before.acceleration},
+        {&f.accelTime, &before.accelTime},   {&f.dwell, &before.dwell}};
+    for (const auto &[box, shown] : boxes)
+        box->units = ListUnits(box->units, shown->units);
+    if (f.type == ProfileType::Custom) {
+        f.thrustLoad.units = ListUnits(f.thrustLoad.units, before.thrustLoad.units);
+        SegmentMarksShow(f);
+    }
+    editor.thrustLoadUnits = f.thrustLoad.units;
+}
+
+void SaveShown(ProfileEditor &editor)
+{
+    const ProfileForm before = editor.form;
+    editor.ProfileSave();
+    ShownBack(editor, before);
+}
+
+// The chosen type's layout: the variable trapezoid marks speed and displacement and the stored one of
+// accel time and acceleration; the custom type starts its segment list on segment 1.
+void TypeApply(ProfileEditor &editor, const ProfileForm &stored)
+{
+    ProfileForm &f = editor.form;
+    editor.setCancelFlagCurve(false);
+    if (f.type != ProfileType::Custom) {
+        editor.newSegment = false;
+        editor.pointWarning.clear();
+        editor.setCancelFlagPoint(false);
+    }
+    if (f.type == ProfileType::VariableTrapezoid) {
+        ProfileMarks::Set(f, f.speed, true);
+        ProfileMarks::Set(f, f.displacement, true);
+        if (stored.accelTime.marked)
+            ProfileMarks::Set(f, f.accelTime, true);
+        else if (stored.acceleration.marked)
+            ProfileMarks::Set(f, f.acceleration, true);
+    } else if (f.type == ProfileType::Custom) {
+        const ProfileForm before = f;
+        editor.CustomTypeStart();
+        ShownBack(editor, before);
+    }
+}
+
+// What loading the profile window does with the stored profile: the row shown in the form, the type
+// applied, the stored caution and duty cycle, and one save.
+void StoredProfileLoad(ProfileEditor &editor)
+{
+    dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
+    const QString kind = ProfileMechanism::KindOf(mechanism);
+    const bool rotary = ProfileMechanism::IsRotaryKind(kind);
+    editor.rotaryMechanism = rotary;
+    editor.loadingProfile = true;
+    editor.inputsFromProfile = true;
+    editor.thrustLoadUnits = StoredProfileForm::LoadUnits(rotary);
+
+    ProfileForm stored;
+    ProfileStorage::Read(stored);
+    editor.form = StoredProfileForm::Initial(rotary);
+    TypeApply(editor, stored);
+    StoredProfileForm::InputsShow(editor.form, stored);
+    editor.curveWarning = stored.caution;
+    editor.setCancelFlagCurve(!ProfileStorage::StoredFlag("ValidProfile"));
+    StoredProfileForm::AppliedForceSpeedShow(editor.form, mechanism, rotary);
+    ProfileForm &f = editor.form;
+    f.definedByDutyCycle = kind == QLatin1String("ACTUATOR") && stored.definedByDutyCycle;
+    if (f.definedByDutyCycle && DutyCycle::NoNumber(f.dutyCycle))
+        f.dutyCycle = QStringLiteral("50"); // the page's default
+    SaveShown(editor);
+    editor.loadingProfile = false;
+}
+
+} // namespace
+
+namespace profile {
+
+bool ProfileUpdate()
+{
+    try {
+        if (!ProfileStorage::SeekProfile(Current().CurrentMechID)) {
+            Flags().NewProfile = true;
+            return true;
+        }
+        Flags().NewProfile = false;
+        ProfileEditor editor; // no window and no chart
+        StoredProfileLoad(editor);
+        SaveShown(editor);
+        return true;
+    } catch (...) {
+        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileUpdate"));
+        return false;
+    }
+}
+
+} // namespace profile

@@ -1,0 +1,26 @@
+#include "profile/windows/WindowDefaults.h"
+
+#include "common/windows/tags/TagValue.h"
+#include "common/units/UnitCodes.h"
+#include "profile/ProfileUnits.h"
+
+#include <QComboBox>
+
+namespace ProfileWindowDefaults {
+
+void DefaultUnitsApply(QWidget *window)
+{
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
+        if (unitType.isEmpty())
+            continue;
+        const QString code = ProfileUnits::DefaultUnitOf(unitType);
+        const int index = code.trimmed().isEmpty() ? -1 : list->findText(Units::DisplayUnits(code));
+        if (index >= 0)
+            list->setCurrentIndex(index);
+        else if (list->count() > 0 && code.trimmed().isEmpty())
+            list->setCurrentIndex(0);
+    }
+}
+
+} // namespace ProfileWindowDefaults

@@ -1,0 +1,158 @@
+#pragma once
+// The window "Duviri profile definition": how the current mechanism must move. The user picks a profile
+// type, marks the given inputs, types them with units and presses Plot; the profile is solved, stored
+// with the mechanism and drawn, and the selected system is evaluated again.
+//
+// Whoever creates the window first sets CurrentMechID, stands tblLeadScrews (and tblProjects) on the
+// mechanism, seeks tblProfiles on it and sets NewProfile from the outcome. Creating the window loads it:
+// a stored profile is read, solved and stored again.
+#include "charts/windows/ChartObject.h"
+#include "profile/windows/ProfileEditor.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+class frmTriangleProfile : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool logHideSegment READ logHideSegment WRITE setLogHideSegment)
+
+public:
+    explicit frmTriangleProfile(QWidget *parent = nullptr);
+    ~frmTriangleProfile() override;
+
+    // The window that opened the editor: shown again by Exit.
+    QPointer<QWidget> frmCallingForm;
+    // Set by the report builder around the plot whose picture it saves.
+    bool logHideSegment() const { return editor_->hideSegment; }
+    void setLogHideSegment(bool value) { editor_->hideSegment = value; }
+
+    bool ProfileSave();
+    Q_INVOKABLE bool ProfilePlot(bool suppressGraph = false);
+    // Writes the chart as it stands as a bitmap (the report's profile picture); errors are reported.
+    Q_INVOKABLE bool ChartPictureSave(const QString &path);
+    void cmdSave_Click();
+
+    bool CancelFlagCurve() const { return editor_->CancelFlagCurve(); }
+    void setCancelFlagCurve(bool value);
+    bool CancelFlagPoint() const { return editor_->CancelFlagPoint(); }
+    void setCancelFlagPoint(bool value);
+    QString CurveWarning() const { return editor_->curveWarning; }
+    void setCurveWarning(const QString &text) { editor_->curveWarning = text; }
+    QString PointWarning() const { return editor_->pointWarning; }
+    void setPointWarning(const QString &text) { editor_->pointWarning = text; }
+    QString TorqueLegend() const { return editor_->torqueLegend; }
+    void setTorqueLegend(const QString &text) { editor_->torqueLegend = text; }
+
+    bool ProfileChanged() const { return editor_->profileChanged; }
+
+    // The custom segment list.
+    float CurrentSegmentEndSpeed() { return editor_->CurrentSegmentEndSpeed(); }
+    float CurrentSegmentEndTime() { return editor_->CurrentSegmentEndTime(); }
+    bool MiniProfileAdd(int blockType);
+
+    // Which page shows: the duty-cycle definition (true) or the duviri profile.
+    bool DefineByDutyCycle() const { return editor_->form.definedByDutyCycle; }
+    void setDefineByDutyCycle(bool value);
+    Charts::ChartObject &Chart() { return mgProfile_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildInputGrid(QWidget *page, QVBoxLayout *column);
+    void BuildResultsAndSegment(QWidget *page, QVBoxLayout *left, QVBoxLayout *right);
+    // The direction labels are as high as the longest of the four texts needs at their width.
+    void DirectionsFit();
+    void BuildDutyCyclePage();
+    void ConnectEvents();
+    void Load();
+
+    // Between the controls and the editor's form.
+    void FormFromControls();
+    void ControlsFromForm();
+    void SegmentControlsFromForm();
+    // Runs an editor operation of a segment button between the controls and the form.
+    void SegmentAction(const char *handler, const std::function<void()> &action);
+    void ShowCaution();
+
+    // Type layout and marks.
+    void ProfileTypeChosen(int index);
+    void TypeLayout(int index);
+    void CustomTypeStart();
+    void ChartCaptionOnly();
+    int ChosenType() const;
+    bool MarkCountValid() const;
+    void MarksRecheck();
+    void MarkClicked(QCheckBox *box, bool checked);
+    void SegmentLoadRow(bool marked);
+    void NewProfileLayout();
+    void SetNewSegment(bool value);
+    void ShowRow(std::initializer_list<QWidget *> controls, bool visible);
+
+    void ExitClicked();
+    // The header's project, mechanism and saved system, each time the window is shown or activated.
+    void HeaderFill();
+    void DeleteClicked();
+    void GraphMenu();
+
+    QString MechType() const;
+
+    Charts::ChartObject mgProfile_;
+    std::unique_ptr<ProfileEditor> editor_;
+    bool exiting_ = false;
+    bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle
+
+    // Controls (their objectNames are the design's names).
+    QLabel *lblProjectName_ = nullptr, *lblMechName_ = nullptr, *lblSelectedSystem_ = nullptr;
+    QGroupBox *fraDefineBy_ = nullptr;
+    std::array<QRadioButton *, 2> optProfileDefineBy_{};
+    QWidget *fraDefineByProfile_ = nullptr;
+    QWidget *fraDefineByDutyCycle_ = nullptr;
+    QLineEdit *txtPercentDuty_ = nullptr, *txtNft_ = nullptr;
+    QComboBox *cmbMaxSpeedAtAppliedForce_ = nullptr;
+    QPushButton *cmdDutyCycleSave_ = nullptr;
+    QCheckBox *chkDefinedByDutyCycle_ = nullptr;
+    std::array<QGroupBox *, 4> directionFrames_{};
+    std::array<QLabel *, 4> directionLabels_{};
+    QGridLayout *inputGrid_ = nullptr;
+    std::array<QPushButton *, 4> picProfileType_{};
+    std::array<QRadioButton *, 4> optProfileType_{};
+    QCheckBox *chkMaximumSpeed_ = nullptr, *chkDisplacement_ = nullptr, *chkMoveTime_ = nullptr,
+              *chkAccelerationRate_ = nullptr, *chkAccelTime_ = nullptr;
+    QLineEdit *txtNmLTri_ = nullptr, *txtDispLTri_ = nullptr, *txtTmTri_ = nullptr, *txtAlTri_ = nullptr,
+              *txtAccelTime_ = nullptr, *txtTDwell_ = nullptr, *txtThrustLoad_ = nullptr;
+    QComboBox *cmbNmLTriUnits_ = nullptr, *cmbDispLTriUnits_ = nullptr, *cmbTmTriUnits_ = nullptr,
+              *cmbAlTriUnits_ = nullptr, *cmbAccelTimeUnits_ = nullptr, *cmbTDwellUnits_ = nullptr,
+              *cmbThrustLoadUnits_ = nullptr;
+    QLabel *lblDwellTime_ = nullptr, *lblThrustLoad_ = nullptr;
+    QCheckBox *chkDwellTorqueRequired_ = nullptr, *chkSegmentTorqueRequired_ = nullptr;
+    QLabel *lblMaxMotorSpeed_ = nullptr, *lblNmmTri1_ = nullptr, *lblMaxMotorSpeedUnits_ = nullptr;
+    QLabel *lblAccDispLCaption_ = nullptr, *lblAccDispL_ = nullptr, *lblAccDispLUnits_ = nullptr;
+    QLabel *lblTravDispLCaption_ = nullptr, *lblTravDispL_ = nullptr, *lblTravDispLUnits_ = nullptr;
+    QLabel *lblSegmentCaption_ = nullptr, *lblSegmentNumber_ = nullptr, *lblNewSegment_ = nullptr;
+    QLabel *lblStartSpeedCaption_ = nullptr, *lblStartSpeed_ = nullptr, *lblStartSpeedUnits_ = nullptr;
+    QPushButton *cmdPrevSegment_ = nullptr, *cmdNextSegment_ = nullptr, *cmdMiniTriangle_ = nullptr,
+                *cmdMiniTrapezoid_ = nullptr, *cmdMiniVariable_ = nullptr, *cmdSaveSegment_ = nullptr,
+                *cmdDeleteSegment_ = nullptr;
+    QLabel *lblCaution_ = nullptr;
+    QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdDeleteProfile_ = nullptr, *cmdExit_ = nullptr,
+                *picSaveGraph_ = nullptr;
+};

@@ -1,0 +1,468 @@
+#include "profile/windows/segments/frmTriangleSegments.h"
+#include "profile/windows/segments/RegisterSegmentDialog.h"
+
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/SigDigs.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/units/UnitLists.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "database/Databases.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/ProfileMechanism.h"
+#include "profile/ProfileStorage.h"
+#include "profile/windows/WindowDefaults.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using SegmentBlock::Row;
+
+namespace {
+
+constexpr int kRowCount = SegmentBlock::RowCount;
+
+struct RowDesign {
+    const char *mark;      // the dwell row has a plain label
+    const char *markCaption;
+    const char *value;
+    const char *units;
+    const char *linearType;
+    const char *rotaryType; // nullptr: the same unit type for both kinds
+    bool minusAccepted;
+};
+
+constexpr std::array<RowDesign, kRowCount> kRows{{
+    {"chkMaximumSpeed", "Maximum speed *", "txtNmLTri", "cmbNmLTriUnits", "Linear Speed", "Rotary Speed", true},
+    {"chkDisplacement", "Displacement", "txtDispLTri", "cmbDispLTriUnits", "Linear Displacement", "Rotary Displacement", true},
+    {"chkMoveTime", "Move time", "txtTmTri", "cmbTmTriUnits", "Time", nullptr, false},
+    {"chkAccelerationRate", "Acceleration rate", "txtAlTri", "cmbAlTriUnits", "Linear Acceleration", "Rotary Acceleration", true},
+    {"chkAccelTime", "Accel/decel time", "txtAccelTime", "cmbAccelTimeUnits", "Time", nullptr, true},
+    {"Label5(2)", "Dwell time", "txtDwellTime", "cmbDwellTimeUnits", "Time", nullptr, false},
+}};
+
+
+QString MechType()
+{
+    auto &table = Databases().tblLeadScrews;
+    if (!table)
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("No mechanism is open."));
+    const dao::Value v = table->Get(QStringLiteral("MechType"));
+    return dao::IsNull(v) ? QString() : v.toString();
+}
+
+// The entry of a unit list that shows `units` (a stored text, a code or a display form).
+int UnitIndex(const QComboBox *list, const QString &units)
+{
+    int index = list->findText(units);
+    if (index < 0)
+        index = list->findText(Units::DisplayUnits(units));
+    if (index < 0) {
+        throw AppError(ErrorNumbers::InvalidProcedureCall,
+                       QStringLiteral("The unit \"%1\" is not one of the units of %2.").arg(units.trimmed(), list->objectName()));
+    }
+    return index;
+}
+
+} // namespace
+
+frmTriangleSegments::frmTriangleSegments(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTriangleSegments"));
+    setModal(true);
+    BuildControls();
+    ConnectEvents();
+    Load();
+}
+
+frmTriangleSegments::~frmTriangleSegments() = default;
+
+void frmTriangleSegments::BuildControls()
+{
+    // Laid out so that every text has its room: the directions of the block type (the three frames share
+    // one place, as high as the longest needs), the beginning speed, the input rows, the notes, the buttons.
+    auto *root = new QVBoxLayout(this);
+    const char *frameNames[] = {"TriangleFrame", "ThirdTrapFrame", "VariableTrapFrame"};
+    const char *frameTitles[] = {"Triangle profile directions", "1/3 Trapezoid directions", "Variable trapezoid directions"};
+    const char *directions[] = {
+        "Mark two of the inputs and enter data with units.  Click \"Plot\" to save data, plot profile, and calculate "
+        "remaining items.",
+        "Mark two of the inputs and enter data with units.  Click \"Plot\" to save data, plot profile and calculate "
+        "remaining item.",
+        "Enter maximum speed and displacement with units.  Mark one of the remaining inputs and enter data with units.  "
+        "Click \"Plot\" to save data, plot profile and calculate remaining items.",
+    };
+    auto *frames = new QGridLayout;
+    std::array<QLabel *, 3> directionLabels{};
+    for (int i = 0; i < 3; ++i) {
+        directionFrames_[i] = windows::NamedControl<QGroupBox>(this, QLatin1String(frameNames[i]),
+                                                               {.text = QLatin1String(frameTitles[i])});
+        auto *inner = new QVBoxLayout(directionFrames_[i]);
+        directionLabels[i] = windows::NamedControl<QLabel>(directionFrames_[i], QStringLiteral("Label4(%1)").arg(i),
+                                                           {.text = QString::fromLatin1(directions[i])});
+        directionLabels[i]->setWordWrap(true);
+        directionLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        inner->addWidget(directionLabels[i]);
+        QSizePolicy keep = directionFrames_[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        directionFrames_[i]->setSizePolicy(keep);
+        frames->addWidget(directionFrames_[i], 0, 0);
+    }
+    root->addLayout(frames);
+
+    auto *grid = new QGridLayout;
+    lblStartSpeedCaption_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label5(0)"),
+                                                          {.text = QStringLiteral("Beginning speed")});
+    grid->addWidget(lblStartSpeedCaption_, 0, 0);
+    lblStartSpeed_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblStartSpeed"),
+                                                   {.text = QStringLiteral("0.0")});
+    grid->addWidget(lblStartSpeed_, 0, 1);
+    lblStartSpeedUnits_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblStartSpeedUnits"),
+                                                        {.text = QStringLiteral("mm/s")});
+    SetTag(lblStartSpeedUnits_, QStringLiteral("UnitType=Linear Speed;"));
+    grid->addWidget(lblStartSpeedUnits_, 0, 2);
+    for (int i = 0; i < kRowCount; ++i) {
+        const RowDesign &d = kRows[i];
+        const QString caption = QLatin1String(d.markCaption);
+        QWidget *head = nullptr;
+        if (i == SegmentBlock::Dwell) {
+            head = windows::NamedControl<QLabel>(this, QLatin1String(d.mark), {.text = caption});
+        } else {
+            marks_[i] = windows::NamedControl<QCheckBox>(this, QLatin1String(d.mark), {.text = caption});
+            head = marks_[i];
+        }
+        values_[i] = windows::NamedControl<QLineEdit>(this, QLatin1String(d.value), {.text = QStringLiteral("0.0")});
+        SetTag(values_[i], QStringLiteral("Default=0.0;Digits=4;UnitsControl=%1;").arg(QLatin1String(d.units)));
+        units_[i] = windows::NamedControl<QComboBox>(this, QLatin1String(d.units));
+        SetTag(units_[i], QStringLiteral("UnitType=%1;").arg(QLatin1String(d.linearType)));
+        for (QWidget *w : std::initializer_list<QWidget *>{head, values_[i], units_[i]}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
+        grid->addWidget(head, i + 1, 0);
+        grid->addWidget(values_[i], i + 1, 1);
+        grid->addWidget(units_[i], i + 1, 2);
+        InstallKeyFilter(values_[i], d.minusAccepted ? KeyFilterKind::Number : KeyFilterKind::PositiveNumber);
+    }
+    root->addLayout(grid);
+
+    auto *note =
+        windows::NamedControl<QLabel>(this, QStringLiteral("Label5(1)"), {.text = QStringLiteral("NOTE: Input all speed and times relative to starting speed and time.")});
+    note->setWordWrap(true);
+    root->addWidget(note);
+    auto *gravity =
+        windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = QStringLiteral("* For elevated linear duviri, positive speeds are against gravity.")});
+    gravity->setWordWrap(true);
+    root->addWidget(gravity);
+
+    cmdPlot_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPlot"), {.text = QStringLiteral("Plot")});
+    cmdCancel_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                    {.text = QStringLiteral("Cancel")});
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    // No default button: Enter in a box does not plot. Esc is Cancel (QDialog::reject).
+    for (QPushButton *button : {cmdPlot_, cmdCancel_}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    root->addLayout(buttons);
+
+    // The texts wrap at the width of the input rows; every wrapped text is as high as it needs there.
+    const int width = grid->sizeHint().width();
+    const int padding = 2 * directionFrames_[0]->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 4;
+    int height = 0;
+    for (QLabel *label : directionLabels)
+        height = std::max(height, label->heightForWidth(width - padding));
+    for (QLabel *label : directionLabels)
+        label->setMinimumHeight(height);
+    for (QLabel *label : {note, gravity})
+        label->setMinimumHeight(label->heightForWidth(width));
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    markBoxes_ = {marks_[SegmentBlock::AccelTime], marks_[SegmentBlock::AccelerationRate], marks_[SegmentBlock::MoveTime],
+                  marks_[SegmentBlock::Displacement], marks_[SegmentBlock::Speed]};
+}
+
+void frmTriangleSegments::ConnectEvents()
+{
+    connect(cmdPlot_, &QPushButton::clicked, this, [this] { cmdPlot_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
+    // toggled, not clicked: a mark changed from code runs the rule as a user's click does.
+    connect(marks_[SegmentBlock::Speed], &QCheckBox::toggled, this, [this](bool on) { MaximumSpeedClicked(on); });
+    new UnitsPopupMenu(this);
+    for (QLineEdit *box : values_) {
+        box->installEventFilter(this);
+        PopupConvertor::InstallUnitsPopup(box);
+    }
+}
+
+void frmTriangleSegments::Load()
+{
+    rotaryMode_ = ProfileMechanism::IsRotaryKind(MechType());
+    if (rotaryMode_) {
+        for (int i = 0; i < kRowCount; ++i) {
+            if (kRows[i].rotaryType)
+                tags::TagValue(units_[i], QStringLiteral("UnitType=%1").arg(QLatin1String(kRows[i].rotaryType)));
+        }
+    }
+    Units::UnitsCombosFill(this);
+    lblStartSpeedUnits_->setText(Units::DisplayUnits(rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("in/min")));
+    ProfileWindowDefaults::DefaultUnitsApply(this);
+    const QString linearSpeed = ProfileUnits::DefaultUnitOf(QStringLiteral("Linear Speed"));
+    if (!linearSpeed.trimmed().isEmpty())
+        lblStartSpeedUnits_->setText(Units::DisplayUnits(linearSpeed));
+    binding::FormDefaultsSet(this);
+    SettingsLoad();
+}
+
+bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusIn)
+            windows::TextSelectAll(box);
+        else if (event->type() == QEvent::FocusOut)
+            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmTriangleSegments::setProfileType(int type)
+{
+    profileType_ = type;
+    ProfileSetup();
+}
+
+QString frmTriangleSegments::StartingSpeedUnits() const
+{
+    return lblStartSpeedUnits_->text();
+}
+
+void frmTriangleSegments::setStartingSpeedUnits(const QString &units)
+{
+    lblStartSpeedUnits_->setText(units);
+}
+
+void frmTriangleSegments::setStartingSpeed(float value)
+{
+    startingSpeed_ = value;
+    mdlErrorHandling::Guard(QStringLiteral("StartingSpeed"), [&] {
+        const QString base = rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("m/s");
+        lblStartSpeed_->setText(SigDigs::SigDigsFormat(Units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
+    });
+}
+
+void frmTriangleSegments::ShowRow(Row row, bool visible)
+{
+    marks_[row]->setVisible(visible);
+    values_[row]->setVisible(visible);
+    units_[row]->setVisible(visible);
+}
+
+bool frmTriangleSegments::ProfileSetup()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("ProfileSetup"), [&] {
+        QCheckBox *speed = marks_[SegmentBlock::Speed];
+        QCheckBox *displacement = marks_[SegmentBlock::Displacement];
+        auto countValid = [this] { return SegmentBlock::MarkedCountValid(profileType_, InputsFromControls()); };
+        if (SegmentBlock::IsBlockType(profileType_)) {
+            for (int i = 0; i < 3; ++i)
+                directionFrames_[i]->setVisible(i == profileType_);
+            setWindowTitle(SegmentBlock::WindowCaption(profileType_));
+            lblStartSpeedCaption_->hide();
+            speed->setText(texts::LoadLanguageString(2504));
+        }
+        switch (profileType_) {
+        case 0:
+            ShowRow(SegmentBlock::AccelTime, false);
+            marks_[SegmentBlock::AccelTime]->setChecked(false);
+            ShowRow(SegmentBlock::AccelerationRate, true);
+            speed->setEnabled(true);
+            displacement->setEnabled(true);
+            if (!countValid())
+                marks_[SegmentBlock::AccelerationRate]->setChecked(false);
+            if (!countValid())
+                marks_[SegmentBlock::MoveTime]->setChecked(false);
+            break;
+        case 1:
+            ShowRow(SegmentBlock::AccelTime, false);
+            marks_[SegmentBlock::AccelTime]->setChecked(false);
+            ShowRow(SegmentBlock::AccelerationRate, false);
+            marks_[SegmentBlock::AccelerationRate]->setChecked(false);
+            speed->setEnabled(true);
+            displacement->setEnabled(true);
+            if (!countValid())
+                marks_[SegmentBlock::MoveTime]->setChecked(false);
+            break;
+        case 2:
+            ShowRow(SegmentBlock::AccelTime, true);
+            ShowRow(SegmentBlock::AccelerationRate, true);
+            speed->setChecked(true);
+            displacement->setChecked(true);
+            speed->setEnabled(false);
+            displacement->setEnabled(false);
+            if (!Flags().NewProfile) {
+                if (ProfileStorage::StoredFlag("AccelTime"))
+                    marks_[SegmentBlock::AccelTime]->setChecked(true);
+                else if (ProfileStorage::StoredFlag("AccelerationRate"))
+                    marks_[SegmentBlock::AccelerationRate]->setChecked(true);
+            }
+            break;
+        default: break;
+        }
+        MarkBoxesRefresh();
+    });
+}
+
+void frmTriangleSegments::MarkBoxesRefresh()
+{
+    for (QCheckBox *box : markBoxes_) {
+        if (box->isChecked()) {
+            box->setChecked(false);
+            box->setChecked(true);
+        }
+    }
+}
+
+void frmTriangleSegments::MaximumSpeedClicked(bool checked)
+{
+    if (checked && !SegmentBlock::MarkedCountValid(profileType_, InputsFromControls()))
+        marks_[SegmentBlock::Speed]->setChecked(false);
+}
+
+BlockSolving::Block frmTriangleSegments::InputsFromControls() const
+{
+    BlockSolving::Block inputs;
+    for (int i = 0; i < kRowCount; ++i) {
+        ValueBox &box = SegmentBlock::RowOf(inputs, static_cast<Row>(i));
+        box.text = values_[i]->text();
+        box.units = units_[i]->currentText();
+        box.marked = marks_[i] && marks_[i]->isChecked();
+    }
+    inputs.rotary = rotaryMode_;
+    inputs.startingSpeed = startingSpeed_;
+    inputs.ramps = ramps_;
+    return inputs;
+}
+
+void frmTriangleSegments::ControlsFromInputs(const BlockSolving::Block &inputs)
+{
+    // Every unit is found before any box changes, so a unit the list lacks changes nothing.
+    std::array<int, kRowCount> indexes{};
+    for (int i = 0; i < kRowCount; ++i)
+        indexes[i] = UnitIndex(units_[i], SegmentBlock::RowOf(inputs, static_cast<Row>(i)).units);
+    for (int i = 0; i < kRowCount; ++i) {
+        values_[i]->setText(SegmentBlock::RowOf(inputs, static_cast<Row>(i)).text);
+        units_[i]->setCurrentIndex(indexes[i]);
+    }
+}
+
+void frmTriangleSegments::SelectUnit(QComboBox *list, const QString &units)
+{
+    if (units.isEmpty()) {
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+        return;
+    }
+    list->setCurrentIndex(UnitIndex(list, units));
+}
+
+bool frmTriangleSegments::SettingsLoad()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SettingsLoad"), [&] {
+        const BlockSolving::Block stored = SegmentBlock::StoredInputs(profileType_, rotaryMode_);
+        // The speed mark first: its rule sees the other marks as they were.
+        for (int i = 0; i < SegmentBlock::Dwell; ++i)
+            marks_[i]->setChecked(SegmentBlock::RowOf(stored, static_cast<Row>(i)).marked);
+        for (int i = 0; i < kRowCount; ++i)
+            values_[i]->setText(SegmentBlock::RowOf(stored, static_cast<Row>(i)).text);
+        for (Row row : SegmentBlock::kUnitOrder)
+            SelectUnit(units_[row], SegmentBlock::RowOf(stored, row).units);
+    });
+}
+
+bool frmTriangleSegments::SettingsSave()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("SettingsSave"),
+                                   [&] { SegmentBlock::StoreInputs(profileType_, rotaryMode_, InputsFromControls()); });
+}
+
+bool frmTriangleSegments::SegmentsPlot()
+{
+    segmentPoints_ = ProfilePoints();
+    cancelFlagCurve_ = false;
+    const bool ran = mdlErrorHandling::Guard(QStringLiteral("SegmentsPlot"), [&] {
+        BlockSolving::Block inputs = InputsFromControls();
+        ProfilePoints points;
+        const SolveOutcome outcome = SegmentBlock::Plot(profileType_, inputs, points);
+        if (outcome.rejected) {
+            cancelFlagCurve_ = true;
+            curveWarning_ = outcome.warning;
+            return;
+        }
+        ControlsFromInputs(inputs);
+        ramps_ = inputs.ramps;
+        segmentPoints_ = std::move(points);
+    });
+    if (!ran)
+        return false;
+    if (cancelFlagCurve_) {
+        ui::MsgBox(curveWarning_, ui::Buttons::OK, QStringLiteral("Invalid Plot"), ui::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool frmTriangleSegments::TimeShift()
+{
+    return mdlErrorHandling::Guard(QStringLiteral("TimeShift"),
+                                   [&] { SegmentBlock::TimeShift(segmentPoints_, startingTime_); });
+}
+
+void frmTriangleSegments::cmdPlot_Click()
+{
+    if (!SegmentsPlot())
+        return;
+    SettingsSave();
+    if (!TimeShift()) {
+        // The editor must never receive times that are not absolute: the dialog stays open.
+        segmentPoints_ = ProfilePoints();
+        return;
+    }
+    cancelFlag_ = false;
+    accept();
+}
+
+void frmTriangleSegments::reject()
+{
+    cancelFlag_ = true;
+    QDialog::reject();
+}
+
+void RegisterSegmentDialog()
+{
+    ui::Windows().Register(QStringLiteral("frmTriangleSegments"),
+                           [](QWidget *parent) -> QWidget * { return new frmTriangleSegments(parent); });
+}

@@ -1,0 +1,70 @@
+#include "reports/windows/builders/RegisterReportBuilders.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/windows/builders/DeviceDocument.h"
+#include "reports/windows/builders/ProgramReportWindows.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace reports {
+namespace {
+
+// A builder started by name from a window's print button: it prints, reports a failure under its own name
+// and the window's, and hands back a stand-in that is gone at the next turn of the event loop (a factory
+// that answers nothing would make the opener say the command is not available).
+void RegisterBuilder(const QString &name, std::function<void(ReportWindows &, QWidget *caller)> build)
+{
+    ui::Windows().Register(name, [name, build](QWidget *caller) -> QWidget * {
+        const QString where = caller ? name + QStringLiteral(" in ") + caller->objectName() : name;
+        mdlErrorHandling::Guard(where, [&] {
+            ProgramReportWindows windows(caller);
+            build(windows, caller);
+        });
+        auto *done = new QWidget;
+        done->deleteLater();
+        return done;
+    });
+}
+
+MotorSheetOptions MotorOptionsOf(const QWidget *caller)
+{
+    MotorSheetOptions options;
+    if (caller && caller->objectName() == QLatin1String("frmMotorSpecs")) {
+        options.shaftSealRows = caller->property("ShaftSealSelected").toBool();
+        options.brakeRows = caller->property("BrakeSelected").toBool();
+        options.optionsCaptionOff = caller->property("SuppressFilterOptions").toBool();
+    }
+    return options;
+}
+
+} // namespace
+
+void RegisterReportBuilders()
+{
+    DeviceDocumentsInstall();
+    RegisterBuilder(QStringLiteral("AmpSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::AmpSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("StepAmpSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::StepAmpSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("NTSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::NTSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("StepNTSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::StepNTSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("MotorSpecsPrint"), [](ReportWindows &w, QWidget *caller) {
+        reports::MotorSpecsPrint(w, MotorOptionsOf(caller));
+    });
+    RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::StepMotorSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("ActuatorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::ActuatorSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("PrecisionTableSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::PrecisionTableSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("PrintFullSpecs"), [](ReportWindows &w, QWidget *caller) {
+        reports::PrintFullSpecs(w, caller && caller->property("ShowingSteppers").toBool());
+    });
+    RegisterBuilder(QStringLiteral("RodlessActuatorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *) { reports::RodlessActuatorSpecsPrint(w); });
+}
+
+} // namespace reports

@@ -1,0 +1,44 @@
+#include "search/windows/SearchWindows.h"
+
+#include "common/windows/progress/frmPleaseWait.h"
+
+namespace {
+
+// The program's progress window in search mode: "Searching ..." with Cancel.
+class PleaseWaitProgress : public SearchProgress {
+public:
+    ~PleaseWaitProgress() override { End(); }
+
+    void Begin() override
+    {
+        frmPleaseWait &wait = frmPleaseWait::Instance();
+        wait.setSearchWait(true);
+        wait.Load();
+        wait.ShowModeless();
+        shown_ = true;
+    }
+    void Advance(int percent) override
+    {
+        if (shown_)
+            frmPleaseWait::Instance().SetProgress(percent);
+    }
+    void End() override
+    {
+        if (!shown_)
+            return;
+        frmPleaseWait &wait = frmPleaseWait::Instance();
+        wait.Unload();
+        wait.setSearchWait(false);
+        shown_ = false;
+    }
+
+private:
+    bool shown_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<SearchProgress> OpenSearchProgress()
+{
+    return std::make_unique<PleaseWaitProgress>();
+}

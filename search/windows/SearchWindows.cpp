@@ -1,0 +1,87 @@
+// The window half of the search runs: the sizing window's search statement, the progress window, the
+// results window that takes over, and the details windows.
+#include "search/SearchCode.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "search/ResultColumns.h"
+#include "search/windows/SearchWindows.h"
+#include "search/SystemCalculations.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace search {
+
+namespace {
+
+using Equations::RowValues::Shared;
+
+// The results window takes over from the sizing window, modeless.
+void ShowResultsWindow(const QString &name, QWidget *callingWindow)
+{
+    QWidget *results = ui::OpenWindow(name);
+    if (!results)
+        return;
+    if (callingWindow)
+        callingWindow->hide();
+    results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingWindow));
+    results->show();
+}
+
+void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind, const QString &resultsWindow,
+               const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
+{
+    mdlErrorHandling::Guard(procedure, [&] {
+        const QString filterSql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
+        // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
+        const QPointer<QWidget> caller(callingWindow);
+        bool completed = false;
+        {
+            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+            completed = RunSearchRows(kind, filterSql, *progress, calculate);
+        }
+        if (completed && (caller || !callingWindow))
+            ShowResultsWindow(resultsWindow, caller);
+    });
+}
+
+} // namespace
+
+void LinearSearchRun(QWidget *callingWindow)
+{
+    RunSearch(QStringLiteral("LinearSearchRun"), callingWindow, ResultKind::LinearMotor,
+              QStringLiteral("frmLinearSearchResults"),
+              [](SystemCalculator &calc, dao::Recordset &row) { return calc.LinearComplex(row, false); });
+}
+
+void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
+{
+    RunSearch(QStringLiteral("ActuatorSearchRun"), callingWindow, ResultKind::Actuator,
+              QStringLiteral("frmActuatorSearchResults"), [brakeDuringDwell](SystemCalculator &calc, dao::Recordset &row) {
+                  return calc.Actuator(row, brakeDuringDwell, false);
+              });
+}
+
+void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
+{
+    QWidget *details =
+        ui::OpenWindow(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"));
+    if (!details)
+        return;
+    SharedDatabases &d = Databases();
+    details->setProperty("UsesProfile", usesProfile);
+    details->setProperty("SelectedSystem", systemId);
+    details->setProperty("strCurrentProjectName",
+                         Shared(d.tblProjects).Get(QStringLiteral("PROJECTNAME")).toString());
+    details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
+    ui::ShowModal(details);
+    delete details;
+}
+
+} // namespace search

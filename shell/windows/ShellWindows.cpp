@@ -1,0 +1,10 @@
+#include "shell/windows/Startup.h"
+
+#include "platform/windows/ui/WindowRegistry.h"
+#include "shell/windows/units/frmSetDefaultUnits.h"
+
+void RegisterShellWindows()
+{
+    ui::Windows().Register(QStringLiteral("frmSetDefaultUnits"),
+                           [](QWidget *parent) -> QWidget * { return new frmSetDefaultUnits(parent); });
+}

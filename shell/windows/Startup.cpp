@@ -1,0 +1,97 @@
+#include "shell/windows/Startup.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "foundation/state/AppState.h"
+#include "common/files/DefaultFriction.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "shell/startup/CommandLine.h"
+#include "shell/startup/DatabasesStartup.h"
+#include "shell/startup/ProgramFolder.h"
+#include "shell/windows/startup/ProgramToFront.h"
+#include "shell/windows/startup/SettingsSetup.h"
+#include "shell/windows/startup/SingleInstance.h"
+#include "shell/windows/startup/frmOpeningScreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// How long the splash stays up at least, so it can be read.
+constexpr qint64 SplashMilliseconds = 1500;
+
+} // namespace
+
+int RunProgram(int &argc, char **argv)
+{
+    const QString folder = ProgramFolder(ExecutableFolder(argc > 0 ? argv[0] : nullptr),
+                                         qEnvironmentVariable(ProgramFolderVariable));
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
+    QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
+    NumberBoxes::InstallNumberBoxGuard();
+    windows::WindowPlacementInstall();
+
+    // A second copy brings the running one to the front, or, when the window system does not let it, says
+    // that the program is already running.
+    SingleInstance instance(folder);
+    if (instance.AnotherCopyRuns()) {
+        if (!instance.AskRunningCopyToFront())
+            ui::MsgBox(texts::LoadLanguageString(2912), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+                       ui::Icon::Information);
+        return 0;
+    }
+    instance.Listen([] { return startup::ProgramToFront(); });
+
+    if (!QFileInfo(folder).isDir()) {
+        ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")
+                       .arg(QDir::toNativeSeparators(folder), QString::fromLatin1(ProgramFolderVariable)),
+                   ui::Buttons::OK, QStringLiteral("Quarveltonix"), ui::Icon::Critical);
+        return 1;
+    }
+    Program().AppFolder = folder;
+    QDir::setCurrent(folder);
+
+    const QString commandLine = CommandLineString(QCoreApplication::arguments());
+    const CommandLineOptions options = ParseCommandLine(commandLine);
+    ApplyCommandLine(commandLine, options);
+    RegisterShellWindows();
+    mdlDatabase::MaintenanceStepsInstall();
+    if (options.Compact || options.Repair)
+        return mdlDatabase::RunCommandLineMaintenance(options.Compact, options.Repair);
+
+    files::DefaultFrictionGet();
+
+    frmOpeningScreen splash;
+    splash.ShowAndPaint();
+    QElapsedTimer shown;
+    shown.start();
+    if (!ProgramDatabasesOpen())
+        return 1;
+    splash.DisplayProbesRun();
+    mdlErrorHandling::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+
+    auto mainWindow = std::make_unique<frmProjectWindow>();
+    QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),
+                       [&splash, &mainWindow] {
+                           splash.hide();
+                           mainWindow->show();
+                       });
+    const int code = application.exec();
+    mainWindow.reset();
+    mdlDatabase::DatabasesClose();
+    return code;
+}

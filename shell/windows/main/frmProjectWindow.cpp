@@ -1,0 +1,479 @@
+#include "shell/windows/main/frmProjectWindow.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/texts/QtTranslations.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/ToolTips.h"
+#include "common/windows/NamedControl.h"
+#include "database/Databases.h"
+#include "database/maintenance/Compaction.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/windows/about/AboutDisplay.h"
+#include "shell/about/MakerWebPage.h"
+#include "shell/main/MechanismKinds.h"
+#include "shell/projects/ProjectTreeData.h"
+#include "shell/units/UnitsPad.h"
+#include "system_types/windows/ConvertSysTypes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// Tree items keep what they stand for: the project id, and the mechanism id or -1.
+constexpr int ProjectRole = Qt::UserRole + 1;
+constexpr int MechanismRole = Qt::UserRole + 2;
+
+const QString SettingsSection = QStringLiteral("Settings");
+
+// Menus, items and buttons take their captions from the string table by the number in their tags, so a
+// change of language captions them again (texts::FormCaptionsLoad).
+QAction *CaptionedAction(QMenu *menu, const char *name, int text)
+{
+    QAction *action = menu->addAction(texts::LoadLanguageString(text));
+    action->setObjectName(QString::fromLatin1(name));
+    SetTag(action, QStringLiteral("RC=%1;").arg(text));
+    return action;
+}
+
+template <typename Parent>
+QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
+{
+    QMenu *menu = parent->addMenu(texts::LoadLanguageString(text));
+    menu->setObjectName(QString::fromLatin1(name));
+    SetTag(menu, QStringLiteral("RC=%1;").arg(text));
+    return menu;
+}
+
+QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
+{
+    return windows::NamedControl<QPushButton>(parent, QString::fromLatin1(name),
+                                              {.tag = windows::RcTag(text),
+                                               .text = texts::LoadLanguageString(text)});
+}
+const QString TooltipsKey = QStringLiteral("Tooltips");
+
+} // namespace
+
+frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmProjectWindow"));
+    setWindowTitle(QStringLiteral("Quarveltonix"));
+    resize(900, 640);
+
+    tvProjects_ = new QTreeWidget(this);
+    tvProjects_->setObjectName(QStringLiteral("tvProjects"));
+    tvProjects_->setHeaderHidden(true);
+    tvProjects_->setColumnCount(1);
+    connect(tvProjects_, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!filling_ && !Flags().ReportPrinting)
+            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("tvProjects_NodeClick"), this),
+                                    [this] { TreeSelectionChanged(); });
+    });
+    connect(tvProjects_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (Flags().ReportPrinting || item->data(0, MechanismRole).toInt() == -1)
+            return;
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("tvProjects_DblClick"), this),
+                                [this] { MechanismOpen(); });
+    });
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->addWidget(tvProjects_, 3);
+    layout->addWidget(CommandPanelBuild(), 2);
+    setCentralWidget(central);
+
+    tmrToolTips_ = new QTimer(this);
+    tmrToolTips_->setObjectName(QStringLiteral("tmrToolTips"));
+    tmrToolTips_->setInterval(500);
+    connect(tmrToolTips_, &QTimer::timeout, this, [this] { windows::ToolTipTimer(this); });
+
+    MenusBuild();
+
+    // Load: English captions first, the tooltip setting, developer-only commands, the tree.
+    Flags().LanguageOffset = 0;
+    mnuSetLanguage_[0]->setChecked(true);
+    texts::FormCaptionsLoad(this);
+    const bool tooltips = settings::GetSetting(SettingsSection, TooltipsKey) == QLatin1String("On");
+    mnuHelpTooltips_->setChecked(tooltips);
+    if (tooltips)
+        tmrToolTips_->start();
+    mnuAdmin_->menuAction()->setVisible(Flags().DeveloperMode);
+    cmdActuators_->setVisible(Flags().DeveloperMode);
+    qApp->installEventFilter(this);
+    ProjectTreeFill();
+}
+
+frmProjectWindow::~frmProjectWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString frmProjectWindow::ExitQuestion()
+{
+    return QStringLiteral("Are you sure you want to exit Quarveltonix?");
+}
+
+QString frmProjectWindow::ExitTitle()
+{
+    return QStringLiteral("Confirm Exit");
+}
+
+void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
+{
+    const QString proc = sender->objectName() + QStringLiteral("_Click");
+    const auto run = [this, proc, handler] { mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(proc, this), handler); };
+    if (auto *action = qobject_cast<QAction *>(sender))
+        connect(action, &QAction::triggered, this, run);
+    else if (auto *button = qobject_cast<QPushButton *>(sender))
+        connect(button, &QPushButton::clicked, this, run);
+}
+
+void frmProjectWindow::MenusBuild()
+{
+    QMenu *file = CaptionedMenu(menuBar(), "mnuFile", 1002);
+    Command(CaptionedAction(file, "mnuFileImport", 1003), [this] { ImportProjects(); });
+    Command(CaptionedAction(file, "mnuFileExport", 1004), [this] { ExportProject(false); });
+    Command(CaptionedAction(file, "mnuFileExportAll", 1005), [this] { ExportProject(true); });
+    file->addSeparator();
+    mnuExit_ = CaptionedAction(file, "mnuExit", 1006);
+    Command(mnuExit_, [this] { close(); });
+
+    QMenu *project = CaptionedMenu(menuBar(), "mnuProject", 1007);
+    Command(CaptionedAction(project, "mnuNewProject", 1008), [this] { NewProject(); });
+    Command(CaptionedAction(project, "mnuRenameProject", 1009), [this] { RenameProject(); });
+    Command(CaptionedAction(project, "mnuCopyProject", 1010), [this] { CopyProject(); });
+    Command(CaptionedAction(project, "mnuDeleteProject", 1011), [this] { DeleteProject(); });
+    project->addSeparator();
+    Command(CaptionedAction(project, "mnuProjectNotes", 1012), [this] { ProjectNotes(); });
+    Command(CaptionedAction(project, "mnuPowerSupply", 1013), [this] { PowerSupplySize(); });
+
+    QMenu *mechanism = CaptionedMenu(menuBar(), "mnuMechanism", 1014);
+    QMenu *newMenu = CaptionedMenu(mechanism, "mnuMechanismNew", 1015);
+    for (const MechanismKind &kind : MechanismKinds()) {
+        const QString window = kind.windowName;
+        Command(CaptionedAction(newMenu, kind.menuName.toLatin1().constData(), kind.captionText),
+                [this, window] { NewMechanism(window); });
+    }
+    Command(CaptionedAction(mechanism, "mnuMechanismOpen", 1016), [this] { MechanismOpen(); });
+    Command(CaptionedAction(mechanism, "mnuRenameMechanism", 1017), [this] { RenameMechanism(); });
+    Command(CaptionedAction(mechanism, "mnuCopyMechanism", 1018), [this] { CopyMechanism(); });
+    Command(CaptionedAction(mechanism, "mnuDeleteMechanism", 1019), [this] { DeleteMechanism(); });
+    mechanism->addSeparator();
+    Command(CaptionedAction(mechanism, "mnuDuviriProfile", 1020), [this] { DuviriProfile(); });
+    Command(CaptionedAction(mechanism, "mnuSizeMotor", 1021), [this] { SizeMotor(); });
+    Command(CaptionedAction(mechanism, "mnuMechanismPrint", 1022), [this] { MechanismReports(); });
+
+    QMenu *catalog = CaptionedMenu(menuBar(), "mnuCatalog", 1023);
+    Command(CaptionedAction(catalog, "mnuBrowseCatalog", 1024), [this] { BrowseCatalog(); });
+
+    QMenu *options = CaptionedMenu(menuBar(), "mnuOptions", 1025);
+    Command(CaptionedAction(options, "mnuOptionsDefaultUnits", 1026), [this] { DefaultUnits(); });
+    Command(CaptionedAction(options, "mnuOptionsSelectionCriteria", 1027), [this] { SelectionCriteria(); });
+    Command(CaptionedAction(options, "mnuOptionsUserInfo", 1028), [this] { UserInformation(); });
+    QMenu *language = CaptionedMenu(options, "mnuLanguage", 1029);
+    const int languageTexts[3] = {2399, 2400, 2401};
+    for (int i = 0; i < 3; ++i) {
+        mnuSetLanguage_[i] = CaptionedAction(language, "mnuSetLanguage", languageTexts[i]);
+        mnuSetLanguage_[i]->setObjectName(QStringLiteral("mnuSetLanguage") + QString::number(i));
+        mnuSetLanguage_[i]->setCheckable(true);
+        Command(mnuSetLanguage_[i], [this, i] { SetLanguage(i); });
+    }
+    Command(CaptionedAction(options, "mnuOptionsUpdate", 1030), [this] { WebUpdate(); });
+
+    QMenu *helpMenu = CaptionedMenu(menuBar(), "mnuHelp", 1031);
+    Command(CaptionedAction(helpMenu, "mnuHelpContents", 1032), [this] { HelpOpen(help::GuidePage::Contents); });
+    Command(CaptionedAction(helpMenu, "mnuHelpSearch", 1033), [this] { HelpOpen(help::GuidePage::Terms); });
+    mnuHelpTooltips_ = CaptionedAction(helpMenu, "mnuHelpTooltips", 1034);
+    mnuHelpTooltips_->setCheckable(true);
+    Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
+    helpMenu->addSeparator();
+    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { about::MakerWebPageOpen(); });
+    Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
+
+    AdminMenuBuild();
+}
+
+void frmProjectWindow::AdminMenuBuild()
+{
+    mnuAdmin_ = CaptionedMenu(menuBar(), "mnuAdmin", 1037);
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminCompact", 1038), [this] {
+        database::DatabasesCompact();
+        ProjectTreeFill(); // every shared recordset is new afterwards
+    });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminTestUnits", 1039),
+            [this] { OtherWindowOpen(QStringLiteral("frmUnitsTest"), true); });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminExportCurves", 1040),
+            [this] { OtherWindowOpen(QStringLiteral("frmPerfCurveExport"), true); });
+    // The curve builder, modal, for the kind of curves each command builds.
+    const std::array<std::pair<QAction *, const char *>, 3> builders{
+        {{CaptionedAction(mnuAdmin_, "mnuAdminActuatorCurves", 1041), "ACTUATOR"},
+         {CaptionedAction(mnuAdmin_, "mnuAdminRodlessCurves", 1042), "RODLESS"},
+         {CaptionedAction(mnuAdmin_, "mnuAdminSlideCurves", 1043), "SLIDES"}}};
+    for (const auto &[action, generatingType] : builders) {
+        const QString type = QString::fromLatin1(generatingType);
+        Command(action, [this, type] {
+            OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true, {{QStringLiteral("GeneratingType"), type}});
+        });
+    }
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminSystemTypes", 1044), [this] { OtherWindowOpen(QStringLiteral("frmutil"), false); });
+    Command(CaptionedAction(mnuAdmin_, "cmdUpdateSystemsTable", 1045),
+            [] { mdlDatabaseConvertFields::ConvertSysTypeToLongInt(); });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminUnitsPad", 1046), [] {
+        const int changed = UnitsPad();
+        ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,
+                   QStringLiteral("Units Pad"), ui::Icon::Information);
+    });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminClearRegistry", 1047), [this] { ClearRegistry(); });
+}
+
+QWidget *frmProjectWindow::CommandPanelBuild()
+{
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    int row = 0;
+    auto *heading = new QLabel(panel);
+    SetTag(heading, QStringLiteral("RC=1048;"));
+    grid->addWidget(heading, row++, 0, 1, 2);
+    int i = 0;
+    for (const MechanismKind &kind : MechanismKinds()) {
+        const QString window = kind.windowName;
+        QPushButton *button = CaptionedButton(panel, kind.buttonName.toLatin1().constData(), kind.captionText);
+        Command(button, [this, window] { NewMechanism(window); });
+        grid->addWidget(button, row + i / 2, i % 2);
+        ++i;
+    }
+    row += (i + 1) / 2;
+    QPushButton *profile = CaptionedButton(panel, "cmdBtnDuviriProfile", 1049);
+    Command(profile, [this] { DuviriProfile(); });
+    grid->addWidget(profile, row, 0);
+    QPushButton *size = CaptionedButton(panel, "cmdSizeMotor", 1050);
+    Command(size, [this] { SizeMotor(); });
+    grid->addWidget(size, row++, 1);
+    QPushButton *browse = CaptionedButton(panel, "cmdBrowseCatalog", 1051);
+    Command(browse, [this] { BrowseCatalog(); });
+    grid->addWidget(browse, row, 0);
+    QPushButton *power = CaptionedButton(panel, "cmdPowerSupply", 1052);
+    Command(power, [this] { PowerSupplySize(); });
+    grid->addWidget(power, row++, 1);
+    cmdActuators_ = CaptionedButton(panel, "cmdActuators", 1053);
+    Command(cmdActuators_, [this] { OtherWindowOpen(QStringLiteral("frmActuatorSpecs"), true); });
+    grid->addWidget(cmdActuators_, row++, 0);
+
+    picInstructions_ = new QLabel(panel);
+    picInstructions_->setObjectName(QStringLiteral("picInstructions"));
+    SetTag(picInstructions_, QStringLiteral("RC=1054;"));
+    picInstructions_->setWordWrap(true);
+    picInstructions_->setFrameShape(QFrame::StyledPanel);
+    picInstructions_->installEventFilter(this);
+    grid->addWidget(picInstructions_, row++, 0, 1, 2);
+    grid->setRowStretch(row++, 1);
+
+    auto *image1 = new QPushButton(panel);
+    image1->setObjectName(QStringLiteral("image1"));
+    image1->setFlat(true);
+    image1->setEnabled(false);
+    auto *cmdExit = new QPushButton(panel);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    Command(cmdExit, [this] { close(); });
+    grid->addWidget(image1, row, 0);
+    grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);
+    windows::ExitButtonPosition(this, true); // raised picture, level with image1 (the same grid row)
+    connect(cmdExit, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
+    connect(cmdExit, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
+    if (cmdExit->icon().isNull()) {
+        SetTag(cmdExit, QStringLiteral("RC=1055;"));   // a text button while the picture is not drawn
+    } else {
+        // The picture is the button: no frame around it.
+        cmdExit->setIconSize(QSize(60, 36));
+        cmdExit->setFlat(true);
+        cmdExit->setFixedSize(cmdExit->iconSize() + QSize(4, 4));
+        SetTag(cmdExit, QStringLiteral("Tooltip=1055;"));
+    }
+    return panel;
+}
+
+void frmProjectWindow::ProjectTreeFill()
+{
+    const std::int32_t project = Current().CurrentProjectID;
+    const std::int32_t mech = currentMechanism_;
+    filling_ = true;
+    tvProjects_->clear();
+    if (Databases().IsOpen()) {
+        // One icon of each kind shared by every item: a standard icon made per item costs its own pixmaps.
+        const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
+        const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
+        for (const projects::TreeProject &p : projects::ProjectTreeRead()) {
+            auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
+            projectItem->setData(0, ProjectRole, p.projectId);
+            projectItem->setData(0, MechanismRole, -1);
+            projectItem->setIcon(0, projectIcon);
+            for (const projects::TreeMechanism &m : p.mechanisms) {
+                auto *mechItem = new QTreeWidgetItem(projectItem, {m.Label()});
+                mechItem->setData(0, ProjectRole, p.projectId);
+                mechItem->setData(0, MechanismRole, m.mechId);
+                mechItem->setIcon(0, mechanismIcon);
+                mechItem->setToolTip(0, m.mechType);
+            }
+            projectItem->setExpanded(true);
+        }
+    }
+    filling_ = false;
+    QTreeWidgetItem *keep = ItemOf(project, mech);
+    if (!keep)
+        keep = ItemOf(project, -1);
+    if (keep)
+        tvProjects_->setCurrentItem(keep);
+    else
+        TreeSelectionChanged();
+}
+
+QTreeWidgetItem *frmProjectWindow::ItemOf(std::int32_t projectId, std::int32_t mechId) const
+{
+    for (int i = 0; i < tvProjects_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *projectItem = tvProjects_->topLevelItem(i);
+        if (projectItem->data(0, ProjectRole).toInt() != projectId)
+            continue;
+        if (mechId == -1)
+            return projectItem;
+        for (int j = 0; j < projectItem->childCount(); ++j) {
+            if (projectItem->child(j)->data(0, MechanismRole).toInt() == mechId)
+                return projectItem->child(j);
+        }
+    }
+    return nullptr;
+}
+
+void frmProjectWindow::TreeSelect(std::int32_t projectId, std::int32_t mechId)
+{
+    if (QTreeWidgetItem *item = ItemOf(projectId, mechId))
+        tvProjects_->setCurrentItem(item);
+}
+
+void frmProjectWindow::TreeSelectionChanged()
+{
+    QTreeWidgetItem *item = tvProjects_->currentItem();
+    CurrentIds &current = Current();
+    if (!item) {
+        current.CurrentProjectID = 0;
+        currentMechanism_ = -1;
+        return;
+    }
+    current.CurrentProjectID = item->data(0, ProjectRole).toInt();
+    currentMechanism_ = item->data(0, MechanismRole).toInt();
+    SharedDatabases &d = Databases();
+    if (!d.IsOpen())
+        return;
+    if (current.CurrentProjectID != 0)
+        d.tblProjects->Seek(QStringLiteral("="), {current.CurrentProjectID});
+    if (currentMechanism_ != -1) {
+        current.CurrentMechID = currentMechanism_;
+        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+        d.tblLeadScrews->Seek(QStringLiteral("="), {currentMechanism_});
+    }
+}
+
+void frmProjectWindow::SetLanguage(int index)
+{
+    for (int i = 0; i < 3; ++i)
+        mnuSetLanguage_[i]->setChecked(i == index);
+    Flags().LanguageOffset = index * 10000;
+    texts::QtTranslationsLoad(Flags().LanguageOffset);   // the standard buttons of Qt's boxes
+    // Every open window takes its captions in the new language at once; a window that sets texts in code
+    // hears of the change as Qt's LanguageChange.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        texts::FormCaptionsLoad(window);
+        if (window != this) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
+    }
+    ProjectTreeFill();
+}
+
+void frmProjectWindow::HelpTooltipsToggle()
+{
+    const bool on = mnuHelpTooltips_->isChecked();
+    if (on) {
+        tmrToolTips_->start();
+    } else {
+        tmrToolTips_->stop();
+        frmHelp::Instance().hide();
+    }
+}
+
+bool frmProjectWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !mnuHelpTooltips_->isChecked())
+        return true; // tooltips switched off for the whole program
+    if (watched == picInstructions_ && event->type() == QEvent::MouseButtonDblClick) {
+        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("picInstructions_DblClick"), this),
+                                [this] { PasswordAsk(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] { MainShowAgain(); });
+    window->show();
+    hide();
+}
+
+void frmProjectWindow::MainShowAgain()
+{
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        ProjectTreeFill();
+        show();
+    });
+}
+
+bool frmProjectWindow::ConfirmExit()
+{
+    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, texts::LoadLanguageString(2582),
+                   ui::Icon::Question) != ui::Answer::Yes)
+        return false;
+    tmrToolTips_->stop();
+    frmHelp::Instance().hide();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+    settings::SaveSetting(SettingsSection, TooltipsKey,
+                          mnuHelpTooltips_->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
+    return true;
+}
+
+void frmProjectWindow::closeEvent(QCloseEvent *event)
+{
+    bool exit = false;
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_QueryUnload"), this),
+                            [&] { exit = ConfirmExit(); });
+    if (exit)
+        event->accept();
+    else
+        event->ignore();
+}

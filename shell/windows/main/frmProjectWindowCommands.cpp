@@ -1,0 +1,358 @@
+// The main window's commands on projects and mechanisms, and the commands that open the windows of
+// other areas through the window registry.
+#include "shell/windows/main/frmProjectWindow.h"
+
+#include "common/windows/progress/frmPleaseWait.h"
+#include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "platform/dao/Value.h"
+#include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "shell/main/MechanismKinds.h"
+#include "shell/projects/NamePrompt.h"
+#include "shell/projects/ProjectStore.h"
+#include "shell/windows/projects/frmProjectNotes.h"
+#include "shell/windows/projects/frmUserInfo.h"
+#include "shell/startup/ProgramFolder.h"
+#include "shell/windows/units/frmSetDefaultUnits.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using texts::LoadLanguageString;
+using projects::NameAsk;
+using projects::NameKind;
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Quarveltonix");
+
+bool ProjectChosen()
+{
+    if (Current().CurrentProjectID != 0)
+        return true;
+    ui::MsgBox(LoadLanguageString(1064), ui::Buttons::OK, ProgramTitle, ui::Icon::Information);
+    return false;
+}
+
+bool Confirmed(const QString &question, const QString &title)
+{
+    return ui::MsgBox(question, ui::Buttons::YesNo, title, ui::Icon::Question) == ui::Answer::Yes;
+}
+
+QString CopyName(const QString &name)
+{
+    return dao::CutToWidth(LoadLanguageString(1070) + name, projects::NameLength);
+}
+
+// The progress window shown while a mechanism window loads.
+class LoadingWait {
+public:
+    explicit LoadingWait(bool show)
+    {
+        if (!show)
+            return;
+        hourglass_.emplace();
+        frmPleaseWait::Instance().Load();
+        frmPleaseWait::Instance().ShowModeless();
+    }
+    ~LoadingWait()
+    {
+        if (hourglass_)
+            frmPleaseWait::Instance().Unload();
+    }
+
+private:
+    std::optional<ui::BusyPointer> hourglass_;
+};
+
+} // namespace
+
+void frmProjectWindow::NewProject()
+{
+    const QString name = NameAsk(NameKind::Project);
+    if (name.isEmpty())
+        return;
+    const std::int32_t id = projects::ProjectCreate(name);
+    Current().CurrentProjectID = id;
+    currentMechanism_ = -1;
+    ProjectTreeFill();
+    TreeSelect(id);
+}
+
+void frmProjectWindow::RenameProject()
+{
+    if (!ProjectChosen())
+        return;
+    const std::int32_t id = Current().CurrentProjectID;
+    const QString name = NameAsk(NameKind::Project, projects::ProjectName(id));
+    if (name.isEmpty())
+        return;
+    projects::ProjectRename(id, name);
+    ProjectTreeFill();
+}
+
+void frmProjectWindow::CopyProject()
+{
+    if (!ProjectChosen())
+        return;
+    const std::int32_t id = Current().CurrentProjectID;
+    const QString name = NameAsk(NameKind::Project, CopyName(projects::ProjectName(id)));
+    if (name.isEmpty())
+        return;
+    const std::int32_t copy = projects::ProjectCopy(id, name);
+    Current().CurrentProjectID = copy;
+    currentMechanism_ = -1;
+    ProjectTreeFill();
+    TreeSelect(copy);
+}
+
+void frmProjectWindow::DeleteProject()
+{
+    if (!ProjectChosen())
+        return;
+    const std::int32_t id = Current().CurrentProjectID;
+    if (!Confirmed(LoadLanguageString(1065).arg(projects::ProjectName(id)), LoadLanguageString(1066)))
+        return;
+    projects::ProjectDelete(id);
+    Current().CurrentProjectID = 0;
+    currentMechanism_ = -1;
+    ProjectTreeFill();
+}
+
+void frmProjectWindow::ProjectNotes()
+{
+    if (!ProjectChosen())
+        return;
+    frmProjectNotes notes(Current().CurrentProjectID, this);
+    ui::ShowModal(&notes);
+}
+
+bool frmProjectWindow::MechanismChosen() const
+{
+    if (MechanismSelected())
+        return true;
+    ui::MsgBox(LoadLanguageString(1069), ui::Buttons::OK, ProgramTitle, ui::Icon::Information);
+    return false;
+}
+
+void frmProjectWindow::RenameMechanism()
+{
+    if (!MechanismChosen())
+        return;
+    const QString name = NameAsk(NameKind::Mechanism, projects::MechanismName(currentMechanism_));
+    if (name.isEmpty())
+        return;
+    projects::MechanismRename(currentMechanism_, name);
+    ProjectTreeFill();
+}
+
+void frmProjectWindow::CopyMechanism()
+{
+    if (!MechanismChosen())
+        return;
+    const QString name = NameAsk(NameKind::Mechanism, CopyName(projects::MechanismName(currentMechanism_)));
+    if (name.isEmpty())
+        return;
+    const std::int32_t project = Current().CurrentProjectID;
+    const std::int32_t copy = projects::MechanismCopy(currentMechanism_, project, name);
+    ProjectTreeFill();
+    TreeSelect(project, copy);
+}
+
+void frmProjectWindow::DeleteMechanism()
+{
+    if (!MechanismChosen())
+        return;
+    if (!Confirmed(LoadLanguageString(1067).arg(projects::MechanismName(currentMechanism_)), LoadLanguageString(1068)))
+        return;
+    projects::MechanismDelete(currentMechanism_);
+    currentMechanism_ = -1;
+    ProjectTreeFill();
+}
+
+void frmProjectWindow::NewMechanism(const QString &windowName)
+{
+    if (Flags().ReportPrinting)
+        return;
+    if (!ui::Windows().Has(windowName)) {
+        ui::OpenWindow(windowName, nullptr);
+        return;
+    }
+    Flags().NewMechanism = true;
+    QWidget *window = nullptr;
+    {
+        LoadingWait wait(true);
+        window = ui::Windows().Create(windowName);
+    }
+    if (!window)
+        return;
+    if (windowName == QLatin1String("frmDirectDataEntry"))
+        window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+    ShowInsteadOfMain(window);
+}
+
+void frmProjectWindow::MechanismOpen()
+{
+    if (Flags().ReportPrinting || !MechanismChosen())
+        return;
+    Flags().NewMechanism = false;
+    dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {currentMechanism_});
+    if (mechanisms.NoMatch()) {
+        ui::MsgBox(LoadLanguageString(2617), ui::Buttons::OK, LoadLanguageString(2566), ui::Icon::Critical);
+        return;
+    }
+    const QString windowName = MechanismWindowOf(mechanisms.Get(QStringLiteral("MechType")).toString());
+    if (windowName.isEmpty())
+        return;
+    if (!ui::Windows().Has(windowName)) {
+        ui::OpenWindow(windowName, nullptr);
+        return;
+    }
+    QWidget *window = nullptr;
+    {
+        LoadingWait wait(windowName != QLatin1String("frmDirectDataEntry"));
+        window = ui::Windows().Create(windowName);
+    }
+    if (window)
+        ShowInsteadOfMain(window);
+}
+
+void frmProjectWindow::SizeMotor()
+{
+    if (Flags().ReportPrinting || !MechanismChosen())
+        return;
+    dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {currentMechanism_});
+    if (mechanisms.NoMatch()) {
+        ui::MsgBox(LoadLanguageString(2617), ui::Buttons::OK, LoadLanguageString(2566), ui::Icon::Critical);
+        return;
+    }
+    const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
+    if (mechType == texts::LoadEnglishString(3052))
+        return;
+    const auto open = [this](const QString &name, const std::function<void(QWidget *)> &setUp) {
+        QWidget *window = ui::OpenWindow(name, nullptr);
+        if (!window)
+            return;
+        window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+        setUp(window);
+        ShowInsteadOfMain(window);
+    };
+    if (mechType == QLatin1String("ACTUATOR")) {
+        open(QStringLiteral("frmActuatorSearch"),
+             [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); });
+        return;
+    }
+    const bool linear = mechType == texts::LoadEnglishString(3048);
+    const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
+    if (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated))) {
+        ui::MsgBox(LoadLanguageString(2620), ui::Buttons::OK, LoadLanguageString(2621), ui::Icon::Exclamation);
+        return;
+    }
+    open(QStringLiteral("frmSearch"), [linear](QWidget *w) {
+        QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
+        w->setProperty("LinearMode", linear);
+    });
+}
+
+void frmProjectWindow::DuviriProfile()
+{
+    if (Flags().ReportPrinting || !MechanismChosen())
+        return;
+    dao::Recordset &profiles = *Databases().tblProfiles;
+    profiles.SetIndex(QStringLiteral("MechID"));
+    profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
+    Flags().NewProfile = profiles.NoMatch();
+    QWidget *window = ui::OpenWindow(QStringLiteral("frmTriangleProfile"), nullptr);
+    if (!window)
+        return;
+    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+    ShowInsteadOfMain(window);
+}
+
+void frmProjectWindow::BrowseCatalog()
+{
+    if (Flags().ReportPrinting)
+        return;
+    OtherWindowOpen(QStringLiteral("frmSystemList"), false, {{QStringLiteral("IncludeQTV"), false}});
+}
+
+void frmProjectWindow::PowerSupplySize()
+{
+    if (Flags().ReportPrinting || !ProjectChosen())
+        return;
+    OtherWindowOpen(QStringLiteral("frmPowerSupplySize"), false,
+                    {{QStringLiteral("strProjectName"), projects::ProjectName(Current().CurrentProjectID)},
+                     {QStringLiteral("frmCallingForm"), QVariant::fromValue<QObject *>(this)}});
+}
+
+void frmProjectWindow::MechanismReports()
+{
+    reports::MechanismReportsPrint(this);
+}
+
+void frmProjectWindow::OtherWindowOpen(const QString &name, bool modal, const QVariantMap &properties)
+{
+    QWidget *window = ui::OpenWindow(name, modal ? this : nullptr);
+    if (!window)
+        return;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
+        window->setProperty(it.key().toLatin1().constData(), it.value());
+    if (modal) {
+        std::unique_ptr<QWidget> owned(window);
+        ui::ShowModal(window);
+        return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void frmProjectWindow::DefaultUnits()
+{
+    frmSetDefaultUnits window(this);
+    window.Load();
+    ui::ShowModal(&window);
+}
+
+void frmProjectWindow::UserInformation()
+{
+    frmUserInfo window(this);
+    ui::ShowModal(&window);
+}
+
+void frmProjectWindow::SelectionCriteria()
+{
+    OtherWindowOpen(QStringLiteral("frmSelectionCriteria"), true);
+}
+
+void frmProjectWindow::HelpOpen(help::GuidePage page)
+{
+    const QString path = shell::AppPath() + help::GuidePagePath(page, Flags().LanguageOffset);
+    if (!QFileInfo::exists(path)) {
+        ui::MsgBox(LoadLanguageString(1071).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
+        return;
+    }
+    if (!desktop::OpenDocument(path))
+        ui::MsgBox(LoadLanguageString(1072).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
+}
+
+void frmProjectWindow::ClearRegistry()
+{
+    if (!Confirmed(LoadLanguageString(1073), LoadLanguageString(1047).remove(u'&')))
+        return;
+    for (const char *section : {"Default Units 440", "Search Criteria", "Config", "User Info"})
+        settings::DeleteSetting(QString::fromLatin1(section));
+}

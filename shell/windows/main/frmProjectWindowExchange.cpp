@@ -1,0 +1,92 @@
+// The main window's project exchange commands: export of the chosen project or of all projects, and
+// import of a file.
+#include "shell/windows/main/frmProjectWindow.h"
+
+#include "common/files/SafeFileName.h"
+#include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/exchange/ExchangeReader.h"
+#include "shell/exchange/ExchangeWriter.h"
+#include "shell/projects/ProjectStore.h"
+#include "shell/startup/ProgramFolder.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString Filter = QStringLiteral("Project exchange files (*.txt)");
+
+QString LastFolder()
+{
+    const QString folder = settings::GetSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : shell::AppPath();
+}
+
+void LastFileRemember(const QString &path)
+{
+    settings::SaveSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"),
+                          QFileInfo(path).absolutePath());
+    settings::SaveSetting(QStringLiteral("File Names"), QStringLiteral("LastExchangeFile"), path);
+}
+
+} // namespace
+
+void frmProjectWindow::ExportProject(bool allProjects)
+{
+    std::vector<std::int32_t> ids;
+    QString stem;
+    if (allProjects) {
+        ids = exchange::AllProjectIds();
+        stem = files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
+    } else {
+        const std::int32_t project = Current().CurrentProjectID;
+        if (project == 0) {
+            ui::MsgBox(QStringLiteral("Choose a project in the tree first."), ui::Buttons::OK,
+                       QStringLiteral("Export project"), ui::Icon::Information);
+            return;
+        }
+        ids = {project};
+        stem = files::SafeFileName(projects::ProjectName(project), 15);
+    }
+    if (stem.isEmpty())
+        stem = QStringLiteral("projects");
+    const QString path = ui::SaveFileName(allProjects ? QStringLiteral("Export all projects")
+                                                      : QStringLiteral("Export project"),
+                                          QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter);
+    if (path.isEmpty())
+        return;
+    const exchange::ExportCount count = exchange::ExchangeExport(path, ids);
+    LastFileRemember(path);
+    ui::MsgBox(texts::LoadLanguageString(3514)
+                   .arg(count.projects)
+                   .arg(count.mechanisms)
+                   .arg(QDir::toNativeSeparators(path)),
+               ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
+}
+
+void frmProjectWindow::ImportProjects()
+{
+    const QString path = ui::OpenFileName(QStringLiteral("Import projects"), LastFolder(), Filter);
+    if (path.isEmpty())
+        return;
+    exchange::ImportSummary summary;
+    try {
+        summary = exchange::ExchangeImportFile(path, Current().CurrentProjectID);
+    } catch (const exchange::ExchangeError &e) {
+        ui::MsgBox(texts::LoadLanguageString(3515)
+                       .arg(QDir::toNativeSeparators(path), e.Description()),
+                   ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
+        return;
+    }
+    LastFileRemember(path);
+    if (summary.firstProjectId != 0) {
+        Current().CurrentProjectID = summary.firstProjectId;
+        currentMechanism_ = -1;
+    }
+    ProjectTreeFill();
+    ui::MsgBox(summary.Text(), ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Information);
+}

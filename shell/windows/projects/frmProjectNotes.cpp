@@ -1,0 +1,49 @@
+#include "shell/windows/projects/frmProjectNotes.h"
+
+#include "platform/dao/Value.h"
+#include "shell/windows/projects/OkCancelButtons.h"
+#include "shell/projects/ProjectStore.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
+{
+    setObjectName(QStringLiteral("frmProjectNotes"));
+    setWindowTitle(QStringLiteral("Project notes - ") + projects::ProjectName(projectId));
+    txtNotes_ = new QPlainTextEdit(this);
+    txtNotes_->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes_->setPlainText(projects::ProjectNotes(projectId));
+    txtNotes_->setTabChangesFocus(true);
+    auto *count = new QLabel(this);
+    const auto limit = [this, count] {
+        QString text = txtNotes_->toPlainText();
+        if (text.size() > projects::NotesLength) {
+            text = dao::CutToWidth(text, projects::NotesLength);
+            const QSignalBlocker block(txtNotes_);
+            txtNotes_->setPlainText(text);
+            txtNotes_->moveCursor(QTextCursor::End);
+        }
+        count->setText(QStringLiteral("%1 of %2 characters").arg(text.size()).arg(projects::NotesLength));
+    };
+    connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
+    limit();
+
+    QDialogButtonBox *buttons = OkCancelButtons(this, [this] { cmdOK_Click(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtNotes_);
+    layout->addWidget(count);
+    layout->addWidget(buttons);
+    resize(520, 360);
+}
+
+void frmProjectNotes::cmdOK_Click()
+{
+    projects::ProjectNotesSave(projectId_, txtNotes_->toPlainText());
+    accept();
+}

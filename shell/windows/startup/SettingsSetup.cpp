@@ -1,0 +1,87 @@
+#include "shell/windows/startup/SettingsSetup.h"
+
+#include "common/windows/units/DefaultUnits.h"
+#include "platform/settings/Settings.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "shell/windows/units/frmSetDefaultUnits.h"
+
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const QString ConfigSection = QStringLiteral("Config");
+const QString SetupKey = QStringLiteral("Setup");
+
+// The selection margins with the values the margins dialog shows when none is stored; written this
+// way only while that dialog is not part of the program.
+struct Margin {
+    const char *key;
+    const char *value;
+};
+constexpr Margin MarginDefaults[] = {
+    {"Servo Cont. Torque Margin", "1"}, {"Servo Peak Torque Margin", "1"}, {"Servo Speed Margin", "1"},
+    {"Servo Inertia Margin", "5"},      {"Stepper Peak Torque", "2"},      {"Stepper Speed", "1.2"},
+    {"Stepper Inertia", "5"},           {"Actuator Continuous Thrust", "1.2"},
+    {"Actuator Peak Thrust", "1.2"},    {"Actuator Speed", "1.2"},
+};
+
+void SelectionMarginsSave()
+{
+    std::unique_ptr<QWidget> dialog(ui::Windows().Create(QStringLiteral("frmSelectionCriteria")));
+    if (dialog) {
+        if (auto *save = dialog->findChild<QPushButton *>(QStringLiteral("cmdSave"))) {
+            save->click();
+            return;
+        }
+    }
+    const QString section = QStringLiteral("Search Criteria");
+    for (const Margin &m : MarginDefaults) {
+        const QString key = QString::fromLatin1(m.key);
+        if (settings::GetSetting(section, key).isEmpty())
+            settings::SaveSetting(section, key, QString::fromLatin1(m.value));
+    }
+}
+
+} // namespace
+
+namespace Units {
+
+void DefaultUnitsStore()
+{
+    frmSetDefaultUnits window;
+    window.Load();
+    window.cmdSave_Click();
+}
+
+} // namespace Units
+
+namespace shell {
+
+void FirstTimeSetup()
+{
+    {
+        frmSetDefaultUnits window;
+        window.Load();
+        window.cmdMetric_Click();
+        window.cmdSave_Click();
+    }
+    SelectionMarginsSave();
+    settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
+    settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("FlipAxes"), QStringLiteral("False"));
+    settings::SaveSetting(ConfigSection, SetupKey, QStringLiteral("1"));
+}
+
+} // namespace shell
+
+void StartupSettingsApply()
+{
+    if (settings::GetSetting(ConfigSection, SetupKey).isEmpty()) {
+        shell::FirstTimeSetup();
+        return;
+    }
+    const QString mass = QStringLiteral("Mass");
+    if (settings::GetSetting(Units::DefaultUnitsSection(), mass).trimmed() == QLatin1String("lb(m)"))
+        settings::SaveSetting(Units::DefaultUnitsSection(), mass, QStringLiteral("lb"));
+    Units::DefaultUnitsStore();
+}

@@ -1,0 +1,88 @@
+#include "shell/windows/startup/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+
+namespace {
+
+const QByteArray kRequest = QByteArrayLiteral("front\n");
+const QByteArray kInFront = QByteArrayLiteral("1\n");
+const QByteArray kNotInFront = QByteArrayLiteral("0\n");
+
+} // namespace
+
+QString SingleInstance::LockFileName()
+{
+    return QStringLiteral("quarveltonix.lock");
+}
+
+QString SingleInstance::ServerName(const QString &programFolder)
+{
+    const QString canonical = QFileInfo(programFolder).canonicalFilePath();
+    const QByteArray key = (canonical.isEmpty() ? QDir::cleanPath(programFolder) : canonical).toUtf8();
+    return QStringLiteral("quarveltonix-") +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+}
+
+SingleInstance::SingleInstance(const QString &programFolder)
+    : folder_(programFolder), lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(LockFileName())))
+{
+    // Held for the whole run: never stale by age, only when its owner is gone.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0))
+        anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
+}
+
+SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::Listen(std::function<bool()> bringToFront)
+{
+    server_ = std::make_unique<QLocalServer>();
+    const QString name = ServerName(folder_);
+    // This copy holds the lock, so a socket of that name is one a crashed copy left behind.
+    if (!server_->listen(name)) {
+        QLocalServer::removeServer(name);
+        if (!server_->listen(name))
+            return;   // later copies then say that the program is already running
+    }
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, bringToFront] {
+        while (QLocalSocket *socket = server_->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, bringToFront] {
+                if (!socket->canReadLine() || socket->readLine() != kRequest)
+                    return;
+                socket->write(bringToFront() ? kInFront : kNotInFront);
+                socket->flush();
+            });
+        }
+    });
+}
+
+bool SingleInstance::AskRunningCopyToFront(int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    // The running copy may still be starting: it listens once its window system connection is up.
+    for (;;) {
+        socket.connectToServer(ServerName(folder_));
+        if (socket.waitForConnected(int(std::max<qint64>(0, deadline.remainingTime()))))
+            break;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    socket.write(kRequest);
+    if (!socket.waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime()))))
+        return false;
+    while (!socket.canReadLine()) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(std::max<qint64>(0, deadline.remainingTime()))))
+            return false;
+    }
+    return socket.readLine() == kInFront;
+}
