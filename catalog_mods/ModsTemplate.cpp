@@ -13,7 +13,7 @@ QString TemplateFileName() { return QStringLiteral("modstemplate.mdb"); }
 
 QStringList TemplateScripts(const QString &dataFolder)
 {
-    const QString data = dataFolder.isEmpty() ? mdlDatabase::DataFolder()
+    const QString data = dataFolder.isEmpty() ? database::DataFolder()
                                               : QDir(dataFolder).absolutePath() + QLatin1Char('/');
     return {data + QStringLiteral("schema/systems.sql"), data + QStringLiteral("schema/mods.sql")};
 }

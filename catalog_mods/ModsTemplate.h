@@ -10,7 +10,7 @@ namespace mdlModsTemplate {
 QString TemplateFileName();
 
 // The scripts the template is built from: schema/systems.sql, then schema/mods.sql, of `dataFolder`
-// (default: mdlDatabase::DataFolder()).
+// (default: database::DataFolder()).
 QStringList TemplateScripts(const QString &dataFolder = QString());
 
 // Creates the template in the program folder when it is missing; a file that exists is left alone.

@@ -14,7 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 FileSteps *&Installed()
@@ -145,4 +145,4 @@ void RemoveQuietly(const QString &path) noexcept
     });
 }
 
-} // namespace mdlDatabase
+} // namespace database
