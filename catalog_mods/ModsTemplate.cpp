@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace mdlModsTemplate {
+namespace catalog_mods {
 
 QString TemplateFileName() { return QStringLiteral("modstemplate.mdb"); }
 
@@ -25,4 +25,4 @@ void TemplateCreateMissing(const QString &dataFolder)
         dao::Database::Create(path, TemplateScripts(dataFolder));
 }
 
-} // namespace mdlModsTemplate
+} // namespace catalog_mods

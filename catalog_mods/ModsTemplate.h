@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace mdlModsTemplate {
+namespace catalog_mods {
 
 // "modstemplate.mdb"
 QString TemplateFileName();
@@ -17,4 +17,4 @@ QStringList TemplateScripts(const QString &dataFolder = QString());
 // Raises dao::DaoError when a script is missing or fails (no file is left behind then).
 void TemplateCreateMissing(const QString &dataFolder = QString());
 
-} // namespace mdlModsTemplate
+} // namespace catalog_mods

@@ -116,7 +116,7 @@ bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const 
 
 QString QUARVModsManager::TemplateFilename()
 {
-    templateFilename_ = Program().AppFolder + mdlModsTemplate::TemplateFileName();
+    templateFilename_ = Program().AppFolder + catalog_mods::TemplateFileName();
     return templateFilename_;
 }
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace mdlDatabaseConvertFields {
+namespace system_types {
 
 bool ConvertSysTypeToLongInt()
 {
@@ -42,4 +42,4 @@ bool ConvertSysTypeToLongInt()
     });
 }
 
-} // namespace mdlDatabaseConvertFields
+} // namespace system_types

@@ -41,7 +41,7 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
     EXPECT_TRUE(QFileInfo::exists(database::SystemsPath()));
     EXPECT_TRUE(QFileInfo::exists(database::MechPath()));
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
-    EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + mdlModsTemplate::TemplateFileName()));
+    EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + catalog_mods::TemplateFileName()));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
