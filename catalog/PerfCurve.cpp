@@ -110,12 +110,12 @@ bool PerfCurve::Sort()
     }
 }
 
-float PerfCurve::MaxForceOrTorque(const QString &strUnits)
+float PerfCurve::MaxForceOrTorque(const QString &units)
 {
     try {
         float largest = 0.0f;
         for (const PointPtr &point : points_)
-            largest = std::max(largest, TorqueIn(*point, strUnits));
+            largest = std::max(largest, TorqueIn(*point, units));
         return largest;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxForceOrTorque"));
@@ -123,12 +123,12 @@ float PerfCurve::MaxForceOrTorque(const QString &strUnits)
     }
 }
 
-float PerfCurve::MaxSpeed(const QString &strUnits)
+float PerfCurve::MaxSpeed(const QString &units)
 {
     try {
         float largest = 0.0f;
         for (const PointPtr &point : points_)
-            largest = std::max(largest, SpeedIn(*point, strUnits));
+            largest = std::max(largest, SpeedIn(*point, units));
         return largest;
     } catch (...) {
         mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxSpeed"));

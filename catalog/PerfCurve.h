@@ -24,8 +24,8 @@ public:
     float TorqueFromSpeed(float searchSpeed, const QString &speedUnits, const QString &torqueUnits);
     // Orders the points by ascending stored speed (no unit conversion); equal speeds keep their order.
     bool Sort();
-    float MaxForceOrTorque(const QString &strUnits);
-    float MaxSpeed(const QString &strUnits);
+    float MaxForceOrTorque(const QString &units);
+    float MaxSpeed(const QString &units);
     // Multiplies every stored torque by derating.
     bool Derate(float derating);
 

@@ -88,10 +88,10 @@ bool QUARVModsManager::ModsApplyDatabasePrep()
             throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
         // Made beside its final name: an earlier transformed file stays until the new one is complete.
         transformedBuilding_ = BuildingClaim(transformedDatabaseFilename_);
-        mdlDatabase::RemoveQuietly(transformedBuilding_);
+        database::RemoveQuietly(transformedBuilding_);
         // Through the engine: another program may be writing the original, and only what it has
         // committed belongs in the copy.
-        mdlDatabase::Files().CopyDatabase(originalDatabaseFilename_, transformedBuilding_);
+        database::Files().CopyDatabase(originalDatabaseFilename_, transformedBuilding_);
         return true;
     });
 }
@@ -100,7 +100,7 @@ bool QUARVModsManager::ModsApplyDatabaseSetup()
 {
     using ModsTables::Role;
     return Trapped("ModsApplyDatabaseSetup", [&] {
-        const QString connect = mdlDatabase::CatalogConnect();
+        const QString connect = database::CatalogConnect();
         rsTransformed = dao::Database::Open(transformedBuilding_.isEmpty() ? transformedDatabaseFilename_
                                                                            : transformedBuilding_,
                                             dao::OpenMode::Shared, false, connect);
@@ -245,7 +245,7 @@ bool QUARVModsManager::ModsApplyDatabaseShutdown()
         rsTransformed.reset();
         rsMods.reset();
         if (!transformedBuilding_.isEmpty()) {
-            mdlDatabase::Files().Rename(transformedBuilding_, transformedDatabaseFilename_);
+            database::Files().Rename(transformedBuilding_, transformedDatabaseFilename_);
             transformedBuilding_.clear();
             runLock_.reset();
         }

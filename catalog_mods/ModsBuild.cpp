@@ -121,8 +121,8 @@ bool QUARVModsManager::ModsDatabasePrep()
             throw AppError(53, QStringLiteral("File not found: %1").arg(source));
         // Built beside its final name: an earlier mods file stays until the new one is complete.
         modsBuilding_ = BuildingClaim(modsDatabaseFilename_);
-        mdlDatabase::RemoveQuietly(modsBuilding_);
-        mdlDatabase::Files().Copy(source, modsBuilding_);
+        database::RemoveQuietly(modsBuilding_);
+        database::Files().Copy(source, modsBuilding_);
         return true;
     });
 }
@@ -131,11 +131,11 @@ bool QUARVModsManager::ModsDatabasePlace()
 {
     return Trapped("ModsDatabasePlace", [&] {
         rsMods->Close();
-        mdlDatabase::Files().Rename(modsBuilding_, modsDatabaseFilename_);
+        database::Files().Rename(modsBuilding_, modsDatabaseFilename_);
         modsBuilding_.clear();
         runLock_.reset();
         auto placed = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false,
-                                          mdlDatabase::CatalogConnect());
+                                          database::CatalogConnect());
         ModsTables::OpenTables(*this, *placed, ModsTables::Role::Mods);
         ModsTables::SetIndexes(*this, ModsTables::Role::Mods);
         rsMods = std::move(placed);
@@ -147,7 +147,7 @@ bool QUARVModsManager::DatabaseSetup()
 {
     using ModsTables::Role;
     const bool opened = Trapped("DatabaseSetup", [&] {
-        const QString connect = mdlDatabase::CatalogConnect();
+        const QString connect = database::CatalogConnect();
         rsOrig = dao::Database::Open(originalDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         rsNew = dao::Database::Open(newDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         rsMods = dao::Database::Open(modsBuilding_.isEmpty() ? modsDatabaseFilename_ : modsBuilding_,

@@ -20,8 +20,8 @@ QString CanonicalFilePath(const QString &path)
 QString ModsFileNamesProblem(const QList<ModsFileRole> &roles)
 {
     const QList<ModsFileRole> programFiles{
-        {QStringLiteral("program's own catalog"), mdlDatabase::SystemsPath()},
-        {QStringLiteral("program's own projects database"), mdlDatabase::MechPath()}};
+        {QStringLiteral("program's own catalog"), database::SystemsPath()},
+        {QStringLiteral("program's own projects database"), database::MechPath()}};
 
     QStringList canonical;
     for (const ModsFileRole &role : roles) {

@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace mdlModsTemplate {
+namespace catalog_mods {
 
 QString TemplateFileName() { return QStringLiteral("modstemplate.mdb"); }
 
 QStringList TemplateScripts(const QString &dataFolder)
 {
-    const QString data = dataFolder.isEmpty() ? mdlDatabase::DataFolder()
+    const QString data = dataFolder.isEmpty() ? database::DataFolder()
                                               : QDir(dataFolder).absolutePath() + QLatin1Char('/');
     return {data + QStringLiteral("schema/systems.sql"), data + QStringLiteral("schema/mods.sql")};
 }
@@ -25,4 +25,4 @@ void TemplateCreateMissing(const QString &dataFolder)
         dao::Database::Create(path, TemplateScripts(dataFolder));
 }
 
-} // namespace mdlModsTemplate
+} // namespace catalog_mods

@@ -4,17 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-namespace mdlModsTemplate {
+namespace catalog_mods {
 
 // "modstemplate.mdb"
 QString TemplateFileName();
 
 // The scripts the template is built from: schema/systems.sql, then schema/mods.sql, of `dataFolder`
-// (default: mdlDatabase::DataFolder()).
+// (default: database::DataFolder()).
 QStringList TemplateScripts(const QString &dataFolder = QString());
 
 // Creates the template in the program folder when it is missing; a file that exists is left alone.
 // Raises dao::DaoError when a script is missing or fails (no file is left behind then).
 void TemplateCreateMissing(const QString &dataFolder = QString());
 
-} // namespace mdlModsTemplate
+} // namespace catalog_mods

@@ -45,9 +45,9 @@ QUARVModsManager::QUARVModsManager(QObject *parent) : QObject(parent) {}
 
 QUARVModsManager::~QUARVModsManager() = default;
 
-void QUARVModsManager::setStatus(const QString &strTemp)
+void QUARVModsManager::setStatus(const QString &value)
 {
-    status_ = strTemp;
+    status_ = value;
     emit StatusUpdate();
 }
 
@@ -63,7 +63,7 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
         if (db && db->IsOpen() && db->Name() == QFileInfo(building).absoluteFilePath())
             db->Close();
     });
-    mdlDatabase::RemoveQuietly(building);
+    database::RemoveQuietly(building);
     building.clear();
     runLock_.reset();
 }
@@ -116,7 +116,7 @@ bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const 
 
 QString QUARVModsManager::TemplateFilename()
 {
-    templateFilename_ = Program().AppFolder + mdlModsTemplate::TemplateFileName();
+    templateFilename_ = Program().AppFolder + catalog_mods::TemplateFileName();
     return templateFilename_;
 }
 

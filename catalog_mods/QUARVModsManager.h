@@ -12,7 +12,7 @@
 // Neither run leaves a half-made file under a final name: the mods database and the transformed database
 // are each built beside their final name ("<name>.building") in one transaction and renamed into place
 // only when complete, so an earlier file of that name stays as it was until then. Every file step goes
-// through mdlDatabase::Files(), the seam the maintenance operations use. The databases and table recordsets are public: a caller may read
+// through database::Files(), the seam the maintenance operations use. The databases and table recordsets are public: a caller may read
 // them after a build (they stay open until the object goes or the next setup replaces them).
 #include "catalog_mods/ModsFileNames.h"
 
@@ -59,7 +59,7 @@ public:
     // of the three or names one of the program's own databases.
     bool ModsApply();
     QString TransformedDatabaseFilename() const { return transformedDatabaseFilename_; }
-    void setTransformedDatabaseFilename(const QString &strTemp) { transformedDatabaseFilename_ = strTemp; }
+    void setTransformedDatabaseFilename(const QString &value) { transformedDatabaseFilename_ = value; }
 
     // --- properties ----------------------------------------------------------------------------------
     // The original, new and mods names are set, differ from each other (compared as canonical paths) and
@@ -68,19 +68,19 @@ public:
     // The program folder followed by "modstemplate.mdb".
     QString TemplateFilename();
     std::int32_t PeakCurveChangesCount() const { return peakCurveChangesCount_; }
-    void setPeakCurveChangesCount(std::int32_t lngTemp) { peakCurveChangesCount_ = lngTemp; }
+    void setPeakCurveChangesCount(std::int32_t value) { peakCurveChangesCount_ = value; }
     std::int32_t ContCurveChangesCount() const { return contCurveChangesCount_; }
-    void setContCurveChangesCount(std::int32_t lngTemp) { contCurveChangesCount_ = lngTemp; }
+    void setContCurveChangesCount(std::int32_t value) { contCurveChangesCount_ = value; }
     // Builds the summary of the mods database now open (counts of its tables and Deletions rows).
     QString ModsSummary();
     QString Status() const { return status_; }
-    void setStatus(const QString &strTemp);
+    void setStatus(const QString &value);
     QString OriginalDatabaseFilename() const { return originalDatabaseFilename_; }
-    void setOriginalDatabaseFilename(const QString &strTemp) { originalDatabaseFilename_ = strTemp; }
+    void setOriginalDatabaseFilename(const QString &value) { originalDatabaseFilename_ = value; }
     QString NewDatabaseFilename() const { return newDatabaseFilename_; }
-    void setNewDatabaseFilename(const QString &strTemp) { newDatabaseFilename_ = strTemp; }
+    void setNewDatabaseFilename(const QString &value) { newDatabaseFilename_ = value; }
     QString ModsDatabaseFilename() const { return modsDatabaseFilename_; }
-    void setModsDatabaseFilename(const QString &strTemp) { modsDatabaseFilename_ = strTemp; }
+    void setModsDatabaseFilename(const QString &value) { modsDatabaseFilename_ = value; }
 
     // --- building ------------------------------------------------------------------------------------
     bool DatabaseSetup();

@@ -2,7 +2,7 @@
 
 #include "platform/settings/Settings.h"
 
-namespace mdlDatabase {
+namespace database {
 
 QString CatalogPassword()
 {
@@ -12,4 +12,4 @@ QString CatalogPassword()
                                 QStringLiteral("qtlavon482"));
 }
 
-} // namespace mdlDatabase
+} // namespace database

@@ -20,7 +20,7 @@ SharedDatabases &Databases()
     return shared;
 }
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 // A shared recordset and where DatabasesOpen puts it.
@@ -228,4 +228,4 @@ void DatabasesCreateMissing(const QString &dataFolder)
         dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
 }
 
-} // namespace mdlDatabase
+} // namespace database

@@ -63,7 +63,7 @@ struct SharedDatabases {
 // The one accessor of the shared databases and recordsets.
 SharedDatabases &Databases();
 
-namespace mdlDatabase {
+namespace database {
 
 // Steps that run before the files are opened: the catalog replacement check (false ends the program
 // after its message) and the schema structure check (result ignored). Installed by the modules that
@@ -116,4 +116,4 @@ QString CatalogPassword();
 // The catalog's connect string (";pwd=<password>;"), for every opening of a catalog file.
 QString CatalogConnect();
 
-} // namespace mdlDatabase
+} // namespace database

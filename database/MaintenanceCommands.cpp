@@ -8,7 +8,7 @@
 #include "database/maintenance/StructureCheck.h"
 #include "platform/win/WinServices.h"
 
-namespace mdlDatabase {
+namespace database {
 
 void MaintenanceStepsInstall()
 {
@@ -37,4 +37,4 @@ int RunCommandLineMaintenance(bool compact, bool repair)
     return 1;
 }
 
-} // namespace mdlDatabase
+} // namespace database

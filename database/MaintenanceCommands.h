@@ -2,11 +2,11 @@
 // The database side of start-up: the steps every opening of the databases runs first, and the two
 // command-line words that work on the database files and end the program.
 //
-//   mdlDatabase::MaintenanceStepsInstall();          // once, before the first DatabasesOpen
+//   database::MaintenanceStepsInstall();          // once, before the first DatabasesOpen
 //   if (options.Compact || options.Repair)
-//       return mdlDatabase::RunCommandLineMaintenance(options.Compact, options.Repair);
+//       return database::RunCommandLineMaintenance(options.Compact, options.Repair);
 
-namespace mdlDatabase {
+namespace database {
 
 // Makes every DatabasesOpen take over a waiting "newsystems.mdb" first (a failure shows "The database
 // upgrade check failed.  Please contact tech support." and ends the program) and bring older files to
@@ -19,4 +19,4 @@ void MaintenanceStepsInstall();
 // 1 after a failure (and when neither word is given).
 int RunCommandLineMaintenance(bool compact, bool repair);
 
-} // namespace mdlDatabase
+} // namespace database

@@ -74,7 +74,7 @@ void RegisterProgramWindows()
     RegisterProfileWindows();
     RegisterSegmentDialog();
     RegisterUnitsTestWindows();
-    mdlSystemTypes::RegisterSystemTypeWindows();
+    system_types::RegisterSystemTypeWindows();
     reports::RegisterReportWindows();
     reports::RegisterReportBuilders();
     RegisterPartWindows();

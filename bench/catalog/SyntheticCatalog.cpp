@@ -250,7 +250,7 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
     if (fs::exists(path))
         throw std::runtime_error(path + " exists already");
     // The demo catalog exactly as a first start builds it, then the copies.
-    dao::Database::Create(QString::fromStdString(path), mdlDatabase::CatalogScripts(QString::fromStdString(dataDir)));
+    dao::Database::Create(QString::fromStdString(path), database::CatalogScripts(QString::fromStdString(dataDir)));
     CatalogCounts counts;
     try {
         Db db(path);

@@ -57,13 +57,13 @@ public:
         const QString folder = dir_.path() + QLatin1Char('/');
         Program().AppFolder = folder;
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, (folder + QStringLiteral("systems.mdb")).toStdString());
-        mdlDatabase::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+        database::DatabasesOpen();
         Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                    [] { return Databases().tblConversions.get(); }});
         AddMechanism();
     }
-    ~SearchBench() { mdlDatabase::DatabasesClose(); }
+    ~SearchBench() { database::DatabasesClose(); }
 
     long long Systems() const { return counts_.servoSystems; }
 

@@ -55,7 +55,7 @@ public:
         Program().AppFolder = dir_.path() + QLatin1Char('/');
         QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data"));   // the scripts a program folder carries
         bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, File("systems.mdb").toStdString());
-        mdlDatabase::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+        database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
     }
 
     QString File(const char *name) const { return Program().AppFolder + QLatin1String(name); }
@@ -90,7 +90,7 @@ private:
 void BM_ExchangeRoundTrip(benchmark::State &state)
 {
     ProgramFolder folder;
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Exchange"));
     for (int m = 0; m < kMechanisms; ++m)
         shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints, QStringLiteral("ACTUATOR"));
@@ -104,7 +104,7 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
             state.SkipWithError("the round trip did not carry every mechanism");
     }
     state.counters["mechanisms"] = mechanisms;
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
 }
 BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -115,7 +115,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     folder.ReportFiles();
     folder.Age();
     RegisterProgramWindows();
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     shell::FirstTimeSetup();
     desktop::ScopedOpenRecorder opened;   // no viewer
     Current().CurrentSystemID = kServoSystem;
@@ -134,19 +134,19 @@ void BM_CatalogSpecSheet(benchmark::State &state)
             state.SkipWithError("the sheet was not printed");
     }
     state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
 }
 BENCHMARK(BM_CatalogSpecSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StartupWork(benchmark::State &state)
 {
     ProgramFolder folder;
-    mdlDatabase::MaintenanceStepsInstall();   // as the program starts: the upgrade and structure checks
+    database::MaintenanceStepsInstall();   // as the program starts: the upgrade and structure checks
     if (!ProgramDatabasesOpen()) {   // the first start, which completes the folder
         state.SkipWithError("the databases did not open");
         return;
     }
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     folder.Age();
     RegisterShellWindows();
     long long systems = 0;
@@ -162,7 +162,7 @@ void BM_StartupWork(benchmark::State &state)
         state.PauseTiming();
         systems = Databases().tblSystems->RecordCount();
         window.reset();
-        mdlDatabase::DatabasesClose();
+        database::DatabasesClose();
         state.ResumeTiming();
     }
     state.counters["systems"] = static_cast<double>(systems);

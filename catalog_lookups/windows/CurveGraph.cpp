@@ -20,23 +20,23 @@ float At(const std::vector<float> &values, int index)
 
 } // namespace
 
-void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
-                std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph,
+void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t setNumber,
+                std::int16_t &numPoints, Charts::ChartObject &ctlGraph,
                 const std::optional<Charts::AutoValue> &symbolData)
 {
     mdlErrorHandling::RunStaged(QStringLiteral("CurveGraph in mdlCode"), [&](QString &stage) {
-        if (intNumPoints < 2)
-            intNumPoints = 2;
-        stage = QStringLiteral("Setting NumPoints = %1").arg(intNumPoints);
-        ctlGraph.Let(QStringLiteral("NumPoints"), intNumPoints);
-        stage = QStringLiteral("Setting ThisSet = %1").arg(intSetNumber);
-        ctlGraph.Let(QStringLiteral("ThisSet"), intSetNumber);
+        if (numPoints < 2)
+            numPoints = 2;
+        stage = QStringLiteral("Setting NumPoints = %1").arg(numPoints);
+        ctlGraph.Let(QStringLiteral("NumPoints"), numPoints);
+        stage = QStringLiteral("Setting ThisSet = %1").arg(setNumber);
+        ctlGraph.Let(QStringLiteral("ThisSet"), setNumber);
         stage = QStringLiteral("Setting ThisPoint = 1");
         ctlGraph.Let(QStringLiteral("ThisPoint"), std::int16_t(1));
         if (symbolData)
             ctlGraph.Let(QStringLiteral("SymbolData"), *symbolData);
 
-        int n = intNumPoints;
+        int n = numPoints;
         stage = QStringLiteral("Setting intTemp = UBound(xArray)");
         if (static_cast<int>(xArray.size()) <= n)
             n = static_cast<int>(xArray.size());
@@ -48,7 +48,7 @@ void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArr
             stage = QStringLiteral("Setting ctlGraph.GraphData, I = %1").arg(i);
             ctlGraph.Let(QStringLiteral("GraphData"), At(yArray, i));
         }
-        for (int j = n + 1; j <= intNumPoints; ++j) {
+        for (int j = n + 1; j <= numPoints; ++j) {
             stage = QStringLiteral("Setting ctlGraph.ThisPoint, J = %1").arg(j);
             ctlGraph.Let(QStringLiteral("ThisPoint"), CheckedMath::RoundToInteger(j));
             stage = QStringLiteral("Setting ctlGraph.GraphData, I-1 = %1").arg(n);

@@ -12,14 +12,14 @@ namespace Charts { class ChartObject; }
 
 namespace catalog_lookups {
 
-// Sends intNumPoints points as set intSetNumber of the chart (NumPoints, ThisSet, ThisPoint, XPosData,
+// Sends numPoints points as set setNumber of the chart (NumPoints, ThisSet, ThisPoint, XPosData,
 // GraphData). Point i is xArray[i - 1], yArray[i - 1]. A count below 2 becomes 2 (the caller's variable
 // too); when xArray holds fewer points than the count, its last point fills the rest, so the set always
-// holds exactly intNumPoints points. Neither clears nor draws the chart. Errors (a point beyond the
+// holds exactly numPoints points. Neither clears nor draws the chart. Errors (a point beyond the
 // chart's capacity, a short yArray) are reported under "CurveGraph in mdlCode" with the stage reached;
 // the points sent before stay in the chart.
-void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
-                std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph,
+void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t setNumber,
+                std::int16_t &numPoints, Charts::ChartObject &ctlGraph,
                 const std::optional<Charts::AutoValue> &symbolData = std::nullopt);
 
 // A chart control as the target of PerfCurve::GraphCurve.

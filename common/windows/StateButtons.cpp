@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace mdlButtons {
+namespace windows {
 
 int StatePicture(const QString &state, bool focused)
 {
@@ -33,4 +33,4 @@ void ButtonStateSet(QWidget *button, const QString &state, QWidget *window)
     ButtonPaint(button, window, false);
 }
 
-} // namespace mdlButtons
+} // namespace windows

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace mdlButtons {
+namespace windows {
 
 // The picture number of a state: without focus 234 / 236 / 232, with focus 239 / 240 / 238.
 int StatePicture(const QString &state, bool focused);
@@ -18,4 +18,4 @@ void ButtonStateSet(QWidget *button, const QString &state, QWidget *window);
 void ButtonRefresh(QWidget *button, QWidget *window, bool focused = false);
 void ButtonPaint(QWidget *button, QWidget *window, bool focused = false);
 
-} // namespace mdlButtons
+} // namespace windows

@@ -120,13 +120,13 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
             formula = QStringLiteral("IColdMotor");
             const float ic = LimitedCurrent(ColdCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqColdMotor");
-            const float tc = ColdTorque(c.kt, ic, c.sngKtFactor, c.tf, c.damping, c.sngTurnsPerCoil, n,
-                                        c.sngAmpTurnsLimit);
+            const float tc = ColdTorque(c.kt, ic, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n,
+                                        c.ampTurnsLimit);
             formula = QStringLiteral("IHotMotor");
             const float ih = LimitedCurrent(HotCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqHotMotor");
-            const float th = HotTorque(c.kt, ih, c.sngKtFactor, c.tf, c.damping, c.sngTurnsPerCoil, n,
-                                       c.sngAmpTurnsLimit);
+            const float th = HotTorque(c.kt, ih, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n,
+                                       c.ampTurnsLimit);
             points.push_back({tc <= th ? tc : th, n});
         } catch (const AppError &e) {
             throw AppError(e.Number(),
@@ -200,11 +200,11 @@ std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
     c.inductance = motor("sngInductance");
     c.poleCount = dao::ToInteger(motors.Get(QStringLiteral("intPoleCount")));
     c.kt = motor("sngKt");
-    c.sngKtFactor = motor("sngKtFactor");
+    c.ktFactor = motor("sngKtFactor");
     c.tf = motor("sngTf");
     c.damping = motor("sngDamping");
-    c.sngAmpTurnsLimit = motor("sngAmpTurnsLimit");
-    c.sngTurnsPerCoil = motor("sngTurnsPerCoil");
+    c.ampTurnsLimit = motor("sngAmpTurnsLimit");
+    c.turnsPerCoil = motor("sngTurnsPerCoil");
     c.nMax = motor("sngNMax");
     return c;
 }

@@ -22,11 +22,11 @@ struct Constants {
     float inductance = 0;
     std::int16_t poleCount = 0;
     float kt = 0;
-    float sngKtFactor = 0;      // saturation factor
+    float ktFactor = 0;      // saturation factor
     float tf = 0;            // friction torque
     float damping = 0;
-    float sngAmpTurnsLimit = 0;
-    float sngTurnsPerCoil = 0;
+    float ampTurnsLimit = 0;
+    float turnsPerCoil = 0;
     float nMax = 0;
 };
 

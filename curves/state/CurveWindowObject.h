@@ -12,7 +12,7 @@ struct CurveWindowObject {
     bool CustomMode = false;
     bool logShowPeakPoints = false;
     bool logShowPeaksFromMech = false;
-    bool logLoaded = false;
+    bool loaded = false;
     bool MaxSpeedPointShow = false;     // linear-motor and actuator windows, curve builder
     bool ShowingSearchResult = false;   // actuator window
     // Servo window

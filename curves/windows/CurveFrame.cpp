@@ -352,7 +352,7 @@ void CurveFrame::SetSpeedX(bool speedOnX)
 
 void CurveFrame::UnitListsLoad()
 {
-    Object().logLoaded = false;
+    Object().loaded = false;
     Units::UnitsCombosFill(window_);
     Units::DefaultUnitsApply(window_);
 }
@@ -366,7 +366,7 @@ void CurveFrame::UnitsAndAxisLoad()
 {
     UnitListsLoad();
     SpeedXFromSetting();
-    Object().logLoaded = true;
+    Object().loaded = true;
 }
 
 void CurveFrame::TestSpeedUnitsShow()
@@ -408,7 +408,7 @@ void CurveFrame::Replot()
     }
     if (titleSettings)
         titleSettings();
-    if (!Object().logLoaded)
+    if (!Object().loaded)
         return;
     if (draw)
         draw();
@@ -467,7 +467,7 @@ void CurveFrame::GraphAllCurves()
 void CurveFrame::Exit()
 {
     window_->hide();
-    Object().logLoaded = false;
+    Object().loaded = false;
     Object().logShowPeakPoints = false;
     window_->close();
 }

@@ -243,7 +243,7 @@ void frmNFActuatorCurveGenerate::closeEvent(QCloseEvent *event)
 {
     if (savingAll_)
         setStopGeneration(true);
-    object().logLoaded = false;
+    object().loaded = false;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
     event->accept();
 }

@@ -268,11 +268,11 @@ void frmPerfCurveExport::Connect()
             }));
     // While the unit lists are refilled (loading, a new kind or system) nothing is drawn.
     connect(cmbAltSpeedUnits_, &QComboBox::currentIndexChanged, this, guard("cmbAltSpeedUnits_Click", [this] {
-                if (object().AltSpeedUnitsVisible && frame_->Object().logLoaded && cmbAltSpeedUnits_->currentIndex() >= 0)
+                if (object().AltSpeedUnitsVisible && frame_->Object().loaded && cmbAltSpeedUnits_->currentIndex() >= 0)
                     PlotCurve();
             }));
     connect(cmbAltForceUnits_, &QComboBox::currentIndexChanged, this, guard("cmbAltForceUnits_Click", [this] {
-                if (object().AltTqUnitsVisible && frame_->Object().logLoaded && cmbAltForceUnits_->currentIndex() >= 0)
+                if (object().AltTqUnitsVisible && frame_->Object().loaded && cmbAltForceUnits_->currentIndex() >= 0)
                     PlotCurve();
             }));
     connect(cmbGridColor_, &QComboBox::currentIndexChanged, this, guard("cmbGridColor_Click", [this] {
@@ -340,7 +340,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
         mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
             if (box == txtGraphTitle_) {
                 frame_->Chart().Let(QStringLiteral("GraphTitle"), box->text());
-                if (frame_->Object().logLoaded)
+                if (frame_->Object().loaded)
                     PlotCurve();
             } else if (box == txtGraphLineWidth_ || box == txtGridLineWidth_) {
                 LineWidthCommit(box, box == txtGridLineWidth_, true);
@@ -407,7 +407,7 @@ void frmPerfCurveExport::Load()
         frame_->UnitListsLoad();
         SystemTypesFill();
         frame_->SpeedXFromSetting();
-        frame_->Object().logLoaded = true;
+        frame_->Object().loaded = true;
         object().SystemNameForTitle = chkSystemNameForTitle_->isChecked();
         // The second axes drawn are the ones ticked, from the first drawing on.
         object().AltSpeedUnitsVisible = chkAltSpeedUnitsVisible_->isChecked();
@@ -433,7 +433,7 @@ void frmPerfCurveExport::Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    frame_->Object().logLoaded = false;
+    frame_->Object().loaded = false;
     mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
     // Closing returns the window object to its start.
     curves::ExportObject &o = object();
@@ -482,10 +482,10 @@ void frmPerfCurveExport::setTypeToDisplay(int kind)
             optSystemType_[kind - 1]->setChecked(true);
         setShowingSteppers(kind == 2);
         UnitTypesSet(kind == 3 || kind == 4);
-        const bool loaded = frame_->Object().logLoaded;
-        frame_->Object().logLoaded = false;
+        const bool loaded = frame_->Object().loaded;
+        frame_->Object().loaded = false;
         UnitListsRefill();
-        frame_->Object().logLoaded = loaded;
+        frame_->Object().loaded = loaded;
         SystemTypesFill();
     });
     typeBusy_ = false;
@@ -563,9 +563,9 @@ void frmPerfCurveExport::setSystemID(int id)
             if (!d.tblMotors->NoMatch()) {
                 const QString type = dao::ValueOr(d.tblMotors->Get(QStringLiteral("strMType")), QString()).toString();
                 UnitTypesSet(type == QStringLiteral("Linear"));
-                frame_->Object().logLoaded = false;
+                frame_->Object().loaded = false;
                 UnitListsRefill();
-                frame_->Object().logLoaded = true;
+                frame_->Object().loaded = true;
             }
         }
         CurvesGenerate();

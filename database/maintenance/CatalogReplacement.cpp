@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 // The custom system types: systems users define themselves, which a new catalog does not carry.
@@ -132,4 +132,4 @@ bool DatabaseUpgradeCheck()
     return done;
 }
 
-} // namespace mdlDatabase
+} // namespace database

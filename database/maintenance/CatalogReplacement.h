@@ -9,7 +9,7 @@
 // opening tries again), and the failure has been reported. A "newsystems.mdb" that can never be taken
 // over (empty, damaged, not a catalog) would stop every start: it is kept under a dated name instead
 // ("newsystems.damaged-<date>-<time>.mdb"), the user is told what to do, and the catalog stays in use.
-namespace mdlDatabase {
+namespace database {
 
 // True when no new catalog waits, the replacement is complete or the new catalog was set aside; false after
 // a failure (reported
@@ -17,4 +17,4 @@ namespace mdlDatabase {
 // handle on the catalogs must be closed when it is called; it leaves them closed.
 bool DatabaseUpgradeCheck();
 
-} // namespace mdlDatabase
+} // namespace database

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <span>
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 using detail::FieldAddition;
@@ -184,4 +184,4 @@ bool DatabaseStructureCheck()
     return complete;
 }
 
-} // namespace mdlDatabase
+} // namespace database

@@ -21,21 +21,21 @@ const QString kProc = QStringLiteral("DatabasesCompact");
 bool CompactFile(const QString &file, const QString &backupName)
 {
     const QString name = QFileInfo(file).fileName();
-    const QString work = mdlDatabase::ProgramFile(QStringLiteral("COMPACT.MDB"));
+    const QString work = database::ProgramFile(QStringLiteral("COMPACT.MDB"));
     qint64 oldSize = 0;
     qint64 newSize = 0;
     const bool compacted = mdlErrorHandling::RunStaged(kProc, [&](QString &stage) {
         // A failed step leaves no work file behind; it is gone before the failure is reported.
-        auto workRemove = qScopeGuard([&] { mdlDatabase::RemoveQuietly(work); });
+        auto workRemove = qScopeGuard([&] { database::RemoveQuietly(work); });
         stage = QStringLiteral("Compacting %1").arg(name);
-        oldSize = mdlDatabase::Files().Size(file);
-        mdlDatabase::RemoveQuietly(work);
-        mdlDatabase::Files().Compact(file, work);
-        newSize = mdlDatabase::Files().Size(work);
+        oldSize = database::Files().Size(file);
+        database::RemoveQuietly(work);
+        database::Files().Compact(file, work);
+        newSize = database::Files().Size(work);
         stage = QStringLiteral("Keeping %1 as %2").arg(name, backupName);
-        mdlDatabase::BackUpFile(file, mdlDatabase::ProgramFile(backupName));
+        database::BackUpFile(file, database::ProgramFile(backupName));
         stage = QStringLiteral("Replacing %1 by its compacted copy").arg(name);
-        mdlDatabase::Files().Rename(work, file);
+        database::Files().Rename(work, file);
         workRemove.dismiss();
     });
     if (!compacted)
@@ -58,15 +58,15 @@ bool DatabasesCompact()
     bool compacted = false;
     {
         ui::BusyPointer busy;
-        mdlDatabase::DatabasesClose();
+        database::DatabasesClose();
         // Every connection is closed: the files may be copied and renamed.
-        compacted = CompactFile(mdlDatabase::SystemsPath(), QStringLiteral("LUMBRECT.BAK"))
-                    && CompactFile(mdlDatabase::MechPath(), QStringLiteral("MECH.BAK"));
+        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK"))
+                    && CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"));
     }
 
     const bool opened = mdlErrorHandling::RunStaged(kProc, [](QString &stage) {
         stage = QStringLiteral("Opening databases");
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesOpen();
     });
     return compacted && opened;
 }

@@ -14,7 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 FileSteps *&Installed()
@@ -102,4 +102,4 @@ void RemoveQuietly(const QString &path) noexcept
     });
 }
 
-} // namespace mdlDatabase
+} // namespace database

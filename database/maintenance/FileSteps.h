@@ -3,11 +3,11 @@
 // that a test can make any single step fail. Every operation raises AppError when it fails; the
 // callers catch it, put the files back as they were and report.
 //
-//   mdlDatabase::Files().Copy(from, to);
+//   database::Files().Copy(from, to);
 //   ScopedFileSteps failing(myDouble);   // tests: installs a double until the scope ends
 #include <QString>
 
-namespace mdlDatabase {
+namespace database {
 
 class FileSteps {
 public:
@@ -45,4 +45,4 @@ void BackUpFile(const QString &file, const QString &backup);
 // Removes a file and ignores any failure (for leftovers of an earlier attempt).
 void RemoveQuietly(const QString &path) noexcept;
 
-} // namespace mdlDatabase
+} // namespace database

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-namespace mdlDatabase::detail {
+namespace database::detail {
 namespace {
 
 struct Column {
@@ -106,4 +106,4 @@ dao::TableDef AltTempCurvesTable()
                  {"SystemID", "PointID"});
 }
 
-} // namespace mdlDatabase::detail
+} // namespace database::detail

@@ -4,11 +4,11 @@
 
 #include <QFileInfo>
 
-namespace mdlDatabase {
+namespace database {
 
 QString ProgramFile(const QString &name)
 {
     return QFileInfo(SystemsPath()).absolutePath() + QLatin1Char('/') + name;
 }
 
-} // namespace mdlDatabase
+} // namespace database

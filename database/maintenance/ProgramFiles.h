@@ -2,9 +2,9 @@
 // Files of the program folder that the upgrade, compaction and repair work on, by full path.
 #include <QString>
 
-namespace mdlDatabase {
+namespace database {
 
 // The program folder's file `name` (the folder of "systems.mdb").
 QString ProgramFile(const QString &name);
 
-} // namespace mdlDatabase
+} // namespace database

@@ -2,7 +2,7 @@
 // "mech.mdb" lacks, and the width of LeadScrews.VoltagesToShow.
 #include "database/maintenance/StructureSteps.h"
 
-namespace mdlDatabase::detail {
+namespace database::detail {
 namespace {
 
 const FieldAddition kBeforeWidthChange[] = {
@@ -60,4 +60,4 @@ bool ProjectsStructureCheck(dao::Database &mech)
     return AddFields(mech, kProfileFields) && AddFields(mech, kAfterProfiles);
 }
 
-} // namespace mdlDatabase::detail
+} // namespace database::detail

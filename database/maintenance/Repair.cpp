@@ -21,7 +21,7 @@ namespace {
 // problem found. Opening a damaged file raises 3049 already, and nothing is written.
 void CheckWhole(const QString &path)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, mdlDatabase::CatalogConnect());
+    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, database::CatalogConnect());
     auto check = db->OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dao::RecordsetType::Snapshot);
     const QString verdict = check->RecordCount() > 0 ? check->Get(0).toString() : QStringLiteral("no answer");
     db->Close();
@@ -34,7 +34,7 @@ void CheckWhole(const QString &path)
 // The rows of every table, counted on the table's own pages.
 std::map<QString, qint64> RowCounts(const QString &path)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, mdlDatabase::CatalogConnect());
+    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, database::CatalogConnect());
     std::map<QString, qint64> rows;
     for (const QString &table : db->TableNames()) {
         if (table.startsWith(QLatin1String("sqlite_")))
@@ -69,21 +69,21 @@ void SameRowsCheck(const QString &catalog, const QString &rebuilt)
 
 bool CatalogRepair()
 {
-    const QString catalog = mdlDatabase::SystemsPath();
-    const QString rebuilt = mdlDatabase::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
-    mdlDatabase::DatabasesClose();
+    const QString catalog = database::SystemsPath();
+    const QString rebuilt = database::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
+    database::DatabasesClose();
     const bool repaired = mdlErrorHandling::RunStaged(QStringLiteral("CatalogRepair"), [&](QString &stage) {
         // A failed step leaves no rebuilt copy behind; it is gone before the failure is reported.
-        auto rebuiltRemove = qScopeGuard([&] { mdlDatabase::RemoveQuietly(rebuilt); });
+        auto rebuiltRemove = qScopeGuard([&] { database::RemoveQuietly(rebuilt); });
         stage = QStringLiteral("Checking systems.mdb");
         CheckWhole(catalog);
         stage = QStringLiteral("Rebuilding systems.mdb");
-        mdlDatabase::RemoveQuietly(rebuilt);
-        mdlDatabase::Files().Compact(catalog, rebuilt);
+        database::RemoveQuietly(rebuilt);
+        database::Files().Compact(catalog, rebuilt);
         CheckWhole(rebuilt);
         SameRowsCheck(catalog, rebuilt);
         stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
-        mdlDatabase::Files().Rename(rebuilt, catalog);
+        database::Files().Rename(rebuilt, catalog);
         rebuiltRemove.dismiss();
     });
     if (!repaired)

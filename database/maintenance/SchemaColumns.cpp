@@ -14,7 +14,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-namespace mdlDatabase::detail {
+namespace database::detail {
 namespace {
 
 // The tables a schema script creates, read from a file built from it once per run of the program.
@@ -75,4 +75,4 @@ bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript)
     return true;
 }
 
-} // namespace mdlDatabase::detail
+} // namespace database::detail

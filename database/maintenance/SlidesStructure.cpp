@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "database/maintenance/StructureSteps.h"
 
-namespace mdlDatabase {
+namespace database {
 namespace {
 
 using detail::FieldAddition;
@@ -65,4 +65,4 @@ bool SlidesStructureCheck(dao::Database &catalog)
     return complete;
 }
 
-} // namespace mdlDatabase
+} // namespace database

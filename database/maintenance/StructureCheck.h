@@ -5,7 +5,7 @@
 // the check runs at every opening.
 namespace dao { class Database; }
 
-namespace mdlDatabase {
+namespace database {
 
 // Catalog stage, then projects stage. Both files are held exclusively while it works and are closed
 // when it returns, so it must be called while no handle has them open. Each stage runs in one
@@ -20,4 +20,4 @@ bool DatabaseStructureCheck();
 // (reported by the field helper). Works on the open catalog.
 bool SlidesStructureCheck(dao::Database &catalog);
 
-} // namespace mdlDatabase
+} // namespace database

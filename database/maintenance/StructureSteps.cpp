@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace mdlDatabase::detail {
+namespace database::detail {
 namespace {
 
 QString Text(const char *s) { return QString::fromLatin1(s); }
@@ -80,4 +80,4 @@ WidthResult ChangeWidth(dao::Database &db, const WidthChange &c)
     return WidthResult::Changed;
 }
 
-} // namespace mdlDatabase::detail
+} // namespace database::detail

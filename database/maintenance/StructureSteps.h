@@ -6,7 +6,7 @@
 
 namespace dao { class Database; struct TableDef; }
 
-namespace mdlDatabase::detail {
+namespace database::detail {
 
 struct FieldAddition {
     const char *table;
@@ -58,4 +58,4 @@ bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript);
 // The projects stage on the open projects database: yes when it ran to its end, no after a stop.
 bool ProjectsStructureCheck(dao::Database &mech);
 
-} // namespace mdlDatabase::detail
+} // namespace database::detail

@@ -11,7 +11,7 @@
 QString DatabasesOpenFailureText(int number, const QString &description)
 {
     return QStringLiteral("Quarveltonix could not open its databases in %1.\r\n\r\nError %2: %3")
-        .arg(mdlDatabase::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
+        .arg(database::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
 }
 
 bool ProgramDatabasesOpen()
@@ -19,10 +19,10 @@ bool ProgramDatabasesOpen()
     int number = ErrorNumbers::InternalError;
     QString description;
     try {
-        mdlDatabase::DatabasesCreateMissing();
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesCreateMissing();
+        database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
-        mdlErrorHandling::Guard(QStringLiteral("Main"), [] { mdlModsTemplate::TemplateCreateMissing(); });
+        mdlErrorHandling::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
         return true;
     } catch (const AppError &e) {
         number = e.Number();
@@ -30,7 +30,7 @@ bool ProgramDatabasesOpen()
     } catch (const std::exception &e) {
         description = QString::fromLocal8Bit(e.what());
     }
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     ui::MsgBox(DatabasesOpenFailureText(number, description), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
                ui::Icon::Critical);
     return false;

@@ -69,9 +69,9 @@ int RunProgram(int &argc, char **argv)
     const CommandLineOptions options = ParseCommandLine(commandLine);
     ApplyCommandLine(commandLine, options);
     RegisterShellWindows();
-    mdlDatabase::MaintenanceStepsInstall();
+    database::MaintenanceStepsInstall();
     if (options.Compact || options.Repair)
-        return mdlDatabase::RunCommandLineMaintenance(options.Compact, options.Repair);
+        return database::RunCommandLineMaintenance(options.Compact, options.Repair);
 
     files::DefaultFrictionGet();
 
@@ -92,6 +92,6 @@ int RunProgram(int &argc, char **argv)
                        });
     const int code = application.exec();
     mainWindow.reset();
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     return code;
 }

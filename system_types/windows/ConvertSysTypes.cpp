@@ -11,15 +11,15 @@
 
 #include <memory>
 
-namespace mdlDatabaseConvertFields {
+namespace system_types {
 
 bool ConvertSysTypeToLongInt()
 {
     std::unique_ptr<frmSystemTypesNotUpdated> notUpdated;
     return mdlErrorHandling::Guard(QStringLiteral("ConvertSysTypeToLongInt"), [&] {
         // A second, private opening of the catalog; the shared recordsets keep their positions.
-        auto catalog = dao::Database::Open(mdlDatabase::SystemsPath(), dao::OpenMode::Shared, false,
-                                           mdlDatabase::CatalogConnect());
+        auto catalog = dao::Database::Open(database::SystemsPath(), dao::OpenMode::Shared, false,
+                                           database::CatalogConnect());
         auto types = catalog->OpenRecordset(QStringLiteral("SELECT * FROM SystemTypes"));
         // Every type converts, or none does: a failure half way leaves the systems as they were.
         dao::Transaction transaction(*catalog);
@@ -42,4 +42,4 @@ bool ConvertSysTypeToLongInt()
     });
 }
 
-} // namespace mdlDatabaseConvertFields
+} // namespace system_types

@@ -2,7 +2,7 @@
 // Fills Systems.SystemTypeID of the catalog from the systems' SystemType texts: every SystemTypes row
 // sets its identifier on the systems whose SystemType equals its name. The names that matched no system
 // are listed in frmSystemTypesNotUpdated, shown modal at the end (also when the list is empty).
-namespace mdlDatabaseConvertFields {
+namespace system_types {
 
 // True when every SystemTypes row was processed and the window was shown. An error (the catalog cannot
 // be opened, a row without a name or identifier, a failed statement) is reported under
@@ -10,4 +10,4 @@ namespace mdlDatabaseConvertFields {
 // changed.
 bool ConvertSysTypeToLongInt();
 
-} // namespace mdlDatabaseConvertFields
+} // namespace system_types

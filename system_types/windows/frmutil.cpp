@@ -403,11 +403,11 @@ void frmutil::EditPaste()
         box->insert(QApplication::clipboard()->text());
 }
 
-namespace mdlSystemTypes {
+namespace system_types {
 
 void RegisterSystemTypeWindows()
 {
     ui::Windows().Register(QString::fromLatin1(kWindow), [](QWidget *parent) -> QWidget * { return new frmutil(parent); });
 }
 
-} // namespace mdlSystemTypes
+} // namespace system_types

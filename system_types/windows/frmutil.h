@@ -63,7 +63,7 @@ private:
     bool systemTypeAdding_ = false;
 };
 
-namespace mdlSystemTypes {
+namespace system_types {
 // Registers "frmutil" (this window) with the window registry.
 void RegisterSystemTypeWindows();
 }

@@ -104,8 +104,8 @@ TEST_F(DemoCatalogTest, ACustomSystemIsDefinedKeptAndDeletedWithItsCurves)
     Close(browser);
 
     // A restart: the files are closed and opened again.
-    mdlDatabase::DatabasesClose();
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesClose();
+    database::DatabasesOpen();
     browser = Open();
     types = browser->findChild<QComboBox *>(QStringLiteral("cmbSystemTypes"));
     types->setCurrentIndex(types->findText(QStringLiteral("Custom Brushless")));

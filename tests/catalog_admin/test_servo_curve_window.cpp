@@ -482,7 +482,7 @@ TEST_F(ServoCurveWindow, CopyOntoTheSameSystemIsRefused)
 TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
 {
     fixtures::EngineFaults faults;   // a busy file is answered at once
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     Pick(kServo, "VD-G1 / BLM-40");
     OpenWindow();
     auto *list = C<QListWidget>("lstPeakCurve");
@@ -493,8 +493,8 @@ TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     {
         // Another program has changed the catalog and holds it now: the list cannot be read again either.
-        dao::Database::Open(mdlDatabase::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");
-        fixtures::LockHolder other(mdlDatabase::SystemsPath(), fixtures::LockHolder::Kind::Exclusive);
+        dao::Database::Open(database::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");
+        fixtures::LockHolder other(database::SystemsPath(), fixtures::LockHolder::Kind::Exclusive);
         C<QPushButton>("cmdAddPeak")->click();
     }
     ASSERT_EQ(reports.size(), 1u);

@@ -19,12 +19,12 @@ CatalogDb::CatalogDb(const std::string &dataDir)
     const QString previous = Program().AppFolder;
     Program().AppFolder = folder.path() + QLatin1Char('/');
     try {
-        mdlDatabase::DatabasesCreateMissing(QString::fromStdString(dataDir));
+        database::DatabasesCreateMissing(QString::fromStdString(dataDir));
     } catch (...) {
         Program().AppFolder = previous;
         throw;
     }
-    const QByteArray file = QFile::encodeName(mdlDatabase::SystemsPath());
+    const QByteArray file = QFile::encodeName(database::SystemsPath());
     Program().AppFolder = previous;
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the catalog built in " + file.toStdString());

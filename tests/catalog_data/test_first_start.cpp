@@ -26,13 +26,13 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = Program().AppFolder;
         Program().AppFolder = folder.path() + QLatin1Char('/');
-        mdlDatabase::DatabasesCreateMissing(QString::fromStdString(CatalogDb::testDataDir()));
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesCreateMissing(QString::fromStdString(CatalogDb::testDataDir()));
+        database::DatabasesOpen();
     }
 
     void TearDown() override
     {
-        mdlDatabase::DatabasesClose();
+        database::DatabasesClose();
         Program().AppFolder = previous;
     }
 

@@ -27,7 +27,7 @@ void AddPoint(dao::Database &db, const QString &table, int systemId, float speed
 ModsCatalogs::ModsCatalogs()
 {
     const QString data = fixtures::SourceDataFolder();
-    mdlModsTemplate::TemplateCreateMissing(data);
+    catalog_mods::TemplateCreateMissing(data);
     dao::Database::Create(Orig(), {data + QStringLiteral("/schema/systems.sql")});
     {
         auto db = dao::Database::Open(Orig());

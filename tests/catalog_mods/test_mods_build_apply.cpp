@@ -276,7 +276,7 @@ TEST_F(ModsTest, ARunThatFailsHalfWayLeavesTheEarlierFilesAsTheyWere)
 
 // The file steps of both runs go through the maintenance seam; a failure at any one of them leaves the
 // files of that run as they were.
-class CountingFileSteps : public mdlDatabase::FileSteps {
+class CountingFileSteps : public database::FileSteps {
 public:
     explicit CountingFileSteps(int failAt = 0) : failAt_(failAt) {}
     void Remove(const QString &path) override
@@ -317,7 +317,7 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
     SetNames();
     CountingFileSteps counting;
     {
-        mdlDatabase::ScopedFileSteps scoped(counting);
+        database::ScopedFileSteps scoped(counting);
         ASSERT_TRUE(mods.ModsBuild());
         ASSERT_TRUE(mods.ModsApply());
     }
@@ -336,7 +336,7 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
         bool built = false;
         bool applied = false;
         {
-            mdlDatabase::ScopedFileSteps scoped(failing);
+            database::ScopedFileSteps scoped(failing);
             built = mods.ModsBuild();
             applied = built && mods.ModsApply();
         }

@@ -25,11 +25,11 @@ PeakCurve::Constants HandMotor()
     c.inductance = 10;
     c.poleCount = 8;
     c.kt = 1;
-    c.sngKtFactor = 1;
+    c.ktFactor = 1;
     c.tf = 0.05f;
     c.damping = 0.1f;
-    c.sngAmpTurnsLimit = 100;
-    c.sngTurnsPerCoil = 1;
+    c.ampTurnsLimit = 100;
+    c.turnsPerCoil = 1;
     c.nMax = 3600;
     return c;
 }

@@ -85,7 +85,7 @@ TEST(DatabasesOpen, PutsProjectsMechanismsAndProfilePointsOnTheirFirstRow)
     fixtures::AddMechanism(p2, "M");
     fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 7}});
     fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 3}});
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     SharedDatabases &d = Databases();
     EXPECT_EQ(d.tblProjects->Get("ProjectID").toInt(), std::min(p1, p2));
     EXPECT_EQ(d.tblLeadScrews->Get("MechName").toString(), "M");
@@ -99,11 +99,11 @@ TEST(DatabasesOpen, OpeningWhileOpenReplacesAndClosesTheOldHandles)
 {
     fixtures::ProgramFolder folder;
     dao::Database *oldMech = Databases().dbMech.get();
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     EXPECT_NE(Databases().dbMech.get(), nullptr);
     Q_UNUSED(oldMech);
     // No handle was left behind: the files can be opened exclusively once the shared ones are closed.
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     EXPECT_NO_THROW(dao::Database::Open(folder.File("mech.mdb"), dao::OpenMode::Exclusive));
     EXPECT_NO_THROW(dao::Database::Open(folder.File("systems.mdb"), dao::OpenMode::Exclusive));
 }
@@ -113,7 +113,7 @@ TEST(DatabasesOpen, AMissingProjectsFileIsAnErrorAndNothingIsCreated)
     fixtures::ProgramFolder folder({.open = false});
     QFile::remove(folder.File("mech.mdb"));
     try {
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesOpen();
         FAIL() << "opened without mech.mdb";
     } catch (const dao::DaoError &e) {
         EXPECT_EQ(e.Number(), dao::Err::FileNotFound);
@@ -121,7 +121,7 @@ TEST(DatabasesOpen, AMissingProjectsFileIsAnErrorAndNothingIsCreated)
     }
     EXPECT_FALSE(QFile::exists(folder.File("mech.mdb")));
     // The catalog handle opened before the failure stays; closing is safe.
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
 }
 
 TEST(DatabasesOpen, AMissingTableIsAnError)
@@ -131,16 +131,16 @@ TEST(DatabasesOpen, AMissingTableIsAnError)
         auto db = dao::Database::Open(folder.File("systems.mdb"));
         db->Execute("DROP TABLE AltTempCurves");
     }
-    EXPECT_EQ(ErrorOf([] { mdlDatabase::DatabasesOpen(); }), dao::Err::TableNotFound);
+    EXPECT_EQ(ErrorOf([] { database::DatabasesOpen(); }), dao::Err::TableNotFound);
 }
 
 TEST(DatabasesClose, TwiceOrBeforeAnyOpenNeverFails)
 {
-    mdlDatabase::DatabasesClose();
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
+    database::DatabasesClose();
     fixtures::ProgramFolder folder;
-    mdlDatabase::DatabasesClose();
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
+    database::DatabasesClose();
     EXPECT_FALSE(Databases().IsOpen());
     EXPECT_FALSE(Databases().tblLeadScrews);
 }
@@ -150,24 +150,24 @@ TEST(DatabasesCreateMissing, FirstStartCreatesBothAndTheSecondOpensThem)
     QTemporaryDir dir;
     const QString previous = Program().AppFolder;
     Program().AppFolder = dir.path() + "/";
-    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    database::DatabasesCreateMissing(fixtures::SourceDataFolder());
     ASSERT_TRUE(QFile::exists(dir.filePath("systems.mdb")));
     ASSERT_TRUE(QFile::exists(dir.filePath("mech.mdb")));
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     // The catalog starts with the unit seed and the demo catalog; the projects are empty.
     Databases().tblConversions->Seek("=", {fixtures::UnitCode("RPM")});
     EXPECT_FALSE(Databases().tblConversions->NoMatch());
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
     EXPECT_EQ(Databases().tblProjects->RecordCount(), 0);
     const std::int32_t id = fixtures::AddProject("Kept");
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
 
     // Second start: nothing is rebuilt.
-    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    database::DatabasesOpen();
     Databases().tblProjects->Seek("=", {id});
     EXPECT_FALSE(Databases().tblProjects->NoMatch());
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     Program().AppFolder = previous;
 }
 
@@ -179,9 +179,9 @@ TEST(DatabasesCreateMissing, AFileThatExistsButIsDamagedIsLeftAlone)
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QByteArray(8192, 'x'));
     }
-    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    database::DatabasesCreateMissing(fixtures::SourceDataFolder());
     EXPECT_EQ(QFileInfo(folder.File("mech.mdb")).size(), 8192);
-    EXPECT_EQ(ErrorOf([] { mdlDatabase::DatabasesOpen(); }), dao::Err::DatabaseDamaged);
+    EXPECT_EQ(ErrorOf([] { database::DatabasesOpen(); }), dao::Err::DatabaseDamaged);
 }
 
 // A file of zero bytes holds no database: it is kept under a dated name and the database built afresh in
@@ -202,7 +202,7 @@ TEST(DatabasesCreateMissing, AnEmptyFileIsKeptAsideAndTheDatabaseBuiltAfresh)
         journal.write(QByteArray(512, 'j'));
     }
 
-    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    database::DatabasesCreateMissing(fixtures::SourceDataFolder());
     ASSERT_EQ(kept("systems").size(), 1);
     EXPECT_EQ(QFileInfo(folder.File(kept("systems")[0])).size(), 0);
     EXPECT_GT(QFileInfo(folder.File("systems.mdb")).size(), 0);
@@ -210,22 +210,22 @@ TEST(DatabasesCreateMissing, AnEmptyFileIsKeptAsideAndTheDatabaseBuiltAfresh)
     EXPECT_EQ(QFileInfo(folder.File("mech.mdb")).size(), 0);
 
     QFile::remove(folder.File("mech.mdb-journal"));
-    mdlDatabase::DatabasesCreateMissing(fixtures::SourceDataFolder());
+    database::DatabasesCreateMissing(fixtures::SourceDataFolder());
     EXPECT_EQ(kept("mech").size(), 1);
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
     EXPECT_EQ(Databases().tblProjects->RecordCount(), 0);
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
 }
 
 TEST(DatabasesOpen, TheCatalogConnectStringCarriesTheSetting)
 {
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped(store.path());
-    EXPECT_EQ(mdlDatabase::CatalogPassword(), "qtlavon482");
-    EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=qtlavon482;");
+    EXPECT_EQ(database::CatalogPassword(), "qtlavon482");
+    EXPECT_EQ(database::CatalogConnect(), ";pwd=qtlavon482;");
     settings::SaveSetting("Database", "CatalogPassword", "other");
-    EXPECT_EQ(mdlDatabase::CatalogConnect(), ";pwd=other;");
+    EXPECT_EQ(database::CatalogConnect(), ";pwd=other;");
 }
 
 } // namespace
@@ -239,11 +239,11 @@ TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
     dialogs.QueueAnswer(ui::Answer::OK);
     bool ended = false;
     bool structureChecked = false;
-    mdlDatabase::Steps().DatabaseUpgradeCheck = [] { return false; };
-    mdlDatabase::Steps().DatabaseStructureCheck = [&] { structureChecked = true; return true; };
-    mdlDatabase::Steps().EndProgram = [&] { ended = true; };
-    mdlDatabase::DatabasesOpen();
-    mdlDatabase::Steps() = {};
+    database::Steps().DatabaseUpgradeCheck = [] { return false; };
+    database::Steps().DatabaseStructureCheck = [&] { structureChecked = true; return true; };
+    database::Steps().EndProgram = [&] { ended = true; };
+    database::DatabasesOpen();
+    database::Steps() = {};
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].text, "The database upgrade check failed.  Please contact tech support.");
     EXPECT_EQ(dialogs.Shown()[0].title, "Upgrade check failed");
@@ -257,13 +257,13 @@ TEST(DatabasesOpen, TheStructureCheckRunsBeforeOpeningAndItsResultIsIgnored)
 {
     fixtures::ProgramFolder folder({.open = false});
     bool filesFree = false;
-    mdlDatabase::Steps().DatabaseStructureCheck = [&] {
+    database::Steps().DatabaseStructureCheck = [&] {
         // Runs while no shared handle holds the files: an exclusive open succeeds.
-        filesFree = dao::Database::Open(mdlDatabase::MechPath(), dao::OpenMode::Exclusive) != nullptr;
+        filesFree = dao::Database::Open(database::MechPath(), dao::OpenMode::Exclusive) != nullptr;
         return false;
     };
-    mdlDatabase::DatabasesOpen();
-    mdlDatabase::Steps() = {};
+    database::DatabasesOpen();
+    database::Steps() = {};
     EXPECT_TRUE(filesFree);
     EXPECT_TRUE(Databases().IsOpen());
 }

@@ -172,7 +172,7 @@ TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
 TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
 {
     fixtures::EngineFaults faults;
-    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen();   // the connections now run over the fault layer
     Flags().NewMechanism = true;
     Current().CurrentMechID = 7;
     auto editor = Editor("Pinion");
@@ -185,8 +185,8 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
     const std::int32_t id = editor->CylinderID();
     Flags().NewMechanism = false;
     const auto stored = [id] {
-        mdlDatabase::DatabasesClose();
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesClose();
+        database::DatabasesOpen();
         dao::Recordset &row = SeekRow(Databases().tblPinions, id);
         return std::make_pair(row.Get("sngOD").toFloat(), row.Get("sngJ").toFloat());
     };
@@ -195,7 +195,7 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
     Box(editor.get(), "txtOD")->setText(QStringLiteral("50"));
     int failures = 0;
     for (int writesLeft = 0; writesLeft < 100; ++writesLeft) {
-        faults.DiskFullAtWrite(mdlDatabase::MechPath(), writesLeft);
+        faults.DiskFullAtWrite(database::MechPath(), writesLeft);
         bool saved = true;
         try {
             editor->FormSave();

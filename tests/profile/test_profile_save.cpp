@@ -241,7 +241,7 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
 TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
 {
     fixtures::EngineFaults faults;
-    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen();   // the connections now run over the fault layer
     const std::int32_t mechanism = UseMechanism(QStringLiteral("Linear"));
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
@@ -272,8 +272,8 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
         ASSERT_TRUE(editor->ProfileSave());
 
         // What the file holds, read by connections opened afresh.
-        mdlDatabase::DatabasesClose();
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesClose();
+        database::DatabasesOpen();
         Databases().tblLeadScrews->Seek("=", {mechanism});
         ASSERT_TRUE(ProfileStorage::SeekProfile(mechanism));
         EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), distance);

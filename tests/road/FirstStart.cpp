@@ -73,7 +73,7 @@ FirstStart::~FirstStart()
     for (const QPointer<QWidget> &w : windows)
         delete w.data();
     main_.reset();
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     Sizing::ResetSession();
     SearchUnits::ForgetPairs();
     qunsetenv("QV_DATA_DIR");

@@ -362,10 +362,10 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
 TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 {
     fixtures::EngineFaults faults;
-    mdlDatabase::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen();   // the connections now run over the fault layer
     const auto stored = [&] {
-        mdlDatabase::DatabasesClose();
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesClose();
+        database::DatabasesOpen();
         MakeCurrent(mechId_);
         QStringList torques;
         auto points = Projects().OpenRecordset(QStringLiteral("SELECT sngTqRequired FROM ProfilePoints WHERE "
@@ -382,7 +382,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
         bool failed = false;
         {
             ui::ScriptedDialogs reported;   // a failed point save is reported in the error dialog, closed here
-            faults.DiskFullAtWrite(mdlDatabase::MechPath(), writesLeft);
+            faults.DiskFullAtWrite(database::MechPath(), writesLeft);
             try {
                 search::ServoSystemProfileRecalculate(1);
             } catch (const AppError &) {

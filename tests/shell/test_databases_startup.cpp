@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        mdlDatabase::DatabasesClose();
+        database::DatabasesClose();
         qunsetenv("QV_DATA_DIR");
         Program().AppFolder = previous;
     }
@@ -38,10 +38,10 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
     ui::TestDialogs dialogs;
     ASSERT_TRUE(ProgramDatabasesOpen());
     EXPECT_TRUE(Databases().IsOpen());
-    EXPECT_TRUE(QFileInfo::exists(mdlDatabase::SystemsPath()));
-    EXPECT_TRUE(QFileInfo::exists(mdlDatabase::MechPath()));
+    EXPECT_TRUE(QFileInfo::exists(database::SystemsPath()));
+    EXPECT_TRUE(QFileInfo::exists(database::MechPath()));
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
-    EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + mdlModsTemplate::TemplateFileName()));
+    EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + catalog_mods::TemplateFileName()));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
@@ -55,10 +55,10 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
         {"no scripts to build from", false, "/nonexistent/quarveltonix-data"},
     };
     for (const auto &c : cases) {
-        QFile::remove(mdlDatabase::SystemsPath());
-        QFile::remove(mdlDatabase::MechPath());
+        QFile::remove(database::SystemsPath());
+        QFile::remove(database::MechPath());
         if (c.junkFiles) {
-            for (const QString &path : {mdlDatabase::SystemsPath(), mdlDatabase::MechPath()}) {
+            for (const QString &path : {database::SystemsPath(), database::MechPath()}) {
                 QFile f(path);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                 f.write(QByteArray(4096, '\x5a'));

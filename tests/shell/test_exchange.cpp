@@ -451,8 +451,8 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         for (auto &[table, rows] : expected)
             rows += table == "ProfilePoints" ? 3 : 1;
         // What another program finds in the file: exactly the second import.
-        mdlDatabase::DatabasesClose();
-        mdlDatabase::DatabasesOpen();
+        database::DatabasesClose();
+        database::DatabasesOpen();
         EXPECT_EQ(RowsPerTable(), expected);
     }
 }

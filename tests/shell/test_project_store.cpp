@@ -149,8 +149,8 @@ TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
 // What the projects file holds: the project names, read after the databases were opened again.
 QStringList ProjectNamesInFile()
 {
-    mdlDatabase::DatabasesClose();
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesClose();
+    database::DatabasesOpen();
     QStringList names;
     auto rs = Databases().dbMech->OpenRecordset("SELECT PROJECTNAME FROM Projects ORDER BY ProjectID",
                                                 dao::RecordsetType::Snapshot);

@@ -803,9 +803,9 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     window.reset();
 
     // The program starts again: the databases are opened anew and nothing of the session is left.
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     Sizing::ResetSession();
-    mdlDatabase::DatabasesOpen();
+    database::DatabasesOpen();
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
     Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
     ASSERT_EQ(dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("SelectedSystem"))), 1);

@@ -53,7 +53,7 @@ TEST_F(ConvertTest, SetsTheIdentifiersAndListsTheUnmatchedNames)
         window->findChild<QPushButton *>("cmdSystemTypeNotUpdated")->click();
     });
 
-    EXPECT_TRUE(mdlDatabaseConvertFields::ConvertSysTypeToLongInt());
+    EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
     EXPECT_EQ(TypeIdOf(100).toInt(), 1);
     EXPECT_EQ(TypeIdOf(102).toInt(), 1);
     EXPECT_EQ(TypeIdOf(101).toInt(), 3);  // a name with an apostrophe converts
@@ -72,7 +72,7 @@ TEST_F(ConvertTest, EveryNameMatchedShowsAnEmptyList)
         listed = static_cast<frmSystemTypesNotUpdated *>(window)->Names();
         EXPECT_EQ(static_cast<frmSystemTypesNotUpdated *>(window)->PrintText(), "System Types not Updated: \r\n");
     });
-    EXPECT_TRUE(mdlDatabaseConvertFields::ConvertSysTypeToLongInt());
+    EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
     EXPECT_TRUE(listed.isEmpty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSy
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
 
-    EXPECT_FALSE(mdlDatabaseConvertFields::ConvertSysTypeToLongInt());
+    EXPECT_FALSE(system_types::ConvertSysTypeToLongInt());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ConvertSysTypeToLongInt");
     EXPECT_FALSE(TypeIdOf(100).isValid());  // its update went back with the run

@@ -23,12 +23,12 @@ TEST(StateButtons, TheStateChoosesThePictureExactly)
         int plain, focused;
     } cases[] = {{"Valid", 234, 239}, {"Invalid", 236, 240}, {"Default", 232, 238}, {"valid", 232, 238}};
     for (const auto &c : cases) {
-        mdlButtons::ButtonStateSet(button, QString::fromLatin1(c.state), &window);
+        windows::ButtonStateSet(button, QString::fromLatin1(c.state), &window);
         EXPECT_EQ(tags::TagValue(button, "State"), c.state);
         EXPECT_TRUE(Shows(button, c.plain)) << c.state;
-        mdlButtons::ButtonRefresh(button, &window, true);
+        windows::ButtonRefresh(button, &window, true);
         EXPECT_TRUE(Shows(button, c.focused)) << c.state;
-        mdlButtons::ButtonRefresh(button, &window);
+        windows::ButtonRefresh(button, &window);
         EXPECT_TRUE(Shows(button, c.plain)) << c.state;
     }
 }

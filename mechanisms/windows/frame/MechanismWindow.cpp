@@ -435,7 +435,7 @@ bool MechanismWindow::event(QEvent *event)
         for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
             if (spec.stateProperty.toLatin1() == name) {
                 if (PictureButton *button = Button(spec.button))
-                    mdlButtons::ButtonStateSet(button, property(name.constData()).toString(), this);
+                    windows::ButtonStateSet(button, property(name.constData()).toString(), this);
             }
         }
         break;

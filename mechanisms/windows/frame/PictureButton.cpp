@@ -47,7 +47,7 @@ PictureButton *PictureButton::ToolBarButton(QWidget *parent, const QString &name
 void PictureButton::Paint(bool focused)
 {
     if (partButton_)
-        mdlButtons::ButtonPaint(this, window(), focused);
+        windows::ButtonPaint(this, window(), focused);
     else
         texts::PictureLoad(focused ? focused_ : normal_, this);
     update();

@@ -239,7 +239,7 @@ void frmProjectWindow::AdminMenuBuild()
     }
     Command(CaptionedAction(mnuAdmin_, "mnuAdminSystemTypes", 1044), [this] { OtherWindowOpen(QStringLiteral("frmutil"), false); });
     Command(CaptionedAction(mnuAdmin_, "cmdUpdateSystemsTable", 1045),
-            [] { mdlDatabaseConvertFields::ConvertSysTypeToLongInt(); });
+            [] { system_types::ConvertSysTypeToLongInt(); });
     Command(CaptionedAction(mnuAdmin_, "mnuAdminUnitsPad", 1046), [] {
         const int changed = UnitsPad();
         ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,

@@ -45,7 +45,7 @@ void SelectionMarginsSave()
 
 } // namespace
 
-namespace Units {
+namespace shell {
 
 void DefaultUnitsStore()
 {
@@ -54,9 +54,6 @@ void DefaultUnitsStore()
     window.cmdSave_Click();
 }
 
-} // namespace Units
-
-namespace shell {
 
 void FirstTimeSetup()
 {
@@ -83,5 +80,5 @@ void StartupSettingsApply()
     const QString mass = QStringLiteral("Mass");
     if (settings::GetSetting(Units::DefaultUnitsSection(), mass).trimmed() == QLatin1String("lb(m)"))
         settings::SaveSetting(Units::DefaultUnitsSection(), mass, QStringLiteral("lb"));
-    Units::DefaultUnitsStore();
+    shell::DefaultUnitsStore();
 }

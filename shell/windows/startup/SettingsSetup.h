@@ -2,13 +2,11 @@
 // The settings steps of the start-up: the user's default units made complete on every start, and
 // the first-time set-up when the settings store holds none ("Config" / "Setup" empty).
 
-namespace Units {
+namespace shell {
 // Every unit type of the default-units window gets a saved default: the saved one when it is among
 // the list's entries, else the first unit of its list. Errors reach the caller.
 void DefaultUnitsStore();
-} // namespace Units
 
-namespace shell {
 // Metric default units, the ten selection margins, tooltips on, axes not flipped, and the set-up
 // marker, so the next start does not run it again. Errors reach the caller.
 void FirstTimeSetup();

@@ -28,7 +28,7 @@ QByteArray Bytes(const QString &path);
 QStringList FolderFiles(const QString &folder);
 
 // File steps that count every call and make the call numbered `failAt` (1-based) fail; 0 never fails.
-class FailingFileSteps : public mdlDatabase::FileSteps {
+class FailingFileSteps : public database::FileSteps {
 public:
     explicit FailingFileSteps(int failAt = 0) : failAt_(failAt) {}
     qint64 Size(const QString &path) override;

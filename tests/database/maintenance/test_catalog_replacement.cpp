@@ -131,7 +131,7 @@ TEST_F(CatalogReplacement, WithoutANewCatalogNothingIsTouched)
     const QStringList files = FolderFiles(folder->Path());
     const QByteArray catalog = Bytes(Systems());
 
-    EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+    EXPECT_TRUE(database::DatabaseUpgradeCheck());
 
     EXPECT_EQ(FolderFiles(folder->Path()), files);
     EXPECT_TRUE(Bytes(Systems()) == catalog);
@@ -143,7 +143,7 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
     // An older kept catalog is replaced by the current one.
     maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
 
-    EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+    EXPECT_TRUE(database::DatabaseUpgradeCheck());
 
     ExpectReplaced();
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -175,7 +175,7 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
         ui::TestDialogs boxes;
         boxes.QueueAnswer(ui::Answer::OK);
 
-        EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+        EXPECT_TRUE(database::DatabaseUpgradeCheck());
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, "New catalog set aside");
@@ -193,18 +193,18 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
 // The opening runs the replacement before it opens the shared recordsets, which then see the new catalog.
 TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
 {
-    const mdlDatabase::OpenSteps saved = mdlDatabase::Steps();
-    mdlDatabase::MaintenanceStepsInstall();
+    const database::OpenSteps saved = database::Steps();
+    database::MaintenanceStepsInstall();
 
-    mdlDatabase::DatabasesOpen();
-    mdlDatabase::Steps() = saved;
+    database::DatabasesOpen();
+    database::Steps() = saved;
 
     ASSERT_TRUE(Databases().IsOpen());
     Databases().tblSystems->Seek("=", {100});
     EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a system only the new catalog has";
     Databases().tblSystems->Seek("=", {501});
     EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a custom system of the previous catalog";
-    mdlDatabase::DatabasesClose();
+    database::DatabasesClose();
     ExpectReplaced(true);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -219,15 +219,15 @@ TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgra
     }
     newCatalog = Content(NewSystems());
     const QByteArray catalog = Bytes(Systems());
-    const mdlDatabase::OpenSteps saved = mdlDatabase::Steps();
-    mdlDatabase::MaintenanceStepsInstall();
+    const database::OpenSteps saved = database::Steps();
+    database::MaintenanceStepsInstall();
     int ended = 0;
-    mdlDatabase::Steps().EndProgram = [&] { ++ended; };
+    database::Steps().EndProgram = [&] { ++ended; };
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
 
-    mdlDatabase::DatabasesOpen();
-    mdlDatabase::Steps() = saved;
+    database::DatabasesOpen();
+    database::Steps() = saved;
 
     ASSERT_EQ(dialogs.ShownTexts(), (QStringList{"MotorCopy failed for MotorID = 7",
                                                  "The database upgrade check failed.  Please contact tech support."}));
@@ -245,8 +245,8 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 {
     maintenancetest::FailingFileSteps counting;
     {
-        mdlDatabase::ScopedFileSteps scoped(counting);
-        ASSERT_TRUE(mdlDatabase::DatabaseUpgradeCheck());
+        database::ScopedFileSteps scoped(counting);
+        ASSERT_TRUE(database::DatabaseUpgradeCheck());
     }
     const QStringList steps = counting.Steps();
     ASSERT_GE(steps.size(), 2);
@@ -263,8 +263,8 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 
         bool done = false;
         {
-            mdlDatabase::ScopedFileSteps scoped(failing);
-            done = mdlDatabase::DatabaseUpgradeCheck();
+            database::ScopedFileSteps scoped(failing);
+            done = database::DatabaseUpgradeCheck();
         }
 
         if (tolerated) {
@@ -278,7 +278,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         EXPECT_TRUE(reports[0].description.contains("\r\nstrStage = ")) << reports[0].description.toStdString();
         ExpectUntouched();
 
-        EXPECT_TRUE(mdlDatabase::DatabaseUpgradeCheck()) << "the next opening tries again";
+        EXPECT_TRUE(database::DatabaseUpgradeCheck()) << "the next opening tries again";
         ExpectReplaced();
     }
 }

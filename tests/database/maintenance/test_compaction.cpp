@@ -123,7 +123,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
     {
-        mdlDatabase::ScopedFileSteps scoped(counting);
+        database::ScopedFileSteps scoped(counting);
         database::DatabasesCompact();
     }
     const QStringList steps = counting.Steps();
@@ -149,7 +149,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
 
         maintenancetest::FailingFileSteps failing(failAt);
         {
-            mdlDatabase::ScopedFileSteps scoped(failing);
+            database::ScopedFileSteps scoped(failing);
             database::DatabasesCompact();
         }
 

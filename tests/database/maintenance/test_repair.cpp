@@ -108,7 +108,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
     maintenancetest::FailingFileSteps counting;
     dialogs.QueueAnswer(ui::Answer::OK);
     {
-        mdlDatabase::ScopedFileSteps scoped(counting);
+        database::ScopedFileSteps scoped(counting);
         ASSERT_TRUE(database::CatalogRepair());
     }
     const QStringList steps = counting.Steps();
@@ -126,7 +126,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         maintenancetest::FailingFileSteps failing(failAt);
         bool repaired = false;
         {
-            mdlDatabase::ScopedFileSteps scoped(failing);
+            database::ScopedFileSteps scoped(failing);
             repaired = database::CatalogRepair();
         }
         EXPECT_EQ(repaired, tolerated);
@@ -137,7 +137,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
 
 // A rebuild step that loses a row: the check of the copy passes (the copy is a sound file), but it
 // does not hold what the catalog holds, so it never takes the catalog's place.
-class RowLosingCompact : public mdlDatabase::FileSteps {
+class RowLosingCompact : public database::FileSteps {
 public:
     void Compact(const QString &from, const QString &to) override
     {
@@ -153,7 +153,7 @@ TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
     {
-        mdlDatabase::ScopedFileSteps scoped(losing);
+        database::ScopedFileSteps scoped(losing);
         EXPECT_FALSE(database::CatalogRepair());
     }
     ASSERT_EQ(reports.size(), 1u);
@@ -194,11 +194,11 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
             else
                 boxes.QueueAnswer(ui::Answer::OK);
         }
-        const mdlDatabase::OpenSteps saved = mdlDatabase::Steps();
+        const database::OpenSteps saved = database::Steps();
 
-        EXPECT_EQ(mdlDatabase::RunCommandLineMaintenance(c.compact, c.repair), c.exitCode);
+        EXPECT_EQ(database::RunCommandLineMaintenance(c.compact, c.repair), c.exitCode);
 
-        mdlDatabase::Steps() = saved;
+        database::Steps() = saved;
         QStringList titles;
         for (const ui::ShownBox &box : boxes.Shown())
             titles << (box.kind == ui::BoxKind::Modal ? box.text : box.title);

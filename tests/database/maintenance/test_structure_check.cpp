@@ -149,7 +149,7 @@ TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNot
     Install(&catalog, &projects);
     AddValues();
 
-    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    ASSERT_TRUE(database::DatabaseStructureCheck());
     EXPECT_TRUE(dialogs.Shown().empty());
 
     // Tables created, with their fields in order.
@@ -209,7 +209,7 @@ TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNot
 
     const QStringList catalogAfter = Content(Systems());
     const QStringList projectsAfter = Content(Mech());
-    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(database::DatabaseStructureCheck());
     EXPECT_EQ(ContentChanges(catalogAfter, Content(Systems())), "");
     EXPECT_EQ(ContentChanges(projectsAfter, Content(Mech())), "");
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -221,13 +221,13 @@ TEST_F(StructureCheck, PresentFilesKeepTheirStructureAndRows)
 {
     const QStringList catalogBefore = Content(Systems(), false);
     const QStringList projectsBefore = Content(Mech(), false);
-    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(database::DatabaseStructureCheck());
     EXPECT_EQ(ContentChanges(catalogBefore, Content(Systems(), false)), "");
     EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech(), false)), "");
 
     const QByteArray catalogFile = maintenancetest::Bytes(Systems());
     const QByteArray projectsFile = maintenancetest::Bytes(Mech());
-    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(database::DatabaseStructureCheck());
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
     EXPECT_TRUE(maintenancetest::Bytes(Mech()) == projectsFile);
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -270,7 +270,7 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
         std::vector<mdlErrorHandling::ReportedError> reports;
         mdlErrorHandling::ExpectErrorReport(boxes, reports);
 
-        EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+        EXPECT_FALSE(database::DatabaseStructureCheck());
 
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
@@ -297,7 +297,7 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
     AddValues();
     const QStringList catalogBefore = Content(Systems());
     const QStringList projectsBefore = Content(Mech());
-    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    ASSERT_TRUE(database::DatabaseStructureCheck());
     const QStringList catalogAfter = Content(Systems());
 
     for (const bool catalogFull : {true, false}) {
@@ -314,7 +314,7 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
             {
                 ui::ScriptedDialogs errors;     // each stop is reported in the error dialog, closed here
                 faults.DiskFullAtWrite(catalogFull ? Systems() : Mech(), writesLeft);
-                done = mdlDatabase::DatabaseStructureCheck();
+                done = database::DatabaseStructureCheck();
                 faults.Clear();
                 reported = static_cast<int>(errors.Shown().size());
             }
@@ -342,7 +342,7 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
 
-    EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_FALSE(database::DatabaseStructureCheck());
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
@@ -380,7 +380,7 @@ TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
                                                  {c.valuesInField ? "strIndStd" : "strTempIndStd", kIndStdValues[i]}});
         }
 
-        EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+        EXPECT_TRUE(database::DatabaseStructureCheck());
 
         dao::TableDef def;
         ASSERT_TRUE(FieldOf(Systems(), "Motors", "strIndStd", def));
@@ -406,7 +406,7 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
     projects.DropColumn("LeadScrews", "sngLead");
     Install(&catalog, &projects);
 
-    ASSERT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    ASSERT_TRUE(database::DatabaseStructureCheck());
     EXPECT_TRUE(dialogs.Shown().empty());
     dao::TableDef def;
     const struct {
@@ -432,7 +432,7 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
     }
     // Nothing more to add: a second check writes nothing.
     const QByteArray catalogFile = maintenancetest::Bytes(Systems());
-    EXPECT_TRUE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_TRUE(database::DatabaseStructureCheck());
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
 
     // A key column taken out.
@@ -444,7 +444,7 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
     const QByteArray withoutKey = maintenancetest::Bytes(Systems());
     std::vector<mdlErrorHandling::ReportedError> reports;
     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mdlDatabase::DatabaseStructureCheck());
+    EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
     for (const QString &named : {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
         EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
