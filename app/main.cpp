@@ -8,7 +8,7 @@ int main(int argc, char **argv)
 {
     // The window layer shows what the code below it tells the user: boxes, errors, text messages.
     ui::InstallQtDialogs();
-    mdlErrorHandling::InstallErrorDialog();
+    errors::InstallErrorDialog();
     InstallTextMessageBox();
     RegisterProgramWindows();
     return RunProgram(argc, argv);

@@ -51,7 +51,7 @@ bool Amp::DataRead(dao::Recordset &tblDataTable)
         });
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in Amp"));
+        errors::ReportCurrentException(QStringLiteral("DataRead in Amp"));
         return false;
     }
 }

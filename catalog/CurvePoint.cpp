@@ -31,7 +31,7 @@ namespace {
 
 void CancelPendingEdit(dao::Recordset &rs)
 {
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (rs.EditMode() != dao::EditMode::None)
             rs.CancelUpdate();
     });
@@ -76,7 +76,7 @@ bool CurvePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString 
         return true;
     } catch (...) {
         CancelPendingEdit(tblTemp);
-        mdlErrorHandling::ReportCurrentException(procedure);
+        errors::ReportCurrentException(procedure);
         return false;
     }
 }
@@ -91,7 +91,7 @@ bool CurvePoint::DataRead(dao::Recordset &tblTemp)
         systemId_ = dao::ToLong(tblTemp.Get(QStringLiteral("SystemID")));
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead"));
+        errors::ReportCurrentException(QStringLiteral("DataRead"));
         return false;
     }
 }
@@ -102,7 +102,7 @@ bool CurvePoint::WriteToRecordset(dao::Recordset &tblTemp) const
         SetColumns(tblTemp);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("WriteToRecordset"));
+        errors::ReportCurrentException(QStringLiteral("WriteToRecordset"));
         return false;
     }
 }

@@ -47,7 +47,7 @@ bool CurvesIntersect(float X1, float Y1, float X2, float Y2, float X3, float Y3,
         Yi = CheckedMath::ToSingle(Y4 + CheckedMath::Div((double(Xi) - X4) * (double(Y4) - Y3), double(X4) - X3));
         return strictlyWithin(Xi, X3, X4) && strictlyWithin(Xi, X1, X2);
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurvesIntersect"));
+        errors::ReportCurrentException(QStringLiteral("CurvesIntersect"));
         return false;
     }
 }

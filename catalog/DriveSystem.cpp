@@ -19,7 +19,7 @@ void LoadFromShared(Record &record, const std::unique_ptr<dao::Recordset> &share
         record.DataGet(*shared);
         return;
     }
-    mdlErrorHandling::ErrorReport(ErrorNumbers::ObjectNotSet,
+    errors::ErrorReport(ErrorNumbers::ObjectNotSet,
                                  QStringLiteral("Object variable or With block variable not set"), procedure);
 }
 
@@ -82,7 +82,7 @@ bool DriveSystem::DataRead(dao::Recordset &tblDataTable)
             {"sngNMax", &DriveSystem::nMax_},
         });
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in DriveSystem"));
+        errors::ReportCurrentException(QStringLiteral("DataRead in DriveSystem"));
         return false;
     }
     // The lookups report their own failures; a motor or drive that is not found is no failure here.

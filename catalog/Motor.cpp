@@ -100,7 +100,7 @@ bool Motor::DataRead(dao::Recordset &tblDataTable)
         });
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in Motor"));
+        errors::ReportCurrentException(QStringLiteral("DataRead in Motor"));
         return false;
     }
 }

@@ -64,7 +64,7 @@ bool PerfCurve::ClearDuplicates()
         }
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ClearDuplicates"));
+        errors::ReportCurrentException(QStringLiteral("ClearDuplicates"));
         return false;
     }
 }
@@ -90,7 +90,7 @@ float PerfCurve::TorqueFromSpeed(float searchSpeed, const QString &speedUnits, c
         }
         return 0.0f;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("TorqueFromSpeed"));
+        errors::ReportCurrentException(QStringLiteral("TorqueFromSpeed"));
         return 0.0f;
     }
 }
@@ -105,7 +105,7 @@ bool PerfCurve::Sort()
                     Item(j)->Swap(*Item(j - 1));
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("Sort"));
+        errors::ReportCurrentException(QStringLiteral("Sort"));
         return false;
     }
 }
@@ -118,7 +118,7 @@ float PerfCurve::MaxForceOrTorque(const QString &units)
             largest = std::max(largest, TorqueIn(*point, units));
         return largest;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxForceOrTorque"));
+        errors::ReportCurrentException(QStringLiteral("MaxForceOrTorque"));
         return 0.0f;
     }
 }
@@ -131,7 +131,7 @@ float PerfCurve::MaxSpeed(const QString &units)
             largest = std::max(largest, SpeedIn(*point, units));
         return largest;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MaxSpeed"));
+        errors::ReportCurrentException(QStringLiteral("MaxSpeed"));
         return 0.0f;
     }
 }
@@ -143,7 +143,7 @@ bool PerfCurve::Derate(float derating)
             point->setSngTorque(CheckedMath::ToSingle(double(point->sngTorque()) * derating));
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("Derate"));
+        errors::ReportCurrentException(QStringLiteral("Derate"));
         return false;
     }
 }
@@ -168,7 +168,7 @@ bool PerfCurve::GraphCurve(const QString &speedUnits, const QString &tqFUnits, b
         ctlGraph.CurveGraph(x, y, CheckedMath::RoundToInteger(setNumber_), count);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("GraphCurve"));
+        errors::ReportCurrentException(QStringLiteral("GraphCurve"));
         return false;
     }
 }
@@ -184,7 +184,7 @@ bool PerfCurve::CurveIsSame(const PerfCurve &tmpCurve)
                 return false;
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurveIsSame"));
+        errors::ReportCurrentException(QStringLiteral("CurveIsSame"));
         return false;
     }
 }
@@ -229,9 +229,9 @@ bool PerfCurve::DataWrite(dao::Recordset &tblTemp)
             transaction.Commit();
         saved->Restore();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        errors::ReportCurrentException(QStringLiteral("DataWrite"));
         written = false;
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             if (saved)
                 saved->Restore();
         });
@@ -255,7 +255,7 @@ bool PerfCurve::PopulateFromSystemID(dao::Recordset &tmpTable)
         }
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("PopulateFromSystemID"));
+        errors::ReportCurrentException(QStringLiteral("PopulateFromSystemID"));
         return false;
     }
 }

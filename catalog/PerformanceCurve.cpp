@@ -40,8 +40,8 @@ bool PerformanceCurve::Save(dao::Recordset &tblTmp)
         transaction.Commit();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("Save"));
-        mdlErrorHandling::BestEffort([&] {
+        errors::ReportCurrentException(QStringLiteral("Save"));
+        errors::BestEffort([&] {
             if (saved)
                 saved->Restore();
         });

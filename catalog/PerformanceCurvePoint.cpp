@@ -41,7 +41,7 @@ bool PerformanceCurvePoint::MoveToPoint(dao::Recordset &tblTmp)
         tblTmp.Seek(QStringLiteral("="), {pointId_});
         return !tblTmp.NoMatch();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MoveToPoint"));
+        errors::ReportCurrentException(QStringLiteral("MoveToPoint"));
         return false;
     }
 }
@@ -68,13 +68,13 @@ bool PerformanceCurvePoint::DataWrite(dao::Recordset &tblTmp, bool add)
         saved->Restore();
         return written;
     } catch (...) {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             if (tblTmp.EditMode() != dao::EditMode::None)
                 tblTmp.CancelUpdate();
             if (saved)
                 saved->Restore();
         });
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        errors::ReportCurrentException(QStringLiteral("DataWrite"));
         return false;
     }
 }
@@ -92,7 +92,7 @@ bool PerformanceCurvePoint::DataRead(dao::Recordset &tblTmp)
         speedUnits_ = dao::ToText(tblTmp.Get(QStringLiteral("sngSpeedUnits")));
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead in PerformanceCurvePoint"));
+        errors::ReportCurrentException(QStringLiteral("DataRead in PerformanceCurvePoint"));
         return false;
     }
 }

@@ -25,8 +25,8 @@ bool KeepingPosition(dao::Recordset &rs, const QString &procedure, Body body)
         saved->Restore();
         return result;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(procedure);
-        mdlErrorHandling::BestEffort([&] {
+        errors::ReportCurrentException(procedure);
+        errors::BestEffort([&] {
             if (saved)
                 saved->Restore();
         });
@@ -110,7 +110,7 @@ bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool wr
         rs = &Bound();
     } catch (...) {
         // The save deletes first: a missing table is the deletion's failure.
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataDelete"));
+        errors::ReportCurrentException(QStringLiteral("DataDelete"));
         return false;
     }
     try {
@@ -125,7 +125,7 @@ bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool wr
         transaction.Commit();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(procedure);
+        errors::ReportCurrentException(procedure);
         return false;
     }
 }

@@ -34,7 +34,7 @@ bool RecordLookup(dao::Recordset &rs, const QString &index, const QVariant &key,
         try {
             std::rethrow_exception(error);
         } catch (...) {
-            mdlErrorHandling::ReportCurrentException(procedure);
+            errors::ReportCurrentException(procedure);
         }
         return false;
     }

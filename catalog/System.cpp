@@ -50,7 +50,7 @@ bool System::IsCustomSystem()
         const QString name = dao::ToText(types.Get(QStringLiteral("SystemType")));
         return FirstLanguagePiece(name).left(6) == QStringLiteral("Custom");
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("IsCustomSystem"));
+        errors::ReportCurrentException(QStringLiteral("IsCustomSystem"));
         return false;
     }
 }

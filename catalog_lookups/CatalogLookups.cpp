@@ -33,7 +33,7 @@ bool SystemKind(const char *flag, const char *procedure)
             return false;
         return dao::ToBool(database::NullCheck(d.tblSystemTypes->Fields(QString::fromLatin1(flag)), false));
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        errors::ReportCurrentException(QString::fromLatin1(procedure));
         return false;
     }
 }
@@ -79,7 +79,7 @@ bool Find(const Finder &f)
         }
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(f.procedure));
+        errors::ReportCurrentException(QString::fromLatin1(f.procedure));
         return false;
     }
 }
@@ -132,7 +132,7 @@ QString SystemNameFromID(std::int32_t systemId)
         saved.Restore();
         return name;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("SystemNameFromID"));
+        errors::ReportCurrentException(QStringLiteral("SystemNameFromID"));
         return QString();
     }
 }
@@ -144,7 +144,7 @@ bool ProfileExists(std::int32_t mechId)
         profiles.Seek(QStringLiteral("="), {mechId});
         return !profiles.NoMatch();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileExists"));
+        errors::ReportCurrentException(QStringLiteral("ProfileExists"));
         return false;
     }
 }

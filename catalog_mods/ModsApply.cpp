@@ -148,7 +148,7 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
         }
         return true;
     } catch (...) {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             tblDest.CancelUpdate();
         });
         const QString where = kCrLf + QStringLiteral("TableName = ") + tblMods.Name() + kCrLf
@@ -156,12 +156,12 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
         try {
             throw;
         } catch (const AppError &e) {
-            mdlErrorHandling::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
+            errors::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
         } catch (const std::exception &e) {
-            mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,
+            errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,
                                           QStringLiteral("TableModsApply"));
         } catch (...) {
-            mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QStringLiteral("Unknown error") + where,
+            errors::ErrorReport(ErrorNumbers::InternalError, QStringLiteral("Unknown error") + where,
                                           QStringLiteral("TableModsApply"));
         }
         return false;

@@ -272,8 +272,8 @@ bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblM
         tblMods.Update();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ModRecordAdd"));
-        mdlErrorHandling::BestEffort([&] {
+        errors::ReportCurrentException(QStringLiteral("ModRecordAdd"));
+        errors::BestEffort([&] {
             tblMods.CancelUpdate();
         });
         return false;
@@ -295,7 +295,7 @@ std::int32_t QUARVModsManager::DeletionsCount(const QString &tableName)
             ++count;
         return count;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DeletionsCount"));
+        errors::ReportCurrentException(QStringLiteral("DeletionsCount"));
         return -1;
     }
 }

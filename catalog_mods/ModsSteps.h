@@ -17,7 +17,7 @@ bool Trapped(const char *procedure, Body body)
     try {
         return body();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        errors::ReportCurrentException(QString::fromLatin1(procedure));
         return false;
     }
 }

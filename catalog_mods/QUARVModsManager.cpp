@@ -59,7 +59,7 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
         runLock_.reset();
         return;
     }
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (db && db->IsOpen() && db->Name() == QFileInfo(building).absoluteFilePath())
             db->Close();
     });
@@ -110,7 +110,7 @@ bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const 
     if (problem.isEmpty())
         return false;
     AppendStatus(QStringLiteral("FAILED: ") + problem + kCrLf);
-    mdlErrorHandling::ErrorReport(ErrorNumbers::InvalidProcedureCall, problem, procedure);
+    errors::ErrorReport(ErrorNumbers::InvalidProcedureCall, problem, procedure);
     return true;
 }
 
@@ -143,7 +143,7 @@ QString QUARVModsManager::ModsSummary()
         modsSummary_ += QStringLiteral("Added/Edited %1 peak performance curves.").arg(peakCurveChangesCount_) + kCrLf;
         return modsSummary_;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ModsSummary"));
+        errors::ReportCurrentException(QStringLiteral("ModsSummary"));
         return QStringLiteral("Error retrieving Mods Summary.") + kCrLf;
     }
 }

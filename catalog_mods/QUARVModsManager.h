@@ -6,7 +6,7 @@
 // TransformedDatabaseFilename, call ModsApply. Both append their progress to Status; every assignment of
 // Status emits StatusUpdate before the work goes on.
 //
-// Every member traps its own errors, reports them through mdlErrorHandling::ErrorReport under its own
+// Every member traps its own errors, reports them through errors::ErrorReport under its own
 // name and returns its failure value.
 //
 // Neither run leaves a half-made file under a final name: the mods database and the transformed database

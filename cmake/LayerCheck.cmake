@@ -21,14 +21,10 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# Folders that still hold both kinds until their window code moves to a windows/ folder of its own.
-# The check names them each time it runs; empty the list as they move: a folder that is no longer
-# mixed is named as one to take off it.
+# Folders allowed to hold both kinds (none in the tree; the check's own tests set it). A folder on the
+# list that is no longer mixed is named as one to take off it.
 if(NOT DEFINED QV_MIXED_FOLDERS_ALLOWED)
-  set(QV_MIXED_FOLDERS_ALLOWED
-    catalog_lookups common/binding common/errors common/texts common/units curves/windows
-    mechanisms/parts mechanisms/picklists platform/ui power profile profile/segments reports/setup
-    search shell/about shell/main shell/projects shell/startup shell/units)
+  set(QV_MIXED_FOLDERS_ALLOWED "")
 endif()
 
 include(${QV_MANIFEST})

@@ -159,7 +159,7 @@ void DatabasesClose()
     SharedDatabases &d = Databases();
     // Never fails: every step stands alone.
     auto closeRecordset = [](std::unique_ptr<dao::Recordset> &rs) {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             if (rs)
                 rs->Close();
         });
@@ -169,7 +169,7 @@ void DatabasesClose()
         closeRecordset(d.*(t.member));
     closeRecordset(d.rsSearchResults);
     for (std::unique_ptr<dao::Database> *db : {&d.dbSystems, &d.dbMech}) {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             if (*db)
                 (*db)->Close();
         });

@@ -25,7 +25,7 @@ int RunCommandLineMaintenance(bool compact, bool repair)
     if (compact) {
         bool compacted = false;
         // A file that cannot be opened is reported with its number and description.
-        mdlErrorHandling::Guard(QStringLiteral("DatabasesCompact"), [&] {
+        errors::Guard(QStringLiteral("DatabasesCompact"), [&] {
             DatabasesOpen();
             compacted = database::DatabasesCompact();
         });

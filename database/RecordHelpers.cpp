@@ -16,9 +16,9 @@ T Trapped(const QString &proc, T onError, F &&body)
     try {
         return body();
     } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), e.Description(), proc);
+        errors::ErrorReport(e.Number(), e.Description(), proc);
     } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(dao::Err::EngineError, QString::fromLocal8Bit(e.what()), proc);
+        errors::ErrorReport(dao::Err::EngineError, QString::fromLocal8Bit(e.what()), proc);
     }
     return onError;
 }

@@ -55,7 +55,7 @@ public:
             if (bookmark_)
                 motors_.SetBookmark(*bookmark_);
         } catch (...) {
-            mdlErrorHandling::ReportCurrentException(QStringLiteral("tblMotors"));
+            errors::ReportCurrentException(QStringLiteral("tblMotors"));
         }
     }
     MotorOfSystem(const MotorOfSystem &) = delete;
@@ -75,7 +75,7 @@ float Trapped(const char *procedure, Body body)
     try {
         return body();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QLatin1String(procedure));
+        errors::ReportCurrentException(QLatin1String(procedure));
         return 0.0f;
     }
 }

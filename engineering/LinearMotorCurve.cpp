@@ -74,7 +74,7 @@ StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float cu
 
 void ReportStepThatDoesNotAdvance(float speedStep)
 {
-    mdlErrorHandling::ErrorReport(ErrorNumbers::InvalidProcedureCall,
+    errors::ErrorReport(ErrorNumbers::InvalidProcedureCall,
                                  QStringLiteral("The speed step ") + SingleText(speedStep)
                                      + QStringLiteral(" m/s does not advance the speed; a positive step is needed."),
                                  QStringLiteral("LinearCurveCalculate"));
@@ -120,7 +120,7 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
         return current < 0.0f ? 0.0f : current;
     } catch (const AppError &e) {
         const QString lineBreak = QStringLiteral("\n");
-        mdlErrorHandling::ErrorReport(e.Number(),
+        errors::ErrorReport(e.Number(),
                                      e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA)
                                          + lineBreak + QStringLiteral("sngB = ") + SingleText(sngB) + lineBreak
                                          + QStringLiteral("sngC = ") + SingleText(sngC) + lineBreak
@@ -199,7 +199,7 @@ bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
         continuous->setSystemID(systemId);
         return continuous->Save(*shared.tblContinuousCurves);
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(procedure);
+        errors::ReportCurrentException(procedure);
         return false;
     }
 }

@@ -56,7 +56,7 @@ bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QStr
             setLoadTorqueValue(0.0f);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataRead"));
+        errors::ReportCurrentException(QStringLiteral("DataRead"));
         return false;
     }
 }
@@ -86,10 +86,10 @@ bool ProfilePoint::DataWrite(dao::Recordset &table) const
         table.Update();
         return true;
     } catch (...) {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             table.CancelUpdate(); // no half-written row stays behind
         });
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DataWrite"));
+        errors::ReportCurrentException(QStringLiteral("DataWrite"));
         return false;
     }
 }

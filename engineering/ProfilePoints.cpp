@@ -21,7 +21,7 @@ T TrappedValue(const char *procedure, T onError, Body body)
     try {
         return body();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QLatin1String(procedure));
+        errors::ReportCurrentException(QLatin1String(procedure));
         return onError;
     }
 }

@@ -11,7 +11,7 @@ bool ProfilePoints::Save()
         return SaveTo(Equations::RowValues::Shared(Databases().dbMech),
                       Equations::RowValues::Shared(Databases().tblProfilePoints));
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("Save"));
+        errors::ReportCurrentException(QStringLiteral("Save"));
         return false;
     }
 }

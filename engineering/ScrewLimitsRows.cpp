@@ -50,7 +50,7 @@ float eqnStrokeLengthDB()
     try {
         return StrokeLengthDB(ReadStrokeRequest(), ReadActuatorScrew());
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("eqnStrokeLengthDB"));
+        errors::ReportCurrentException(QStringLiteral("eqnStrokeLengthDB"));
         return 0.0f;
     }
 }
@@ -60,7 +60,7 @@ float eqnActuatorLength()
     const ActuatorScrew screw = ReadActuatorScrew();
     const ActuatorLengthResult result = ActuatorLength(ReadStrokeRequest(), screw);
     if (result.stalled)
-        mdlErrorHandling::ErrorReport(
+        errors::ErrorReport(
             ErrorNumbers::InvalidProcedureCall,
             QStringLiteral("The catalog lengths of this electric cylinder do not advance (length step %1 mm); "
                            "the length %2 mm is used.")
@@ -76,7 +76,7 @@ float eqnMotorCriticalSpeed()
         const float length = eqnActuatorLength();
         return MotorCriticalSpeed(length, ReadActuatorScrew());
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("eqnMotorCriticalSpeed"));
+        errors::ReportCurrentException(QStringLiteral("eqnMotorCriticalSpeed"));
         return 0.0f;
     }
 }

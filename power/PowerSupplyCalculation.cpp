@@ -202,7 +202,7 @@ float WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 float eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 {
     float watts = 0.0f;
-    if (!mdlErrorHandling::Guard(QStringLiteral("eqnWattsRegenMaxSys in frmPowerSupplySize"),
+    if (!errors::Guard(QStringLiteral("eqnWattsRegenMaxSys in frmPowerSupplySize"),
                                  [&] { watts = WattsRegenMaxSys(axis, method); }))
         return 0.0f;
     return watts;

@@ -24,7 +24,7 @@ public:
     ~LeadScrewsPlace()
     {
         // The remembered row was deleted meanwhile: the recordset stays where the walk left it.
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_ >= 0)
                 rs_.SetBookmark(bookmark_);

@@ -26,7 +26,7 @@ template <typename Body>
 bool TrappedStep(const QString &procedure, Body body)
 {
     bool written = false;
-    const bool ok = mdlErrorHandling::Guard(procedure, [&] { written = body(); });
+    const bool ok = errors::Guard(procedure, [&] { written = body(); });
     return ok && written;
 }
 
@@ -35,7 +35,7 @@ template <typename Body>
 float TrappedCurve(const QString &procedure, Body body)
 {
     float value = 0.0f;
-    if (!mdlErrorHandling::Guard(procedure, [&] { value = body(); }))
+    if (!errors::Guard(procedure, [&] { value = body(); }))
         return 0.0f;
     return value;
 }
@@ -117,7 +117,7 @@ float NTStepCurveInterpolate(std::int32_t systemId, float speed, const QString &
 float StepMaxSpeedAvailable(std::int32_t systemId)
 {
     float speed = -1.0f;
-    mdlErrorHandling::Guard(QStringLiteral("StepMaxSpeedAvailable"), [&] {
+    errors::Guard(QStringLiteral("StepMaxSpeedAvailable"), [&] {
         const std::optional<float> highest = HighestStepSpeed(systemId);
         if (!highest)
             throw AppError(3021, QStringLiteral("No current record"));

@@ -43,7 +43,7 @@ public:
     ~PlaceKept()
     {
         // The row was deleted meanwhile: the recordset stays where the lookup left it.
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_)
                 rs_.SetBookmark(*bookmark_);
@@ -71,7 +71,7 @@ const QString kAmpIndex = QStringLiteral("AmpID");
 
 void ReportNoStepCurve()
 {
-    mdlErrorHandling::ErrorReport(3021, QStringLiteral("No current record"), QStringLiteral("StepMaxSpeedAvailable"));
+    errors::ErrorReport(3021, QStringLiteral("No current record"), QStringLiteral("StepMaxSpeedAvailable"));
 }
 
 // "Error - motor not found for " and the system's name, titled "Database error".

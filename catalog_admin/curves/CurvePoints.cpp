@@ -190,7 +190,7 @@ PlaceKeeper::PlaceKeeper(dao::Recordset &table) : table_(table), index_(table.In
 PlaceKeeper::~PlaceKeeper()
 {
     // The remembered row is gone: the table stays where it is.
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (table_.EditMode() != 0)
             table_.CancelUpdate();
         table_.SetIndex(index_);

@@ -43,7 +43,7 @@ public:
     explicit IndexRestore(dao::Recordset &rs) : rs_(rs) {}
     ~IndexRestore()
     {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             rs_.SetIndex(QStringLiteral("SystemTypeID"));
         });
     }

@@ -24,7 +24,7 @@ void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArr
                 std::int16_t &numPoints, Charts::ChartObject &ctlGraph,
                 const std::optional<Charts::AutoValue> &symbolData)
 {
-    mdlErrorHandling::RunStaged(QStringLiteral("CurveGraph in mdlCode"), [&](QString &stage) {
+    errors::RunStaged(QStringLiteral("CurveGraph in mdlCode"), [&](QString &stage) {
         if (numPoints < 2)
             numPoints = 2;
         stage = QStringLiteral("Setting NumPoints = %1").arg(numPoints);

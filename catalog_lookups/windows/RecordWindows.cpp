@@ -103,7 +103,7 @@ bool ShowProductWindow(const ProductWindow &w)
         ShowModalRecordWindow(w.window, "AddFlag", adding, !adding);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(w.procedure));
+        errors::ReportCurrentException(QString::fromLatin1(w.procedure));
         return false;
     }
 }
@@ -126,7 +126,7 @@ bool AmpShow(bool stepper)
         ShowModalRecordWindow(stepper ? "frmStepAmpSpecs" : "frmAmpSpecs");
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("AmpShow in mdlCode"));
+        errors::ReportCurrentException(QStringLiteral("AmpShow in mdlCode"));
         return false;
     }
 }
@@ -153,7 +153,7 @@ bool MotorShow(bool stepper)
             ShowModalRecordWindow(stepper ? "frmStepMotorSpecs" : "frmMotorSpecs");
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MotorShow in mdlCode"));
+        errors::ReportCurrentException(QStringLiteral("MotorShow in mdlCode"));
         return false;
     }
 }

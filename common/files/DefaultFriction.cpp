@@ -38,14 +38,14 @@ QString SingleText(float value)
 
 bool DefaultFrictionSet()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("DefaultFrictionSet"), [] {
+    return errors::Guard(QStringLiteral("DefaultFrictionSet"), [] {
         settings::SaveSetting(kDefaultsSection, kKey, SingleText(static_cast<float>(Program().DefaultFriction)));
     });
 }
 
 bool DefaultFrictionGet()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("DefaultFrictionGet"), [] {
+    return errors::Guard(QStringLiteral("DefaultFrictionGet"), [] {
         QString text = settings::GetSetting(kDefaultsSection, kKey, kFallback).trimmed();
         bool numeric = false;
         double value = UserNumbers().toDouble(text, &numeric);

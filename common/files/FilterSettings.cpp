@@ -13,7 +13,7 @@ const QString kTypeToDisplay = QStringLiteral("TypeToDisplay");
 
 bool ShowingSteppersCatalogFilterSave(bool showingSteppers)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ShowingSteppersCatalogFilterSave"), [&] {
+    return errors::Guard(QStringLiteral("ShowingSteppersCatalogFilterSave"), [&] {
         settings::SaveSetting(kFiltersSection, QStringLiteral("ShowingSteppers"),
                               showingSteppers ? QStringLiteral("Yes") : QStringLiteral("No"));
     });
@@ -21,14 +21,14 @@ bool ShowingSteppersCatalogFilterSave(bool showingSteppers)
 
 bool SystemTypeSearchFilterSave(const QString &choice)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SystemTypeSearchFilterSave"),
+    return errors::Guard(QStringLiteral("SystemTypeSearchFilterSave"),
                                    [&] { settings::SaveSetting(kFiltersSection, kTypeToDisplay, choice); });
 }
 
 QString SystemTypeSearchFilterGet()
 {
     QString choice;
-    mdlErrorHandling::Guard(QStringLiteral("SystemTypeSearchFilterGet"),
+    errors::Guard(QStringLiteral("SystemTypeSearchFilterGet"),
                             [&] { choice = settings::GetSetting(kFiltersSection, kTypeToDisplay, QStringLiteral("1")); });
     return choice;
 }

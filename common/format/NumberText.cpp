@@ -42,7 +42,7 @@ float SingleFromText(const QString &text)
         return CheckedMath::ToSingle(value);
     } catch (const AppError &error) {
         // A number beyond single precision ("1e39"): the user hears of it, the caller reads 0.
-        mdlErrorHandling::ErrorReport(error.Number(), error.Description(), QStringLiteral("SingleFromTextbox"));
+        errors::ErrorReport(error.Number(), error.Description(), QStringLiteral("SingleFromTextbox"));
         return 0.0f;
     }
 }

@@ -52,7 +52,7 @@ void Limit(const char *procedure, Operation operation)
     try {
         operation();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        errors::ReportCurrentException(QString::fromLatin1(procedure));
     }
 }
 

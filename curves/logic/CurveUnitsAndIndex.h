@@ -16,7 +16,7 @@ public:
     explicit IndexKeeper(dao::Recordset &rs) : rs_(rs), index_(rs.Index()) {}
     ~IndexKeeper()
     {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             if (!index_.isEmpty())
                 rs_.SetIndex(index_);
         });

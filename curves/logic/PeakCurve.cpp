@@ -130,7 +130,7 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
             points.push_back({tc <= th ? tc : th, n});
         } catch (const AppError &e) {
             throw AppError(e.Number(),
-                           mdlErrorHandling::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
+                           errors::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
         }
         if (n == c.nMax)
             break;
@@ -155,7 +155,7 @@ float Reported(const char *procedure, F formula)
     try {
         return formula();
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QString::fromLatin1(procedure));
+        errors::ReportCurrentException(QString::fromLatin1(procedure));
         return 0.0f;
     }
 }
@@ -272,7 +272,7 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
     } catch (...) {
         if (Databases().tblPeakCurves && Databases().tblPeakCurves->EditMode() != dao::EditMode::None)
             Databases().tblPeakCurves->CancelUpdate();
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("BrushlessCurveCompute"));
+        errors::ReportCurrentException(QStringLiteral("BrushlessCurveCompute"));
         return false;
     }
 }
@@ -288,7 +288,7 @@ bool PeakCurveClear(std::int32_t systemId)
         transaction.Commit();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("PeakCurveClear"));
+        errors::ReportCurrentException(QStringLiteral("PeakCurveClear"));
         return false;
     }
 }
@@ -304,7 +304,7 @@ bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep
         transaction.Commit();
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("PeakCurveRecompute"));
+        errors::ReportCurrentException(QStringLiteral("PeakCurveRecompute"));
         return false;
     }
 }

@@ -11,7 +11,7 @@ public:
     explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
     ~PositionKeeper()
     {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             saved_.Restore();
         });
     }

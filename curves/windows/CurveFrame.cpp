@@ -168,7 +168,7 @@ void CurveFrame::Build(const FrameSpec &spec)
     QAction *save = mnuGraph_->addAction(QString());
     save->setObjectName(QStringLiteral("mnuSaveAsBitmap"));
     SetTag(save, windows::RcTag(spec.saveBitmapText));
-    connect(save, &QAction::triggered, this, [this] { mdlErrorHandling::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
+    connect(save, &QAction::triggered, this, [this] { errors::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
     if (spec.metafileText) {
         QAction *metafile = mnuGraph_->addAction(QString());
         metafile->setObjectName(QStringLiteral("mnuSaveAsMetafile"));
@@ -243,10 +243,10 @@ void CurveFrame::Connect()
 {
     chart_.OnMouseUp([this](std::int16_t &button, std::int16_t &, float &, float &) {
         if (button == 2)
-            mdlErrorHandling::Guard(Proc("cgLargeNTCurve_MouseUp"), [this] { GraphMenu(); });
+            errors::Guard(Proc("cgLargeNTCurve_MouseUp"), [this] { GraphMenu(); });
     });
     connect(picSpeedX_, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(Proc("picSpeedX_Click"), [this] {
+        errors::Guard(Proc("picSpeedX_Click"), [this] {
             if (!SpeedX())
                 SetSpeedX(true);
             else if (spec_.axisClickAlwaysRedraws)
@@ -254,7 +254,7 @@ void CurveFrame::Connect()
         });
     });
     connect(picSpeedY_, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(Proc("picSpeedY_Click"), [this] {
+        errors::Guard(Proc("picSpeedY_Click"), [this] {
             if (SpeedX())
                 SetSpeedX(false);
             else if (spec_.axisClickAlwaysRedraws)
@@ -264,41 +264,41 @@ void CurveFrame::Connect()
     connect(picSaveGraph_, &QPushButton::pressed, this, [this] { texts::PictureLoad(137, picSaveGraph_); });
     connect(picSaveGraph_, &QPushButton::released, this, [this] { texts::PictureLoad(136, picSaveGraph_); });
     connect(picSaveGraph_, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); });
+        errors::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); });
     });
     connect(chkFlipAxes_, &QCheckBox::toggled, this, [this] {
-        mdlErrorHandling::Guard(Proc("chkFlipAxes_Click"), [this] { Replot(); });
+        errors::Guard(Proc("chkFlipAxes_Click"), [this] { Replot(); });
     });
     connect(cmbSpeedDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
-        mdlErrorHandling::Guard(Proc("cmbSpeedDisplayUnits_Click"), [this] {
+        errors::Guard(Proc("cmbSpeedDisplayUnits_Click"), [this] {
             Replot();
             TestSpeedUnitsShow();
         });
     });
     connect(cmbForceDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
-        mdlErrorHandling::Guard(Proc(spec_.linear ? "cmbForceDisplayUnits_Click" : "cmbTorqueDisplayUnits_Click"),
+        errors::Guard(Proc(spec_.linear ? "cmbForceDisplayUnits_Click" : "cmbTorqueDisplayUnits_Click"),
                                 [this] { Replot(); });
     });
-    connect(cmdGraph_, &QPushButton::clicked, this, [this] { mdlErrorHandling::Guard(Proc("cmdGraph_Click"), [this] { Replot(); }); });
+    connect(cmdGraph_, &QPushButton::clicked, this, [this] { errors::Guard(Proc("cmdGraph_Click"), [this] { Replot(); }); });
     if (cmdSolve_)
         connect(cmdSolve_, &QPushButton::clicked, this, [this] {
-            mdlErrorHandling::Guard(Proc("cmdSolve_Click"), [this] {
+            errors::Guard(Proc("cmdSolve_Click"), [this] {
                 if (solve)
                     solve();
             });
         });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(Proc("cmdPrint_Click"), [this] {
+        errors::Guard(Proc("cmdPrint_Click"), [this] {
             if (print)
                 print();
         });
     });
     if (cmdGraphAllCurves_)
         connect(cmdGraphAllCurves_, &QPushButton::clicked, this,
-                [this] { mdlErrorHandling::Guard(Proc("cmdGraphAllCurves_Click"), [this] { GraphAllCurves(); }); });
+                [this] { errors::Guard(Proc("cmdGraphAllCurves_Click"), [this] { GraphAllCurves(); }); });
     connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(window_); });
     connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(window_); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { mdlErrorHandling::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { errors::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
     if (txtTestSpeed_)
@@ -309,7 +309,7 @@ void CurveFrame::Connect()
 
 QString CurveFrame::Proc(const char *handler) const
 {
-    return mdlErrorHandling::ProcIn(QString::fromLatin1(handler), window_);
+    return errors::ProcIn(QString::fromLatin1(handler), window_);
 }
 
 bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
@@ -318,7 +318,7 @@ bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(txtTestSpeed_);
         else if (event->type() == QEvent::FocusOut)
-            mdlErrorHandling::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
+            errors::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
     } else if (watched == cmdExit_) {
         if (event->type() == QEvent::FocusIn)
             texts::PictureLoad(241, cmdExit_);

@@ -53,7 +53,7 @@ std::optional<CurveDataSet> LoadReported(const QString &procedure,
                                          const std::function<CurveDataSet(QString &stage)> &loader)
 {
     std::optional<CurveDataSet> set;
-    mdlErrorHandling::RunStaged(procedure, [&](QString &stage) { set = loader(stage); });
+    errors::RunStaged(procedure, [&](QString &stage) { set = loader(stage); });
     return set;
 }
 

@@ -21,7 +21,7 @@ LargeCurveWindow::LargeCurveWindow(const QString &windowName, const FrameSpec &s
 
 LargeCurveWindow::~LargeCurveWindow()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
 CurveWindowObject &LargeCurveWindow::object() const
@@ -31,18 +31,18 @@ CurveWindowObject &LargeCurveWindow::object() const
 
 void LargeCurveWindow::closeEvent(QCloseEvent *event)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
     event->accept();
 }
 
 void LargeCurveWindow::Redraw()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdGraph_Click"), this), [this] { frame_->Replot(); });
 }
 
 bool LargeCurveWindow::ChartPictureSave(const QString &path)
 {
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this),
+    return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this),
                                    [&] { curves::ChartPictureSave(frame_->Chart(), path); });
 }
 

@@ -19,7 +19,7 @@ void FillQuietly(QComboBox *list, const std::vector<ListEntry> &entries)
 void OnListChoice(QComboBox *list, QWidget *window, const std::function<void(int id)> &choose)
 {
     QObject::connect(list, &QComboBox::currentIndexChanged, window, [list, window, choose](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(list->objectName() + QStringLiteral("_Click"), window), [&] {
+        errors::Guard(errors::ProcIn(list->objectName() + QStringLiteral("_Click"), window), [&] {
             if (index >= 0)
                 choose(list->itemData(index).toInt());
         });

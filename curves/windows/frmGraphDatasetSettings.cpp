@@ -68,7 +68,7 @@ frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent)
 
 bool frmGraphDatasetSettings::SettingsDisplay()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SettingsDisplay"), [this] {
+    return errors::Guard(QStringLiteral("SettingsDisplay"), [this] {
         if (!grfCurrentChart)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         for (int i = 0; i < 6; ++i) {
@@ -86,7 +86,7 @@ bool frmGraphDatasetSettings::SettingsDisplay()
 bool frmGraphDatasetSettings::SettingsSave()
 {
     bool saved = false;
-    mdlErrorHandling::Guard(QStringLiteral("SettingsSave"), [&] {
+    errors::Guard(QStringLiteral("SettingsSave"), [&] {
         if (!grfCurrentChart)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         for (int i = 0; i < 6; ++i) {

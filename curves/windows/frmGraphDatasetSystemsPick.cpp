@@ -72,7 +72,7 @@ frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent)
 
 void frmGraphDatasetSystemsPick::setDatasetSystemID(int set, int id)
 {
-    mdlErrorHandling::Guard(QStringLiteral("Dataset%1SystemID").arg(set), [&] {
+    errors::Guard(QStringLiteral("Dataset%1SystemID").arg(set), [&] {
         object().DatasetSystemIDs[set - 3] = id;
         names_[set - 3]->setText(SystemName(id));
     });
@@ -80,7 +80,7 @@ void frmGraphDatasetSystemsPick::setDatasetSystemID(int set, int id)
 
 void frmGraphDatasetSystemsPick::SystemFind(int set)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdDataset%1SystemFind_Click").arg(set), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdDataset%1SystemFind_Click").arg(set), this), [&] {
         frmSecondarySystemSelect picker(this);
         picker.setTypeToDisplay(curves::ExportWindowObject().TypeToDisplay);
         picker.setSystemID(-1);

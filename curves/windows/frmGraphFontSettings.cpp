@@ -107,7 +107,7 @@ bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::FocusOut) {
             SamplesUpdate();
             if (!row.size->text().isEmpty())
-                mdlErrorHandling::Guard(QStringLiteral("ControlValueFormat"), [&] { binding::ControlValueFormat(row.size); });
+                errors::Guard(QStringLiteral("ControlValueFormat"), [&] { binding::ControlValueFormat(row.size); });
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -121,7 +121,7 @@ bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
 
 bool frmGraphFontSettings::FontComboFill(QComboBox *list)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("FontComboFill"), [&] {
+    return errors::Guard(QStringLiteral("FontComboFill"), [&] {
         const QSignalBlocker quiet(list);
         list->clear();
         QStringList families = QFontDatabase::families();
@@ -134,7 +134,7 @@ bool frmGraphFontSettings::FontComboFill(QComboBox *list)
 bool frmGraphFontSettings::SettingsDisplay()
 {
     suppressSamples_ = true;
-    const bool shown = mdlErrorHandling::Guard(QStringLiteral("SettingsDisplay"), [this] {
+    const bool shown = errors::Guard(QStringLiteral("SettingsDisplay"), [this] {
         if (!grfCurrentChart)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         for (Row &row : rows_) {
@@ -160,7 +160,7 @@ bool frmGraphFontSettings::SamplesUpdate()
 {
     if (suppressSamples_)
         return false;
-    return mdlErrorHandling::Guard(QStringLiteral("SamplesUpdate"), [this] {
+    return errors::Guard(QStringLiteral("SamplesUpdate"), [this] {
         for (Row &row : rows_) {
             bool number = false;
             const double size = NumberFormat::LocaleNumber(row.size->text(), &number);
@@ -177,7 +177,7 @@ bool frmGraphFontSettings::SamplesUpdate()
 bool frmGraphFontSettings::SettingsSave()
 {
     bool saved = false;
-    mdlErrorHandling::Guard(QStringLiteral("SettingsSave"), [&] {
+    errors::Guard(QStringLiteral("SettingsSave"), [&] {
         if (!grfCurrentChart)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         std::array<float, 4> sizes{};

@@ -31,7 +31,7 @@ frmLargeActuatorNFCurve::frmLargeActuatorNFCurve(QWidget *parent)
 
 void frmLargeActuatorNFCurve::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
@@ -46,7 +46,7 @@ void frmLargeActuatorNFCurve::Load()
 
 bool frmLargeActuatorNFCurve::CurvesGenerate()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("CurvesGenerate"), [this] {
+    return errors::Guard(QStringLiteral("CurvesGenerate"), [this] {
         const bool showing = object().ShowingSearchResult;
         curves_ = curves::BuildActuatorCurves(curves::ReadActuatorInputs(showing), showing);
         built_ = true;
@@ -71,7 +71,7 @@ bool frmLargeActuatorNFCurve::PlotCurves()
 {
     if (!built_)
         return false;
-    return mdlErrorHandling::Guard(QStringLiteral("PlotCurves"), [this] {
+    return errors::Guard(QStringLiteral("PlotCurves"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         chart.Call(QStringLiteral("DataReset"));

@@ -50,7 +50,7 @@ frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
 
 void frmLargeNFCurve::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
@@ -69,7 +69,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    mdlErrorHandling::RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
+    errors::RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
         object().MaxSpeedPointShow = maxSpeedPointShow;
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();

@@ -89,7 +89,7 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
     };
 
     connect(cmbDeratings_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbDeratings_Click"), this),
+        errors::Guard(errors::ProcIn(QStringLiteral("cmbDeratings_Click"), this),
                                 [&] { setCurrentDeratingChosen(index); });
     });
     texts::FormCaptionsLoad(this); // the texts show before anything is loaded
@@ -97,7 +97,7 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
 
 void frmLargeNTCurve::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         AltTempCheck();
         DeratingsFill();
@@ -142,12 +142,12 @@ void frmLargeNTCurve::setCurrentDeratingChosen(int index)
         stage = QStringLiteral("Preparing to graph.");
         frame_->Replot();
     } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(),
+        errors::ErrorReport(e.Number(),
                                       e.Description() + QStringLiteral("\r\nintCurrentDeratingChosen = %1\r\n").arg(index) + stage,
                                       QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
         object().CurrentDeratingValue = 0;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
+        errors::ReportCurrentException(QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
         object().CurrentDeratingValue = 0;
     }
     deratingChanging_ = false;
@@ -176,7 +176,7 @@ void frmLargeNTCurve::setAltTempPresent(bool value)
 
 bool frmLargeNTCurve::AltTempCheck()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("AltTempCheck"), [this] {
+    return errors::Guard(QStringLiteral("AltTempCheck"), [this] {
         std::int32_t altTemp = -1;
         const bool present = curves::AltTempOf(Current().CurrentSystemID, altTemp);
         setAltTemp(present ? altTemp : -1);
@@ -187,7 +187,7 @@ bool frmLargeNTCurve::AltTempCheck()
 bool frmLargeNTCurve::DeratingsFill()
 {
     bool found = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("DeratingsFill"), [&] {
+    const bool ok = errors::Guard(QStringLiteral("DeratingsFill"), [&] {
         const QSignalBlocker quiet(cmbDeratings_);
         cmbDeratings_->clear();
         dao::Recordset &systems = *Databases().tblSystems;
@@ -207,7 +207,7 @@ bool frmLargeNTCurve::DeratingsFill()
 bool frmLargeNTCurve::DeratingsSetup()
 {
     bool found = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("DeratingsSetup"), [&] {
+    const bool ok = errors::Guard(QStringLiteral("DeratingsSetup"), [&] {
         auto &d = Databases();
         curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors);
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
@@ -236,7 +236,7 @@ bool frmLargeNTCurve::DeratingsSetup()
 
 bool frmLargeNTCurve::LabelsSetup()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("LabelsSetup"), [this] {
+    return errors::Guard(QStringLiteral("LabelsSetup"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         const bool alt = AltTempPresent();
@@ -255,7 +255,7 @@ bool frmLargeNTCurve::LabelsSetup()
 
 bool frmLargeNTCurve::TestSpeedSolve()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("TestSpeedSolve"), [this] {
+    return errors::Guard(QStringLiteral("TestSpeedSolve"), [this] {
         const float speed = frame_->TestSpeed();
         const QString speedUnits = frame_->SpeedUnitText();
         const QString torqueUnits = frame_->ForceUnitText();
@@ -283,7 +283,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    mdlErrorHandling::RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
+    errors::RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const std::int32_t systemId = Current().CurrentSystemID;
         std::int32_t altTemp = 80;

@@ -103,7 +103,7 @@ frmNFActuatorCurveGenerate::frmNFActuatorCurveGenerate(QWidget *parent) : QWidge
 
 frmNFActuatorCurveGenerate::~frmNFActuatorCurveGenerate()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
 curves::CurveWindowObject &frmNFActuatorCurveGenerate::object() const
@@ -204,7 +204,7 @@ void frmNFActuatorCurveGenerate::Connect()
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
                 return;
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optCurve_Click"), this), [this] {
+            errors::Guard(errors::ProcIn(QStringLiteral("optCurve_Click"), this), [this] {
                 const bool resultant = optCurve_[2]->isChecked();
                 cmdSaveResultant_->setEnabled(resultant);
                 cmdSaveAllCurves_->setEnabled(resultant && !savingAll_);
@@ -221,7 +221,7 @@ void frmNFActuatorCurveGenerate::Load()
     if (loaded_)
         return;
     loaded_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
@@ -244,7 +244,7 @@ void frmNFActuatorCurveGenerate::closeEvent(QCloseEvent *event)
     if (savingAll_)
         setStopGeneration(true);
     object().loaded = false;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
     event->accept();
 }
 
@@ -263,7 +263,7 @@ void frmNFActuatorCurveGenerate::setGeneratingType(const QString &type)
 
 bool frmNFActuatorCurveGenerate::SystemTypesFill()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SystemTypesFill in ") + kWindow, [this] {
+    return errors::Guard(QStringLiteral("SystemTypesFill in ") + kWindow, [this] {
         {
             const QSignalBlocker quiet(cmbSystemType_);
             cmbSystemType_->clear();
@@ -288,7 +288,7 @@ void frmNFActuatorCurveGenerate::setSystemTypeID(int id)
     if (systemTypeBusy_)
         return;
     systemTypeBusy_ = true;
-    mdlErrorHandling::Guard(ProcName("SystemTypeID"), [&] {
+    errors::Guard(ProcName("SystemTypeID"), [&] {
         systemTypeId_ = id;
         SystemsList();
     });
@@ -297,7 +297,7 @@ void frmNFActuatorCurveGenerate::setSystemTypeID(int id)
 
 bool frmNFActuatorCurveGenerate::SystemsList()
 {
-    return mdlErrorHandling::Guard(ProcName("SystemsList"), [this] {
+    return errors::Guard(ProcName("SystemsList"), [this] {
         {
             const QSignalBlocker quiet(cmbSystem_);
             cmbSystem_->clear();
@@ -315,7 +315,7 @@ void frmNFActuatorCurveGenerate::setSystemID(int id)
     if (systemBusy_)
         return;
     systemBusy_ = true;
-    mdlErrorHandling::Guard(ProcName("SystemID"), [&] {
+    errors::Guard(ProcName("SystemID"), [&] {
         systemId_ = id;
         dao::Recordset &systems = *Databases().tblSystems;
         systems.SetIndex(QStringLiteral("Primary"));
@@ -343,7 +343,7 @@ void frmNFActuatorCurveGenerate::setSystemID(int id)
 void frmNFActuatorCurveGenerate::setMotorID(int id)
 {
     motorId_ = id;
-    mdlErrorHandling::Guard(ProcName("MotorID"), [&] {
+    errors::Guard(ProcName("MotorID"), [&] {
         dao::Recordset &motors = *Databases().tblMotors;
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {id});
@@ -355,7 +355,7 @@ void frmNFActuatorCurveGenerate::setMotorID(int id)
 void frmNFActuatorCurveGenerate::setAmpID(int id)
 {
     ampId_ = id;
-    mdlErrorHandling::Guard(ProcName("AmpID"), [&] {
+    errors::Guard(ProcName("AmpID"), [&] {
         dao::Recordset &amps = *Databases().tblAmps;
         amps.SetIndex(QStringLiteral("AmpID"));
         amps.Seek(QStringLiteral("="), {id});
@@ -378,7 +378,7 @@ void frmNFActuatorCurveGenerate::ScrewEfficiencyShow(dao::Recordset &row, bool u
 void frmNFActuatorCurveGenerate::setActuatorID(int id)
 {
     actuatorId_ = id;
-    mdlErrorHandling::Guard(ProcName("ActuatorID"), [&] {
+    errors::Guard(ProcName("ActuatorID"), [&] {
         dao::Recordset &actuators = *Databases().tblActuators;
         actuators.SetIndex(QStringLiteral("lngActuatorID"));
         actuators.Seek(QStringLiteral("="), {id});
@@ -395,7 +395,7 @@ void frmNFActuatorCurveGenerate::setActuatorID(int id)
 void frmNFActuatorCurveGenerate::setSlideID(int id)
 {
     slideId_ = id;
-    mdlErrorHandling::Guard(ProcName("SlideID"), [&] {
+    errors::Guard(ProcName("SlideID"), [&] {
         dao::Recordset &slides = *Databases().tblSlides;
         slides.SetIndex(QStringLiteral("lngSlideID"));
         slides.Seek(QStringLiteral("="), {id});
@@ -411,7 +411,7 @@ void frmNFActuatorCurveGenerate::setSlideID(int id)
 
 bool frmNFActuatorCurveGenerate::MatchingSystemsList()
 {
-    return mdlErrorHandling::Guard(ProcName("MatchingSystemsList"), [this] {
+    return errors::Guard(ProcName("MatchingSystemsList"), [this] {
         {
             const QSignalBlocker quiet(cmbMatchingSystems_);
             cmbMatchingSystems_->clear();
@@ -431,7 +431,7 @@ void frmNFActuatorCurveGenerate::setMatchingSystemID(int id)
     if (matchingBusy_)
         return;
     matchingBusy_ = true;
-    mdlErrorHandling::Guard(ProcName("MatchingSystemID"), [&] {
+    errors::Guard(ProcName("MatchingSystemID"), [&] {
         matchingSystemId_ = id;
         const int index = cmbMatchingSystems_->findData(id);
         if (index >= 0)
@@ -444,7 +444,7 @@ void frmNFActuatorCurveGenerate::setMatchingSystemID(int id)
 
 bool frmNFActuatorCurveGenerate::CurvesGenerate()
 {
-    const bool built = mdlErrorHandling::Guard(ProcName("CurvesGenerate"), [this] {
+    const bool built = errors::Guard(ProcName("CurvesGenerate"), [this] {
         curves_ = curves::GenerateBuilderCurves(matchingSystemId_, curves::ReadScrewData(generatingType_));
         curvesBuiltFor_ = systemId_;
     });
@@ -473,7 +473,7 @@ bool frmNFActuatorCurveGenerate::PlotCurves()
 {
     if (cmbMatchingSystems_->currentIndex() < 0)
         return false;
-    mdlErrorHandling::Guard(ProcName("PlotCurves"), [this] {
+    errors::Guard(ProcName("PlotCurves"), [this] {
         frame_->Chart().Call(QStringLiteral("DataReset"));
         if (optCurve_[0]->isChecked())
             PlotBaseCurve();
@@ -487,7 +487,7 @@ bool frmNFActuatorCurveGenerate::PlotCurves()
 
 bool frmNFActuatorCurveGenerate::PlotBaseCurve()
 {
-    return mdlErrorHandling::Guard(ProcName("PlotBaseCurve"), [this] {
+    return errors::Guard(ProcName("PlotBaseCurve"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
@@ -508,7 +508,7 @@ bool frmNFActuatorCurveGenerate::PlotBaseCurve()
 
 bool frmNFActuatorCurveGenerate::PlotDeratedCurve()
 {
-    return mdlErrorHandling::Guard(ProcName("PlotDeratedCurve"), [this] {
+    return errors::Guard(ProcName("PlotDeratedCurve"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         chart.Call(QStringLiteral("GraphClear"));
@@ -541,7 +541,7 @@ bool frmNFActuatorCurveGenerate::PlotDeratedCurve()
 
 bool frmNFActuatorCurveGenerate::PlotResultantCurve()
 {
-    return mdlErrorHandling::Guard(ProcName("PlotResultantCurve"), [this] {
+    return errors::Guard(ProcName("PlotResultantCurve"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
@@ -564,7 +564,7 @@ bool frmNFActuatorCurveGenerate::ResultantBuiltForSystem() const
 bool frmNFActuatorCurveGenerate::ResultantCurveSave()
 {
     bool saved = false;
-    mdlErrorHandling::Guard(ProcName("ResultantCurveSave"), [&] {
+    errors::Guard(ProcName("ResultantCurveSave"), [&] {
         if (!ResultantBuiltForSystem()) {
             Message(QStringLiteral("No curve has been built for this system (no matching system, or the build "
                                    "failed): nothing was saved."));
@@ -593,7 +593,7 @@ bool frmNFActuatorCurveGenerate::AllCurvesSave()
     bool completed = false;
     // The walk lets the window events run (Stop); it ends when the window has been closed meanwhile.
     const QPointer<frmNFActuatorCurveGenerate> self(this);
-    mdlErrorHandling::Guard(ProcName("AllCurvesSave"), [&] {
+    errors::Guard(ProcName("AllCurvesSave"), [&] {
         cmdStop_->setEnabled(true);
         setStopGeneration(false);
         QStringList skipped;

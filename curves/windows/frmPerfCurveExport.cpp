@@ -230,16 +230,16 @@ void frmPerfCurveExport::Build()
 void frmPerfCurveExport::Connect()
 {
     const auto guard = [this](const char *name, const std::function<void()> &body) {
-        return [this, name, body] { mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name), this), body); };
+        return [this, name, body] { errors::Guard(errors::ProcIn(QString::fromLatin1(name), this), body); };
     };
     for (int i = 0; i < 4; ++i)
         connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optSystemType_Click"), this),
+                errors::Guard(errors::ProcIn(QStringLiteral("optSystemType_Click"), this),
                                         [&] { KindChosen(i); });
         });
     connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
+        errors::Guard(errors::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
             if (index < 0)
                 return;
             const int id = cmbSystemType_->itemData(index).toInt();
@@ -248,7 +248,7 @@ void frmPerfCurveExport::Connect()
         });
     });
     connect(cmbSystem_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] { SystemChosen(index); });
+        errors::Guard(errors::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] { SystemChosen(index); });
     });
     connect(chkShowGrid_, &QCheckBox::toggled, this, guard("chkShowGrid_Click", [this] {
                 frame_->Chart().Let(QStringLiteral("GridVisible"), chkShowGrid_->isChecked());
@@ -294,7 +294,7 @@ void frmPerfCurveExport::Connect()
     const auto clicked = [this](const char *name, const std::function<void()> &body) {
         auto *b = findChild<QPushButton *>(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, [this, name, body] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this), body);
+            errors::Guard(errors::ProcIn(QString::fromLatin1(name) + QStringLiteral("_Click"), this), body);
         });
     };
     // The data-set and font dialogs edit the chart as it stands; their Save re-plots.
@@ -337,7 +337,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         windows::TextSelectAll(box);
     } else if (event->type() == QEvent::FocusOut) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
+        errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
             if (box == txtGraphTitle_) {
                 frame_->Chart().Let(QStringLiteral("GraphTitle"), box->text());
                 if (frame_->Object().loaded)
@@ -349,7 +349,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (box == txtGraphLineWidth_ || box == txtGridLineWidth_)) {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_KeyPress"), this),
+            errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_KeyPress"), this),
                                     [&] { LineWidthCommit(box, box == txtGridLineWidth_, false); });
             return true;
         }
@@ -386,7 +386,7 @@ void frmPerfCurveExport::Load()
     if (loaded_)
         return;
     loaded_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
@@ -434,7 +434,7 @@ void frmPerfCurveExport::Unload()
         return;
     unloaded_ = true;
     frame_->Object().loaded = false;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
     // Closing returns the window object to its start.
     curves::ExportObject &o = object();
     o.TypeToDisplay = 1;
@@ -475,7 +475,7 @@ void frmPerfCurveExport::setTypeToDisplay(int kind)
     if (typeBusy_)
         return;
     typeBusy_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("TypeToDisplay"), [&] {
+    errors::Guard(QStringLiteral("TypeToDisplay"), [&] {
         setSystemID(-1);
         object().TypeToDisplay = kind;
         if (kind >= 1 && kind <= 4)
@@ -495,7 +495,7 @@ bool frmPerfCurveExport::SystemTypesFill()
 {
     const QString procedure = showingSteppers_ ? QStringLiteral("StepSystemTypesFill")
                                                : QStringLiteral("SystemTypesFill in ") + kWindow;
-    return mdlErrorHandling::Guard(procedure, [this] {
+    return errors::Guard(procedure, [this] {
         const auto kind = showingSteppers_ ? curves::Family::Step : curves::Family(std::clamp(TypeToDisplay(), 1, 4));
         curves::FillQuietly(cmbSystemType_, curves::FamilySystemTypes(kind, Flags().LanguageOffset));
         if (cmbSystemType_->count() > 0) {
@@ -515,7 +515,7 @@ void frmPerfCurveExport::setSystemTypeID(int id)
     if (systemTypeBusy_)
         return;
     systemTypeBusy_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("SystemTypeID"), [&] {
+    errors::Guard(QStringLiteral("SystemTypeID"), [&] {
         systemTypeId_ = id;
         SystemsList();
     });
@@ -524,7 +524,7 @@ void frmPerfCurveExport::setSystemTypeID(int id)
 
 bool frmPerfCurveExport::SystemsList()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SystemsList"), [this] {
+    return errors::Guard(QStringLiteral("SystemsList"), [this] {
         // The user picks the system.
         curves::FillQuietly(cmbSystem_, curves::SystemsOfType(systemTypeId_, showingSteppers_));
     });
@@ -549,7 +549,7 @@ void frmPerfCurveExport::setSystemID(int id)
     if (systemBusy_)
         return;
     systemBusy_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("SystemID"), [&] {
+    errors::Guard(QStringLiteral("SystemID"), [&] {
         object().SystemID = id;
         auto &d = Databases();
         dao::Recordset &systems = showingSteppers_ ? *d.tblStepSystems : *d.tblSystems;
@@ -586,7 +586,7 @@ PerfCurve &frmPerfCurveExport::OtherCurve(int set)
 
 bool frmPerfCurveExport::CurvesGenerate()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("CurvesGenerate"), [this] {
+    return errors::Guard(QStringLiteral("CurvesGenerate"), [this] {
         auto &d = Databases();
         const QString continuousIndex = d.tblContinuousCurves->Index();
         const QString peakIndex = d.tblPeakCurves->Index();
@@ -619,7 +619,7 @@ void frmPerfCurveExport::Redraw()
 
 bool frmPerfCurveExport::PlotCurve()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("PlotCurve"), [this] {
+    return errors::Guard(QStringLiteral("PlotCurve"), [this] {
         using namespace curves;
         Charts::ChartObject &chart = frame_->Chart();
         const bool step = TypeToDisplay() == 2;
@@ -732,7 +732,7 @@ void frmPerfCurveExport::setExportHeight(int pixels)
 bool frmPerfCurveExport::ExportSizeCollect()
 {
     bool accepted = false;
-    mdlErrorHandling::Guard(QStringLiteral("ExportSizeCollect"), [&] {
+    errors::Guard(QStringLiteral("ExportSizeCollect"), [&] {
         // An empty box takes the chart's size on the screen; anything else must be a number of pixels
         // within the limit, or the export is refused with a message.
         const auto size = [](QLineEdit *box, int current, int *pixels) {
@@ -769,7 +769,7 @@ bool frmPerfCurveExport::ExportSizeCollect()
 
 bool frmPerfCurveExport::CurveExport()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("CurveExport"), [this] {
+    return errors::Guard(QStringLiteral("CurveExport"), [this] {
         if (!ExportSizeCollect())
             return;
         Charts::ChartObject &chart = frame_->Chart();
@@ -790,7 +790,7 @@ bool frmPerfCurveExport::CurveExport()
             QSize size;
             ~Restore()
             {
-                mdlErrorHandling::BestEffort([&] {
+                errors::BestEffort([&] {
                     widget->setFixedSize(size);
                     window->frame_->Chart().Call(QStringLiteral("GraphClear"));
                     window->DrawAtWindowScale();

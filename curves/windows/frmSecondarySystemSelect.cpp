@@ -46,7 +46,7 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
         connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
                 return;
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optSystemType_Click"), this), [&] {
+            errors::Guard(errors::ProcIn(QStringLiteral("optSystemType_Click"), this), [&] {
                 setTypeToDisplay(i + 1);
                 setShowingSteppers(i == 1);
             });
@@ -77,7 +77,7 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
     curves::OnListChoice(cmbSystem_, this, [this](int id) { setSystemID(id); });
     // The user's pick of the entry already shown chooses it too.
     connect(cmbSystem_, &QComboBox::activated, this, [this](int index) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
+        errors::Guard(errors::ProcIn(QStringLiteral("cmbSystem_Click"), this), [&] {
             if (index >= 0)
                 setSystemID(cmbSystem_->itemData(index).toInt());
         });
@@ -97,7 +97,7 @@ void frmSecondarySystemSelect::setTypeToDisplay(int family)
     if (typeBusy_)
         return;
     typeBusy_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("TypeToDisplay"), [&] {
+    errors::Guard(QStringLiteral("TypeToDisplay"), [&] {
         setSystemID(-1);
         object().TypeToDisplay = family;
         if (family >= 1 && family <= 4)
@@ -112,7 +112,7 @@ bool frmSecondarySystemSelect::SystemTypesFill()
 {
     const QString procedure = ShowingSteppers() ? QStringLiteral("StepSystemTypesFill")
                                                 : QStringLiteral("SystemTypesFill in ") + kWindow;
-    return mdlErrorHandling::Guard(procedure, [this] {
+    return errors::Guard(procedure, [this] {
         const bool steppers = ShowingSteppers();
         const auto family = steppers ? curves::Family::Step : curves::Family(std::clamp(TypeToDisplay(), 1, 4));
         const std::vector<curves::ListEntry> types = curves::FamilySystemTypes(family, Flags().LanguageOffset);
@@ -137,7 +137,7 @@ void frmSecondarySystemSelect::setSystemTypeID(int id)
     if (systemTypeBusy_)
         return;
     systemTypeBusy_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("SystemTypeID"), [&] {
+    errors::Guard(QStringLiteral("SystemTypeID"), [&] {
         object().SystemTypeID = id;
         SystemsList();
     });
@@ -146,7 +146,7 @@ void frmSecondarySystemSelect::setSystemTypeID(int id)
 
 bool frmSecondarySystemSelect::SystemsList()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SystemsList"), [this] {
+    return errors::Guard(QStringLiteral("SystemsList"), [this] {
         FillAndSelect(cmbSystem_, curves::SystemsOfType(SystemTypeID(), ShowingSteppers()), curves::LastExport().SystemID);
     });
 }

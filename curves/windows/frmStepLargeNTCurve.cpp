@@ -50,7 +50,7 @@ frmStepLargeNTCurve::frmStepLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWi
 
 void frmStepLargeNTCurve::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
         Charts::ChartObject &chart = frame_->Chart();
@@ -93,7 +93,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
 {
     Q_UNUSED(customMode);
     using namespace curves;
-    mdlErrorHandling::RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
+    errors::RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         Charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
         stage = QStringLiteral("Resetting data");

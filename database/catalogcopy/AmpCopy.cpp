@@ -9,7 +9,7 @@ namespace database {
 bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId)
 {
     bool copied = false;
-    mdlErrorHandling::Guard(QStringLiteral("AmpCopy"), [&] {
+    errors::Guard(QStringLiteral("AmpCopy"), [&] {
         copied = detail::CopyRowById(sourceAmps, targetAmps, ampId);
     });
     return copied;

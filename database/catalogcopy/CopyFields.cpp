@@ -37,7 +37,7 @@ bool CopyRowById(dao::Recordset &source, dao::Recordset &target, std::int32_t id
 
 void CancelPendingEdit(dao::Recordset &rs) noexcept
 {
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (rs.IsOpen() && rs.EditMode() != dao::EditMode::None)
             rs.CancelUpdate();
     });

@@ -45,7 +45,7 @@ void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemI
 
 bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("CurveCopy"), [&] {
+    return errors::Guard(QStringLiteral("CurveCopy"), [&] {
         DeletePoints(targetCurves, systemId);
         AppendPoints(sourceCurves, targetCurves, systemId);
     });

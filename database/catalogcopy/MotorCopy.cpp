@@ -23,7 +23,7 @@ bool AltTempRule(const QString &name, const dao::Value &value, dao::Recordset &t
 bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId)
 {
     bool copied = false;
-    mdlErrorHandling::Guard(QStringLiteral("MotorCopy"), [&] {
+    errors::Guard(QStringLiteral("MotorCopy"), [&] {
         copied = detail::CopyRowById(sourceMotors, targetMotors, motorId, &AltTempRule);
     });
     return copied;

@@ -49,7 +49,7 @@ bool SystemCopy(dao::Database &, dao::Database &,
     std::int32_t systemId = 0;
     std::int32_t motorId = 0;
     std::int32_t ampId = 0;
-    const bool saved = mdlErrorHandling::Guard(QStringLiteral("SystemCopy"), [&] {
+    const bool saved = errors::Guard(QStringLiteral("SystemCopy"), [&] {
         systemId = dao::ToLong(sourceSystems.Get(QStringLiteral("SystemID")));
         motorId = dao::ToLong(sourceSystems.Get(QStringLiteral("MotorID")));
         ampId = dao::ToLong(sourceSystems.Get(QStringLiteral("AmpID")));

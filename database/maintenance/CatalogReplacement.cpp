@@ -113,7 +113,7 @@ bool DatabaseUpgradeCheck()
     if (!QFileInfo(newSystems).isFile())
         return true;
     bool done = false;
-    mdlErrorHandling::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
+    errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
         stage = QStringLiteral("Checking newsystems.mdb");
         if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
             NewCatalogSetAside(newSystems, reason, stage);

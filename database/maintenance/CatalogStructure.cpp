@@ -157,7 +157,7 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
 
 void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept
 {
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (db)
             db->Close();
     });
@@ -174,9 +174,9 @@ bool DatabaseStructureCheck()
     try {
         complete = RunStages(catalog, mech);
     } catch (const AppError &e) {
-        mdlErrorHandling::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
+        errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
     } catch (const std::exception &e) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
+        errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
                                       QStringLiteral("DatabaseStructureCheck"));
     }
     CloseQuietly(mech);

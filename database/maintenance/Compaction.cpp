@@ -24,7 +24,7 @@ bool CompactFile(const QString &file, const QString &backupName)
     const QString work = database::ProgramFile(QStringLiteral("COMPACT.MDB"));
     qint64 oldSize = 0;
     qint64 newSize = 0;
-    const bool compacted = mdlErrorHandling::RunStaged(kProc, [&](QString &stage) {
+    const bool compacted = errors::RunStaged(kProc, [&](QString &stage) {
         // A failed step leaves no work file behind; it is gone before the failure is reported.
         auto workRemove = qScopeGuard([&] { database::RemoveQuietly(work); });
         stage = QStringLiteral("Compacting %1").arg(name);
@@ -49,7 +49,7 @@ bool CompactFile(const QString &file, const QString &backupName)
 
 bool DatabasesCompact()
 {
-    if (!mdlErrorHandling::RunStaged(kProc, [](QString &stage) {
+    if (!errors::RunStaged(kProc, [](QString &stage) {
             stage = QStringLiteral("Deleting rows that belong to nothing");
             detail::OrphanRowsDelete();
         }))
@@ -64,7 +64,7 @@ bool DatabasesCompact()
                     && CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"));
     }
 
-    const bool opened = mdlErrorHandling::RunStaged(kProc, [](QString &stage) {
+    const bool opened = errors::RunStaged(kProc, [](QString &stage) {
         stage = QStringLiteral("Opening databases");
         database::DatabasesOpen();
     });

@@ -97,7 +97,7 @@ void BackUpFile(const QString &file, const QString &backup)
 
 void RemoveQuietly(const QString &path) noexcept
 {
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         Files().Remove(path);
     });
 }

@@ -72,7 +72,7 @@ bool CatalogRepair()
     const QString catalog = database::SystemsPath();
     const QString rebuilt = database::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
     database::DatabasesClose();
-    const bool repaired = mdlErrorHandling::RunStaged(QStringLiteral("CatalogRepair"), [&](QString &stage) {
+    const bool repaired = errors::RunStaged(QStringLiteral("CatalogRepair"), [&](QString &stage) {
         // A failed step leaves no rebuilt copy behind; it is gone before the failure is reported.
         auto rebuiltRemove = qScopeGuard([&] { database::RemoveQuietly(rebuilt); });
         stage = QStringLiteral("Checking systems.mdb");

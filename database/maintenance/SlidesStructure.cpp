@@ -60,7 +60,7 @@ const FieldAddition kSlideFields[] = {
 bool SlidesStructureCheck(dao::Database &catalog)
 {
     bool complete = false;
-    mdlErrorHandling::Guard(QStringLiteral("SlidesStructureCheck"),
+    errors::Guard(QStringLiteral("SlidesStructureCheck"),
                             [&] { complete = detail::AddFields(catalog, kSlideFields); });
     return complete;
 }

@@ -106,7 +106,7 @@ QPushButton *frmUnitsTest::Button(const char *name, const QString &caption, void
     if (action) {
         const QString proc = QString::fromLatin1(name) + QStringLiteral("_Click in frmUnitsTest");
         connect(button, &QPushButton::clicked, this, [this, action, proc] {
-            mdlErrorHandling::Guard(proc, [&] { (this->*action)(); });
+            errors::Guard(proc, [&] { (this->*action)(); });
         });
     }
     return button;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one error type: a number in the host platform's style, a description and the
 // procedure that raised it. Procedures that trap their own errors catch it and hand it to
-// mdlErrorHandling::ErrorReport.
+// errors::ErrorReport.
 #include <QString>
 #include <cstdint>
 #include <stdexcept>

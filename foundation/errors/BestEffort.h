@@ -2,7 +2,7 @@
 // A clean-up step (a restore, a close, a cancel) whose own failure must neither replace the error that is
 // already being reported nor leave a destructor: whatever it throws is dropped.
 
-namespace mdlErrorHandling {
+namespace errors {
 
 // Runs `step`; returns whether it ran to its end.
 template <typename Step>
@@ -16,4 +16,4 @@ bool BestEffort(Step &&step) noexcept
     }
 }
 
-} // namespace mdlErrorHandling
+} // namespace errors

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace mdlErrorHandling {
+namespace errors {
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -97,4 +97,4 @@ LongTextLayout LongTextPieces(const QString &text)
     return layout;
 }
 
-} // namespace mdlErrorHandling
+} // namespace errors

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace mdlErrorHandling {
+namespace errors {
 
 struct BugReport {
     QString ApplicationName;
@@ -49,4 +49,4 @@ struct LongTextLayout {
 constexpr int LongTextWidth = 70;
 LongTextLayout LongTextPieces(const QString &text);
 
-} // namespace mdlErrorHandling
+} // namespace errors

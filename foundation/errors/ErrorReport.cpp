@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-namespace mdlErrorHandling {
+namespace errors {
 
 namespace {
 
@@ -89,4 +89,4 @@ QString WithStage(const QString &description, const QString &stage)
     return description + QStringLiteral("\r\nstrStage = ") + stage;
 }
 
-} // namespace mdlErrorHandling
+} // namespace errors

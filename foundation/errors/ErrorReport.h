@@ -3,7 +3,7 @@
 // the program is the error dialog frmErrorHandler (installed by InstallErrorDialog, ErrorDialog.h) and
 // waits until it closes; without one the error is logged. Procedures trap their own errors:
 //
-//     bool ok = mdlErrorHandling::Guard(QStringLiteral("cmdSave_Click in ") + objectName(), [&] {
+//     bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + objectName(), [&] {
 //         ... code that may throw AppError ...
 //     });
 //
@@ -14,7 +14,7 @@
 
 class QObject;
 
-namespace mdlErrorHandling {
+namespace errors {
 
 // Shows one error through the presenter and returns when it is done (always true).
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc);
@@ -43,4 +43,4 @@ QString WithStage(const QString &description, const QString &stage);
 // The program's version, "major.minor.revision".
 QString VersionText();
 
-} // namespace mdlErrorHandling
+} // namespace errors

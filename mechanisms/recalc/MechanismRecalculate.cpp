@@ -88,7 +88,7 @@ bool MechanismRecalculate(std::int32_t mechId, QString *failure)
         return false;
     } catch (...) {
         if (!failure)
-            mdlErrorHandling::ReportCurrentException(QStringLiteral("MechanismRecalculate"));
+            errors::ReportCurrentException(QStringLiteral("MechanismRecalculate"));
         else
             *failure = CurrentExceptionText();
     }

@@ -16,7 +16,7 @@ Transaction::~Transaction()
     if (!active_)
         return;
     // A destructor must not throw; the connection rolls back on close anyway.
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         if (db_.IsOpen() && db_.TransactionLevel() >= level_)
             db_.Rollback();
     });

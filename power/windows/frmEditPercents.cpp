@@ -91,7 +91,7 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
         accept();
     });
 
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         texts::FormCaptionsLoad(this);
         adjustSize();
         windows::FormCenter(this);
@@ -123,7 +123,7 @@ void frmEditPercents::MechanismsFill()
 
 void frmEditPercents::lstMechanisms_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("lstMechanisms_Click"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("lstMechanisms_Click"), this), [&] {
         const QList<QListWidgetItem *> picked = lstMechanisms_->selectedItems();
         if (picked.isEmpty()) {
             lblMechanism_->clear();
@@ -146,7 +146,7 @@ void frmEditPercents::lstMechanisms_Click()
 
 void frmEditPercents::txtMechPercent_LostFocus()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtMechPercent_LostFocus"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("txtMechPercent_LostFocus"), this), [&] {
         const QString typed = txtMechPercent_->text().trimmed();
         bool number = false;
         NumberFormat::LocaleNumber(typed, &number);

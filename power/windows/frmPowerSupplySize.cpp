@@ -318,7 +318,7 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
 
 void frmPowerSupplySize::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         TextsLoad();
         // The design's 9600 x 7200 twips, or more when the texts need it.
         resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
@@ -351,7 +351,7 @@ void frmPowerSupplySize::Load()
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
             binding::RecordToForm(projects, this);
-        mdlErrorHandling::Guard(QStringLiteral("SavedSystemsRefresh"),
+        errors::Guard(QStringLiteral("SavedSystemsRefresh"),
                                 [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();
         loading_ = false;
@@ -452,7 +452,7 @@ void frmPowerSupplySize::PowerSupplyRecalculate()
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
         ShowPass(PowerSupply::PowerSupplyRecalculate(CurrentChoices(), remembered));
     });
     recalculating_ = false;
@@ -541,7 +541,7 @@ bool frmPowerSupplySize::eventFilter(QObject *watched, QEvent *event)
 
 void frmPowerSupplySize::DutyCycleLostFocus()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtPctDutyCycle_LostFocus"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("txtPctDutyCycle_LostFocus"), this), [&] {
         const QString typed = txtPctDutyCycle_->text().trimmed();
         bool number = false;
         NumberFormat::LocaleNumber(typed, &number);
@@ -559,7 +559,7 @@ void frmPowerSupplySize::DutyCycleLostFocus()
 
 void frmPowerSupplySize::cmdSave_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
         dao::Recordset &projects = PowerSupply::SharedTable(Databases().tblProjects);
         projects.Edit();
         binding::FormToRecord(projects, this);
@@ -606,7 +606,7 @@ void frmPowerSupplySize::cmdPrint_Click()
     if (!reports::ReportSetupConfirm(this))
         return;
 
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
         PDFReport report;
         report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
         report.setDatabaseFileName(QStringLiteral("mech.mdb"));

@@ -102,7 +102,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
     } catch (const AlreadyReported &) {
         return false;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileSave"));
+        errors::ReportCurrentException(QStringLiteral("ProfileSave"));
         return false;
     }
 }
@@ -121,7 +121,7 @@ bool ProfileEditor::DutyCycleSave()
         ProfileStorage::SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("DutyCycleSave"));
+        errors::ReportCurrentException(QStringLiteral("DutyCycleSave"));
         return false;
     }
 }
@@ -256,9 +256,9 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         }
         return result.plotted;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfilePlot"));
+        errors::ReportCurrentException(QStringLiteral("ProfilePlot"));
         if (chart_) {
-            mdlErrorHandling::BestEffort([&] {
+            errors::BestEffort([&] {
                 chart_->Call(QStringLiteral("DataReset"));
                 chart_->Call(QStringLiteral("GraphClear"));
             });
@@ -292,7 +292,7 @@ bool ProfileEditor::DeleteButton()
         deleted = ProfileDelete();
     } catch (const AlreadyReported &) {
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileDelete"));
+        errors::ReportCurrentException(QStringLiteral("ProfileDelete"));
     }
     ProfilePlot();
     profileChanged = false;

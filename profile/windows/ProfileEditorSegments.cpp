@@ -228,7 +228,7 @@ bool ProfileEditor::SegmentStore(bool insert)
     } catch (const AlreadyReported &) {
         return false;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(In("SegmentSave"));
+        errors::ReportCurrentException(In("SegmentSave"));
         return false;
     }
 }
@@ -270,7 +270,7 @@ bool ProfileEditor::SegmentTimesUpdate(float deltaSeconds)
         CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, deltaSeconds);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(In("SegmentTimesUpdate"));
+        errors::ReportCurrentException(In("SegmentTimesUpdate"));
         return false;
     }
 }
@@ -280,7 +280,7 @@ bool ProfileEditor::EndsOnZero()
     try {
         return CustomProfile::EndsOnZero(points_);
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(In("EndsOnZero"));
+        errors::ReportCurrentException(In("EndsOnZero"));
         return false;
     }
 }
@@ -290,7 +290,7 @@ float ProfileEditor::MaxCustomSpeed(const QString &units)
     try {
         return CustomProfile::MaxCustomSpeed(points_, units);
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(In("MaxCustomSpeed"));
+        errors::ReportCurrentException(In("MaxCustomSpeed"));
         return 0.0f;
     }
 }
@@ -436,7 +436,7 @@ float ProfileEditor::CurrentSegmentEndSpeed()
         const ProfilePoint &p = *points_.Item(n);
         return Units::ValueConvert(p.Speed(), p.SpeedUnits(), rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurrentSegmentEndSpeed"));
+        errors::ReportCurrentException(QStringLiteral("CurrentSegmentEndSpeed"));
         return 0.0f;
     }
 }
@@ -447,7 +447,7 @@ float ProfileEditor::CurrentSegmentEndTime()
         const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
         return Seconds(*points_.Item(n));
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("CurrentSegmentEndTime"));
+        errors::ReportCurrentException(QStringLiteral("CurrentSegmentEndTime"));
         return 0.0f;
     }
 }
@@ -484,7 +484,7 @@ bool ProfileEditor::MiniProfileAdd(int blockType)
             entry.point->setProfileID(points_.ParentID());
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("MiniProfileAdd"));
+        errors::ReportCurrentException(QStringLiteral("MiniProfileAdd"));
         return false;
     }
 }

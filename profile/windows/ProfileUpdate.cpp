@@ -130,7 +130,7 @@ bool ProfileUpdate()
         SaveShown(editor);
         return true;
     } catch (...) {
-        mdlErrorHandling::ReportCurrentException(QStringLiteral("ProfileUpdate"));
+        errors::ReportCurrentException(QStringLiteral("ProfileUpdate"));
         return false;
     }
 }

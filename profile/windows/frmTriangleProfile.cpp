@@ -360,7 +360,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
 
     // The chart at the top right with its graph-menu button below it, then the custom segment's controls
     // beside the column of Plot, Print and Delete.
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         mgProfile_ = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), page);
         mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
         mgProfile_.Widget()->setMinimumSize(375, 285);
@@ -489,7 +489,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
+            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this),
                                     [&] {
                                         if (box == txtPercentDuty_)
                                             box->setText(DutyCycle::Corrected(box->text()));
@@ -509,7 +509,7 @@ QString frmTriangleProfile::MechType() const
 
 void frmTriangleProfile::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         for (std::int16_t set : {std::int16_t(1), std::int16_t(2)}) {
             mgProfile_.Let(QStringLiteral("ThisSet"), set);
             mgProfile_.Let(QStringLiteral("SymbolData"), std::int32_t(4));
@@ -595,7 +595,7 @@ void frmTriangleProfile::Load()
 
 void frmTriangleProfile::HeaderFill()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this),
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this),
                             [&] { catalog_lookups::ProjectHeaderFill(this); });
 }
 
@@ -699,7 +699,7 @@ void frmTriangleProfile::SegmentControlsFromForm()
 
 void frmTriangleProfile::SegmentAction(const char *handler, const std::function<void()> &action)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(handler), this), [&] {
+    errors::Guard(errors::ProcIn(QString::fromLatin1(handler), this), [&] {
         FormFromControls();
         action();
     });
@@ -751,7 +751,7 @@ bool frmTriangleProfile::ProfilePlot(bool suppressGraph)
 
 bool frmTriangleProfile::ChartPictureSave(const QString &path)
 {
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("ChartPictureSave"), this), [&] {
+    return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this), [&] {
         mgProfile_.Let(QStringLiteral("ImageFile"), path);
         mgProfile_.Call(QStringLiteral("GraphSave"));
     });
@@ -831,7 +831,7 @@ void frmTriangleProfile::GraphMenu()
     QAction *save = menu.addAction(texts::LoadLanguageString(1477));
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {
+        errors::Guard(errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {
             const QString file =
                 ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(), QStringLiteral("Bitmap (*.bmp)"));
             if (file.isEmpty())

@@ -71,7 +71,7 @@ void frmTriangleProfile::SetNewSegment(bool value)
 
 void frmTriangleProfile::ProfileTypeChosen(int index)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("optProfileType_Click"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("optProfileType_Click"), this), [&] {
         TypeLayout(index);
         if (index == 3)
             CustomTypeStart();

@@ -83,7 +83,7 @@ bool SeekOn(dao::Recordset &rs, const QString &index, const dao::Value &key)
 bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     bool printed = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("SelectedActuatorSystemDataPrint"), [&] {
+    const bool ok = errors::Guard(QStringLiteral("SelectedActuatorSystemDataPrint"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));

@@ -62,7 +62,7 @@ bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
     if (!OutputFileRelease(CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
         return false;
     bool shown = false;
-    mdlErrorHandling::Guard(QStringLiteral("PrintFullSpecs"), [&] {
+    errors::Guard(QStringLiteral("PrintFullSpecs"), [&] {
         PdfDocument document(CatalogDocumentName);
         // A document left unfinished (an early end, a failure) is discarded: no file, nothing shown.
         if (document.Begin() && CatalogDocumentPrint(windows, stepSystem, document))

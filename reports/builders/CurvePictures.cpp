@@ -26,7 +26,7 @@ struct Member {
 // a reported failure.
 bool SelectedSystemRead(const Member &member, std::int32_t &systemId, float &deratingNm)
 {
-    return mdlErrorHandling::Guard(QString::fromLatin1(member.name), [&] {
+    return errors::Guard(QString::fromLatin1(member.name), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         systemId = reports::row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
         Current().CurrentSystemID = systemId;

@@ -49,7 +49,7 @@ void LinearSheetFormulas(const LinearSheetValues &v, ReportSection &section)
 bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     bool printed = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("SelectedLinearSystemDataPrint"), [&] {
+    const bool ok = errors::Guard(QStringLiteral("SelectedLinearSystemDataPrint"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));

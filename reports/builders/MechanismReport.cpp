@@ -114,7 +114,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         windows.Busy(false);
     });
 
-    mdlErrorHandling::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+    errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const QString mechType = dao::ToText(mechanism.Get(QStringLiteral("MechType")));
@@ -167,7 +167,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
 bool SelectedSystemDataPrint(reports::ReportWindows &windows, reports::ReportDocument &document)
 {
     bool printed = false;
-    mdlErrorHandling::Guard(QStringLiteral("SelectedSystemDataPrint"), [&] {
+    errors::Guard(QStringLiteral("SelectedSystemDataPrint"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const QString mechType = reports::row::Text(mechanism, QStringLiteral("MechType"));
         if (reports::IsLinearMechanism(mechType))

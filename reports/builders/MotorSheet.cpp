@@ -239,7 +239,7 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
         });
         const auto specs = windows.RecordWindowUse(specsName);
@@ -262,7 +262,7 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
         });
         const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));

@@ -55,7 +55,7 @@ namespace reports {
 
 bool DuviriProfileReportBuild(ReportSection &section)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("DuviriProfileReportBuild"), [&] {
+    return errors::Guard(QStringLiteral("DuviriProfileReportBuild"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const bool noSelection = dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem")));

@@ -77,7 +77,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
     const QString proc = gearmotor ? QStringLiteral("SelectedGearmotorSystemDataPrint")
                                    : QStringLiteral("SelectedServoSystemDataPrint");
     bool printed = false;
-    const bool ok = mdlErrorHandling::Guard(proc, [&] {
+    const bool ok = errors::Guard(proc, [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const bool brake = row::Flag(mechanism, QStringLiteral("BrakeFilterActive"));

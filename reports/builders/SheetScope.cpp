@@ -18,7 +18,7 @@ SystemScope::~SystemScope()
 {
     Current().CurrentSystemID = previousSystemId_;
     // Where the row the recordset stood on is gone, it stays where the sheet left it.
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         position_.Restore();
     });
 }
@@ -43,7 +43,7 @@ ReportCurveScope::~ReportCurveScope()
     window_.reset();
     CurveFlags off;
     off.reportMode = false;
-    mdlErrorHandling::BestEffort([&] {
+    errors::BestEffort([&] {
         windows_.CurveFlagsSet(kind_, off);
     });
 }

@@ -46,7 +46,7 @@ void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
 bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &document)
 {
     bool printed = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("SelectedStepperSystemDataPrint"), [&] {
+    const bool ok = errors::Guard(QStringLiteral("SelectedStepperSystemDataPrint"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));

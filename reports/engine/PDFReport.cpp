@@ -134,7 +134,7 @@ pdf::PdfWriter &PDFReport::Document() const {
 }
 
 bool PDFReport::PDFInitialize(const QString &path) {
-    return mdlErrorHandling::Guard(QStringLiteral("PDFInitialize"), [&] {
+    return errors::Guard(QStringLiteral("PDFInitialize"), [&] {
         pdf_ = pdf::CreatePdfWriter();
         pdf_->SetScale(pdf::PointsPerInch);
         pdf_->SetPaperSize(pdf::PaperSize::Letter);
@@ -145,19 +145,19 @@ bool PDFReport::PDFInitialize(const QString &path) {
 }
 
 bool PDFReport::PDFClose() {
-    return mdlErrorHandling::Guard(QStringLiteral("PDFClose"), [&] { Document().EndDoc(); });
+    return errors::Guard(QStringLiteral("PDFClose"), [&] { Document().EndDoc(); });
 }
 
 bool PDFReport::PDFDisplay() {
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
-    mdlErrorHandling::Guard(QStringLiteral("PDFDisplay"),
+    errors::Guard(QStringLiteral("PDFDisplay"),
                             [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
     return opened;
 }
 
 bool PDFReport::LineHeightsInitialize() {
-    return mdlErrorHandling::Guard(QStringLiteral("LineHeightsInitialize"), [&] {
+    return errors::Guard(QStringLiteral("LineHeightsInitialize"), [&] {
         Document().SetFont(QStringLiteral("Arial"), 11, pdf::FontStyle::Regular);
         walk_.LineHeightsFill(Document().TextHeight());
     });
@@ -167,7 +167,7 @@ bool PDFReport::LineHeightsInitialize() {
 
 std::int16_t PDFReport::ReportPrint() {
     if (printed_) {
-        mdlErrorHandling::ErrorReport(ErrorNumbers::InvalidProcedureCall,
+        errors::ErrorReport(ErrorNumbers::InvalidProcedureCall,
                                       QStringLiteral("A report object prints its template once."),
                                       QStringLiteral("ReportPrint"));
         return -1;
@@ -175,7 +175,7 @@ std::int16_t PDFReport::ReportPrint() {
     printed_ = true;
     ui::BusyPointer busy;
     bool ok = false;
-    const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {
+    const bool ran = errors::Guard(QStringLiteral("ReportPrint"), [&] {
         if (!def_.ReadTemplate(true))
             return;
         Document().BeginPage();

@@ -35,7 +35,7 @@ QStringList PreparedFormulas() {
 }
 
 bool SearchCriteriaRetrieve() {
-    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaRetrieve"), [] {
+    return errors::Guard(QStringLiteral("SearchCriteriaRetrieve"), [] {
         ReportSetupState &s = ReportSetup();
         dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const dao::Value selectedValue = mechanism.Get(QStringLiteral("SelectedSystem"));

@@ -50,7 +50,7 @@ public:
     }
     ~PositionKept()
     {
-        mdlErrorHandling::BestEffort([&] {
+        errors::BestEffort([&] {
             rs_.SetIndex(index_);
             if (bookmark_ >= 0)
                 rs_.SetBookmark(bookmark_);

@@ -55,7 +55,7 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     loading_ = true;
     BuildControls(design);
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         UnitTypesSet(design.rotaryByMechanism);
         Units::DefaultUnitsApply(this);
         // A column whose family has no default unit shows the unit its points are stored in.
@@ -266,7 +266,7 @@ void DetailsWindow::setSelectedSystem(int systemId)
 
 void DetailsWindow::SearchAgain()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
         const Sizing::KindDetails details = Compute();
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
@@ -309,7 +309,7 @@ bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (auto *label = qobject_cast<QLabel *>(watched); label && label->objectName() == QLatin1String("lblDisplayUnits")) {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("lblDisplayUnits_Click"), this), [&] {
+            errors::Guard(errors::ProcIn(QStringLiteral("lblDisplayUnits_Click"), this), [&] {
                 menuLabel_ = label;
                 if (binding::DisplayUnitsMenuShow(label, this))
                     DuviriDetailsFill();
@@ -323,7 +323,7 @@ bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 void DetailsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
         catalog_lookups::ProjectHeaderFill(this);
         Activated();
     });

@@ -244,7 +244,7 @@ QPushButton *ResultsWindow::Button(const QString &name) const
 
 void ResultsWindow::RunGuarded(const char *procedure, const std::function<void()> &body)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QLatin1String(procedure), this), body);
+    errors::Guard(errors::ProcIn(QLatin1String(procedure), this), body);
 }
 
 void ResultsWindow::showEvent(QShowEvent *event)

@@ -37,7 +37,7 @@ void ShowResultsWindow(const QString &name, QWidget *callingWindow)
 void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind, const QString &resultsWindow,
                const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
 {
-    mdlErrorHandling::Guard(procedure, [&] {
+    errors::Guard(procedure, [&] {
         const QString filterSql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
         // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
         const QPointer<QWidget> caller(callingWindow);

@@ -113,7 +113,7 @@ bool SizingSearchWindow::SystemTypesFill()
 {
     if (activating_)
         return true;
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
+    return errors::Guard(errors::ProcIn(QStringLiteral("SystemTypesFill"), this), [this] {
         PullSelection();
         const QScopedValueRollback<bool> restore(syncing_, true);
         TypesFill();
@@ -161,7 +161,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     activating_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { Activate(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { Activate(); });
     activating_ = false;
     if (setupFailed_) {
         // The opener shows this window after a set-up that sent the user back: go back again.
@@ -177,7 +177,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
 
 void SizingSearchWindow::cmdExit_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
         Leaving();
         if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
             caller->show();
@@ -203,7 +203,7 @@ void SizingSearchWindow::reject()
 
 void SizingSearchWindow::cmdMargins_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdMargins_Click"), this), [this] {
         std::unique_ptr<QWidget> dialog(ui::OpenWindow(QStringLiteral("frmSelectionCriteria"), this));
         if (dialog)
             ui::ShowModal(dialog.get());

@@ -179,7 +179,7 @@ void frmActuatorSearch::Change(const char *procedure, bool refill, const std::fu
 {
     if (syncing_)
         return;   // a control brought into line by the window itself
-    mdlErrorHandling::Guard(QLatin1String(procedure), [&] {
+    errors::Guard(QLatin1String(procedure), [&] {
         change();
         ShowState();
     });
@@ -282,7 +282,7 @@ QString frmActuatorSearch::SearchFilterSQL() const
 bool frmActuatorSearch::SetupFromMechanism()
 {
     bool ready = false;
-    mdlErrorHandling::Guard(QStringLiteral("SearchSetup"), [&] {
+    errors::Guard(QStringLiteral("SearchSetup"), [&] {
         const Sizing::ActuatorSetup setup = Sizing::ActuatorSearchSetup(State());
         profileKnown_ = setup == Sizing::ActuatorSetup::Ready;
         ShowState();
@@ -304,7 +304,7 @@ bool frmActuatorSearch::SetupFromMechanism()
 bool frmActuatorSearch::ActuatorSearchValid()
 {
     bool valid = false;
-    mdlErrorHandling::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
+    errors::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
         if (Sizing::ProfileExists(Current().CurrentMechID)) {
             valid = true;
             return;

@@ -43,7 +43,7 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
     // The mechanism's regeneration figures follow the system shown; a system not in the catalog has been
     // reported already and is not calculated on.
     if (systemFound_)
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SelectedSystem"), this),
+        errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
                                 [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 

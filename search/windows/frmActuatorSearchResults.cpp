@@ -103,7 +103,7 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 
 bool frmActuatorSearchResults::SearchCriteriaSave()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
         Sizing::SaveActuatorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().actuator);
     });
 }
@@ -153,7 +153,7 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
 bool frmActuatorSearchResults::ActuatorShow()
 {
     bool shown = false;
-    mdlErrorHandling::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = catalog_lookups::ActuatorShow(); });
+    errors::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = catalog_lookups::ActuatorShow(); });
     return shown;
 }
 

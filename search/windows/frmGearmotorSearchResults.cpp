@@ -76,7 +76,7 @@ void frmGearmotorSearchResults::RowClick(bool)
 
 bool frmGearmotorSearchResults::SearchCriteriaSave()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
         Sizing::SaveGearmotorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }

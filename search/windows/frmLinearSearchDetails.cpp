@@ -29,7 +29,7 @@ frmLinearSearchDetails::frmLinearSearchDetails(QWidget *parent)
 
 void frmLinearSearchDetails::setCustomMode(bool custom)
 {
-    mdlErrorHandling::Guard(QStringLiteral("CustomMode"), [&] {
+    errors::Guard(QStringLiteral("CustomMode"), [&] {
         customMode_ = custom;
         SetGroupVisible("Power", !custom);
     });
@@ -38,7 +38,7 @@ void frmLinearSearchDetails::setCustomMode(bool custom)
 void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SelectedSystem"), this),
+    errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
                             [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 

@@ -74,7 +74,7 @@ void frmLinearSearchResults::setShowAllRecords(bool value)
     if (settingShowAll_)
         return;
     settingShowAll_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("ShowAllRecords"), [&] {
+    errors::Guard(QStringLiteral("ShowAllRecords"), [&] {
         showAllRecords_ = value;
         chkShowAll_->setChecked(value);   // its handler sets the property again, which is ignored
         ResultsFill();

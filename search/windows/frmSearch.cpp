@@ -81,7 +81,7 @@ frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
     ConnectEvents();
     // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
     // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         Sizing::SearchFilters &f = Session().filters;
         Sizing::BrandFilterGet(f);
         f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = Sizing::AllEntry;
@@ -294,7 +294,7 @@ void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
 {
     if (syncing_)
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QLatin1String(procedure), this), body);
+    errors::Guard(errors::ProcIn(QLatin1String(procedure), this), body);
 }
 
 void frmSearch::FiltersChanged(bool refill)
@@ -731,7 +731,7 @@ QString frmSearch::SearchFilterSQL() const
 bool frmSearch::SetupFromMechanism()
 {
     bool ready = false;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
         SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
         const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
@@ -821,7 +821,7 @@ void frmSearch::SearchRun()
         return;
     }
     const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
-    mdlErrorHandling::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
+    errors::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
         dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
         mechanisms.SetIndex(QStringLiteral("Primary"));

@@ -64,7 +64,7 @@ void frmSearchDetails::setAltTempPresent(bool present)
 
 void frmSearchDetails::setSelectedSystem(int systemId)
 {
-    mdlErrorHandling::Guard(QStringLiteral("AltTempCheck"), [this, systemId] {
+    errors::Guard(QStringLiteral("AltTempCheck"), [this, systemId] {
         const Sizing::AltTempCurve curve = Sizing::AltTempCheck(systemId);
         setAltTemp(curve.rise);
         setAltTempPresent(curve.present);

@@ -84,7 +84,7 @@ void frmSearchResults::RowClick(bool refresh)
 
 bool frmSearchResults::SearchCriteriaSave()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
         Sizing::SaveServoCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }

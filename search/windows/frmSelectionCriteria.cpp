@@ -126,7 +126,7 @@ bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
 
 void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
+    errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
         const Sizing::MarginKey &key = Sizing::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
         const QString corrected = Sizing::CorrectedMargin(key, box->text());
         if (corrected != box->text())
@@ -136,7 +136,7 @@ void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 
 void frmSelectionCriteria::cmdSave_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
         for (const Sizing::MarginKey &key : Sizing::MarginKeys()) {
             auto *box = findChild<QLineEdit *>(QLatin1String(key.box));
             MarginLeft(box);

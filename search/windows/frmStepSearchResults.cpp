@@ -76,7 +76,7 @@ void frmStepSearchResults::RowClick(bool)
 
 bool frmStepSearchResults::SearchCriteriaSave()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SearchCriteriaSave"), [] {
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
         Sizing::SaveStepCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }

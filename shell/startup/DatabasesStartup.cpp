@@ -22,7 +22,7 @@ bool ProgramDatabasesOpen()
         database::DatabasesCreateMissing();
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
-        mdlErrorHandling::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
+        errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
         return true;
     } catch (const AppError &e) {
         number = e.Number();

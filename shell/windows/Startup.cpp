@@ -82,7 +82,7 @@ int RunProgram(int &argc, char **argv)
     if (!ProgramDatabasesOpen())
         return 1;
     splash.DisplayProbesRun();
-    mdlErrorHandling::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+    errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
 
     auto mainWindow = std::make_unique<frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),

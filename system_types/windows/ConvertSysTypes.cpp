@@ -16,7 +16,7 @@ namespace system_types {
 bool ConvertSysTypeToLongInt()
 {
     std::unique_ptr<frmSystemTypesNotUpdated> notUpdated;
-    return mdlErrorHandling::Guard(QStringLiteral("ConvertSysTypeToLongInt"), [&] {
+    return errors::Guard(QStringLiteral("ConvertSysTypeToLongInt"), [&] {
         // A second, private opening of the catalog; the shared recordsets keep their positions.
         auto catalog = dao::Database::Open(database::SystemsPath(), dao::OpenMode::Shared, false,
                                            database::CatalogConnect());

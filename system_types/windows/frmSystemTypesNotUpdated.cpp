@@ -54,7 +54,7 @@ QString frmSystemTypesNotUpdated::PrintText() const
 
 void frmSystemTypesNotUpdated::cmdPrint_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
         auto printer = printing::OpenDefaultPrinter();
         printer->SetFont(QString(), 12);
         printer->Print(PrintText());

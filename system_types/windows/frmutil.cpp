@@ -230,7 +230,7 @@ void frmutil::Layout()
 
 void frmutil::Handle(const char *name, const std::function<void()> &body)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name), this), body);
+    errors::Guard(errors::ProcIn(QString::fromLatin1(name), this), body);
 }
 
 void frmutil::SystemTypeShow()

@@ -136,8 +136,8 @@ TEST_F(PopupConvertorTest, AUnitThatDoesNotConvertIsReportedAndNoMenuShows)
 {
     PartWindow window;
     window.cmbUnits[1]->setCurrentIndex(-1);
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     Popup(window);
     EXPECT_FALSE(shown);
     ASSERT_EQ(reports.size(), 1u);

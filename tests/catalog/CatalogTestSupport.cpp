@@ -3,13 +3,13 @@
 void ReportRecorder::Expect(int count)
 {
     for (int i = 0; i < count; ++i)
-        mdlErrorHandling::ExpectErrorReport(dialogs_, reports_);
+        errors::ExpectErrorReport(dialogs_, reports_);
 }
 
 QStringList ReportRecorder::Procedures() const
 {
     QStringList names;
-    for (const mdlErrorHandling::ReportedError &report : reports_)
+    for (const errors::ReportedError &report : reports_)
         names << report.proc;
     return names;
 }

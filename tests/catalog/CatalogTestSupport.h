@@ -10,10 +10,10 @@
 class ReportRecorder {
 public:
     void Expect(int count = 1);
-    const std::vector<mdlErrorHandling::ReportedError> &Reports() const { return reports_; }
+    const std::vector<errors::ReportedError> &Reports() const { return reports_; }
     QStringList Procedures() const;
 
 private:
     ui::TestDialogs dialogs_;
-    std::vector<mdlErrorHandling::ReportedError> reports_;
+    std::vector<errors::ReportedError> reports_;
 };

@@ -185,8 +185,8 @@ TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
     fixtures::AddRow(*Databases().dbSystems, "Slides", {{"lngSlideID", std::numeric_limits<std::int32_t>::max()}});
     Click("cmdAdd");
     Model()->setText("PT-2");
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text, "The save failed to generate a new SlideID.\r\nYour changes have not been saved.");

@@ -193,8 +193,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     dialogs.QueueAnswer(ui::Answer::No);   // "Save before add?"
     Click("cmdAdd");
     Box("txtAmpName")->setText("Never stored");
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text, "The save failed to generate a new AmpID.\r\nYour changes have not been saved.");

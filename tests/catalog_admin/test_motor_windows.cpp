@@ -396,8 +396,8 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     OpenDimensions(false, false);
     EXPECT_TRUE(Size(0)->text().isEmpty());
     Size(0)->setText("60");
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(dialogs.Shown().back().text, "There was an error generating a new MotorID.\r\nYour changes have not been saved.");

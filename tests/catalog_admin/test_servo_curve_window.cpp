@@ -489,8 +489,8 @@ TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
     const QStringList before = Lines(list);
     Type(C<QLineEdit>("txtNewPeakRPM"), "1500");
     Type(C<QLineEdit>("txtNewPeakTorque"), "7");
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     {
         // Another program has changed the catalog and holds it now: the list cannot be read again either.
         dao::Database::Open(database::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");

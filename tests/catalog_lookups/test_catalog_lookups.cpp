@@ -151,8 +151,8 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
 
 TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
 {
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     SetCurrent(104);
     EXPECT_FALSE(catalog_lookups::AmpFind(false));
     ASSERT_EQ(reports.size(), 1u);

@@ -230,14 +230,14 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
 TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
 {
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::vector<errors::ReportedError> reports;
     RecordingChart control;
     Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
 
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     std::int16_t count = 101;
     catalog_lookups::CurveGraph(Range(101, 1), Range(101, 1), 1, count, chart);
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     count = 5;
     catalog_lookups::CurveGraph(Range(5, 1), Range(2, 1), 1, count, chart);
 
@@ -309,8 +309,8 @@ TEST(CurvesIntersect, CasesOfTheTwoSegments)
 TEST(CurvesIntersect, TwoVerticalSegmentsAtTheSameAbscissaAreReported)
 {
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     float xi = 0;
     float yi = 0;
     EXPECT_FALSE(catalog::CurvesIntersect(1, 0, 1, 5, 1, 2, 1, 3, xi, yi));

@@ -58,7 +58,7 @@ protected:
     ModsCatalogs cat;
     QUARVModsManager mods;
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::vector<errors::ReportedError> reports;
 };
 
 TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
@@ -88,7 +88,7 @@ TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
 
 TEST_F(ModsTest, TheSummaryNeedsAnOpenModsDatabase)
 {
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(mods.ModsSummary(), "Error retrieving Mods Summary.\r\n");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ModsSummary");
@@ -184,7 +184,7 @@ TEST_F(ModsTest, AModsFileWithoutASystemRowLeavesTheTransformedRowInPlace)
     ASSERT_TRUE(mods.ModsBuild());
     mods.rsMods.reset();
     ModsCatalogs::Execute(cat.Mods(), "DELETE FROM System");
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(mods.ModsApply());
     ASSERT_EQ(reports.size(), 1u);
@@ -227,8 +227,8 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
         cat.SetNames(mods);
         c.breakIt(cat, mods);
         ui::TestDialogs dialogs;
-        std::vector<mdlErrorHandling::ReportedError> reports;
-        mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+        std::vector<errors::ReportedError> reports;
+        errors::ExpectErrorReport(dialogs, reports);
 
         EXPECT_FALSE(c.apply ? mods.ModsApply() : mods.ModsBuild());
         ASSERT_EQ(reports.size(), 1u);
@@ -257,14 +257,14 @@ TEST_F(ModsTest, ARunThatFailsHalfWayLeavesTheEarlierFilesAsTheyWere)
     ModsCatalogs::Execute(cat.New(), "ALTER TABLE Frictions ADD COLUMN  strExtra TEXT(10)");
     ModsCatalogs::Execute(cat.New(), "UPDATE Frictions SET strExtra = 'x', strDesc = 'changed'");
     ModsCatalogs::Execute(cat.New(), "UPDATE Amps SET strAmpName = 'changed' WHERE lngAmpID = 3");
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsBuild());
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Mods()) == earlierMods);
 
     // Applying fails at the Motors (after Amps and the others before it are written).
     ModsCatalogs::Execute(cat.Mods(), "ALTER TABLE Motors ADD COLUMN  strExtra TEXT(10)");
     ModsCatalogs::Execute(cat.Mods(), "UPDATE Motors SET strExtra = 'x'");
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsApply());
     EXPECT_TRUE(mods.Status().endsWith("Applying mods to Motors table...ERROR!" + kCrLf)) << mods.Status().toStdString();
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlierTran);
@@ -328,10 +328,10 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
         const QByteArray earlierMods = ModsCatalogs::Bytes(cat.Mods());
         const QByteArray earlierTran = ModsCatalogs::Bytes(cat.Tran());
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> failures;
+        std::vector<errors::ReportedError> failures;
         const bool tolerated = counting.steps[failAt - 1] == "Remove";    // a leftover that stays is harmless
         if (!tolerated)
-            mdlErrorHandling::ExpectErrorReport(boxes, failures);
+            errors::ExpectErrorReport(boxes, failures);
         CountingFileSteps failing(failAt);
         bool built = false;
         bool applied = false;
@@ -401,12 +401,12 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         bool tried = false;
         bool secondRan = true;
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> refused;
+        std::vector<errors::ReportedError> refused;
         const auto connection = QObject::connect(&mods, &QUARVModsManager::StatusUpdate, [&] {
             if (tried || !mods.Status().endsWith(during))
                 return;
             tried = true;
-            mdlErrorHandling::ExpectErrorReport(boxes, refused);
+            errors::ExpectErrorReport(boxes, refused);
             secondRan = apply ? second.ModsApply() : second.ModsBuild();
         });
         EXPECT_TRUE(apply ? mods.ModsApply() : mods.ModsBuild()) << mods.Status().toStdString();
@@ -440,7 +440,7 @@ TEST_F(ModsTest, ACopyTheDiskCannotTakeSaysWhatFailed)
     ASSERT_TRUE(mods.ModsBuild());
     ASSERT_TRUE(mods.ModsApply());
     const QByteArray earlier = ModsCatalogs::Bytes(cat.Tran());
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     {
         fixtures::DiskLimit full(4096);
         EXPECT_FALSE(mods.ModsApply());
@@ -469,8 +469,8 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
         if (!fixtures::FillSmallDisk(small.path(), 4096))
             return "the disk could not be filled";
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> failures;
-        mdlErrorHandling::ExpectErrorReport(boxes, failures);
+        std::vector<errors::ReportedError> failures;
+        errors::ExpectErrorReport(boxes, failures);
         if (mods.ModsApply())
             return "the run on a full disk succeeded";
         if (failures.size() != 1 || !failures[0].description.contains("disk is full")

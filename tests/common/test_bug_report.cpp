@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace mdlErrorHandling;
+using namespace errors;
 
 namespace {
 BugReport SampleReport()

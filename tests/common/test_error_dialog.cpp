@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
-using namespace mdlErrorHandling;
+using namespace errors;
 
 namespace {
 

@@ -187,8 +187,8 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
 TEST_F(ActuatorWindow, ANullRequirementIsReportedAndTheWindowStays)
 {
     SystemCurrent(1002);
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     auto window = Open<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "CurvesGenerate");

@@ -217,9 +217,9 @@ TEST_F(ServoWindow, TheGraphMenuAndBitmapFiles)
     EXPECT_EQ(dialogs.Shown().back().filter, "Bitmap (*.bmp)");
 
     // A folder that does not exist: reported, the window stays.
-    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::vector<errors::ReportedError> reports;
     dialogs.QueueSaveFile(folder.File("no such folder/curve.bmp"));
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     save->trigger();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "mnuSaveAsBitmap_Click in frmLargeNTCurve");
@@ -262,9 +262,9 @@ TEST_F(ServoWindow, AnErrorWhileDrawingIsReportedWithItsStage)
 {
     Databases().tblLeadScrews->MoveLast();
     Databases().tblLeadScrews->MoveNext(); // no current mechanism
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     auto window = OpenServo(100, true, true);
     ASSERT_EQ(reports.size(), 2u); // the first drawing of the load and the second
     EXPECT_EQ(reports[0].proc, "CGLargeNTCurveShow in mdlCode");

@@ -228,8 +228,8 @@ TEST_F(ProfileTable, FailedSaveKeepsTheStoredProfile)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(profile.SaveTo(*db, *table));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("DataWrite"));
@@ -248,8 +248,8 @@ TEST_F(ProfileTable, UnsortableProfileIsNotStored)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(profile.SaveTo(*db, *table));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("Sort"));
@@ -264,9 +264,9 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::vector<errors::ReportedError> reports;
     for (int i = 0; i < 6; ++i)
-        mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+        errors::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(profile.TotalProfileTime(), 0.0f);
     EXPECT_EQ(profile.CyclesPerHour(), 0);
     EXPECT_EQ(profile.q(), 1.0f);

@@ -206,8 +206,8 @@ TEST(SingleFromText, NumberBeyondSinglePrecisionIsReportedAndReadsZero)
     ScopedLocale locale(ScopedLocale::PointLocale());
     for (const char *text : {"1e39", "-1e39", "3.5e38"}) {
         ui::TestDialogs dialogs;
-        std::vector<mdlErrorHandling::ReportedError> reports;
-        mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+        std::vector<errors::ReportedError> reports;
+        errors::ExpectErrorReport(dialogs, reports);
         EXPECT_EQ(format::SingleFromText(QString::fromLatin1(text)), 0.0f) << text;
         ASSERT_EQ(reports.size(), 1u) << text;
         EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);

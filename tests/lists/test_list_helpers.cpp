@@ -51,9 +51,9 @@ TEST(ListHelpers, FailuresAreReportedAndAnswerNo)
     QTemporaryDir folder;
     Program().AppFolder = folder.path() + u'/';
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(lists::ListViewCopy(nullptr));
     EXPECT_FALSE(lists::ComboColorsFill(nullptr));
     ASSERT_EQ(reports.size(), 2u);

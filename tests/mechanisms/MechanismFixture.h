@@ -42,6 +42,6 @@ protected:
     static void Leave(QLineEdit *box);
 
     ui::TestDialogs dialogs;
-    std::vector<mdlErrorHandling::ReportedError> reports;
+    std::vector<errors::ReportedError> reports;
     std::int32_t projectId = 0;
 };

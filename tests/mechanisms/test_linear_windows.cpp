@@ -104,7 +104,7 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
     Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     dialogs.QueueInput(QStringLiteral("Z axis"));
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
 
     ASSERT_EQ(reports.size(), 1u);

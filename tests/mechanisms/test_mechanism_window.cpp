@@ -438,7 +438,7 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     auto window = OpenNew(&kind);
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     dialogs.QueueInput(QStringLiteral("Axis"));
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
@@ -490,7 +490,7 @@ TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNo
     auto window = OpenSaved(AddMechanismRow({{"Reducer1ID", gearbox}, {"reducersflag", true}, {"strScrewState", "V"},
                                              {"sngTqT", 2.5}, {"logResultsCalculated", true}}));
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("10.0"));
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");

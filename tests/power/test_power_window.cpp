@@ -367,9 +367,9 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     };
 
     writeEarlier();
-    std::vector<mdlErrorHandling::ReportedError> reported;
+    std::vector<errors::ReportedError> reported;
     setupPrints();
-    mdlErrorHandling::ExpectErrorReport(dialogs_, reported);
+    errors::ExpectErrorReport(dialogs_, reported);
     {
         pdf::ScopedWriterFactory fullDisk([] { return std::make_shared<reporttest::FullDiskAtEndWriter>(); });
         window->cmdPrint_Click();

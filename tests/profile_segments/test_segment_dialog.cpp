@@ -304,9 +304,9 @@ TEST_F(SegmentDialogTest, StoredUnitMissingFromItsListIsReportedAndTheLaterSetti
     settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearDisplacementUnits"), QStringLiteral("parsec"));
     settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("TimeUnits"), QStringLiteral("min"));
     UseMechanism("Leadscrew");
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports); // the Load's own reading
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports); // the caller's
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports); // the Load's own reading
+    errors::ExpectErrorReport(dialogs, reports); // the caller's
     auto window = Open(0);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].proc, "SettingsLoad");

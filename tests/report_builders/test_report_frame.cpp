@@ -117,7 +117,7 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(earlier);
     }
-    mdlErrorHandling::ExpectErrorReport(dialogs, errors);
+    errors::ExpectErrorReport(dialogs, errors);
     {
         ASSERT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
         reports::PdfDocument document(QStringLiteral("MechResults.PDF"));

@@ -237,8 +237,8 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
 TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
 {
     ui::ScopedWindowFactory noDriveWindow(QStringLiteral("frmAmpSpecs"), [](QWidget *) { return nullptr; });
-    std::vector<mdlErrorHandling::ReportedError> reported;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reported);
+    std::vector<errors::ReportedError> reported;
+    errors::ExpectErrorReport(dialogs, reported);
     delete ui::OpenWindow(QStringLiteral("AmpSpecsPrint"), nullptr);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].proc, "AmpSpecsPrint");

@@ -218,9 +218,9 @@ TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem) {
         const std::int32_t mech = fixtures::AddMechanism(projectId_, "M", "Leadscrew", c.fields);
         Databases().tblLeadScrews->Seek("=", {mech});
         ReportSetup().GearmotorActive = !c.gearmotor;
-        std::vector<mdlErrorHandling::ReportedError> reports;
+        std::vector<errors::ReportedError> reports;
         if (!c.ok)
-            mdlErrorHandling::ExpectErrorReport(dialogs_, reports);
+            errors::ExpectErrorReport(dialogs_, reports);
         EXPECT_EQ(reports::SearchCriteriaRetrieve(), c.ok) << c.fields.value("SelectedSystem").toInt();
         if (c.ok)
             EXPECT_EQ(ReportSetup().GearmotorActive, c.gearmotor) << c.fields.value("SelectedSystem").toInt();

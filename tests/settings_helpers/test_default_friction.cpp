@@ -76,8 +76,8 @@ TEST_F(DefaultFriction, NumberTooLargeIsReportedAndTheValueKept)
     QLocale::setDefault(QLocale(QLocale::English));
     settings::SaveSetting("Defaults", "DefaultMu", "1e50");
     Program().DefaultFriction = 0.2;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(files::DefaultFrictionGet());
 

@@ -783,8 +783,8 @@ TEST_F(KindDetails, StepSystemWithoutCurveIsToldOnceAndShowsNoSpeeds)
     const std::int32_t system = FirstSystem("StepSystems", 1);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE StepCurves SET SystemID = -1 WHERE SystemID = ?"), {system});
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     auto details = Open("frmStepSearchDetails", system);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));

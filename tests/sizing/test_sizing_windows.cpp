@@ -309,8 +309,8 @@ TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
 TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
 {
     Catalog().Execute(QStringLiteral("DELETE FROM SystemTypes"));
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     auto window = Open();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SystemTypesFill in frmSearch"));
@@ -651,10 +651,10 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
 
     // The mechanism is deleted behind the window's back: neither write can be made, both are reported.
     Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {Current().CurrentMechID});
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    errors::ExpectErrorReport(dialogs, reports);
     ClickRow(*results, 0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
     ASSERT_EQ(reports.size(), 2u);

@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As in the program: the window layer shows what the code below it tells the user.
     ui::InstallQtDialogs();
-    mdlErrorHandling::InstallErrorDialog();
+    errors::InstallErrorDialog();
     InstallTextMessageBox();
     windows::WindowPlacementInstall();
     ::testing::InitGoogleTest(&argc, argv);

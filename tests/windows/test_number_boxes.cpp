@@ -198,11 +198,11 @@ class ReportedErrors {
 public:
     ReportedErrors()
     {
-        previous_ = mdlErrorHandling::SetErrorPresenter([this](std::int32_t number, const QString &desc, const QString &proc) {
+        previous_ = errors::SetErrorPresenter([this](std::int32_t number, const QString &desc, const QString &proc) {
             errors_ << QStringLiteral("%1, %2, %3").arg(proc).arg(number).arg(desc);
         });
     }
-    ~ReportedErrors() { mdlErrorHandling::SetErrorPresenter(previous_); }
+    ~ReportedErrors() { errors::SetErrorPresenter(previous_); }
     // The reports since the last call, joined; empty when there were none.
     QString Since()
     {
@@ -212,7 +212,7 @@ public:
     }
 
 private:
-    mdlErrorHandling::ErrorPresenter previous_;
+    errors::ErrorPresenter previous_;
     QStringList errors_;
     qsizetype seen_ = 0;
 };

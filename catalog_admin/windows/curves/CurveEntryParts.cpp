@@ -42,7 +42,7 @@ public:
         if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { windows::TextSelectAll(box); });
         } else if (event->type() == QEvent::FocusOut) {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), box->window()),
+            errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), box->window()),
                                     [box] { binding::ControlValueFormat(box); });
         }
         return false;

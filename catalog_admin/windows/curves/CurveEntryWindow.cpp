@@ -96,7 +96,7 @@ void CurveEntryWindow::LayOutRows(std::int32_t driveCaption, std::initializer_li
 
 bool CurveEntryWindow::Handle(const char *name, const std::function<void()> &body)
 {
-    return mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(name), this), body);
+    return errors::Guard(errors::ProcIn(QString::fromLatin1(name), this), body);
 }
 
 void CurveEntryWindow::reject()

@@ -44,11 +44,11 @@ PointList::PointList(QWidget *window, const Parts &parts, const Rules &rules, st
             [this] { parts_.valueUnitsLabel->setText(parts_.valueUnits->currentText()); });
 }
 
-QString PointList::Procedure(const QString &handler) const { return mdlErrorHandling::ProcIn(handler, window_); }
+QString PointList::Procedure(const QString &handler) const { return errors::ProcIn(handler, window_); }
 
 bool PointList::Run(const QString &handler, const std::function<void()> &body)
 {
-    if (mdlErrorHandling::Guard(Procedure(handler), body))
+    if (errors::Guard(Procedure(handler), body))
         return true;
     // Whatever the gesture had begun is not stored; the list shows the table again. The failure was
     // reported once: when the table cannot be read now either (another program still holds it), the

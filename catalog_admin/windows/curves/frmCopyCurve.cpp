@@ -40,7 +40,7 @@ frmCopyCurve::frmCopyCurve(QWidget *parent) : QDialog(parent)
 
 void frmCopyCurve::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         windows::FormCenter(this);
         SystemsShow();
     });
@@ -57,7 +57,7 @@ void frmCopyCurve::SystemsShow()
 
 void frmCopyCurve::CopyClick()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdCopy_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdCopy_Click"), this), [this] {
         const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
         if (selected.isEmpty())
             return;

@@ -82,7 +82,7 @@ void frmEditSpeedTorquePoint::showEvent(QShowEvent *event)
 
 void frmEditSpeedTorquePoint::Save()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
         dao::Recordset &rs = curve_points::SharedTable(curve_points::CurveOfName(strCurve_));
         // A box left with a text that is no number shows empty, as it keeps the stored value.
         binding::ControlValueFormat(txtTorque_);

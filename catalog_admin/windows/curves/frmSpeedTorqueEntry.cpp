@@ -180,7 +180,7 @@ QLayout *frmSpeedTorqueEntry::MakeComputeBlock()
 
 void frmSpeedTorqueEntry::setCustomMode(bool customMode)
 {
-    mdlErrorHandling::Guard(QStringLiteral("CustomMode"), [&] {
+    errors::Guard(QStringLiteral("CustomMode"), [&] {
         customMode_ = customMode;
         for (QWidget *control : altTempControls_)
             control->setVisible(!customMode);
@@ -253,7 +253,7 @@ bool frmSpeedTorqueEntry::LargeCurveShow()
     if (largeShowing_)
         return false;
     largeShowing_ = true;
-    const bool shown = mdlErrorHandling::Guard(QStringLiteral("LargeCurveShow"), [this] {
+    const bool shown = errors::Guard(QStringLiteral("LargeCurveShow"), [this] {
         OpenLargeWindow(QStringLiteral("frmLargeNTCurve"),
                         {{QStringLiteral("ReportMode"), false},
                          {QStringLiteral("logShowPeakPoints"), false},
@@ -268,7 +268,7 @@ bool frmSpeedTorqueEntry::LargeCurveShow()
 bool frmSpeedTorqueEntry::AltTempsFill()
 {
     bool filled = false;
-    mdlErrorHandling::Guard(QStringLiteral("AltTempsFill"), [this, &filled] {
+    errors::Guard(QStringLiteral("AltTempsFill"), [this, &filled] {
         cmbAltTemp_->clear();
         cmbAltTemp_->addItem(alt_temp_curves::kNone);
         cmbAltTemp_->addItems(alt_temp_curves::Temperatures(SystemId()));
@@ -286,7 +286,7 @@ void frmSpeedTorqueEntry::setAltTemp(const QString &temperature)
     if (settingAltTemp_)
         return;
     settingAltTemp_ = true;
-    mdlErrorHandling::Guard(QStringLiteral("AltTemp"), [&] {
+    errors::Guard(QStringLiteral("AltTemp"), [&] {
         altTemp_ = temperature;
         cmbAltTemp_->setCurrentText(temperature);
         altList_->Fill();
@@ -304,7 +304,7 @@ void frmSpeedTorqueEntry::ChooserLeft()
 bool frmSpeedTorqueEntry::CurveCompute()
 {
     bool computed = false;
-    mdlErrorHandling::Guard(QStringLiteral("CurveCompute"), [this, &computed] {
+    errors::Guard(QStringLiteral("CurveCompute"), [this, &computed] {
         // What would stop the compute is said before the user is asked to give up the stored curve.
         peak_compute::Inputs inputs;
         if (!peak_compute::ReadInputs(txtBusVoltage_->text(), txtSpeedSteps_->text(), inputs)) {

@@ -65,7 +65,7 @@ SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, b
 
 void SpecProtocol::Handle(const char *name, const std::function<void()> &body)
 {
-    mdlErrorHandling::Guard(QString::fromLatin1(name) + QStringLiteral(" in ") + window_->objectName(), body);
+    errors::Guard(QString::fromLatin1(name) + QStringLiteral(" in ") + window_->objectName(), body);
 }
 
 // --- wiring ---------------------------------------------------------------------------------------
@@ -338,7 +338,7 @@ bool SpecProtocol::Save()
     }
     bool stored = false;
     bool noIdentifier = false;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("cmdSave_Click in ") + window_->objectName(), [&] {
+    const bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + window_->objectName(), [&] {
         if (!adding_ && beforeSave)
             beforeSave();
         stored = catalog_admin::StoreRow(rs, adding_, [&] {

@@ -181,7 +181,7 @@ bool frmActuatorSpecs::AddFlag() const { return AddFlagOf(variant_); }
 
 void frmActuatorSpecs::SetAddFlag(bool adding)
 {
-    mdlErrorHandling::Guard(QStringLiteral("AddFlag"), [&] {
+    errors::Guard(QStringLiteral("AddFlag"), [&] {
         AddFlagOf(variant_) = adding;
         if (loaded_)
             MarkMode();
@@ -367,7 +367,7 @@ void frmActuatorSpecs::Wire()
                                commands_->save);
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
     connect(commands_->print, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
+        errors::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
             delete ui::OpenWindow(QString::fromLatin1(MemberOf(variant_).print), this);
         });
     });
@@ -375,7 +375,7 @@ void frmActuatorSpecs::Wire()
 
 void frmActuatorSpecs::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
+    errors::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
         const bool developer = Flags().DeveloperMode;
         protocol_->LoadBegin();
         for (QWidget *control : findChildren<QWidget *>())
@@ -423,7 +423,7 @@ void frmActuatorSpecs::ShowLists()
 
 void frmActuatorSpecs::DimensionsClick()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(), [&] {
+    errors::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(), [&] {
         catalog_admin::ShowModalByName(QString::fromLatin1(MemberOf(variant_).dimensions));
     });
 }

@@ -282,7 +282,7 @@ void frmAmpSpecs::Wire()
                                commands_->save);
     connect(commands_->print, &QPushButton::clicked, this, [this] {
         // The drive sheet's printer makes no window; it reads this one.
-        mdlErrorHandling::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
+        errors::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
             delete ui::OpenWindow(variant_ == Variant::Step ? QStringLiteral("StepAmpSpecsPrint")
                                                              : QStringLiteral("AmpSpecsPrint"),
                                   this);
@@ -293,7 +293,7 @@ void frmAmpSpecs::Wire()
 bool frmAmpSpecs::AmpFrameTypesFill()
 {
     const QString name = variant_ == Variant::Step ? QStringLiteral("AmpFrameTypesLoad") : QStringLiteral("AmpFrameTypesFill");
-    return mdlErrorHandling::Guard(name, [&] {
+    return errors::Guard(name, [&] {
         const QSignalBlocker block(cmbAmpFrameType_);
         cmbAmpFrameType_->clear();
         cmbAmpFrameType_->addItems(variant_ == Variant::Step ? catalog_admin::StepDriveFrameLetters()
@@ -304,7 +304,7 @@ bool frmAmpSpecs::AmpFrameTypesFill()
 
 void frmAmpSpecs::SetAmpType(const QString &letter)
 {
-    mdlErrorHandling::Guard(QStringLiteral("AmpType Let in ") + objectName(), [&] {
+    errors::Guard(QStringLiteral("AmpType Let in ") + objectName(), [&] {
         ampType_ = letter.trimmed();
         const auto picture = variant_ == Variant::Step ? catalog_admin::StepDriveFramePicture(ampType_)
                                                        : catalog_admin::ServoDriveFramePicture(ampType_);
@@ -353,7 +353,7 @@ void frmAmpSpecs::ShowLists(bool)
 
 void frmAmpSpecs::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
+    errors::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
         const bool developer = Flags().DeveloperMode;
         if (variant_ == Variant::Step)
             AmpFrameTypesFill();

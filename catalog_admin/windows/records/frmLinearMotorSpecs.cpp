@@ -179,7 +179,7 @@ void frmLinearMotorSpecs::Wire()
 
 void frmLinearMotorSpecs::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in frmLinearMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("Form_Load in frmLinearMotorSpecs"), [&] {
         const bool developer = Flags().DeveloperMode;
         // The browser's "Add Linear Motor" asks for a new motor; the flag is this window's from here on.
         adding_ = catalog_admin::CatalogEdit().MotorAdding;
@@ -226,7 +226,7 @@ void frmLinearMotorSpecs::Load()
 
 bool frmLinearMotorSpecs::MagnetWayLengthsBuild()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("MagnetWayLengthsBuild"), [&] {
+    return errors::Guard(QStringLiteral("MagnetWayLengthsBuild"), [&] {
         bool ticked[5];
         for (int i = 0; i < 5; ++i)
             ticked[i] = chkMagnetWayLength_[i]->isChecked();
@@ -276,7 +276,7 @@ bool frmLinearMotorSpecs::MoveRow(int move)
 // The motor sheet is built for the motor this window shows, never for whatever row tblMotors holds.
 void frmLinearMotorSpecs::PrintClick()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmLinearMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmLinearMotorSpecs"), [&] {
         if (adding_ || dataChanged_) {
             ui::MsgBox(QStringLiteral("Save the motor before printing its sheet."), ui::Buttons::OK,
                        texts::LoadLanguageString(2631));
@@ -293,7 +293,7 @@ void frmLinearMotorSpecs::PrintClick()
 
 void frmLinearMotorSpecs::DimensionsClick()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmdDimensions_Click in frmLinearMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("cmdDimensions_Click in frmLinearMotorSpecs"), [&] {
         // The dimension window shows tblMotors' current row: the motor shown here, for as long as it is open.
         dao::Recordset &motors = *Databases().tblMotors;
         SavedPosition position(motors);

@@ -315,7 +315,7 @@ void frmMotorDimensions::Wire()
 bool frmMotorDimensions::FramesList()
 {
     const QString name = IsMotorFamily(variant_) ? QStringLiteral("MotorFramesList") : QStringLiteral("ActuatorFramesList");
-    return mdlErrorHandling::Guard(name, [&] {
+    return errors::Guard(name, [&] {
         const QSignalBlocker block(cmbMFrameType_);
         cmbMFrameType_->addItems(catalog_admin::FrameCodes(variant_));
         cmbMFrameType_->setCurrentIndex(-1);
@@ -324,7 +324,7 @@ bool frmMotorDimensions::FramesList()
 
 void frmMotorDimensions::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
+    errors::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
         const bool developer = Flags().DeveloperMode;
         FramesList();
         protocol_->LoadBegin();
@@ -404,7 +404,7 @@ void frmMotorDimensions::ShowTotal(int row, float total)
 
 bool frmMotorDimensions::MotorLengthCalc()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("MotorLengthCalc"), [&] {
+    return errors::Guard(QStringLiteral("MotorLengthCalc"), [&] {
         QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
         totalLength_ = catalog_admin::MotorLength(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
@@ -414,7 +414,7 @@ bool frmMotorDimensions::MotorLengthCalc()
 
 bool frmMotorDimensions::MotorShaftDiaCalc()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("MotorShaftDiaCalc"), [&] {
+    return errors::Guard(QStringLiteral("MotorShaftDiaCalc"), [&] {
         QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
         totalShaftDia_ = catalog_admin::ShaftDiameter(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
@@ -424,7 +424,7 @@ bool frmMotorDimensions::MotorShaftDiaCalc()
 
 bool frmMotorDimensions::MotorWeightCalc()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("MotorWeightCalc"), [&] {
+    return errors::Guard(QStringLiteral("MotorWeightCalc"), [&] {
         QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
         totalWeight_ = catalog_admin::MotorWeight(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
@@ -441,7 +441,7 @@ void frmMotorDimensions::BaseBoxLeft(int row)
     QLabel *base = row == 1 ? lblLem_ : row == 2 ? lblBaseShaftDia_ : lblMWeight_;
     if (base->text() == box->text())
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
         base->setText(box->text());
         if (row == 1)
             MotorLengthCalc();

@@ -415,7 +415,7 @@ void frmMotorSpecs::Wire()
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
     connect(commands_->print, &QPushButton::clicked, this, [this] {
         // The motor sheet's printer makes no window; it reads this one's options and controls.
-        mdlErrorHandling::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmMotorSpecs"),
+        errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmMotorSpecs"),
                                 [&] { delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), this); });
     });
 }
@@ -424,7 +424,7 @@ void frmMotorSpecs::Wire()
 
 void frmMotorSpecs::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in frmMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("Form_Load in frmMotorSpecs"), [&] {
         protocol_->LoadBegin();
         {
             const QSignalBlocker block(cmbMType_);
@@ -474,7 +474,7 @@ void frmMotorSpecs::Load()
 
 void frmMotorSpecs::KindLayout()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmbMType_Click in frmMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("cmbMType_Click in frmMotorSpecs"), [&] {
         protocol_->SetDataChanged(true);
         const QString kind = cmbMType_->currentText();
         const bool gearmotor = kind == QLatin1String("Gearmotor");
@@ -602,12 +602,12 @@ void frmMotorSpecs::ShowTotals()
     const catalog_admin::MotorComponents parts = Components();
     totalJ_ = options_.TotalJ(parts);
     totalWeight_ = options_.TotalWeight(parts);
-    mdlErrorHandling::Guard(QStringLiteral("TotalMotorJ"), [&] {
+    errors::Guard(QStringLiteral("TotalMotorJ"), [&] {
         const QString text = TotalText(totalJ_, totalJBox_, this);
         protocol_->WriteQuietly([&] { totalJBox_->setText(text); });
         binding::RememberShown(totalJBox_);   // a total the window writes is no edit of sngJm, which it shares
     });
-    mdlErrorHandling::Guard(QStringLiteral("TotalMotorWeight"), [&] {
+    errors::Guard(QStringLiteral("TotalMotorWeight"), [&] {
         const QString text = TotalText(totalWeight_, totalWeightBox_, this);
         protocol_->WriteQuietly([&] { totalWeightBox_->setText(text); });
     });
@@ -616,7 +616,7 @@ void frmMotorSpecs::ShowTotals()
 void frmMotorSpecs::TotalBoxLeft(int index)
 {
     QLineEdit *box = index == 1 ? totalJBox_ : totalWeightBox_;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
         // A typed text the box refused is replaced by the total the window wrote: that is not the motor's own.
         const bool showsTotal = TotalText(index == 1 ? totalJ_ : totalWeight_, box, this) == box->text();
         if (tags::TagValue(box, QStringLiteral("DataChanged")) == QLatin1String("Yes") && !showsTotal) {
@@ -653,7 +653,7 @@ void frmMotorSpecs::SetSuppressFilterOptions(bool suppress)
 
 void frmMotorSpecs::DimensionsClick()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmdDimensions_Click in frmMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("cmdDimensions_Click in frmMotorSpecs"), [&] {
         // The choices reach the dimension window before it loads: its totals depend on them.
         catalog_admin::ShowModalByName(QStringLiteral("frmMotorDimensions"),
                                        {{QStringLiteral("BrakeSelected"), BrakeSelected()},

@@ -122,7 +122,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
                                commands_->save);
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
     connect(commands_->print, &QPushButton::clicked, this, [this] {
-        mdlErrorHandling::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmStepMotorSpecs"),
+        errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmStepMotorSpecs"),
                                 [&] { delete ui::OpenWindow(QStringLiteral("StepMotorSpecsPrint"), this); });
     });
 }
@@ -131,7 +131,7 @@ frmStepMotorSpecs::~frmStepMotorSpecs() { delete commands_; }
 
 void frmStepMotorSpecs::Load()
 {
-    mdlErrorHandling::Guard(QStringLiteral("Form_Load in frmStepMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("Form_Load in frmStepMotorSpecs"), [&] {
         protocol_->LoadBegin();
         windows::FormCenter(this);
         protocol_->ShowStoredUnits();
@@ -149,7 +149,7 @@ void frmStepMotorSpecs::Load()
 
 void frmStepMotorSpecs::DimensionsClick()
 {
-    mdlErrorHandling::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"), [&] {
+    errors::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"), [&] {
         catalog_admin::ShowModalByName(QStringLiteral("frmStepMotorDimensions"), {}, true);
     });
 }

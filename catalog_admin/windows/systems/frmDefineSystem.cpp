@@ -275,7 +275,7 @@ void frmDefineSystem::BuildLayout()
 
 void frmDefineSystem::Handle(const char *name, const std::function<void()> &body)
 {
-    mdlErrorHandling::Guard(QString::fromLatin1(name) + QStringLiteral(" in ") + objectName(), body);
+    errors::Guard(QString::fromLatin1(name) + QStringLiteral(" in ") + objectName(), body);
 }
 
 void frmDefineSystem::keyPressEvent(QKeyEvent *event)
@@ -501,7 +501,7 @@ bool frmDefineSystem::SystemSave()
     SaveResult result = SaveResult::NoIdentifier;
     std::int32_t savedId = editedSystemId_;
     const bool adding = adding_;
-    const bool ok = mdlErrorHandling::Guard(QStringLiteral("SystemSave in ") + objectName(), [&] {
+    const bool ok = errors::Guard(QStringLiteral("SystemSave in ") + objectName(), [&] {
         if (custom)
             result = SaveCustomSystem(entry, figures, adding, editedSystemId_, &savedId);
         else

@@ -121,7 +121,7 @@ public:
 
 QPointer<frmSystemList> g_open;
 
-bool Report(const QString &proc, const std::function<void()> &body) { return mdlErrorHandling::Guard(proc, body); }
+bool Report(const QString &proc, const std::function<void()> &body) { return errors::Guard(proc, body); }
 
 // Sets a check box without running its handlers (the setters store their values themselves).
 void SetChecked(QCheckBox *box, bool checked)

@@ -81,7 +81,7 @@ void ControlValueFormat(QWidget *control)
 
 bool RecordClear(QWidget *window)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("RecordClear"), [&] {
+    return errors::Guard(QStringLiteral("RecordClear"), [&] {
         for (QWidget *control : binding::WindowControls(window)) {
             if (tags::TagValue(control, QStringLiteral("Field")).isEmpty()
                 || !tags::TagValue(control, QStringLiteral("Default")).isEmpty()

@@ -23,7 +23,7 @@ UnitsPopupMenu::UnitsPopupMenu(QWidget *window) : QMenu(window)
     connect(entries_, &binding::MenuItemArray::clicked, this, [this](int, const QString &caption) {
         QPointer<QWidget> field = field_;
         if (field)
-            mdlErrorHandling::Guard(QStringLiteral("mnuUnitsPopupSub_Click"),
+            errors::Guard(QStringLiteral("mnuUnitsPopupSub_Click"),
                                     [&] { PopupConvertor::UnitsPopupPick(field, caption); });
     });
 }
@@ -77,7 +77,7 @@ void UnitsPopupShow(QWidget *field, Qt::MouseButton button, Qt::KeyboardModifier
 {
     if (button != Qt::LeftButton || (modifiers & ~Qt::KeypadModifier) != Qt::ShiftModifier)
         return;
-    mdlErrorHandling::Guard(QStringLiteral("UnitsPopupShow"), [&] {
+    errors::Guard(QStringLiteral("UnitsPopupShow"), [&] {
         QWidget *unitsControl = UnitsControlOf(field);
         if (!unitsControl)
             return;

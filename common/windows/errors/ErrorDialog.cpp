@@ -5,7 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 
-namespace mdlErrorHandling {
+namespace errors {
 
 namespace {
 
@@ -41,4 +41,4 @@ void InstallErrorDialog()
     SetErrorPresenter(ShowErrorDialog);
 }
 
-} // namespace mdlErrorHandling
+} // namespace errors

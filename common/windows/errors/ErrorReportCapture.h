@@ -3,8 +3,8 @@
 // what it showed.
 //
 //     ui::TestDialogs dialogs;
-//     std::vector<mdlErrorHandling::ReportedError> reports;
-//     mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+//     std::vector<errors::ReportedError> reports;
+//     errors::ExpectErrorReport(dialogs, reports);
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mdlErrorHandling {
+namespace errors {
 
 struct ReportedError {
     std::int32_t number = 0;
@@ -36,4 +36,4 @@ inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<Reported
     });
 }
 
-} // namespace mdlErrorHandling
+} // namespace errors

@@ -151,7 +151,7 @@ QString frmErrorHandler::StopQuestion()
     return QStringLiteral("Continuing will shut down the application.  Are you sure you want to continue?");
 }
 
-mdlErrorHandling::BugReport frmErrorHandler::Report() const
+errors::BugReport frmErrorHandler::Report() const
 {
     return {applicationName_, applicationVersion_, errNumber_, errDesc_, proc_, UserComments(), reportedBy_};
 }
@@ -182,12 +182,12 @@ void frmErrorHandler::showEvent(QShowEvent *event)
 bool frmErrorHandler::BugLog()
 {
     try {
-        const QString record = mdlErrorHandling::BugLogRecord(Report(), QDateTime::currentDateTime());
-        mdlErrorHandling::AppendToBugLog(Program().AppFolder, record);
+        const QString record = errors::BugLogRecord(Report(), QDateTime::currentDateTime());
+        errors::AppendToBugLog(Program().AppFolder, record);
         return true;
     } catch (const AppError &error) {
-        mdlErrorHandling::ErrorReport(error.Number(), error.Description(),
-                                      mdlErrorHandling::ProcIn(QStringLiteral("BugLog"), this));
+        errors::ErrorReport(error.Number(), error.Description(),
+                                      errors::ProcIn(QStringLiteral("BugLog"), this));
     }
     return false;
 }
@@ -214,7 +214,7 @@ bool frmErrorHandler::BugPrint()
     };
 
     step([&] { printer->SetFont(QStringLiteral("COURIER"), 12); });
-    for (const mdlErrorHandling::PrintEntry &entry : mdlErrorHandling::BugPrintEntries(Report(), dateStamp_)) {
+    for (const errors::PrintEntry &entry : errors::BugPrintEntries(Report(), dateStamp_)) {
         if (entry.wrapped)
             step([&] { LongTextPrint(*printer, entry.text); });
         else
@@ -226,7 +226,7 @@ bool frmErrorHandler::BugPrint()
 
 bool frmErrorHandler::LongTextPrint(printing::TextPrinter &printer, const QString &text)
 {
-    const mdlErrorHandling::LongTextLayout layout = mdlErrorHandling::LongTextPieces(text);
+    const errors::LongTextLayout layout = errors::LongTextPieces(text);
     try {
         for (qsizetype i = 0; i < layout.pieces.size(); ++i) {
             const bool wholeRest = !layout.complete && i == layout.pieces.size() - 1;

@@ -1,6 +1,6 @@
 #pragma once
 // The error dialog: shows one report, takes the reporter's name and comments, and logs it to
-// buglog.txt, prints it, closes, or stops the program. Opened by mdlErrorHandling::ErrorReport.
+// buglog.txt, prints it, closes, or stops the program. Opened by errors::ErrorReport.
 #include <QDateTime>
 #include <QDialog>
 
@@ -13,7 +13,7 @@ namespace printing {
 class TextPrinter;
 }
 
-namespace mdlErrorHandling {
+namespace errors {
 struct BugReport;
 }
 
@@ -57,7 +57,7 @@ private:
     void cmdPrint_Click();
     void cmdExit_Click();
     void cmdStop_Click();
-    mdlErrorHandling::BugReport Report() const;
+    errors::BugReport Report() const;
     void PrintFailed(std::int32_t number, const QString &description);
 
     QString reportedBy_;

@@ -102,7 +102,7 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
 
 bool ListViewPaintPicture(ColorListView *list)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ListViewPaintPicture"), [&] {
+    return errors::Guard(QStringLiteral("ListViewPaintPicture"), [&] {
         if (!list)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         list->SetBandsShown(true);

@@ -29,7 +29,7 @@ bool ColumnShown(const QTreeWidget *list, int column)
 
 bool ListViewCopy(QTreeWidget *list)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ListViewCopy in Standard"), [&] {
+    return errors::Guard(QStringLiteral("ListViewCopy in Standard"), [&] {
         Require(list);
         QClipboard *clipboard = QApplication::clipboard();
         clipboard->clear();
@@ -72,7 +72,7 @@ bool ListViewFullWidth(QTreeWidget *list)
 
 bool ComboColorsFill(QComboBox *combo)
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ComboColorsFill"), [&] {
+    return errors::Guard(QStringLiteral("ComboColorsFill"), [&] {
         Require(combo);
         combo->clear();
         const struct {

@@ -239,7 +239,7 @@ void MechanismWindow::ResultsCalculate()
 
 void MechanismWindow::cmdSave_Click()
 {
-    if (!mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSave_Click"), this),
+    if (!errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this),
                                  [this] { MechanismSave(); }))
         Flags().OperationCancelled = true;
     HeaderFillAfterSave();
@@ -247,7 +247,7 @@ void MechanismWindow::cmdSave_Click()
 
 void MechanismWindow::HeaderFillAfterSave()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
 }
 
 bool MechanismWindow::ToolBarSave()
@@ -290,7 +290,7 @@ void MechanismWindow::cmdduviriprofile_Click()
 {
     if (!ToolBarSave())
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
         ui::BusyPointer wait;
         dao::Recordset &profiles = *Databases().tblProfiles;
         profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
@@ -311,7 +311,7 @@ void MechanismWindow::cmdSearch_Click()
         cmdduviriprofile_Click();
         return;
     }
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] {
         QWidget *search = ui::OpenWindow(kind_.searchWindow, nullptr);
         if (!search)
             return;
@@ -333,7 +333,7 @@ void MechanismWindow::cmdResults_Click()
 {
     if (!ToolBarSave())
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
         QWidget *results = ui::OpenWindow(kind_.resultsWindow, this);
         if (!results)
             return;
@@ -352,7 +352,7 @@ void MechanismWindow::cmdPrint_Click()
 void MechanismWindow::cmdSelectedDetails_Click()
 {
     cmdSave_Click();
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdSelectedDetails_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSelectedDetails_Click"), this), [this] {
         if (!MechanismRows::MechanismSeek(Current().CurrentMechID))
             return;
         dao::Recordset &row = MechanismRows::Mechanisms();
@@ -388,7 +388,7 @@ bool MechanismWindow::ExitConfirmed()
         return true;
     bool saveFailed = false;
     const auto save = [&] {
-        saveFailed = !mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), this),
+        saveFailed = !errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this),
                                               [this] { MechanismSave(); });
     };
     const QString title = LoadLanguageString(2582);

@@ -227,7 +227,7 @@ void MechanismWindow::SetState(const QString &stateProperty, const QString &stat
 void MechanismWindow::Load()
 {
     QString loading;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         try {
             texts::FormCaptionsLoad(this);
             LabelsPlace();
@@ -421,7 +421,7 @@ void MechanismWindow::Activated(bool active)
     // A window on its way out (its close is queued) has nothing left to show.
     if (!active || !loaded_ || exiting_)
         return;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
         HeaderFill();
         PartButtonsRefresh();
     });
@@ -467,7 +467,7 @@ void MechanismWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The header shows the names at once, not only once the window system activates the window.
     if (loaded_ && !exiting_)
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+        errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
 }
 
 void MechanismWindow::PartButtonClick(const QString &button)

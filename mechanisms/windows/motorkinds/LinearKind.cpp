@@ -165,7 +165,7 @@ QWidget *NewLinearSummary(QWidget *parent)
     auto *summary = new Summaries::InputSummaryWindow(design, parent);
     // A linear axis has no reducers; a weight as counterbalance is told in a line of its own.
     summary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->hide();
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), summary), [summary] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), summary), [summary] {
         auto *note = new QLabel(summary);
         note->setObjectName(QStringLiteral("lblWeightCounter"));
         note->setText(texts::LoadLanguageString(2049));

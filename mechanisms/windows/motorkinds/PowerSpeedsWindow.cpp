@@ -120,7 +120,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
         });
     }
     QObject::connect(calculate, &QPushButton::clicked, window, [window, marks] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdCalculate_Click"), window),
+        errors::Guard(errors::ProcIn(QStringLiteral("cmdCalculate_Click"), window),
                                 [&] { Calculate(window, marks()); });
     });
 
@@ -129,7 +129,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     auto *exit = window->findChild<QPushButton *>(QStringLiteral("cmdExit"));
     QObject::disconnect(exit, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(exit, &QPushButton::clicked, window, [window, marks] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdExit_Click"), window),
+        errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), window),
                                 [&] { Calculate(window, marks()); });
         window->cmdExit_Click();
     });

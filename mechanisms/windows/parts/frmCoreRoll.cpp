@@ -387,7 +387,7 @@ void frmCoreRoll::JViewShow()
 
 void frmCoreRoll::cmdJLcView_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] { JViewShow(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] { JViewShow(); });
 }
 
 dao::Recordset &frmCoreRoll::PartTable() const
@@ -487,7 +487,7 @@ bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)
             if (box == txtCount_)
                 txtCount_->setText(PartInertiaInputs::RollCountText(txtCount_->text()));
             else
-                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this),
+                errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this),
                                         [&] { binding::ControlValueFormat(box); });
         }
     }

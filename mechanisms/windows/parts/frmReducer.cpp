@@ -393,13 +393,13 @@ void frmReducer::InertiaShow(Side side)
 
 void frmReducer::cmdCalcInertiaInput_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdCalcInertiaInput_Click"), this),
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaInput_Click"), this),
                             [&] { InertiaShow(Input); });
 }
 
 void frmReducer::cmdCalcInertiaOutput_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this),
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this),
                             [&] { InertiaShow(Output); });
 }
 
@@ -540,7 +540,7 @@ bool frmReducer::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
         else if (event->type() == QEvent::FocusOut && isVisible())
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
+            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -51,7 +51,7 @@ void frmDensities::Load()
 {
     loaded_ = true;
     loading_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         texts::FormCaptionsLoad(this);
         windows::FormCenter(this);
         Units::UnitsCombosFill(this);
@@ -68,7 +68,7 @@ void frmDensities::Load()
 
 void frmDensities::DensitiesListFill()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("DensitiesListFill"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("DensitiesListFill"), this), [&] {
         lstDensities_->clear();
         if (densities_)
             lstDensities_->addItems(PickListEntries::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
@@ -78,7 +78,7 @@ void frmDensities::DensitiesListFill()
 void frmDensities::setDensity(float value)
 {
     density_ = value;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Density"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Density"), this), [&] {
         if (ctlInput_)
             ctlInput_->setText(NumberFormat::General(value));
         if (ctlUnits_)

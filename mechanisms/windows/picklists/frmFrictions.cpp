@@ -40,7 +40,7 @@ void frmFrictions::showEvent(QShowEvent *event)
 void frmFrictions::Load()
 {
     loaded_ = true;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         texts::FormCaptionsLoad(this);
         windows::FormCenter(this);
         frictions_ = Databases().dbSystems->OpenRecordset(QStringLiteral("Frictions"));
@@ -50,7 +50,7 @@ void frmFrictions::Load()
 
 void frmFrictions::FrictionsListFill()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("FrictionsListFill"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("FrictionsListFill"), this), [&] {
         lstFrictions_->clear();
         if (frictions_)
             lstFrictions_->addItems(PickListEntries::FrictionEntries(*frictions_, Flags().LanguageOffset));

@@ -145,7 +145,7 @@ ShaftOutputsWindow::~ShaftOutputsWindow() = default;
 
 void ShaftOutputsWindow::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         Summaries::ProjectNameShow(this);
         binding::RecordToForm(*Databases().tblLeadScrews, this);

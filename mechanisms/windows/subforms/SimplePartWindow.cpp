@@ -242,7 +242,7 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
             // Leaving the box for another control; a window that loses activation keeps its boxes as they are.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
+                errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
             break;
         }
         case QEvent::KeyPress:

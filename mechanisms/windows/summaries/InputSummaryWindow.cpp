@@ -244,7 +244,7 @@ InputSummaryWindow::~InputSummaryWindow() = default;
 
 void InputSummaryWindow::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
         binding::RecordToForm(MechanismRows::Mechanisms(), this);
@@ -275,7 +275,7 @@ void InputSummaryWindow::GroupButtonClick(const QString &partButton)
 
 void InputSummaryWindow::cmdReducers_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdReducers_Click"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdReducers_Click"), this), [this] {
         QWidget *summary = ui::OpenWindow(QStringLiteral("frmCouplingSummary"), this);
         if (!summary)
             return;

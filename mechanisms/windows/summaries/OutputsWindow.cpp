@@ -122,7 +122,7 @@ QHBoxLayout *OutputsButtons(QDialog *window, int inputsRc, int exitRc, const std
 
 void InputSummaryShow(QWidget *outputs, const QString &summaryWindow)
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdInputs_Click"), outputs), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdInputs_Click"), outputs), [&] {
         QWidget *summary = ui::OpenWindow(summaryWindow, outputs);
         if (!summary)
             return;
@@ -191,7 +191,7 @@ QWidget *OutputsWindow::Block(int titleRc, const std::vector<OutputRow> &rows, i
 
 void OutputsWindow::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
         binding::RecordToForm(*d.tblLeadScrews, this);

@@ -117,7 +117,7 @@ frmCouplingSummary::~frmCouplingSummary() = default;
 
 void frmCouplingSummary::Load()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
         binding::RecordToForm(MechanismRows::Mechanisms(), this);

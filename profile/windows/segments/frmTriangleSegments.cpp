@@ -244,7 +244,7 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
         else if (event->type() == QEvent::FocusOut)
-            mdlErrorHandling::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
+            errors::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -268,7 +268,7 @@ void frmTriangleSegments::setStartingSpeedUnits(const QString &units)
 void frmTriangleSegments::setStartingSpeed(float value)
 {
     startingSpeed_ = value;
-    mdlErrorHandling::Guard(QStringLiteral("StartingSpeed"), [&] {
+    errors::Guard(QStringLiteral("StartingSpeed"), [&] {
         const QString base = rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("m/s");
         lblStartSpeed_->setText(SigDigs::SigDigsFormat(Units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
     });
@@ -283,7 +283,7 @@ void frmTriangleSegments::ShowRow(Row row, bool visible)
 
 bool frmTriangleSegments::ProfileSetup()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("ProfileSetup"), [&] {
+    return errors::Guard(QStringLiteral("ProfileSetup"), [&] {
         QCheckBox *speed = marks_[SegmentBlock::Speed];
         QCheckBox *displacement = marks_[SegmentBlock::Displacement];
         auto countValid = [this] { return SegmentBlock::MarkedCountValid(profileType_, InputsFromControls()); };
@@ -391,7 +391,7 @@ void frmTriangleSegments::SelectUnit(QComboBox *list, const QString &units)
 
 bool frmTriangleSegments::SettingsLoad()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SettingsLoad"), [&] {
+    return errors::Guard(QStringLiteral("SettingsLoad"), [&] {
         const BlockSolving::Block stored = SegmentBlock::StoredInputs(profileType_, rotaryMode_);
         // The speed mark first: its rule sees the other marks as they were.
         for (int i = 0; i < SegmentBlock::Dwell; ++i)
@@ -405,7 +405,7 @@ bool frmTriangleSegments::SettingsLoad()
 
 bool frmTriangleSegments::SettingsSave()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("SettingsSave"),
+    return errors::Guard(QStringLiteral("SettingsSave"),
                                    [&] { SegmentBlock::StoreInputs(profileType_, rotaryMode_, InputsFromControls()); });
 }
 
@@ -413,7 +413,7 @@ bool frmTriangleSegments::SegmentsPlot()
 {
     segmentPoints_ = ProfilePoints();
     cancelFlagCurve_ = false;
-    const bool ran = mdlErrorHandling::Guard(QStringLiteral("SegmentsPlot"), [&] {
+    const bool ran = errors::Guard(QStringLiteral("SegmentsPlot"), [&] {
         BlockSolving::Block inputs = InputsFromControls();
         ProfilePoints points;
         const SolveOutcome outcome = SegmentBlock::Plot(profileType_, inputs, points);
@@ -437,7 +437,7 @@ bool frmTriangleSegments::SegmentsPlot()
 
 bool frmTriangleSegments::TimeShift()
 {
-    return mdlErrorHandling::Guard(QStringLiteral("TimeShift"),
+    return errors::Guard(QStringLiteral("TimeShift"),
                                    [&] { SegmentBlock::TimeShift(segmentPoints_, startingTime_); });
 }
 

@@ -19,7 +19,7 @@ void RegisterBuilder(const QString &name, std::function<void(ReportWindows &, QW
 {
     ui::Windows().Register(name, [name, build](QWidget *caller) -> QWidget * {
         const QString where = caller ? name + QStringLiteral(" in ") + caller->objectName() : name;
-        mdlErrorHandling::Guard(where, [&] {
+        errors::Guard(where, [&] {
             ProgramReportWindows windows(caller);
             build(windows, caller);
         });

@@ -152,7 +152,7 @@ std::int16_t Report::ReportPrint() {
     ui::BusyPointer busy;
     walk_.setLineSlot(-1);
     bool ok = false;
-    const bool ran = mdlErrorHandling::Guard(QStringLiteral("ReportPrint"), [&] {
+    const bool ran = errors::Guard(QStringLiteral("ReportPrint"), [&] {
         if (!def_.ReadTemplate(false))
             return;
         // A minimum line height is every slot's height at the start of the run.

@@ -233,7 +233,7 @@ void frmReportPreview::PageFilesDelete() {
 }
 
 void frmReportPreview::closeEvent(QCloseEvent *event) {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Unload"), this), [&] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [&] {
         PageFilesDelete();
     });
     event->accept();

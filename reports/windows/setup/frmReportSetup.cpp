@@ -143,7 +143,7 @@ bool frmReportSetup::eventFilter(QObject *watched, QEvent *event) {
 void frmReportSetup::cmdPrint_Click() {
     reports::ReportSetupState &state = reports::ReportSetup();
     auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
-    const bool stored = mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
+    const bool stored = errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
         if (chkPreparedByDefault_->isChecked()) {
             for (const PreparedBox &box : kBoxes)
                 settings::SaveSetting(kUserInfo, QLatin1String(box.settingsKey), text(box.byName));

@@ -88,13 +88,13 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     tvProjects_->setColumnCount(1);
     connect(tvProjects_, &QTreeWidget::currentItemChanged, this, [this] {
         if (!filling_ && !Flags().ReportPrinting)
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("tvProjects_NodeClick"), this),
+            errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_NodeClick"), this),
                                     [this] { TreeSelectionChanged(); });
     });
     connect(tvProjects_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         if (Flags().ReportPrinting || item->data(0, MechanismRole).toInt() == -1)
             return;
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("tvProjects_DblClick"), this),
+        errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_DblClick"), this),
                                 [this] { MechanismOpen(); });
     });
 
@@ -143,7 +143,7 @@ QString frmProjectWindow::ExitTitle()
 void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
 {
     const QString proc = sender->objectName() + QStringLiteral("_Click");
-    const auto run = [this, proc, handler] { mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(proc, this), handler); };
+    const auto run = [this, proc, handler] { errors::Guard(errors::ProcIn(proc, this), handler); };
     if (auto *action = qobject_cast<QAction *>(sender))
         connect(action, &QAction::triggered, this, run);
     else if (auto *button = qobject_cast<QPushButton *>(sender))
@@ -428,7 +428,7 @@ bool frmProjectWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ToolTip && !mnuHelpTooltips_->isChecked())
         return true; // tooltips switched off for the whole program
     if (watched == picInstructions_ && event->type() == QEvent::MouseButtonDblClick) {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("picInstructions_DblClick"), this),
+        errors::Guard(errors::ProcIn(QStringLiteral("picInstructions_DblClick"), this),
                                 [this] { PasswordAsk(); });
         return true;
     }
@@ -445,7 +445,7 @@ void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
 
 void frmProjectWindow::MainShowAgain()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
         ProjectTreeFill();
         show();
     });
@@ -470,7 +470,7 @@ bool frmProjectWindow::ConfirmExit()
 void frmProjectWindow::closeEvent(QCloseEvent *event)
 {
     bool exit = false;
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("Form_QueryUnload"), this),
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_QueryUnload"), this),
                             [&] { exit = ConfirmExit(); });
     if (exit)
         event->accept();

@@ -12,7 +12,7 @@ QDialogButtonBox *OkCancelButtons(QDialog *dialog, const std::function<void()> &
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, okHandler] {
-        mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdOK_Click"), dialog), okHandler);
+        errors::Guard(errors::ProcIn(QStringLiteral("cmdOK_Click"), dialog), okHandler);
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;

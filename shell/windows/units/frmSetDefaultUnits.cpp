@@ -66,7 +66,7 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
 
     const auto guarded = [this](const char *proc, void (frmSetDefaultUnits::*handler)()) {
         return [this, proc, handler] {
-            mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QString::fromLatin1(proc), this),
+            errors::Guard(errors::ProcIn(QString::fromLatin1(proc), this),
                                     [&] { (this->*handler)(); });
         };
     };

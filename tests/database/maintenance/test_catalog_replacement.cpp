@@ -256,10 +256,10 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         Prepare();
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
+        std::vector<errors::ReportedError> reports;
         const bool tolerated = steps[failAt - 1].startsWith("Remove");    // a leftover that was not there
         if (!tolerated)
-            mdlErrorHandling::ExpectErrorReport(boxes, reports);
+            errors::ExpectErrorReport(boxes, reports);
 
         bool done = false;
         {
@@ -288,7 +288,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
-    class FullDiskAtCopy : public mdlDatabase::FileSteps {
+    class FullDiskAtCopy : public database::FileSteps {
     public:
         void Copy(const QString &from, const QString &to) override
         {
@@ -302,11 +302,11 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
         earlier.write("an earlier backup");
     }
     const QByteArray earlierBackup = Bytes(OldSystems());
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     {
-        mdlDatabase::ScopedFileSteps scoped(fullDisk);
-        EXPECT_FALSE(mdlDatabase::DatabaseUpgradeCheck());
+        database::ScopedFileSteps scoped(fullDisk);
+        EXPECT_FALSE(database::DatabaseUpgradeCheck());
     }
     ASSERT_EQ(reports.size(), 1u);
     const QString description = reports[0].description;

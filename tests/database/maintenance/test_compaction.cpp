@@ -139,13 +139,13 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         const QStringList projects = Content(File("mech.mdb"));
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
+        std::vector<errors::ReportedError> reports;
         if (failAt > firstProjectStep || tolerated)
             boxes.QueueAnswer(ui::Answer::OK);      // the catalog was compacted
         if (tolerated)
             boxes.QueueAnswer(ui::Answer::OK);
         else
-            mdlErrorHandling::ExpectErrorReport(boxes, reports);
+            errors::ExpectErrorReport(boxes, reports);
 
         maintenancetest::FailingFileSteps failing(failAt);
         {

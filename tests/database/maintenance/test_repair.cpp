@@ -90,8 +90,8 @@ TEST_F(Repair, DamagedCatalogIsReportedAndLeftExactlyAsItIs)
         file.write(damaged);
         file.close();
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
-        mdlErrorHandling::ExpectErrorReport(boxes, reports);
+        std::vector<errors::ReportedError> reports;
+        errors::ExpectErrorReport(boxes, reports);
 
         EXPECT_FALSE(database::CatalogRepair());
 
@@ -118,11 +118,11 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         Prepare();
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
+        std::vector<errors::ReportedError> reports;
         if (tolerated)
             boxes.QueueAnswer(ui::Answer::OK);
         else
-            mdlErrorHandling::ExpectErrorReport(boxes, reports);
+            errors::ExpectErrorReport(boxes, reports);
         maintenancetest::FailingFileSteps failing(failAt);
         bool repaired = false;
         {
@@ -150,8 +150,8 @@ public:
 TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
 {
     RowLosingCompact losing;
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     {
         database::ScopedFileSteps scoped(losing);
         EXPECT_FALSE(database::CatalogRepair());
@@ -187,10 +187,10 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
         Prepare();
         c.arrange(folder->Path());
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
+        std::vector<errors::ReportedError> reports;
         for (const QString &title : c.titles) {
             if (title == "frmErrorHandler")
-                mdlErrorHandling::ExpectErrorReport(boxes, reports);
+                errors::ExpectErrorReport(boxes, reports);
             else
                 boxes.QueueAnswer(ui::Answer::OK);
         }
@@ -204,7 +204,7 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
             titles << (box.kind == ui::BoxKind::Modal ? box.text : box.title);
         EXPECT_EQ(titles, c.titles);
         EXPECT_FALSE(Databases().IsOpen());
-        for (const mdlErrorHandling::ReportedError &report : reports) {
+        for (const errors::ReportedError &report : reports) {
             EXPECT_EQ(report.number, 3024) << "the missing file is reported with its number";
             EXPECT_TRUE(report.description.contains("mech.mdb")) << report.description.toStdString();
         }

@@ -267,8 +267,8 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
         const QByteArray catalogBefore = maintenancetest::Bytes(Systems());
         const QByteArray projectsBefore = maintenancetest::Bytes(Mech());
         ui::TestDialogs boxes;
-        std::vector<mdlErrorHandling::ReportedError> reports;
-        mdlErrorHandling::ExpectErrorReport(boxes, reports);
+        std::vector<errors::ReportedError> reports;
+        errors::ExpectErrorReport(boxes, reports);
 
         EXPECT_FALSE(database::DatabaseStructureCheck());
 
@@ -339,8 +339,8 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     Install(&catalog, nullptr);
     const QStringList before = Content(Systems());
     auto other = dao::Database::Open(Systems());
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(database::DatabaseStructureCheck());
 
@@ -442,8 +442,8 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
         db->Execute("ALTER TABLE Motors DROP COLUMN lngMotorID");
     }
     const QByteArray withoutKey = maintenancetest::Bytes(Systems());
-    std::vector<mdlErrorHandling::ReportedError> reports;
-    mdlErrorHandling::ExpectErrorReport(dialogs, reports);
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
     for (const QString &named : {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
