@@ -1,5 +1,7 @@
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
+#include "common/windows/NamedControl.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,16 +13,14 @@ QWidget *ProjectHeaderStrip(QWidget *window)
     auto *strip = new QWidget(window);
     auto *grid = new QGridLayout(strip);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto *picture = new QLabel(strip);
-    picture->setObjectName(QStringLiteral("imgProjectHeader"));
+    auto *picture = windows::NamedControl<QLabel>(strip, QStringLiteral("imgProjectHeader"));
     picture->setScaledContents(true);
     grid->addWidget(picture, 0, 0);
     auto *labels = new QVBoxLayout;
     labels->setContentsMargins(24, 4, 8, 4);
     int indent = 0;
     for (const char *name : {"lblProjectName", "lblMechName", "lblSelectedSystem"}) {
-        auto *label = new QLabel(strip);
-        label->setObjectName(QLatin1String(name));
+        auto *label = windows::NamedControl<QLabel>(strip, QLatin1String(name));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 namespace windows {
@@ -54,10 +56,27 @@ public:
 
 // The program's placement of its windows when they show (see WindowPlacementInstall).
 class WindowPlacement : public QObject {
+    // A window shows in two steps: the widget's Show, whose handler may still fill the window and so widen
+    // it, then the Show of its native window, just before the window system maps it. The layout takes its
+    // size between the two: a window manager frames a window at the size it was mapped at and may answer a
+    // resize asked for just after with that first size, below the minimum, so that what grew is cut.
+    static void SizeBeforeMapping(QWindow *native)
+    {
+        QWidget *window = QWidget::find(native->winId());
+        if (window && window->isWindow() && window->layout())
+            window->layout()->activate();
+    }
+
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched->isWindowType()) {
+            SizeBeforeMapping(static_cast<QWindow *>(watched));
+            return false;
+        }
+        if (!watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
         const Qt::WindowType type = window->windowType();

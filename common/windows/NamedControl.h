@@ -3,11 +3,13 @@
 // the window needs them, its element number in a control array (an element reads "lblName(0)" in error
 // reports and tests), its tag (the "Tag" property, where RC=n; keys name a caption from the string
 // table) and a text. Helpers that do more (a geometry, a caption loaded now, a signal) wrap this one.
+// A menu item (QAction) or a menu is made the same way; the caller adds it to its menu.
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 
 #include <QString>
 #include <QWidget>
+#include <type_traits>
 
 namespace windows {
 
@@ -22,8 +24,12 @@ W *NamedControl(QWidget *parent, const QString &name, const ControlNaming &namin
 {
     auto *control = new W(parent);
     control->setObjectName(name);
-    if (naming.index >= 0)
-        binding::SetControlIndex(control, naming.index);
+    if constexpr (std::is_base_of_v<QWidget, W>) {
+        if (naming.index >= 0)
+            binding::SetControlIndex(control, naming.index);
+    } else {
+        Q_ASSERT_X(naming.index < 0, "NamedControl", "only a widget is an element of a control array");
+    }
     if (!naming.tag.isEmpty())
         SetTag(control, naming.tag);
     if (!naming.text.isEmpty()) {

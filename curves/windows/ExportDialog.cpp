@@ -1,6 +1,7 @@
 #include "curves/windows/ExportDialog.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "common/windows/NamedControl.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,10 +20,8 @@ ExportDialog::ExportDialog(const QString &windowName, const QString &title, QWid
 void ExportDialog::AddEndButtons(QVBoxLayout *main, const QString &confirmText, const QString &confirmName,
                                  const std::function<bool()> &mayConfirm)
 {
-    auto *confirm = new QPushButton(confirmText, this);
-    confirm->setObjectName(confirmName);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto *confirm = windows::NamedControl<QPushButton>(this, confirmName, {.text = confirmText});
+    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = QStringLiteral("Cancel")});
     confirm->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, [this, mayConfirm] {

@@ -4,6 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/lists/ListHelpers.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "platform/ui/Dialogs.h"
 
@@ -45,15 +46,12 @@ frmGraphDatasetSettings::frmGraphDatasetSettings(QWidget *parent)
     auto *selectAll = new SelectAllOnFocus(this);
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(QStringLiteral("Dataset %1").arg(i + 1), this), i + 1, 0);
-        txtLegendText_[i] = new QLineEdit(this);
-        txtLegendText_[i]->setObjectName(QStringLiteral("txtLegendText(%1)").arg(i));
+        txtLegendText_[i] = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtLegendText(%1)").arg(i));
         txtLegendText_[i]->setMinimumWidth(220);
         txtLegendText_[i]->installEventFilter(selectAll);
-        cmbColor_[i] = new QComboBox(this);
-        cmbColor_[i]->setObjectName(QStringLiteral("cmbColor(%1)").arg(i));
+        cmbColor_[i] = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbColor(%1)").arg(i));
         lists::ComboColorsFill(cmbColor_[i]);
-        cmbSymbolType_[i] = new QComboBox(this);
-        cmbSymbolType_[i]->setObjectName(QStringLiteral("cmbSymbolType(%1)").arg(i));
+        cmbSymbolType_[i] = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSymbolType(%1)").arg(i));
         cmbSymbolType_[i]->addItems(kSymbols);
         cmbSymbolType_[i]->setCurrentIndex(-1);
         grid->addWidget(txtLegendText_[i], i + 1, 1);

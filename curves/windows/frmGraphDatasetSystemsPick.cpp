@@ -3,6 +3,7 @@
 #include "catalog_lookups/CatalogLookups.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "curves/windows/frmSecondarySystemSelect.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
@@ -37,23 +38,18 @@ frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent)
 {
 
     auto *grid = new QGridLayout;
-    auto *column = new QLabel(QStringLiteral("System"), this);
-    column->setObjectName(QStringLiteral("Label1(4)"));
+    auto *column = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(4)"), {.text = QStringLiteral("System")});
     grid->addWidget(column, 0, 1);
     for (int row = 0; row < 4; ++row) {
         const int set = row + 3;
-        auto *title = new QLabel(QStringLiteral("Dataset %1").arg(set), this);
-        title->setObjectName(QStringLiteral("Label1(%1)").arg(kTitleLabels[row]));
-        names_[row] = new QLabel(QStringLiteral("N/A"), this);
-        names_[row]->setObjectName(QStringLiteral("lblDataset%1System").arg(set));
+        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(kTitleLabels[row]), {.text = QStringLiteral("Dataset %1").arg(set)});
+        names_[row] = windows::NamedControl<QLabel>(this, QStringLiteral("lblDataset%1System").arg(set), {.text = QStringLiteral("N/A")});
         names_[row]->setMinimumWidth(300);
         names_[row]->setFrameShape(QFrame::Panel);
         names_[row]->setFrameShadow(QFrame::Sunken);
-        auto *find = new QPushButton(QStringLiteral("..."), this);
-        find->setObjectName(QStringLiteral("cmdDataset%1SystemFind").arg(set));
+        auto *find = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDataset%1SystemFind").arg(set), {.text = QStringLiteral("...")});
         find->setAutoDefault(false);
-        auto *clear = new QPushButton(this);
-        clear->setObjectName(QStringLiteral("cmdDataset%1SystemClear").arg(set));
+        auto *clear = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDataset%1SystemClear").arg(set));
         clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
         clear->setToolTip(QStringLiteral("Clear"));
         clear->setAutoDefault(false);

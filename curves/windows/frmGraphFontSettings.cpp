@@ -8,6 +8,7 @@
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "platform/ui/Dialogs.h"
 
@@ -62,8 +63,7 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
         const RowDesign &design = kRows[i];
         Row &row = rows_[i];
         row.property = design.property;
-        auto *title = new QLabel(QString::fromLatin1(design.title), this);
-        title->setObjectName(QStringLiteral("Label1(%1)").arg(design.titleIndex));
+        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(design.titleIndex), {.text = QString::fromLatin1(design.title)});
         row.font = new QComboBox(this);
         row.font->setObjectName(QStringLiteral("cmb%1Font").arg(QString::fromLatin1(design.name)));
         row.font->setMinimumWidth(220);

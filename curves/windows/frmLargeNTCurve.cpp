@@ -7,6 +7,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/PositionKeeper.h"
 #include "curves/logic/RequiredPoints.h"
@@ -49,25 +50,20 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
 {
     SetTag(this, QStringLiteral("RC=2284;"));
 
-    lblDeratingsCaption_ = new QLabel(QStringLiteral("Deratings:"), this);
-    lblDeratingsCaption_->setObjectName(QStringLiteral("lblDeratingsCaption"));
-    cmbDeratings_ = new QComboBox(this);
-    cmbDeratings_->setObjectName(QStringLiteral("cmbDeratings"));
+    lblDeratingsCaption_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblDeratingsCaption"), {.text = QStringLiteral("Deratings:")});
+    cmbDeratings_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbDeratings"));
     frame_->UnitsGrid()->addWidget(lblDeratingsCaption_, 2, 0);
     frame_->UnitsGrid()->addWidget(cmbDeratings_, 2, 1);
     lblDeratingsCaption_->hide();
     cmbDeratings_->hide();
 
-    lblAltTemp_ = new QLabel(QStringLiteral("Cont. @ 80°C rise:"), this);
-    lblAltTemp_->setObjectName(QStringLiteral("lblAltTemp"));
-    lblAltTempResult_ = new QLabel(this);
-    lblAltTempResult_->setObjectName(QStringLiteral("lblAltTempResult"));
+    lblAltTemp_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTemp"), {.text = QStringLiteral("Cont. @ 80°C rise:")});
+    lblAltTempResult_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTempResult"));
     SetTag(lblAltTempResult_, QStringLiteral("Format=0.0##;Digits=4;"));
     lblAltTempResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblAltTempResult_->setFrameShape(QFrame::Panel);
     lblAltTempResult_->setFrameShadow(QFrame::Sunken);
-    lblAltTempResultUnits_ = new QLabel(this);
-    lblAltTempResultUnits_->setObjectName(QStringLiteral("lblAltTempResultUnits"));
+    lblAltTempResultUnits_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTempResultUnits"));
     // The caption keeps its right edge in place whatever the temperature's digits.
     frame_->ResultsGrid()->addWidget(lblAltTemp_, 3, 0, Qt::AlignRight);
     frame_->ResultsGrid()->addWidget(lblAltTempResult_, 3, 1);

@@ -147,8 +147,7 @@ void frmNFActuatorCurveGenerate::Build()
     for (int i = 0; i < 12; ++i) {
         const ValueRow &row = kValueRows[i];
         values->addWidget(caption(QString::fromLatin1(row.caption)), i, 0, Qt::AlignRight);
-        auto *value = new QLabel(i == 9 ? QStringLiteral("<>") : QString(), this);
-        value->setObjectName(QStringLiteral("lblValue(%1)").arg(i));
+        auto *value = windows::NamedControl<QLabel>(this, QStringLiteral("lblValue(%1)").arg(i), {.text = i == 9 ? QStringLiteral("<>") : QString()});
         SetTag(value, QStringLiteral("ActuatorField=%1;SlideField=%2;%3")
                           .arg(QString::fromLatin1(row.actuatorField), QString::fromLatin1(row.slideField),
                                row.number ? QStringLiteral("Format=#0.00;") : QString()));
@@ -168,8 +167,7 @@ void frmNFActuatorCurveGenerate::Build()
     auto *views = new QVBoxLayout;
     const char *viewTexts[3] = {"Plot base curve", "Plot derated curve", "Plot resultant curve"};
     for (int i = 0; i < 3; ++i) {
-        optCurve_[i] = new QRadioButton(QString::fromLatin1(viewTexts[i]), this);
-        optCurve_[i]->setObjectName(QStringLiteral("optCurve(%1)").arg(i));
+        optCurve_[i] = windows::NamedControl<QRadioButton>(this, QStringLiteral("optCurve(%1)").arg(i), {.text = QString::fromLatin1(viewTexts[i])});
         views->addWidget(optCurve_[i]);
     }
     optCurve_[0]->setChecked(true);
@@ -186,8 +184,7 @@ void frmNFActuatorCurveGenerate::Build()
     cmdSaveResultant_ = button("cmdSaveResultant", "Save Curve");
     cmdSaveAllCurves_ = button("cmdSaveAllCurves", "Save *ALL* Curves");
     cmdStop_ = button("cmdStop", "Stop");
-    auto *command1 = new QPushButton(QStringLiteral("Command1"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
+    auto *command1 = windows::NamedControl<QPushButton>(this, QStringLiteral("Command1"), {.text = QStringLiteral("Command1")});
     command1->hide();
     connect(command1, &QPushButton::clicked, this, [this] { CurvesGenerate(); });
     frame_->ButtonColumn()->insertWidget(0, cmdStop_);

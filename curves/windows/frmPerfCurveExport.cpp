@@ -121,8 +121,7 @@ void frmPerfCurveExport::Build()
     lists->addWidget(cmbSystem_, 1, 1);
     panel->addLayout(lists);
 
-    auto *fraCurveType = new QGroupBox(QStringLiteral("Curve Type"), this);
-    fraCurveType->setObjectName(QStringLiteral("fraCurveType"));
+    auto *fraCurveType = windows::NamedControl<QGroupBox>(this, QStringLiteral("fraCurveType"), {.text = QStringLiteral("Curve Type")});
     auto *curveTypes = new QVBoxLayout(fraCurveType);
     optCurveType_[0] =
         windows::NamedControl<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(0)"), {.text = QStringLiteral("Plot peak of all systems and continuous of the first system")});

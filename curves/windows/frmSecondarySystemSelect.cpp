@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/windows/ListChoice.h"
 
@@ -40,8 +41,7 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
     auto *familyLayout = new QHBoxLayout(family);
     const char *families[4] = {"Servo Motors", "Step Motors", "Actuators", "Slides"};
     for (int i = 0; i < 4; ++i) {
-        optSystemType_[i] = new QRadioButton(QString::fromLatin1(families[i]), family);
-        optSystemType_[i]->setObjectName(QStringLiteral("optSystemType(%1)").arg(i));
+        optSystemType_[i] = windows::NamedControl<QRadioButton>(family, QStringLiteral("optSystemType(%1)").arg(i), {.text = QString::fromLatin1(families[i])});
         familyLayout->addWidget(optSystemType_[i]);
         connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
@@ -52,17 +52,13 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
             });
         });
     }
-    cmbSystemType_ = new QComboBox(this);
-    cmbSystemType_->setObjectName(QStringLiteral("cmbSystemType"));
-    cmbSystem_ = new QComboBox(this);
-    cmbSystem_->setObjectName(QStringLiteral("cmbSystem"));
+    cmbSystemType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystemType"));
+    cmbSystem_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystem"));
     for (QComboBox *combo : {cmbSystemType_, cmbSystem_})
         combo->setMinimumWidth(320);
     auto *lists = new QGridLayout;
-    auto *typeLabel = new QLabel(QStringLiteral("Type:"), this);
-    typeLabel->setObjectName(QStringLiteral("Label7"));
-    auto *systemLabel = new QLabel(QStringLiteral("System:"), this);
-    systemLabel->setObjectName(QStringLiteral("Label1(0)"));
+    auto *typeLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label7"), {.text = QStringLiteral("Type:")});
+    auto *systemLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"), {.text = QStringLiteral("System:")});
     lists->addWidget(typeLabel, 0, 0);
     lists->addWidget(cmbSystemType_, 0, 1);
     lists->addWidget(systemLabel, 1, 0);

@@ -9,6 +9,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -59,24 +60,20 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     auto *percentHeading = new QLabel(this);
     SetTag(percentHeading, QStringLiteral("RC=1972;"));
     grid->addWidget(percentHeading, 0, 1);
-    lstMechanisms_ = new QListWidget(this);
-    lstMechanisms_->setObjectName(QStringLiteral("lstMechanisms"));
+    lstMechanisms_ = windows::NamedControl<QListWidget>(this, QStringLiteral("lstMechanisms"));
     lstMechanisms_->setMinimumHeight(lstMechanisms_->fontMetrics().height() * 8);
     // The percentages stand in a column under their heading.
     lists::SetTabStops(lstMechanisms_, [this, percentHeading] {
         return QList<int>{percentHeading->x() - lstMechanisms_->x() - lstMechanisms_->viewport()->x()};
     });
     grid->addWidget(lstMechanisms_, 1, 0, 1, 2);
-    lblMechanism_ = new QLabel(this);
-    lblMechanism_->setObjectName(QStringLiteral("lblMechanism"));
+    lblMechanism_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblMechanism"));
     lblMechanism_->setMinimumWidth(lblMechanism_->fontMetrics().averageCharWidth() * 32);
     grid->addWidget(lblMechanism_, 2, 0);
-    txtMechPercent_ = new QLineEdit(this);
-    txtMechPercent_->setObjectName(QStringLiteral("txtMechPercent"));
+    txtMechPercent_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtMechPercent"));
     SetTag(txtMechPercent_, QStringLiteral("Digits=3;"));
     grid->addWidget(txtMechPercent_, 2, 1);
-    cmdDone_ = new QPushButton(this);
-    cmdDone_->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDone"));
     SetTag(cmdDone_, QStringLiteral("RC=1971;"));
     grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);

@@ -11,6 +11,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
@@ -31,19 +32,15 @@ namespace {
 
 QLabel *DetailsValueLabel(QWidget *parent, const char *name, int digits)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = windows::NamedControl<QLabel>(parent, QLatin1String(name), {.tag = QStringLiteral("Digits=%1;").arg(digits)});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(60);
-    SetTag(label, QStringLiteral("Digits=%1;").arg(digits));
     return label;
 }
 
 QLabel *DetailsCaption(QWidget *parent, const QString &text, const char *name = "")
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
+    return windows::NamedControl<QLabel>(parent, QLatin1String(name), {.text = text});
 }
 
 } // namespace
@@ -201,8 +198,7 @@ void DetailsWindow::BuildControls(const Design &design)
         profileHead->addWidget(units, 1, i, Qt::AlignCenter);
     }
     root->addLayout(profileHead);
-    lvDuviriDetails_ = new QTreeWidget(this);
-    lvDuviriDetails_->setObjectName(QStringLiteral("lvDuviriDetails"));
+    lvDuviriDetails_ = windows::NamedControl<QTreeWidget>(this, QStringLiteral("lvDuviriDetails"));
     lvDuviriDetails_->setHeaderHidden(true);
     lvDuviriDetails_->setColumnCount(5);
     lvDuviriDetails_->setRootIsDecorated(false);
@@ -213,8 +209,7 @@ void DetailsWindow::BuildControls(const Design &design)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *exit = new QPushButton(LoadLanguageString(2299), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"), {.text = LoadLanguageString(2299)});
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(exit);

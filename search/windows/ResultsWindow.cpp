@@ -9,6 +9,7 @@
 #include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
@@ -102,8 +103,7 @@ void ResultsWindow::BuildControls(const Design &design)
     auto *headerColumn = new QVBoxLayout;
     headerColumn->addWidget(catalog_lookups::ProjectHeaderStrip(this));
     if (design.profileCaption) {
-        lblWithProfile_ = BoldFont(new QLabel(this));
-        lblWithProfile_->setObjectName(QStringLiteral("lblWithProfile"));
+        lblWithProfile_ = BoldFont(windows::NamedControl<QLabel>(this, QStringLiteral("lblWithProfile")));
         lblWithProfile_->setAutoFillBackground(true);
         QPalette yellow = lblWithProfile_->palette();
         yellow.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -113,8 +113,7 @@ void ResultsWindow::BuildControls(const Design &design)
     }
     top->addLayout(headerColumn, 1);
 
-    auto *legend = new QGroupBox(this);
-    legend->setObjectName(QStringLiteral("Picture1"));
+    auto *legend = windows::NamedControl<QGroupBox>(this, QStringLiteral("Picture1"));
     auto *legendGrid = new QGridLayout(legend);
     int row = 0;
     for (const auto &[colour, caption] : design.legend) {
@@ -124,8 +123,7 @@ void ResultsWindow::BuildControls(const Design &design)
     }
     top->addWidget(legend);
     if (!design.note.isEmpty()) {
-        auto *note = new QLabel(design.note, this);
-        note->setObjectName(QStringLiteral("Label3"));
+        auto *note = windows::NamedControl<QLabel>(this, QStringLiteral("Label3"), {.text = design.note});
         note->setWordWrap(true);
         note->setMinimumWidth(200);
         note->setMaximumWidth(260);
@@ -133,13 +131,11 @@ void ResultsWindow::BuildControls(const Design &design)
     }
     root->addLayout(top);
 
-    auto *margins = BoldFont(new QLabel(design.marginCaption, this));
-    margins->setObjectName(QStringLiteral("Label1"));
+    auto *margins = BoldFont(windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = design.marginCaption}));
     margins->setAlignment(Qt::AlignCenter);
     root->addWidget(margins);
 
-    lvResults_ = new ColorListView(this);
-    lvResults_->setObjectName(QStringLiteral("lvResults"));
+    lvResults_ = windows::NamedControl<ColorListView>(this, QStringLiteral("lvResults"));
     lvResults_->setRootIsDecorated(false);
     lvResults_->setUniformRowHeights(true);
     lvResults_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -174,16 +170,13 @@ void ResultsWindow::BuildControls(const Design &design)
     root->addWidget(lvResults_, 1);
 
     auto *middle = new QHBoxLayout;
-    auto *frame1 = new QGroupBox(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frame1 = windows::NamedControl<QGroupBox>(this, QStringLiteral("Frame1"));
     auto *frameLayout = new QHBoxLayout(frame1);
-    auto *label2 = new QLabel(design.instructions, frame1);
-    label2->setObjectName(QStringLiteral("Label2"));
+    auto *label2 = windows::NamedControl<QLabel>(frame1, QStringLiteral("Label2"), {.text = design.instructions});
     label2->setWordWrap(true);
     frameLayout->addWidget(label2);
     middle->addWidget(frame1, 1);
-    chkShowAll_ = BoldFont(new QCheckBox(design.showAllCaption, this));
-    chkShowAll_->setObjectName(QStringLiteral("chkShowAll"));
+    chkShowAll_ = BoldFont(windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowAll"), {.text = design.showAllCaption}));
     connect(chkShowAll_, &QCheckBox::toggled, this, [this] {
         if (loaded_)
             RunGuarded("chkShowAll_Click", [this] { ShowAllClicked(); });
@@ -195,15 +188,13 @@ void ResultsWindow::BuildControls(const Design &design)
     for (const ButtonText &b : kResultButtons) {
         if (!design.buttons.contains(QLatin1String(b.name)))
             continue;
-        auto *button = new QPushButton(LoadLanguageString(b.caption), this);
-        button->setObjectName(QLatin1String(b.name));
+        auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(b.name), {.text = LoadLanguageString(b.caption)});
         button->setToolTip(QLatin1String(b.tip));
         button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    auto *exit = new QPushButton(LoadLanguageString(2299), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"), {.text = LoadLanguageString(2299)});
     exit->setToolTip(QStringLiteral("Exit this form"));
     exit->setAutoDefault(true);
     buttons->addWidget(exit);

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "search/sizing/Margins.h"
 
 #include <QEvent>
@@ -85,8 +86,7 @@ void frmSelectionCriteria::BuildControls()
             row = 0;
         }
         auto *caption = new QLabel(rows[i].caption, this);
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(key.box));
+        auto *box = windows::NamedControl<QLineEdit>(this, QLatin1String(key.box));
         box->setProperty("MarginIndex", static_cast<int>(i));
         box->setMaximumWidth(70);
         box->setAlignment(Qt::AlignRight);
@@ -102,11 +102,9 @@ void frmSelectionCriteria::BuildControls()
         ++row;
     }
     auto *buttons = new QHBoxLayout;
-    auto *save = new QPushButton(LoadLanguageString(1264), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
+    auto *save = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"), {.text = LoadLanguageString(1264)});
     save->setDefault(true);
-    auto *cancel = new QPushButton(LoadLanguageString(1265), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = LoadLanguageString(1265)});
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);

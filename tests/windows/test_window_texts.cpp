@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +232,30 @@ std::string RectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
+// Under a window manager a window is framed, placed and sized after show() returns, by events that come
+// back from the window system: the check looks at the window once it is exposed and has kept its frame for
+// a moment, as its user sees it. The offscreen platform settles within show().
+void SettleOnScreen(const QPointer<QWidget> &window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    QRect frame;
+    while (window && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QWidget *top = window->window();
+        if (top->frameGeometry() != frame) {
+            frame = top->frameGeometry();
+            unchanged.restart();
+        } else if (top->windowHandle() && top->windowHandle()->isExposed() && unchanged.elapsed() >= 200) {
+            return;
+        }
+    }
+}
+
 class EveryWindow : public ::testing::TestWithParam<WindowCase> {
 protected:
     void TearDown() override { Flags().LanguageOffset = 0; }
@@ -252,8 +278,10 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     if (const auto opener = Openers().find(c.window); opener != Openers().end())
         opener->second(window);
     window->show();
+    const QSize shown = window->window()->size();   // the size the window system maps it at
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    SettleOnScreen(window);
     ASSERT_TRUE(window) << c.window.toStdString() << " closed itself while opening: "
                         << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     if (const QString pictures = qEnvironmentVariable("QV_WINDOW_PICTURES"); !pictures.isEmpty()) {
@@ -261,6 +289,11 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
         window->grab().save(QDir(pictures).filePath(c.window + (c.languageOffset ? QStringLiteral("_German.png")
                                                                                : QStringLiteral("_English.png"))));
     }
+    // Sized before it is mapped: a window manager frames a window at the size it was mapped at and may answer
+    // a resize asked for just after with that first size, so that what grows the window later is cut.
+    EXPECT_EQ(window->window()->size(), shown)
+        << c.window.toStdString() << " changed its size after it was shown, from " << shown.width() << "x"
+        << shown.height() << " to " << window->window()->width() << "x" << window->window()->height();
     // Placed on the screen: the whole frame, title bar and borders included.
     if (window->isWindow() && window->isVisible()) {
         const QRect screen = window->screen()->availableGeometry();

@@ -151,8 +151,7 @@ QListWidget *MakePointList(QWidget *parent, const char *name)
 
 QPushButton *MakeExitPicture(QWidget *window)
 {
-    auto *exit = new QPushButton(window);
-    exit->setObjectName(QStringLiteral("cmdExit"));
+    auto *exit = windows::NamedControl<QPushButton>(window, QStringLiteral("cmdExit"));
     exit->setFlat(true);
     exit->setAutoDefault(false);
     exit->setIconSize(QSize(60, 36));

@@ -13,6 +13,7 @@
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "curves/windows/CurvePlot.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
@@ -50,8 +51,7 @@ CurveEntryWindow::CurveEntryWindow(QWidget *parent, const char *name, std::int32
     txtTestSpeed_ = MakeBox(this, "txtTestSpeed", QStringLiteral("Default=0.0;Digits=3;"));
     WatchNumberBox(txtTestSpeed_);
     lblTestSpeedUnits_ = MakeLabel(this, "lblTestSpeedUnits", -1, 0);
-    cmdGraph_ = new QPushButton(this);
-    cmdGraph_->setObjectName(QStringLiteral("cmdGraph"));
+    cmdGraph_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdGraph"));
     cmdGraph_->setVisible(false);
     cmdExit_ = exitText > 0 ? MakeButton(this, "cmdExit", exitText) : MakeExitPicture(this);
 

@@ -5,6 +5,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QHBoxLayout>
@@ -21,8 +22,7 @@ frmCopyCurve::frmCopyCurve(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Copy Form"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MakeLabel(this, "Label1", -1, 0, QStringLiteral("System to copy from:")));
-    lstSystems_ = new QListWidget(this);
-    lstSystems_->setObjectName(QStringLiteral("lstSystems"));
+    lstSystems_ = windows::NamedControl<QListWidget>(this, QStringLiteral("lstSystems"));
     const QFontMetrics fm(font());
     lstSystems_->setMinimumSize(fm.averageCharWidth() * 40, fm.height() * 14);
     layout->addWidget(lstSystems_, 1);

@@ -11,6 +11,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
+#include "common/windows/NamedControl.h"
 #include "curves/logic/PeakCurve.h"
 #include "curves/windows/CurvePlot.h"
 #include "database/Databases.h"
@@ -79,8 +80,7 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     // custom mode.
     auto *chooser = new QHBoxLayout;
     QLabel *lblAltTemp = MakeLabel(this, "lblAltTemp", -1, 0, QStringLiteral("Alt. Temp:"));
-    cmbAltTemp_ = new QComboBox(this);
-    cmbAltTemp_->setObjectName(QStringLiteral("cmbAltTemp"));
+    cmbAltTemp_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAltTemp"));
     cmbAltTemp_->setEditable(true);
     cmbAltTemp_->setInsertPolicy(QComboBox::NoInsert);
     cmbAltTemp_->setMinimumContentsLength(7);
@@ -93,8 +93,7 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     altTempControls_ = alt.all;
     altTempControls_.insert(altTempControls_.end(), {lblAltTemp, cmbAltTemp_, lblAltTempUnits});
 
-    fraInstructions_ = new QGroupBox(this);
-    fraInstructions_->setObjectName(QStringLiteral("fraInstructions"));
+    fraInstructions_ = windows::NamedControl<QGroupBox>(this, QStringLiteral("fraInstructions"));
     SetTag(fraInstructions_, QStringLiteral("RC=2267;"));
     fraInstructions_->setTitle(texts::LoadLanguageString(2267));
     auto *instructions = new QVBoxLayout(fraInstructions_);

@@ -6,6 +6,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
+#include "common/windows/NamedControl.h"
 #include "curves/windows/CurvePlot.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
@@ -29,8 +30,7 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmStepSpeedTorqueEntry", 2265, "Rotary Speed", "Torque")
 {
     // The instructions are English in every language.
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frame = windows::NamedControl<QGroupBox>(this, QStringLiteral("Frame1"));
     SetTag(frame, QStringLiteral("RC=2267;"));
     frame->setTitle(texts::LoadLanguageString(2267));
     auto *instructions = new QVBoxLayout(frame);

@@ -11,6 +11,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -276,8 +277,7 @@ void frmActuatorSpecs::BuildControls()
     commands_ = new record_controls::CommandRow(record_controls::MakeCommandRow(
         this, "cmdPrintAmpReport", member.printCaption, 2207, QStringLiteral("New")));
     if (member.cylinder) {
-        auto *sideLoad = new QPushButton(QStringLiteral("Side Load Capacity"), this);
-        sideLoad->setObjectName(QStringLiteral("cmdSideLoad"));
+        auto *sideLoad = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSideLoad"), {.text = QStringLiteral("Side Load Capacity")});
         commands_->layout->insertWidget(commands_->layout->indexOf(commands_->print), sideLoad);
         connect(sideLoad, &QPushButton::clicked, this, [] {
             const QString document = QDir(Program().AppFolder).filePath(QStringLiteral("SideLoading.pdf"));

@@ -144,11 +144,9 @@ void frmAmpSpecs::BuildCommon(QGridLayout *values, QGridLayout *sizes)
 void frmAmpSpecs::BuildServo()
 {
     txtAmpName_ = record_controls::MakeBox(this, "txtAmpName", -1, QStringLiteral("Field=strAmpName;"));
-    cmbAmpType_ = new QComboBox(this);
-    cmbAmpType_->setObjectName(QStringLiteral("cmbAmpType"));
+    cmbAmpType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAmpType"));
     SetTag(cmbAmpType_, QStringLiteral("List=strAmpType;ListDefault=Servo;"));
-    cmbAmpFrameType_ = new QComboBox(this);
-    cmbAmpFrameType_->setObjectName(QStringLiteral("cmbAmpFrameType"));
+    cmbAmpFrameType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAmpFrameType"));
     SetTag(cmbAmpFrameType_, QStringLiteral("List=strDriveType;"));
     auto *values = new QGridLayout;
     int row = 0;
@@ -192,15 +190,13 @@ void frmAmpSpecs::BuildServo()
 
 void frmAmpSpecs::BuildStep()
 {
-    chkPI_ = new QCheckBox(texts::LoadLanguageString(1293), this);
-    chkPI_->setObjectName(QStringLiteral("chkPI"));
+    chkPI_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkPI"), {.text = texts::LoadLanguageString(1293)});
     SetTag(chkPI_, QStringLiteral("RC=1293;Field=logPI;"));
     auto *values = new QGridLayout;
     for (const StepRow &r : kStepValues)
         record_controls::MakeRow(this, values, r.screenRow, 0, r.row);
     values->addWidget(chkPI_, 10, 0, 1, 3);
-    cmbAmpFrameType_ = new QComboBox(this);
-    cmbAmpFrameType_->setObjectName(QStringLiteral("cmbAmpFrameType"));
+    cmbAmpFrameType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAmpFrameType"));
     SetTag(cmbAmpFrameType_, QStringLiteral("List=strDriveType;"));
     auto *sizes = new QGridLayout;
     for (int i = 2; i >= 0; --i)   // bound depth first; shown height first

@@ -202,16 +202,14 @@ void frmMotorDimensions::BuildControls()
     grid->setColumnStretch(1, 1);
 
     frameCaption_ = record_controls::MakeLabel(this, "Label1", 5, spec.frameCaptionText, spec.frameCaptionFixed);
-    cmbMFrameType_ = new QComboBox(this);
-    cmbMFrameType_->setObjectName(QStringLiteral("cmbMFrameType"));
+    cmbMFrameType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbMFrameType"));
     SetTag(cmbMFrameType_, QStringLiteral("List=%1;").arg(spec.frameField));
     frameCaption_->setBuddy(cmbMFrameType_);
     cmbMFrameType_->setVisible(false);
 
     if (variant_ == FrameFamily::Motor) {
         // The stored parts of the three totals, as the motor row holds them.
-        auto *hidden = new QFrame(this);
-        hidden->setObjectName(QStringLiteral("fraHiddenValues"));
+        auto *hidden = windows::NamedControl<QFrame>(this, QStringLiteral("fraHiddenValues"));
         hidden->setVisible(false);
         auto part = [hidden](const char *name, const char *field) {
             return windows::NamedControl<QLabel>(
@@ -227,11 +225,9 @@ void frmMotorDimensions::BuildControls()
         lblBrakeWtAdd_ = part("lblBrakeWtAdd", "sngBrakeWtAdd");
     }
 
-    cmdSave_ = new QPushButton(texts::LoadLanguageString(1393), this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"), {.text = texts::LoadLanguageString(1393)});
     SetTag(cmdSave_, QStringLiteral("RC=1393;"));
-    cmdCancel_ = new QPushButton(texts::LoadLanguageString(1392), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = texts::LoadLanguageString(1392)});
     SetTag(cmdCancel_, QStringLiteral("RC=1392;"));
     cmdSave_->setAutoDefault(false);   // Enter presses the focused button only
     cmdCancel_->setAutoDefault(false);

@@ -180,8 +180,7 @@ void frmMotorSpecs::BuildControls()
     txtMName_->setFont(bold);
     kindLabel_ = record_controls::MakeLabel(this, "Label1", 0, 0);
     SetTag(kindLabel_, QStringLiteral("Field=strMType;"));
-    cmbMType_ = new QComboBox(this);
-    cmbMType_->setObjectName(QStringLiteral("cmbMType"));
+    cmbMType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbMType"));
     SetTag(cmbMType_, QStringLiteral("List=strMType;ListDefault=Brushless Servo;"));
 
     auto *grid = new QGridLayout;
@@ -243,15 +242,11 @@ void frmMotorSpecs::BuildControls()
 
     // The option block, the derating block and the alternate-temperature row, right of the values.
     auto *right = new QVBoxLayout;
-    auto *separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("linFilterOptions"));
+    auto *separator = windows::NamedControl<QFrame>(this, QStringLiteral("linFilterOptions"));
     separator->setFrameShape(QFrame::HLine);
-    chkBrake_ = new QCheckBox(QStringLiteral("Brake"), this);
-    chkBrake_->setObjectName(QStringLiteral("chkBrake"));
-    chkShaftSeal_ = new QCheckBox(QStringLiteral("Shaft seal"), this);
-    chkShaftSeal_->setObjectName(QStringLiteral("chkShaftSeal"));
-    chkFeedback_ = new QCheckBox(QStringLiteral("Feedback"), this);
-    chkFeedback_->setObjectName(QStringLiteral("chkFeedback"));
+    chkBrake_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkBrake"), {.text = QStringLiteral("Brake")});
+    chkShaftSeal_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShaftSeal"), {.text = QStringLiteral("Shaft seal")});
+    chkFeedback_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkFeedback"), {.text = QStringLiteral("Feedback")});
     optionBlock_ << separator << chkBrake_ << chkShaftSeal_ << chkFeedback_;
     right->addWidget(separator);
     right->addWidget(chkBrake_);
@@ -299,8 +294,7 @@ void frmMotorSpecs::BuildControls()
     right->addStretch(1);
 
     // The record values no box shows: availability, feedback code, component values.
-    auto *hidden = new QFrame(this);
-    hidden->setObjectName(QStringLiteral("Frame1"));
+    auto *hidden = windows::NamedControl<QFrame>(this, QStringLiteral("Frame1"));
     hidden->setVisible(false);
     auto availability = [&](const char *name, const QString &caption, const char *field) {
         return windows::NamedControl<QCheckBox>(

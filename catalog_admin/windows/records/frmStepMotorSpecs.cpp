@@ -10,6 +10,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -73,8 +74,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     for (const Row &r : kStepMotorRows)
         record_controls::MakeRow(this, grid, row++, 0, r);
     auto *notesCaption = record_controls::MakeLabel(this, "Label1", 45, 0, QStringLiteral("Notes:"));
-    auto *notes = new QPlainTextEdit(this);
-    notes->setObjectName(QStringLiteral("txtNotes"));
+    auto *notes = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     SetTag(notes, QStringLiteral("Field=strNotes;"));
     notes->setFixedHeight(notes->fontMetrics().lineSpacing() * 4 + 8);
     notesCaption->setBuddy(notes);

@@ -111,17 +111,14 @@ QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QStr
 void frmDefineSystem::BuildControls()
 {
     typeCaption_ = Caption("Label1", 1350, QString(), 0);
-    lblSystemType_ = new QLabel(this);
-    lblSystemType_->setObjectName(QStringLiteral("lblSystemType"));
+    lblSystemType_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSystemType"));
     SetTag(lblSystemType_, QStringLiteral("Field=SystemType;"));
-    lblSystemTypeID_ = new QLabel(this);
-    lblSystemTypeID_->setObjectName(QStringLiteral("lblSystemTypeID"));
+    lblSystemTypeID_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSystemTypeID"));
     lblSystemTypeID_->setVisible(false);
     SetTag(lblSystemTypeID_, QStringLiteral("Field=SystemTypeID;"));
 
     nameCaption_ = Caption("Label1", 1347, QString(), 3);
-    txtSystemName_ = new QLineEdit(this);
-    txtSystemName_->setObjectName(QStringLiteral("txtSystemName"));
+    txtSystemName_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtSystemName"));
     txtSystemName_->setMaxLength(variant_ == Variant::Step ? kStepNameLength : kServoNameLength);
     SetTag(txtSystemName_, QStringLiteral("Field=SystemName;"));
     txtSystemName_->installEventFilter(this);

@@ -232,32 +232,26 @@ void frmSystemList::BuildControls()
     connect(chkBrackenhof_, &QCheckBox::toggled, this, [this](bool on) { SetBrackenhof(on); });
 
     lblVoltage_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.index = 3, .text = QStringLiteral("Voltage")});
-    cmbSystemVoltage_ = new QComboBox(this);
-    cmbSystemVoltage_->setObjectName(QStringLiteral("cmbSystemVoltage"));
+    cmbSystemVoltage_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystemVoltage"));
     lblVoltage_->setBuddy(cmbSystemVoltage_);
     connect(cmbSystemVoltage_, &QComboBox::currentIndexChanged, this, [this](int) { VoltageClick(); });
-    cmbSystemTypes_ = new QComboBox(this);
-    cmbSystemTypes_->setObjectName(QStringLiteral("cmbSystemTypes"));
+    cmbSystemTypes_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystemTypes"));
     cmbSystemTypes_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cmbSystemTypes_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             SystemTypeChosen();
     });
 
-    picBorder_ = new QFrame(this);
-    picBorder_->setObjectName(QStringLiteral("picBorder"));
+    picBorder_ = windows::NamedControl<QFrame>(this, QStringLiteral("picBorder"));
     picBorder_->setFrameShape(QFrame::Box);
-    picSystem_ = new QLabel(picBorder_);
-    picSystem_->setObjectName(QStringLiteral("picSystem"));
+    picSystem_ = windows::NamedControl<QLabel>(picBorder_, QStringLiteral("picSystem"));
     picSystem_->setAlignment(Qt::AlignCenter);
-    lblProduct_ = new QPlainTextEdit(picBorder_);
-    lblProduct_->setObjectName(QStringLiteral("lblProduct"));
+    lblProduct_ = windows::NamedControl<QPlainTextEdit>(picBorder_, QStringLiteral("lblProduct"));
     lblProduct_->setReadOnly(true);
     lblProduct_->setFrameShape(QFrame::NoFrame);
     lblProduct_->installEventFilter(this);
 
-    lstSystems_ = new QListWidget(this);
-    lstSystems_->setObjectName(QStringLiteral("lstSystems"));
+    lstSystems_ = windows::NamedControl<QListWidget>(this, QStringLiteral("lstSystems"));
     lstSystems_->installEventFilter(this);
     connect(lstSystems_, &QListWidget::itemSelectionChanged, this, [this] { SystemSelected(); });
     connect(lstSystems_, &QListWidget::itemDoubleClicked, this, [this] { SystemDoubleClick(); });
@@ -281,8 +275,7 @@ void frmSystemList::BuildControls()
     cmdSpindleMotors_ = MakeButton("cmdSpindleMotors", 1204);
     for (QPushButton *hidden : {cmdPrintAmpReport_, cmdAdd_, cmdEdit_, cmdDelete_, cmdLinearMotors_, cmdSpindleMotors_})
         hidden->setVisible(false);
-    cmdExit_ = new QPushButton(this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"));
     cmdExit_->setFlat(true);
     cmdExit_->setIconSize(QSize(60, 36));
     cmdExit_->setToolTip(QStringLiteral("Exit"));
@@ -308,8 +301,7 @@ void frmSystemList::BuildControls()
 
 void frmSystemList::BuildLayout()
 {
-    auto *kinds = new QGroupBox(this);
-    kinds->setObjectName(QStringLiteral("fraSystemType"));
+    auto *kinds = windows::NamedControl<QGroupBox>(this, QStringLiteral("fraSystemType"));
     auto *kindRows = new QGridLayout(kinds);
     for (int i = 0; i < catalog_admin::KindOptionCount; ++i)
         kindRows->addWidget(optSystemType_[i], i / 4, i % 4);

@@ -82,16 +82,14 @@ void MechanismWindow::BuildControls()
 
     auto *bottom = new QHBoxLayout;
     if (kind_.pictureWithReducers) {
-        cmdAddReducers_ = new QPushButton(this);
-        cmdAddReducers_->setObjectName(QStringLiteral("cmdAddReducers"));
+        cmdAddReducers_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdAddReducers"));
         cmdAddReducers_->setAutoDefault(false);
         SetTag(cmdAddReducers_, QStringLiteral("RC=%1;").arg(kind_.addReducersRc));
         bottom->addWidget(cmdAddReducers_);
         connect(cmdAddReducers_, &QPushButton::clicked, this, [this] { cmdAddReducers_Click(); });
     }
     bottom->addStretch(1);
-    cmdSave_ = new QPushButton(this);
-    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"));
     cmdSave_->setAutoDefault(false);
     SetTag(cmdSave_, QStringLiteral("RC=%1;").arg(kind_.saveRc));
     bottom->addWidget(cmdSave_);
@@ -107,8 +105,7 @@ void MechanismWindow::BuildControls()
 
 QWidget *MechanismWindow::BuildHeader()
 {
-    auto *header = new QLabel(this);
-    header->setObjectName(QStringLiteral("imgProjectHeader"));
+    auto *header = windows::NamedControl<QLabel>(this, QStringLiteral("imgProjectHeader"));
     texts::PictureLoad(kHeaderPicture, header);
     header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As wide as the mechanism picture, at least as high as the header picture.
@@ -130,8 +127,7 @@ QWidget *MechanismWindow::BuildHeader()
 
 QWidget *MechanismWindow::BuildPicture()
 {
-    picLeadScrew_ = new QLabel(this);
-    picLeadScrew_->setObjectName(QStringLiteral("picLeadScrew"));
+    picLeadScrew_ = windows::NamedControl<QLabel>(this, QStringLiteral("picLeadScrew"));
     picLeadScrew_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BuildToolBar();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {

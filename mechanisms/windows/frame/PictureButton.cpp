@@ -1,6 +1,5 @@
 #include "mechanisms/windows/frame/PictureButton.h"
 
-#include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/StateButtons.h"
@@ -20,12 +19,10 @@ PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 
 PictureButton *PictureButton::PartButton(QWidget *parent, const QString &name, bool pressedLook)
 {
-    auto *button = new PictureButton(parent);
-    button->setObjectName(name);
+    auto *button = windows::NamedControl<PictureButton>(parent, name, {.tag = QStringLiteral("State=Default;")});
     button->partButton_ = true;
     button->pressedLook_ = pressedLook;
     button->takesEnter_ = true;
-    SetTag(button, QStringLiteral("State=Default;"));
     button->Paint(false);
     return button;
 }
@@ -33,13 +30,11 @@ PictureButton *PictureButton::PartButton(QWidget *parent, const QString &name, b
 PictureButton *PictureButton::ToolBarButton(QWidget *parent, const QString &name, int normal, int pressed,
                                             int focused, int tooltip)
 {
-    auto *button = new PictureButton(parent);
-    button->setObjectName(name);
+    auto *button = windows::NamedControl<PictureButton>(
+        parent, name, {.tag = tooltip ? QStringLiteral("Tooltip=%1;").arg(tooltip) : QString()});
     button->normal_ = normal;
     button->pressed_ = pressed;
     button->focused_ = focused;
-    if (tooltip)
-        SetTag(button, QStringLiteral("Tooltip=%1;").arg(tooltip));
     button->Paint(false);
     return button;
 }

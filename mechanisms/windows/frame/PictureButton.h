@@ -4,6 +4,8 @@
 // picture. A button shows its picture and nothing else; its face changes with the mouse and the focus:
 // pressed while the left button is down, focused while it has the focus (not between press and release),
 // normal otherwise.
+#include "common/windows/NamedControl.h"
+
 #include <QAbstractButton>
 
 class PictureButton : public QAbstractButton {
@@ -35,6 +37,8 @@ protected:
 
 private:
     explicit PictureButton(QWidget *parent);
+    friend PictureButton *windows::NamedControl<PictureButton>(QWidget *, const QString &,
+                                                               const windows::ControlNaming &);
 
     bool partButton_ = false;
     bool pressedLook_ = true;

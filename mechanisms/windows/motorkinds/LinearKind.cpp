@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -166,8 +167,7 @@ QWidget *NewLinearSummary(QWidget *parent)
     // A linear axis has no reducers; a weight as counterbalance is told in a line of its own.
     summary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->hide();
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), summary), [summary] {
-        auto *note = new QLabel(summary);
-        note->setObjectName(QStringLiteral("lblWeightCounter"));
+        auto *note = windows::NamedControl<QLabel>(summary, QStringLiteral("lblWeightCounter"));
         note->setText(texts::LoadLanguageString(2049));
         SetTag(note, QStringLiteral("RC=2049;"));
         note->setVisible(MechanismRows::Mechanisms().Get(QStringLiteral("logWeightCounter")).toBool());

@@ -100,8 +100,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     auto *calculateRow = new QWidget;
     auto *calculateLine = new QHBoxLayout(calculateRow);
     calculateLine->setContentsMargins(0, 0, 0, 0);
-    auto *calculate = new QPushButton(calculateRow);
-    calculate->setObjectName(QStringLiteral("cmdCalculate"));
+    auto *calculate = windows::NamedControl<QPushButton>(calculateRow, QStringLiteral("cmdCalculate"));
     calculate->setAutoDefault(false);
     SetTag(calculate, QStringLiteral("RC=2007;"));
     calculateLine->addWidget(calculate);

@@ -14,6 +14,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
@@ -121,8 +122,7 @@ void frmCoreRoll::BuildControls()
     txtCount_ = NewValueBox(this, QStringLiteral("txtCount"), QStringLiteral("Field=intCount;Default=1;"));
     InstallKeyFilter(txtCount_, KeyFilterKind::Integer);
 
-    picCouplingDiagram_ = new QLabel(this);
-    picCouplingDiagram_->setObjectName(QStringLiteral("picCouplingDiagram"));
+    picCouplingDiagram_ = windows::NamedControl<QLabel>(this, QStringLiteral("picCouplingDiagram"));
     picCouplingDiagram_->hide();
 
     for (int i = 0; i < RowCount; ++i) {
@@ -142,10 +142,8 @@ void frmCoreRoll::BuildControls()
 
     cmdJLcView_ = NewButton(this, QStringLiteral("cmdJLcView"), 1756);
     SetTag(cmdJLcView_, TagOf(cmdJLcView_) + QStringLiteral("Tooltip=3038;"));
-    lblJView_ = new QLabel(this);
-    lblJView_->setObjectName(QStringLiteral("lblJView"));
-    lblJViewUnits_ = new QLabel(this);
-    lblJViewUnits_->setObjectName(QStringLiteral("lblJViewUnits"));
+    lblJView_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblJView"));
+    lblJViewUnits_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblJViewUnits"));
     lblJView_->hide();
     lblJViewUnits_->hide();
 

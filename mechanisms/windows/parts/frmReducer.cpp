@@ -15,6 +15,7 @@
 #include "common/windows/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
@@ -97,8 +98,7 @@ void frmReducer::BuildControls()
     optReducer1Input_[0] = PartControls::NewOption(this, QStringLiteral("optReducer1Input"), 0, 1976,
                                                    QStringLiteral("ReducerDefine"), true);
 
-    frmGearbox_ = new QGroupBox(this);
-    frmGearbox_->setObjectName(QStringLiteral("frmGearbox"));
+    frmGearbox_ = windows::NamedControl<QGroupBox>(this, QStringLiteral("frmGearbox"));
     auto *label1 = NewLabel(frmGearbox_, QStringLiteral("Label1"), 1998);
     txtJgr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtJgr1"), ValueTag("sngJ", "0.0", kFormat, QStringLiteral("cmbJgr1Units")));
     cmbJgr1Units_ = NewUnitList(frmGearbox_, QStringLiteral("cmbJgr1Units"), QStringLiteral("Inertia"), QStringLiteral("strJUnits"));

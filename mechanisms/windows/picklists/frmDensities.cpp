@@ -9,6 +9,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/units/UnitLists.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/picklists/PickListEntries.h"
 #include "mechanisms/windows/picklists/PickListWindow.h"
@@ -26,8 +27,7 @@ frmDensities::frmDensities(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(360, 300);
 
-    cmbPUnits_ = new QComboBox(this);
-    cmbPUnits_->setObjectName(QStringLiteral("cmbPUnits"));
+    cmbPUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbPUnits"));
     SetTag(cmbPUnits_, QStringLiteral("UnitType=Density;"));
     cmbPUnits_->setGeometry(10, 10, 120, 24);
     lstDensities_ = PickListWindow::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377,

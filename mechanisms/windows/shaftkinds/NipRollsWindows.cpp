@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -35,11 +36,9 @@ QWidget *TensionLength(SimplePartWindow *window)
     auto *beside = new QWidget(window);
     auto *line = new QHBoxLayout(beside);
     line->setContentsMargins(0, 0, 0, 0);
-    auto *per = new QLabel(beside);
-    per->setObjectName(QStringLiteral("lblPer"));
+    auto *per = windows::NamedControl<QLabel>(beside, QStringLiteral("lblPer"));
     SetTag(per, QStringLiteral("RC=1104;"));
-    auto *units = new QComboBox(beside);
-    units->setObjectName(kWebUnits);
+    auto *units = windows::NamedControl<QComboBox>(beside, kWebUnits);
     binding::SetControlIndex(units, 4);
     SetTag(units, QStringLiteral("UnitType=Linear Displacement;Field=strTensionDistanceUnits;"));
     QObject::connect(units, &QComboBox::currentIndexChanged, window, [] { Flags().DataChanged = true; });

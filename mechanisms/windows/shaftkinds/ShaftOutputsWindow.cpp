@@ -7,6 +7,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/OutputsWindow.h"
@@ -78,8 +79,7 @@ QGroupBox *GroupBox(QWidget *window, const ShaftOutputGroup &group, int &index)
     for (const ShaftOutputLine &line : group.lines) {
         grid->addWidget(RecordPage::Caption(box, QString(), line.captionRc), row, 0);
         if (line.countField) {
-            auto *rolls = new QLabel(box);
-            rolls->setObjectName(QStringLiteral("lblRollCount"));
+            auto *rolls = windows::NamedControl<QLabel>(box, QStringLiteral("lblRollCount"));
             binding::SetControlIndex(rolls, row);
             SetTag(rolls, QStringLiteral("Field=%1;").arg(QLatin1String(line.countField)));
             rolls->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

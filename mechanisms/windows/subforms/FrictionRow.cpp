@@ -6,6 +6,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
@@ -46,13 +47,11 @@ void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QSt
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *pick = new QPushButton(buttons);
-    pick->setObjectName(QStringLiteral("cmdFriction"));
+    auto *pick = windows::NamedControl<QPushButton>(buttons, QStringLiteral("cmdFriction"));
     pick->setAutoDefault(false);
     SetTag(pick, QStringLiteral("RC=%1;").arg(pickRc));
     // The caption carries no text number: it reads the same in every language.
-    auto *setDefault = new QPushButton(QStringLiteral("Set As Default"), buttons);
-    setDefault->setObjectName(QStringLiteral("cmdDefaultMuSet"));
+    auto *setDefault = windows::NamedControl<QPushButton>(buttons, QStringLiteral("cmdDefaultMuSet"), {.text = QStringLiteral("Set As Default")});
     setDefault->setAutoDefault(false);
     row->addWidget(pick);
     row->addWidget(setDefault);

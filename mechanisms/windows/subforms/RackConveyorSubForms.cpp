@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -26,8 +27,7 @@ void RackTravelsAdd(SimplePartWindow *window)
     lines->setContentsMargins(0, 0, 0, 0);
     QRadioButton *options[2] = {};
     for (int index : {1, 0}) {
-        auto *option = new QRadioButton(group);
-        option->setObjectName(QStringLiteral("optRackTravels"));
+        auto *option = windows::NamedControl<QRadioButton>(group, QStringLiteral("optRackTravels"));
         binding::SetControlIndex(option, index);
         SetTag(option, QStringLiteral("Field=RackBy;RC=%1;").arg(index == 0 ? 1116 : 1113));
         QObject::connect(option, &QRadioButton::toggled, window, [] { Flags().DataChanged = true; });

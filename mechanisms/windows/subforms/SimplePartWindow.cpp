@@ -65,8 +65,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
 {
     const QString suffix = row.index >= 0 ? QStringLiteral("%1").arg(row.index) : QString();
     QLabel *label = Caption(this, QStringLiteral("lbl") + row.box.mid(3) + suffix, row.labelRc);
-    auto *box = new QLineEdit(this);
-    box->setObjectName(row.box);
+    auto *box = windows::NamedControl<QLineEdit>(this, row.box);
     if (row.index >= 0)
         binding::SetControlIndex(box, row.index);
     SetTag(box, row.tag);
@@ -80,8 +79,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     grid_->addWidget(label, row_, LabelColumn);
     grid_->addWidget(box, row_, BoxColumn);
     if (!row.units.name.isEmpty()) {
-        auto *units = new QComboBox(this);
-        units->setObjectName(row.units.name);
+        auto *units = windows::NamedControl<QComboBox>(this, row.units.name);
         if (row.units.index >= 0)
             binding::SetControlIndex(units, row.units.index);
         SetTag(units, QStringLiteral("UnitType=%1;Field=%2;").arg(row.units.unitType, row.units.field));
@@ -123,8 +121,7 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (const auto &[name, rc] : {std::pair{"cmdNext", nextRc}, std::pair{"cmdExit", exitRc}}) {
-        auto *button = new QPushButton(this);
-        button->setObjectName(QLatin1String(name));
+        auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(name));
         button->setAutoDefault(false);
         SetTag(button, QStringLiteral("RC=%1;").arg(rc));
         buttons->addWidget(button);

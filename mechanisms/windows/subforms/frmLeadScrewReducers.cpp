@@ -7,6 +7,7 @@
 #include "common/windows/texts/Pictures.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "mechanisms/model/PartStates.h"
 #include "platform/ui/Dialogs.h"
 
@@ -43,21 +44,18 @@ frmLeadScrewReducers::frmLeadScrewReducers(QWidget *parent) : QDialog(parent)
     SetTag(this, QStringLiteral("RC=1143;"));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_ = windows::NamedControl<QLabel>(this, QStringLiteral("Image1"));
     image1_->setPixmap(NamedPicture(QStringLiteral("reducers_chooser")));
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     outer->addWidget(image1_);
 
     std::vector<QLabel *> labels;
     for (const ChooserPart &part : kParts) {
-        auto *button = new QPushButton(image1_);
-        button->setObjectName(QLatin1String(part.button));
+        auto *button = windows::NamedControl<QPushButton>(image1_, QLatin1String(part.button));
         button->setAutoDefault(false);
         SetTag(button, QStringLiteral("RC=%1;").arg(part.buttonRc));
         button->setGeometry(part.centreX - 12, kPartCentreY - 12, 25, 25);
-        auto *label = new QLabel(image1_);
-        label->setObjectName(QStringLiteral("lblCaptions"));
+        auto *label = windows::NamedControl<QLabel>(image1_, QStringLiteral("lblCaptions"));
         binding::SetControlIndex(label, part.labelIndex);
         SetTag(label, QStringLiteral("RC=%1;").arg(part.labelRc));
         labels.push_back(label);
@@ -67,8 +65,7 @@ frmLeadScrewReducers::frmLeadScrewReducers(QWidget *parent) : QDialog(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto *exit = new QPushButton(this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"));
     exit->setAutoDefault(false);
     SetTag(exit, QStringLiteral("RC=1144;"));
     bottom->addWidget(exit);

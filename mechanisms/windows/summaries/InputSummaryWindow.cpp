@@ -6,6 +6,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -197,8 +198,7 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     for (const SummaryGroup &group : design.groups) {
         auto *box = new QGroupBox(this);
         auto *grid = new QGridLayout(box);
-        auto *button = new QPushButton(box);
-        button->setObjectName(QLatin1String(group.button));
+        auto *button = windows::NamedControl<QPushButton>(box, QLatin1String(group.button));
         button->setAutoDefault(false);
         button->setFixedSize(18, 18);
         const QString partButton = QLatin1String(group.partButton);
@@ -223,12 +223,10 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *reducers = new QPushButton(this);
-    reducers->setObjectName(QStringLiteral("cmdReducers"));
+    auto *reducers = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdReducers"));
     reducers->setAutoDefault(false);
     SetTag(reducers, QStringLiteral("RC=%1;").arg(design.reducersRc));
-    auto *exit = new QPushButton(this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"));
     exit->setDefault(true);
     SetTag(exit, QStringLiteral("RC=%1;").arg(design.exitRc));
     buttons->addWidget(reducers);

@@ -8,6 +8,7 @@
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/RecordPage.h"
@@ -105,12 +106,10 @@ QHBoxLayout *OutputsButtons(QDialog *window, int inputsRc, int exitRc, const std
 {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *inputsButton = new QPushButton(window);
-    inputsButton->setObjectName(QStringLiteral("cmdInputs"));
+    auto *inputsButton = windows::NamedControl<QPushButton>(window, QStringLiteral("cmdInputs"));
     SetTag(inputsButton, QStringLiteral("RC=%1;").arg(inputsRc));
     inputsButton->setAutoDefault(false);
-    auto *exitButton = new QPushButton(window);
-    exitButton->setObjectName(QStringLiteral("cmdExit"));
+    auto *exitButton = windows::NamedControl<QPushButton>(window, QStringLiteral("cmdExit"));
     SetTag(exitButton, QStringLiteral("RC=%1;").arg(exitRc));
     exitButton->setDefault(true);
     buttons->addWidget(inputsButton);
@@ -177,8 +176,7 @@ QWidget *OutputsWindow::Block(int titleRc, const std::vector<OutputRow> &rows, i
         RecordPage::AddRow(grid, line, row.captionRc, value, {QLatin1String(row.unitField)});
         if (design_.timesRc && row.captionRc == design_.rollersRc) {
             grid->addWidget(Caption(box, design_.timesRc), line, 3);
-            auto *count = new QLabel(box);
-            count->setObjectName(QStringLiteral("lblRollCount"));
+            auto *count = windows::NamedControl<QLabel>(box, QStringLiteral("lblRollCount"));
             SetTag(count, QStringLiteral("Field=intConveyorRollCount;"));
             grid->addWidget(count, line, 4);
         }

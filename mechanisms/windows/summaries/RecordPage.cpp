@@ -28,12 +28,10 @@ QGridLayout *NameHeader(QWidget *window, int applicationRc, int mechanismRc, con
 {
     auto *header = new QGridLayout;
     header->addWidget(Caption(window, QString(), applicationRc), 0, 0);
-    auto *project = new QLabel(window);
-    project->setObjectName(QStringLiteral("lblProjectName"));
+    auto *project = windows::NamedControl<QLabel>(window, QStringLiteral("lblProjectName"));
     header->addWidget(project, 0, 1);
     header->addWidget(Caption(window, QString(), mechanismRc), 1, 0);
-    auto *mechanism = new QLabel(window);
-    mechanism->setObjectName(mechanismName);
+    auto *mechanism = windows::NamedControl<QLabel>(window, mechanismName);
     SetTag(mechanism, QStringLiteral("Field=MechName;"));
     header->addWidget(mechanism, 1, 1);
     header->setColumnStretch(1, 1);

@@ -6,6 +6,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
@@ -102,8 +103,7 @@ frmCouplingSummary::frmCouplingSummary(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *done = new QPushButton(this);
-    done->setObjectName(QStringLiteral("cmdDone"));
+    auto *done = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDone"));
     done->setDefault(true);
     SetTag(done, QStringLiteral("RC=1866;"));
     buttons->addWidget(done);

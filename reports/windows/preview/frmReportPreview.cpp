@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
 #include "reports/windows/preview/Report.h"
 
 #include <QCloseEvent>
@@ -41,8 +42,7 @@ frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window
     setProperty("Tag", QStringLiteral("RC=2296;"));
     setWindowTitle(QStringLiteral("Preview"));
 
-    picPreview_ = new QLabel(this);
-    picPreview_->setObjectName(QStringLiteral("picPreview"));
+    picPreview_ = windows::NamedControl<QLabel>(this, QStringLiteral("picPreview"));
     picPreview_->setAutoFillBackground(true);
     picPreview_->setStyleSheet(QStringLiteral("background: white"));
     picPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,26 +50,19 @@ frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window
     vscrlPreview_->setObjectName(QStringLiteral("vscrlPreview"));
     hscrlPreview_ = new QScrollBar(Qt::Horizontal, this);
     hscrlPreview_->setObjectName(QStringLiteral("hscrlPreview"));
-    picPrinterTool_ = new QToolButton(this);
-    picPrinterTool_->setObjectName(QStringLiteral("picPrinterTool"));
+    picPrinterTool_ = windows::NamedControl<QToolButton>(this, QStringLiteral("picPrinterTool"));
     picPrinterTool_->setIcon(PrinterIcon());
     picPrinterTool_->setIconSize(QSize(23, 22));
     picPrinterTool_->setToolTip(QStringLiteral("Print"));
-    cmdPrevPage_ = new QPushButton(QStringLiteral("<"), this);
-    cmdPrevPage_->setObjectName(QStringLiteral("cmdPrevPage"));
+    cmdPrevPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrevPage"), {.text = QStringLiteral("<")});
     cmdPrevPage_->setProperty("Tag", QStringLiteral("RC=2297;"));
-    cmdNextPage_ = new QPushButton(QStringLiteral(">"), this);
-    cmdNextPage_->setObjectName(QStringLiteral("cmdNextPage"));
+    cmdNextPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdNextPage"), {.text = QStringLiteral(">")});
     cmdNextPage_->setProperty("Tag", QStringLiteral("RC=2298;"));
-    lblCurrentPage_ = new QLabel(this);
-    lblCurrentPage_->setObjectName(QStringLiteral("lblCurrentPage"));
-    auto *of = new QLabel(QStringLiteral("of"), this);
-    of->setObjectName(QStringLiteral("Label1"));
+    lblCurrentPage_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblCurrentPage"));
+    auto *of = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = QStringLiteral("of")});
     of->setProperty("Tag", QStringLiteral("RC=2300;"));
-    lblPageCount_ = new QLabel(this);
-    lblPageCount_->setObjectName(QStringLiteral("lblPageCount"));
-    cmdExit_ = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    lblPageCount_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblPageCount"));
+    cmdExit_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"), {.text = QStringLiteral("Exit")});
     cmdExit_->setProperty("Tag", QStringLiteral("RC=2299;"));
 
     // Page scroll positions are pixels of the page picture.

@@ -66,11 +66,9 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Report setup"));
 
     auto *grid = new QGridLayout;
-    auto *byLabel = new QLabel(QStringLiteral("Prepared by:"), this);
-    byLabel->setObjectName(QStringLiteral("Label1(0)"));
+    auto *byLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"), {.text = QStringLiteral("Prepared by:")});
     byLabel->setProperty("Tag", QStringLiteral("RC=1953;"));
-    auto *forLabel = new QLabel(QStringLiteral("Prepared for:"), this);
-    forLabel->setObjectName(QStringLiteral("Label1(1)"));
+    auto *forLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(1)"), {.text = QStringLiteral("Prepared for:")});
     forLabel->setProperty("Tag", QStringLiteral("RC=1952;"));
     grid->addWidget(byLabel, 0, 0);
     grid->addWidget(forLabel, 0, 1);
@@ -82,15 +80,12 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
     for (const PreparedBox &box : kBoxes)
         grid->addWidget(AddTextBox(QLatin1String(box.forName), 40, QLatin1String(box.projectField)), row++, 1);
 
-    chkPreparedByDefault_ = new QCheckBox(QStringLiteral("Save 'Prepared By' as default"), this);
-    chkPreparedByDefault_->setObjectName(QStringLiteral("chkPreparedByDefault"));
+    chkPreparedByDefault_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkPreparedByDefault"), {.text = QStringLiteral("Save 'Prepared By' as default")});
     chkPreparedByDefault_->setProperty("Tag", QStringLiteral("RC=2876;"));
-    auto *cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    auto *cmdPrint = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrint"), {.text = QStringLiteral("Print")});
     cmdPrint->setProperty("Tag", QStringLiteral("RC=1947;"));
     cmdPrint->setDefault(true);
-    auto *cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto *cmdCancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = QStringLiteral("Cancel")});
     cmdCancel->setProperty("Tag", QStringLiteral("RC=1265;"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -7,6 +7,7 @@
 #include "common/texts/QtTranslations.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/NamedControl.h"
 #include "database/Databases.h"
@@ -49,20 +50,20 @@ const QString SettingsSection = QStringLiteral("Settings");
 
 // Menus, items and buttons take their captions from the string table by the number in their tags, so a
 // change of language captions them again (texts::FormCaptionsLoad).
-QAction *CaptionedAction(QMenu *menu, const char *name, int text)
+QAction *CaptionedAction(QMenu *menu, const QString &name, int text)
 {
-    QAction *action = menu->addAction(texts::LoadLanguageString(text));
-    action->setObjectName(QString::fromLatin1(name));
-    SetTag(action, QStringLiteral("RC=%1;").arg(text));
+    auto *action = windows::NamedControl<QAction>(
+        menu, name, {.tag = windows::RcTag(text), .text = texts::LoadLanguageString(text)});
+    menu->addAction(action);
     return action;
 }
 
 template <typename Parent>
 QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
 {
-    QMenu *menu = parent->addMenu(texts::LoadLanguageString(text));
-    menu->setObjectName(QString::fromLatin1(name));
-    SetTag(menu, QStringLiteral("RC=%1;").arg(text));
+    auto *menu = windows::NamedControl<QMenu>(parent, QString::fromLatin1(name),
+                                              {.tag = windows::RcTag(text), .text = texts::LoadLanguageString(text)});
+    parent->addMenu(menu);
     return menu;
 }
 
@@ -82,8 +83,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Quarveltonix"));
     resize(900, 640);
 
-    tvProjects_ = new QTreeWidget(this);
-    tvProjects_->setObjectName(QStringLiteral("tvProjects"));
+    tvProjects_ = windows::NamedControl<QTreeWidget>(this, QStringLiteral("tvProjects"));
     tvProjects_->setHeaderHidden(true);
     tvProjects_->setColumnCount(1);
     connect(tvProjects_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -104,10 +104,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(CommandPanelBuild(), 2);
     setCentralWidget(central);
 
-    tmrToolTips_ = new QTimer(this);
-    tmrToolTips_->setObjectName(QStringLiteral("tmrToolTips"));
-    tmrToolTips_->setInterval(500);
-    connect(tmrToolTips_, &QTimer::timeout, this, [this] { windows::ToolTipTimer(this); });
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
 
     MenusBuild();
 
@@ -195,8 +192,7 @@ void frmProjectWindow::MenusBuild()
     QMenu *language = CaptionedMenu(options, "mnuLanguage", 1029);
     const int languageTexts[3] = {2399, 2400, 2401};
     for (int i = 0; i < 3; ++i) {
-        mnuSetLanguage_[i] = CaptionedAction(language, "mnuSetLanguage", languageTexts[i]);
-        mnuSetLanguage_[i]->setObjectName(QStringLiteral("mnuSetLanguage") + QString::number(i));
+        mnuSetLanguage_[i] = CaptionedAction(language, QStringLiteral("mnuSetLanguage%1").arg(i), languageTexts[i]);
         mnuSetLanguage_[i]->setCheckable(true);
         Command(mnuSetLanguage_[i], [this, i] { SetLanguage(i); });
     }
@@ -281,21 +277,17 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     Command(cmdActuators_, [this] { OtherWindowOpen(QStringLiteral("frmActuatorSpecs"), true); });
     grid->addWidget(cmdActuators_, row++, 0);
 
-    picInstructions_ = new QLabel(panel);
-    picInstructions_->setObjectName(QStringLiteral("picInstructions"));
-    SetTag(picInstructions_, QStringLiteral("RC=1054;"));
+    picInstructions_ = windows::NamedControl<QLabel>(panel, QStringLiteral("picInstructions"), {.tag = windows::RcTag(1054)});
     picInstructions_->setWordWrap(true);
     picInstructions_->setFrameShape(QFrame::StyledPanel);
     picInstructions_->installEventFilter(this);
     grid->addWidget(picInstructions_, row++, 0, 1, 2);
     grid->setRowStretch(row++, 1);
 
-    auto *image1 = new QPushButton(panel);
-    image1->setObjectName(QStringLiteral("image1"));
+    auto *image1 = windows::NamedControl<QPushButton>(panel, QStringLiteral("image1"));
     image1->setFlat(true);
     image1->setEnabled(false);
-    auto *cmdExit = new QPushButton(panel);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    auto *cmdExit = windows::NamedControl<QPushButton>(panel, QStringLiteral("cmdExit"));
     Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
     grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);

@@ -1,5 +1,6 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
+#include "common/windows/NamedControl.h"
 #include "platform/dao/Value.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 #include "shell/projects/ProjectStore.h"
@@ -15,8 +16,7 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
     setWindowTitle(QStringLiteral("Project notes - ") + projects::ProjectName(projectId));
-    txtNotes_ = new QPlainTextEdit(this);
-    txtNotes_->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     txtNotes_->setPlainText(projects::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
     auto *count = new QLabel(this);

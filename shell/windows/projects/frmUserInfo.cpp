@@ -1,5 +1,6 @@
 #include "shell/windows/projects/frmUserInfo.h"
 
+#include "common/windows/NamedControl.h"
 #include "platform/settings/Settings.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 
@@ -24,8 +25,7 @@ frmUserInfo::frmUserInfo(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("User information"));
     auto *form = new QFormLayout;
     for (const QString &key : Keys()) {
-        auto *box = new QLineEdit(settings::GetSetting(Section, key), this);
-        box->setObjectName(QStringLiteral("txt") + key);
+        auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + key, {.text = settings::GetSetting(Section, key)});
         box->setMaxLength(40);
         form->addRow(key + QLatin1Char(':'), box);
     }

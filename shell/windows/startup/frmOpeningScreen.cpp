@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "common/windows/units/DisplayProbes.h"
+#include "common/windows/NamedControl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,25 +13,20 @@ frmOpeningScreen::frmOpeningScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmOpeningScreen"));
-    auto *title = new QLabel(QStringLiteral("Quarveltonix"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("lblTitle"), {.text = QStringLiteral("Quarveltonix")});
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 2.5);
     big.setBold(true);
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
-    auto *version = new QLabel(QStringLiteral("Version ") + QApplication::applicationVersion(), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
+    auto *version = windows::NamedControl<QLabel>(this, QStringLiteral("lblVersion"), {.text = QStringLiteral("Version ") + QApplication::applicationVersion()});
     version->setAlignment(Qt::AlignCenter);
-    auto *status = new QLabel(QStringLiteral("Opening the databases..."), this);
-    status->setObjectName(QStringLiteral("lblStatus"));
+    auto *status = windows::NamedControl<QLabel>(this, QStringLiteral("lblStatus"), {.text = QStringLiteral("Opening the databases...")});
     status->setAlignment(Qt::AlignCenter);
 
-    lblSuperTest_ = new QLabel(this);
-    lblSuperTest_->setObjectName(QStringLiteral("lblSuperTest"));
+    lblSuperTest_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSuperTest"));
     lblSuperTest_->hide();
-    cmbSuperTest_ = new QComboBox(this);
-    cmbSuperTest_->setObjectName(QStringLiteral("cmbSuperTest"));
+    cmbSuperTest_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSuperTest"));
     cmbSuperTest_->setEditable(true);
     cmbSuperTest_->hide();
 

@@ -37,8 +37,7 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
     const int rows = (types.size() + 1) / 2;
     for (int i = 0; i < types.size(); ++i) {
         auto *caption = new QLabel(types[i] + QLatin1Char(':'), this);
-        auto *list = new QComboBox(this);
-        list->setObjectName(QStringLiteral("cmbUnits") + QString::number(i));
+        auto *list = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbUnits") + QString::number(i));
         list->setEditable(false);
         list->setMinimumContentsLength(10);
         SetTag(list, QStringLiteral("UnitType=") + types[i] + QLatin1Char(';'));
