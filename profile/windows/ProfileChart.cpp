@@ -121,7 +121,6 @@ void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int cou
     chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
     chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
     chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
-    chart.Let(QStringLiteral("ProfileLegend"), request.profileLegend);
     chart.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
     std::int16_t n = static_cast<std::int16_t>(count);
     DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);

@@ -31,7 +31,6 @@ struct ProfilePlotRequest {
     bool suppressGraph = false;   // fill the chart, draw nothing
     QString thrustLoadUnits;      // the load unit list's text: the fallback load unit
     QString torqueLegend = QStringLiteral("Thrust Load");
-    QString profileLegend = QStringLiteral("Duviri Profile");   // the speed curve's legend
 };
 
 struct ProfilePlotResult {

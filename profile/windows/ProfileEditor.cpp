@@ -5,7 +5,6 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -248,7 +247,6 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
         request.suppressGraph = suppressGraph;
         request.thrustLoadUnits = thrustLoadUnits;
         request.torqueLegend = torqueLegend;
-        request.profileLegend = texts::LoadLanguageString(1049);
         const ProfilePlotResult result = ProfilePlotFill(chart_, points_, request);
         if (result.plotted) {
             chartSpeedUnits_ = result.speedUnits;

@@ -541,7 +541,7 @@ void frmTriangleProfile::Load()
         chkSegmentTorqueRequired_->setText(actuator ? QStringLiteral("Segment includes Applied force")
                                                     : QStringLiteral("Thrust load applied during segment"));
         lblThrustLoad_->setText(actuator ? QStringLiteral("Applied force:") : QStringLiteral("Thrust Load:"));
-        editor_->torqueLegend = texts::LoadLanguageString(actuator ? 3522 : 3521);
+        editor_->torqueLegend = actuator ? QStringLiteral("Applied Force") : QStringLiteral("Thrust Load");
         chkDwellTorqueRequired_->setText(actuator ? QStringLiteral("Dwell segment includes applied force")
                                                   : QStringLiteral("Load (thrust + continuous) applied at dwell"));
 

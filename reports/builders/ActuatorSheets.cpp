@@ -1,8 +1,7 @@
 // The specification sheets of electric cylinders, precision tables and rodless positioners
 // ("actuatorspecs.rpt", "precisiontablespecs.rpt", "rodlessactuatorspecs.rpt"): one sequence with three
 // sets of names; the values as the product's specification and dimension windows show them, the outline
-// as "actuator.bmp". The heading is the model number in the kind's heading text, in the user's language.
-#include "common/texts/mdlInternational.h"
+// as "actuator.bmp". The heading texts are the sheets' own, the same in every language.
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
@@ -22,7 +21,7 @@ struct PositionerMember {
     const char *idField;
     const char *specsWindow;
     const char *dimensionsWindow;
-    std::int32_t headingText;   // "%1 Electric Cylinder Specifications" and the like
+    const char *heading;
 };
 
 // Index, value name, unit name (nullptr: none) and the control shown, in the order they are set.
@@ -48,7 +47,7 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(ActuatorPicture));
 
         section.Set(0, QStringLiteral("ActuatorHeading="),
-                    texts::LoadLanguageString(member.headingText).arg(specs->Text(QStringLiteral("txtModelNumber"))));
+                    specs->Text(QStringLiteral("txtModelNumber")) + QString::fromLatin1(member.heading));
         static const PositionerValue kSpecs[] = {
             {1, "sngPeakForce=", "txtValue(0)", 2, "strPeakForceUnits="},
             {3, "sngStallForce=", "txtValue(1)", 4, "strStallForceUnits="},
@@ -100,14 +99,14 @@ void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument
 {
     reports::PositionerSheetPrint(windows, document,
                                   {"actuatorspecs.rpt", false, "Actuators.lngActuatorID = ", "lngActuatorID",
-                                   "frmActuatorSpecs", "frmActuatorDimensions", 3525});
+                                   "frmActuatorSpecs", "frmActuatorDimensions", " Electric Cylinder Specifications"});
 }
 
 void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
 {
     reports::PositionerSheetPrint(windows, document,
                                   {"precisiontablespecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
-                                   "frmSlideSpecs", "frmSlideDimensions", 3526});
+                                   "frmSlideSpecs", "frmSlideDimensions", " Precision Table Specifications"});
 }
 
 void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
@@ -115,7 +114,7 @@ void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportD
     reports::PositionerSheetPrint(windows, document,
                                   {"rodlessactuatorspecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
                                    "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
-                                   3527});
+                                   " Rodless Positioner Specifications"});
 }
 
 } // namespace reports

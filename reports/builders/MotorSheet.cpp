@@ -84,7 +84,7 @@ void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear
 
 QString PerfHeading()
 {
-    return texts::LoadLanguageString(3523).arg(row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
+    return row::Text(*Databases().tblSystems, QStringLiteral("SystemName")) + QStringLiteral(" Performance");
 }
 
 void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
@@ -157,7 +157,7 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
     AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
                           {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
     out.Add("PerfHeading", PerfHeading());
-    out.Add("MotorHeading", gearmotor ? texts::LoadLanguageString(3524).arg(motorName)
+    out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
                                       : motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
 

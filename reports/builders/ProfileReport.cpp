@@ -82,9 +82,10 @@ bool DuviriProfileReportBuild(ReportSection &section)
         section.SetPrepared(0);
         section.Set(10, QStringLiteral("SystemName="), systemName);
         const bool force = mechType == texts::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
-        section.Set(11, QStringLiteral("TorqueCaption="), texts::LoadLanguageString(force ? 2715 : 1086));
+        section.Set(11, QStringLiteral("TorqueCaption="), force ? QStringLiteral("Force") : QStringLiteral("Torque"));
         section.Set(12, QStringLiteral("ThrustLoadNote="),
-                    QStringLiteral("* ") + texts::LoadLanguageString(IsActuatorMechanism(mechType) ? 3528 : 1462));
+                    IsActuatorMechanism(mechType) ? QStringLiteral("* Segment includes Applied Force")
+                                                  : QStringLiteral("* Thrust load applied during segment"));
         section.databaseFile = QStringLiteral("mech.mdb");
     });
 }

@@ -206,8 +206,9 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     EXPECT_EQ(Count("SELECT Count(*) FROM Amps WHERE strAmpName = 'Never stored'"), 0);
 }
 
-// In German no caption, unit or button of either drive window stays English.
-TEST_F(DriveTest, InGermanEveryCaptionUnitAndButtonIsGerman)
+// The captions with a text number follow the language; the fixed units, the step drive's two range captions
+// and the print buttons read the same in every language.
+TEST_F(DriveTest, NumberedCaptionsFollowTheLanguageAndFixedOnesStayEnglish)
 {
     struct Shown {
         AmpVariant variant;
@@ -217,20 +218,22 @@ TEST_F(DriveTest, InGermanEveryCaptionUnitAndButtonIsGerman)
         const char *german;
     };
     const Shown cases[] = {
-        {AmpVariant::Servo, "Label2", 17, "watts", "Watt"},
-        {AmpVariant::Servo, "Label2", 3, "watts", "Watt"},
-        {AmpVariant::Servo, "Label2", 2, "sec", "s"},
-        {AmpVariant::Step, "Label2", 17, "watts", "Watt"},
-        {AmpVariant::Step, "Label2", 0, "amps", "A"},
-        {AmpVariant::Step, "Label1", 0, "Current output range:", "Ausgangsstrombereich:"},
-        {AmpVariant::Step, "Label1", 14, "DC input voltage range:", "DC-Eingangsspannungsbereich:"},
+        {AmpVariant::Servo, "Label2", 17, "watts", "watts"},
+        {AmpVariant::Servo, "Label2", 3, "watts", "watts"},
+        {AmpVariant::Servo, "Label2", 2, "sec", "sec"},
+        {AmpVariant::Servo, "Label2", 1, "amps", "A"},
+        {AmpVariant::Servo, "Label1", 2, "Time @ peak current:", "Zeit bei Spitzenstrom:"},
+        {AmpVariant::Step, "Label2", 17, "watts", "watts"},
+        {AmpVariant::Step, "Label1", 17, "Internal dissipation:", "Interne Verlustleistung:"},
+        {AmpVariant::Step, "Label2", 0, "amps", "amps"},
+        {AmpVariant::Step, "Label1", 0, "Current output range:", "Current output range:"},
+        {AmpVariant::Step, "Label1", 14, "DC input voltage range:", "DC input voltage range:"},
+        {AmpVariant::Step, "Label2", 14, "volts", "Volt"},
     };
     const struct {
         AmpVariant variant;
-        const char *english;
-        const char *german;
-    } buttons[] = {{AmpVariant::Servo, "Print Amplifier Specs", "Verst\u00e4rkerdaten drucken"},
-                   {AmpVariant::Step, "Print Drive Specs", "Antriebsdaten drucken"}};
+        const char *caption;
+    } buttons[] = {{AmpVariant::Servo, "Print Amplifier Specs"}, {AmpVariant::Step, "Print Drive Specs"}};
     for (const std::int32_t offset : {0, 20000}) {
         Flags().LanguageOffset = offset;
         for (const Shown &c : cases) {
@@ -240,7 +243,7 @@ TEST_F(DriveTest, InGermanEveryCaptionUnitAndButtonIsGerman)
         }
         for (const auto &b : buttons) {
             Open(b.variant, b.variant == AmpVariant::Step ? 40 : 3);
-            EXPECT_EQ(Control<QPushButton>("cmdPrintAmpReport")->text(), QString::fromUtf8(offset ? b.german : b.english));
+            EXPECT_EQ(Control<QPushButton>("cmdPrintAmpReport")->text(), QString::fromLatin1(b.caption)) << offset;
         }
     }
     Flags().LanguageOffset = 0;

@@ -250,21 +250,31 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_FALSE(profile->ProfileChanged());
 }
 
-// The chart's legends are in the language the program shows: the window's chart is also the picture the
-// mechanism report prints.
-TEST_F(ProfileWindowTest, TheChartsLegendsFollowTheLanguage)
+// The chart's legends and the kind's load captions read the same in every language (the window's chart is
+// also the picture the mechanism report prints), while the window's numbered captions follow the language.
+TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLanguage)
 {
     const struct {
-        std::int32_t offset;
-        const char *profileLegend, *torqueLegend;
-    } cases[] = {{0, "Duviri Profile", "Thrust Load"}, {20000, "Duviri-Profil", "Schublast"}};
-    for (const auto &c : cases) {
-        Flags().LanguageOffset = c.offset;
+        const char *kind;
+        const char *thrustCaption, *torqueLegend;
+    } kinds[] = {{"Leadscrew", "Thrust Load:", "Thrust Load"}, {"ACTUATOR", "Applied force:", "Applied Force"}};
+    for (const std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        for (const auto &k : kinds) {
+            SCOPED_TRACE(testing::Message() << k.kind << " in " << offset);
+            UseMechanism(QString::fromLatin1(k.kind));
+            Open();
+            EXPECT_EQ(Control<QLabel>("lblThrustLoad")->text(), QString::fromLatin1(k.thrustCaption));
+            EXPECT_EQ(profile->TorqueLegend(), QString::fromLatin1(k.torqueLegend));
+            delete profile.data();
+        }
         UseMechanism(QStringLiteral("Leadscrew"), Limit());
         Open();
+        EXPECT_EQ(profile->windowTitle(), offset ? QStringLiteral("Duviri-Profil festlegen")
+                                                : QStringLiteral("Duviri profile definition"));
         EXPECT_TRUE(SaveTriangle());
-        EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QString::fromUtf8(c.profileLegend));
-        EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QString::fromUtf8(c.torqueLegend));
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QStringLiteral("Duviri Profile"));
+        EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QStringLiteral("Thrust Load"));
         delete profile.data();
     }
     Flags().LanguageOffset = 0;

@@ -241,8 +241,9 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
     EXPECT_TRUE(PictureExists(reports::MotorPicture));
 }
 
-// In German the sheets' headings are German, the names in them as the catalog holds them.
-TEST_F(CatalogSheets, HeadingsFollowTheLanguage)
+// In German the sheets' own headings stay English; only a motor's "Motor specifications" (a numbered text)
+// follows the language. The names in them are as the catalog holds them.
+TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
 {
     Flags().LanguageOffset = 20000;
     for (const char *name : {"frmMotorSpecs", "frmMotorDimensions", "frmActuatorSpecs", "frmActuatorDimensions",
@@ -252,19 +253,25 @@ TEST_F(CatalogSheets, HeadingsFollowTheLanguage)
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Gearmotor")}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
     reports::MotorSpecsPrint(windows, {}, &document);
+    const reports::ReportSection gearmotor = OnlySection();
+    EXPECT_EQ(gearmotor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
+    EXPECT_EQ(gearmotor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Gearmotor specifications");
+    document.sections.clear();
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Brushless Servo")}});
+    Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
+    reports::MotorSpecsPrint(windows, {}, &document);
     const reports::ReportSection motor = OnlySection();
-    EXPECT_EQ(motor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Leistungsdaten");
-    EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Getriebemotor Spezifikationen");
+    EXPECT_EQ(motor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
+    EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Motor Spezifikationen");
 
     const struct {
         void (*print)(reports::ReportWindows &, reports::ReportDocument *);
         const char *specs;
         const char *heading;
     } positioners[] = {
-        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Elektrozylinder Spezifikationen"},
-        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Pr\u00e4zisionstisch Spezifikationen"},
-        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
-         "PT-P100-S05 Kolbenstangenloser Positionierer Spezifikationen"},
+        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Electric Cylinder Specifications"},
+        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Precision Table Specifications"},
+        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "PT-P100-S05 Rodless Positioner Specifications"},
     };
     Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
     Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 7);

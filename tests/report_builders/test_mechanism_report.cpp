@@ -246,26 +246,21 @@ TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
                           {"Linear", "Force", "* Thrust load applied during segment"},
                           {"Leadscrew", "Torque", "* Thrust load applied during segment"},
                           {"Spindle", "Torque", "* Thrust load applied during segment"}};
-    for (const Case &c : cases) {
-        MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
-        SentinelSet();
-        const reports::ReportSection section = Build();
-        EXPECT_EQ(section.Value("TorqueCaption="), c.caption) << c.mechType;
-        EXPECT_EQ(section.Value("ThrustLoadNote="), c.note) << c.mechType;
-        EXPECT_EQ(section.Value("SystemName="), "");
-        EXPECT_EQ(Sentinel(), 777.0f) << c.mechType;
-        for (int i = 0; i <= 12; ++i)
-            EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
-    }
-    // In German the caption and the note are German.
-    Flags().LanguageOffset = 20000;
-    const Case german[] = {{"ACTUATOR", "Kraft", "* Segment mit angreifender Kraft"},
-                           {"Spindle", "Drehmoment", "* Schublast w\u00e4hrend des Segments"}};
-    for (const Case &c : german) {
-        MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
-        const reports::ReportSection section = Build();
-        EXPECT_EQ(section.Value("TorqueCaption="), QString::fromUtf8(c.caption)) << c.mechType;
-        EXPECT_EQ(section.Value("ThrustLoadNote="), QString::fromUtf8(c.note)) << c.mechType;
+    // The caption and the note read the same in the German program.
+    for (const std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset);
+            MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
+            SentinelSet();
+            const reports::ReportSection section = Build();
+            EXPECT_EQ(section.Value("TorqueCaption="), c.caption);
+            EXPECT_EQ(section.Value("ThrustLoadNote="), c.note);
+            EXPECT_EQ(section.Value("SystemName="), "");
+            EXPECT_EQ(Sentinel(), 777.0f);
+            for (int i = 0; i <= 12; ++i)
+                EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
+        }
     }
     Flags().LanguageOffset = 0;
     MechanismSet({{"MechType", "Spindle"}, {"SelectedSystem", kServoSystem}});

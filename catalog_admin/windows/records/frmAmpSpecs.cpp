@@ -46,17 +46,17 @@ const Row kServoValues[] = {
 };
 const Row kServoCurrents[] = {
     {"Label1", 1, 1330, {}, "txtAmpSpec", 1, "Field=sngDp;Format=#0.0##;", "Label2", 1, 1325},
-    {"Label1", 2, 1329, {}, "txtAmpSpec", 2, "Field=sngDpT;Format=#0.0##;", "Label2", 2, 3516},
+    {"Label1", 2, 1329, {}, "txtAmpSpec", 2, "Field=sngDpT;Format=#0.0##;", "Label2", 2, 0, "sec"},
     {"Label1", 20, 1320, {}, "txtOpTemp", -1, "Field=strOpTemp;", "lblOperatingTemp", -1, 0, "\u00B0C"},
     {"Label1", 18, 1318, {}, "txtStorageTemp", -1, "Field=strStorageTemp;", "lblStorageTemp", -1, 0, "\u00B0C"},
     {"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312},
     {"Label1", 15, 1315, {}, "txtAmpSpec", 16, "Field=sngFormFactor;Format=#0.0###;", "Label2", 15, 1311},
-    {"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=sngIntDiss;Format=#0.0##;", "Label2", 17, 1343},
+    {"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=sngIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"},
     {"Label1", 33, 1433, {}, "txtAmpSize", 3,
      "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;", "cmbUnits", 3, 0, {},
      "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"},
     {"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"},
-    {"Label1", 3, 1328, {}, "txtAmpSpec", 3, "Field=sngRegW;Format=#0.0##;", "Label2", 3, 1343},
+    {"Label1", 3, 1328, {}, "txtAmpSpec", 3, "Field=sngRegW;Format=#0.0##;", "Label2", 3, 0, "watts"},
     {"Label1", 4, 1327, {}, "txtAmpSpec", 4, "Field=sngRegR;Format=#0.0##;", "Label2", 4, 1322},
 };
 const Row kSizes[] = {
@@ -78,16 +78,16 @@ struct StepRow {
 };
 const StepRow kStepValues[] = {
     {{"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"}, 9},
-    {{"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=strIntDiss;Format=#0.0##;", "Label2", 17, 1343}, 7},
+    {{"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=strIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"}, 7},
     {{"Label1", 33, 1433, {}, "txtAmpSize", 3,
       "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;", "cmbUnits", 3, 0, {},
       "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"}, 8},
     {{"Label1", 18, 1318, {}, "txtStorageTemp", -1, "Field=strStorageTemp;", "lblStorageTemp", -1, 1317}, 5},
     {{"Label1", 20, 1320, {}, "txtOpTemp", -1, "Field=strOpTemp;", "lblOperatingTemp", -1, 1319}, 4},
     {{"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312}, 6},
-    {{"Label1", 0, 3517, {}, "txtAmpSpec", 0, "Field=strDCRange;", "Label2", 0, 1334}, 3},
+    {{"Label1", 0, 0, "Current output range:", "txtAmpSpec", 0, "Field=strDCRange;", "Label2", 0, 0, "amps"}, 3},
     {{"Label1", 12, 1308, {}, "txtAmpSpec", 12, "Field=sngACIn;Format=#0.0##;", "Label2", 12, 1309}, 0},
-    {{"Label1", 14, 3518, {}, "txtAmpSpec", 14, "Field=sngDcIn;Format=#0.0##;", "Label2", 14, 1304}, 2},
+    {{"Label1", 14, 0, "DC input voltage range:", "txtAmpSpec", 14, "Field=sngDcIn;Format=#0.0##;", "Label2", 14, 1304}, 2},
     {{"Label1", 13, 1307, {}, "txtAmpSpec", 13, "Field=sngLineFreq;Format=#0.0;", "Label2", 13, 1305}, 1},
 };
 
@@ -118,7 +118,7 @@ void frmAmpSpecs::BuildCommon(QGridLayout *values, QGridLayout *sizes)
     lblInstructions_->setWordWrap(true);
     commands_ = new record_controls::CommandRow(record_controls::MakeCommandRow(
         this, "cmdPrintAmpReport",
-        texts::LoadLanguageString(variant_ == Variant::Step ? 3520 : 3519), 0));
+        variant_ == Variant::Step ? QStringLiteral("Print Drive Specs") : QStringLiteral("Print Amplifier Specs"), 0));
 
     auto *top = new QHBoxLayout;
     top->addWidget(txtAmpName_, 1);
