@@ -6,7 +6,6 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
-#include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
@@ -64,17 +63,14 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
         Row &row = rows_[i];
         row.property = design.property;
         auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(design.titleIndex), {.text = QString::fromLatin1(design.title)});
-        row.font = new QComboBox(this);
-        row.font->setObjectName(QStringLiteral("cmb%1Font").arg(QString::fromLatin1(design.name)));
+        const QString name = QString::fromLatin1(design.name);
+        row.font = windows::NamedControl<QComboBox>(this, QStringLiteral("cmb%1Font").arg(name));
         row.font->setMinimumWidth(220);
-        row.size = new QLineEdit(QString::fromLatin1(design.size), this);
-        row.size->setObjectName(QStringLiteral("txt%1FontSize").arg(QString::fromLatin1(design.name)));
-        SetTag(row.size, QStringLiteral("Format=#0;"));
+        row.size = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt%1FontSize").arg(name),
+                                                    {.tag = QStringLiteral("Format=#0;"), .text = QString::fromLatin1(design.size)});
         row.size->setMaximumWidth(50);
-        row.bold = new QCheckBox(QStringLiteral("Bold"), this);
-        row.bold->setObjectName(QStringLiteral("chk%1FontBold").arg(QString::fromLatin1(design.name)));
-        row.sample = new QLabel(QStringLiteral("Sample"), this);
-        row.sample->setObjectName(QStringLiteral("lbl%1Sample").arg(QString::fromLatin1(design.name)));
+        row.bold = windows::NamedControl<QCheckBox>(this, QStringLiteral("chk%1FontBold").arg(name), {.text = QStringLiteral("Bold")});
+        row.sample = windows::NamedControl<QLabel>(this, QStringLiteral("lbl%1Sample").arg(name), {.text = QStringLiteral("Sample")});
         grid->addWidget(title, i, 0);
         grid->addWidget(row.font, i, 1);
         grid->addWidget(row.size, i, 2);

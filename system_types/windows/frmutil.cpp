@@ -182,15 +182,15 @@ QPushButton *frmutil::AddButton(const char *name, const QString &caption, const 
 void frmutil::BuildMenu()
 {
     auto *bar = new QMenuBar(this);
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
+    auto *edit = windows::NamedControl<QMenu>(bar, QStringLiteral("mnuEdit"), {.text = QStringLiteral("&Edit")});
+    bar->addMenu(edit);
     const std::tuple<const char *, QString, QKeySequence, void (frmutil::*)()> items[] = {
         {"mnuEditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")), &frmutil::EditCut},
         {"mnuEditCopy", QStringLiteral("Copy"), QKeySequence(QStringLiteral("Ctrl+C")), &frmutil::EditCopy},
         {"mnuEditPaste", QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")), &frmutil::EditPaste}};
     for (const auto &[name, caption, keys, slot] : items) {
-        QAction *action = edit->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        auto *action = windows::NamedControl<QAction>(edit, QString::fromLatin1(name), {.text = caption});
+        edit->addAction(action);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);

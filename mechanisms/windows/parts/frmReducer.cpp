@@ -149,9 +149,8 @@ void frmReducer::BuildPulley(Side side)
 {
     const bool in = side == Input;
     PulleyControls &p = pulleys_[side];
-    p.frame = new QGroupBox(this);
-    p.frame->setObjectName(in ? QStringLiteral("frmInputPulley") : QStringLiteral("frmOutputPulley"));
-    SetTag(p.frame, QStringLiteral("RC=%1;").arg(in ? 1989 : 1979));
+    p.frame = windows::NamedControl<QGroupBox>(this, in ? QStringLiteral("frmInputPulley") : QStringLiteral("frmOutputPulley"),
+                                               {.tag = windows::RcTag(in ? 1989 : 1979)});
 
     const QString byName = in ? QStringLiteral("optInputPulleyBy") : QStringLiteral("optOutputPulleyBy");
     const QString byField = in ? QStringLiteral("InputPulleyBy") : QStringLiteral("OutputPulleyBy");
@@ -162,10 +161,9 @@ void frmReducer::BuildPulley(Side side)
     p.calc = NewButton(p.frame, in ? QStringLiteral("cmdCalcInertiaInput") : QStringLiteral("cmdCalcInertiaOutput"),
                        in ? 1991 : 1981);
     SetTag(p.calc, TagOf(p.calc) + QStringLiteral("Tooltip=3038;"));
-    p.result = new QLabel(p.frame);
-    p.result->setObjectName(in ? QStringLiteral("lblJInput") : QStringLiteral("lblJOutput"));
-    p.resultUnits = new QLabel(p.frame);
-    p.resultUnits->setObjectName(in ? QStringLiteral("lblJInputUnits") : QStringLiteral("lblJOutputUnits"));
+    p.result = windows::NamedControl<QLabel>(p.frame, in ? QStringLiteral("lblJInput") : QStringLiteral("lblJOutput"));
+    p.resultUnits =
+        windows::NamedControl<QLabel>(p.frame, in ? QStringLiteral("lblJInputUnits") : QStringLiteral("lblJOutputUnits"));
     p.result->hide();
     p.resultUnits->hide();
 
