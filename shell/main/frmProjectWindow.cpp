@@ -132,12 +132,12 @@ frmProjectWindow::~frmProjectWindow()
 
 QString frmProjectWindow::ExitQuestion()
 {
-    return QStringLiteral("Are you sure you want to exit Quarveltonix?");
+    return mdlInternational::LoadLanguageString(3530);
 }
 
 QString frmProjectWindow::ExitTitle()
 {
-    return QStringLiteral("Confirm Exit");
+    return mdlInternational::LoadLanguageString(2582);
 }
 
 void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
@@ -453,7 +453,7 @@ void frmProjectWindow::MainShowAgain()
 
 bool frmProjectWindow::ConfirmExit()
 {
-    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, mdlInternational::LoadLanguageString(2582),
+    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(),
                    ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();

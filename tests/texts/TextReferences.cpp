@@ -17,9 +17,11 @@ namespace texts_test {
 bool IsTextNumber(int n)
 {
     // 3200 to 3299: the reports' own messages and headings; 3420 to 3439: the number boxes' messages and
-    // the search's reasons for a row not evaluated; 3470 to 3489: messages of failed saves, copies and exports.
+    // the search's reasons for a row not evaluated; 3470 to 3489: messages of failed saves, copies and exports;
+    // 3530 to 3559: messages that had been in English only (the exit question, the missing PDF reader).
     return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057 ||
-           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489);
+           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) ||
+           (n >= 3530 && n <= 3559);
 }
 
 namespace {
