@@ -385,9 +385,25 @@ void frmCoreRoll::JViewShow()
     lblJViewUnits_->show();
 }
 
+bool frmCoreRoll::BoreRefused() const
+{
+    if (!PartInertiaInputs::BoreNotInsidePart(InputsFromControls()))
+        return false;
+    ui::MsgBox(mdlInternational::LoadLanguageString(3535), ui::Buttons::OK, mdlInternational::LoadLanguageString(2579),
+               ui::Icon::Exclamation);
+    return true;
+}
+
 void frmCoreRoll::cmdJLcView_Click()
 {
-    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] { JViewShow(); });
+    mdlErrorHandling::Guard(mdlErrorHandling::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] {
+        if (BoreRefused()) {
+            lblJView_->hide();
+            lblJViewUnits_->hide();
+            return;
+        }
+        JViewShow();
+    });
 }
 
 dao::Recordset &frmCoreRoll::PartTable() const
@@ -455,6 +471,8 @@ void frmCoreRoll::FormSave()
 
 void frmCoreRoll::cmdExit_Click()
 {
+    if (BoreRefused())
+        return;   // the window stays open with what was typed, to be put right
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
@@ -466,6 +484,8 @@ void frmCoreRoll::cmdExit_Click()
 
 void frmCoreRoll::cmdNext_Click()
 {
+    if (BoreRefused())
+        return;
     cmdExit_Click();
     if (!nextForm_)
         return;
