@@ -1,5 +1,6 @@
 #include "common/files/ShellDocumentOpen.h"
 
+#include "common/texts/mdlInternational.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 
@@ -9,9 +10,9 @@
 namespace files {
 namespace {
 
-bool Refused(const QString &text)
+bool Refused(std::int32_t text)
 {
-    ui::MsgBox(text, ui::Buttons::OK, QStringLiteral("Error"));
+    ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2566));
     return false;
 }
 
@@ -21,17 +22,16 @@ bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *
 {
     const QDir dir(folder);
     if (!folder.isEmpty() && !dir.exists())
-        return Refused(QStringLiteral("Path not found"));
+        return Refused(3533);   // "Path not found"
     const QFileInfo document(dir.filePath(fileName));
     if (!document.isFile())
-        return Refused(QStringLiteral("File not found"));
+        return Refused(3532);   // "File not found"
     if (desktop::OpenDocument(document.absoluteFilePath()))
         return true;
     // Nothing failed in the program: the document is there, to be opened once a reader is installed.
-    ui::MsgBox(QStringLiteral("You do not have the Adobe Acrobat Reader installed.  This program "
-                              "is necessary in order to read PDF files.\r\n") +
+    ui::MsgBox(texts::LoadLanguageString(3531) + QStringLiteral("\r\n") +
                    QDir::toNativeSeparators(document.absoluteFilePath()),
-               ui::Buttons::OK, QStringLiteral("Acrobat reader not installed"), ui::Icon::Information);
+               ui::Buttons::OK, texts::LoadLanguageString(3534), ui::Icon::Information);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -54,6 +55,25 @@ public:
     }
 };
 
+// Widens a window that its layout left narrower than its title: the window manager cuts the title of
+// such a window to a few letters ("Projec… ltonix"). The title is measured as the window system shows
+// it (with the program's name) in a bold face, with room for the title bar's icon and buttons. A window
+// of fixed width keeps it.
+void WidenForTitle(QWidget *window)
+{
+    const QString title = window->windowTitle();
+    if (title.isEmpty() || window->minimumWidth() == window->maximumWidth())
+        return;
+    const QString program = QGuiApplication::applicationDisplayName();
+    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int needed = metrics.horizontalAdvance(shown) + 8 * metrics.height();
+    if (window->width() < needed)
+        window->resize(qMin(needed, window->maximumWidth()), window->height());
+}
+
 // The program's placement of its windows when they show (see WindowPlacementInstall).
 class WindowPlacement : public QObject {
     // A window shows in two steps: the widget's Show, whose handler may still fill the window and so widen
@@ -85,6 +105,7 @@ public:
         const QScreen *screen = ScreenOf(window);
         if (!screen)
             return false;
+        WidenForTitle(window);
         const QRect area = screen->availableGeometry();
         const QSize frame = FrameSize(window);
         if (!window->testAttribute(Qt::WA_Moved)) {

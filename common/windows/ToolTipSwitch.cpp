@@ -31,10 +31,13 @@ bool TooltipsChecked()
 
 void ToolTipTimerSwitch(QTimer *timer, bool active)
 {
-    if (active && TooltipsChecked())
+    if (active && TooltipsChecked()) {
         timer->start();
-    else
-        timer->stop();
+        return;
+    }
+    timer->stop();
+    if (!active)
+        ToolTipWindowLeft(qobject_cast<QWidget *>(timer->parent()));
 }
 
 } // namespace windows

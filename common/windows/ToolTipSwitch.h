@@ -12,7 +12,8 @@ QTimer *ToolTipTimerCreate(QWidget *window);
 // Whether the main window's Help > Tooltips item carries its check mark (no main window: no).
 bool TooltipsChecked();
 
-// On the window's activation change: the timer runs when active and tooltips are on, else stops.
+// On the window's activation change: the timer runs when active and tooltips are on, else stops; on
+// deactivation the window's tip goes too (the timer's parent is the window).
 void ToolTipTimerSwitch(QTimer *timer, bool active);
 
 } // namespace windows

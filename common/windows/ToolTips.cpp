@@ -52,6 +52,13 @@ QPointer<QWidget> &LastUnderPointer()
     return last;
 }
 
+// The window whose control the shown tip describes.
+QPointer<QWidget> &TipOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 // The window's control that stands for the widget under the pointer: the widget itself, or the
 // control that owns it (a combo box's line edit, a scroll area's viewport). Labels have no window of
 // their own here, as they never had: the pointer over a label counts as over its container.
@@ -113,6 +120,17 @@ void ToolTipShow(QString &text, QWidget *window)
     help.setGeometry(ToolTipPlacement(QCursor::pos(), label->size(), caller));
     help.raise();
     help.show();
+    TipOwner() = window;
+}
+
+void ToolTipWindowLeft(QWidget *window)
+{
+    frmHelp &help = frmHelp::Instance();
+    if (!help.isVisible() || TipOwner() != window)
+        return;
+    help.hide();
+    TipOwner() = nullptr;
+    LastUnderPointer() = nullptr;
 }
 
 void ToolTipStep(QWidget *window, QWidget *underPointer)
@@ -135,8 +153,12 @@ void ToolTipStep(QWidget *window, QWidget *underPointer)
 
 void ToolTipTimer(QWidget *window)
 {
-    if (!window || QApplication::activeWindow() != window)
+    if (!window)
         return;
+    if (QApplication::activeWindow() != window) {
+        ToolTipWindowLeft(window);
+        return;
+    }
     ToolTipStep(window, QApplication::widgetAt(QCursor::pos()));
 }
 

@@ -32,9 +32,14 @@ namespace windows {
 // inside the calling window at its bottom and right, without taking the focus from it.
 void ToolTipShow(QString &text, QWidget *window);
 
-// One timer step of a window: nothing unless it is the active window; then the control under the
-// pointer decides (its "Tooltip", or none over the window itself or another program).
+// One timer step of a window: unless it is the active window, only its own tip is taken away (one
+// left shown would float over the window now in front, or alone on the screen); then the control
+// under the pointer decides (its "Tooltip", or none over the window itself or another program).
 void ToolTipTimer(QWidget *window);
+
+// Hides the tip when `window` showed it, and forgets the control seen last, so that the tip comes back
+// when the pointer is over that control again: for a window that is hidden or no longer active.
+void ToolTipWindowLeft(QWidget *window);
 
 // The step with the pointer position (global pixels) and the widget under it given; ToolTipTimer
 // calls it with the real ones.

@@ -29,6 +29,15 @@ int PartCount(const QString &typed)
     return ok ? n : 0;
 }
 
+bool BoreNotInsidePart(const Inputs &inputs)
+{
+    if (!inputs.mode || *inputs.mode == PartLayout::Mode::DirectEntry)
+        return false;
+    const float outside = Converted(inputs.outsideDiameter, "mm");
+    const float inside = Converted(inputs.insideDiameter, "mm");
+    return inside > 0.0f && outside > 0.0f && inside >= outside;
+}
+
 float PartInertiaCalculate(const Inputs &inputs)
 {
     if (!inputs.mode)

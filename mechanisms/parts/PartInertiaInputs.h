@@ -31,6 +31,10 @@ struct Inputs {
 // calculated modes; 0 without a mode. A unit missing from the unit table raises its error.
 float PartInertiaCalculate(const Inputs &inputs);
 
+// Whether a calculated mode has a bore as wide as the part or wider (inside diameter not below a
+// given outside diameter): such a part has no mass or a negative one, and so a negative inertia.
+bool BoreNotInsidePart(const Inputs &inputs);
+
 // The unit the calculated inertia comes in: the inertia box's for direct entry, else "kg-m^2".
 QString InertiaSourceUnit(const Inputs &inputs);
 

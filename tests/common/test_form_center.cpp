@@ -1,6 +1,8 @@
 #include "common/windows/FormCenter.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QScreen>
@@ -100,4 +102,39 @@ TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheSc
         EXPECT_TRUE(screen.contains(window.frameGeometry()));
         c.expect(window);
     }
+}
+
+// A window manager cuts the title of a window narrower than its title to a few letters ("Projec… ltonix"):
+// a window whose layout leaves it narrow shows wide enough for its title with the program's name, unless
+// its width is fixed.
+TEST(WindowPlacement, ANarrowWindowShowsWideEnoughForItsTitle)
+{
+    const QString previousName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
+    const struct {
+        const char *title;
+        bool fixedWidth;
+    } cases[] = {
+        {"Project Name", false},
+        {"Leadscrew slide information", false},
+        {"Name der Mechanik", false},
+        {"Project Name", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        QDialog window;
+        window.setWindowTitle(QString::fromUtf8(c.title));
+        (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Enter project name:"), &window));
+        if (c.fixedWidth)
+            window.setFixedSize(150, 120);
+        window.show();
+        const QString shown = QString::fromUtf8(c.title) + QStringLiteral(" \u2014 Quarveltonix");
+        QFont bold = window.font();
+        bold.setBold(true);
+        if (c.fixedWidth)
+            EXPECT_EQ(window.width(), 150);
+        else
+            EXPECT_GT(window.width(), QFontMetrics(bold).horizontalAdvance(shown));
+    }
+    QGuiApplication::setApplicationDisplayName(previousName);
 }

@@ -345,3 +345,57 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
     leave(friction);
     EXPECT_EQ(friction->text(), "1.5");
 }
+
+// A calculated disc whose bore is as wide as the disc or wider would have a negative inertia (the
+// formulas do not check) and still report itself valid: J, Exit and Next refuse it with a message and
+// the window keeps what was typed. Units count: 0.6 m inside a 500 mm disc is wider.
+TEST_F(CoreRollWindowTest, ABoreNotInsideThePartIsRefusedWithAMessage)
+{
+    const struct {
+        int mode;   // 1 by weight, 2 by material
+        const char *inside, *insideUnits, *outside;
+        bool refused;
+    } cases[] = {
+        {2, "600", "mm", "500", true},
+        {2, "0.6", "m", "500", true},
+        {2, "500", "mm", "500", true},
+        {1, "600", "mm", "500", true},
+        {2, "400", "mm", "500", false},
+        {2, "0", "mm", "500", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.inside) + " " + c.insideUnits);
+        Flags().NewMechanism = true;
+        auto editor = Editor("Disc/Table");
+        editor->FormShow();
+        editor->show();
+        Option(editor.get(), c.mode)->setChecked(true);
+        Box(editor.get(), "txtW")->setText(QStringLiteral("10"));
+        Box(editor.get(), "txtL")->setText(QStringLiteral("20"));
+        Box(editor.get(), "txtID")->setText(QLatin1String(c.inside));
+        QComboBox *insideUnits = List(editor.get(), "cmbIDUnits");
+        for (int i = 0; i < insideUnits->count(); ++i)
+            if (insideUnits->itemText(i).trimmed() == QLatin1String(c.insideUnits))
+                insideUnits->setCurrentIndex(i);
+        ASSERT_EQ(insideUnits->currentText().trimmed(), QLatin1String(c.insideUnits));
+        Box(editor.get(), "txtOD")->setText(QLatin1String(c.outside));
+        Box(editor.get(), "cmbP")->setText(QStringLiteral("7850"));   // the density box keeps its old name
+        ui::TestDialogs boxes;
+        for (int i = 0; c.refused && i < 3; ++i)
+            boxes.QueueAnswer(ui::Answer::OK);
+
+        editor->cmdJLcView_Click();
+        EXPECT_EQ(Label(editor.get(), "lblJView")->isVisible(), !c.refused);
+        if (!c.refused)
+            EXPECT_FALSE(Label(editor.get(), "lblJView")->text().startsWith(u'-'));
+        editor->cmdNext_Click();
+        editor->cmdExit_Click();
+        EXPECT_EQ(editor->isVisible(), c.refused);
+        EXPECT_EQ(Box(editor.get(), "txtID")->text(), QLatin1String(c.inside));
+        ASSERT_EQ(boxes.Shown().size(), c.refused ? 3u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes.Shown()[0].text.left(46), "The inside diameter must be smaller than the o");
+            EXPECT_EQ(boxes.Shown()[0].title, "Invalid data");
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "common/QStringPrint.h"
+#include "foundation/state/AppState.h"
 #include "common/files/ShellDocumentOpen.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -44,6 +45,7 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
         QString text;
         const char *title;
         ui::Icon icon;
+        int language = 0;
     };
     const QString missingFolder = folder.filePath("no such folder");
     const Case cases[] = {
@@ -53,14 +55,23 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
          "Acrobat reader not installed", ui::Icon::Information},
         {"missing document", "Other.pdf", folder.path(), true, "File not found", "Error", ui::Icon::None},
         {"missing folder", "SideLoading.pdf", missingFolder, true, "Path not found", "Error", ui::Icon::None},
+        {"no program, in German", "SideLoading.pdf", folder.path(), false,
+         QString::fromUtf8("Der Adobe Acrobat Reader ist nicht installiert.  Dieses Programm wird zum Lesen von "
+                           "PDF-Dateien benötigt.\r\n") +
+             QDir::toNativeSeparators(folder.filePath("SideLoading.pdf")),
+         "Acrobat Reader nicht installiert", ui::Icon::Information, 20000},
+        {"missing document, in German", "Other.pdf", folder.path(), true, "Datei nicht gefunden", "Fehler",
+         ui::Icon::None, 20000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         opened.SetResult(c.desktopOpens);
         ui::TestDialogs boxes;
         boxes.QueueAnswer(ui::Answer::OK);
+        Flags().LanguageOffset = c.language;
 
         EXPECT_FALSE(files::ShellDocumentOpen(c.file, c.folder));
+        Flags().LanguageOffset = 0;
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].text, c.text);

@@ -73,25 +73,30 @@ TEST_F(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
         const char *how;
         ui::Answer answer;
         bool closed;
+        int language;
+        const char *question, *title;
     } cases[] = {
-        {"menu", ui::Answer::No, false},
-        {"menu", ui::Answer::Yes, true},
-        {"close", ui::Answer::No, false},
-        {"close", ui::Answer::Yes, true},
+        {"menu", ui::Answer::No, false, 0, "Are you sure you want to exit Quarveltonix?", "Confirm Exit"},
+        {"menu", ui::Answer::Yes, true, 0, "Are you sure you want to exit Quarveltonix?", "Confirm Exit"},
+        {"close", ui::Answer::No, false, 0, "Are you sure you want to exit Quarveltonix?", "Confirm Exit"},
+        {"close", ui::Answer::Yes, true, 0, "Are you sure you want to exit Quarveltonix?", "Confirm Exit"},
+        {"close", ui::Answer::No, false, 20000, "Möchten Sie Quarveltonix wirklich beenden?", "Beenden bestätigen"},
     };
     for (const auto &c : cases) {
         ui::TestDialogs dialogs;
         frmProjectWindow window;
         window.show();
+        Flags().LanguageOffset = c.language;
         dialogs.QueueAnswer(c.answer);
         if (QString::fromUtf8(c.how) == QLatin1String("menu"))
             window.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         else
             window.close();
+        Flags().LanguageOffset = 0;
         EXPECT_EQ(window.isVisible(), !c.closed) << c.how;
         ASSERT_EQ(dialogs.Shown().size(), 1u);
-        EXPECT_EQ(dialogs.Shown()[0].text, QStringLiteral("Are you sure you want to exit Quarveltonix?"));
-        EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("Confirm Exit"));
+        EXPECT_EQ(dialogs.Shown()[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(dialogs.Shown()[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(dialogs.Shown()[0].buttons, ui::Buttons::YesNo);
     }
 }

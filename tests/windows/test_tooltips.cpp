@@ -1,5 +1,6 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 
 #include <QCursor>
@@ -88,6 +89,27 @@ TEST_F(ToolTipsTest, AnInactiveWindowsTimerChangesNothing)
     windows::ToolTipTimer(&window);
     EXPECT_EQ(Tip(), "");
     EXPECT_EQ(timer->interval(), 500);
+}
+
+// A tip left on the screen once its window is hidden or behind another one floats over the window in
+// front (over a chart it reads like the chart's title) or alone on the desktop.
+TEST_F(ToolTipsTest, ATipGoesWithItsWindowLeavingTheFront)
+{
+    QWidget other;
+    windows::ToolTipStep(&other, button);
+    windows::ToolTipTimer(&window);
+    EXPECT_EQ(Tip(), "Size system") << "another window's tip stays";
+
+    windows::ToolTipReset();
+    windows::ToolTipStep(&window, button);
+    windows::ToolTipTimer(&window);   // the main window's timer, running while the window is hidden
+    EXPECT_EQ(Tip(), "");
+    windows::ToolTipStep(&window, button);
+    EXPECT_EQ(Tip(), "Size system") << "back over the same control, the tip shows again";
+
+    ResetAppState();
+    windows::ToolTipTimerSwitch(timer, false);   // a mechanism window's deactivation stops its timer
+    EXPECT_EQ(Tip(), "");
 }
 
 } // namespace

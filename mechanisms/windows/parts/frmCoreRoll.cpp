@@ -383,9 +383,25 @@ void frmCoreRoll::JViewShow()
     lblJViewUnits_->show();
 }
 
+bool frmCoreRoll::BoreRefused() const
+{
+    if (!PartInertiaInputs::BoreNotInsidePart(InputsFromControls()))
+        return false;
+    ui::MsgBox(texts::LoadLanguageString(3535), ui::Buttons::OK, texts::LoadLanguageString(2579),
+               ui::Icon::Exclamation);
+    return true;
+}
+
 void frmCoreRoll::cmdJLcView_Click()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] { JViewShow(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdJLcView_Click"), this), [&] {
+        if (BoreRefused()) {
+            lblJView_->hide();
+            lblJViewUnits_->hide();
+            return;
+        }
+        JViewShow();
+    });
 }
 
 dao::Recordset &frmCoreRoll::PartTable() const
@@ -453,6 +469,8 @@ void frmCoreRoll::FormSave()
 
 void frmCoreRoll::cmdExit_Click()
 {
+    if (BoreRefused())
+        return;   // the window stays open with what was typed, to be put right
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
@@ -464,6 +482,8 @@ void frmCoreRoll::cmdExit_Click()
 
 void frmCoreRoll::cmdNext_Click()
 {
+    if (BoreRefused())
+        return;
     cmdExit_Click();
     if (!nextForm_)
         return;

@@ -76,6 +76,9 @@ private:
     void PlaceRow(RowId row, int slot, bool visible);
     void TitleRefresh();
     void JViewShow();
+    // A calculated part whose bore is not inside it is refused with a message (the part would have a
+    // negative inertia); true when refused.
+    bool BoreRefused() const;
     void MissingRowMessage() const;
     dao::Recordset &PartTable() const;
     PartInertiaInputs::Inputs InputsFromControls() const;

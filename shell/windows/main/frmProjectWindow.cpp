@@ -129,12 +129,12 @@ frmProjectWindow::~frmProjectWindow()
 
 QString frmProjectWindow::ExitQuestion()
 {
-    return QStringLiteral("Are you sure you want to exit Quarveltonix?");
+    return texts::LoadLanguageString(3530);
 }
 
 QString frmProjectWindow::ExitTitle()
 {
-    return QStringLiteral("Confirm Exit");
+    return texts::LoadLanguageString(2582);
 }
 
 void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
@@ -445,7 +445,7 @@ void frmProjectWindow::MainShowAgain()
 
 bool frmProjectWindow::ConfirmExit()
 {
-    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, texts::LoadLanguageString(2582),
+    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(),
                    ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();

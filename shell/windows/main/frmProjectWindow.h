@@ -27,8 +27,8 @@ public:
     explicit frmProjectWindow(QWidget *parent = nullptr);
     ~frmProjectWindow() override;
 
-    static QString ExitQuestion(); // "Are you sure you want to exit Quarveltonix?"
-    static QString ExitTitle();    // "Confirm Exit"
+    static QString ExitQuestion(); // "Are you sure you want to exit Quarveltonix?" (text 3530)
+    static QString ExitTitle();    // "Confirm Exit" (text 2582)
 
     // Rebuilds the tree; the selection is kept when its item is still there.
     void ProjectTreeFill();
