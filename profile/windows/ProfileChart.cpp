@@ -1,12 +1,7 @@
 #include "profile/windows/ProfileChart.h"
 
 #include "charts/windows/ChartObject.h"
-#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
-#include "common/units/ValueConvert.h"
-#include "database/Databases.h"
-#include "platform/dao/DaoError.h"
-#include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 
 #include <optional>
@@ -40,18 +35,6 @@ void FillSet(const std::vector<float> &x, const std::vector<float> &y, const std
         chart.Let(QStringLiteral("GraphData"), At(y, k - 1));
         if (torque)
             chart.Let(QStringLiteral("AltGraphData"), At(*torque, k - 1));
-    }
-}
-
-// The row the recordset stands on; none after a failed seek, at either end or after a deletion.
-std::optional<qint64> CurrentRow(dao::Recordset &rs)
-{
-    if (rs.NoMatch() || rs.Eof() || rs.Bof())
-        return std::nullopt;
-    try {
-        return rs.Bookmark();
-    } catch (const dao::DaoError &) {
-        return std::nullopt;
     }
 }
 
@@ -132,30 +115,41 @@ void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int cou
 
 } // namespace
 
-ProfilePlotResult ProfilePlotFill(Charts::ChartObject *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+void ProfileChartControl::CaptionOnlyOff()
 {
-    if (chart)
-        PlotStart(*chart, request);
+    chart_.Let(QStringLiteral("CaptionOnly"), false);
+}
 
-    dao::Recordset &stored = *Databases().tblProfilePoints;
-    const std::optional<qint64> bookmark = CurrentRow(stored);
+void ProfileChartControl::Clear()
+{
+    ProfileChartClear(chart_);
+}
 
-    dao::Recordset &mechanism = *Databases().tblLeadScrews;
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, request.thrustLoadUnits);
-    points.setParentID(request.mechId);
-    if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
-        return {};
-    if (points.Count() > kChartPointCapacity) {
-        throw AppError(9, QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
-                              .arg(kChartPointCapacity)
-                              .arg(points.Count()));
-    }
+void ProfileChartControl::DataReset()
+{
+    chart_.Call(QStringLiteral("DataReset"));
+}
 
-    const ProfilePlotData data = PlotDataOf(points, load.units);
-    ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
-    if (chart)
-        PlotPoints(*chart, data, points.Count(), load.units, request);
-    if (bookmark)
-        stored.SetBookmark(*bookmark);
-    return result;
+void ProfileChartControl::PlotFailed()
+{
+    chart_.Call(QStringLiteral("DataReset"));
+    chart_.Call(QStringLiteral("GraphClear"));
+}
+
+void ProfileChartControl::PlotStart(const ProfilePlotRequest &request)
+{
+    ::PlotStart(chart_, request);
+}
+
+void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString &loadUnits,
+                                     const ProfilePlotRequest &request)
+{
+    ::PlotPoints(chart_, data, static_cast<int>(data.time.size()), loadUnits, request);
+}
+
+void ProfileChartControl::SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed)
+{
+    std::int16_t count = static_cast<std::int16_t>(chart_.Get(QStringLiteral("NumPoints")).i);
+    SegmentCurveGraph(time, speed, 2, count, chart_);
+    chart_.Call(QStringLiteral("GraphDraw"));
 }

@@ -7,7 +7,8 @@
 // mechanism, seeks tblProfiles on it and sets NewProfile from the outcome. Creating the window loads it:
 // a stored profile is read, solved and stored again.
 #include "charts/windows/ChartObject.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
+#include "profile/windows/ProfileChart.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -116,6 +117,7 @@ private:
     QString MechType() const;
 
     Charts::ChartObject mgProfile_;
+    std::unique_ptr<ProfileChartControl> chartView_;
     std::unique_ptr<ProfileEditor> editor_;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle

@@ -6,6 +6,7 @@
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "profile/ProfileStorage.h"
+#include "profile/windows/ProfileBlockDialog.h"
 
 #include <QFile>
 
@@ -17,7 +18,8 @@ ProfileEditorFixture::ProfileEditorFixture()
     QFile::link(QStringLiteral(QV_PROGRAM_DIR "/libTracelumen.so"), ProgramFolderPath() + QStringLiteral("libTracelumen.so"));
     chart = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), window.get());
     chart.Widget()->resize(500, 300);
-    editor = std::make_unique<ProfileEditor>(chart);
+    editor = std::make_unique<ProfileEditor>(chartView);
+    InstallBlockDialog(*editor, nullptr);
     projectId = fixtures::AddProject(QStringLiteral("P1"));
 }
 

@@ -4,7 +4,8 @@
 #include "ProfileTestSupport.h"
 #include "charts/windows/ChartObject.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
+#include "profile/windows/ProfileChart.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
 
@@ -42,6 +43,7 @@ protected:
     ui::TestDialogs unexpectedDialogs; // a box no test asked for fails the test instead of waiting
     std::unique_ptr<QWidget> window;
     Charts::ChartObject chart;
+    ProfileChartControl chartView{chart};
     std::unique_ptr<ProfileEditor> editor;
     RecordingRecalculator recalculator;
     SystemRecalculation::ScopedRecalculator scopedRecalculator{recalculator};

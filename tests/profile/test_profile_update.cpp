@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "profile/windows/ProfileUpdate.h"
+#include "profile/ProfileUpdate.h"
 #include "profile/windows/frmTriangleProfile.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ protected:
     // A mechanism of the case with its stored profile, changed as the case says; the editor is a fresh one.
     void Prepare(const UpdateCase &c)
     {
-        editor = std::make_unique<ProfileEditor>(chart);
+        editor = std::make_unique<ProfileEditor>(chartView);
         UseMechanism(QString::fromLatin1(c.mechType), c.columns);
         c.store(*editor);
         ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
