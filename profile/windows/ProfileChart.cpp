@@ -73,48 +73,6 @@ void ProfileChartCaptionOnly(Charts::ChartObject &chart)
     chart.Call(QStringLiteral("GraphDraw"));
 }
 
-namespace {
-
-void PlotStart(Charts::ChartObject &chart, const ProfilePlotRequest &request)
-{
-    chart.Call(QStringLiteral("GraphClear"));
-    if (request.twoSets) {
-        chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
-    } else {
-        chart.Call(QStringLiteral("DataReset"));
-        chart.Call(QStringLiteral("GraphClear"));
-        chart.Let(QStringLiteral("NumSets"), std::int16_t(1));
-        chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
-    }
-    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
-    chart.Let(QStringLiteral("GraphTitleVisible"), false);
-}
-
-void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int count, const QString &loadUnits,
-                const ProfilePlotRequest &request)
-{
-    chart.Call(QStringLiteral("GraphClear"));
-    if (count < 2)
-        return;
-    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
-    chart.Let(QStringLiteral("GridVisible"), true);
-    chart.Let(QStringLiteral("GridColor"), kSystemGreyText);
-    chart.Let(QStringLiteral("GridWeight"), std::int16_t(1));
-    chart.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
-    chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
-    chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
-    chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
-    chart.Let(QStringLiteral("ProfileLegend"), request.profileLegend);
-    chart.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
-    std::int16_t n = static_cast<std::int16_t>(count);
-    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);
-    chart.Let(QStringLiteral("ColorData"), kBlue);
-    if (!request.suppressGraph)
-        chart.Call(QStringLiteral("GraphDraw"));
-}
-
-} // namespace
-
 void ProfileChartControl::CaptionOnlyOff()
 {
     chart_.Let(QStringLiteral("CaptionOnly"), false);
@@ -138,13 +96,41 @@ void ProfileChartControl::PlotFailed()
 
 void ProfileChartControl::PlotStart(const ProfilePlotRequest &request)
 {
-    ::PlotStart(chart_, request);
+    chart_.Call(QStringLiteral("GraphClear"));
+    if (request.twoSets) {
+        chart_.Let(QStringLiteral("NumSets"), std::int16_t(2));
+    } else {
+        chart_.Call(QStringLiteral("DataReset"));
+        chart_.Call(QStringLiteral("GraphClear"));
+        chart_.Let(QStringLiteral("NumSets"), std::int16_t(1));
+        chart_.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+    }
+    chart_.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart_.Let(QStringLiteral("GraphTitleVisible"), false);
 }
 
 void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString &loadUnits,
                                      const ProfilePlotRequest &request)
 {
-    ::PlotPoints(chart_, data, static_cast<int>(data.time.size()), loadUnits, request);
+    chart_.Call(QStringLiteral("GraphClear"));
+    const int count = static_cast<int>(data.time.size());
+    if (count < 2)
+        return;
+    chart_.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart_.Let(QStringLiteral("GridVisible"), true);
+    chart_.Let(QStringLiteral("GridColor"), kSystemGreyText);
+    chart_.Let(QStringLiteral("GridWeight"), std::int16_t(1));
+    chart_.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
+    chart_.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
+    chart_.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
+    chart_.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+    chart_.Let(QStringLiteral("ProfileLegend"), request.profileLegend);
+    chart_.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+    std::int16_t n = static_cast<std::int16_t>(count);
+    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart_, request.twoSets);
+    chart_.Let(QStringLiteral("ColorData"), kBlue);
+    if (!request.suppressGraph)
+        chart_.Call(QStringLiteral("GraphDraw"));
 }
 
 void ProfileChartControl::SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed)
