@@ -1,6 +1,29 @@
 #include "profile/ProfilePlotData.h"
 
 #include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "foundation/errors/AppError.h"
+#include "platform/dao/DaoError.h"
+#include "profile/ProfileChartView.h"
+#include "profile/ProfileMechanism.h"
+
+#include <optional>
+
+namespace {
+
+// The row the recordset stands on; none after a failed seek, at either end or after a deletion.
+std::optional<qint64> CurrentRow(dao::Recordset &rs)
+{
+    if (rs.NoMatch() || rs.Eof() || rs.Bof())
+        return std::nullopt;
+    try {
+        return rs.Bookmark();
+    } catch (const dao::DaoError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits)
 {
@@ -19,4 +42,32 @@ ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits
                                 : 0.0f);
     }
     return data;
+}
+
+ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+{
+    if (chart)
+        chart->PlotStart(request);
+
+    dao::Recordset &stored = *Databases().tblProfilePoints;
+    const std::optional<qint64> bookmark = CurrentRow(stored);
+
+    dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, request.thrustLoadUnits);
+    points.setParentID(request.mechId);
+    if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
+        return {};
+    if (points.Count() > kChartPointCapacity) {
+        throw AppError(9, QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
+                              .arg(kChartPointCapacity)
+                              .arg(points.Count()));
+    }
+
+    const ProfilePlotData data = PlotDataOf(points, load.units);
+    ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
+    if (chart)
+        chart->PlotPoints(data, load.units, request);
+    if (bookmark)
+        stored.SetBookmark(*bookmark);
+    return result;
 }

@@ -3,7 +3,13 @@
 #include "engineering/ProfilePoints.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
+
+class ProfileChartView;
+
+// The chart's point capacity.
+inline constexpr int kChartPointCapacity = 100;
 
 // The chart's copy of the points, in the units of the first point (speed and time) and of the load.
 struct ProfilePlotData {
@@ -16,3 +22,24 @@ struct ProfilePlotData {
 
 // Converts the points. A point without load counts 0, whatever its stored load unit.
 ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits);
+
+struct ProfilePlotRequest {
+    std::int32_t mechId = 0;
+    bool rotaryTitle = false;     // right title "Tq." (rotary or direct entry) rather than "F"
+    bool twoSets = false;         // a custom profile with a stored segment shown over it
+    bool suppressGraph = false;   // fill the chart, draw nothing
+    QString thrustLoadUnits;      // the load unit list's text: the fallback load unit
+    QString torqueLegend = QStringLiteral("Thrust Load");
+};
+
+struct ProfilePlotResult {
+    bool plotted = false;   // at least one stored point
+    QString speedUnits;     // codes of the first point's units; empty without points
+    QString timeUnits;
+};
+
+// Reads the mechanism's stored points into `points`, with the current mechanism row's load as default,
+// and has the chart draw them. tblProfilePoints is put back on the row it stood on. Errors (a unit
+// without conversion, more points than the chart holds) reach the caller. Without a chart (nullptr) the
+// points are read and checked alike and nothing is drawn.
+ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points, const ProfilePlotRequest &request);

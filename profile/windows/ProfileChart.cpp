@@ -1,12 +1,7 @@
 #include "profile/windows/ProfileChart.h"
 
 #include "charts/windows/ChartObject.h"
-#include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
-#include "common/units/ValueConvert.h"
-#include "database/Databases.h"
-#include "platform/dao/DaoError.h"
-#include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 
 #include <optional>
@@ -40,18 +35,6 @@ void FillSet(const std::vector<float> &x, const std::vector<float> &y, const std
         chart.Let(QStringLiteral("GraphData"), At(y, k - 1));
         if (torque)
             chart.Let(QStringLiteral("AltGraphData"), At(*torque, k - 1));
-    }
-}
-
-// The row the recordset stands on; none after a failed seek, at either end or after a deletion.
-std::optional<qint64> CurrentRow(dao::Recordset &rs)
-{
-    if (rs.NoMatch() || rs.Eof() || rs.Bof())
-        return std::nullopt;
-    try {
-        return rs.Bookmark();
-    } catch (const dao::DaoError &) {
-        return std::nullopt;
     }
 }
 
@@ -90,71 +73,68 @@ void ProfileChartCaptionOnly(Charts::ChartObject &chart)
     chart.Call(QStringLiteral("GraphDraw"));
 }
 
-namespace {
-
-void PlotStart(Charts::ChartObject &chart, const ProfilePlotRequest &request)
+void ProfileChartControl::CaptionOnlyOff()
 {
-    chart.Call(QStringLiteral("GraphClear"));
-    if (request.twoSets) {
-        chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
-    } else {
-        chart.Call(QStringLiteral("DataReset"));
-        chart.Call(QStringLiteral("GraphClear"));
-        chart.Let(QStringLiteral("NumSets"), std::int16_t(1));
-        chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
-    }
-    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
-    chart.Let(QStringLiteral("GraphTitleVisible"), false);
+    chart_.Let(QStringLiteral("CaptionOnly"), false);
 }
 
-void PlotPoints(Charts::ChartObject &chart, const ProfilePlotData &data, int count, const QString &loadUnits,
-                const ProfilePlotRequest &request)
+void ProfileChartControl::Clear()
 {
-    chart.Call(QStringLiteral("GraphClear"));
+    ProfileChartClear(chart_);
+}
+
+void ProfileChartControl::DataReset()
+{
+    chart_.Call(QStringLiteral("DataReset"));
+}
+
+void ProfileChartControl::PlotFailed()
+{
+    chart_.Call(QStringLiteral("DataReset"));
+    chart_.Call(QStringLiteral("GraphClear"));
+}
+
+void ProfileChartControl::PlotStart(const ProfilePlotRequest &request)
+{
+    chart_.Call(QStringLiteral("GraphClear"));
+    if (request.twoSets) {
+        chart_.Let(QStringLiteral("NumSets"), std::int16_t(2));
+    } else {
+        chart_.Call(QStringLiteral("DataReset"));
+        chart_.Call(QStringLiteral("GraphClear"));
+        chart_.Let(QStringLiteral("NumSets"), std::int16_t(1));
+        chart_.Let(QStringLiteral("ThisSet"), std::int16_t(1));
+    }
+    chart_.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart_.Let(QStringLiteral("GraphTitleVisible"), false);
+}
+
+void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString &loadUnits,
+                                     const ProfilePlotRequest &request)
+{
+    chart_.Call(QStringLiteral("GraphClear"));
+    const int count = static_cast<int>(data.time.size());
     if (count < 2)
         return;
-    chart.Let(QStringLiteral("TorqueAxisVisible"), true);
-    chart.Let(QStringLiteral("GridVisible"), true);
-    chart.Let(QStringLiteral("GridColor"), kSystemGreyText);
-    chart.Let(QStringLiteral("GridWeight"), std::int16_t(1));
-    chart.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
-    chart.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
-    chart.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
-    chart.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
-    chart.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+    chart_.Let(QStringLiteral("TorqueAxisVisible"), true);
+    chart_.Let(QStringLiteral("GridVisible"), true);
+    chart_.Let(QStringLiteral("GridColor"), kSystemGreyText);
+    chart_.Let(QStringLiteral("GridWeight"), std::int16_t(1));
+    chart_.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
+    chart_.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
+    chart_.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
+    chart_.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+    chart_.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
     std::int16_t n = static_cast<std::int16_t>(count);
-    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart, request.twoSets);
-    chart.Let(QStringLiteral("ColorData"), kBlue);
+    DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart_, request.twoSets);
+    chart_.Let(QStringLiteral("ColorData"), kBlue);
     if (!request.suppressGraph)
-        chart.Call(QStringLiteral("GraphDraw"));
+        chart_.Call(QStringLiteral("GraphDraw"));
 }
 
-} // namespace
-
-ProfilePlotResult ProfilePlotFill(Charts::ChartObject *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+void ProfileChartControl::SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed)
 {
-    if (chart)
-        PlotStart(*chart, request);
-
-    dao::Recordset &stored = *Databases().tblProfilePoints;
-    const std::optional<qint64> bookmark = CurrentRow(stored);
-
-    dao::Recordset &mechanism = *Databases().tblLeadScrews;
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, request.thrustLoadUnits);
-    points.setParentID(request.mechId);
-    if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
-        return {};
-    if (points.Count() > kChartPointCapacity) {
-        throw AppError(9, QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
-                              .arg(kChartPointCapacity)
-                              .arg(points.Count()));
-    }
-
-    const ProfilePlotData data = PlotDataOf(points, load.units);
-    ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
-    if (chart)
-        PlotPoints(*chart, data, points.Count(), load.units, request);
-    if (bookmark)
-        stored.SetBookmark(*bookmark);
-    return result;
+    std::int16_t count = static_cast<std::int16_t>(chart_.Get(QStringLiteral("NumPoints")).i);
+    SegmentCurveGraph(time, speed, 2, count, chart_);
+    chart_.Call(QStringLiteral("GraphDraw"));
 }

@@ -20,6 +20,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
+#include "profile/windows/ProfileBlockDialog.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/NamedControl.h"
@@ -75,8 +76,9 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     SetTag(this, QStringLiteral("RC=1441;"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
-    editor_ = std::make_unique<ProfileEditor>(mgProfile_);
-    editor_->dialogParent = this;
+    chartView_ = std::make_unique<ProfileChartControl>(mgProfile_);
+    editor_ = std::make_unique<ProfileEditor>(*chartView_);
+    InstallBlockDialog(*editor_, this);
     ConnectEvents();
     Load();
 }

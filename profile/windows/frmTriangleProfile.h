@@ -8,6 +8,7 @@
 // a stored profile is read, solved and stored again.
 #include "charts/windows/ChartObject.h"
 #include "profile/windows/ProfileEditor.h"
+#include "profile/windows/ProfileChart.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -116,6 +117,7 @@ private:
     QString MechType() const;
 
     Charts::ChartObject mgProfile_;
+    std::unique_ptr<ProfileChartControl> chartView_;
     std::unique_ptr<ProfileEditor> editor_;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle

@@ -1,11 +1,10 @@
 // Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
 // mechanism kind, the stored row, points and re-evaluations it leaves.
-#include "ProfileEditorFixture.h"
+#include "ProfileEngineFixture.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 #include "profile/windows/ProfileUpdate.h"
-#include "profile/windows/frmTriangleProfile.h"
 
 #include <QApplication>
 #include <functional>
@@ -56,12 +55,12 @@ struct UpdateCase {
     const char *outcome;                        // what the window route left (ProfileUpdateTest::Outcome)
 };
 
-class ProfileUpdateTest : public ProfileEditorFixture {
+class ProfileUpdateTest : public ProfileEngineFixture {
 protected:
     // A mechanism of the case with its stored profile, changed as the case says; the editor is a fresh one.
     void Prepare(const UpdateCase &c)
     {
-        editor = std::make_unique<ProfileEditor>(chart);
+        editor = std::make_unique<ProfileEditor>();
         UseMechanism(QString::fromLatin1(c.mechType), c.columns);
         c.store(*editor);
         ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
@@ -233,7 +232,6 @@ TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());
     EXPECT_TRUE(profile::ProfileUpdate());
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<frmTriangleProfile *>(widget), nullptr);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); // no profile window, nor any other
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
 }

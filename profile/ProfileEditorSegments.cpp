@@ -1,8 +1,7 @@
 // The custom profile's segment list: solving, storing, showing, navigating and deleting segments,
-// inserting blocks from the block dialog, and the custom branch of the profile save.
+// inserting blocks given by the block dialog, and the custom branch of the profile save.
 #include "profile/windows/ProfileEditor.h"
 
-#include "charts/windows/ChartObject.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
@@ -12,24 +11,19 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "profile/CustomProfile.h"
-#include "profile/windows/ProfileChart.h"
+#include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SegmentSolver.h"
 #include "profile/TypePoints.h"
-#include "profile/windows/segments/SegmentDialog.h"
 
-#include <QWidget>
 #include <cmath>
 #include <memory>
 
 namespace {
 
 const QString kSeconds = QStringLiteral("sec");
-const QString kBlockDialog = QStringLiteral("frmTriangleSegments");
 
 QString In(const char *procedure)
 {
@@ -359,11 +353,8 @@ void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const
     const std::vector<float> y{
         Units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
         Units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
-    if (!chart_)
-        return;
-    std::int16_t count = static_cast<std::int16_t>(chart_->Get(QStringLiteral("NumPoints")).i);
-    SegmentCurveGraph(x, y, 2, count, *chart_);
-    chart_->Call(QStringLiteral("GraphDraw"));
+    if (chart_)
+        chart_->SegmentHighlight(x, y);
 }
 
 void ProfileEditor::SegmentNext()
@@ -455,38 +446,28 @@ float ProfileEditor::CurrentSegmentEndTime()
 bool ProfileEditor::MiniProfileAdd(int blockType)
 {
     try {
-        std::unique_ptr<QWidget> window(ui::Windows().Create(kBlockDialog, dialogParent));
-        SegmentDialog *dialog = SegmentDialog::Of(window.get());
-        if (!dialog)
-            throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
-        dialog->setCancelFlag(true);
-        dialog->setProfileType(blockType);
-        dialog->setStartingTime(CurrentSegmentEndTime());
-        dialog->setStartingSpeedUnits(form.speed.units);
-        dialog->setStartingSpeed(CurrentSegmentEndSpeed());
-        dialog->SettingsLoad();
-        ui::ShowModal(window.get());
-        if (dialog->CancelFlag())
-            return false;
-
-        const ProfilePoints &block = dialog->SegmentPoints();
-        if (!newSegment)
-            CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - dialog->StartingTime());
-        points_.setParentID(Current().CurrentMechID);
-        for (const auto &entry : block) {
-            auto copy = std::make_shared<ProfilePoint>();
-            copy->CopyFrom(*entry.point);
-            points_.Add(copy);
-        }
-        if (!points_.Sort())
-            return false; // reported by the sort
-        for (const auto &entry : points_)
-            entry.point->setProfileID(points_.ParentID());
-        return true;
+        return blockDialog && blockDialog(*this, blockType);
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("MiniProfileAdd"));
         return false;
     }
+}
+
+bool ProfileEditor::BlockInsert(const ProfilePoints &block, float blockStart)
+{
+    if (!newSegment)
+        CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - blockStart);
+    points_.setParentID(Current().CurrentMechID);
+    for (const auto &entry : block) {
+        auto copy = std::make_shared<ProfilePoint>();
+        copy->CopyFrom(*entry.point);
+        points_.Add(copy);
+    }
+    if (!points_.Sort())
+        return false; // reported by the sort
+    for (const auto &entry : points_)
+        entry.point->setProfileID(points_.ParentID());
+    return true;
 }
 
 void ProfileEditor::BlockButton(int blockType)

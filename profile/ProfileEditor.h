@@ -12,19 +12,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
-namespace Charts {
-class ChartObject;
-}
 namespace dao {
 class Recordset;
 }
 
-class QWidget;
+class ProfileChartView;
 
 class ProfileEditor {
 public:
-    explicit ProfileEditor(Charts::ChartObject &chart);
+    explicit ProfileEditor(ProfileChartView &chart);
     // An editor without a chart: it reads the stored points as the plots do and draws nothing.
     ProfileEditor() = default;
 
@@ -39,7 +37,6 @@ public:
     bool newSegment = false;         // the custom segment shown is not stored yet
     int currentSegment = 0;          // the custom segment shown: it runs from point n to point n + 1
     bool segmentShowing = false;     // SegmentShow is filling the inputs
-    QWidget *dialogParent = nullptr; // parent of the block dialog
     QString thrustLoadUnits;         // the load unit list's text
     QString torqueLegend = QStringLiteral("Thrust Load");
 
@@ -96,8 +93,15 @@ public:
     // segment its start. 0 after a reported error.
     float CurrentSegmentEndSpeed();
     float CurrentSegmentEndTime();
-    // Inserts a block built in the block dialog after the current segment; false when cancelled.
+    // Inserts a block built in the block dialog after the current segment; false when cancelled, and
+    // without a block dialog. Errors are reported under "MiniProfileAdd".
     bool MiniProfileAdd(int blockType);
+    // The block dialog, which the window side installs: it asks for a block of the type that starts at
+    // the current segment's end, inserts it with BlockInsert and gives its result; false when cancelled.
+    std::function<bool(ProfileEditor &editor, int blockType)> blockDialog;
+    // Inserts a block's points after the current segment; blockStart is the time (seconds) they start at.
+    // Errors raise.
+    bool BlockInsert(const ProfilePoints &block, float blockStart);
     // Gives every stored point that carries the load the mechanism's load, and stores the points.
     void ProfileLoadTorqueRefresh(float value, const QString &units, std::int32_t mechId);
 
@@ -135,7 +139,7 @@ private:
     void Store(const ProfilePoints &points);
     bool ProfileDelete();
 
-    Charts::ChartObject *chart_ = nullptr;
+    ProfileChartView *chart_ = nullptr;
     ProfilePoints points_;
     bool cancelFlagCurve_ = false;
     bool cancelFlagPoint_ = false;

@@ -1,6 +1,5 @@
 #include "profile/windows/ProfileEditor.h"
 
-#include "charts/windows/ChartObject.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
@@ -9,8 +8,9 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
-#include "profile/windows/ProfileChart.h"
+#include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
+#include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
 #include "profile/TrapezoidSolver.h"
@@ -41,7 +41,7 @@ bool Flag(dao::Recordset &row, const char *field)
 
 } // namespace
 
-ProfileEditor::ProfileEditor(Charts::ChartObject &chart) : chart_(&chart) {}
+ProfileEditor::ProfileEditor(ProfileChartView &chart) : chart_(&chart) {}
 
 void ProfileEditor::setCancelFlagCurve(bool value)
 {
@@ -67,7 +67,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
     try {
         inputsFromProfile = true;
         if (chart_)
-            chart_->Let(QStringLiteral("CaptionOnly"), false);
+            chart_->CaptionOnlyOff();
         setCancelFlagCurve(false);
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
@@ -181,7 +181,7 @@ void ProfileEditor::TriangleSave()
     const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_ && chart_)
-        ProfileChartClear(*chart_);
+        chart_->Clear();
     else if (!cancelFlagCurve_)
         MotorSpeedCheck(mechanism, shown);
     Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
@@ -200,7 +200,7 @@ void ProfileEditor::TrapezoidSave()
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
         if (chart_)
-            ProfileChartClear(*chart_);
+            chart_->Clear();
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
@@ -229,7 +229,7 @@ void ProfileEditor::VarTrapSave()
     if (cancelFlagCurve_) {
         form.maxMotorSpeed = QStringLiteral("0.0");
         if (chart_)
-            chart_->Call(QStringLiteral("DataReset")); // the picture keeps the last drawing
+            chart_->DataReset(); // the picture keeps the last drawing
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
@@ -256,10 +256,7 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("ProfilePlot"));
         if (chart_) {
-            errors::BestEffort([&] {
-                chart_->Call(QStringLiteral("DataReset"));
-                chart_->Call(QStringLiteral("GraphClear"));
-            });
+            errors::BestEffort([&] { chart_->PlotFailed(); });
         }
         return false;
     }

@@ -1,0 +1,41 @@
+#include "profile/windows/ProfileBlockDialog.h"
+
+#include "foundation/errors/AppError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "profile/windows/ProfileEditor.h"
+#include "profile/windows/segments/SegmentDialog.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+const QString kBlockDialog = QStringLiteral("frmTriangleSegments");
+
+bool BlockFromDialog(ProfileEditor &editor, int blockType, QWidget *parent)
+{
+    std::unique_ptr<QWidget> window(ui::Windows().Create(kBlockDialog, parent));
+    SegmentDialog *dialog = SegmentDialog::Of(window.get());
+    if (!dialog)
+        throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
+    dialog->setCancelFlag(true);
+    dialog->setProfileType(blockType);
+    dialog->setStartingTime(editor.CurrentSegmentEndTime());
+    dialog->setStartingSpeedUnits(editor.form.speed.units);
+    dialog->setStartingSpeed(editor.CurrentSegmentEndSpeed());
+    dialog->SettingsLoad();
+    ui::ShowModal(window.get());
+    if (dialog->CancelFlag())
+        return false;
+    return editor.BlockInsert(dialog->SegmentPoints(), dialog->StartingTime());
+}
+
+} // namespace
+
+void InstallBlockDialog(ProfileEditor &editor, QWidget *parent)
+{
+    editor.blockDialog = [parent](ProfileEditor &target, int blockType) {
+        return BlockFromDialog(target, blockType, parent);
+    };
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A mechanism in a fixture program folder, the profile editor's logic without a chart or a window, and a
+// recording stand-in for the search engine's re-evaluation. A box no test asked for fails the test (the
+// test main's TestDialogs).
+#include "ProfileTestSupport.h"
+#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileStorage.h"
+#include "profile/SystemRecalculation.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <memory>
+
+class RecordingRecalculator : public SystemRecalculator {
+public:
+    void ServoSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Servo %1").arg(id); }
+    void StepSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Step %1").arg(id); }
+    void LinearSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Linear %1").arg(id); }
+    QStringList calls;
+};
+
+class ProfileEngineFixture : public ProfileUnitsFixture {
+protected:
+    ProfileEngineFixture();
+    ~ProfileEngineFixture() override;
+
+    // Adds a mechanism, makes it current (CurrentMechID, tblLeadScrews, tblProfiles, NewProfile) and
+    // gives the editor its kind.
+    std::int32_t UseMechanism(const QString &mechType, const QVariantMap &columns = {});
+    // A triangle form with the given marked inputs ("" leaves a box "0.0" unmarked) in the unit codes.
+    void TriangleForm(const char *speed, const char *disp, const char *time, const char *accel, bool rotary);
+
+    // The stored points of the current mechanism, in time order.
+    ProfilePoints StoredPoints();
+    // Sets columns of the current mechanism row (tblLeadScrews stays on it).
+    void EditRowOfMechanism(const QVariantMap &columns);
+    int ProfileRows();
+    dao::Value StoredProfileField(const char *field);
+
+    std::unique_ptr<ProfileEditor> editor; // without a chart
+    RecordingRecalculator recalculator;
+    SystemRecalculation::ScopedRecalculator scopedRecalculator{recalculator};
+    std::int32_t projectId = 0;
+};
