@@ -1,4 +1,4 @@
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"

@@ -1,6 +1,6 @@
 // The custom profile's segment list: solving, storing, showing, navigating and deleting segments,
 // inserting blocks given by the block dialog, and the custom branch of the profile save.
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"

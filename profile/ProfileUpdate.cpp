@@ -1,10 +1,10 @@
-#include "profile/windows/ProfileUpdate.h"
+#include "profile/ProfileUpdate.h"
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "platform/dao/Recordset.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/StoredProfileForm.h"

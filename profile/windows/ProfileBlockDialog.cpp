@@ -3,7 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 #include "profile/windows/segments/SegmentDialog.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 // mechanism, seeks tblProfiles on it and sets NewProfile from the outcome. Creating the window loads it:
 // a stored profile is read, solved and stored again.
 #include "charts/windows/ChartObject.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 #include "profile/windows/ProfileChart.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // recording stand-in for the search engine's re-evaluation. A box no test asked for fails the test (the
 // test main's TestDialogs).
 #include "ProfileTestSupport.h"
-#include "profile/windows/ProfileEditor.h"
+#include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "profile/windows/ProfileUpdate.h"
+#include "profile/ProfileUpdate.h"
 
 #include <QApplication>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "fixtures/Rows.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "profile/windows/ProfileUpdate.h"
+#include "profile/ProfileUpdate.h"
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "windows/ClippedTexts.h"

@@ -20,7 +20,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "profile/windows/ProfileUpdate.h"
+#include "profile/ProfileUpdate.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/SearchCode.h"
 #include "search/windows/SearchWindows.h"
