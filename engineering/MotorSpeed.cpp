@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace Equations {
+namespace engineering {
 
 double LinearSpeedToMotorRpm(double mmPerSecond, double ratio1, double ratio2, double leadMmPerRev)
 {
@@ -24,4 +24,4 @@ float LoadSpeedToMotorRpm(float speed, const QString &speedUnits, bool rotary, f
     return CheckedMath::ToSingle(LinearSpeedToMotorRpm(mmPerSecond, ratio1, ratio2, leadMmPerRev));
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -153,7 +153,7 @@ float ProfilePoints::MeanSpeed() const
             } else if (lead_ != 0.0f) {
                 const double v = static_cast<double>(Converted(previous.Speed(), previous.SpeedUnits(), "mm/s")) +
                                  Converted(current.Speed(), current.SpeedUnits(), "mm/s");
-                term = std::fabs(Equations::LinearSpeedToMotorRpm(v, gr1_, gr2_, lead_)) / 2.0;
+                term = std::fabs(engineering::LinearSpeedToMotorRpm(v, gr1_, gr2_, lead_)) / 2.0;
             }
             sum += dt * term;
         }

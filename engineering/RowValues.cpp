@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace Equations::RowValues {
+namespace engineering::row_values {
 
 namespace {
 [[noreturn]] void RaiseNotOpen()
@@ -103,4 +103,4 @@ float Convert(float value, const QString &fromUnits, const char *toUnits)
     return ::Units::ValueConvert(value, fromUnits, QLatin1String(toUnits));
 }
 
-} // namespace Equations::RowValues
+} // namespace engineering::row_values

@@ -9,7 +9,7 @@ namespace PowerSupply {
 
 namespace {
 
-constexpr double kRpmNmPerWatt = Equations::kRpmTimesNmPerWatt;
+constexpr double kRpmNmPerWatt = engineering::kRpmTimesNmPerWatt;
 
 float Single(double value)
 {

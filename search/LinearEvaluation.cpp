@@ -45,12 +45,12 @@ ForceFigures ForceRequirements(const MotorProfile &profile, std::vector<float> f
 }
 
 std::vector<float> SegmentForces(const MotorProfile &profile, const LinearMechanism &mechanism, bool hold,
-                                 const Equations::ActuatorInertia &inertia, float actuatorLengthMm)
+                                 const engineering::ActuatorInertia &inertia, float actuatorLengthMm)
 {
     std::vector<float> forces;
     forces.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
-        forces.push_back(Equations::LinearSegmentForce(s.SpeedChange(), s.duration, s.loaded, s.loadN, s.endSpeed,
+        forces.push_back(engineering::LinearSegmentForce(s.SpeedChange(), s.duration, s.loaded, s.loadN, s.endSpeed,
                                                        hold, mechanism.axis, mechanism.motor, inertia,
                                                        actuatorLengthMm));
     return forces;
@@ -77,10 +77,10 @@ float AvailableSpeed(const ScrewLimitsAtLength &limits, const CylinderData &cyli
 
 ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
                                    const LinearCurves &curves, float motorMaxSpeed,
-                                   const Equations::Winding &winding)
+                                   const engineering::Winding &winding)
 {
     ForceFigures f = ForceRequirements(
-        profile, SegmentForces(profile, mechanism, false, Equations::ActuatorInertia{}, 0.0f),
+        profile, SegmentForces(profile, mechanism, false, engineering::ActuatorInertia{}, 0.0f),
         [&](float v) { return curves.peak.ValueAt(v); }, [&](float v) { return curves.continuous.ValueAt(v); });
     f.ratioN = RatioOrFull(motorMaxSpeed, f.maxSpeedReqd);
     f.regeneration = ProfileRegeneration(profile.Figures(f.segmentForces), profile.totalTime, winding,
@@ -88,17 +88,17 @@ ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMech
     return f;
 }
 
-ScrewLimitsAtLength CylinderScrewLimits(const Equations::StrokeRequest &stroke, const CylinderData &cylinder)
+ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke, const CylinderData &cylinder)
 {
     ScrewLimitsAtLength limits;
     limits.apply = SearchChoices::ScrewLimitsApply(cylinder.screw.rootDiameterMm);
     if (!limits.apply)
         return limits;
-    const float length = Equations::ActuatorLength(stroke, cylinder.screw).lengthMm;
-    const float criticalRpm = Equations::MotorCriticalSpeed(length, cylinder.screw);
+    const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
+    const float criticalRpm = engineering::MotorCriticalSpeed(length, cylinder.screw);
     limits.criticalSpeed =
-        CheckedMath::ToSingle(Equations::CriticalLinearSpeed(criticalRpm, cylinder.screw) / 1000.0);
-    limits.columnLoad = Equations::ScrewColumnLoad(length, cylinder.screw);
+        CheckedMath::ToSingle(engineering::CriticalLinearSpeed(criticalRpm, cylinder.screw) / 1000.0);
+    limits.columnLoad = engineering::ScrewColumnLoad(length, cylinder.screw);
     return limits;
 }
 
@@ -113,12 +113,12 @@ float LimitedForce(const SpeedCurve &curve, float speed, const ScrewLimitsAtLeng
 }
 
 ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
-                                        const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                        const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                         const LinearCurves &curves, bool brakeDuringDwell,
-                                        const ActuatorMargins &margins, const Equations::Winding &winding)
+                                        const ActuatorMargins &margins, const engineering::Winding &winding)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
-    const float length = Equations::ActuatorLength(stroke, cylinder.screw).lengthMm;
+    const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
     const bool hold = SearchChoices::ScrewHoldsAtStandstill(brakeDuringDwell, cylinder.screwType);
 
     ActuatorResults r;
@@ -136,13 +136,13 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
 }
 
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,
-                                          const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                          const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                           const LinearCurves &curves, const ActuatorMargins &margins)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
     const float thrust = SearchChoices::DutyCycleThrust(load.loadN, mechanism.axis.addedForceN,
                                                         mechanism.axis.bearingSupported,
-                                                        Equations::eqnActuatorFrictionForce(mechanism.axis));
+                                                        engineering::eqnActuatorFrictionForce(mechanism.axis));
     const float speed = std::fabs(load.speed);
 
     ActuatorResults r;

@@ -17,7 +17,7 @@ namespace search {
 
 namespace {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 // Seeks the system; "This system is gone from database." with its identifier when it is not there.
 bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
@@ -90,7 +90,7 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
         return;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
-    const float inertia = Equations::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
+    const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
                                                   Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
     const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
     const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);

@@ -3,7 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 
 RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
-                                        float totalProfileTime, const Equations::Winding &winding,
+                                        float totalProfileTime, const engineering::Winding &winding,
                                         MotionKind kind)
 {
     const bool rotary = kind == MotionKind::Rotary;
@@ -13,14 +13,14 @@ RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::Segment
     bool anyRegenerated = false;
     for (const SearchChoices::SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
-        const float energy = rotary ? Equations::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
-                                    : Equations::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
+        const float energy = rotary ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
+                                    : engineering::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
         if (energy >= 0.0f) {
             drawn += energy;
             continue;
         }
-        const float returned = rotary ? Equations::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
-                                      : Equations::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
+        const float returned = rotary ? engineering::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
+                                      : engineering::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
         if (returned >= 0.0f)
             continue;
         regenerated += returned;

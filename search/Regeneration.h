@@ -22,5 +22,5 @@ enum class MotionKind { Rotary, Linear };
 // still negative counts as regenerated, one that turns positive counts in neither sum. A profile time of 0
 // gives both powers 0.
 RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
-                                        float totalProfileTime, const Equations::Winding &winding,
+                                        float totalProfileTime, const engineering::Winding &winding,
                                         MotionKind kind);

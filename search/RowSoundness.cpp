@@ -78,7 +78,7 @@ void CheckStepResults(const StepResults &results)
     CheckShownAsMargins({results.ratioTc, results.ratioN, results.ratioJ});
 }
 
-void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const LinearCurves &curves)
+void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves)
 {
     CheckMaxSpeed(maxSpeed);
     if (winding.torqueConstant < 0.0f)
@@ -86,7 +86,7 @@ void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
-void CheckActuatorFigures(const Equations::Winding &winding, const LinearCurves &curves)
+void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves)
 {
     if (winding.torqueConstant < 0.0f)
         Unsound(3426);   // "the motor's torque constant is negative"

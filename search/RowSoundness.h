@@ -27,12 +27,12 @@ void CheckStepResults(const StepResults &results);
 
 // A linear-motor system: the motor's maximum speed (sngNMax), its force constant and its force curves. A
 // linear motor has no rotor: its inertia is not asked for.
-void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const LinearCurves &curves);
+void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves);
 
 // An electric cylinder, rodless actuator or slide: its motor's torque constant and the system's force curves.
 // The cylinder, not the motor, gives the maximum speed; the cylinder's own inertia carries the load, so the
 // motor's inertia is not required.
-void CheckActuatorFigures(const Equations::Winding &winding, const LinearCurves &curves);
+void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves);
 
 // The force, speed ratios of a linear-motor or cylinder result.
 void CheckForceResults(const ForceFigures &forces);

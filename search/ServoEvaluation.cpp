@@ -74,7 +74,7 @@ float ContinuousRatio(const ServoCurves &curves, const ServoMotor &motor, float 
 
 float PowerFrom(float torque, float speed)
 {
-    return CheckedMath::ToSingle(static_cast<double>(torque) * speed / Equations::kRpmTimesNmPerWatt);
+    return CheckedMath::ToSingle(static_cast<double>(torque) * speed / engineering::kRpmTimesNmPerWatt);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ std::vector<float> ServoSegmentTorques(const MotorProfile &profile, const ServoM
     std::vector<float> torques;
     torques.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
-        torques.push_back(Equations::SegmentMotorTorque(s.SpeedChange(), s.duration, motorInertia, s.endSpeed,
+        torques.push_back(engineering::SegmentMotorTorque(s.SpeedChange(), s.duration, motorInertia, s.endSpeed,
                                                         s.loaded, sealFriction, mechanism.load, mechanism.train));
     return torques;
 }
@@ -97,9 +97,9 @@ float InertiaTorque(const MotorSegment &segment, const ServoMechanism &mechanism
     // The torque sum is (acceleration x inertia) + a part set by the signs of the speeds alone; doubling the
     // duration halves the first and keeps the second, which isolates the acceleration part.
     const float dN = segment.SpeedChange();
-    const double once = Equations::SegmentTorqueSum(dN, segment.duration, segment.endSpeed, motorInertia, false,
+    const double once = engineering::SegmentTorqueSum(dN, segment.duration, segment.endSpeed, motorInertia, false,
                                                     mechanism.load, mechanism.train);
-    const double twice = Equations::SegmentTorqueSum(dN, 2.0f * segment.duration, segment.endSpeed, motorInertia,
+    const double twice = engineering::SegmentTorqueSum(dN, 2.0f * segment.duration, segment.endSpeed, motorInertia,
                                                      false, mechanism.load, mechanism.train);
     return CheckedMath::ToSingle(2.0 * (once - twice));
 }
@@ -179,7 +179,7 @@ ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &
     r.ratioTc = ContinuousRatio(curves, motor, need.continuousSpeed, need.continuousTorque);
     r.ratioN = RatioOrFull(motor.maxSpeed, need.maxSpeed);
     r.ratioJ = SearchChoices::InertiaRatio(load.loadInertia, motor.inertia);
-    r.powerRequired = std::fabs(Equations::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed,
+    r.powerRequired = std::fabs(engineering::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed,
                                                        load.directEntry));
     r.ratioPower = SearchChoices::PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 const QString kRpm = QStringLiteral("RPM");
 const QString kNm = QStringLiteral("N-m");
@@ -104,7 +104,7 @@ ServoMotor ServoMotorOf(const MotorFigures &motor, const SearchChoices::DriveCur
                         bool brake, bool shaftSeal, std::optional<int> feedbackCode)
 {
     ServoMotor m;
-    m.inertia = Equations::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
+    m.inertia = engineering::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
     m.sealFriction = shaftSeal ? motor.sealFriction : 0.0f;
     m.maxSpeed = motor.maxSpeed;
     m.ratedPower = motor.ratedPower;
@@ -146,8 +146,8 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
         dao::Recordset &a = Shared(d.tblActuators);
         if (!SeekRow(a, QStringLiteral("lngActuatorID"), actuatorId))
             return cylinder;
-        cylinder.data.inertia = Equations::ReadActuatorInertia();
-        cylinder.data.screw = Equations::ReadActuatorScrew();
+        cylinder.data.inertia = engineering::ReadActuatorInertia();
+        cylinder.data.screw = engineering::ReadActuatorScrew();
         cylinder.data.screwType = Text(a, "strScrewType", QStringLiteral("ballscrew"));
         cylinder.data.supplyMaxSpeed = SearchChoices::SupplyMaxSpeed(
             volts, {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
@@ -205,9 +205,9 @@ float MarginSetting(const char *key, float defaultValue)
 
 } // namespace
 
-Equations::Winding MotorWinding(dao::Recordset &motor)
+engineering::Winding MotorWinding(dao::Recordset &motor)
 {
-    Equations::Winding w;
+    engineering::Winding w;
     w.torqueConstant = Single(motor, "sngKt", 0.0f);
     w.resistance = Single(motor, "sngRm", 0.0f);
     w.heatFactor = Single(motor, "sngHeatF", 1.41f);
@@ -376,7 +376,7 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
     }
-    const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
+    const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     const float maxSpeed = Single(motor, "sngNMax", 0.0f);
@@ -408,7 +408,7 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
             ui::MsgBox(QStringLiteral("Actuator not found for: ") + name, ui::Buttons::OK, QStringLiteral("Data Error"));
         return Missing(RowProblem::CylinderMissing, name);
     }
-    const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
+    const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     RowSoundness::CheckActuatorFigures(MotorWinding(motor), curves);

@@ -87,7 +87,7 @@ private:
 };
 
 // The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).
-Equations::Winding MotorWinding(dao::Recordset &motor);
+engineering::Winding MotorWinding(dao::Recordset &motor);
 
 // The user's margins from the settings section "Search Criteria" (the margins dialog's defaults when a key is
 // missing or unreadable).

@@ -65,8 +65,8 @@ float DefaultScrewEfficiency(const QString &screwType)
 
 ScrewData ReadScrewData(const QString &generatingType)
 {
-    using Equations::RowValues::Single;
-    using Equations::RowValues::Text;
+    using engineering::row_values::Single;
+    using engineering::row_values::Text;
     const bool actuator = generatingType == kGeneratingActuator;
     dao::Recordset &row = actuator ? *Databases().tblActuators : *Databases().tblSlides;
     ScrewData screw;

@@ -10,15 +10,15 @@
 
 namespace ConveyorLoad {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     if (dao::Recordset *rolls = LoadRows::PartRow(m, "ConveyorRollsID", Databases().tblConveyorRolls)) {
         in.rollDiameterMm = Quantity(*rolls, "sngOD", "strODUnits", "mm");
-        in.rollInertia = Equations::eqnPartInertia(*rolls, false);
+        in.rollInertia = engineering::eqnPartInertia(*rolls, false);
     }
     in.rollCount = static_cast<int>(Single(m, "intConveyorRollCount", 0.0f));
     in.partN = Quantity(m, "sngWp", "strWpUnits", "N(m)");
@@ -27,7 +27,7 @@ Inputs Read(dao::Recordset &m)
     f.weightN = in.partN;
     f.elevationDeg = Single(m, "sngEdg", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

@@ -69,7 +69,7 @@ float TotalInertia(const LoadRows::DriveTrain &t, float loadSide)
 
 float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &t)
 {
-    return Single(Equations::LinearSpeedToMotorRpm(speedMmPerS, t.gr1, t.gr2, leadMm));
+    return Single(engineering::LinearSpeedToMotorRpm(speedMmPerS, t.gr1, t.gr2, leadMm));
 }
 
 ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &t)

@@ -10,15 +10,15 @@
 
 namespace RackPinionLoad {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     if (dao::Recordset *pinion = LoadRows::PartRow(m, "PinionID", Databases().tblPinions)) {
         in.pitchDiameterMm = Quantity(*pinion, "sngOD", "strODUnits", "mm");
-        in.pinionInertia = Equations::eqnPartInertia(*pinion, false);
+        in.pinionInertia = engineering::eqnPartInertia(*pinion, false);
     }
     Loads::AxisForces &f = in.forces;
     double weight = static_cast<double>(Quantity(m, "sngWp", "strWpUnits", "N(m)")) +
@@ -30,7 +30,7 @@ Inputs Read(dao::Recordset &m)
     f.friction = Single(m, "sngCof", 0.0f);
     f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

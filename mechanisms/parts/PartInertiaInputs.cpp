@@ -34,33 +34,33 @@ float PartInertiaCalculate(const Inputs &inputs)
     if (!inputs.mode)
         return 0.0f;
     const int n = inputs.count;
-    Equations::PartDimensions part;
+    engineering::PartDimensions part;
     switch (*inputs.mode) {
     case PartLayout::Mode::DirectEntry:
-        part.definedBy = Equations::PartDefinition::InertiaEntered;
+        part.definedBy = engineering::PartDefinition::InertiaEntered;
         part.enteredInertia = inputs.inertia.value;
         break;
     case PartLayout::Mode::ByWeight:
-        part.definedBy = Equations::PartDefinition::ByWeight;
+        part.definedBy = engineering::PartDefinition::ByWeight;
         part.weightN = Converted(inputs.weight, "N(m)");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
         part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
         break;
     case PartLayout::Mode::ByMaterial:
-        part.definedBy = Equations::PartDefinition::ByMaterial;
+        part.definedBy = engineering::PartDefinition::ByMaterial;
         part.lengthMm = Converted(inputs.length, "mm");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
         part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
         part.densityKgM3 = Converted(inputs.density, "kg/m^3");
         if (inputs.coreRoll) {
-            Equations::RollCore core;
+            engineering::RollCore core;
             core.densityKgM3 = Converted(inputs.coreDensity, "kg/m^3");
             core.insideDiameterMm = Converted(inputs.coreInsideDiameter, "mm");
             part.core = core;
         }
         break;
     }
-    return CheckedMath::ToSingle(static_cast<double>(Equations::PartInertia(part)) * n);
+    return CheckedMath::ToSingle(static_cast<double>(engineering::PartInertia(part)) * n);
 }
 
 QString InertiaSourceUnit(const Inputs &inputs)

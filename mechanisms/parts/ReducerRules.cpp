@@ -78,19 +78,19 @@ std::optional<float> EffectiveRatio(dao::Recordset &row)
             return 1.0f;
         if (output == 0.0f)
             return std::nullopt;
-        return Equations::PulleyRatio(output, input);
+        return engineering::PulleyRatio(output, input);
     }
     return std::nullopt;
 }
 
 float PulleyInertiaCalculate(const PulleyDimensions &pulley)
 {
-    Equations::Pulley disc;
-    disc.inertiaBy = Equations::PulleyInertiaBy::Dimensions;
+    engineering::Pulley disc;
+    disc.inertiaBy = engineering::PulleyInertiaBy::Dimensions;
     disc.thicknessMm = Units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
     disc.diameterMm = Units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
     disc.densityKgM3 = Units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
-    return Equations::PulleyInertia(disc);
+    return engineering::PulleyInertia(disc);
 }
 
 } // namespace ReducerRules

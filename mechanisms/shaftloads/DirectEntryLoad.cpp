@@ -13,7 +13,7 @@ namespace DirectEntryLoad {
 
 namespace {
 
-using Equations::RowValues::Quantity;
+using engineering::row_values::Quantity;
 
 float Single(double value)
 {
@@ -26,10 +26,10 @@ Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     in.loadInertia = Quantity(m, "sngJTrRot", "sngJTrRotUnits", "kg-m^2");
-    in.intermittentNm = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
+    in.intermittentNm = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
     in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
-    in.intermittentRpm = Equations::RowValues::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
-    in.continuousRpm = Equations::RowValues::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
+    in.intermittentRpm = engineering::row_values::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
+    in.continuousRpm = engineering::row_values::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
     in.train = ShaftDrive::DriveTrainOrRefuse(m);
     in.train.jLoadCoupling = 0.0f;
     return in;
@@ -45,8 +45,8 @@ Load Compute(const Inputs &in)
     load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(in.continuousNm, t));
     load.loadInertiaAtMotor = Loads::ReflectedInertia(in.loadInertia, t);
     load.totalInertia = Loads::TotalInertia(t, in.loadInertia);
-    load.nmT = Equations::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
-    load.nmm = Equations::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
+    load.nmT = engineering::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
+    load.nmm = engineering::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
     return load;
 }
 
@@ -78,7 +78,7 @@ void Results(MechanismResults::Writer &out)
     out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
     // The entered load inertia as it stands, in its own unit (the reports show it beside that unit).
-    out.Plain("sngJsl", Equations::RowValues::Single(row, "sngJTrRot", 0.0f));
+    out.Plain("sngJsl", engineering::row_values::Single(row, "sngJTrRot", 0.0f));
 
     out.Speed("sngNmT", "sngNmtUnits", load.nmT);
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);

@@ -19,8 +19,8 @@ namespace NipRollsLoad {
 
 namespace {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 struct GroupTable {
     const char *idField;
@@ -76,7 +76,7 @@ Inputs Read(dao::Recordset &m)
         group.diameterMm = Quantity(*row, "sngOD", "strODUnits", "mm");
         group.count = CheckedMath::RoundToInteger(Single(*row, "intCount", 0.0f));
         group.frictionNm = Quantity(*row, "sngTqFrict", "strTqFrictUnits", "N-m");
-        group.inertia = Equations::eqnPartInertia(*row, true);
+        group.inertia = engineering::eqnPartInertia(*row, true);
         if (g == Drive)
             in.driveRollRow = true;
     }

@@ -15,8 +15,8 @@ namespace RotaryLoad {
 
 namespace {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 float Single(double value)
 {
@@ -30,16 +30,16 @@ Inputs Read(dao::Recordset &m)
     Inputs in;
     in.radiusM = Quantity(m, "sngRadFor", "sngRadForUnits", "m");
     in.continuousN = Quantity(m, "sngFadd", "strFaddUnits", "N");
-    in.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    in.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     in.frictionNm = Quantity(m, "sngTqFrictEntered", "strTqFrictEnteredUnits", "N-m");
     in.partWeightN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
     in.partInnerRadiusMm = Quantity(m, "sngJDrivenRoll", "sngJDrivenRollUnits", "mm");
     in.partOuterRadiusMm = Quantity(m, "sngJType1Roll", "sngJType1RollUnits", "mm");
     in.partCount = CheckedMath::RoundToInteger(Single(m, "intDriveRollCount", 0.0f));
-    in.thrustSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
-    in.maxSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
+    in.thrustSpeedRpm = engineering::row_values::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
+    in.maxSpeedRpm = engineering::row_values::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
     if (dao::Recordset *disc = LoadRows::PartRow(m, "DiscID", Databases().tblDiscs))
-        in.discInertia = Equations::eqnPartInertia(*disc, false);
+        in.discInertia = engineering::eqnPartInertia(*disc, false);
     in.train = ShaftDrive::DriveTrainOrRefuse(m);
     return in;
 }
@@ -69,8 +69,8 @@ Load Compute(const Inputs &in)
     const float table = Single(static_cast<double>(in.discInertia) + load.partsInertia);
     load.loadInertiaAtMotor = Loads::ReflectedInertia(table, t);
     load.totalInertia = Loads::TotalInertia(t, table);
-    load.nmT = Equations::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
-    load.nmm = Equations::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
+    load.nmT = engineering::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
+    load.nmm = engineering::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
     return load;
 }
 

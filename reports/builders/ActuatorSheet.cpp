@@ -114,9 +114,9 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         // ones, as the length equation does, so the sheet agrees with the length it suggests.
         const float strokeLimit = row::Single(actuator, QStringLiteral("sngStrokeLimit"), 9999);
         const float longest = row::Single(actuator, QStringLiteral("sngActMaxLength"), 1000);
-        const float catalogLength = Equations::eqnActuatorLength();
+        const float catalogLength = engineering::eqnActuatorLength();
         v.dualBearing = catalogLength > strokeLimit;
-        const float required = v.dualBearing ? Equations::eqnStrokeLengthDB() : Equations::eqnStrokeLength();
+        const float required = v.dualBearing ? engineering::eqnStrokeLengthDB() : engineering::eqnStrokeLength();
         const float suggested = required > longest ? longest : catalogLength;
 
         const QString section440 = Units::DefaultUnitsSection();
@@ -126,8 +126,8 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const QString force = settings::GetSetting(section440, QStringLiteral("Force"));
         v.speedCode = Units::StandardizedUnits(speed.isEmpty() ? QStringLiteral("mm/s") : speed);
         v.forceCode = Units::StandardizedUnits(force.isEmpty() ? QStringLiteral("N") : force);
-        v.criticalSpeed = Units::ValueConvert(Equations::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"), v.speedCode);
-        v.columnLoad = Units::ValueConvert(Equations::eqnScrewColumnLoad(), QStringLiteral("N"), v.forceCode);
+        v.criticalSpeed = Units::ValueConvert(engineering::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"), v.speedCode);
+        v.columnLoad = Units::ValueConvert(engineering::eqnScrewColumnLoad(), QStringLiteral("N"), v.forceCode);
         v.requiredStroke = Units::ValueConvert(required, QStringLiteral("mm"), v.displacementCode);
         v.suggestedStroke = Units::ValueConvert(suggested, QStringLiteral("mm"), v.displacementCode);
         v.limitSwitches = row::Flag(mechanism, QStringLiteral("logLimitSW"));

@@ -87,7 +87,7 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
             v.tempRise = row::Single(motors, QStringLiteral("sngTempRise"), 0);
         }
         v.peakPower = row::Single(system, QStringLiteral("sngPeakPowerReqd"), 0);
-        v.busVoltage = Equations::eqnLinearBusVoltageReqd(system);
+        v.busVoltage = engineering::eqnLinearBusVoltageReqd(system);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));

@@ -158,9 +158,9 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         if (!dao::IsNull(type))
             v.motorType = dao::ToText(type);
         if (IsDcServoSheet(v.motorType)) {
-            v.voltage = Equations::eqnVoltageAtMaxSpeed();
-            v.continuousCurrent = Equations::eqnContCurrentWithDamping();
-            v.peakCurrent = Equations::eqnPeakCurrentWithDamping();
+            v.voltage = engineering::eqnVoltageAtMaxSpeed();
+            v.continuousCurrent = engineering::eqnContCurrentWithDamping();
+            v.peakCurrent = engineering::eqnPeakCurrentWithDamping();
         }
         ServoSheetFormulas(v, section);
         document.Print(section);

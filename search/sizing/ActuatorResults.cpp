@@ -32,7 +32,7 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
 float RequiredDuty()
 {
     SharedDatabases &d = Databases();
-    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+    dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
     if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle"))
         return RowRead::Number(profiles, "sngDutyCycle", 50.0f);
     return ProfilePointsDuty();
@@ -82,11 +82,11 @@ bool MarginPasses(const dao::Recordset &row, const char *column)
 ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset &actuator, float requiredDuty)
 {
     ActuatorFigures f;
-    const float criticalSpeed = Equations::eqnCriticalLinearSpeed();
-    const float columnLoad = Equations::eqnScrewColumnLoad();
-    const float strokeLength = Equations::eqnStrokeLength();
-    const float strokeForCatalog = Equations::eqnStrokeLengthDB();
-    const float catalogLength = Equations::eqnActuatorLength();
+    const float criticalSpeed = engineering::eqnCriticalLinearSpeed();
+    const float columnLoad = engineering::eqnScrewColumnLoad();
+    const float strokeLength = engineering::eqnStrokeLength();
+    const float strokeForCatalog = engineering::eqnStrokeLengthDB();
+    const float catalogLength = engineering::eqnActuatorLength();
     const float stroke = catalogLength > RowRead::Number(actuator, "sngStrokeLimit") ? strokeForCatalog : strokeLength;
     f.strokeOk = stroke <= RowRead::Number(actuator, "sngActMaxLength");
     f.leadScrew = RowRead::Text(actuator, "strScrewType", QStringLiteral("ballscrew")) == QLatin1String("lead screw");
@@ -110,12 +110,12 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
     SharedDatabases &d = Databases();
     const float requiredDuty = RequiredDuty();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(ActuatorResultsQuery(searchSql, sortKey), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
-    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
-    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
+    dao::Recordset &motors = engineering::row_values::Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)

@@ -106,8 +106,8 @@ bool StoredFlag(const dao::Recordset &row, const char *column)
 ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
 {
     SharedDatabases &d = Databases();
-    Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
-    dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
+    engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
     RowRead::PositionKept kept(mechanisms);
     mechanisms.SetIndex(QStringLiteral("Primary"));
     if (!RowRead::SeekId(mechanisms, Current().CurrentMechID))
@@ -123,7 +123,7 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
         s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
         s.SetVoltagesToShow(RowRead::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
     }
-    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+    dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
     s.SetSizeWithDutyCycle(!RowRead::SeekId(profiles, Current().CurrentMechID) ||
                            StoredFlag(profiles, "logDefinedByDutyCycle"));
     return ActuatorSetup::Ready;
@@ -131,7 +131,7 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
 
 bool ProfileExists(std::int32_t mechId)
 {
-    return RowRead::SeekId(Equations::RowValues::Shared(Databases().tblProfiles), mechId);
+    return RowRead::SeekId(engineering::row_values::Shared(Databases().tblProfiles), mechId);
 }
 
 void SaveActuatorCriteria(dao::Recordset &row, const ActuatorSearchState &s)

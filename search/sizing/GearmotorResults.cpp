@@ -93,10 +93,10 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(GearmotorResultsQuery(whereClause, sortChoice), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
-    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
+    dao::Recordset &motors = engineering::row_values::Shared(d.tblMotors);
     RowRead::PositionKept motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = o.brake || o.feedback || o.backlash || o.voltage;

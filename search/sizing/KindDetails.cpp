@@ -25,7 +25,7 @@ namespace Sizing {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 QString SigDigits(float value, int digits)
 {
@@ -221,7 +221,7 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const QString inertia = Units::StandardizedUnits(RowRead::Text(mechanism, "sngJTrUnits"));
     t[QStringLiteral("lblJtr")] = SigDigits(RowRead::Number(mechanism, "sngJTr"), 4);
-    t[QStringLiteral("lblJm")] = SigDigits(Convert(Equations::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
+    t[QStringLiteral("lblJm")] = SigDigits(Convert(engineering::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
     t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] = Shown(inertia);
 
     const QString torque = UserUnit("Torque", "N-m");
@@ -333,9 +333,9 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     out.customMode = RowRead::Text(motors, "strMName").contains(QLatin1String("Custom"));
     auto &t = out.texts;
 
-    const float length = Equations::eqnActuatorLength();
+    const float length = engineering::eqnActuatorLength();
     const bool dualBearing = length > RowRead::Number(actuators, "sngStrokeLimit");
-    const float required = dualBearing ? Equations::eqnStrokeLengthDB() : Equations::eqnStrokeLength();
+    const float required = dualBearing ? engineering::eqnStrokeLengthDB() : engineering::eqnStrokeLength();
     const float maxLength = RowRead::Number(actuators, "sngActMaxLength");
     out.strokeNote = required > maxLength;
     const float suggested = out.strokeNote ? maxLength : length;
@@ -348,7 +348,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     const QString criticalUnit = UserUnit("Linear Speed", "mm/s");
     const QString speed = UserUnit("Linear Speed", "m/s");
 
-    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(Equations::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
+    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(engineering::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
     t[QStringLiteral("lblCriticalSpeedUnits")] = Shown(criticalUnit);
 
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
@@ -373,7 +373,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
         t[QLatin1String(marginName)] = MarginPicture(ratio);
     };
     gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
-    t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(Equations::eqnScrewColumnLoad(), "N", force), 4);
+    t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(engineering::eqnScrewColumnLoad(), "N", force), 4);
     t[QStringLiteral("lblColumnLoadLimitUnits")] = Shown(force);
     gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
     t[QStringLiteral("lblMeets1MInches")] =

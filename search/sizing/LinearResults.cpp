@@ -40,7 +40,7 @@ std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, con
 std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
 {
     try {
-        return Equations::eqnLinearBusVoltageReqd(systemRow);
+        return engineering::eqnLinearBusVoltageReqd(systemRow);
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -55,7 +55,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)
@@ -64,7 +64,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
-        const float tempRise = Equations::eqnTempRise(rows);
+        const float tempRise = engineering::eqnTempRise(rows);
         const std::optional<float> busVolts = LinearBusVoltageOf(rows);
         const bool busFailed = !busVolts || *busVolts > static_cast<float>(o.busVoltsLimit);
         const bool filterFailed = (o.busVoltageFilter && busFailed) ||

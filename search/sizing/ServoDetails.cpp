@@ -23,7 +23,7 @@ namespace Sizing {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 float Single(const dao::Recordset &row, const char *column)
 {
@@ -124,14 +124,14 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     out.dcServoMotor = dao::IsNull(mType) || mType.toString() == QLatin1String("DC Servo");
     out.currentsKnown = kt != 0.0f;
     if (out.currentsKnown) {
-        out.peakAmp = Digits(Equations::eqnPeakCurrentWithDamping(), 4);
-        out.contAmp = Digits(Equations::eqnContCurrentWithDamping(), 4);
-        out.minVoltage = Digits(Equations::eqnVoltageAtMaxSpeed(), 4);
-        out.wtxContAmp = Digits(Equations::eqnWTXContAmpReqd(), 4);
-        out.wtxPeakAmp = Digits(Equations::eqnWTXPeakAmpReqd(), 4);
+        out.peakAmp = Digits(engineering::eqnPeakCurrentWithDamping(), 4);
+        out.contAmp = Digits(engineering::eqnContCurrentWithDamping(), 4);
+        out.minVoltage = Digits(engineering::eqnVoltageAtMaxSpeed(), 4);
+        out.wtxContAmp = Digits(engineering::eqnWTXContAmpReqd(), 4);
+        out.wtxPeakAmp = Digits(engineering::eqnWTXPeakAmpReqd(), 4);
     }
 
-    const float jm = Equations::eqnMotorInertia(resolver, brake);
+    const float jm = engineering::eqnMotorInertia(resolver, brake);
     out.ratioTc = Margin(Single(*row, "sngRatioTc"));
     out.ratioTp = Margin(Single(*row, "sngRatioTp"));
     out.ratioN = Margin(Single(*row, "sngRatioN"));

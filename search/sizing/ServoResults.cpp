@@ -17,7 +17,7 @@ namespace Sizing {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 float Ratio(const QVariant &ratio)
 {

@@ -114,7 +114,7 @@ QString CandidateStatement(const SizingRunRequest &request)
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
 {
     SharedDatabases &d = Databases();
-    dao::Database &catalog = Equations::RowValues::Shared(d.dbSystems);
+    dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
     d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {

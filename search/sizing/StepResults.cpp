@@ -50,7 +50,7 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(StepResultsQuery(searchSql, sortChoice), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     std::vector<ResultRow> result;

@@ -118,7 +118,7 @@ namespace {
 
 std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &shared, TypeRow (*read)(const dao::Recordset &))
 {
-    dao::Recordset &table = Equations::RowValues::Shared(shared);
+    dao::Recordset &table = engineering::row_values::Shared(shared);
     std::vector<TypeRow> rows;
     table.SetIndex(QStringLiteral("DisplayOrder"));
     try {

@@ -232,7 +232,7 @@ void DetailsWindow::BuildControls(const Design &design)
 void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
 {
     const bool rotary = rotaryByMechanism &&
-                        Sizing::RotaryMechanism(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
+                        Sizing::RotaryMechanism(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
     for (int i = 1; i <= 3; ++i)
         tags::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],

@@ -62,7 +62,7 @@ frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
 void frmActuatorSearchResults::Load()
 {
     // The profile kind: a duviri profile, or a duty cycle (also when the mechanism has no profile row).
-    dao::Recordset &profiles = Equations::RowValues::Shared(Databases().tblProfiles);
+    dao::Recordset &profiles = engineering::row_values::Shared(Databases().tblProfiles);
     setLogComplexSearch(Sizing::RowRead::SeekId(profiles, Current().CurrentMechID) &&
                         !Sizing::RowRead::Flag(profiles, "logDefinedByDutyCycle"));
     ResultsWindow::Load();
@@ -104,7 +104,7 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 bool frmActuatorSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveActuatorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().actuator);
+        Sizing::SaveActuatorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().actuator);
     });
 }
 
@@ -131,13 +131,13 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     if (systemId < 0)
         return;
     SharedDatabases &d = Databases();
-    dao::Recordset &systems = Equations::RowValues::Shared(d.tblSystems);
+    dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
     if (!Sizing::RowRead::SeekId(systems, systemId)) {
         ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,
                    LoadLanguageString(2566));
         return;
     }
-    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
     if (!Sizing::RowRead::SeekId(actuators, Sizing::RowRead::Id(systems, "lngActuatorID"))) {
         ui::MsgBox(QStringLiteral("Unable to display performance curve.\r\nActuator for this system could not be found."),

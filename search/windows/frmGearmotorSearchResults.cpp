@@ -77,7 +77,7 @@ void frmGearmotorSearchResults::RowClick(bool)
 bool frmGearmotorSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveGearmotorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        Sizing::SaveGearmotorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 

@@ -733,10 +733,10 @@ bool frmSearch::SetupFromMechanism()
     bool ready = false;
     errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
         SharedDatabases &d = Databases();
-        dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
+        dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
         const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
 
-        dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+        dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
         const auto validProfile = [&profiles] {
             profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
             if (profiles.NoMatch())
@@ -749,7 +749,7 @@ bool frmSearch::SetupFromMechanism()
         cmdSearch_->setVisible(searchable);
         cmdSearch_->setEnabled(searchable);
 
-        Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+        engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
         const QString index = mechanisms.Index();
         const qint64 bookmark = !mechanisms.Bof() && !mechanisms.Eof() ? mechanisms.Bookmark() : -1;
         const auto restorePosition = [&] {
@@ -823,7 +823,7 @@ void frmSearch::SearchRun()
     const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
     errors::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
-        dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
+        dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
         mechanisms.SetIndex(QStringLiteral("Primary"));
         mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
         if (mechanisms.NoMatch()) {

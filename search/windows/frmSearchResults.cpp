@@ -85,7 +85,7 @@ void frmSearchResults::RowClick(bool refresh)
 bool frmSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveServoCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        Sizing::SaveServoCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 

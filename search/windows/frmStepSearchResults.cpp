@@ -44,9 +44,9 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
 void frmStepSearchResults::Load()
 {
     SharedDatabases &d = Databases();
-    Equations::RowValues::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
-    Equations::RowValues::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
-    Equations::RowValues::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
+    engineering::row_values::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
+    engineering::row_values::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
+    engineering::row_values::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
     loaded_ = true;
     sortChoice_ = lastSortChoice_ = 0;
     ResultsFill();
@@ -77,7 +77,7 @@ void frmStepSearchResults::RowClick(bool)
 bool frmStepSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveStepCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        Sizing::SaveStepCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 

@@ -60,10 +60,10 @@ mechanisms::MechanismKind Kind()
                                                   QStringLiteral("N"));
         const double lead = Units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
                                                 QStringLiteral("m/rev"));
-        const double ratio = Equations::eqnReducer1Ratio();
+        const double ratio = engineering::eqnReducer1Ratio();
         out.Torque("sngTqT", "sngTqTUnits", CheckedMath::Div(thrust * lead, 6.2831855 * ratio));
         out.Plain("sngGr1", ratio);
-        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(Equations::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
+        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(engineering::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
     };
     return kind;
 }
