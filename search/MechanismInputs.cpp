@@ -19,7 +19,7 @@ constexpr const char *kActuatorMechType = "ACTUATOR";
 float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, float ratio2, float lead)
 {
     if (kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator)
-        return SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "m/s");
+        return search::Convert(point.Speed(), point.SpeedUnits(), "m/s");
     return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismKind::Rotary, ratio1,
                                           ratio2, lead);
 }
@@ -76,7 +76,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, fl
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint &point = *entry.point;
         const float speed = MotorSpeedOf(point, kind, ratio1, ratio2, leadMmPerRev);
-        const float time = SearchUnits::Convert(point.Time(), point.TimeUnits(), "sec");
+        const float time = search::Convert(point.Time(), point.TimeUnits(), "sec");
         if (!first) {
             MotorSegment s;
             s.startSpeed = previousSpeed;
@@ -84,7 +84,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, fl
             s.duration = CheckedMath::ToSingle(static_cast<double>(time) - previousTime);
             s.loaded = point.LoadTorqueRequired();
             if (linear && s.loaded)
-                s.loadN = SearchUnits::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
+                s.loadN = search::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
             profile.segments.push_back(s);
         }
         first = false;

@@ -49,13 +49,13 @@ bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 void StorePointTorques(ProfilePoints &points, const std::vector<float> &torquesNm)
 {
     const QString unit =
-        SearchChoices::PointTorqueUnit(settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
+        search::PointTorqueUnit(settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
     std::size_t i = 0;
     bool first = true;
     for (const ProfilePoints::Entry &entry : points) {
         float torque = 0.0f;
         if (!first && i < torquesNm.size())
-            torque = SearchUnits::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
+            torque = search::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
         first = false;
         entry.point->setTorqueRequired(torque);
         entry.point->setTorqueRequiredUnits(unit);

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 
-RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
+RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments,
                                         float totalProfileTime, const engineering::Winding &winding,
                                         MotionKind kind)
 {
@@ -11,7 +11,7 @@ RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::Segment
     double drawn = 0.0;
     double regenerated = 0.0;
     bool anyRegenerated = false;
-    for (const SearchChoices::SegmentFigure &s : segments) {
+    for (const search::SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
         const float energy = rotary ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
                                     : engineering::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
@@ -27,13 +27,13 @@ RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::Segment
         if (!anyRegenerated || returned < figures.joulesNegMaxProfile) {
             anyRegenerated = true;
             figures.joulesNegMaxProfile = returned;
-            figures.speedAtMaxNegSegment = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+            figures.speedAtMaxNegSegment = search::SegmentSpeed(s.startSpeed, s.endSpeed);
             figures.loadAtMaxNegSegment = s.load;
         }
     }
     figures.joulesSegNegSys = CheckedMath::ToSingle(regenerated);
     figures.totalProfileTime = totalProfileTime;
-    figures.wattsProfile = SearchChoices::PowerOverProfile(drawn, totalProfileTime);
-    figures.wattsRegenProfile = SearchChoices::PowerOverProfile(regenerated, totalProfileTime);
+    figures.wattsProfile = search::PowerOverProfile(drawn, totalProfileTime);
+    figures.wattsRegenProfile = search::PowerOverProfile(regenerated, totalProfileTime);
     return figures;
 }

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-namespace RowSoundness {
+namespace search {
 namespace {
 
 [[noreturn]] void Unsound(std::int32_t reason)
@@ -48,7 +48,7 @@ void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 
 } // namespace
 
-void CheckServoFigures(const MotorFigures &motor, const std::optional<SearchChoices::DriveCurrentLimits> &drive,
+void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves)
 {
     CheckInertia(motor.rotorInertia);
@@ -103,4 +103,4 @@ void RaiseCurvePointWithoutValue()
     Unsound(3430);   // "a speed-torque curve point has no speed or no torque"
 }
 
-} // namespace RowSoundness
+} // namespace search

@@ -13,9 +13,9 @@
 
 #include <optional>
 
-namespace RowSoundness {
+namespace search {
 
-void CheckServoFigures(const MotorFigures &motor, const std::optional<SearchChoices::DriveCurrentLimits> &drive,
+void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves);
 
 // The ratios of a result must be shown as margins (ratio x 100 - 100) in single precision.
@@ -40,4 +40,4 @@ void CheckForceResults(const ForceFigures &forces);
 // The reason a curve point without a speed or a value gives.
 [[noreturn]] void RaiseCurvePointWithoutValue();
 
-} // namespace RowSoundness
+} // namespace search

@@ -26,9 +26,9 @@ struct ServoMotor {
     float sealFriction = 0.0f;        // shaft-seal friction when the seal is counted, else 0 (N-m)
     float maxSpeed = 0.0f;            // sngNMax, rpm
     float ratedPower = 0.0f;          // sngRatedPower, W
-    float continuousDerating = 0.0f;  // N-m, chosen by SearchChoices::ContinuousDerating
+    float continuousDerating = 0.0f;  // N-m, chosen by search::ContinuousDerating
     engineering::Winding winding;       // Kt, Rm, heat factor
-    SearchChoices::DriveCurrentLimits drive;
+    search::DriveCurrentLimits drive;
 };
 
 // The system's curves in rpm and N-m.

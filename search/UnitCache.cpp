@@ -5,7 +5,7 @@
 #include <QHash>
 #include <utility>
 
-namespace SearchUnits {
+namespace search {
 
 namespace {
 
@@ -48,4 +48,4 @@ void ForgetPairs()
     IdentityPairs().clear();
 }
 
-} // namespace SearchUnits
+} // namespace search

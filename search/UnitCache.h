@@ -5,7 +5,7 @@
 // through the units module as it is.
 #include <QString>
 
-namespace SearchUnits {
+namespace search {
 
 // The value converted from one unit code to another (Units::ValueConvert's rules and errors).
 float Convert(float value, const QString &fromUnits, const char *toUnits);
@@ -17,4 +17,4 @@ bool IsOneToOne(const QString &fromUnits, const QString &toUnits);
 // Forgets what was learnt (the catalog was replaced or reopened).
 void ForgetPairs();
 
-} // namespace SearchUnits
+} // namespace search

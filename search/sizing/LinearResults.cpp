@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace Sizing {
+namespace search {
 
 bool LinearRatioPasses(const QVariant &ratio)
 {
@@ -61,7 +61,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+        if (!StatusListed(row_read::Flag(rows, "logObsolete"), row_read::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
         const float tempRise = engineering::eqnTempRise(rows);
@@ -79,7 +79,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         ResultRow row;
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        row.name = RowRead::Text(rows, "SystemName");
+        row.name = row_read::Text(rows, "SystemName");
         // A voltage or margin that cannot be shown leaves its cell and its sort key empty.
         const std::optional<double> values[5] = {busVolts, tempRise, MarginOf(tc), MarginOf(tp), MarginOf(n)};
         const char *const pictures[5] = {"###0", "###0", "##0", "##0", "##0"};
@@ -92,4 +92,4 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
     return result;
 }
 
-} // namespace Sizing
+} // namespace search

@@ -8,7 +8,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Sizing {
+namespace search {
 
 // A ratio passes when the ratio times 100, rounded, is at least 100 (0.995 and above); Null fails.
 bool LinearRatioPasses(const QVariant &ratio);
@@ -44,4 +44,4 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
 // The hidden sort-key column of a visible column (the system name for column 0): the column's position + 5.
 int LinearSortColumn(int visibleColumn);
 
-} // namespace Sizing
+} // namespace search

@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
@@ -63,4 +63,4 @@ void SaveMargin(const MarginKey &margin, const QString &shown)
     settings::SaveSetting(Section, QLatin1String(margin.key), NumberFormat::General(static_cast<float>(value)));
 }
 
-} // namespace Sizing
+} // namespace search

@@ -19,7 +19,7 @@
 #include "search/SearchCode.h"
 #include "search/sizing/ServoResults.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
@@ -223,4 +223,4 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
     return rows;
 }
 
-} // namespace Sizing
+} // namespace search

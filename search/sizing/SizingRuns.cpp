@@ -7,7 +7,7 @@
 #include "search/ResultColumns.h"
 #include "search/sizing/SearchSql.h"
 
-namespace Sizing {
+namespace search {
 
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile)
 {
@@ -138,4 +138,4 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress 
     });
 }
 
-} // namespace Sizing
+} // namespace search

@@ -5,7 +5,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Sizing {
+namespace search {
 
 QString DisplayName(const QString &text, std::int32_t languageOffset)
 {
@@ -147,4 +147,4 @@ std::vector<TypeRow> ReadStepSystemTypes()
     return ReadInDisplayOrder(Databases().tblStepSystemTypes, &ReadStepSystemTypeRow);
 }
 
-} // namespace Sizing
+} // namespace search

@@ -61,8 +61,8 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
         // A column whose family has no default unit shows the unit its points are stored in.
         // The force windows store the point forces in N before they fill the table; points not yet
         // computed read as N-m, which no force converts to.
-        QStringList stored = Sizing::StoredProfileUnits(loadRule_);
-        if (loadRule_ == Sizing::LoadUnitRule::Newtons && stored.size() == 5)
+        QStringList stored = search::StoredProfileUnits(loadRule_);
+        if (loadRule_ == search::LoadUnitRule::Newtons && stored.size() == 5)
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
             QLabel *label = lblDisplayUnits_[i];
@@ -103,7 +103,7 @@ DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QStr
     d.loadHeading = LoadLanguageString(2715);
     d.loadUnitType = "Force";
     d.rotaryByMechanism = false;
-    d.loadRule = Sizing::LoadUnitRule::Newtons;
+    d.loadRule = search::LoadUnitRule::Newtons;
     return d;
 }
 
@@ -232,7 +232,7 @@ void DetailsWindow::BuildControls(const Design &design)
 void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
 {
     const bool rotary = rotaryByMechanism &&
-                        Sizing::RotaryMechanism(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
+                        search::RotaryMechanism(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
     for (int i = 1; i <= 3; ++i)
         tags::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
@@ -267,7 +267,7 @@ void DetailsWindow::setSelectedSystem(int systemId)
 void DetailsWindow::SearchAgain()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
-        const Sizing::KindDetails details = Compute();
+        const search::KindDetails details = Compute();
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
         if (!details.filled)
@@ -297,7 +297,7 @@ void DetailsWindow::DuviriDetailsFill()
     for (QLabel *label : lblDisplayUnits_)
         units << Units::StandardizedUnits(label->text());
     int n = 0;
-    for (const QStringList &row : Sizing::ProfileRows(units, loadRule_)) {
+    for (const QStringList &row : search::ProfileRows(units, loadRule_)) {
         auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);
         item->setData(0, Qt::UserRole, QStringLiteral("LV%1").arg(n++));
         for (int c = 0; c < 5; ++c)

@@ -36,7 +36,7 @@ protected:
     {
         ResetAppState();
         Program().AppFolder = folder_.Path();
-        SearchUnits::ForgetPairs();
+        search::ForgetPairs();
         projectId_ = fixtures::AddProject(QStringLiteral("Project"));
     }
 

@@ -16,7 +16,7 @@
 
 #include <QLocale>
 
-using namespace Sizing;
+using namespace search;
 
 namespace {
 
