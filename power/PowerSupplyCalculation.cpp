@@ -18,7 +18,7 @@
 #include <cmath>
 #include <exception>
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -363,4 +363,4 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
     return pass;
 }
 
-} // namespace PowerSupply
+} // namespace power

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -107,4 +107,4 @@ float MaxResistanceCompute(float peakWatts, float busVoltage)
     return Single(double(busVoltage) * busVoltage / std::fabs(peakWatts));
 }
 
-} // namespace PowerSupply
+} // namespace power

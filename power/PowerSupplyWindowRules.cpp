@@ -3,7 +3,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/format/NumberFormat.h"
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -92,4 +92,4 @@ QString ReportSelectionCriteria(std::size_t count)
     return conditions.join(QStringLiteral(" OR "));
 }
 
-} // namespace PowerSupply
+} // namespace power

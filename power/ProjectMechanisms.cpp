@@ -6,7 +6,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool IsActuatorMechType(const QString &mechType)
     return mechType == QLatin1String("ACTUATOR");
 }
 
-} // namespace PowerSupply
+} // namespace power

@@ -13,7 +13,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace PowerSupply {
+namespace power {
 
 // Calls `visit` with tblLeadScrews on each row of the project, in the order of its "ProjectID" index.
 // Afterwards (also when `visit` raises) tblLeadScrews is back on the index and the row it stood on.
@@ -36,4 +36,4 @@ bool IsLinearMechType(const QString &mechType);
 bool IsSpindleMechType(const QString &mechType);
 bool IsActuatorMechType(const QString &mechType);
 
-} // namespace PowerSupply
+} // namespace power

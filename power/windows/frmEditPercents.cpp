@@ -40,7 +40,7 @@ std::unique_ptr<dao::Recordset> MechanismRow(std::int32_t mechId)
 
 QString PercentText(const dao::Recordset &row)
 {
-    return NumberFormat::Picture(PowerSupply::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
+    return NumberFormat::Picture(power::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void frmEditPercents::MechanismsFill()
         auto mechanism = MechanismRow(row.mechId);
         if (!mechanism)
             continue;
-        auto *entry = new QListWidgetItem(PowerSupply::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') +
+        auto *entry = new QListWidgetItem(power::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') +
                                               PercentText(*mechanism),
                                           lstMechanisms_);
         entry->setData(Qt::UserRole, row.mechId);
@@ -139,7 +139,7 @@ void frmEditPercents::lstMechanisms_Click()
             return;
         }
         chosen_ = mechId;
-        lblMechanism_->setText(PowerSupply::TextOrEmpty(*mechanism, "MechName"));
+        lblMechanism_->setText(power::TextOrEmpty(*mechanism, "MechName"));
         txtMechPercent_->setText(PercentText(*mechanism));
     });
 }
