@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace LoadRows {
+namespace mechanisms {
 
 dao::Recordset *PartRow(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
 {
@@ -44,4 +44,4 @@ DriveTrain DriveTrainRead(dao::Recordset &mechanism)
     return train;
 }
 
-} // namespace LoadRows
+} // namespace mechanisms

@@ -9,7 +9,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace LoadRows {
+namespace mechanisms {
 
 // The part row the mechanism names in `idField`, sought in `table` (which stays on it); nullptr when the
 // id is Null or no row has it.
@@ -35,4 +35,4 @@ struct DriveTrain {
 // choice, an output pulley of 0) raises.
 DriveTrain DriveTrainRead(dao::Recordset &mechanism);
 
-} // namespace LoadRows
+} // namespace mechanisms

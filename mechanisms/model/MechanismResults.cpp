@@ -7,7 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 
 namespace {
 
@@ -69,13 +69,13 @@ void Writer::Plain(const char *field, double value)
 
 void Store(const std::function<void(Writer &)> &model)
 {
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     row.Edit();
-    MechanismRows::RowStore(row, [&] {
+    mechanisms::RowStore(row, [&] {
         Writer writer(row, ReadDisplayUnits());
         model(writer);
         row.Set(QStringLiteral("logResultsCalculated"), true);
     });
 }
 
-} // namespace MechanismResults
+} // namespace mechanisms::results

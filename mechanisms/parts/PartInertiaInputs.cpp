@@ -6,7 +6,7 @@
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
-namespace PartInertiaInputs {
+namespace mechanisms::part_inertia {
 
 namespace {
 
@@ -36,17 +36,17 @@ float PartInertiaCalculate(const Inputs &inputs)
     const int n = inputs.count;
     engineering::PartDimensions part;
     switch (*inputs.mode) {
-    case PartLayout::Mode::DirectEntry:
+    case mechanisms::Mode::DirectEntry:
         part.definedBy = engineering::PartDefinition::InertiaEntered;
         part.enteredInertia = inputs.inertia.value;
         break;
-    case PartLayout::Mode::ByWeight:
+    case mechanisms::Mode::ByWeight:
         part.definedBy = engineering::PartDefinition::ByWeight;
         part.weightN = Converted(inputs.weight, "N(m)");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
         part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
         break;
-    case PartLayout::Mode::ByMaterial:
+    case mechanisms::Mode::ByMaterial:
         part.definedBy = engineering::PartDefinition::ByMaterial;
         part.lengthMm = Converted(inputs.length, "mm");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
@@ -65,7 +65,7 @@ float PartInertiaCalculate(const Inputs &inputs)
 
 QString InertiaSourceUnit(const Inputs &inputs)
 {
-    if (inputs.mode == PartLayout::Mode::DirectEntry)
+    if (inputs.mode == mechanisms::Mode::DirectEntry)
         return inputs.inertia.units;
     return QStringLiteral("kg-m^2");
 }
@@ -88,4 +88,4 @@ QString InertiaViewUnit()
     return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
-} // namespace PartInertiaInputs
+} // namespace mechanisms::part_inertia

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace ReducerRules {
+namespace mechanisms {
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::array<ReducerType, 2> kTypes{{
 
 float Number(const QString &text)
 {
-    return PartInertiaInputs::BoxNumber(text);
+    return mechanisms::part_inertia::BoxNumber(text);
 }
 
 float StoredMm(dao::Recordset &row, const char *value, const char *units)
@@ -93,4 +93,4 @@ float PulleyInertiaCalculate(const PulleyDimensions &pulley)
     return engineering::PulleyInertia(disc);
 }
 
-} // namespace ReducerRules
+} // namespace mechanisms

@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace PickListEntries {
+namespace mechanisms {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<double> EntryNumber(const QString &entry)
     return number;
 }
 
-} // namespace PickListEntries
+} // namespace mechanisms

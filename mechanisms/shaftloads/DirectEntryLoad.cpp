@@ -9,7 +9,7 @@
 #include "mechanisms/shaftloads/ShaftDrive.h"
 #include "platform/dao/Recordset.h"
 
-namespace DirectEntryLoad {
+namespace mechanisms::direct_entry_load {
 
 namespace {
 
@@ -30,32 +30,32 @@ Inputs Read(dao::Recordset &m)
     in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
     in.intermittentRpm = engineering::row_values::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
     in.continuousRpm = engineering::row_values::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
-    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.train = mechanisms::DriveTrainOrRefuse(m);
     in.train.jLoadCoupling = 0.0f;
     return in;
 }
 
 Load Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     Load load;
-    load.tqT = Single(ShaftDrive::WithEfficiencies(in.intermittentNm, t));
-    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(in.intermittentNm, t));
-    load.tqAdd = Single(ShaftDrive::WithEfficiencies(in.continuousNm, t));
-    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(in.continuousNm, t));
-    load.loadInertiaAtMotor = Loads::ReflectedInertia(in.loadInertia, t);
-    load.totalInertia = Loads::TotalInertia(t, in.loadInertia);
+    load.tqT = Single(mechanisms::WithEfficiencies(in.intermittentNm, t));
+    load.tqTWO = Single(mechanisms::WithoutEfficiencies(in.intermittentNm, t));
+    load.tqAdd = Single(mechanisms::WithEfficiencies(in.continuousNm, t));
+    load.tqAddWO = Single(mechanisms::WithoutEfficiencies(in.continuousNm, t));
+    load.loadInertiaAtMotor = mechanisms::ReflectedInertia(in.loadInertia, t);
+    load.totalInertia = mechanisms::TotalInertia(t, in.loadInertia);
     load.nmT = engineering::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
     load.nmm = engineering::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     const Inputs in = Read(row);
     const Load load = Compute(in);
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
 
     out.Plain("sngEffS", 100);
     out.Torque("sngTqT", "sngTqTUnits", load.tqT);
@@ -84,4 +84,4 @@ void Results(MechanismResults::Writer &out)
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-} // namespace DirectEntryLoad
+} // namespace mechanisms::direct_entry_load

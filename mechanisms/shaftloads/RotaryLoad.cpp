@@ -11,7 +11,7 @@
 #include "mechanisms/shaftloads/ShaftDrive.h"
 #include "platform/dao/Recordset.h"
 
-namespace RotaryLoad {
+namespace mechanisms::rotary_load {
 
 namespace {
 
@@ -38,47 +38,47 @@ Inputs Read(dao::Recordset &m)
     in.partCount = CheckedMath::RoundToInteger(Single(m, "intDriveRollCount", 0.0f));
     in.thrustSpeedRpm = engineering::row_values::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
     in.maxSpeedRpm = engineering::row_values::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
-    if (dao::Recordset *disc = LoadRows::PartRow(m, "DiscID", Databases().tblDiscs))
+    if (dao::Recordset *disc = mechanisms::PartRow(m, "DiscID", Databases().tblDiscs))
         in.discInertia = engineering::eqnPartInertia(*disc, false);
-    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.train = mechanisms::DriveTrainOrRefuse(m);
     return in;
 }
 
 float PartsInertia(float partWeightN, float innerRadiusMm, float outerRadiusMm, int count)
 {
     const double r1 = innerRadiusMm / 1000.0, r2 = outerRadiusMm / 1000.0;
-    const double mass = partWeightN / static_cast<double>(Loads::Gravity);
+    const double mass = partWeightN / static_cast<double>(mechanisms::Gravity);
     return Single(count * mass * 0.5 * (r1 * r1 + r2 * r2));
 }
 
 Load Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     Load load;
     const double thrust = static_cast<double>(in.thrustN) * in.radiusM;
     const double continuous = static_cast<double>(in.continuousN) * in.radiusM;
-    load.tqT = Single(ShaftDrive::WithEfficiencies(thrust, t));
-    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(thrust, t));
-    load.tqAdd = Single(ShaftDrive::WithEfficiencies(continuous, t));
-    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(continuous, t));
-    load.tqFrict = Single(ShaftDrive::WithEfficiencies(in.frictionNm, t));
-    load.tqFrictWO = Single(ShaftDrive::WithoutEfficiencies(in.frictionNm, t));
+    load.tqT = Single(mechanisms::WithEfficiencies(thrust, t));
+    load.tqTWO = Single(mechanisms::WithoutEfficiencies(thrust, t));
+    load.tqAdd = Single(mechanisms::WithEfficiencies(continuous, t));
+    load.tqAddWO = Single(mechanisms::WithoutEfficiencies(continuous, t));
+    load.tqFrict = Single(mechanisms::WithEfficiencies(in.frictionNm, t));
+    load.tqFrictWO = Single(mechanisms::WithoutEfficiencies(in.frictionNm, t));
     load.tqO = Single(static_cast<double>(load.tqAdd) + load.tqFrict);
 
     load.partsInertia = PartsInertia(in.partWeightN, in.partInnerRadiusMm, in.partOuterRadiusMm, in.partCount);
     const float table = Single(static_cast<double>(in.discInertia) + load.partsInertia);
-    load.loadInertiaAtMotor = Loads::ReflectedInertia(table, t);
-    load.totalInertia = Loads::TotalInertia(t, table);
+    load.loadInertiaAtMotor = mechanisms::ReflectedInertia(table, t);
+    load.totalInertia = mechanisms::TotalInertia(t, table);
     load.nmT = engineering::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
     load.nmm = engineering::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    const Inputs in = Read(MechanismRows::Mechanisms());
+    const Inputs in = Read(mechanisms::Mechanisms());
     const Load load = Compute(in);
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
 
     out.Plain("sngEffS", 100);
     out.Torque("sngTqT", "sngTqTUnits", load.tqT);
@@ -93,7 +93,7 @@ void Results(MechanismResults::Writer &out)
 
     out.Inertia("sngTqDriveRollTot", "strTqDriveRollTotUnits", load.partsInertia);
     out.Inertia("sngJDisc", "strJDiscUnits", in.discInertia);
-    ShaftDrive::DriveTrainWrite(out, t);
+    mechanisms::DriveTrainWrite(out, t);
     out.Inertia("sngJTr", "sngJTrUnits", load.totalInertia);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
 
@@ -101,4 +101,4 @@ void Results(MechanismResults::Writer &out)
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-} // namespace RotaryLoad
+} // namespace mechanisms::rotary_load

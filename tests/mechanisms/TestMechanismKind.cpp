@@ -54,7 +54,7 @@ mechanisms::MechanismKind Kind()
     kind.chooser = QStringLiteral("frmLeadScrewReducers");
     kind.chooserModal = true;
     kind.resultsWindow = ResultsWindow;
-    kind.loadModel = [](MechanismResults::Writer &out) {
+    kind.loadModel = [](mechanisms::results::Writer &out) {
         dao::Recordset &row = *Databases().tblLeadScrews;
         const double thrust = Units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
                                                   QStringLiteral("N"));

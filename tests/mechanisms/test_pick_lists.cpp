@@ -19,7 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace PickListEntries;
+using namespace mechanisms;
 
 namespace {
 

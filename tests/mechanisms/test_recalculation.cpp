@@ -103,7 +103,7 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
         const QVariantMap row = Row(mechId);
         EXPECT_NEAR(row[c.field].toDouble(), c.expected, c.expected * 1e-3) << c.name;
         EXPECT_TRUE(row["logResultsCalculated"].toBool()) << c.name;
-        dao::Recordset &shared = MechanismRows::Mechanisms();
+        dao::Recordset &shared = mechanisms::Mechanisms();
         EXPECT_EQ(dao::ToLong(shared.Get("MechID")), mechId) << c.name << ": the shared recordset stands on it";
     }
     EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Stage")));

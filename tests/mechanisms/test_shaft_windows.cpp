@@ -170,7 +170,7 @@ TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindo
     EXPECT_EQ(disc->CylinderID(), -1) << "no disc row: the disc editor starts at its defaults";
 
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmRotaryOutputs"), window.get()));
-    auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(
+    auto *summary = qobject_cast<mechanisms::InputSummaryWindow *>(
         ui::Windows().Create(QStringLiteral("frmRotarySummary"), outputs.get()));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(Label(summary, QStringLiteral("lblFieldintDriveRollCount")), "4");

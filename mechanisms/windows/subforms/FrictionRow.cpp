@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace SubForms {
+namespace mechanisms {
 
 namespace {
 
@@ -63,7 +63,7 @@ void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QSt
 
 void DefaultFrictionFromBox(SimplePartWindow *window)
 {
-    const std::optional<double> value = SubFormChecks::Number(FrictionBox(window)->text());
+    const std::optional<double> value = mechanisms::Number(FrictionBox(window)->text());
     if (!value) {
         ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK, texts::LoadLanguageString(2579));
         return;
@@ -81,4 +81,4 @@ void FrictionDefaultShow(SimplePartWindow *window)
                                        tags::TagValue(box, QStringLiteral("Format"))));
 }
 
-} // namespace SubForms
+} // namespace mechanisms

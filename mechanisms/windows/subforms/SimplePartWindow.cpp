@@ -146,19 +146,19 @@ QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
 
 void SimplePartWindow::FormShow()
 {
-    binding::RecordToForm(MechanismRows::Mechanisms(), this);
+    binding::RecordToForm(mechanisms::Mechanisms(), this);
 }
 
 void SimplePartWindow::FormSave()
 {
-    binding::FormToRecord(MechanismRows::Mechanisms(), this);
+    binding::FormToRecord(mechanisms::Mechanisms(), this);
 }
 
 void SimplePartWindow::cmdExit_Click()
 {
     hide();
     if (mainForm_ && !stateProperty_.isEmpty())
-        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : PartStates::Valid);
+        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : mechanisms::Valid);
 }
 
 void SimplePartWindow::cmdNext_Click()
@@ -188,7 +188,7 @@ void SimplePartWindow::FocusBack(QLineEdit *box)
 
 void SimplePartWindow::BoxLeft(QLineEdit *box)
 {
-    const std::optional<double> number = SubFormChecks::Number(box->text());
+    const std::optional<double> number = mechanisms::Number(box->text());
     switch (rules_.at(box)) {
     case LeaveRule::None:
         return;
@@ -210,13 +210,13 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
     case LeaveRule::Counterbalance:
         if (!number) {
             box->setText(Default(box));
-        } else if (SubFormChecks::CounterbalanceRefused(box->text())) {
+        } else if (mechanisms::CounterbalanceRefused(box->text())) {
             InvalidMessage(2600);
             FocusBack(box);
         }
         break;
     case LeaveRule::ScrewEfficiency: {
-        const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
         box->setText(leave.text);
         if (leave.refused) {
             if (!efficiencyWarned_)
@@ -266,7 +266,7 @@ bool SimplePartWindow::event(QEvent *event)
         for (const auto &[box, rule] : rules_) {
             if (rule != LeaveRule::ScrewEfficiency)
                 continue;
-            const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+            const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
             box->setText(leave.text);
             efficiencyWarned_ = leave.refused;
             if (leave.refused) {
