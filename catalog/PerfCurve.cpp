@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-using Units::ValueConvert;
+using units::ValueConvert;
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 float PerformanceCurvePoint::F() const
 {
-    return Units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
+    return units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
 }
 
 float PerformanceCurvePoint::N() const
 {
-    return Units::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
+    return units::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
 }
 
 namespace {

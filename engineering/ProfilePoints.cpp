@@ -35,7 +35,7 @@ constexpr std::int32_t kKeyAlreadyUsed = 457;
 
 float Converted(float value, const QString &from, const char *to)
 {
-    return Units::ValueConvert(value, from, QLatin1String(to));
+    return units::ValueConvert(value, from, QLatin1String(to));
 }
 
 } // namespace

@@ -211,7 +211,7 @@ float eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 bool DutyCycleNumber(const QString &text, double *percent)
 {
     bool ok = false;
-    *percent = NumberFormat::LocaleNumber(text, &ok);
+    *percent = format::LocaleNumber(text, &ok);
     return ok;
 }
 

@@ -47,7 +47,7 @@ QString FamilyGNotice(int selectedRows)
 bool DutyCycleAccepted(const QString &text)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(text, &ok);
+    const double value = format::LocaleNumber(text, &ok);
     if (!ok)
         return false;
     const float percent = float(value);

@@ -7,7 +7,7 @@
 
 namespace search {
 
-// The value converted from one unit code to another (Units::ValueConvert's rules and errors).
+// The value converted from one unit code to another (units::ValueConvert's rules and errors).
 float Convert(float value, const QString &fromUnits, const char *toUnits);
 float Convert(float value, const QString &fromUnits, const QString &toUnits);
 

@@ -59,7 +59,7 @@ public:
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, (folder + QStringLiteral("systems.mdb")).toStdString());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
         database::DatabasesOpen();
-        Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
+        units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                    [] { return Databases().tblConversions.get(); }});
         AddMechanism();
     }

@@ -114,8 +114,8 @@ QPushButton *frmUnitsTest::Button(const char *name, const QString &caption, void
 
 void frmUnitsTest::AddUnitRow(const QString &unit)
 {
-    const QString code = Units::StandardizedUnits(unit);
-    new QTreeWidgetItem(lvUnits_, {unit, code, Units::DisplayUnits(code), unitstest::CharacterCodes(unit)});
+    const QString code = units::StandardizedUnits(unit);
+    new QTreeWidgetItem(lvUnits_, {unit, code, units::DisplayUnits(code), unitstest::CharacterCodes(unit)});
 }
 
 QString frmUnitsTest::SelectedUnit() const
@@ -141,7 +141,7 @@ void frmUnitsTest::cmdListImportedUnits_Click()
 void frmUnitsTest::cmdUnitsList_Click()
 {
     lvUnits_->clear();
-    dao::Recordset &units = Units::UnitTypesTable();
+    dao::Recordset &units = units::UnitTypesTable();
     if (units.RecordCount() == 0)
         return;
     for (units.MoveFirst(); !units.Eof(); units.MoveNext())
@@ -151,7 +151,7 @@ void frmUnitsTest::cmdUnitsList_Click()
 void frmUnitsTest::cmdStandardUnits_Click()
 {
     if (lvUnits_->currentItem())
-        lblStandardUnits_->setText(Units::StandardizedUnits(SelectedUnit()));
+        lblStandardUnits_->setText(units::StandardizedUnits(SelectedUnit()));
 }
 
 void frmUnitsTest::cmdCopy_Click()
@@ -218,9 +218,9 @@ void frmUnitsTest::cmdSuper3ComboSet_Click()
 
 void frmUnitsTest::ConversionShow(const QString &from, const QString &to, const QString &toText)
 {
-    const float factor = Units::ValueConvert(1.0f, from, to);
+    const float factor = units::ValueConvert(1.0f, from, to);
     ui::MsgBox(QStringLiteral("To convert from ") + from + QStringLiteral(" to ") + toText + QStringLiteral(", \r\n")
-               + QStringLiteral("multiply by: ") + NumberFormat::General(factor));
+               + QStringLiteral("multiply by: ") + format::General(factor));
 }
 
 void frmUnitsTest::cmdTestSuper2_Click()

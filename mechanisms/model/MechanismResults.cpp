@@ -13,10 +13,10 @@ namespace {
 
 void ReadUnit(const char *unitType, QString &unit)
 {
-    const QString stored = settings::GetSetting(Units::DefaultUnitsSection(), QLatin1String(unitType)).trimmed();
+    const QString stored = settings::GetSetting(units::DefaultUnitsSection(), QLatin1String(unitType)).trimmed();
     if (!stored.isEmpty())
         unit = stored;
-    unit = Units::StandardizedUnits(unit);
+    unit = units::StandardizedUnits(unit);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void Writer::Converted(const char *field, const char *unitField, double value, c
                        const QString &displayUnits)
 {
     const float si = CheckedMath::ToSingle(value);
-    const float shown = CheckedMath::ToSingle(Units::ValueConvert(si, QLatin1String(siUnits), displayUnits));
+    const float shown = CheckedMath::ToSingle(units::ValueConvert(si, QLatin1String(siUnits), displayUnits));
     row_.Set(QLatin1String(field), shown);
     row_.Set(QLatin1String(unitField), displayUnits);
 }

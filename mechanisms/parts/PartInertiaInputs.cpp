@@ -12,7 +12,7 @@ namespace {
 
 float Converted(const Quantity &quantity, const char *toUnits)
 {
-    return Units::ValueConvert(quantity.value, quantity.units.trimmed(), QLatin1String(toUnits));
+    return units::ValueConvert(quantity.value, quantity.units.trimmed(), QLatin1String(toUnits));
 }
 
 } // namespace
@@ -84,8 +84,8 @@ QString RollCountText(const QString &typed)
 
 QString InertiaViewUnit()
 {
-    const QString shown = Units::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
-    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
+    const QString shown = units::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
+    return shown.isEmpty() ? units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
 } // namespace mechanisms::part_inertia

@@ -27,7 +27,7 @@ float Number(const QString &text)
 
 float StoredMm(dao::Recordset &row, const char *value, const char *units)
 {
-    return Units::ValueConvert(row.Get(QLatin1String(value)), row.Get(QLatin1String(units)), QStringLiteral("mm"));
+    return units::ValueConvert(row.Get(QLatin1String(value)), row.Get(QLatin1String(units)), QStringLiteral("mm"));
 }
 
 } // namespace
@@ -87,9 +87,9 @@ float PulleyInertiaCalculate(const PulleyDimensions &pulley)
 {
     engineering::Pulley disc;
     disc.inertiaBy = engineering::PulleyInertiaBy::Dimensions;
-    disc.thicknessMm = Units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
-    disc.diameterMm = Units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
-    disc.densityKgM3 = Units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
+    disc.thicknessMm = units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
+    disc.diameterMm = units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
+    disc.densityKgM3 = units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
     return engineering::PulleyInertia(disc);
 }
 

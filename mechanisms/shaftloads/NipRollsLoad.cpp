@@ -64,7 +64,7 @@ Inputs Read(dao::Recordset &m)
     in.tensionN = Quantity(m, "sngTensionWeb", "strTensionForceUnits", "N");
     // Without a tension there is no force, whatever length unit the tension would be given per.
     if (in.tensionN != 0.0f)
-        in.tensionPerM = Units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")), QStringLiteral("m"));
+        in.tensionPerM = units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")), QStringLiteral("m"));
     in.webWeightN = Quantity(m, "sngWWeb", "strWWebUnits", "N(m)");
     in.webSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
     SharedDatabases &d = Databases();

@@ -40,7 +40,7 @@ std::unique_ptr<dao::Recordset> MechanismRow(std::int32_t mechId)
 
 QString PercentText(const dao::Recordset &row)
 {
-    return NumberFormat::Picture(power::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
+    return format::Picture(power::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void frmEditPercents::txtMechPercent_LostFocus()
     errors::Guard(errors::ProcIn(QStringLiteral("txtMechPercent_LostFocus"), this), [&] {
         const QString typed = txtMechPercent_->text().trimmed();
         bool number = false;
-        NumberFormat::LocaleNumber(typed, &number);
+        format::LocaleNumber(typed, &number);
         if (!number && !typed.isEmpty() && typed != QLatin1String("-")) {
             // A lone separator or sign: the chosen mechanism's stored value comes back, nothing is stored.
             auto mechanism = chosen_ ? MechanismRow(*chosen_) : nullptr;
@@ -158,11 +158,11 @@ void frmEditPercents::txtMechPercent_LostFocus()
         }
         binding::ControlValueFormat(txtMechPercent_);
         if (txtMechPercent_->text().isEmpty())
-            txtMechPercent_->setText(NumberFormat::Picture(0.0f, QStringLiteral("#0.0")));
+            txtMechPercent_->setText(format::Picture(0.0f, QStringLiteral("#0.0")));
         if (chosen_) {
             if (auto mechanism = MechanismRow(*chosen_)) {
                 bool ok = false;
-                const double percent = NumberFormat::LocaleNumber(txtMechPercent_->text(), &ok);
+                const double percent = format::LocaleNumber(txtMechPercent_->text(), &ok);
                 mechanism->Edit();
                 mechanism->Set(QStringLiteral("sngPercentPower"), ok ? percent / 100.0 : 0.0);
                 mechanism->Update();

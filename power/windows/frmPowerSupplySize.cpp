@@ -92,7 +92,7 @@ QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStri
 
 QString OneDecimal(float value)
 {
-    return NumberFormat::Picture(value, QStringLiteral("#0.0"));
+    return format::Picture(value, QStringLiteral("#0.0"));
 }
 
 } // namespace
@@ -544,7 +544,7 @@ void frmPowerSupplySize::DutyCycleLostFocus()
     errors::Guard(errors::ProcIn(QStringLiteral("txtPctDutyCycle_LostFocus"), this), [&] {
         const QString typed = txtPctDutyCycle_->text().trimmed();
         bool number = false;
-        NumberFormat::LocaleNumber(typed, &number);
+        format::LocaleNumber(typed, &number);
         if (number || typed.isEmpty() || typed == QLatin1String("-"))
             binding::ControlValueFormat(txtPctDutyCycle_);
         if (power::DutyCycleAccepted(txtPctDutyCycle_->text())) {

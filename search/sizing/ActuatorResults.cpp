@@ -92,7 +92,7 @@ ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset
     f.leadScrew = row_read::Text(actuator, "strScrewType", QStringLiteral("ballscrew")) == QLatin1String("lead screw");
     f.mount = row_read::Text(actuator, "strMotorMount").trimmed().toUpper();
     f.dutyOk = row_read::Number(actuator, "sngActDuty", 50.0f) >= requiredDuty;
-    const float speed = Units::ValueConvert(row_read::Number(row, "sngMaxSpeedReqd"), QStringLiteral("m/s"),
+    const float speed = units::ValueConvert(row_read::Number(row, "sngMaxSpeedReqd"), QStringLiteral("m/s"),
                                             QStringLiteral("mm/s"));
     f.speedOk = speed < criticalSpeed;
     const dao::Value peak = row.Get(QStringLiteral("sngPeakTorqueRequired"));

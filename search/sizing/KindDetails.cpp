@@ -29,7 +29,7 @@ using engineering::row_values::Shared;
 
 QString SigDigits(float value, int digits)
 {
-    return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    return format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
 }
 
 // A margin that cannot be computed shows as an empty text, as in the results lists.
@@ -42,29 +42,29 @@ QString MarginDigits(float ratio)
 QString MarginPicture(float ratio)
 {
     const std::optional<float> margin = MarginOf(ratio);
-    return margin ? NumberFormat::Picture(*margin, QStringLiteral("#0.0")) : QString();
+    return margin ? format::Picture(*margin, QStringLiteral("#0.0")) : QString();
 }
 
 QString ZeroSpeed()
 {
-    return NumberFormat::Picture(0.0, QStringLiteral("#0.0"));
+    return format::Picture(0.0, QStringLiteral("#0.0"));
 }
 
 // The user's display unit of a unit type as a unit code, or the fallback when none is set.
 QString UserUnit(const char *key, const char *fallback)
 {
     const QString stored = settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(key));
-    return Units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
+    return units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
 }
 
 QString Shown(const QString &unitCode)
 {
-    return Units::DisplayUnits(unitCode).trimmed();
+    return units::DisplayUnits(unitCode).trimmed();
 }
 
 float Convert(float value, const char *from, const QString &to)
 {
-    return Units::ValueConvert(value, QLatin1String(from), to);
+    return units::ValueConvert(value, QLatin1String(from), to);
 }
 
 // The one catalog row of the system, or null (with the message set) when it is not in the table.
@@ -170,11 +170,11 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     t[QStringLiteral("lblRatioPower")] = MarginDigits(row_read::Number(*row, "sngRatioPower"));
     t[QStringLiteral("lblPowerAvailUnits")] = t[QStringLiteral("lblPowerRequiredUnits")] = Shown(power);
 
-    const float jtr = Units::ValueConvert(row_read::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
+    const float jtr = units::ValueConvert(row_read::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
     const float load = gearRatio != 0.0f && jmo != 0.0f
                            ? jtr / (gearRatio * gearRatio) + (jm / (gearRatio * gearRatio) - jmo)
                            : 0.0f;
-    const float loadShown = Units::ValueConvert(load, QStringLiteral("kg-m^2"), inertiaUnits);
+    const float loadShown = units::ValueConvert(load, QStringLiteral("kg-m^2"), inertiaUnits);
     const float ratioJ = row_read::Number(*row, "sngRatioJ");
     t[QStringLiteral("lblJtr")] = SigDigits(loadShown, 4);
     t[QStringLiteral("lblJm")] = ratioJ != 0.0f ? SigDigits(loadShown / ratioJ, 4) : ZeroSpeed();
@@ -219,7 +219,7 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     t[QStringLiteral("lblRatioJ")] = SigDigits(row_read::Number(*row, "sngRatioJ"), 3);
 
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
-    const QString inertia = Units::StandardizedUnits(row_read::Text(mechanism, "sngJTrUnits"));
+    const QString inertia = units::StandardizedUnits(row_read::Text(mechanism, "sngJTrUnits"));
     t[QStringLiteral("lblJtr")] = SigDigits(row_read::Number(mechanism, "sngJTr"), 4);
     t[QStringLiteral("lblJm")] = SigDigits(Convert(engineering::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
     t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] = Shown(inertia);
@@ -282,7 +282,7 @@ KindDetails LinearDetails(std::int32_t systemId)
     const float kt = row_read::Number(motors, "sngKt");
     const float km = row_read::Number(motors, "sngMotorConstant");
     const float perKm = km != 0.0f ? continuous / km : 0.0f;
-    const auto two = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0.00")); };
+    const auto two = [](float value) { return format::Picture(value, QStringLiteral("#0.00")); };
     t[QStringLiteral("lblContAmpsRMS")] = two(kt != 0.0f ? continuous / kt : 0.0f);
     t[QStringLiteral("lblPeakAmpsRMS")] = two(kt != 0.0f ? row_read::Number(system, "sngMaxForceReqd") / kt : 0.0f);
     t[QStringLiteral("lblPeakPower")] = two(row_read::Number(system, "sngPeakPowerReqd"));
@@ -291,7 +291,7 @@ KindDetails LinearDetails(std::int32_t systemId)
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     // A mechanism without a travel stores no unit for it either: nothing to convert.
     const float storedTravel = row_read::Number(mechanism, "sngTravel");
-    const float travel = storedTravel != 0.0f ? Units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
+    const float travel = storedTravel != 0.0f ? units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
                                                                     QStringLiteral("m"))
                                               : 0.0f;
     const float coil = row_read::Number(motors, "sngCoilLength") + travel;
@@ -343,7 +343,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     const QString storedDisplacement =
         settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Linear Displacement"));
     const QString displacement =
-        Units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
+        units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
     const QString force = UserUnit("Force", "N");
     const QString criticalUnit = UserUnit("Linear Speed", "mm/s");
     const QString speed = UserUnit("Linear Speed", "m/s");
@@ -395,7 +395,7 @@ ActuatorDuty ActuatorDutyOf()
     SharedDatabases &d = Databases();
     ActuatorDuty duty;
     dao::Recordset &profiles = Shared(d.tblProfiles);
-    const auto percent = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
+    const auto percent = [](float value) { return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
     if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
         duty.byDutyCycle = true;
         duty.selection = QStringLiteral("per % duty method");

@@ -23,7 +23,7 @@ bool LinearRatioPasses(const QVariant &ratio)
 
 QString LinearSortKey(double value)
 {
-    return NumberFormat::Picture(value + 100000.0, QStringLiteral("000000"));
+    return format::Picture(value + 100000.0, QStringLiteral("000000"));
 }
 
 std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &o)
@@ -84,7 +84,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         const std::optional<double> values[5] = {busVolts, tempRise, MarginOf(tc), MarginOf(tp), MarginOf(n)};
         const char *const pictures[5] = {"###0", "###0", "##0", "##0", "##0"};
         for (int i = 0; i < 5; ++i)
-            row.cells << (values[i] ? NumberFormat::Picture(*values[i], QLatin1String(pictures[i])) : QString());
+            row.cells << (values[i] ? format::Picture(*values[i], QLatin1String(pictures[i])) : QString());
         for (const std::optional<double> &value : values)
             row.cells << (value ? LinearSortKey(*value) : QString());
         result.push_back(std::move(row));

@@ -83,12 +83,12 @@ std::optional<float> MarginOf(float ratio)
 QString MarginText(const QVariant &ratio)
 {
     const std::optional<float> margin = MarginOf(ratio);
-    return margin ? NumberFormat::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
+    return margin ? format::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
 }
 
 QString InertiaRatioText(const QVariant &ratio)
 {
-    return NumberFormat::Picture(Ratio(ratio), QStringLiteral("#0.00"));
+    return format::Picture(Ratio(ratio), QStringLiteral("#0.00"));
 }
 
 int ServoSortChoice(const QString &key)

@@ -57,7 +57,7 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
     BuildControls(design);
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         UnitTypesSet(design.rotaryByMechanism);
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
         // A column whose family has no default unit shows the unit its points are stored in.
         // The force windows store the point forces in N before they fill the table; points not yet
         // computed read as N-m, which no force converts to.
@@ -66,8 +66,8 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
             QLabel *label = lblDisplayUnits_[i];
-            if (Units::DefaultUnitDisplay(tags::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
-                label->setText(Units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
+            if (units::DefaultUnitDisplay(tags::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
+                label->setText(units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
         }
     });
     loading_ = false;
@@ -295,7 +295,7 @@ void DetailsWindow::DuviriDetailsFill()
     lvDuviriDetails_->clear();
     QStringList units;
     for (QLabel *label : lblDisplayUnits_)
-        units << Units::StandardizedUnits(label->text());
+        units << units::StandardizedUnits(label->text());
     int n = 0;
     for (const QStringList &row : search::ProfileRows(units, loadRule_)) {
         auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);

@@ -42,7 +42,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
-    NumberBoxes::InstallNumberBoxGuard();
+    keyfilters::InstallNumberBoxGuard();
     windows::WindowPlacementInstall();
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says

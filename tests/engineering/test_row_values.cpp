@@ -64,7 +64,7 @@ TEST_F(RowValuesTest, QuantityWithItsUnit)
         row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev");
         FAIL() << "no error";
     } catch (const AppError &error) {
-        EXPECT_EQ(error.Number(), Units::ErrFromUnitNotFound);
+        EXPECT_EQ(error.Number(), units::ErrFromUnitNotFound);
     }
 }
 

@@ -56,9 +56,9 @@ mechanisms::MechanismKind Kind()
     kind.resultsWindow = ResultsWindow;
     kind.loadModel = [](mechanisms::results::Writer &out) {
         dao::Recordset &row = *Databases().tblLeadScrews;
-        const double thrust = Units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
+        const double thrust = units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
                                                   QStringLiteral("N"));
-        const double lead = Units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
+        const double lead = units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
                                                 QStringLiteral("m/rev"));
         const double ratio = engineering::eqnReducer1Ratio();
         out.Torque("sngTqT", "sngTqTUnits", CheckedMath::Div(thrust * lead, 6.2831855 * ratio));

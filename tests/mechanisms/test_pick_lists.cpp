@@ -36,7 +36,7 @@ protected:
         SetTag(callerUnits, QStringLiteral("UnitType=Density;"));
         callerBox = new QLineEdit(&caller);
         callerBox->setText(QStringLiteral("1.0"));
-        Units::UnitsCombosFill(&caller);
+        units::UnitsCombosFill(&caller);
         SelectUnit(callerUnits, "lb/in^3");
     }
 

@@ -134,7 +134,7 @@ TEST_F(ShaftWindowTest, RotaryPartsAreStoredAsTypedAndABlankCountAsZero)
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 3);
         EXPECT_FLOAT_EQ(row.Get("sngJDrivenRoll").toFloat(), 0.0f) << "a blank radius is stored as 0";
-        EXPECT_NEAR(Units::ValueConvert(row.Get("sngTqDriveRollTot"), row.Get("strTqDriveRollTotUnits"),
+        EXPECT_NEAR(units::ValueConvert(row.Get("sngTqDriveRollTot"), row.Get("strTqDriveRollTotUnits"),
                                         QStringLiteral("kg-m^2")),
                     0.15, 1e-6);
     }

@@ -121,7 +121,7 @@ protected:
     }
 
     fixtures::ProgramFolder folder_{Demo()};
-    Units::ScopedUnitTableSource units_;
+    units::ScopedUnitTableSource units_;
     settings::ScopedSettingsFolder settings_;
     ui::TestDialogs dialogs;
     std::int32_t projectId_ = 0;

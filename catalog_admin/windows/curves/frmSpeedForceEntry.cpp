@@ -89,8 +89,8 @@ void frmSpeedForceEntry::Load()
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}}, true);
         for (Curve curve : {Curve::Continuous, Curve::Peak})
             curve_points::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         continuous_->Fill();
         peak_->Fill();
         ShowDisplayUnits();

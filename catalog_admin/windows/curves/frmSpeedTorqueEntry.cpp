@@ -199,8 +199,8 @@ void frmSpeedTorqueEntry::Load()
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}, {3, 0x00FF00}}, true);
         for (Curve curve : {Curve::Continuous, Curve::Peak})
             curve_points::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         continuous_->Fill();
         peak_->Fill();
         AltTempsFill();

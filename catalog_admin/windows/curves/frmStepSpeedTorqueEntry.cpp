@@ -94,8 +94,8 @@ void frmStepSpeedTorqueEntry::Load()
         loading_ = true;
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}}, false);
         curve_points::SharedTable(Curve::Step).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         list_->Fill();
         ShowDisplayUnits();
         loading_ = false;

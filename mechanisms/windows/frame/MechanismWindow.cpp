@@ -300,7 +300,7 @@ void MechanismWindow::PartWindowsFill()
         ReducersShow(false);
         for (const Member &m : members_) {
             binding::FormDefaultsSet(m.window);
-            Units::DefaultUnitsApply(m.window);
+            units::DefaultUnitsApply(m.window);
         }
         return;
     }

@@ -132,7 +132,7 @@ void frmCoreRoll::BuildControls()
         row.box = NewValueBox(this, QLatin1String(d.box), QLatin1String(d.tag));
         InstallKeyFilter(row.box, d.keys);
         if (d.popup)
-            PopupConvertor::InstallUnitsPopup(row.box);
+            binding::InstallUnitsPopup(row.box);
         if (d.units)
             row.units = NewUnitList(this, QLatin1String(d.units), QLatin1String(d.unitType), QLatin1String(d.unitField));
         if (d.pick)
@@ -192,10 +192,10 @@ void frmCoreRoll::Load()
     GeometryFit();
     PlaceRow(Friction, mechanisms::FrictionSlot, !rows_[Friction].label->isHidden());
     LayoutApply();
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
         binding::FormDefaultsSet(this);
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
     }
     cylinderId_ = -1;
 }
@@ -378,7 +378,7 @@ void frmCoreRoll::JViewShow()
     const QString target = mechanisms::part_inertia::InertiaViewUnit();
     const mechanisms::part_inertia::Inputs inputs = InputsFromControls();
     const float inertia = mechanisms::part_inertia::PartInertiaCalculate(inputs);
-    const float shown = Units::ValueConvert(inertia, mechanisms::part_inertia::InertiaSourceUnit(inputs), target);
+    const float shown = units::ValueConvert(inertia, mechanisms::part_inertia::InertiaSourceUnit(inputs), target);
     lblJView_->setText(format::NumberToText(shown));
     lblJViewUnits_->setText(target);
     lblJView_->show();
@@ -423,7 +423,7 @@ void frmCoreRoll::FormShow()
         }
     }
     binding::FormDefaultsSet(this);
-    Units::DefaultUnitsApply(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmCoreRoll::FormSave()
@@ -446,7 +446,7 @@ void frmCoreRoll::FormSave()
         table.Edit();
         mechanisms::RowStore(table, [&] {
             table.Set(QStringLiteral("sngJ"), mechanisms::ShownNumber(lblJView_->text()));
-            table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
+            table.Set(QStringLiteral("strJUnits"), units::StandardizedUnits(lblJViewUnits_->text()));
         });
     }
     transaction.Commit();

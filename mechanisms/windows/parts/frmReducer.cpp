@@ -138,7 +138,7 @@ void frmReducer::BuildControls()
             continue;
         InstallKeyFilter(box, box == txtEffGr1_ ? KeyFilterKind::Decimal : KeyFilterKind::Number);
         if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
-            PopupConvertor::InstallUnitsPopup(box);
+            binding::InstallUnitsPopup(box);
     }
 
     new UnitsPopupMenu(this);
@@ -330,9 +330,9 @@ void frmReducer::Load()
     texts::FormCaptionsLoad(this);
     GeometryFit();
     windows::FormCenter(this);
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
         binding::FormDefaultsSet(this);
     }
     reducerId_ = -1;
@@ -386,7 +386,7 @@ void frmReducer::InertiaShow(Side side)
                                               p.diameter->text(),  p.diameterUnits->currentText(),
                                               p.density->text(),   p.densityUnits->currentText()};
     const float inertia = mechanisms::PulleyInertiaCalculate(dims);
-    p.result->setText(SigDigs::SigDigsFormat(Units::ValueConvert(inertia, QStringLiteral("kg-m^2"), target), 4));
+    p.result->setText(format::SigDigsFormat(units::ValueConvert(inertia, QStringLiteral("kg-m^2"), target), 4));
     p.result->show();
     p.resultUnits->show();
 }
@@ -434,7 +434,7 @@ void frmReducer::FormShow()
             MissingRowMessage();
     }
     binding::FormDefaultsSet(this);
-    Units::DefaultUnitsApply(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmReducer::FormSave()

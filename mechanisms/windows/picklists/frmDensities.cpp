@@ -54,7 +54,7 @@ void frmDensities::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         texts::FormCaptionsLoad(this);
         windows::FormCenter(this);
-        Units::UnitsCombosFill(this);
+        units::UnitsCombosFill(this);
         if (ctlUnits_) {
             const int index = cmbPUnits_->findText(ctlUnits_->currentText());
             if (index >= 0)
@@ -80,7 +80,7 @@ void frmDensities::setDensity(float value)
     density_ = value;
     errors::Guard(errors::ProcIn(QStringLiteral("Density"), this), [&] {
         if (ctlInput_)
-            ctlInput_->setText(NumberFormat::General(value));
+            ctlInput_->setText(format::General(value));
         if (ctlUnits_)
             binding::SetMainText(ctlUnits_, cmbPUnits_->currentText());
     });

@@ -61,7 +61,7 @@ void frmFrictions::setFriction(float value)
 {
     friction_ = value;
     if (ctlInput_)
-        ctlInput_->setText(NumberFormat::General(value));
+        ctlInput_->setText(format::General(value));
 }
 
 void frmFrictions::cmdSelect_Click()

@@ -77,7 +77,7 @@ void FrictionDefaultShow(SimplePartWindow *window)
     if (!Flags().NewMechanism)
         return;
     QLineEdit *box = FrictionBox(window);
-    box->setText(NumberFormat::Picture(static_cast<float>(Program().DefaultFriction),
+    box->setText(format::Picture(static_cast<float>(Program().DefaultFriction),
                                        tags::TagValue(box, QStringLiteral("Format"))));
 }
 

@@ -72,7 +72,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     SetTag(box, row.tag);
     InstallKeyFilter(box, row.keys);
     if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
-        PopupConvertor::InstallUnitsPopup(box);
+        binding::InstallUnitsPopup(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
     rules_[box] = row.leave;
@@ -134,9 +134,9 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
 
     texts::FormCaptionsLoad(this);
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism)
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
 }
 
 QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
