@@ -24,8 +24,8 @@ namespace {
 
 void SetColumns(dao::Recordset &rs, const PerformanceCurvePoint &point)
 {
-    CurveTable::CheckUnitFits(rs, "sngTorqueUnits", point.sngTorqueUnits());
-    CurveTable::CheckUnitFits(rs, "sngSpeedUnits", point.sngSpeedUnits());
+    catalog::CheckUnitFits(rs, "sngTorqueUnits", point.sngTorqueUnits());
+    catalog::CheckUnitFits(rs, "sngSpeedUnits", point.sngSpeedUnits());
     rs.Set(QStringLiteral("SystemID"), point.SystemID());
     rs.Set(QStringLiteral("sngTorque"), point.sngTorque());
     rs.Set(QStringLiteral("sngTorqueUnits"), point.sngTorqueUnits());

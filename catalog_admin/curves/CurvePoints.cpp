@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace curve_points {
+namespace catalog_admin {
 namespace {
 
 const QString kSystemIndex = QStringLiteral("SystemID");
@@ -263,4 +263,4 @@ void PointInsertion::Complete()
     transaction_.reset();
 }
 
-} // namespace curve_points
+} // namespace catalog_admin

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace peak_compute {
+namespace catalog_admin {
 
 bool ReadInputs(const QString &busVoltageText, const QString &speedStepText, Inputs &inputs)
 {
@@ -45,4 +45,4 @@ Missing MissingRecord(std::int32_t systemId)
     return Missing::Nothing;
 }
 
-} // namespace peak_compute
+} // namespace catalog_admin

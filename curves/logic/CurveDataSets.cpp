@@ -38,7 +38,7 @@ Points ConvertedRows(dao::Recordset &rs, std::int32_t systemId, const QString &s
                      QString &stage)
 {
     Points points;
-    while (CurveTable::RowOfSystem(rs, systemId)) {
+    while (catalog::RowOfSystem(rs, systemId)) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
         const float speed = units::ValueConvert(rs.Get(QStringLiteral("sngSpeed")), rs.Get(QStringLiteral("sngSpeedUnits")),
@@ -71,7 +71,7 @@ int SystemRowCount(dao::Recordset &curveTable, std::int32_t systemId)
     if (curveTable.NoMatch())
         return 0;
     int rows = 0;
-    while (CurveTable::RowOfSystem(curveTable, systemId)) {
+    while (catalog::RowOfSystem(curveTable, systemId)) {
         ++rows;
         curveTable.MoveNext();
     }
@@ -98,7 +98,7 @@ CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits
     } else {
         const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits)
                                                   : 0.0f;
-        while (CurveTable::RowOfSystem(continuous, systemId)) {
+        while (catalog::RowOfSystem(continuous, systemId)) {
             stage = QStringLiteral("Extracting values");
             const dao::Value speed = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeed")), 0.0f);
             const dao::Value speedUnit = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeedUnits")), QStringLiteral("RPM"));

@@ -257,7 +257,7 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             points = curves::Compute(*constants, busVoltage, speedStep);
         }
         dao::Recordset &curves = *d.tblPeakCurves;
-        CurveTable::SaveTransaction transaction(curves);
+        catalog::SaveTransaction transaction(curves);
         for (const curves::Point &point : points) {
             curves.AddNew();
             curves.Set(QStringLiteral("SystemID"), systemId);
@@ -282,9 +282,9 @@ bool PeakCurveClear(std::int32_t systemId)
     try {
         dao::Recordset &curves = *Databases().tblPeakCurves;
         curves::PositionKeeper index(curves);
-        CurveTable::SaveTransaction transaction(curves);
+        catalog::SaveTransaction transaction(curves);
         curves.SetIndex(QStringLiteral("SystemID"));
-        CurveTable::DeleteSystemRows(curves, systemId);
+        catalog::DeleteSystemRows(curves, systemId);
         transaction.Commit();
         return true;
     } catch (...) {

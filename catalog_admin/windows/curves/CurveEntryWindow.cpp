@@ -217,7 +217,7 @@ void CurveEntryWindow::OpenLargeWindow(const QString &name, const QVariantMap &p
 {
     // The large window draws the current system and reads its row: this window's system, for as long
     // as it is open; the identifiers and the row the program had come back afterwards.
-    curve_points::PlaceKeeper place(systems);
+    catalog_admin::PlaceKeeper place(systems);
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId_});
     CurrentIds &current = Current();
