@@ -115,7 +115,7 @@ QPushButton *frmUnitsTest::Button(const char *name, const QString &caption, void
 void frmUnitsTest::AddUnitRow(const QString &unit)
 {
     const QString code = units::StandardizedUnits(unit);
-    new QTreeWidgetItem(lvUnits_, {unit, code, units::DisplayUnits(code), unitstest::CharacterCodes(unit)});
+    new QTreeWidgetItem(lvUnits_, {unit, code, units::DisplayUnits(code), devtools::CharacterCodes(unit)});
 }
 
 QString frmUnitsTest::SelectedUnit() const
@@ -134,7 +134,7 @@ void frmUnitsTest::cmdListImportedUnits_Click()
                    ui::Buttons::OK, windowTitle(), ui::Icon::Exclamation);
         return;
     }
-    for (const QString &unit : unitstest::UnitsFileItems(QString::fromUtf8(file.readAll())))
+    for (const QString &unit : devtools::UnitsFileItems(QString::fromUtf8(file.readAll())))
         AddUnitRow(unit);
 }
 
@@ -186,7 +186,7 @@ void frmUnitsTest::cmd2or3Check_Click()
     };
     for (const auto &p : probes)
         ui::MsgBox(p.label + p.sample + QStringLiteral(": ")
-                   + QString::number(unitstest::TextPosition(p.sample, p.find, false)));
+                   + QString::number(devtools::TextPosition(p.sample, p.find, false)));
 }
 
 void frmUnitsTest::Command2_Click()
@@ -282,7 +282,7 @@ void frmInstrTest::cmdGetResult_Click()
     }
     // The database's own comparison (2) ignores case, as text keys do.
     const bool ignoreCase = mode != QLatin1String("0");
-    lblResult_->setText(QString::number(unitstest::TextPosition(txtString1_->text(), txtString2_->text(), ignoreCase)));
+    lblResult_->setText(QString::number(devtools::TextPosition(txtString1_->text(), txtString2_->text(), ignoreCase)));
 }
 
 void RegisterUnitsTestWindows()

@@ -54,7 +54,7 @@ int RunProgram(int &argc, char **argv)
                        ui::Icon::Information);
         return 0;
     }
-    instance.Listen([] { return startup::ProgramToFront(); });
+    instance.Listen([] { return shell::ProgramToFront(); });
 
     if (!QFileInfo(folder).isDir()) {
         ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")
