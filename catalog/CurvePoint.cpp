@@ -41,8 +41,8 @@ void CancelPendingEdit(dao::Recordset &rs)
 
 void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
 {
-    CurveTable::CheckUnitFits(tblTemp, "sngTorqueUnits", torqueUnits_);
-    CurveTable::CheckUnitFits(tblTemp, "sngSpeedUnits", speedUnits_);
+    catalog::CheckUnitFits(tblTemp, "sngTorqueUnits", torqueUnits_);
+    catalog::CheckUnitFits(tblTemp, "sngSpeedUnits", speedUnits_);
     tblTemp.Set(QStringLiteral("sngTorque"), torque_);
     tblTemp.Set(QStringLiteral("sngTorqueUnits"), torqueUnits_);
     tblTemp.Set(QStringLiteral("sngSpeed"), speed_);

@@ -6,7 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 
-namespace CurveTable {
+namespace catalog {
 
 bool RowOfSystem(dao::Recordset &rs, std::int32_t systemId)
 {
@@ -47,4 +47,4 @@ void SaveTransaction::Commit()
     tx_->Commit();
 }
 
-} // namespace CurveTable
+} // namespace catalog

@@ -8,7 +8,7 @@
 
 namespace dao { class Recordset; class Transaction; }
 
-namespace CurveTable {
+namespace catalog {
 
 // The current row belongs to the system (false at the end of the recordset or for a Null SystemID).
 bool RowOfSystem(dao::Recordset &rs, std::int32_t systemId);
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<dao::Transaction> tx_;
 };
 
-} // namespace CurveTable
+} // namespace catalog

@@ -21,7 +21,7 @@ float Motor::Ic() const
 
 float Motor::L() const
 {
-    return Units::ValueConvert(inductance(), inductanceUnits(), QStringLiteral("mH        "));
+    return units::ValueConvert(inductance(), inductanceUnits(), QStringLiteral("mH        "));
 }
 
 bool Motor::DataGet(dao::Recordset &tblTmp)

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-using Units::ValueConvert;
+using units::ValueConvert;
 
 namespace {
 
@@ -213,11 +213,11 @@ bool PerfCurve::DataWrite(dao::Recordset &tblTemp)
     std::optional<SavedPosition> saved;
     bool written = false;
     try {
-        CurveTable::SaveTransaction transaction(tblTemp);
+        catalog::SaveTransaction transaction(tblTemp);
         saved.emplace(tblTemp);
         saved->ForgetRow(); // the recordset is left on the last row added
         tblTemp.SetIndex(QStringLiteral("SystemID"));
-        CurveTable::DeleteSystemRows(tblTemp, systemId_);
+        catalog::DeleteSystemRows(tblTemp, systemId_);
         written = true;
         for (const PointPtr &point : points_) {
             if (!point->DataInsert(tblTemp)) {
@@ -246,7 +246,7 @@ bool PerfCurve::PopulateFromSystemID(dao::Recordset &tmpTable)
         tmpTable.Seek(QStringLiteral("="), {systemId_});
         if (tmpTable.NoMatch())
             return true;
-        while (CurveTable::RowOfSystem(tmpTable, systemId_)) {
+        while (catalog::RowOfSystem(tmpTable, systemId_)) {
             auto point = std::make_shared<CurvePoint>();
             if (!point->DataRead(tmpTable))
                 return false;

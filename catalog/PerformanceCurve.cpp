@@ -28,11 +28,11 @@ bool PerformanceCurve::Save(dao::Recordset &tblTmp)
         return false;
     std::optional<SavedPosition> saved;
     try {
-        CurveTable::SaveTransaction transaction(tblTmp);
+        catalog::SaveTransaction transaction(tblTmp);
         saved.emplace(tblTmp);
         saved->ForgetRow(); // the recordset is left where the last write put it
         tblTmp.SetIndex(QStringLiteral("SystemID"));
-        CurveTable::DeleteSystemRows(tblTmp, systemId_);
+        catalog::DeleteSystemRows(tblTmp, systemId_);
         saved->Restore();
         for (const auto &point : Points())
             if (!point->DataWrite(tblTmp, true))

@@ -12,20 +12,20 @@
 
 float PerformanceCurvePoint::F() const
 {
-    return Units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
+    return units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
 }
 
 float PerformanceCurvePoint::N() const
 {
-    return Units::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
+    return units::ValueConvert(speed_, speedUnits_, QStringLiteral("m/s       "));
 }
 
 namespace {
 
 void SetColumns(dao::Recordset &rs, const PerformanceCurvePoint &point)
 {
-    CurveTable::CheckUnitFits(rs, "sngTorqueUnits", point.sngTorqueUnits());
-    CurveTable::CheckUnitFits(rs, "sngSpeedUnits", point.sngSpeedUnits());
+    catalog::CheckUnitFits(rs, "sngTorqueUnits", point.sngTorqueUnits());
+    catalog::CheckUnitFits(rs, "sngSpeedUnits", point.sngSpeedUnits());
     rs.Set(QStringLiteral("SystemID"), point.SystemID());
     rs.Set(QStringLiteral("sngTorque"), point.sngTorque());
     rs.Set(QStringLiteral("sngTorqueUnits"), point.sngTorqueUnits());

@@ -59,7 +59,7 @@ bool PerformanceCurvePoints::DataGet(dao::Recordset &tblTmp)
         tblTmp.Seek(QStringLiteral("="), {systemId_});
         if (tblTmp.NoMatch())
             return true;
-        while (CurveTable::RowOfSystem(tblTmp, systemId_)) {
+        while (catalog::RowOfSystem(tblTmp, systemId_)) {
             auto point = std::make_shared<PerformanceCurvePoint>();
             if (!point->DataRead(tblTmp))
                 return false; // a row that cannot be read is a failed load, not a point
@@ -74,7 +74,7 @@ bool PerformanceCurvePoints::DeleteStoredRows(dao::Recordset &rs)
 {
     return KeepingPosition(rs, QStringLiteral("DataDelete"), [&](SavedPosition &saved) {
         rs.SetIndex(QStringLiteral("SystemID"));
-        const QList<qint64> deleted = CurveTable::DeleteSystemRows(rs, systemId_);
+        const QList<qint64> deleted = catalog::DeleteSystemRows(rs, systemId_);
         if (saved.Bookmark() && deleted.contains(*saved.Bookmark()))
             saved.ForgetRow();
         return true;
@@ -114,7 +114,7 @@ bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool wr
         return false;
     }
     try {
-        CurveTable::SaveTransaction transaction(*rs);
+        catalog::SaveTransaction transaction(*rs);
         if (!DeleteStoredRows(*rs))
             return false;
         if (writePoints) {

@@ -1,6 +1,6 @@
 #include "catalog/PointCollection.h"
 
-namespace CollectionErrors {
+namespace catalog {
 
 void RaiseNoSuchItem()
 {
@@ -12,4 +12,4 @@ void RaiseDuplicateKey()
     throw AppError(457, QStringLiteral("This key is already associated with an element of this collection"));
 }
 
-} // namespace CollectionErrors
+} // namespace catalog

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-namespace CollectionErrors {
+namespace catalog {
 [[noreturn]] void RaiseNoSuchItem();
 [[noreturn]] void RaiseDuplicateKey();
-} // namespace CollectionErrors
+} // namespace catalog
 
 template <class Element>
 class PointCollection {
@@ -22,7 +22,7 @@ public:
     const Ptr &Add(Ptr item, const QString &key = QString())
     {
         if (!key.isEmpty() && Find(key) >= 0)
-            CollectionErrors::RaiseDuplicateKey();
+            catalog::RaiseDuplicateKey();
         entries_.push_back({std::move(item), key});
         return entries_.back().item;
     }
@@ -60,7 +60,7 @@ private:
     std::size_t Index(long long position) const
     {
         if (position < 1 || position > Count())
-            CollectionErrors::RaiseNoSuchItem();
+            catalog::RaiseNoSuchItem();
         return static_cast<std::size_t>(position - 1);
     }
 
@@ -76,7 +76,7 @@ private:
     {
         const long long i = Find(key);
         if (i < 0)
-            CollectionErrors::RaiseNoSuchItem();
+            catalog::RaiseNoSuchItem();
         return static_cast<std::size_t>(i);
     }
 

@@ -3,7 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace RecordColumns {
+namespace catalog {
 
 Value Read(dao::Recordset &rs, const char *column, const Value &kind, const QVariant &nullDefault)
 {
@@ -29,4 +29,4 @@ Value Read(dao::Recordset &rs, const char *column, const Value &kind, const QVar
         kind);
 }
 
-} // namespace RecordColumns
+} // namespace catalog

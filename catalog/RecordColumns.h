@@ -11,14 +11,14 @@
 
 namespace dao { class Recordset; }
 
-namespace RecordColumns {
+namespace catalog {
 
 using Value = std::variant<float, QString, std::int32_t, std::int16_t, bool>;
 
 // The column's value converted to the type of `kind` (Null gives nullDefault, or the type's zero).
 Value Read(dao::Recordset &rs, const char *column, const Value &kind, const QVariant &nullDefault);
 
-} // namespace RecordColumns
+} // namespace catalog
 
 template <class Record>
 struct RecordColumn {
@@ -36,7 +36,7 @@ void ReadRecordColumns(dao::Recordset &rs, Record &record, std::initializer_list
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(record.*member)>;
-                record.*member = std::get<T>(RecordColumns::Read(rs, c.column, RecordColumns::Value(T{}), c.nullDefault));
+                record.*member = std::get<T>(catalog::Read(rs, c.column, catalog::Value(T{}), c.nullDefault));
             },
             c.field);
     }

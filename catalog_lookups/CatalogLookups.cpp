@@ -13,15 +13,15 @@
 namespace catalog_lookups {
 namespace {
 
-using CurrentSystem::DatabaseMessage;
-using CurrentSystem::kAmpNotFound;
-using CurrentSystem::kMotorNotFound;
-using CurrentSystem::kSystemGone;
+using catalog_lookups::DatabaseMessage;
+using catalog_lookups::kAmpNotFound;
+using catalog_lookups::kMotorNotFound;
+using catalog_lookups::kSystemGone;
 
 bool SystemKind(const char *flag, const char *procedure)
 {
     try {
-        if (!CurrentSystem::Exists())
+        if (!catalog_lookups::Exists())
             return false;
         SharedDatabases &d = Databases();
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
@@ -54,7 +54,7 @@ struct Finder {
 bool Find(const Finder &f)
 {
     try {
-        if (!CurrentSystem::Exists())
+        if (!catalog_lookups::Exists())
             return f.answerWithoutSystem;
         f.systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (f.systems.NoMatch()) {
@@ -69,7 +69,7 @@ bool Find(const Finder &f)
             if (dao::ToLong(id) == -1)
                 return false;
         } else {
-            id = CurrentSystem::StoredIdentifier(f.systems, f.identifierField);
+            id = catalog_lookups::StoredIdentifier(f.systems, f.identifierField);
         }
         f.products.Seek(QStringLiteral("="), {id});
         if (f.products.NoMatch()) {

@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 
-namespace CurrentSystem {
+namespace catalog_lookups {
 
 bool Exists() { return !Current().CurrentSystemName.isEmpty(); }
 
@@ -27,4 +27,4 @@ dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
     return id;
 }
 
-} // namespace CurrentSystem
+} // namespace catalog_lookups

@@ -8,7 +8,7 @@
 
 namespace dao { class Recordset; }
 
-namespace CurrentSystem {
+namespace catalog_lookups {
 
 // String-table numbers of the messages.
 inline constexpr std::int32_t kDatabaseErrorTitle = 2593;  // "Database error"
@@ -27,4 +27,4 @@ void DatabaseMessage(std::int32_t number);
 // The identifier field of the current row of `systems` as stored; an empty one raises 94.
 dao::Value StoredIdentifier(dao::Recordset &systems, const char *field);
 
-} // namespace CurrentSystem
+} // namespace catalog_lookups

@@ -20,9 +20,9 @@
 
 namespace {
 
-using ModsSteps::IsEmpty;
-using ModsSteps::kCrLf;
-using ModsSteps::Trapped;
+using catalog_mods::IsEmpty;
+using catalog_mods::kCrLf;
+using catalog_mods::Trapped;
 
 // A key as Deletions holds it (text), in the type of the destination's key field.
 dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const dao::Value &stored)
@@ -48,7 +48,7 @@ bool QUARVModsManager::ModsApply()
             return false;
         {
             dao::Transaction transaction(*rsTransformed);
-            for (const ModsTables::Table &table : ModsTables::kTables) {
+            for (const catalog_mods::Table &table : catalog_mods::kTables) {
                 if (!table.keyField)
                     continue;
                 AppendStatus(QStringLiteral("done.") + kCrLf
@@ -98,17 +98,17 @@ bool QUARVModsManager::ModsApplyDatabasePrep()
 
 bool QUARVModsManager::ModsApplyDatabaseSetup()
 {
-    using ModsTables::Role;
+    using catalog_mods::Role;
     return Trapped("ModsApplyDatabaseSetup", [&] {
         const QString connect = database::CatalogConnect();
         rsTransformed = dao::Database::Open(transformedBuilding_.isEmpty() ? transformedDatabaseFilename_
                                                                            : transformedBuilding_,
                                             dao::OpenMode::Shared, false, connect);
         rsMods = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false, connect);
-        ModsTables::OpenTables(*this, *rsTransformed, Role::Tran);
-        ModsTables::OpenTables(*this, *rsMods, Role::Mods);
-        ModsTables::SetIndexes(*this, Role::Tran);
-        ModsTables::SetIndexes(*this, Role::Mods);
+        catalog_mods::OpenTables(*this, *rsTransformed, Role::Tran);
+        catalog_mods::OpenTables(*this, *rsMods, Role::Mods);
+        catalog_mods::SetIndexes(*this, Role::Tran);
+        catalog_mods::SetIndexes(*this, Role::Mods);
         return true;
     });
 }

@@ -19,9 +19,9 @@
 
 namespace {
 
-using ModsSteps::IsEmpty;
-using ModsSteps::kCrLf;
-using ModsSteps::Trapped;
+using catalog_mods::IsEmpty;
+using catalog_mods::kCrLf;
+using catalog_mods::Trapped;
 
 bool IsText(const dao::Value &v) { return v.typeId() == QMetaType::QString; }
 
@@ -75,7 +75,7 @@ bool QUARVModsManager::ModsBuild()
         }
         {
             dao::Transaction transaction(*rsMods);
-            for (const ModsTables::Table &table : ModsTables::kTables) {
+            for (const catalog_mods::Table &table : catalog_mods::kTables) {
                 if (!table.keyField)
                     continue;
                 const QString name = QString::fromLatin1(table.name);
@@ -136,8 +136,8 @@ bool QUARVModsManager::ModsDatabasePlace()
         runLock_.reset();
         auto placed = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false,
                                           database::CatalogConnect());
-        ModsTables::OpenTables(*this, *placed, ModsTables::Role::Mods);
-        ModsTables::SetIndexes(*this, ModsTables::Role::Mods);
+        catalog_mods::OpenTables(*this, *placed, catalog_mods::Role::Mods);
+        catalog_mods::SetIndexes(*this, catalog_mods::Role::Mods);
         rsMods = std::move(placed);
         return true;
     });
@@ -145,19 +145,19 @@ bool QUARVModsManager::ModsDatabasePlace()
 
 bool QUARVModsManager::DatabaseSetup()
 {
-    using ModsTables::Role;
+    using catalog_mods::Role;
     const bool opened = Trapped("DatabaseSetup", [&] {
         const QString connect = database::CatalogConnect();
         rsOrig = dao::Database::Open(originalDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         rsNew = dao::Database::Open(newDatabaseFilename_, dao::OpenMode::Shared, false, connect);
         rsMods = dao::Database::Open(modsBuilding_.isEmpty() ? modsDatabaseFilename_ : modsBuilding_,
                                      dao::OpenMode::Shared, false, connect);
-        ModsTables::OpenTables(*this, *rsOrig, Role::Orig);
-        ModsTables::OpenTables(*this, *rsNew, Role::New);
-        ModsTables::OpenTables(*this, *rsMods, Role::Mods);
-        ModsTables::SetIndexes(*this, Role::Orig);
-        ModsTables::SetIndexes(*this, Role::New);
-        ModsTables::SetIndexes(*this, Role::Mods);
+        catalog_mods::OpenTables(*this, *rsOrig, Role::Orig);
+        catalog_mods::OpenTables(*this, *rsNew, Role::New);
+        catalog_mods::OpenTables(*this, *rsMods, Role::Mods);
+        catalog_mods::SetIndexes(*this, Role::Orig);
+        catalog_mods::SetIndexes(*this, Role::New);
+        catalog_mods::SetIndexes(*this, Role::Mods);
         return true;
     });
     return opened && ModsClear();

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace ModsSteps {
+namespace catalog_mods {
 
 inline const QString kCrLf = QStringLiteral("\r\n");
 
@@ -27,4 +27,4 @@ inline bool IsEmpty(dao::Recordset &rs) { return rs.Bof() && rs.Eof(); }
 // Where a file is built before it takes `finalName` in one rename.
 inline QString BuildingName(const QString &finalName) { return finalName + QStringLiteral(".building"); }
 
-} // namespace ModsSteps
+} // namespace catalog_mods

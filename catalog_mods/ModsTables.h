@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace ModsTables {
+namespace catalog_mods {
 
 using TableSlot = QUARVModsManager::TablePtr QUARVModsManager::*;
 
@@ -68,4 +68,4 @@ void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role);
 // Sets the index of every table recordset of `role` (and of Deletions for the mods database).
 void SetIndexes(QUARVModsManager &manager, Role role);
 
-} // namespace ModsTables
+} // namespace catalog_mods

@@ -16,9 +16,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-using ModsSteps::kCrLf;
+using catalog_mods::kCrLf;
 
-namespace ModsTables {
+namespace catalog_mods {
 
 void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role)
 {
@@ -39,7 +39,7 @@ void SetIndexes(QUARVModsManager &manager, Role role)
         manager.tblDeletionMods->SetIndex(QString::fromLatin1(kDeletionsIndex));
 }
 
-} // namespace ModsTables
+} // namespace catalog_mods
 
 QUARVModsManager::QUARVModsManager(QObject *parent) : QObject(parent) {}
 
@@ -70,7 +70,7 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
 
 QString QUARVModsManager::BuildingClaim(const QString &finalName)
 {
-    const QString building = ModsSteps::BuildingName(finalName);
+    const QString building = catalog_mods::BuildingName(finalName);
     auto lock = std::make_unique<QLockFile>(building + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);    // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
@@ -128,7 +128,7 @@ QString QUARVModsManager::ModsSummary()
     try {
         for (const char *name : kCompared) {
             const QString table = QString::fromLatin1(name);
-            for (const ModsTables::Table &entry : ModsTables::kTables) {
+            for (const catalog_mods::Table &entry : catalog_mods::kTables) {
                 if (qstrcmp(entry.name, name) != 0)
                     continue;
                 const TablePtr &mods = this->*entry.mods;

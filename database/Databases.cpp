@@ -150,7 +150,7 @@ void DatabasesOpen()
         d.*(t.member) = std::move(rs);
     }
     // The unit procedures sit below this layer and read the unit tables through their source.
-    Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
+    units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                [] { return Databases().tblConversions.get(); }});
 }
 

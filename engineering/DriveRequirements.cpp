@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Equations {
+namespace engineering {
 
 using CheckedMath::ToSingle;
 
@@ -93,4 +93,4 @@ float LinearBusVoltageReqd(const LinearBusInputs &in)
     return ToSingle(std::sqrt(vd * vd + vq * vq) + 2.4);
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -8,7 +8,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Equations {
+namespace engineering {
 
 // Peak torque T over (Tp / Ip x 0.9); 0 when Tp or Ip is 0.
 float WTXPeakAmpReqd(float peakTorque, float motorPeakTorque, float motorPeakCurrent);
@@ -70,4 +70,4 @@ float eqnVoltageAtMaxSpeed();
 // Seeks the system row's motor like eqnTempRise; 0 when the motor is not in the catalog.
 float eqnLinearBusVoltageReqd(dao::Recordset &systemRow);
 
-} // namespace Equations
+} // namespace engineering

@@ -13,11 +13,11 @@
 #include <cmath>
 #include <optional>
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
-using namespace RowValues;
+using namespace row_values;
 
 bool HasCurrentRow(const dao::Recordset &rs)
 {
@@ -28,7 +28,7 @@ bool HasCurrentRow(const dao::Recordset &rs)
 // and current row back, also when the caller fails.
 class MotorOfSystem {
 public:
-    MotorOfSystem() : motors_(RowValues::Shared(Databases().tblMotors))
+    MotorOfSystem() : motors_(row_values::Shared(Databases().tblMotors))
     {
         index_ = motors_.Index();
         // A failed seek earlier leaves NoMatch set even after the row was put back, so ask the row itself.
@@ -88,7 +88,7 @@ float ProfilePeakTorque(dao::Recordset &mechanism, bool rotary)
     profile.setParentID(dao::IsNull(mechId) ? -1 : dao::ToLong(mechId));
     const float defaultLoad = Single(mechanism, "sngFt", 0.0f);
     const QString defaultUnits = Text(mechanism, "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
-    profile.Populate(RowValues::Shared(Databases().tblProfilePoints), defaultLoad, defaultUnits);
+    profile.Populate(row_values::Shared(Databases().tblProfilePoints), defaultLoad, defaultUnits);
     float peak = 0.0f;
     for (const ProfilePoints::Entry &e : profile) {
         const float torque = Convert(e.point->TorqueRequired(), e.point->TorqueRequiredUnits(), "N-m");
@@ -106,8 +106,8 @@ float DampingNmPerKrpm(dao::Recordset &motor)
 
 float CurrentWithDampingFor(const char *speedField, const char *torqueField)
 {
-    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
-    dao::Recordset &system = RowValues::Shared(Databases().tblSystems);
+    dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
+    dao::Recordset &system = row_values::Shared(Databases().tblSystems);
     const float damping = DampingNmPerKrpm(motor);
     const float speed = RequiredSingle(system, speedField);
     const float torque = RequiredSingle(system, torqueField);
@@ -119,8 +119,8 @@ float CurrentWithDampingFor(const char *speedField, const char *torqueField)
 float eqnWTXPeakAmpReqd()
 {
     return Trapped("eqnWTXPeakAmpReqd", [] {
-        dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
-        dao::Recordset &mechanism = RowValues::Shared(Databases().tblLeadScrews);
+        dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
+        dao::Recordset &mechanism = row_values::Shared(Databases().tblLeadScrews);
         const float tp = Single(motor, "sngTp", 0.0f);
         const float ip = Single(motor, "sngIp", 0.0f);
         const QString kind = Text(mechanism, "MechType", QString());
@@ -129,7 +129,7 @@ float eqnWTXPeakAmpReqd()
                              kind == texts::LoadEnglishString(3051));
         const float peak = Flag(mechanism, "logSelectionUsesProfile")
                                ? ProfilePeakTorque(mechanism, rotary)
-                               : Single(RowValues::Shared(Databases().tblSystems), "sngPeakTorqueRequired", 0.0f);
+                               : Single(row_values::Shared(Databases().tblSystems), "sngPeakTorqueRequired", 0.0f);
         return WTXPeakAmpReqd(peak, tp, ip);
     });
 }
@@ -137,15 +137,15 @@ float eqnWTXPeakAmpReqd()
 float eqnWTXContAmpReqd()
 {
     return Trapped("eqnWTXContAmpReqd", [] {
-        const float torque = RequiredSingle(RowValues::Shared(Databases().tblSystems), "sngContinuousTorqueRequired");
-        return WTXContAmpReqd(torque, Single(RowValues::Shared(Databases().tblMotors), "sngKt", 0.0f));
+        const float torque = RequiredSingle(row_values::Shared(Databases().tblSystems), "sngContinuousTorqueRequired");
+        return WTXContAmpReqd(torque, Single(row_values::Shared(Databases().tblMotors), "sngKt", 0.0f));
     });
 }
 
 float AmpBusCapEn(std::int16_t mainsVoltage)
 {
     return Trapped("AmpBusCapEn", [mainsVoltage] {
-        dao::Recordset &amp = RowValues::Shared(Databases().tblAmps);
+        dao::Recordset &amp = row_values::Shared(Databases().tblAmps);
         if (!HasCurrentRow(amp))
             return 0.0f;
         BusCapacitorEnergy energy;
@@ -172,12 +172,12 @@ float eqnTempRise(dao::Recordset &systemRow)
 
 float eqnStepMotorInertia()
 {
-    return Single(RowValues::Shared(Databases().tblStepMotors), "sngJm", 0.0f);
+    return Single(row_values::Shared(Databases().tblStepMotors), "sngJm", 0.0f);
 }
 
 float eqnMotorInertia(bool resolver, bool brake)
 {
-    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+    dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
     const float rotor = Single(motor, "sngJm", 0.0f);
     const float resolverJ = resolver ? Single(motor, "sngResJ", 0.0f) : 0.0f;
     const float brakeJ = brake ? Single(motor, "sngBrakeJ", 0.0f) : 0.0f;
@@ -196,8 +196,8 @@ float eqnPeakCurrentWithDamping()
 
 float eqnVoltageAtMaxSpeed()
 {
-    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
-    dao::Recordset &system = RowValues::Shared(Databases().tblSystems);
+    dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
+    dao::Recordset &system = row_values::Shared(Databases().tblSystems);
     return VoltageAtMaxSpeed(Single(system, "sngTAtNMax", 0.0f), Single(motor, "sngKt", 0.0f),
                              Single(motor, "sngRm", 0.0f), Single(motor, "sngKb", 0.0f),
                              Single(motor, "sngNMax", 0.0f), Single(system, "sngRatioN", 0.0f));
@@ -221,4 +221,4 @@ float eqnLinearBusVoltageReqd(dao::Recordset &systemRow)
     return LinearBusVoltageReqd(in);
 }
 
-} // namespace Equations
+} // namespace engineering

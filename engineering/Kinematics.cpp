@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
@@ -381,4 +381,4 @@ float eqnTraverseDisp(float D, float ramp)
     return Out(D - 2.0 * ramp);
 }
 
-} // namespace Equations
+} // namespace engineering

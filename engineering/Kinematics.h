@@ -11,7 +11,7 @@
 // speed, ve / Ne end speed, Dmax displacement at full speed over the move time. In the triangle and
 // trapezoid families the speed is the peak speed above the start speed.
 
-namespace Equations {
+namespace engineering {
 
 // --- one segment from a known start speed ----------------------------------------------------------
 float eqnEndSpeedFromAccelDispRotary(float D, float a, float Ns);   // sqrt|Ns^2 + 3600*2*D*a/2pi|
@@ -75,4 +75,7 @@ float eqnRampDispRotary(float N, float ta);
 float eqnRampDispLinear(float v, float ta);
 float eqnTraverseDisp(float D, float ramp);                         // may be negative: not tested
 
-} // namespace Equations
+} // namespace engineering
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace Equations = engineering;

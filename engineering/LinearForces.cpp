@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 double Radians(float degrees)
@@ -112,4 +112,4 @@ float LinearSegmentForce(float dv, float t, bool loadApplied, float loadN, float
     return CheckedMath::ToSingle(force);
 }
 
-} // namespace Equations
+} // namespace engineering

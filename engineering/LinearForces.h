@@ -3,7 +3,7 @@
 // attraction are shared by its coils, or an electric cylinder. Masses kg, speeds m/s, forces N.
 #include <QString>
 
-namespace Equations {
+namespace engineering {
 
 // The mechanism row of a linear axis, converted (masses to kg, the added force to N).
 struct LinearAxis {
@@ -62,4 +62,4 @@ float eqnPerCoil(float force);
 float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,
                             float v, bool hold);
 
-} // namespace Equations
+} // namespace engineering

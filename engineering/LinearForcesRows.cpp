@@ -7,13 +7,13 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace Equations {
+namespace engineering {
 
-using namespace RowValues;
+using namespace row_values;
 
 LinearAxis ReadLinearAxis()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     LinearAxis axis;
     axis.isActuator = Text(row, "MechType", QString()) == QLatin1String("ACTUATOR");
     axis.payloadKg = QuantityOr(row, "sngWp", "strWpUnits", "kg(m)", "kg(m)");
@@ -30,7 +30,7 @@ LinearAxis ReadLinearAxis()
 
 LinearMotorData ReadLinearMotorData()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblMotors);
+    dao::Recordset &row = row_values::Shared(Databases().tblMotors);
     LinearMotorData motor;
     motor.rotorInertia = Single(row, "sngJm", 0.0f);
     motor.coilMassKg = Single(row, "sngCoilMass", 0.0f);
@@ -40,7 +40,7 @@ LinearMotorData ReadLinearMotorData()
 
 ActuatorInertia ReadActuatorInertia()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblActuators);
+    dao::Recordset &row = row_values::Shared(Databases().tblActuators);
     ActuatorInertia actuator;
     actuator.baseModelInertia = Single(row, "sngBaseModelJ", 0.0f);
     actuator.inertiaPerMm = Single(row, "sngStrokeJAdder", 0.0f);
@@ -79,9 +79,9 @@ float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue
     float loadN = 0.0f;
     if (!held) {
         loadN = Convert(loadValue, loadUnits, "N");
-        axis.addedForceN = QuantityOr(RowValues::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N", "N");
+        axis.addedForceN = QuantityOr(row_values::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N", "N");
     }
     return LinearSegmentForce(dv, t, loadApplied, loadN, v, hold, axis, motor, actuator, length);
 }
 
-} // namespace Equations
+} // namespace engineering

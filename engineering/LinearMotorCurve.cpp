@@ -47,7 +47,7 @@ struct StepForce {
 StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float currentLimit, bool peak)
 {
     StepForce step;
-    step.current = Equations::LinearCurrentGivenMotor(v, motor, busVoltage).value_or(0.0f);
+    step.current = engineering::LinearCurrentGivenMotor(v, motor, busVoltage).value_or(0.0f);
     if (step.current > currentLimit) {
         step.current = currentLimit;
         step.regime = Regime::CurrentLimited;
@@ -92,7 +92,7 @@ void AddPoint(PerformanceCurve &curve, float speed, float force)
 
 } // namespace
 
-namespace Equations {
+namespace engineering {
 
 std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &motor, float busVoltage)
 {
@@ -204,4 +204,4 @@ bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
     }
 }
 
-} // namespace Equations
+} // namespace engineering

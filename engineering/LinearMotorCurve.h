@@ -8,7 +8,7 @@
 class iLinearMotor;
 class PerformanceCurve;
 
-namespace Equations {
+namespace engineering {
 
 // The current (A) the motor can draw at speed (m/s) from busVoltage (V); 0 when it can draw none.
 // Failures are reported under "LinearCurrentGivenMotor" and give no value (read as 0).
@@ -29,4 +29,4 @@ std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float bu
 // reported under procedure and gives false.
 bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure);
 
-} // namespace Equations
+} // namespace engineering

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace Equations {
+namespace engineering {
 
 double LinearSpeedToMotorRpm(double mmPerSecond, double ratio1, double ratio2, double leadMmPerRev)
 {
@@ -17,11 +17,11 @@ float LoadSpeedToMotorRpm(float speed, const QString &speedUnits, bool rotary, f
                           float leadMmPerRev)
 {
     if (rotary)
-        return MotorSpeed(Units::ValueConvert(speed, speedUnits, QStringLiteral("RPM")), ratio1, ratio2);
+        return MotorSpeed(units::ValueConvert(speed, speedUnits, QStringLiteral("RPM")), ratio1, ratio2);
     if (leadMmPerRev == 0.0f)
         return 0.0f;
-    const double mmPerSecond = Units::ValueConvert(speed, speedUnits, QStringLiteral("mm/s"));
+    const double mmPerSecond = units::ValueConvert(speed, speedUnits, QStringLiteral("mm/s"));
     return CheckedMath::ToSingle(LinearSpeedToMotorRpm(mmPerSecond, ratio1, ratio2, leadMmPerRev));
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -3,7 +3,7 @@
 // and for a load-side speed of either kind given with its unit.
 class QString;
 
-namespace Equations {
+namespace engineering {
 
 // RPM at the motor for `mmPerSecond` at the load, reducer ratios `ratio1` and `ratio2` and a lead in
 // mm/rev. A lead of 0 raises Division by zero; a result beyond the double range raises Overflow.
@@ -15,4 +15,4 @@ double LinearSpeedToMotorRpm(double mmPerSecond, double ratio1, double ratio2, d
 float LoadSpeedToMotorRpm(float speed, const QString &speedUnits, bool rotary, float ratio1, float ratio2,
                           float leadMmPerRev);
 
-} // namespace Equations
+} // namespace engineering

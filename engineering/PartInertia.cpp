@@ -3,7 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 double RadiusM(float diameterMm)
@@ -69,4 +69,4 @@ float PartInertia(const PartDimensions &part)
     return 0.0f;
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -8,7 +8,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Equations {
+namespace engineering {
 
 // Hollow cylinder of a material: m = (Ro^2 - Ri^2) pi L rho, J = m (Ro^2 + Ri^2) / 2.
 float eqnHollowCylinderInertiaByDensity(float density, float lengthMm, float outsideDiameterMm,
@@ -50,4 +50,4 @@ float PartInertia(const PartDimensions &part);
 float eqnPartInertia(dao::Recordset &partRow, bool hasCore);
 
 
-} // namespace Equations
+} // namespace engineering

@@ -5,7 +5,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 PartDefinition DefinitionOf(const QString &definedBy)
@@ -22,7 +22,7 @@ PartDefinition DefinitionOf(const QString &definedBy)
 
 float eqnPartInertia(dao::Recordset &row, bool hasCore)
 {
-    using namespace RowValues;
+    using namespace row_values;
     PartDimensions part;
     part.definedBy = DefinitionOf(RequiredText(row, "strDefinedBy"));
     switch (part.definedBy) {
@@ -53,4 +53,4 @@ float eqnPartInertia(dao::Recordset &row, bool hasCore)
 }
 
 
-} // namespace Equations
+} // namespace engineering

@@ -35,7 +35,7 @@ constexpr std::int32_t kKeyAlreadyUsed = 457;
 
 float Converted(float value, const QString &from, const char *to)
 {
-    return Units::ValueConvert(value, from, QLatin1String(to));
+    return units::ValueConvert(value, from, QLatin1String(to));
 }
 
 } // namespace
@@ -153,7 +153,7 @@ float ProfilePoints::MeanSpeed() const
             } else if (lead_ != 0.0f) {
                 const double v = static_cast<double>(Converted(previous.Speed(), previous.SpeedUnits(), "mm/s")) +
                                  Converted(current.Speed(), current.SpeedUnits(), "mm/s");
-                term = std::fabs(Equations::LinearSpeedToMotorRpm(v, gr1_, gr2_, lead_)) / 2.0;
+                term = std::fabs(engineering::LinearSpeedToMotorRpm(v, gr1_, gr2_, lead_)) / 2.0;
             }
             sum += dt * term;
         }

@@ -8,8 +8,8 @@
 bool ProfilePoints::Save()
 {
     try {
-        return SaveTo(Equations::RowValues::Shared(Databases().dbMech),
-                      Equations::RowValues::Shared(Databases().tblProfilePoints));
+        return SaveTo(engineering::row_values::Shared(Databases().dbMech),
+                      engineering::row_values::Shared(Databases().tblProfilePoints));
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("Save"));
         return false;

@@ -9,16 +9,16 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
-using namespace RowValues;
+using namespace row_values;
 
 // The mechanism's reducer table standing on its reducer row, or nullptr without one.
 dao::Recordset *SeekReducer(const char *idField, dao::Recordset &reducers)
 {
-    dao::Recordset &mechanism = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = row_values::Shared(Databases().tblLeadScrews);
     if (IsNull(mechanism, idField))
         return nullptr;
     reducers.Seek(QStringLiteral("="), {mechanism.Get(QLatin1String(idField))});
@@ -27,12 +27,12 @@ dao::Recordset *SeekReducer(const char *idField, dao::Recordset &reducers)
 
 dao::Recordset *SeekReducer1()
 {
-    return SeekReducer("Reducer1ID", RowValues::Shared(Databases().tblReducer1));
+    return SeekReducer("Reducer1ID", row_values::Shared(Databases().tblReducer1));
 }
 
 dao::Recordset *SeekReducer2()
 {
-    return SeekReducer("Reducer2ID", RowValues::Shared(Databases().tblReducer2));
+    return SeekReducer("Reducer2ID", row_values::Shared(Databases().tblReducer2));
 }
 
 ReducerKind KindOf(const QString &define)
@@ -87,7 +87,7 @@ float EfficiencyOfRow(dao::Recordset *row)
 
 float MotorSpeedFrom(const char *valueField, const char *unitField)
 {
-    dao::Recordset &mechanism = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = row_values::Shared(Databases().tblLeadScrews);
     const float n = QuantityOr(mechanism, valueField, unitField, "RPM", "RPM");
     const float r1 = eqnReducer1Ratio();
     const float r2 = eqnReducer2Ratio();
@@ -118,7 +118,7 @@ float eqnReducer2Efficiency()
 
 float eqnScrewEfficiency()
 {
-    dao::Recordset &mechanism = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = row_values::Shared(Databases().tblLeadScrews);
     if (IsNull(mechanism, "sngEffS"))
         return ScrewEfficiency(std::nullopt);
     return ScrewEfficiency(RequiredSingle(mechanism, "sngEffS"));
@@ -174,4 +174,4 @@ float eqnMotorSpeedAtForce()
     return MotorSpeedFrom("sngNft", "strNFtUnits");
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -5,7 +5,7 @@
 #include "engineering/Constants.h"
 #include "engineering/PartInertia.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 [[noreturn]] void RaiseUnrecognisedKind(const ReducerStage &stage)
@@ -97,4 +97,4 @@ float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2)
     return CheckedMath::ToSingle(static_cast<double>(ratio1) * loadSpeedRpm * ratio2);
 }
 
-} // namespace Equations
+} // namespace engineering

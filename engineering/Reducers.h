@@ -9,7 +9,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Equations {
+namespace engineering {
 
 enum class ReducerKind { Gearbox, PulleysAndBelt, Unrecognised };
 enum class PulleyInertiaBy { EnteredDirectly, Dimensions, Unrecognised };
@@ -83,4 +83,4 @@ float eqnReducer2Inertia();
 float eqnMaxMotorSpeed();
 float eqnMotorSpeedAtForce();
 
-} // namespace Equations
+} // namespace engineering

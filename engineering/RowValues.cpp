@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace Equations::RowValues {
+namespace engineering::row_values {
 
 namespace {
 [[noreturn]] void RaiseNotOpen()
@@ -83,7 +83,7 @@ float StoredQuantity(const dao::Recordset &row, const char *valueField, const ch
     const dao::Value value = Get(row, valueField);
     if (dao::IsNull(value))
         return 0.0f;
-    return ::Units::ValueConvert(value, UnitText(row, unitField, blankUnits), QLatin1String(toUnits));
+    return ::units::ValueConvert(value, UnitText(row, unitField, blankUnits), QLatin1String(toUnits));
 }
 } // namespace
 
@@ -100,7 +100,7 @@ float QuantityOr(const dao::Recordset &row, const char *valueField, const char *
 
 float Convert(float value, const QString &fromUnits, const char *toUnits)
 {
-    return ::Units::ValueConvert(value, fromUnits, QLatin1String(toUnits));
+    return ::units::ValueConvert(value, fromUnits, QLatin1String(toUnits));
 }
 
-} // namespace Equations::RowValues
+} // namespace engineering::row_values

@@ -9,7 +9,7 @@ class Database;
 class Recordset;
 }
 
-namespace Equations::RowValues {
+namespace engineering::row_values {
 
 // A shared recordset; one that is not open raises "Object variable or With block variable not set" (91).
 dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset);
@@ -43,4 +43,10 @@ float QuantityOr(const dao::Recordset &row, const char *valueField, const char *
 // A value converted between unit codes.
 float Convert(float value, const QString &fromUnits, const char *toUnits);
 
-} // namespace Equations::RowValues
+} // namespace engineering::row_values
+
+// The old names, for profile/ and the results window until they next change (then these lines go).
+namespace Equations = engineering;
+namespace engineering {
+namespace RowValues = row_values;
+}

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 double LimitSwitchAdder(const StrokeRequest &request, const ActuatorScrew &screw)
@@ -79,4 +79,4 @@ float ScrewColumnLoad(float actuatorLengthMm, const ActuatorScrew &screw)
     return CheckedMath::ToSingle(root * root * root * root * (screw.columnLoadFactor * 96730.0) / (free * free));
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -2,7 +2,7 @@
 // Electric-cylinder stroke, catalog length and the two limits of its screw: critical (whirling)
 // speed and column (buckling) load. Lengths in mm.
 
-namespace Equations {
+namespace engineering {
 
 // What the mechanism asks for.
 struct StrokeRequest {
@@ -62,4 +62,4 @@ float eqnMotorCriticalSpeed();
 float eqnCriticalLinearSpeed();
 float eqnScrewColumnLoad();
 
-} // namespace Equations
+} // namespace engineering

@@ -7,13 +7,13 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Equations {
+namespace engineering {
 
-using namespace RowValues;
+using namespace row_values;
 
 StrokeRequest ReadStrokeRequest()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     StrokeRequest request;
     request.strokeMm = QuantityOr(row, "sngStroke", "strStrokeUnits", "mm", "mm");
     request.limitSwitches = Flag(row, "logLimitSW");
@@ -23,7 +23,7 @@ StrokeRequest ReadStrokeRequest()
 
 ActuatorScrew ReadActuatorScrew()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblActuators);
+    dao::Recordset &row = row_values::Shared(Databases().tblActuators);
     ActuatorScrew screw;
     screw.limitSwitchAdderMm = Single(row, "sngLimitSWAdder", 0.0f);
     screw.pivotEndFactor = Single(row, "sngPivotEndFactor", 1.0f);
@@ -93,4 +93,4 @@ float eqnScrewColumnLoad()
     return ScrewColumnLoad(length, ReadActuatorScrew());
 }
 
-} // namespace Equations
+} // namespace engineering

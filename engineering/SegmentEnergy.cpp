@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
@@ -69,4 +69,4 @@ float eqnEnergyPlusCopperLossLinear(float energy, float force, float t, const Wi
     return CheckedMath::ToSingle(PlusCopperLoss(energy, force, t, winding));
 }
 
-} // namespace Equations
+} // namespace engineering

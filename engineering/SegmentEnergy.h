@@ -2,7 +2,7 @@
 // Energy a motor exchanges with its drive during one profile segment: positive is drawn from the
 // drive, negative is returned to it (regenerated). Rotary: rpm and N-m; linear: m/s and N.
 
-namespace Equations {
+namespace engineering {
 
 // The winding figures of the motor under evaluation (sngKt, sngRm, sngHeatF; Null heat factor 1.41).
 struct Winding {
@@ -23,4 +23,4 @@ float eqnEnergyPlusCopperLoss(float energy, float torque, float t);
 float eqnSegmentEnergyLinear(float dv, float force, float t, float v);
 float eqnEnergyPlusCopperLossLinear(float energy, float force, float t);
 
-} // namespace Equations
+} // namespace engineering

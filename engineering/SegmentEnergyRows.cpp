@@ -5,18 +5,18 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
 Winding ReadWinding(bool withHeatFactor)
 {
-    dao::Recordset &motor = RowValues::Shared(Databases().tblMotors);
+    dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
     Winding w;
-    w.torqueConstant = RowValues::Single(motor, "sngKt", 0.0f);
-    w.resistance = RowValues::Single(motor, "sngRm", 0.0f);
+    w.torqueConstant = row_values::Single(motor, "sngKt", 0.0f);
+    w.resistance = row_values::Single(motor, "sngRm", 0.0f);
     if (withHeatFactor)
-        w.heatFactor = RowValues::Single(motor, "sngHeatF", 1.41f);
+        w.heatFactor = row_values::Single(motor, "sngHeatF", 1.41f);
     return w;
 }
 
@@ -47,4 +47,4 @@ float eqnEnergyPlusCopperLossLinear(float energy, float force, float t)
     return eqnEnergyPlusCopperLossLinear(energy, force, t, ReadWinding(false));
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -3,7 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
@@ -129,4 +129,4 @@ float OutputPower(float torqueWithoutThrust, float thrustTorque, float motorSpee
     return CheckedMath::ToSingle(torque * motorSpeedRpm / kRpmTimesNmPerWatt);
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -7,7 +7,7 @@
 // torques N-m, inertias kg-m^2, times s.
 #include <QString>
 
-namespace Equations {
+namespace engineering {
 
 // The reflected load of a mechanism row, converted to N-m and kg-m^2.
 struct ReflectedLoad {
@@ -65,4 +65,4 @@ float eqnSegmentMotorTorque(float dN, float t, float Jm, float N, bool thrust, f
 float eqnSegmentTorqueSum(float dN, float t, float N, float Jm, bool thrust);
 float eqnOutputPower();
 
-} // namespace Equations
+} // namespace engineering

@@ -7,11 +7,11 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Equations {
+namespace engineering {
 
 namespace {
 
-using namespace RowValues;
+using namespace row_values;
 
 bool MechTypeIs(dao::Recordset &mechanism, const QString &englishText)
 {
@@ -34,7 +34,7 @@ float Inertia(dao::Recordset &row, const char *field, const char *unitField)
 
 ReflectedLoad ReadReflectedLoad()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     ReflectedLoad load;
     load.gravityTorque = Torque(row, "sngTqGrav", "sngTqGravUnits");
     load.counterbalanceTorque = Torque(row, "sngTqCb", "sngTqCbUnits");
@@ -73,7 +73,7 @@ DriveTrain ReadDriveTrain()
 float eqnSegmentMotorTorque(float dN, float t, float Jm, float N, bool thrust, float /*thrustValue*/,
                             const QString & /*thrustUnits*/, bool seal)
 {
-    const float sealFriction = seal ? Single(RowValues::Shared(Databases().tblMotors), "sngStSlFric", 0.0f) : 0.0f;
+    const float sealFriction = seal ? Single(row_values::Shared(Databases().tblMotors), "sngStSlFric", 0.0f) : 0.0f;
     const ReflectedLoad load = ReadReflectedLoad();
     const DriveTrain train = ReadDriveTrain();
     return SegmentMotorTorque(dN, t, Jm, N, thrust, sealFriction, load, train);
@@ -90,11 +90,11 @@ float eqnSegmentTorqueSum(float dN, float t, float N, float Jm, bool thrust)
 
 float eqnOutputPower()
 {
-    dao::Recordset &row = RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     const float torque = Torque(row, "sngTqO", "sngTqOUnits");
     const float thrust = Torque(row, "sngTqT", "sngTqTUnits");
     const float speed = QuantityOr(row, "sngNmT", "sngNmtUnits", "RPM", "RPM");
     return OutputPower(torque, thrust, speed, MechTypeIs(row, texts::LoadEnglishString(3051)));
 }
 
-} // namespace Equations
+} // namespace engineering

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <exception>
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -79,7 +79,7 @@ Axis CurrentAxis(dao::Recordset &mech)
 float PercentPowerFromLoad(const Axis &axis)
 {
     if (!axis.linear)
-        return PowerFraction(Equations::eqnOutputPower(), NumberOr0(axis.motor, "sngRatedPower"));
+        return PowerFraction(engineering::eqnOutputPower(), NumberOr0(axis.motor, "sngRatedPower"));
     const dao::Value wattsProfile = axis.mech.Get(QStringLiteral("sngWattsProfile"));
     if (!axis.hasProfileRow || dao::IsNull(wattsProfile))
         return 1.0f;
@@ -127,9 +127,9 @@ float BusWatts(const Axis &axis, float fraction)
     return CheckedMath::ToSingle(double(fraction) * NumberOr0(axis.motor, "sngRatedPower"));
 }
 
-Equations::LinearAxis LinearAxisRow()
+engineering::LinearAxis LinearAxisRow()
 {
-    Equations::LinearAxis axis = Equations::ReadLinearAxis();
+    engineering::LinearAxis axis = engineering::ReadLinearAxis();
     if (axis.coilCount < 1)
         axis.coilCount = 1;   // a stage has at least one coil; the editor stores 1 by default
     return axis;
@@ -150,7 +150,7 @@ float DecelTimeCompute(const Axis &axis)
     float force = PeakForceAtRatedSpeed(axis);
     if (force == 0.0f)
         force = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
-    const Equations::LinearAxis stage = LinearAxisRow();
+    const engineering::LinearAxis stage = LinearAxisRow();
     LinearMasses masses;
     masses.slideKg = stage.slideKg;
     masses.payloadKg = stage.payloadKg;
@@ -173,12 +173,12 @@ float JoulesRegenCompute(const Axis &axis, float decelTime)
         return JoulesRegenRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), nMax, tMax, float(loadTorque),
                                  decelTime, winding);
     }
-    const Equations::LinearAxis stage = LinearAxisRow();
-    const Equations::LinearMotorData motor = Equations::ReadLinearMotorData();
+    const engineering::LinearAxis stage = LinearAxisRow();
+    const engineering::LinearMotorData motor = engineering::ReadLinearMotorData();
     const double added = double(QuantityIn(axis.mech, "sngFadd", "strFAddUnits", "N")) / stage.coilCount;
-    const double loadForce = double(Equations::eqnLinearMotorFrictionForce(stage, motor)) -
-                             Equations::eqnLinearGravityForce(stage, motor) +
-                             Equations::eqnCounterbalanceForce(stage, motor) + added;
+    const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
+                             engineering::eqnLinearGravityForce(stage, motor) +
+                             engineering::eqnCounterbalanceForce(stage, motor) + added;
     return JoulesRegenLinear(PeakForceAtRatedSpeed(axis), NumberOr0(axis.motor, "sngNMax"), float(loadForce),
                              decelTime, winding);
 }
@@ -211,7 +211,7 @@ float eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 bool DutyCycleNumber(const QString &text, double *percent)
 {
     bool ok = false;
-    *percent = NumberFormat::LocaleNumber(text, &ok);
+    *percent = format::LocaleNumber(text, &ok);
     return ok;
 }
 
@@ -230,7 +230,7 @@ void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums 
     const dao::Value voltage = axis.system.Get(QStringLiteral("SysVoltage"));
     const std::int16_t mains =
         dao::IsNull(voltage) ? std::int16_t(230) : CheckedMath::RoundToInteger(dao::ToDouble(voltage));
-    const float capacitorEnergy = Equations::AmpBusCapEn(mains);
+    const float capacitorEnergy = engineering::AmpBusCapEn(mains);
 
     const float decelTime = DecelTimeCompute(axis);
     float joules = JoulesRegenCompute(axis, decelTime);
@@ -363,4 +363,4 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
     return pass;
 }
 
-} // namespace PowerSupply
+} // namespace power

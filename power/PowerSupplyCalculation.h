@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace PowerSupply {
+namespace power {
 
 // The members of the window's option groups, by their index.
 enum class BusPowerBy { None = -1, ContinuousLoad = 0, Profile = 1, MachineToolDuty = 2, MaxRated = 3, Custom = 4 };
@@ -73,4 +73,4 @@ bool DriveTypeInFamily(const QString &driveType, const QString &ampType);
 // The axis count taken from a remembered selection.
 int SelectedCount(const std::vector<bool> &remembered);
 
-} // namespace PowerSupply
+} // namespace power

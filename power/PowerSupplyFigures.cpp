@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
-constexpr double kRpmNmPerWatt = Equations::kRpmTimesNmPerWatt;
+constexpr double kRpmNmPerWatt = engineering::kRpmTimesNmPerWatt;
 
 float Single(double value)
 {
@@ -107,4 +107,4 @@ float MaxResistanceCompute(float peakWatts, float busVoltage)
     return Single(double(busVoltage) * busVoltage / std::fabs(peakWatts));
 }
 
-} // namespace PowerSupply
+} // namespace power

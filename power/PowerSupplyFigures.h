@@ -4,7 +4,7 @@
 // quantity concerned, never inf or NaN.
 #include <optional>
 
-namespace PowerSupply {
+namespace power {
 
 // Fraction of rated power each axis draws under "Estimated machine tool duty", by the number of axes:
 // 1 -> 0.6, 2 -> 0.38, 3-5 -> 0.3, 6-8 -> 0.28, none or more than 8 -> 0.
@@ -56,4 +56,4 @@ bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, flo
 // The largest bleeder resistance that takes the peak power at the bus voltage: V^2 / |P|; 0 when P is 0.
 float MaxResistanceCompute(float peakWatts, float busVoltage);
 
-} // namespace PowerSupply
+} // namespace power

@@ -3,7 +3,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/format/NumberFormat.h"
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -47,7 +47,7 @@ QString FamilyGNotice(int selectedRows)
 bool DutyCycleAccepted(const QString &text)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(text, &ok);
+    const double value = format::LocaleNumber(text, &ok);
     if (!ok)
         return false;
     const float percent = float(value);
@@ -92,4 +92,4 @@ QString ReportSelectionCriteria(std::size_t count)
     return conditions.join(QStringLiteral(" OR "));
 }
 
-} // namespace PowerSupply
+} // namespace power

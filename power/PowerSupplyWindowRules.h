@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace PowerSupply {
+namespace power {
 
 // What the window shows for a drive family.
 struct FamilyLayout {
@@ -62,4 +62,4 @@ QStringList ReportFormulas(const ReportInputs &in);
 // bound in list order.
 QString ReportSelectionCriteria(std::size_t count);
 
-} // namespace PowerSupply
+} // namespace power

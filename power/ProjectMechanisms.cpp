@@ -6,7 +6,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -43,7 +43,7 @@ private:
 
 dao::Recordset &SharedTable(const std::unique_ptr<dao::Recordset> &recordset)
 {
-    return Equations::RowValues::Shared(recordset);
+    return engineering::row_values::Shared(recordset);
 }
 
 void ForEachProjectMechanism(std::int32_t projectId, const std::function<void(dao::Recordset &)> &visit)
@@ -62,12 +62,12 @@ void ForEachProjectMechanism(std::int32_t projectId, const std::function<void(da
 
 float NumberOr0(const dao::Recordset &row, const char *field)
 {
-    return Equations::RowValues::Single(row, field, 0.0f);
+    return engineering::row_values::Single(row, field, 0.0f);
 }
 
 bool FlagOrNo(const dao::Recordset &row, const char *field)
 {
-    return Equations::RowValues::Flag(row, field);
+    return engineering::row_values::Flag(row, field);
 }
 
 QString TextOrEmpty(const dao::Recordset &row, const char *field)
@@ -78,7 +78,7 @@ QString TextOrEmpty(const dao::Recordset &row, const char *field)
 
 float QuantityIn(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
 {
-    return Equations::RowValues::QuantityOr(row, valueField, unitField, toUnits, toUnits);
+    return engineering::row_values::QuantityOr(row, valueField, unitField, toUnits, toUnits);
 }
 
 bool SeekId(dao::Recordset &table, const dao::Value &id)
@@ -104,4 +104,4 @@ bool IsActuatorMechType(const QString &mechType)
     return mechType == QLatin1String("ACTUATOR");
 }
 
-} // namespace PowerSupply
+} // namespace power

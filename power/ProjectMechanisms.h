@@ -1,7 +1,7 @@
 #pragma once
 // Walking the mechanisms of one project through the shared LeadScrews recordset, and reading the rows'
 // values the way power supply sizing counts them (Null numbers 0, Null flags no), through the shared row
-// reader (Equations::RowValues).
+// reader (engineering::RowValues).
 #include "platform/dao/Value.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace PowerSupply {
+namespace power {
 
 // Calls `visit` with tblLeadScrews on each row of the project, in the order of its "ProjectID" index.
 // Afterwards (also when `visit` raises) tblLeadScrews is back on the index and the row it stood on.
@@ -36,4 +36,4 @@ bool IsLinearMechType(const QString &mechType);
 bool IsSpindleMechType(const QString &mechType);
 bool IsActuatorMechType(const QString &mechType);
 
-} // namespace PowerSupply
+} // namespace power

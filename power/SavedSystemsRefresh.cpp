@@ -9,7 +9,7 @@
 #include "power/ProjectMechanisms.h"
 #include "search/SearchCode.h"
 
-namespace PowerSupply {
+namespace power {
 
 namespace {
 
@@ -60,4 +60,4 @@ void SavedSystemsRefresh(std::int32_t projectId)
     mechanisms.Commit();
 }
 
-} // namespace PowerSupply
+} // namespace power

@@ -47,9 +47,9 @@ MotorFigures MotorAt(const dao::PreparedStatement &row, int first)
 }
 
 // The current limits of a row whose kDriveColumns start at `first`.
-SearchChoices::DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
+search::DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
 {
-    SearchChoices::DriveCurrentLimits limits;
+    search::DriveCurrentLimits limits;
     limits.continuousCurrent = SingleAt(row, first, 0.0f);
     if (row.Number(first + 1))
         limits.peakCurrent = SingleAt(row, first + 1, 0.0f);
@@ -159,9 +159,9 @@ KeptRows<MotorFigures> &MotorsKept()
     return kept;
 }
 
-KeptRows<SearchChoices::DriveCurrentLimits> &DrivesKept()
+KeptRows<search::DriveCurrentLimits> &DrivesKept()
 {
-    static KeptRows<SearchChoices::DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
+    static KeptRows<search::DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
     return kept;
 }
 
@@ -178,18 +178,18 @@ public:
     {
         const std::optional<double> number = row.Number(valueColumn_);
         if (!number)
-            RowSoundness::RaiseCurvePointWithoutValue();   // never a point at 0: it would read as a sound curve
+            search::RaiseCurvePointWithoutValue();   // never a point at 0: it would read as a sound curve
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
             known_ = false;   // stays so when the new unit does not convert
             unitBytes_ = unitBytes.toByteArray();
             unitNull_ = unitBytes.isNull();
             unit_ = unitNull_ ? QString() : QString::fromUtf8(unitBytes);
-            identity_ = SearchUnits::IsOneToOne(unit_, toUnits_);
+            identity_ = search::IsOneToOne(unit_, toUnits_);
             known_ = true;
         }
         const float value = dao::ToSingle(*number);
-        return identity_ ? value : SearchUnits::Convert(value, unit_, toUnits_);
+        return identity_ ? value : search::Convert(value, unit_, toUnits_);
     }
 
 private:
@@ -286,9 +286,9 @@ std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
     return kept.Find(catalog_, motor_, motorId);
 }
 
-std::optional<SearchChoices::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
+std::optional<search::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
-    KeptRows<SearchChoices::DriveCurrentLimits> &kept = DrivesKept();
+    KeptRows<search::DriveCurrentLimits> &kept = DrivesKept();
     if (!keptDrivesChecked_) {
         kept.Check(catalog_);
         keptDrivesChecked_ = true;

@@ -26,7 +26,7 @@ struct MotorFigures {
     float sealFriction = 0.0f;        // sngStSlFric
     float maxSpeed = 0.0f;            // sngNMax
     float ratedPower = 0.0f;          // sngRatedPower
-    SearchChoices::MotorDeratings deratings;
+    search::MotorDeratings deratings;
     float torqueConstant = 0.0f;      // sngKt
     float resistance = 0.0f;          // sngRm
     float heatFactor = 1.41f;         // sngHeatF
@@ -44,7 +44,7 @@ public:
     // The Motors row of lngMotorID `motorId`; empty when there is none.
     std::optional<MotorFigures> Motor(std::int32_t motorId);
     // The Amps row of lngAmpID `ampId`; empty when there is none.
-    std::optional<SearchChoices::DriveCurrentLimits> Drive(std::int32_t ampId);
+    std::optional<search::DriveCurrentLimits> Drive(std::int32_t ampId);
     // The system's rows of a curve table in the order of its "SystemID" index (key, then row), each row
     // converted from its own units; a system without rows gives an empty curve. The tables are taken not to
     // change while this object lives.

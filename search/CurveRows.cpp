@@ -25,18 +25,18 @@ public:
         const dao::Value value = rows.Get(valueField_);
         if (dao::IsNull(value)) {
             if (withoutValue_ == PointWithoutValue::Refused)
-                RowSoundness::RaiseCurvePointWithoutValue();
+                search::RaiseCurvePointWithoutValue();
             return 0.0f;
         }
         const dao::Value unitValue = rows.Get(unitField_);
         const QString unit = dao::IsNull(unitValue) ? QString() : unitValue.toString();
         if (!known_ || unit != unit_) {
             unit_ = unit;
-            identity_ = SearchUnits::IsOneToOne(unit_, toUnits_);
+            identity_ = search::IsOneToOne(unit_, toUnits_);
             known_ = true;
         }
         const float number = dao::ToSingle(value);
-        return identity_ ? number : SearchUnits::Convert(number, unit_, toUnits_);
+        return identity_ ? number : search::Convert(number, unit_, toUnits_);
     }
 
 private:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using SearchChoices::RatioOrFull;
+using search::RatioOrFull;
 
 // The figures of the force profile; peakAt and continuousAt give the force available at a speed.
 template <typename PeakAt, typename ContinuousAt>
@@ -19,7 +19,7 @@ ForceFigures ForceRequirements(const MotorProfile &profile, std::vector<float> f
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
         const MotorSegment &s = profile.segments[i];
         const float force = std::fabs(forces[i]);
-        const float speed = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
         if (i == 0 || speed > f.maxSpeedReqd) {
             f.maxSpeedReqd = speed;
             f.maxSpeedForceReqd = force;
@@ -36,21 +36,21 @@ ForceFigures ForceRequirements(const MotorProfile &profile, std::vector<float> f
             f.peakSpeedRequired = speed;
         }
     }
-    const std::vector<SearchChoices::SegmentFigure> figures = profile.Figures(forces);
-    f.continuousForceRequired = SearchChoices::RmsOverProfile(figures, profile.totalTime);
-    f.continuousSpeedRequired = SearchChoices::MeanMovingSpeed(figures);
+    const std::vector<search::SegmentFigure> figures = profile.Figures(forces);
+    f.continuousForceRequired = search::RmsOverProfile(figures, profile.totalTime);
+    f.continuousSpeedRequired = search::MeanMovingSpeed(figures);
     f.ratioTc = RatioOrFull(continuousAt(f.continuousSpeedRequired), f.continuousForceRequired);
     f.segmentForces = std::move(forces);
     return f;
 }
 
 std::vector<float> SegmentForces(const MotorProfile &profile, const LinearMechanism &mechanism, bool hold,
-                                 const Equations::ActuatorInertia &inertia, float actuatorLengthMm)
+                                 const engineering::ActuatorInertia &inertia, float actuatorLengthMm)
 {
     std::vector<float> forces;
     forces.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
-        forces.push_back(Equations::LinearSegmentForce(s.SpeedChange(), s.duration, s.loaded, s.loadN, s.endSpeed,
+        forces.push_back(engineering::LinearSegmentForce(s.SpeedChange(), s.duration, s.loaded, s.loadN, s.endSpeed,
                                                        hold, mechanism.axis, mechanism.motor, inertia,
                                                        actuatorLengthMm));
     return forces;
@@ -58,9 +58,9 @@ std::vector<float> SegmentForces(const MotorProfile &profile, const LinearMechan
 
 void ApplyActuatorMargins(const ActuatorMargins &margins, ActuatorResults &r)
 {
-    r.marratTp = SearchChoices::MarginRatio(r.forces.ratioTp, margins.peakThrust);
-    r.marratTc = SearchChoices::MarginRatio(r.forces.ratioTc, margins.continuousThrust);
-    r.marratN = SearchChoices::MarginRatio(r.forces.ratioN, margins.speed);
+    r.marratTp = search::MarginRatio(r.forces.ratioTp, margins.peakThrust);
+    r.marratTc = search::MarginRatio(r.forces.ratioTc, margins.continuousThrust);
+    r.marratN = search::MarginRatio(r.forces.ratioN, margins.speed);
     r.passTp = r.marratTp >= 1.0f;
     r.passTc = r.marratTc >= 1.0f;
     r.passN = r.marratN >= 1.0f;
@@ -68,7 +68,7 @@ void ApplyActuatorMargins(const ActuatorMargins &margins, ActuatorResults &r)
 
 float AvailableSpeed(const ScrewLimitsAtLength &limits, const CylinderData &cylinder)
 {
-    return SearchChoices::CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed)
+    return search::CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed)
                                                               : std::nullopt,
                                                  cylinder.supplyMaxSpeed, cylinder.generalMaxSpeed);
 }
@@ -77,10 +77,10 @@ float AvailableSpeed(const ScrewLimitsAtLength &limits, const CylinderData &cyli
 
 ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
                                    const LinearCurves &curves, float motorMaxSpeed,
-                                   const Equations::Winding &winding)
+                                   const engineering::Winding &winding)
 {
     ForceFigures f = ForceRequirements(
-        profile, SegmentForces(profile, mechanism, false, Equations::ActuatorInertia{}, 0.0f),
+        profile, SegmentForces(profile, mechanism, false, engineering::ActuatorInertia{}, 0.0f),
         [&](float v) { return curves.peak.ValueAt(v); }, [&](float v) { return curves.continuous.ValueAt(v); });
     f.ratioN = RatioOrFull(motorMaxSpeed, f.maxSpeedReqd);
     f.regeneration = ProfileRegeneration(profile.Figures(f.segmentForces), profile.totalTime, winding,
@@ -88,17 +88,17 @@ ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMech
     return f;
 }
 
-ScrewLimitsAtLength CylinderScrewLimits(const Equations::StrokeRequest &stroke, const CylinderData &cylinder)
+ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke, const CylinderData &cylinder)
 {
     ScrewLimitsAtLength limits;
-    limits.apply = SearchChoices::ScrewLimitsApply(cylinder.screw.rootDiameterMm);
+    limits.apply = search::ScrewLimitsApply(cylinder.screw.rootDiameterMm);
     if (!limits.apply)
         return limits;
-    const float length = Equations::ActuatorLength(stroke, cylinder.screw).lengthMm;
-    const float criticalRpm = Equations::MotorCriticalSpeed(length, cylinder.screw);
+    const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
+    const float criticalRpm = engineering::MotorCriticalSpeed(length, cylinder.screw);
     limits.criticalSpeed =
-        CheckedMath::ToSingle(Equations::CriticalLinearSpeed(criticalRpm, cylinder.screw) / 1000.0);
-    limits.columnLoad = Equations::ScrewColumnLoad(length, cylinder.screw);
+        CheckedMath::ToSingle(engineering::CriticalLinearSpeed(criticalRpm, cylinder.screw) / 1000.0);
+    limits.columnLoad = engineering::ScrewColumnLoad(length, cylinder.screw);
     return limits;
 }
 
@@ -113,13 +113,13 @@ float LimitedForce(const SpeedCurve &curve, float speed, const ScrewLimitsAtLeng
 }
 
 ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
-                                        const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                        const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                         const LinearCurves &curves, bool brakeDuringDwell,
-                                        const ActuatorMargins &margins, const Equations::Winding &winding)
+                                        const ActuatorMargins &margins, const engineering::Winding &winding)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
-    const float length = Equations::ActuatorLength(stroke, cylinder.screw).lengthMm;
-    const bool hold = SearchChoices::ScrewHoldsAtStandstill(brakeDuringDwell, cylinder.screwType);
+    const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
+    const bool hold = search::ScrewHoldsAtStandstill(brakeDuringDwell, cylinder.screwType);
 
     ActuatorResults r;
     r.forces = ForceRequirements(
@@ -128,21 +128,21 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
         [&](float v) { return LimitedForce(curves.continuous, v, limits); });
     r.availableSpeed = AvailableSpeed(limits, cylinder);
     r.forces.ratioN = RatioOrFull(r.availableSpeed, r.forces.maxSpeedReqd);
-    const std::vector<SearchChoices::SegmentFigure> figures = profile.Figures(r.forces.segmentForces);
+    const std::vector<search::SegmentFigure> figures = profile.Figures(r.forces.segmentForces);
     r.forces.regeneration = ProfileRegeneration(figures, profile.totalTime, winding, MotionKind::Linear);
-    r.meets1MInches = SearchChoices::Meets1MInches(figures, cylinder.rated25kmLoad);
+    r.meets1MInches = search::Meets1MInches(figures, cylinder.rated25kmLoad);
     ApplyActuatorMargins(margins, r);
     return r;
 }
 
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,
-                                          const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                          const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                           const LinearCurves &curves, const ActuatorMargins &margins)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
-    const float thrust = SearchChoices::DutyCycleThrust(load.loadN, mechanism.axis.addedForceN,
+    const float thrust = search::DutyCycleThrust(load.loadN, mechanism.axis.addedForceN,
                                                         mechanism.axis.bearingSupported,
-                                                        Equations::eqnActuatorFrictionForce(mechanism.axis));
+                                                        engineering::eqnActuatorFrictionForce(mechanism.axis));
     const float speed = std::fabs(load.speed);
 
     ActuatorResults r;
@@ -160,7 +160,7 @@ ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const Linea
     f.ratioTc = RatioOrFull(LimitedForce(curves.continuous, speed, limits), thrust);
     r.availableSpeed = AvailableSpeed(limits, cylinder);
     f.ratioN = RatioOrFull(r.availableSpeed, speed);
-    r.meets1MInches = SearchChoices::Meets1MInches({{speed, speed, 1.0f, thrust, true}}, cylinder.rated25kmLoad);
+    r.meets1MInches = search::Meets1MInches({{speed, speed, 1.0f, thrust, true}}, cylinder.rated25kmLoad);
     ApplyActuatorMargins(margins, r);
     return r;
 }

@@ -13,8 +13,8 @@
 
 // The linear axis of the mechanism and the motor under evaluation.
 struct LinearMechanism {
-    Equations::LinearAxis axis;
-    Equations::LinearMotorData motor;
+    engineering::LinearAxis axis;
+    engineering::LinearMotorData motor;
 };
 
 // The system's curves in m/s and N.
@@ -46,12 +46,12 @@ constexpr float kLinearRatioWithoutForce = 100.0f;
 // motorMaxSpeed is the motor's sngNMax (m/s).
 ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
                                    const LinearCurves &curves, float motorMaxSpeed,
-                                   const Equations::Winding &winding);
+                                   const engineering::Winding &winding);
 
 // The electric cylinder of the system and its limits.
 struct CylinderData {
-    Equations::ActuatorInertia inertia;
-    Equations::ActuatorScrew screw;
+    engineering::ActuatorInertia inertia;
+    engineering::ActuatorScrew screw;
     QString screwType;                          // strScrewType; Null reads "ballscrew"
     std::optional<float> supplyMaxSpeed;        // m/s at the system's voltage; empty: no limit from it
     std::optional<float> generalMaxSpeed;       // m/s, the cylinder's maximum speed column
@@ -79,7 +79,7 @@ struct ScrewLimitsAtLength {
     float criticalSpeed = 0.0f;      // m/s
     float columnLoad = 0.0f;         // N
 };
-ScrewLimitsAtLength CylinderScrewLimits(const Equations::StrokeRequest &stroke, const CylinderData &cylinder);
+ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke, const CylinderData &cylinder);
 
 // The curve value at a speed with the screw's limits: 0 above the critical speed, never above the
 // column load.
@@ -87,9 +87,9 @@ float LimitedForce(const SpeedCurve &curve, float speed, const ScrewLimitsAtLeng
 
 // Electric cylinder against the profile.
 ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
-                                        const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                        const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                         const LinearCurves &curves, bool brakeDuringDwell,
-                                        const ActuatorMargins &margins, const Equations::Winding &winding);
+                                        const ActuatorMargins &margins, const engineering::Winding &winding);
 
 // Electric cylinder sized by duty cycle: one thrust at one speed.
 struct DutyCycleLoad {
@@ -97,5 +97,5 @@ struct DutyCycleLoad {
     float speed = 0.0f;        // sngNft in m/s
 };
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,
-                                          const Equations::StrokeRequest &stroke, const CylinderData &cylinder,
+                                          const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                           const LinearCurves &curves, const ActuatorMargins &margins);

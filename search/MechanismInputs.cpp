@@ -12,15 +12,15 @@
 
 namespace {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 constexpr const char *kActuatorMechType = "ACTUATOR";
 
 float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, float ratio2, float lead)
 {
     if (kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator)
-        return SearchUnits::Convert(point.Speed(), point.SpeedUnits(), "m/s");
-    return Equations::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismKind::Rotary, ratio1,
+        return search::Convert(point.Speed(), point.SpeedUnits(), "m/s");
+    return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismKind::Rotary, ratio1,
                                           ratio2, lead);
 }
 
@@ -76,7 +76,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, fl
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint &point = *entry.point;
         const float speed = MotorSpeedOf(point, kind, ratio1, ratio2, leadMmPerRev);
-        const float time = SearchUnits::Convert(point.Time(), point.TimeUnits(), "sec");
+        const float time = search::Convert(point.Time(), point.TimeUnits(), "sec");
         if (!first) {
             MotorSegment s;
             s.startSpeed = previousSpeed;
@@ -84,7 +84,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, fl
             s.duration = CheckedMath::ToSingle(static_cast<double>(time) - previousTime);
             s.loaded = point.LoadTorqueRequired();
             if (linear && s.loaded)
-                s.loadN = SearchUnits::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
+                s.loadN = search::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
             profile.segments.push_back(s);
         }
         first = false;
@@ -109,18 +109,18 @@ MechanismInputs ReadMechanism(MechanismParts parts)
     float ratio2 = 1.0f;
     float lead = 0.0f;
     if (in.IsLinearKind()) {
-        in.axis = Equations::ReadLinearAxis();
+        in.axis = engineering::ReadLinearAxis();
         in.axis.addedForceN = QuantityOr(m, "sngFadd", "strFAddUnits", "N", "N");
         in.brakeDuringDwell = Flag(m, "logBrakeDuringDwell");
         if (in.kind == MechanismKind::Actuator) {
-            in.stroke = Equations::ReadStrokeRequest();
+            in.stroke = engineering::ReadStrokeRequest();
             in.dutyCycle.loadN = QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
             in.dutyCycle.speed = QuantityOr(m, "sngNft", "strNftUnits", "m/s", "m/s");
             in.sizedByDutyCycle = SizedByDutyCycle(in.mechId);
         }
     } else {
-        in.servo.load = Equations::ReadReflectedLoad();
-        in.servo.train = Equations::ReadDriveTrain();
+        in.servo.load = engineering::ReadReflectedLoad();
+        in.servo.train = engineering::ReadDriveTrain();
         in.servo.loadInertia = QuantityOr(m, "sngJTr", "sngJTrUnits", "kg-m^2", "kg-m^2");
         ratio1 = in.servo.train.ratio1;
         ratio2 = in.servo.train.ratio2;

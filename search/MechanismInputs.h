@@ -32,8 +32,8 @@ struct MechanismInputs {
     StoredServoLoad stored;          // without profile: N-m and rpm
 
     // Linear motors and electric cylinders.
-    Equations::LinearAxis axis;      // with the added force
-    Equations::StrokeRequest stroke;
+    engineering::LinearAxis axis;      // with the added force
+    engineering::StrokeRequest stroke;
     bool brakeDuringDwell = false;   // logBrakeDuringDwell (Null no)
     DutyCycleLoad dutyCycle;         // sngFt in N, sngNft in m/s
     bool sizedByDutyCycle = false;   // no Profiles row, or a profile defined by duty cycle

@@ -1,8 +1,8 @@
 #include "search/MotorProfile.h"
 
-std::vector<SearchChoices::SegmentFigure> MotorProfile::Figures(const std::vector<float> &loads) const
+std::vector<search::SegmentFigure> MotorProfile::Figures(const std::vector<float> &loads) const
 {
-    std::vector<SearchChoices::SegmentFigure> figures;
+    std::vector<search::SegmentFigure> figures;
     figures.reserve(segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const MotorSegment &s = segments[i];

@@ -22,5 +22,5 @@ struct MotorProfile {
     float meanSpeedOverProfile = 0.0f;  // the profile's mean motor speed over its whole time (rpm)
 
     // The segments with their computed torques (forces), for the profile figures.
-    std::vector<SearchChoices::SegmentFigure> Figures(const std::vector<float> &loads) const;
+    std::vector<search::SegmentFigure> Figures(const std::vector<float> &loads) const;
 };

@@ -17,7 +17,7 @@ namespace search {
 
 namespace {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 // Seeks the system; "This system is gone from database." with its identifier when it is not there.
 bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
@@ -49,13 +49,13 @@ bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 void StorePointTorques(ProfilePoints &points, const std::vector<float> &torquesNm)
 {
     const QString unit =
-        SearchChoices::PointTorqueUnit(settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
+        search::PointTorqueUnit(settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
     std::size_t i = 0;
     bool first = true;
     for (const ProfilePoints::Entry &entry : points) {
         float torque = 0.0f;
         if (!first && i < torquesNm.size())
-            torque = SearchUnits::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
+            torque = search::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
         first = false;
         entry.point->setTorqueRequired(torque);
         entry.point->setTorqueRequiredUnits(unit);
@@ -90,7 +90,7 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
         return;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
-    const float inertia = Equations::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
+    const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
                                                   Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
     const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
     const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);

@@ -2,8 +2,8 @@
 
 #include "foundation/errors/CheckedMath.h"
 
-RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
-                                        float totalProfileTime, const Equations::Winding &winding,
+RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments,
+                                        float totalProfileTime, const engineering::Winding &winding,
                                         MotionKind kind)
 {
     const bool rotary = kind == MotionKind::Rotary;
@@ -11,29 +11,29 @@ RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::Segment
     double drawn = 0.0;
     double regenerated = 0.0;
     bool anyRegenerated = false;
-    for (const SearchChoices::SegmentFigure &s : segments) {
+    for (const search::SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
-        const float energy = rotary ? Equations::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
-                                    : Equations::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
+        const float energy = rotary ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
+                                    : engineering::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
         if (energy >= 0.0f) {
             drawn += energy;
             continue;
         }
-        const float returned = rotary ? Equations::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
-                                      : Equations::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
+        const float returned = rotary ? engineering::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
+                                      : engineering::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
         if (returned >= 0.0f)
             continue;
         regenerated += returned;
         if (!anyRegenerated || returned < figures.joulesNegMaxProfile) {
             anyRegenerated = true;
             figures.joulesNegMaxProfile = returned;
-            figures.speedAtMaxNegSegment = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+            figures.speedAtMaxNegSegment = search::SegmentSpeed(s.startSpeed, s.endSpeed);
             figures.loadAtMaxNegSegment = s.load;
         }
     }
     figures.joulesSegNegSys = CheckedMath::ToSingle(regenerated);
     figures.totalProfileTime = totalProfileTime;
-    figures.wattsProfile = SearchChoices::PowerOverProfile(drawn, totalProfileTime);
-    figures.wattsRegenProfile = SearchChoices::PowerOverProfile(regenerated, totalProfileTime);
+    figures.wattsProfile = search::PowerOverProfile(drawn, totalProfileTime);
+    figures.wattsRegenProfile = search::PowerOverProfile(regenerated, totalProfileTime);
     return figures;
 }

@@ -21,6 +21,6 @@ enum class MotionKind { Rotary, Linear };
 // Each segment's energy (eqnSegmentEnergy or its linear twin); a negative one plus its copper loss that is
 // still negative counts as regenerated, one that turns positive counts in neither sum. A profile time of 0
 // gives both powers 0.
-RegenerationFigures ProfileRegeneration(const std::vector<SearchChoices::SegmentFigure> &segments,
-                                        float totalProfileTime, const Equations::Winding &winding,
+RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments,
+                                        float totalProfileTime, const engineering::Winding &winding,
                                         MotionKind kind);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-namespace RowSoundness {
+namespace search {
 namespace {
 
 [[noreturn]] void Unsound(std::int32_t reason)
@@ -48,7 +48,7 @@ void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 
 } // namespace
 
-void CheckServoFigures(const MotorFigures &motor, const std::optional<SearchChoices::DriveCurrentLimits> &drive,
+void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves)
 {
     CheckInertia(motor.rotorInertia);
@@ -78,7 +78,7 @@ void CheckStepResults(const StepResults &results)
     CheckShownAsMargins({results.ratioTc, results.ratioN, results.ratioJ});
 }
 
-void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const LinearCurves &curves)
+void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves)
 {
     CheckMaxSpeed(maxSpeed);
     if (winding.torqueConstant < 0.0f)
@@ -86,7 +86,7 @@ void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
-void CheckActuatorFigures(const Equations::Winding &winding, const LinearCurves &curves)
+void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves)
 {
     if (winding.torqueConstant < 0.0f)
         Unsound(3426);   // "the motor's torque constant is negative"
@@ -103,4 +103,4 @@ void RaiseCurvePointWithoutValue()
     Unsound(3430);   // "a speed-torque curve point has no speed or no torque"
 }
 
-} // namespace RowSoundness
+} // namespace search

@@ -13,9 +13,9 @@
 
 #include <optional>
 
-namespace RowSoundness {
+namespace search {
 
-void CheckServoFigures(const MotorFigures &motor, const std::optional<SearchChoices::DriveCurrentLimits> &drive,
+void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves);
 
 // The ratios of a result must be shown as margins (ratio x 100 - 100) in single precision.
@@ -27,12 +27,12 @@ void CheckStepResults(const StepResults &results);
 
 // A linear-motor system: the motor's maximum speed (sngNMax), its force constant and its force curves. A
 // linear motor has no rotor: its inertia is not asked for.
-void CheckLinearFigures(float maxSpeed, const Equations::Winding &winding, const LinearCurves &curves);
+void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves);
 
 // An electric cylinder, rodless actuator or slide: its motor's torque constant and the system's force curves.
 // The cylinder, not the motor, gives the maximum speed; the cylinder's own inertia carries the load, so the
 // motor's inertia is not required.
-void CheckActuatorFigures(const Equations::Winding &winding, const LinearCurves &curves);
+void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves);
 
 // The force, speed ratios of a linear-motor or cylinder result.
 void CheckForceResults(const ForceFigures &forces);
@@ -40,4 +40,4 @@ void CheckForceResults(const ForceFigures &forces);
 // The reason a curve point without a speed or a value gives.
 [[noreturn]] void RaiseCurvePointWithoutValue();
 
-} // namespace RowSoundness
+} // namespace search

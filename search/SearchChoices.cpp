@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace SearchChoices {
+namespace search {
 
 float RatioOrFull(double available, double required)
 {
@@ -279,4 +279,4 @@ QString PointTorqueUnit(const QString &defaultTorqueSetting)
     return unit.leftJustified(10, QLatin1Char(' '), true);
 }
 
-} // namespace SearchChoices
+} // namespace search

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace SearchChoices {
+namespace search {
 
 // --- ratios ------------------------------------------------------------------------------------------
 
@@ -194,4 +194,4 @@ bool ReportsMissingRowsByMessage(bool inSearchRun);
 // characters, or "N-m" when the setting is empty.
 QString PointTorqueUnit(const QString &defaultTorqueSetting);
 
-} // namespace SearchChoices
+} // namespace search

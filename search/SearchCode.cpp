@@ -13,7 +13,7 @@ namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 // The public calculations read the mechanism for their one row.
 SystemCalculator ForOneRow(MechanismParts parts)

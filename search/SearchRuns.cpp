@@ -17,7 +17,7 @@ namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 // Positions tblLeadScrews on the current mechanism; tells the user when it is gone.
 bool SeekCurrentMechanism()

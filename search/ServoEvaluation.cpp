@@ -7,14 +7,14 @@
 
 namespace {
 
-using SearchChoices::MarginRatio;
-using SearchChoices::RatioOrFull;
+using search::MarginRatio;
+using search::RatioOrFull;
 
 // The peak check over the segments: the lowest ratio of peak torque available at the segment speed to
 // the segment's torque magnitude; segments that need no torque are skipped, and a profile that needs none
 // anywhere gets the full ratio.
 struct PeakCheck {
-    float ratio = SearchChoices::kRatioWhenNothingRequired;
+    float ratio = search::kRatioWhenNothingRequired;
     float torque = 0.0f;
     float speed = 0.0f;
 };
@@ -28,7 +28,7 @@ PeakCheck LowestPeakRatio(const MotorProfile &profile, const std::vector<float> 
         if (magnitude == 0.0f)
             continue;
         const MotorSegment &s = profile.segments[i];
-        const float speed = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
         const float ratio = CheckedMath::ToSingle(CheckedMath::Div(peak.ValueAt(speed), magnitude));
         if (!found || ratio < check.ratio) {
             found = true;
@@ -44,7 +44,7 @@ void HighestSpeed(const MotorProfile &profile, const std::vector<float> &torques
     r.nMax = 0.0f;
     r.tAtNMax = 0.0f;
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
-        const float speed = SearchChoices::HighestEndSpeed(profile.segments[i].endSpeed);
+        const float speed = search::HighestEndSpeed(profile.segments[i].endSpeed);
         if (i == 0 || speed > r.nMax) {
             r.nMax = speed;
             r.tAtNMax = torques[i];
@@ -68,13 +68,13 @@ void ApplyMargins(const ServoMargins &margins, ServoResults &r)
 
 float ContinuousRatio(const ServoCurves &curves, const ServoMotor &motor, float speed, float torque)
 {
-    const float available = SearchChoices::DeratedAvailable(curves.continuous.ValueAt(speed), motor.continuousDerating);
+    const float available = search::DeratedAvailable(curves.continuous.ValueAt(speed), motor.continuousDerating);
     return RatioOrFull(available, torque);
 }
 
 float PowerFrom(float torque, float speed)
 {
-    return CheckedMath::ToSingle(static_cast<double>(torque) * speed / Equations::kRpmTimesNmPerWatt);
+    return CheckedMath::ToSingle(static_cast<double>(torque) * speed / engineering::kRpmTimesNmPerWatt);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ std::vector<float> ServoSegmentTorques(const MotorProfile &profile, const ServoM
     std::vector<float> torques;
     torques.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
-        torques.push_back(Equations::SegmentMotorTorque(s.SpeedChange(), s.duration, motorInertia, s.endSpeed,
+        torques.push_back(engineering::SegmentMotorTorque(s.SpeedChange(), s.duration, motorInertia, s.endSpeed,
                                                         s.loaded, sealFriction, mechanism.load, mechanism.train));
     return torques;
 }
@@ -97,9 +97,9 @@ float InertiaTorque(const MotorSegment &segment, const ServoMechanism &mechanism
     // The torque sum is (acceleration x inertia) + a part set by the signs of the speeds alone; doubling the
     // duration halves the first and keeps the second, which isolates the acceleration part.
     const float dN = segment.SpeedChange();
-    const double once = Equations::SegmentTorqueSum(dN, segment.duration, segment.endSpeed, motorInertia, false,
+    const double once = engineering::SegmentTorqueSum(dN, segment.duration, segment.endSpeed, motorInertia, false,
                                                     mechanism.load, mechanism.train);
-    const double twice = Equations::SegmentTorqueSum(dN, 2.0f * segment.duration, segment.endSpeed, motorInertia,
+    const double twice = engineering::SegmentTorqueSum(dN, 2.0f * segment.duration, segment.endSpeed, motorInertia,
                                                      false, mechanism.load, mechanism.train);
     return CheckedMath::ToSingle(2.0 * (once - twice));
 }
@@ -109,7 +109,7 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
 {
     ServoResults r;
     r.segmentTorques = ServoSegmentTorques(profile, mechanism, motor.inertia, motor.sealFriction);
-    const std::vector<SearchChoices::SegmentFigure> figures = profile.Figures(r.segmentTorques);
+    const std::vector<search::SegmentFigure> figures = profile.Figures(r.segmentTorques);
 
     const PeakCheck peak = LowestPeakRatio(profile, r.segmentTorques, curves.peak);
     r.ratioTp = peak.ratio;
@@ -118,13 +118,13 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
 
     HighestSpeed(profile, r.segmentTorques, r);
 
-    r.continuousTorqueRequired = SearchChoices::RmsOverProfile(figures, profile.totalTime);
-    r.continuousSpeedRequired = SearchChoices::MeanMovingSpeed(figures);
+    r.continuousTorqueRequired = search::RmsOverProfile(figures, profile.totalTime);
+    r.continuousSpeedRequired = search::MeanMovingSpeed(figures);
     r.ratioTc = ContinuousRatio(curves, motor, r.continuousSpeedRequired, r.continuousTorqueRequired);
     r.ratioN = RatioOrFull(motor.maxSpeed, r.nMax);
-    r.ratioJ = SearchChoices::InertiaRatio(mechanism.loadInertia, motor.inertia);
+    r.ratioJ = search::InertiaRatio(mechanism.loadInertia, motor.inertia);
     r.powerRequired = PowerFrom(r.continuousTorqueRequired, r.continuousSpeedRequired);
-    r.ratioPower = SearchChoices::PowerRatio(motor.ratedPower, r.powerRequired);
+    r.ratioPower = search::PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);
 
     if (r.passTp && r.passTc && r.passN) {
@@ -132,17 +132,17 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
         const std::vector<float> driveTorques =
             motor.sealFriction == 0.0f ? r.segmentTorques : ServoSegmentTorques(profile, mechanism, motor.inertia, 0.0f);
         r.validAmpFoldback =
-            SearchChoices::FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant, motor.drive);
+            search::FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant, motor.drive);
     }
 
     ServoProfileResults extra;
-    const SearchChoices::GearheadRatios gearhead = SearchChoices::GearheadRatiosFromPeak(r.ratioTp, r.passTp);
+    const search::GearheadRatios gearhead = search::GearheadRatiosFromPeak(r.ratioTp, r.passTp);
     extra.ratioTa = gearhead.accelerationRatio;
     extra.marratTa = r.marratTp;
     extra.passTa = gearhead.accelerationPasses;
     extra.ratioTeqm = gearhead.equivalentTorqueRatio;
     extra.teqmRequired =
-        SearchChoices::GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
+        search::GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
     extra.regeneration = ProfileRegeneration(figures, profile.totalTime, motor.winding, MotionKind::Rotary);
     r.profile = extra;
     return r;
@@ -166,7 +166,7 @@ ServoResults EvaluateGearmotorProfile(const MotorProfile &profile, const ServoMe
 ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &motor, const ServoCurves &curves,
                                  const ServoMargins &margins)
 {
-    const SearchChoices::SimpleRequirement need = SearchChoices::SimpleServoRequirement(
+    const search::SimpleRequirement need = search::SimpleServoRequirement(
         load.otherTorque, load.thrustTorque, load.maxSpeed, load.thrustSpeed, load.directEntry);
     ServoResults r;
     r.peakTorqueRequired = need.peakTorque;
@@ -178,10 +178,10 @@ ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &
     r.ratioTp = RatioOrFull(curves.peak.ValueAt(need.peakSpeed), need.peakTorque);
     r.ratioTc = ContinuousRatio(curves, motor, need.continuousSpeed, need.continuousTorque);
     r.ratioN = RatioOrFull(motor.maxSpeed, need.maxSpeed);
-    r.ratioJ = SearchChoices::InertiaRatio(load.loadInertia, motor.inertia);
-    r.powerRequired = std::fabs(Equations::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed,
+    r.ratioJ = search::InertiaRatio(load.loadInertia, motor.inertia);
+    r.powerRequired = std::fabs(engineering::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed,
                                                        load.directEntry));
-    r.ratioPower = SearchChoices::PowerRatio(motor.ratedPower, r.powerRequired);
+    r.ratioPower = search::PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);
     r.validAmpFoldback = true;
     return r;

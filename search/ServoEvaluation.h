@@ -15,8 +15,8 @@
 
 // The reflected load of the mechanism and its load inertia.
 struct ServoMechanism {
-    Equations::ReflectedLoad load;
-    Equations::DriveTrain train;
+    engineering::ReflectedLoad load;
+    engineering::DriveTrain train;
     float loadInertia = 0.0f;  // sngJTr in kg-m^2
 };
 
@@ -26,9 +26,9 @@ struct ServoMotor {
     float sealFriction = 0.0f;        // shaft-seal friction when the seal is counted, else 0 (N-m)
     float maxSpeed = 0.0f;            // sngNMax, rpm
     float ratedPower = 0.0f;          // sngRatedPower, W
-    float continuousDerating = 0.0f;  // N-m, chosen by SearchChoices::ContinuousDerating
-    Equations::Winding winding;       // Kt, Rm, heat factor
-    SearchChoices::DriveCurrentLimits drive;
+    float continuousDerating = 0.0f;  // N-m, chosen by search::ContinuousDerating
+    engineering::Winding winding;       // Kt, Rm, heat factor
+    search::DriveCurrentLimits drive;
 };
 
 // The system's curves in rpm and N-m.

@@ -9,9 +9,9 @@ namespace {
 
 void ApplyStepMargins(const StepMargins &margins, StepResults &r)
 {
-    r.marratTc = SearchChoices::MarginRatio(r.ratioTc, margins.torque);
-    r.marratN = SearchChoices::MarginRatio(r.ratioN, margins.speed);
-    r.marratJ = SearchChoices::MarginRatio(r.ratioJ, margins.inertia);
+    r.marratTc = search::MarginRatio(r.ratioTc, margins.torque);
+    r.marratN = search::MarginRatio(r.ratioN, margins.speed);
+    r.marratJ = search::MarginRatio(r.ratioJ, margins.inertia);
     r.passTc = r.marratTc >= 1.0f;
     r.passN = r.marratN >= 1.0f;
     r.passJ = r.marratJ <= 1.0f;
@@ -29,7 +29,7 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
         const MotorSegment &s = profile.segments[i];
         const float torque = r.segmentTorques[i];
-        const float speed = SearchChoices::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
         if (!anySpeed || speed > r.nMax) {
             anySpeed = true;
             r.nMax = speed;
@@ -44,8 +44,8 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
             r.peakSpeedRequired = speed;
         }
     }
-    r.ratioJ = SearchChoices::StepProfileInertiaRatio(mechanism.loadInertia, rotorInertia);
-    r.ratioN = SearchChoices::RatioOrFull(maxSpeedAvailable, r.nMax);
+    r.ratioJ = search::StepProfileInertiaRatio(mechanism.loadInertia, rotorInertia);
+    r.ratioN = search::RatioOrFull(maxSpeedAvailable, r.nMax);
     ApplyStepMargins(margins, r);
     return r;
 }
@@ -53,13 +53,13 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,
                                float maxSpeedAvailable, const StepMargins &margins)
 {
-    const SearchChoices::SimpleRequirement need = SearchChoices::SimpleStepRequirement(
+    const search::SimpleRequirement need = search::SimpleStepRequirement(
         load.otherTorque, load.thrustTorque, load.maxSpeed, load.thrustSpeed);
     StepResults r;
-    r.ratioTc = SearchChoices::RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
+    r.ratioTc = search::RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
     r.nMax = need.maxSpeed;
-    r.ratioN = SearchChoices::RatioOrFull(maxSpeedAvailable, need.maxSpeed);
-    r.ratioJ = SearchChoices::StepSimpleInertiaRatio(load.loadInertia, rotorInertia);
+    r.ratioN = search::RatioOrFull(maxSpeedAvailable, need.maxSpeed);
+    r.ratioJ = search::StepSimpleInertiaRatio(load.loadInertia, rotorInertia);
     r.peakTorqueRequired = need.peakTorque;
     r.tAtNMax = need.torqueAtMaxSpeed;
     r.peakSpeedRequired = need.maxSpeed;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 const QString kRpm = QStringLiteral("RPM");
 const QString kNm = QStringLiteral("N-m");
@@ -100,15 +100,15 @@ CalcOutcome Written(bool curveMissing, const QString &systemName)
     return outcome;
 }
 
-ServoMotor ServoMotorOf(const MotorFigures &motor, const SearchChoices::DriveCurrentLimits &drive, bool resolver,
+ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLimits &drive, bool resolver,
                         bool brake, bool shaftSeal, std::optional<int> feedbackCode)
 {
     ServoMotor m;
-    m.inertia = Equations::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
+    m.inertia = engineering::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
     m.sealFriction = shaftSeal ? motor.sealFriction : 0.0f;
     m.maxSpeed = motor.maxSpeed;
     m.ratedPower = motor.ratedPower;
-    m.continuousDerating = SearchChoices::ContinuousDerating(brake, feedbackCode, motor.deratings);
+    m.continuousDerating = search::ContinuousDerating(brake, feedbackCode, motor.deratings);
     m.winding = {motor.torqueConstant, motor.resistance, motor.heatFactor};
     m.drive = drive;
     return m;
@@ -146,10 +146,10 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
         dao::Recordset &a = Shared(d.tblActuators);
         if (!SeekRow(a, QStringLiteral("lngActuatorID"), actuatorId))
             return cylinder;
-        cylinder.data.inertia = Equations::ReadActuatorInertia();
-        cylinder.data.screw = Equations::ReadActuatorScrew();
+        cylinder.data.inertia = engineering::ReadActuatorInertia();
+        cylinder.data.screw = engineering::ReadActuatorScrew();
         cylinder.data.screwType = Text(a, "strScrewType", QStringLiteral("ballscrew"));
-        cylinder.data.supplyMaxSpeed = SearchChoices::SupplyMaxSpeed(
+        cylinder.data.supplyMaxSpeed = search::SupplyMaxSpeed(
             volts, {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
                     MillimetresPerSecond(a, "sngActuatorMaxSpeed_400V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
         cylinder.data.generalMaxSpeed = OptionalSpeed(a, "sngActuatorMaxSpeed");
@@ -177,7 +177,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
     c.screw.threadLengthAddMm = Single(s, "sngThreadLengthAdd", 0.0f);
     c.screw.leadMmPerRev = Single(s, "sngLead", 0.0f);
     c.screwType = Text(s, "strScrewType", QStringLiteral("ballscrew"));
-    c.supplyMaxSpeed = SearchChoices::SupplyMaxSpeed(
+    c.supplyMaxSpeed = search::SupplyMaxSpeed(
         volts, {MillimetresPerSecond(s, "sngSlideMaxSpeed_120V"), MillimetresPerSecond(s, "sngSlideMaxSpeed_240V"),
                 MillimetresPerSecond(s, "sngSlideMaxSpeed_400V"), MillimetresPerSecond(s, "sngSlideMaxSpeed_480V")});
     c.generalMaxSpeed = OptionalSpeed(s, "sngSlideMaxSpeed");
@@ -187,7 +187,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
 }
 
 // The highest speed of a step curve, or -1 when it has no rows: reported as StepMaxSpeedAvailable's failure
-// when asked (outside a search run, SearchChoices::ReportsMissingRowsByMessage).
+// when asked (outside a search run, search::ReportsMissingRowsByMessage).
 float StepMaxSpeedOf(const SpeedCurve &curve, bool report)
 {
     if (!curve.Empty())
@@ -199,15 +199,15 @@ float StepMaxSpeedOf(const SpeedCurve &curve, bool report)
 
 float MarginSetting(const char *key, float defaultValue)
 {
-    return SearchChoices::MarginFromSetting(
+    return search::MarginFromSetting(
         settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key)), defaultValue);
 }
 
 } // namespace
 
-Equations::Winding MotorWinding(dao::Recordset &motor)
+engineering::Winding MotorWinding(dao::Recordset &motor)
 {
-    Equations::Winding w;
+    engineering::Winding w;
     w.torqueConstant = Single(motor, "sngKt", 0.0f);
     w.resistance = Single(motor, "sngRm", 0.0f);
     w.heatFactor = Single(motor, "sngHeatF", 1.41f);
@@ -252,7 +252,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
     const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
     if (!motor)
         return 0.0f;
-    return SearchChoices::ContinuousDerating(brake, feedbackCode, motor->deratings);
+    return search::ContinuousDerating(brake, feedbackCode, motor->deratings);
 }
 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
@@ -282,7 +282,7 @@ std::optional<MotorFigures> SystemCalculator::ReadMotor(std::int32_t motorId)
     return reads_->Motor(motorId);
 }
 
-std::optional<SearchChoices::DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId)
+std::optional<search::DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId)
 {
     if (setting_ == CalcSetting::SingleRow && !SeekRow(Shared(Databases().tblAmps), kAmpIndex, ampId))
         return std::nullopt;
@@ -302,18 +302,18 @@ CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOpti
     const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
     if (!motor)
         return Missing(RowProblem::MotorMissing, name);
-    const std::optional<SearchChoices::DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
+    const std::optional<search::DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
     if (!drive)
         return Missing(RowProblem::DriveMissing, name);
 
     const ServoMotor m = ServoMotorOf(*motor, *drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
     const ServoCurves curves = ReadServoCurves(systemId);
-    RowSoundness::CheckServoFigures(*motor, drive, curves);
+    search::CheckServoFigures(*motor, drive, curves);
     const ServoResults results =
         columns == ServoColumns::Gearmotor
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
-    RowSoundness::CheckServoResults(results);
+    search::CheckServoResults(results);
     writer_.Servo(row, results, columns);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -342,9 +342,9 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     ServoMotor m = ServoMotorOf(*motor, {}, false, brake, false, feedbackCode);
     m.inertia = motor->rotorInertia;
     const ServoCurves curves = ReadServoCurves(systemId);
-    RowSoundness::CheckServoFigures(*motor, std::nullopt, curves);
+    search::CheckServoFigures(*motor, std::nullopt, curves);
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
-    RowSoundness::CheckServoResults(results);
+    search::CheckServoResults(results);
     writer_.Servo(row, results, ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -376,14 +376,14 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
             ShowMotorMissing(name);
         return Missing(RowProblem::MotorMissing, name);
     }
-    const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
+    const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     const float maxSpeed = Single(motor, "sngNMax", 0.0f);
-    RowSoundness::CheckLinearFigures(maxSpeed, MotorWinding(motor), curves);
+    search::CheckLinearFigures(maxSpeed, MotorWinding(motor), curves);
     const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves, maxSpeed,
                                                        MotorWinding(motor));
-    RowSoundness::CheckForceResults(figures);
+    search::CheckForceResults(figures);
     writer_.Linear(row, figures);
     if (store)
         StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
@@ -408,22 +408,22 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
             ui::MsgBox(QStringLiteral("Actuator not found for: ") + name, ui::Buttons::OK, QStringLiteral("Data Error"));
         return Missing(RowProblem::CylinderMissing, name);
     }
-    const LinearMechanism mechanism{mechanism_.axis, Equations::ReadLinearMotorData()};
+    const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
-    RowSoundness::CheckActuatorFigures(MotorWinding(motor), curves);
+    search::CheckActuatorFigures(MotorWinding(motor), curves);
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
         const ActuatorResults results = EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
                                                                   cylinder.data, curves, actuatorMargins_);
-        RowSoundness::CheckForceResults(results.forces);
+        search::CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
     } else {
         const ActuatorResults results =
             EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke, cylinder.data, curves,
                                     brakeDuringDwell, actuatorMargins_, MotorWinding(motor));
-        RowSoundness::CheckForceResults(results.forces);
+        search::CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         if (store)
             StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
@@ -445,11 +445,11 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
         return Missing(RowProblem::DriveMissing, name);
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
-    RowSoundness::CheckStepFigures(rotorInertia, curve);
+    search::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
     const StepResults results =
         EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed, stepMargins_);
-    RowSoundness::CheckStepResults(results);
+    search::CheckStepResults(results);
     writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }
@@ -467,13 +467,13 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     }
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
-    RowSoundness::CheckStepFigures(rotorInertia, curve);
+    search::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
     const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque,
                               mechanism_.stored.maxSpeed, mechanism_.stored.thrustSpeed,
                               mechanism_.servo.loadInertia};
     const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
-    RowSoundness::CheckStepResults(results);
+    search::CheckStepResults(results);
     writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }

@@ -70,11 +70,11 @@ public:
     CalcOutcome StepSimple(dao::Recordset &row);
 
 private:
-    bool ShowsMessages() const { return SearchChoices::ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
+    bool ShowsMessages() const { return search::ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
     CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
     std::optional<MotorFigures> ReadMotor(std::int32_t motorId);
-    std::optional<SearchChoices::DriveCurrentLimits> ReadDrive(std::int32_t ampId);
+    std::optional<search::DriveCurrentLimits> ReadDrive(std::int32_t ampId);
     ServoCurves ReadServoCurves(std::int32_t systemId);
 
     MechanismInputs mechanism_;
@@ -87,7 +87,7 @@ private:
 };
 
 // The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).
-Equations::Winding MotorWinding(dao::Recordset &motor);
+engineering::Winding MotorWinding(dao::Recordset &motor);
 
 // The user's margins from the settings section "Search Criteria" (the margins dialog's defaults when a key is
 // missing or unreadable).
@@ -96,7 +96,7 @@ StepMargins ReadStepMargins();
 ActuatorMargins ReadActuatorMargins();
 
 // The continuous-torque derating (N-m) of a system's motor for the brake and feedback code
-// (SearchChoices::ContinuousDerating); 0 when the system or its motor is not found. tblSystems and tblMotors
+// (search::ContinuousDerating); 0 when the system or its motor is not found. tblSystems and tblMotors
 // keep their index and row.
 float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> feedbackCode);
 

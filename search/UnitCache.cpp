@@ -5,7 +5,7 @@
 #include <QHash>
 #include <utility>
 
-namespace SearchUnits {
+namespace search {
 
 namespace {
 
@@ -25,8 +25,8 @@ bool IsOneToOne(const QString &from, const QString &to)
     const auto found = pairs.constFind(key);
     if (found != pairs.constEnd())
         return *found;
-    const bool identity = Units::ValueConvert(1.0f, from, to) == 1.0f && Units::ValueConvert(0.0f, from, to) == 0.0f &&
-                          Units::ValueConvert(-7.25f, from, to) == -7.25f;
+    const bool identity = units::ValueConvert(1.0f, from, to) == 1.0f && units::ValueConvert(0.0f, from, to) == 0.0f &&
+                          units::ValueConvert(-7.25f, from, to) == -7.25f;
     pairs.insert(key, identity);
     return identity;
 }
@@ -35,7 +35,7 @@ float Convert(float value, const QString &fromUnits, const QString &toUnits)
 {
     if (IsOneToOne(fromUnits, toUnits))
         return value;
-    return Units::ValueConvert(value, fromUnits, toUnits);
+    return units::ValueConvert(value, fromUnits, toUnits);
 }
 
 float Convert(float value, const QString &fromUnits, const char *toUnits)
@@ -48,4 +48,4 @@ void ForgetPairs()
     IdentityPairs().clear();
 }
 
-} // namespace SearchUnits
+} // namespace search

@@ -5,9 +5,9 @@
 // through the units module as it is.
 #include <QString>
 
-namespace SearchUnits {
+namespace search {
 
-// The value converted from one unit code to another (Units::ValueConvert's rules and errors).
+// The value converted from one unit code to another (units::ValueConvert's rules and errors).
 float Convert(float value, const QString &fromUnits, const char *toUnits);
 float Convert(float value, const QString &fromUnits, const QString &toUnits);
 
@@ -17,4 +17,4 @@ bool IsOneToOne(const QString &fromUnits, const QString &toUnits);
 // Forgets what was learnt (the catalog was replaced or reopened).
 void ForgetPairs();
 
-} // namespace SearchUnits
+} // namespace search

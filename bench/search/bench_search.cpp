@@ -1,5 +1,5 @@
 // A full servo search with a 20-segment profile over the synthetic catalog (10,000 systems the servo search
-// evaluates), exactly as the "Size system" window starts it: Sizing::RunSizingSearch with the program's
+// evaluates), exactly as the "Size system" window starts it: search::RunSizingSearch with the program's
 // progress window, every row's results written in one transaction. The catalog and the mechanism are built
 // once per process.
 //
@@ -59,7 +59,7 @@ public:
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, (folder + QStringLiteral("systems.mdb")).toStdString());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
         database::DatabasesOpen();
-        Units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
+        units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                    [] { return Databases().tblConversions.get(); }});
         AddMechanism();
     }
@@ -124,11 +124,11 @@ QString ServoFamiliesWhere()
 
 SearchRunReport RunServoSearch()
 {
-    Sizing::SizingRunRequest request;
-    request.run = Sizing::SizingRun::ServoComplex;
-    request.sql = Sizing::SearchFilterSQL(false, ServoFamiliesWhere());
+    search::SizingRunRequest request;
+    request.run = search::SizingRun::ServoComplex;
+    request.sql = search::SearchFilterSQL(false, ServoFamiliesWhere());
     std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-    return Sizing::RunSizingSearch(request, *progress);
+    return search::RunSizingSearch(request, *progress);
 }
 
 // A digest of every value of every Systems row with its kind, for telling that two builds write the same
@@ -182,8 +182,8 @@ void BM_ResultsListFill(benchmark::State &state)
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
         return;
     }
-    Sizing::ResetSession();
-    Sizing::SizingSession &session = Sizing::Session();
+    search::ResetSession();
+    search::SizingSession &session = search::Session();
     session.family.TypeToDisplay = -1;   // no family list: the condition below stands
     session.family.IncludeObsolete = true;
     session.keptCondition = ServoFamiliesWhere();

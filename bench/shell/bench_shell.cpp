@@ -96,9 +96,9 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
         shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints, QStringLiteral("ACTUATOR"));
     int mechanisms = 0;
     for (auto _ : state) {
-        exchange::ExportCount count;
-        const QByteArray file = exchange::ExchangeText({project}, &count);
-        const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+        shell::ExportCount count;
+        const QByteArray file = shell::ExchangeText({project}, &count);
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
         mechanisms = summary.mechanisms;
         if (count.mechanisms != kMechanisms || summary.mechanisms != kMechanisms)
             state.SkipWithError("the round trip did not carry every mechanism");

@@ -8,7 +8,7 @@
 
 #include <QRegularExpression>
 
-namespace alt_temp_curves {
+namespace catalog_admin {
 
 QStringList Temperatures(std::int32_t systemId)
 {
@@ -31,10 +31,10 @@ std::optional<std::int32_t> TemperatureOf(const QString &text)
     return text.trimmed().toInt();
 }
 
-curve_points::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
-                                const curve_points::LinePictures &pictures)
+catalog_admin::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
+                                const catalog_admin::LinePictures &pictures)
 {
-    curve_points::Listing listing;
+    catalog_admin::Listing listing;
     auto rows = Databases().dbSystems->OpenRecordset(
         QStringLiteral("SELECT PointID, sngSpeed, sngTorque, sngSpeedUnits, sngTorqueUnits FROM AltTempCurves "
                        "WHERE SystemID = ? AND AltTemp = ? ORDER BY PointID"),
@@ -43,10 +43,10 @@ curve_points::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
         listing.speedUnits = dao::ValueOr(rows->Get(3), QString()).toString();
         listing.torqueUnits = dao::ValueOr(rows->Get(4), QString()).toString();
         listing.points.push_back({dao::ToLong(rows->Get(0)),
-                                  curve_points::ListLine(dao::ToSingle(dao::ValueOr(rows->Get(1), 0.0f)),
+                                  catalog_admin::ListLine(dao::ToSingle(dao::ValueOr(rows->Get(1), 0.0f)),
                                                          dao::ToSingle(dao::ValueOr(rows->Get(2), 0.0f)), pictures)});
     }
     return listing;
 }
 
-} // namespace alt_temp_curves
+} // namespace catalog_admin

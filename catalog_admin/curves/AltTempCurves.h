@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace alt_temp_curves {
+namespace catalog_admin {
 
 // The chooser's first line: no temperature chosen.
 inline const QString kNone = QStringLiteral("<NONE>");
@@ -20,7 +20,7 @@ QStringList Temperatures(std::int32_t systemId);
 std::optional<std::int32_t> TemperatureOf(const QString &text);
 
 // The points of one temperature in the order they were added; the unit codes of the last row.
-curve_points::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
-                                const curve_points::LinePictures &pictures);
+catalog_admin::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
+                                const catalog_admin::LinePictures &pictures);
 
-} // namespace alt_temp_curves
+} // namespace catalog_admin

@@ -8,14 +8,14 @@
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 
-namespace curve_copy {
+namespace catalog_admin {
 namespace {
 
 // The system's points in curve order (the table's "SystemID" index), the table's index and row kept.
-std::vector<curve_points::NewPoint> PointsOf(dao::Recordset &table, std::int32_t systemId)
+std::vector<catalog_admin::NewPoint> PointsOf(dao::Recordset &table, std::int32_t systemId)
 {
-    std::vector<curve_points::NewPoint> points;
-    curve_points::PlaceKeeper place(table);
+    std::vector<catalog_admin::NewPoint> points;
+    catalog_admin::PlaceKeeper place(table);
     table.SetIndex(QStringLiteral("SystemID"));
     table.Seek(QStringLiteral("="), {systemId});
     if (table.NoMatch())
@@ -54,17 +54,17 @@ QString SystemTypeOf(std::int32_t systemId)
 
 int CopyCurves(std::int32_t sourceId, std::int32_t receiverId)
 {
-    using curve_points::Curve;
-    dao::Recordset &continuous = curve_points::SharedTable(Curve::Continuous);
-    dao::Recordset &peak = curve_points::SharedTable(Curve::Peak);
+    using catalog_admin::Curve;
+    dao::Recordset &continuous = catalog_admin::SharedTable(Curve::Continuous);
+    dao::Recordset &peak = catalog_admin::SharedTable(Curve::Peak);
     const auto continuousPoints = PointsOf(continuous, sourceId);
     const auto peakPoints = PointsOf(peak, sourceId);
     int added = 0;
     dao::Transaction transaction(continuous.Database());
     for (auto [table, points] : {std::pair{&continuous, &continuousPoints}, std::pair{&peak, &peakPoints}}) {
-        curve_points::PlaceKeeper place(*table);
-        for (const curve_points::NewPoint &point : *points) {
-            curve_points::AddPoint(*table, receiverId, point);
+        catalog_admin::PlaceKeeper place(*table);
+        for (const catalog_admin::NewPoint &point : *points) {
+            catalog_admin::AddPoint(*table, receiverId, point);
             ++added;
         }
     }
@@ -72,4 +72,4 @@ int CopyCurves(std::int32_t sourceId, std::int32_t receiverId)
     return added;
 }
 
-} // namespace curve_copy
+} // namespace catalog_admin

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace curve_copy {
+namespace catalog_admin {
 
 struct Candidate {
     QString name;
@@ -23,4 +23,4 @@ QString SystemTypeOf(std::int32_t systemId);
 // its points once more. All or nothing, in one transaction. Returns the number of rows added.
 int CopyCurves(std::int32_t sourceId, std::int32_t receiverId);
 
-} // namespace curve_copy
+} // namespace catalog_admin

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace curve_points {
+namespace catalog_admin {
 namespace {
 
 const QString kSystemIndex = QStringLiteral("SystemID");
@@ -51,7 +51,7 @@ NewPoint PointOfRow(const dao::Recordset &table)
 // A unit text as its 10-character code; no text stays Null.
 dao::Value UnitCode(const QString &text)
 {
-    return text.trimmed().isEmpty() ? dao::Null() : dao::Value(Units::StandardizedUnits(text));
+    return text.trimmed().isEmpty() ? dao::Null() : dao::Value(units::StandardizedUnits(text));
 }
 
 void WritePoint(dao::Recordset &table, const NewPoint &point)
@@ -109,8 +109,8 @@ dao::Recordset &SharedTable(Curve curve)
 
 QString ListLine(float speed, float value, const LinePictures &pictures)
 {
-    return Padded(NumberFormat::Picture(speed, pictures.speed)) + QLatin1Char('\t')
-           + Padded(NumberFormat::Picture(value, pictures.value));
+    return Padded(format::Picture(speed, pictures.speed)) + QLatin1Char('\t')
+           + Padded(format::Picture(value, pictures.value));
 }
 
 Listing ListCurve(dao::Recordset &table, std::int32_t systemId, const LinePictures &pictures)
@@ -138,8 +138,8 @@ Entry ReadEntry(const QString &speedText, const QString &valueText, float &speed
     if (speedText.trimmed().isEmpty() || valueText.trimmed().isEmpty())
         return Entry::Empty;
     bool speedOk = false, valueOk = false;
-    const double s = NumberFormat::LocaleNumber(speedText, &speedOk);
-    const double v = NumberFormat::LocaleNumber(valueText, &valueOk);
+    const double s = format::LocaleNumber(speedText, &speedOk);
+    const double v = format::LocaleNumber(valueText, &valueOk);
     if (!speedOk || !valueOk || !std::isfinite(float(s)) || !std::isfinite(float(v)))
         return Entry::NotANumber;
     speed = float(s);
@@ -263,4 +263,4 @@ void PointInsertion::Complete()
     transaction_.reset();
 }
 
-} // namespace curve_points
+} // namespace catalog_admin

@@ -17,7 +17,7 @@
 
 namespace dao { class Recordset; class Transaction; }
 
-namespace curve_points {
+namespace catalog_admin {
 
 enum class Curve { Peak, Continuous, Step, AltTemp };
 
@@ -142,4 +142,4 @@ private:
     NewPoint moved_;   // the point that stood there, with its units
 };
 
-} // namespace curve_points
+} // namespace catalog_admin

@@ -9,13 +9,13 @@
 
 #include <cmath>
 
-namespace peak_compute {
+namespace catalog_admin {
 
 bool ReadInputs(const QString &busVoltageText, const QString &speedStepText, Inputs &inputs)
 {
     bool voltageOk = false, stepOk = false;
-    const double voltage = NumberFormat::LocaleNumber(busVoltageText.trimmed(), &voltageOk);
-    const double step = NumberFormat::LocaleNumber(speedStepText.trimmed(), &stepOk);
+    const double voltage = format::LocaleNumber(busVoltageText.trimmed(), &voltageOk);
+    const double step = format::LocaleNumber(speedStepText.trimmed(), &stepOk);
     if (!voltageOk || !stepOk || !std::isfinite(float(voltage)) || !std::isfinite(float(step)))
         return false;
     // No bus voltage drives no current: the result would be a curve of no torque in place of the stored one.
@@ -45,4 +45,4 @@ Missing MissingRecord(std::int32_t systemId)
     return Missing::Nothing;
 }
 
-} // namespace peak_compute
+} // namespace catalog_admin

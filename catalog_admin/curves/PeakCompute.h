@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace peak_compute {
+namespace catalog_admin {
 
 struct Inputs {
     float busVoltage = 0;
@@ -20,4 +20,4 @@ enum class Missing { Nothing, System, Motor, Drive };
 // Looks the system up, then its motor and its drive (without moving the shared recordsets).
 Missing MissingRecord(std::int32_t systemId);
 
-} // namespace peak_compute
+} // namespace catalog_admin

@@ -113,7 +113,7 @@ std::int32_t AltTempRise(float stored) { return CheckedMath::RoundToLong(stored)
 float ComponentValue(const QString &caption)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(caption.trimmed(), &ok);
+    const double value = format::LocaleNumber(caption.trimmed(), &ok);
     return ok ? CheckedMath::ToSingle(value) : 0.0f;
 }
 

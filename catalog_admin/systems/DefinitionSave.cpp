@@ -77,7 +77,7 @@ ProblemMessage MessageOf(EntryProblem problem)
 
 float LeadingNumber(const QString &text)
 {
-    const QChar localSeparator = NumberFormat::DecimalSeparator();
+    const QChar localSeparator = format::DecimalSeparator();
     QString number;
     int i = 0;
     while (i < text.size() && text.at(i).isSpace())

@@ -20,11 +20,11 @@
 namespace catalog_lookups {
 namespace {
 
-using CurrentSystem::DatabaseMessage;
-using CurrentSystem::kAmpNotFound;
-using CurrentSystem::kMotorNotFound;
-using CurrentSystem::kSystemGone;
-using CurrentSystem::StoredIdentifier;
+using catalog_lookups::DatabaseMessage;
+using catalog_lookups::kAmpNotFound;
+using catalog_lookups::kMotorNotFound;
+using catalog_lookups::kSystemGone;
+using catalog_lookups::StoredIdentifier;
 
 QPointer<QWidget> g_linearMotorWindow;
 
@@ -90,7 +90,7 @@ bool ShowProductWindow(const ProductWindow &w)
 {
     try {
         std::int32_t id = -1;
-        if (CurrentSystem::Exists()) {
+        if (catalog_lookups::Exists()) {
             dao::Recordset &systems = *Databases().tblSystems;
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
@@ -116,7 +116,7 @@ bool AmpShow(bool stepper)
         SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &amps = stepper ? *d.tblStepAmps : *d.tblAmps;
-        if (CurrentSystem::Exists()) {
+        if (catalog_lookups::Exists()) {
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
                 DatabaseMessage(kSystemGone);
@@ -137,7 +137,7 @@ bool MotorShow(bool stepper)
         SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &motors = stepper ? *d.tblStepMotors : *d.tblMotors;
-        if (CurrentSystem::Exists()) {
+        if (catalog_lookups::Exists()) {
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
                 return false;
@@ -179,7 +179,7 @@ bool RodlessActuatorShow()
 
 void SpeedTorqueEntryShow(bool customMode)
 {
-    if (!CurrentSystem::Exists())
+    if (!catalog_lookups::Exists())
         return;
     ShowModalRecordWindow("frmSpeedTorqueEntry", "CustomMode", customMode);
 }

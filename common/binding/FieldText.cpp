@@ -36,7 +36,7 @@ QString GeneralText(const dao::Value &value)
     case QMetaType::QDate:
         return DateText(QDateTime(value.toDate(), QTime(0, 0)));
     default:
-        return NumberFormat::Picture(value, QString());
+        return format::Picture(value, QString());
     }
 }
 
@@ -52,18 +52,18 @@ QString ValueText(const dao::Value &value, const QString &digits, const QString 
     if (dao::IsNull(value))
         return QString();
     if (!digits.isEmpty())
-        return SigDigs::SigDigsFormat(dao::ToSingle(value), DigitCount(digits));
+        return format::SigDigsFormat(dao::ToSingle(value), DigitCount(digits));
     if (value.typeId() == QMetaType::QString) {
         double number = 0.0;
         if (format.isEmpty() || !dao::ParseNumber(value.toString(), &number))
             return value.toString();
-        return NumberFormat::Picture(number, format);
+        return format::Picture(number, format);
     }
     if (format.isEmpty())
         return GeneralText(value);
     if (value.typeId() == QMetaType::Bool)
-        return NumberFormat::Picture(value.toBool() ? -1.0 : 0.0, format);
-    return NumberFormat::Picture(value, format);
+        return format::Picture(value.toBool() ? -1.0 : 0.0, format);
+    return format::Picture(value, format);
 }
 
 QString DateText(const QDateTime &date)

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace NumberFormat {
+namespace format {
 namespace {
 
 void Normalize(DecimalDigits &number)
@@ -121,4 +121,4 @@ DecimalDigits RoundedToSignificant(const DecimalDigits &number, int significant)
     return KeepDigits(number, significant < 1 ? 1 : significant);
 }
 
-} // namespace NumberFormat
+} // namespace format

@@ -6,7 +6,7 @@
 // halves away from zero, so that a value rounds the way its printed digits suggest.
 #include <string>
 
-namespace NumberFormat {
+namespace format {
 
 struct DecimalDigits {
     bool negative = false;
@@ -32,4 +32,4 @@ DecimalDigits RoundedToDecimals(const DecimalDigits &number, int decimals);
 // Rounded to a count of significant digits (at least 1), halves away from zero.
 DecimalDigits RoundedToSignificant(const DecimalDigits &number, int significant);
 
-} // namespace NumberFormat
+} // namespace format

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace NumberFormat {
+namespace format {
 namespace {
 
 struct PictureLayout {
@@ -198,4 +198,4 @@ double LocaleNumber(const QString &text, bool *ok)
     return value;
 }
 
-} // namespace NumberFormat
+} // namespace format

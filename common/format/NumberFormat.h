@@ -10,7 +10,7 @@
 
 class QVariant;
 
-namespace NumberFormat {
+namespace format {
 
 // The user's decimal separator: "." when 3.3 written in the user's locale holds a ".", else ",".
 QChar DecimalSeparator();
@@ -38,4 +38,7 @@ QString General(float value);
 // under a "." locale). False in *ok (and 0) when the text is empty, not a number, or not finite.
 double LocaleNumber(const QString &text, bool *ok);
 
-} // namespace NumberFormat
+} // namespace format
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace NumberFormat = format;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace NumberReading {
+namespace format::reading {
 
 Reading Read(const QString &text, Quantity quantity)
 {
@@ -39,7 +39,7 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
     case Verdict::NotANumber:
         // "%1: "%2" is not a number. Decimal separator "%3", no thousands separators."
         return texts::LoadLanguageString(3420).arg(boxName, typed.trimmed(),
-                                                              QString(NumberFormat::DecimalSeparator()));
+                                                              QString(format::DecimalSeparator()));
     case Verdict::TooLarge:
         return texts::LoadLanguageString(3421).arg(boxName, typed.trimmed());   // "%1: %2 is too large."
     case Verdict::Negative:
@@ -50,4 +50,4 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
     return QString();
 }
 
-} // namespace NumberReading
+} // namespace format::reading

@@ -7,7 +7,7 @@
 // anything is stored. An empty box is no value: the field keeps what it held.
 #include <QString>
 
-namespace NumberReading {
+namespace format::reading {
 
 // What a box holds, by the kind of quantity (QuantityKinds.h says which quantity is which).
 enum class Quantity {
@@ -37,4 +37,4 @@ Reading Read(const QString &text, Quantity quantity = Quantity::Free);
 // number or an empty text.
 QString RefusalText(const Reading &reading, const QString &typed, const QString &boxName);
 
-} // namespace NumberReading
+} // namespace format::reading

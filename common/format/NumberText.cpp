@@ -11,8 +11,8 @@ namespace format {
 QString NumberToText(float value)
 {
     if (value > 999999.0f || value < 0.001f)
-        return NumberFormat::Picture(value, QStringLiteral("0.000E+00"));
-    return NumberFormat::General(value);
+        return format::Picture(value, QStringLiteral("0.000E+00"));
+    return format::General(value);
 }
 
 float MarginPercent(float ratio)
@@ -27,7 +27,7 @@ float MarginPercent(float ratio)
 
 QString DecimalPointLocalize(const QString &text)
 {
-    if (NumberFormat::DecimalSeparator() == u'.')
+    if (format::DecimalSeparator() == u'.')
         return text;
     return StringReplace(text, QStringLiteral("."), QStringLiteral(","));
 }
@@ -35,7 +35,7 @@ QString DecimalPointLocalize(const QString &text)
 float SingleFromText(const QString &text)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(text, &ok);
+    const double value = format::LocaleNumber(text, &ok);
     if (!ok)
         return 0.0f;
     try {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <vector>
 
-namespace NumberReading {
+namespace format::reading {
 namespace {
 
 struct NameRule {
@@ -132,4 +132,4 @@ bool QuantityOf(const BoxNames &names, Quantity *quantity)
     return true;
 }
 
-} // namespace NumberReading
+} // namespace format::reading

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace NumberReading {
+namespace format::reading {
 
 struct BoxNames {
     QString box;        // objectName
@@ -25,4 +25,4 @@ bool QuantityOf(const BoxNames &names, Quantity *quantity);
 // A field of text, a date or a yes/no (strName, dtmDate, logBrake): its box holds no number.
 bool IsTextField(const QString &field);
 
-} // namespace NumberReading
+} // namespace format::reading

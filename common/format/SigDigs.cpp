@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace SigDigs {
+namespace format {
 namespace {
 
 // The exponent the value shows in scientific notation with six significant digits.
 int DecimalExponent(float value)
 {
-    return NumberFormat::RoundedToSignificant(NumberFormat::DigitsOf(value), 6).Exponent();
+    return format::RoundedToSignificant(format::DigitsOf(value), 6).Exponent();
 }
 
 // value x 10^power, with the division by an exact power of ten for negative powers.
@@ -32,7 +32,7 @@ QString SigDigsFormat(float value, std::int16_t digits)
 
     // The text is the whole number `scaled` with its decimal point moved `power` places left.
     QString number = QString::number(std::abs(static_cast<std::int64_t>(scaled)));
-    const QChar separator = NumberFormat::DecimalSeparator();
+    const QChar separator = format::DecimalSeparator();
     QString text;
     if (exponent <= -5 || exponent >= 7) {
         const int shownExponent = scaled == 0 ? 0 : static_cast<int>(number.size()) - 1 - power;
@@ -49,4 +49,4 @@ QString SigDigsFormat(float value, std::int16_t digits)
     return scaled < 0 ? u'-' + text : text;
 }
 
-} // namespace SigDigs
+} // namespace format

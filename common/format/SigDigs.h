@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace SigDigs {
+namespace format {
 
 // The value rounded to `digits` significant digits (halves to the even neighbour), written
 //   - for a decimal exponent from -4 to 6 in plain notation with digits - 1 - exponent decimals
@@ -15,4 +15,7 @@ namespace SigDigs {
 // 10^(digits - 1 - exponent) must fit 32 bits: digits up to 9 always do; otherwise "Overflow" (6).
 QString SigDigsFormat(float value, std::int16_t digits);
 
-} // namespace SigDigs
+} // namespace format
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace SigDigs = format;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QHash>
 
-namespace StringTable {
+namespace texts {
 namespace {
 
 void AddFile(const QString &resource, QHash<int, QString> &into)

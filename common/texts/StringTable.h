@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace StringTable {
+namespace texts {
 
 // The text under exactly this table number (no language offset applied), if the table holds one.
 std::optional<QString> Find(int number);

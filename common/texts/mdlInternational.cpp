@@ -21,7 +21,7 @@ QString LoadLanguageString(std::int32_t englishNumber)
     const std::int64_t number = std::int64_t(englishNumber) + offset;
     if (!FitsTableNumber(englishNumber) || !FitsTableNumber(number))
         return QString();
-    return StringTable::Find(int(number)).value_or(QString());
+    return texts::Find(int(number)).value_or(QString());
 }
 
 QString LoadEnglishString(std::int32_t englishNumber)
@@ -30,7 +30,7 @@ QString LoadEnglishString(std::int32_t englishNumber)
         ShowTextMessage(QStringLiteral("Error in LoadEnglishString"));
         return QString();
     }
-    const QString text = StringTable::Find(englishNumber).value_or(QString());
+    const QString text = texts::Find(englishNumber).value_or(QString());
     if (text.isEmpty())
         ShowTextMessage(QStringLiteral("String %1 not found.").arg(englishNumber));
     return text;

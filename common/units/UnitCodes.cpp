@@ -4,7 +4,7 @@
 #include "platform/settings/Settings.h"
 #include <QStringList>
 
-namespace Units {
+namespace units {
 
 QString DefaultUnitsSection()
 {
@@ -98,4 +98,4 @@ QString DefaultUnitDisplay(const QString &unitType)
     return DisplayUnits(StandardizedUnits(settings::GetSetting(DefaultUnitsSection(), unitType)));
 }
 
-} // namespace Units
+} // namespace units

@@ -7,7 +7,7 @@
 // show them (Flags().SuperscriptsAvailable, MuAvailable, DegreesAvailable).
 #include <QString>
 
-namespace Units {
+namespace units {
 
 inline constexpr int UnitCodeLength = 10;
 
@@ -30,4 +30,7 @@ QString DisplayUnits(const QString &text);
 // DefaultUnitsSection(); ten blanks when none is saved.
 QString DefaultUnitDisplay(const QString &unitType);
 
-} // namespace Units
+} // namespace units
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace Units = units;

@@ -3,7 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
 
-namespace Units {
+namespace units {
 namespace {
 
 UnitTableSource &Source()
@@ -40,4 +40,4 @@ dao::Recordset &ConversionsTable()
     return OnIndex(Source().conversions, QStringLiteral("UnitsFrom"));
 }
 
-} // namespace Units
+} // namespace units

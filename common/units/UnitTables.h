@@ -7,7 +7,7 @@
 
 namespace dao { class Recordset; }
 
-namespace Units {
+namespace units {
 
 struct UnitTableSource {
     std::function<dao::Recordset *()> unitTypes;
@@ -33,4 +33,4 @@ private:
     UnitTableSource previous_;
 };
 
-} // namespace Units
+} // namespace units

@@ -6,7 +6,7 @@
 #include "common/units/UnitTables.h"
 #include "platform/dao/Recordset.h"
 
-namespace Units {
+namespace units {
 namespace {
 
 QString CodeOf(const dao::Value &units)
@@ -53,4 +53,4 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
                    QStringLiteral("Unit Conversion"));
 }
 
-} // namespace Units
+} // namespace units

@@ -2,12 +2,12 @@
 // Converting a quantity between two units through the catalog's table Conversions:
 // (value + PriorAdd) x xfactor + PostAdd, with the factors of the row for the pair.
 //
-//     float torque = Units::ValueConvert(rs->Get("sngTc"), rs->Get("strTcUnits"), "N-m");
+//     float torque = units::ValueConvert(rs->Get("sngTc"), rs->Get("strTcUnits"), "N-m");
 #include "platform/dao/Value.h"
 
 #include <cstdint>
 
-namespace Units {
+namespace units {
 
 // Error numbers of a failed conversion (the base of application errors plus 101 and 102).
 inline constexpr std::int32_t ErrToUnitNotFound = -2147221403;
@@ -24,4 +24,7 @@ inline constexpr std::int32_t ErrFromUnitNotFound = -2147221402;
 // Codes compare exactly: "rpm" is not "RPM".
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits);
 
-} // namespace Units
+} // namespace units
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace Units = units;

@@ -85,8 +85,8 @@ ActuatorInputs ReadActuatorInputs(bool showingSearchResult)
     inputs.systemId = dao::ToLong(d.tblSystems->Get(QStringLiteral("SystemID")));
     inputs.km25Load = dao::ToSingle(dao::ValueOr(d.tblActuators->Get(QStringLiteral("sng25kmLoad")), 0.0f));
     if (showingSearchResult) {
-        inputs.criticalSpeed = Equations::eqnCriticalLinearSpeed();
-        inputs.columnLoad = Equations::eqnScrewColumnLoad();
+        inputs.criticalSpeed = engineering::eqnCriticalLinearSpeed();
+        inputs.columnLoad = engineering::eqnScrewColumnLoad();
         dao::Recordset &row = *d.tblSystems;
         inputs.contSpeed = Required(row, "sngContinuousSpeedRequired");
         inputs.contForce = Required(row, "sngContinuousTorqueRequired");

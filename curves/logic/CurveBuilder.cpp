@@ -31,8 +31,8 @@ PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t 
     curve.setSystemID(systemId);
     curve.setSetNumber(setNumber);
     for (const auto &p : stored) {
-        const double rpm = Units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), QStringLiteral("RPM"));
-        const double torque = Units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), QStringLiteral("N-m"));
+        const double rpm = units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), QStringLiteral("RPM"));
+        const double torque = units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), QStringLiteral("N-m"));
         const float force = CheckedMath::ToSingle((torque - screw.tqFrict) * f);
         AddPoint(curve, CheckedMath::ToSingle(rpm / 60.0 * s), kMmS, force < 0 ? 0.0f : force, kN);
     }
@@ -65,8 +65,8 @@ float DefaultScrewEfficiency(const QString &screwType)
 
 ScrewData ReadScrewData(const QString &generatingType)
 {
-    using Equations::RowValues::Single;
-    using Equations::RowValues::Text;
+    using engineering::row_values::Single;
+    using engineering::row_values::Text;
     const bool actuator = generatingType == kGeneratingActuator;
     dao::Recordset &row = actuator ? *Databases().tblActuators : *Databases().tblSlides;
     ScrewData screw;
@@ -130,7 +130,7 @@ BuilderCurves GenerateBuilderCurves(std::int32_t matchingSystemId, const ScrewDa
         if (r == 0.0)
             r = 0.1;
         const float torqueOzIn = CheckedMath::ToSingle(CheckedMath::Finite(std::pow(r, double(screw.tqExp))) * screw.tqCoeff);
-        const double torque = Units::ValueConvert(torqueOzIn, QStringLiteral("oz-in"), QStringLiteral("N-m"));
+        const double torque = units::ValueConvert(torqueOzIn, QStringLiteral("oz-in"), QStringLiteral("N-m"));
         double force = f * torque;
         if (maxTorqueThrust > 0 && (force > maxTorqueThrust || force == 0.0))
             force = maxTorqueThrust;

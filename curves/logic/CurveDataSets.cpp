@@ -38,13 +38,13 @@ Points ConvertedRows(dao::Recordset &rs, std::int32_t systemId, const QString &s
                      QString &stage)
 {
     Points points;
-    while (CurveTable::RowOfSystem(rs, systemId)) {
+    while (catalog::RowOfSystem(rs, systemId)) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
-        const float speed = Units::ValueConvert(rs.Get(QStringLiteral("sngSpeed")), rs.Get(QStringLiteral("sngSpeedUnits")),
+        const float speed = units::ValueConvert(rs.Get(QStringLiteral("sngSpeed")), rs.Get(QStringLiteral("sngSpeedUnits")),
                                                 speedUnits);
         stage = QStringLiteral("Converting torque value");
-        const float torque = Units::ValueConvert(rs.Get(QStringLiteral("sngTorque")),
+        const float torque = units::ValueConvert(rs.Get(QStringLiteral("sngTorque")),
                                                  rs.Get(QStringLiteral("sngTorqueUnits")), torqueUnits);
         points.speeds.push_back(speed);
         points.torques.push_back(torque);
@@ -71,7 +71,7 @@ int SystemRowCount(dao::Recordset &curveTable, std::int32_t systemId)
     if (curveTable.NoMatch())
         return 0;
     int rows = 0;
-    while (CurveTable::RowOfSystem(curveTable, systemId)) {
+    while (catalog::RowOfSystem(curveTable, systemId)) {
         ++rows;
         curveTable.MoveNext();
     }
@@ -96,18 +96,18 @@ CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits
     if (continuous.NoMatch()) {
         stage = QStringLiteral("Setting up arrays for no curve");
     } else {
-        const float derating = deratingNm != 0.0f ? Units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits)
+        const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits)
                                                   : 0.0f;
-        while (CurveTable::RowOfSystem(continuous, systemId)) {
+        while (catalog::RowOfSystem(continuous, systemId)) {
             stage = QStringLiteral("Extracting values");
             const dao::Value speed = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeed")), 0.0f);
             const dao::Value speedUnit = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeedUnits")), QStringLiteral("RPM"));
             const dao::Value torque = dao::ValueOr(continuous.Get(QStringLiteral("sngTorque")), 0.0f);
             const dao::Value torqueUnit = dao::ValueOr(continuous.Get(QStringLiteral("sngTorqueUnits")), QStringLiteral("N-m"));
             stage = QStringLiteral("Converting speed into display units");
-            const float x = Units::ValueConvert(speed, speedUnit, speedUnits);
+            const float x = units::ValueConvert(speed, speedUnit, speedUnits);
             stage = QStringLiteral("Converting torque into display units");
-            float t = Units::ValueConvert(torque, torqueUnit, torqueUnits);
+            float t = units::ValueConvert(torque, torqueUnit, torqueUnits);
             stage = QStringLiteral("Applying torque derating");
             t = std::max(t - derating, 0.0f);
             stage = QStringLiteral("Adding speed to array");
@@ -168,9 +168,9 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
         points.speeds.push_back(
-            Units::ValueConvert(rows->Get(QStringLiteral("sngSpeed")), rows->Get(QStringLiteral("sngSpeedUnits")), speedUnits));
+            units::ValueConvert(rows->Get(QStringLiteral("sngSpeed")), rows->Get(QStringLiteral("sngSpeedUnits")), speedUnits));
         stage = QStringLiteral("Converting torque value");
-        points.torques.push_back(Units::ValueConvert(rows->Get(QStringLiteral("sngTorque")),
+        points.torques.push_back(units::ValueConvert(rows->Get(QStringLiteral("sngTorque")),
                                                      rows->Get(QStringLiteral("sngTorqueUnits")), torqueUnits));
         rows->MoveNext();
     }

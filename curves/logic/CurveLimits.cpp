@@ -23,8 +23,8 @@ std::vector<Point> Converted(PerfCurve &curve)
 {
     std::vector<Point> points;
     for (const auto &p : curve)
-        points.push_back({Units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), kMmS),
-                          Units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), kN)});
+        points.push_back({units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), kMmS),
+                          units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), kN)});
     return points;
 }
 

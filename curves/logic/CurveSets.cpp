@@ -39,7 +39,7 @@ PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::in
     curveTable.Seek(QStringLiteral("="), {systemId});
     if (curveTable.NoMatch())
         return curve;
-    while (CurveTable::RowOfSystem(curveTable, systemId)) {
+    while (catalog::RowOfSystem(curveTable, systemId)) {
         AddPoint(curve, dao::ToSingle(curveTable.Get(QStringLiteral("sngSpeed"))),
                  dao::ToText(curveTable.Get(QStringLiteral("sngSpeedUnits"))),
                  dao::ToSingle(curveTable.Get(QStringLiteral("sngTorque"))),

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-namespace PeakCurve {
+namespace curves {
 namespace {
 
 constexpr double kPi = 3.1415927;
@@ -144,7 +144,7 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
     return points;
 }
 
-} // namespace PeakCurve
+} // namespace curves
 
 namespace curves {
 namespace {
@@ -170,7 +170,7 @@ bool StepRefused(float speedStep)
 }
 
 // The system's motor and drive figures; none when the system, its motor or its drive is not found.
-std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
+std::optional<curves::Constants> ReadConstants(std::int32_t systemId)
 {
     auto &d = Databases();
     dao::Recordset &systems = *d.tblSystems;
@@ -192,7 +192,7 @@ std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
         return std::nullopt;
 
     const auto motor = [&](const char *field) { return dao::ToSingle(motors.Get(QString::fromLatin1(field))); };
-    PeakCurve::Constants c;
+    curves::Constants c;
     c.ip = motor("sngIp");
     c.dp = dao::ToSingle(amps.Get(QStringLiteral("sngDp")));
     c.kb = motor("sngKb");
@@ -213,19 +213,19 @@ std::optional<PeakCurve::Constants> ReadConstants(std::int32_t systemId)
 
 float IHotMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
 {
-    return Reported("IHotMotor", [&] { return PeakCurve::HotCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+    return Reported("IHotMotor", [&] { return curves::HotCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
 }
 
 float IColdMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
 {
-    return Reported("IColdMotor", [&] { return PeakCurve::ColdCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+    return Reported("IColdMotor", [&] { return curves::ColdCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
 }
 
 float TqHotMotor(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
                  float ampTurnsLimit)
 {
     return Reported("TqHotMotor", [&] {
-        return PeakCurve::HotTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
+        return curves::HotTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
     });
 }
 
@@ -233,7 +233,7 @@ float TqColdMotor(float kt, float current, float ktFactor, float tf, float dampi
                   float ampTurnsLimit)
 {
     return Reported("TqColdMotor", [&] {
-        return PeakCurve::ColdTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
+        return curves::ColdTorque(kt, current, ktFactor, tf, damping, turnsPerCoil, speed, ampTurnsLimit);
     });
 }
 
@@ -243,28 +243,28 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
         return false;
     try {
         auto &d = Databases();
-        std::vector<PeakCurve::Point> points;
+        std::vector<curves::Point> points;
         {
             curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
-            const std::optional<PeakCurve::Constants> constants = ReadConstants(systemId);
+            const std::optional<curves::Constants> constants = ReadConstants(systemId);
             if (!constants)
                 return false;
-            if (PeakCurve::RowCount(constants->nMax, speedStep) > PeakCurve::kMaxPoints) {
+            if (curves::RowCount(constants->nMax, speedStep) > curves::kMaxPoints) {
                 ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK,
                            texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return false;
             }
-            points = PeakCurve::Compute(*constants, busVoltage, speedStep);
+            points = curves::Compute(*constants, busVoltage, speedStep);
         }
         dao::Recordset &curves = *d.tblPeakCurves;
-        CurveTable::SaveTransaction transaction(curves);
-        for (const PeakCurve::Point &point : points) {
+        catalog::SaveTransaction transaction(curves);
+        for (const curves::Point &point : points) {
             curves.AddNew();
             curves.Set(QStringLiteral("SystemID"), systemId);
             curves.Set(QStringLiteral("sngTorque"), point.torque);
             curves.Set(QStringLiteral("sngSpeed"), point.speed);
-            curves.Set(QStringLiteral("sngTorqueUnits"), PeakCurve::kTorqueUnits);
-            curves.Set(QStringLiteral("sngSpeedUnits"), PeakCurve::kSpeedUnits);
+            curves.Set(QStringLiteral("sngTorqueUnits"), curves::kTorqueUnits);
+            curves.Set(QStringLiteral("sngSpeedUnits"), curves::kSpeedUnits);
             curves.Update();
         }
         transaction.Commit();
@@ -282,9 +282,9 @@ bool PeakCurveClear(std::int32_t systemId)
     try {
         dao::Recordset &curves = *Databases().tblPeakCurves;
         curves::PositionKeeper index(curves);
-        CurveTable::SaveTransaction transaction(curves);
+        catalog::SaveTransaction transaction(curves);
         curves.SetIndex(QStringLiteral("SystemID"));
-        CurveTable::DeleteSystemRows(curves, systemId);
+        catalog::DeleteSystemRows(curves, systemId);
         transaction.Commit();
         return true;
     } catch (...) {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace PeakCurve {
+namespace curves {
 
 // The motor and drive figures the computation reads, as stored (no unit conversion).
 struct Constants {
@@ -64,7 +64,7 @@ int RowCount(float nMax, float speedStep);
 // must be greater than 0 (refused with 5 otherwise).
 std::vector<Point> Compute(const Constants &constants, float busVoltage, float speedStep);
 
-} // namespace PeakCurve
+} // namespace curves
 
 namespace curves {
 

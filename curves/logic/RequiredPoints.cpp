@@ -12,8 +12,8 @@ RequiredPoint ReadRequiredPoint(dao::Recordset &row, const char *valueField, con
                                 const QString &valueUnits, const QString &speedUnits)
 {
     RequiredPoint point;
-    point.value = std::fabs(Units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
-    point.speed = std::fabs(Units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
+    point.value = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
+    point.speed = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
     return point;
 }
 

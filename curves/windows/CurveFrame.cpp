@@ -353,8 +353,8 @@ void CurveFrame::SetSpeedX(bool speedOnX)
 void CurveFrame::UnitListsLoad()
 {
     Object().loaded = false;
-    Units::UnitsCombosFill(window_);
-    Units::DefaultUnitsApply(window_);
+    units::UnitsCombosFill(window_);
+    units::DefaultUnitsApply(window_);
 }
 
 void CurveFrame::SpeedXFromSetting()
@@ -385,17 +385,17 @@ float CurveFrame::TestSpeed()
 void CurveFrame::TestSpeedLeft()
 {
     bool number = false;
-    NumberFormat::LocaleNumber(txtTestSpeed_->text(), &number);
+    format::LocaleNumber(txtTestSpeed_->text(), &number);
     if (!number)
         txtTestSpeed_->setText(format::DecimalPointLocalize(tags::TagValue(txtTestSpeed_, QStringLiteral("Default"))));
     const auto digits = static_cast<std::int16_t>(tags::TagValue(txtTestSpeed_, QStringLiteral("Digits")).toInt());
-    txtTestSpeed_->setText(SigDigs::SigDigsFormat(format::SingleFromText(txtTestSpeed_->text()), digits));
+    txtTestSpeed_->setText(format::SigDigsFormat(format::SingleFromText(txtTestSpeed_->text()), digits));
 }
 
 void CurveFrame::ShowResult(QLabel *label, float value)
 {
     const auto digits = static_cast<std::int16_t>(tags::TagValue(label, QStringLiteral("Digits")).toInt());
-    label->setText(SigDigs::SigDigsFormat(value, digits));
+    label->setText(format::SigDigsFormat(value, digits));
 }
 
 void CurveFrame::Replot()

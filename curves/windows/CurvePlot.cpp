@@ -38,8 +38,8 @@ void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &f
         return;
     CurveDataSet set;
     for (const auto &p : curve) {
-        const float speed = Units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), speedUnits);
-        const float force = Units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), forceUnits);
+        const float speed = units::ValueConvert(p->sngSpeed(), p->sngSpeedUnits(), speedUnits);
+        const float force = units::ValueConvert(p->sngTorque(), p->sngTorqueUnits(), forceUnits);
         set.x.push_back(speedOnX ? speed : force);
         set.y.push_back(speedOnX ? force : speed);
     }

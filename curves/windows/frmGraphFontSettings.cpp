@@ -140,7 +140,7 @@ bool frmGraphFontSettings::SettingsDisplay()
             if (entry < 0)
                 throw AppError(380, QStringLiteral("Invalid property value: the font %1 is not installed").arg(name));
             row.font->setCurrentIndex(entry);
-            row.size->setText(NumberFormat::Picture(grfCurrentChart->Get(property + QStringLiteral("FontSize")).r,
+            row.size->setText(format::Picture(grfCurrentChart->Get(property + QStringLiteral("FontSize")).r,
                                                     QStringLiteral("#0")));
             row.bold->setChecked(grfCurrentChart->Get(property + QStringLiteral("FontBold")).i != 0);
         }
@@ -159,7 +159,7 @@ bool frmGraphFontSettings::SamplesUpdate()
     return errors::Guard(QStringLiteral("SamplesUpdate"), [this] {
         for (Row &row : rows_) {
             bool number = false;
-            const double size = NumberFormat::LocaleNumber(row.size->text(), &number);
+            const double size = format::LocaleNumber(row.size->text(), &number);
             if (!number || size <= 0)
                 throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
             QFont font(row.font->currentText());
@@ -179,7 +179,7 @@ bool frmGraphFontSettings::SettingsSave()
         std::array<float, 4> sizes{};
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             bool number = false;
-            sizes[i] = float(NumberFormat::LocaleNumber(rows_[i].size->text(), &number));
+            sizes[i] = float(format::LocaleNumber(rows_[i].size->text(), &number));
             if (!number || sizes[i] <= 0) {
                 ui::MsgBox(QStringLiteral("Please enter a font size for every row."), ui::Buttons::OK,
                            windowTitle(), ui::Icon::Exclamation);

@@ -255,7 +255,7 @@ bool frmLargeNTCurve::TestSpeedSolve()
         const float speed = frame_->TestSpeed();
         const QString speedUnits = frame_->SpeedUnitText();
         const QString torqueUnits = frame_->ForceUnitText();
-        const float derating = Units::ValueConvert(CurrentDeratingValue(), QStringLiteral("N-m"), torqueUnits);
+        const float derating = units::ValueConvert(CurrentDeratingValue(), QStringLiteral("N-m"), torqueUnits);
         const std::int32_t systemId =
             dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))); // the SystemsTable row
         const float continuous =

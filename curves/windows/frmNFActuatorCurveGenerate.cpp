@@ -369,7 +369,7 @@ void frmNFActuatorCurveGenerate::ScrewEfficiencyShow(dao::Recordset &row, bool u
         efficiency = dao::ToSingle(stored);
     else if (useTypeDefault)
         efficiency = curves::DefaultScrewEfficiency(lblValue_[9]->text());
-    lblScrewEff_->setText(NumberFormat::Picture(efficiency, QStringLiteral("#0.00")));
+    lblScrewEff_->setText(format::Picture(efficiency, QStringLiteral("#0.00")));
 }
 
 void frmNFActuatorCurveGenerate::setActuatorID(int id)

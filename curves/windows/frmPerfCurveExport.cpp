@@ -362,7 +362,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
 void frmPerfCurveExport::LineWidthCommit(QLineEdit *box, bool grid, bool leaving)
 {
     bool number = false;
-    double width = NumberFormat::LocaleNumber(box->text(), &number);
+    double width = format::LocaleNumber(box->text(), &number);
     if (!number) {
         if (!(grid && leaving))
             return;
@@ -465,8 +465,8 @@ void frmPerfCurveExport::UnitTypesSet(bool linear)
 
 void frmPerfCurveExport::UnitListsRefill()
 {
-    Units::UnitsCombosFill(this);
-    Units::DefaultUnitsApply(this);
+    units::UnitsCombosFill(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmPerfCurveExport::setTypeToDisplay(int kind)
@@ -676,7 +676,7 @@ bool frmPerfCurveExport::PlotCurve()
         chart.Let(QStringLiteral("TopAxisVisible"), false);
         if (object().AltTqUnitsVisible) {
             const QString a = Trimmed(cmbAltForceUnits_);
-            const float k = Units::ValueConvert(1.0f, forceUnits, cmbAltForceUnits_->currentText());
+            const float k = units::ValueConvert(1.0f, forceUnits, cmbAltForceUnits_->currentText());
             if (speedX) {
                 chart.Let(QStringLiteral("RightAxisVisible"), true);
                 chart.Let(QStringLiteral("RightAxisConversion"), k);
@@ -690,7 +690,7 @@ bool frmPerfCurveExport::PlotCurve()
         }
         if (object().AltSpeedUnitsVisible) {
             const QString b = Trimmed(cmbAltSpeedUnits_);
-            const float k = Units::ValueConvert(1.0f, speedUnits, cmbAltSpeedUnits_->currentText());
+            const float k = units::ValueConvert(1.0f, speedUnits, cmbAltSpeedUnits_->currentText());
             if (speedX) {
                 chart.Let(QStringLiteral("TopAxisVisible"), true);
                 chart.Let(QStringLiteral("TopAxisConversion"), k);
@@ -714,7 +714,7 @@ void frmPerfCurveExport::setExportWidth(int pixels)
         return;
     widthBusy_ = true;
     exportWidth_ = pixels;
-    txtExportWidth_->setText(NumberFormat::Picture(double(pixels), QStringLiteral("#0")));
+    txtExportWidth_->setText(format::Picture(double(pixels), QStringLiteral("#0")));
     widthBusy_ = false;
 }
 
@@ -724,7 +724,7 @@ void frmPerfCurveExport::setExportHeight(int pixels)
         return;
     heightBusy_ = true;
     exportHeight_ = pixels;
-    txtExportHeight_->setText(NumberFormat::Picture(double(pixels), QStringLiteral("#0")));
+    txtExportHeight_->setText(format::Picture(double(pixels), QStringLiteral("#0")));
     heightBusy_ = false;
 }
 
@@ -741,7 +741,7 @@ bool frmPerfCurveExport::ExportSizeCollect()
                 return true;
             }
             bool number = false;
-            const double value = NumberFormat::LocaleNumber(text, &number);
+            const double value = format::LocaleNumber(text, &number);
             if (!number || !(value >= 0.5 && value < kMaxExportSide + 0.5))
                 return false;
             *pixels = int(std::lround(value));

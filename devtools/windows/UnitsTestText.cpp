@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace unitstest {
+namespace devtools {
 namespace {
 
 // Windows-1252 codes 0x80 to 0x9F; 0 where the set has no character.
@@ -71,4 +71,4 @@ int TextPosition(const QString &text, const QString &find, bool ignoreCase)
     return static_cast<int>(text.indexOf(find, 0, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive)) + 1;
 }
 
-} // namespace unitstest
+} // namespace devtools

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace unitstest {
+namespace devtools {
 
 // The items of a units list file: separated by line ends or commas; an item in double quotes may
 // hold commas; blanks around an unquoted item are dropped; empty lines give no item.
@@ -17,4 +17,4 @@ QString CharacterCodes(const QString &text);
 // gives 1. `ignoreCase` compares without regard to case.
 int TextPosition(const QString &text, const QString &find, bool ignoreCase);
 
-} // namespace unitstest
+} // namespace devtools

@@ -114,8 +114,8 @@ QPushButton *frmUnitsTest::Button(const char *name, const QString &caption, void
 
 void frmUnitsTest::AddUnitRow(const QString &unit)
 {
-    const QString code = Units::StandardizedUnits(unit);
-    new QTreeWidgetItem(lvUnits_, {unit, code, Units::DisplayUnits(code), unitstest::CharacterCodes(unit)});
+    const QString code = units::StandardizedUnits(unit);
+    new QTreeWidgetItem(lvUnits_, {unit, code, units::DisplayUnits(code), devtools::CharacterCodes(unit)});
 }
 
 QString frmUnitsTest::SelectedUnit() const
@@ -134,14 +134,14 @@ void frmUnitsTest::cmdListImportedUnits_Click()
                    ui::Buttons::OK, windowTitle(), ui::Icon::Exclamation);
         return;
     }
-    for (const QString &unit : unitstest::UnitsFileItems(QString::fromUtf8(file.readAll())))
+    for (const QString &unit : devtools::UnitsFileItems(QString::fromUtf8(file.readAll())))
         AddUnitRow(unit);
 }
 
 void frmUnitsTest::cmdUnitsList_Click()
 {
     lvUnits_->clear();
-    dao::Recordset &units = Units::UnitTypesTable();
+    dao::Recordset &units = units::UnitTypesTable();
     if (units.RecordCount() == 0)
         return;
     for (units.MoveFirst(); !units.Eof(); units.MoveNext())
@@ -151,7 +151,7 @@ void frmUnitsTest::cmdUnitsList_Click()
 void frmUnitsTest::cmdStandardUnits_Click()
 {
     if (lvUnits_->currentItem())
-        lblStandardUnits_->setText(Units::StandardizedUnits(SelectedUnit()));
+        lblStandardUnits_->setText(units::StandardizedUnits(SelectedUnit()));
 }
 
 void frmUnitsTest::cmdCopy_Click()
@@ -186,7 +186,7 @@ void frmUnitsTest::cmd2or3Check_Click()
     };
     for (const auto &p : probes)
         ui::MsgBox(p.label + p.sample + QStringLiteral(": ")
-                   + QString::number(unitstest::TextPosition(p.sample, p.find, false)));
+                   + QString::number(devtools::TextPosition(p.sample, p.find, false)));
 }
 
 void frmUnitsTest::Command2_Click()
@@ -218,9 +218,9 @@ void frmUnitsTest::cmdSuper3ComboSet_Click()
 
 void frmUnitsTest::ConversionShow(const QString &from, const QString &to, const QString &toText)
 {
-    const float factor = Units::ValueConvert(1.0f, from, to);
+    const float factor = units::ValueConvert(1.0f, from, to);
     ui::MsgBox(QStringLiteral("To convert from ") + from + QStringLiteral(" to ") + toText + QStringLiteral(", \r\n")
-               + QStringLiteral("multiply by: ") + NumberFormat::General(factor));
+               + QStringLiteral("multiply by: ") + format::General(factor));
 }
 
 void frmUnitsTest::cmdTestSuper2_Click()
@@ -282,7 +282,7 @@ void frmInstrTest::cmdGetResult_Click()
     }
     // The database's own comparison (2) ignores case, as text keys do.
     const bool ignoreCase = mode != QLatin1String("0");
-    lblResult_->setText(QString::number(unitstest::TextPosition(txtString1_->text(), txtString2_->text(), ignoreCase)));
+    lblResult_->setText(QString::number(devtools::TextPosition(txtString1_->text(), txtString2_->text(), ignoreCase)));
 }
 
 void RegisterUnitsTestWindows()

@@ -18,7 +18,7 @@ struct ModeFlags {
     bool NoDegrees = false;            // "NODEGREES" on the command line
     bool NoMu = false;                 // "NOMU"
     bool NoSupers = false;             // "NOSUPERS"
-    // What the display can show in unit names, probed once at start-up (Units::...Available).
+    // What the display can show in unit names, probed once at start-up (units::...Available).
     bool SuperscriptsAvailable = false;
     bool MuAvailable = false;
     bool DegreesAvailable = false;

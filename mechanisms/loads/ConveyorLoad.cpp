@@ -8,55 +8,55 @@
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 
-namespace ConveyorLoad {
+namespace mechanisms::conveyor_load {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
     Inputs in;
-    if (dao::Recordset *rolls = LoadRows::PartRow(m, "ConveyorRollsID", Databases().tblConveyorRolls)) {
+    if (dao::Recordset *rolls = mechanisms::PartRow(m, "ConveyorRollsID", Databases().tblConveyorRolls)) {
         in.rollDiameterMm = Quantity(*rolls, "sngOD", "strODUnits", "mm");
-        in.rollInertia = Equations::eqnPartInertia(*rolls, false);
+        in.rollInertia = engineering::eqnPartInertia(*rolls, false);
     }
     in.rollCount = static_cast<int>(Single(m, "intConveyorRollCount", 0.0f));
     in.partN = Quantity(m, "sngWp", "strWpUnits", "N(m)");
     in.beltN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
-    Loads::AxisForces &f = in.forces;
+    mechanisms::AxisForces &f = in.forces;
     f.weightN = in.partN;
     f.elevationDeg = Single(m, "sngEdg", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
-    in.train = LoadRows::DriveTrainRead(m);
+    in.train = mechanisms::DriveTrainRead(m);
     return in;
 }
 
-Loads::ReflectedLoad Compute(const Inputs &in)
+mechanisms::ReflectedLoad Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
-    const float lead = RackPinionLoad::Lead(in.rollDiameterMm);
+    const mechanisms::DriveTrain &t = in.train;
+    const float lead = mechanisms::rack_pinion_load::Lead(in.rollDiameterMm);
     // No guide friction, no preload and no counterbalance: friction is the belt's force alone.
-    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, lead, t), t);
+    mechanisms::ReflectedLoad load = mechanisms::LoadOf(mechanisms::AxisTorquesCalculate(in.forces, lead, t), t);
     load.lead = lead;
-    load.jsc = Loads::LinearInertia(lead, in.partN);
-    load.jsl = Loads::LinearInertia(lead, in.beltN);
+    load.jsc = mechanisms::LinearInertia(lead, in.partN);
+    load.jsl = mechanisms::LinearInertia(lead, in.beltN);
     load.jConveyorRoll = in.rollInertia;
     const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsc) + load.jsl +
                                                  static_cast<double>(in.rollCount) * in.rollInertia);
-    load.jtr = Loads::TotalInertia(t, loadSide);
-    load.jltr = Loads::ReflectedInertia(loadSide, t);
-    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
+    load.jtr = mechanisms::TotalInertia(t, loadSide);
+    load.jltr = mechanisms::ReflectedInertia(loadSide, t);
+    mechanisms::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
                           CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2569);
+    mechanisms::Report(out, Compute(Read(mechanisms::Mechanisms())), 2569);
 }
 
-} // namespace ConveyorLoad
+} // namespace mechanisms::conveyor_load

@@ -6,30 +6,30 @@
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/loads/ReflectedLoad.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace ConveyorLoad {
+namespace mechanisms::conveyor_load {
 
 struct Inputs {
     float rollDiameterMm = 0;   // outside diameter of the rolls; 0 without a rolls row
     float rollInertia = 0;      // one roll, kg-m^2
     int rollCount = 0;
     float partN = 0, beltN = 0;
-    Loads::AxisForces forces;   // weightN: the part; gibN: the belt friction force
+    mechanisms::AxisForces forces;   // weightN: the part; gibN: the belt friction force
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
 };
 
 Inputs Read(dao::Recordset &mechanism);
 
 // The reflected load; with a roll diameter of 0 the speeds are 0 and zeroLead is set.
-Loads::ReflectedLoad Compute(const Inputs &inputs);
+mechanisms::ReflectedLoad Compute(const Inputs &inputs);
 
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace ConveyorLoad
+} // namespace mechanisms::conveyor_load

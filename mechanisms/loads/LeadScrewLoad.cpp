@@ -4,10 +4,10 @@
 #include "engineering/RowValues.h"
 #include "mechanisms/model/MechanismRows.h"
 
-namespace LeadScrewLoad {
+namespace mechanisms::lead_screw_load {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
@@ -16,7 +16,7 @@ Inputs Read(dao::Recordset &m)
     in.screwLengthMm = Quantity(m, "sngLs", "strLsUnits", "mm");
     in.leadM = Quantity(m, "sngLead", "strLeadUnits", "m/rev");
     in.leadMm = Quantity(m, "sngLead", "strLeadUnits", "mm/rev");
-    Loads::AxisForces &f = in.forces;
+    mechanisms::AxisForces &f = in.forces;
     f.weightN = CheckedMath::ToSingle(static_cast<double>(Quantity(m, "sngWs", "strWsUnits", "N(m)")) +
                                       Quantity(m, "sngWp", "strWpUnits", "N(m)") +
                                       Quantity(m, "sngWca", "strWcaUnits", "N(m)"));
@@ -25,35 +25,35 @@ Inputs Read(dao::Recordset &m)
     f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strFgibUnits", "N");
     f.preloadNm = Quantity(m, "sngPload", "strPloadUnits", "N-m");
-    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFaddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNftUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
-    in.train = LoadRows::DriveTrainRead(m);
+    in.train = mechanisms::DriveTrainRead(m);
     return in;
 }
 
 float ScrewInertia(float diameterMm, float lengthMm)
 {
     const double radius = diameterMm / 2000.0;
-    return CheckedMath::ToSingle(radius * radius * radius * radius * Loads::HalfPi * (lengthMm / 1000.0) * 7930.0);
+    return CheckedMath::ToSingle(radius * radius * radius * radius * mechanisms::HalfPi * (lengthMm / 1000.0) * 7930.0);
 }
 
-Loads::ReflectedLoad Compute(const Inputs &in)
+mechanisms::ReflectedLoad Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
-    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, in.leadM, t), t);
-    load.jsl = Loads::LinearInertia(in.leadM, in.forces.weightN);
+    const mechanisms::DriveTrain &t = in.train;
+    mechanisms::ReflectedLoad load = mechanisms::LoadOf(mechanisms::AxisTorquesCalculate(in.forces, in.leadM, t), t);
+    load.jsl = mechanisms::LinearInertia(in.leadM, in.forces.weightN);
     load.jsc = ScrewInertia(in.screwDiameterMm, in.screwLengthMm);
-    load.jtr = Loads::TotalInertia(t, CheckedMath::ToSingle(static_cast<double>(load.jsl) + load.jsc));
-    load.jltr = Loads::ReflectedInertia(load.jsl, t);
-    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS, in.leadMm, t);
+    load.jtr = mechanisms::TotalInertia(t, CheckedMath::ToSingle(static_cast<double>(load.jsl) + load.jsc));
+    load.jltr = mechanisms::ReflectedInertia(load.jsl, t);
+    mechanisms::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS, in.leadMm, t);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2598);
+    mechanisms::Report(out, Compute(Read(mechanisms::Mechanisms())), 2598);
 }
 
-} // namespace LeadScrewLoad
+} // namespace mechanisms::lead_screw_load

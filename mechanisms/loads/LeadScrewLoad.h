@@ -6,34 +6,34 @@
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/loads/ReflectedLoad.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace LeadScrewLoad {
+namespace mechanisms::lead_screw_load {
 
 struct Inputs {
     float screwDiameterMm = 0, screwLengthMm = 0;
     float leadM = 0;     // m/rev
     float leadMm = 0;    // mm/rev
-    Loads::AxisForces forces;     // weightN: slide + part + carried axis
+    mechanisms::AxisForces forces;     // weightN: slide + part + carried axis
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
 };
 
 // The inputs of the current mechanism row.
 Inputs Read(dao::Recordset &mechanism);
 
 // The reflected load; with a lead of 0 the speeds are 0 and zeroLead is set.
-Loads::ReflectedLoad Compute(const Inputs &inputs);
+mechanisms::ReflectedLoad Compute(const Inputs &inputs);
 
 // The screw as a solid steel cylinder (7930 kg/m^3), kg-m^2.
 float ScrewInertia(float diameterMm, float lengthMm);
 
 // The kind's load model: reads, computes, reports a zero lead and stores.
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace LeadScrewLoad
+} // namespace mechanisms::lead_screw_load

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Loads {
+namespace mechanisms {
 
 namespace {
 
@@ -21,7 +21,7 @@ double Div(double a, double b)
 
 } // namespace
 
-AxisTorques AxisTorquesCalculate(const AxisForces &f, float leadM, const LoadRows::DriveTrain &t)
+AxisTorques AxisTorquesCalculate(const AxisForces &f, float leadM, const mechanisms::DriveTrain &t)
 {
     const double gr1 = t.gr1, gr2 = t.gr2, e1 = t.e1, e2 = t.e2, es = t.es, lead = leadM;
     // The elevation in radians with the single-precision pi, so that 90 degrees leaves a trace of cosine.
@@ -53,13 +53,13 @@ float LinearInertia(float leadM, float weightN)
     return Single(lead * lead * (weightN / static_cast<double>(Gravity)) / (static_cast<double>(TwoPi) * TwoPi));
 }
 
-float ReflectedInertia(float j, const LoadRows::DriveTrain &t)
+float ReflectedInertia(float j, const mechanisms::DriveTrain &t)
 {
     const double ratios = static_cast<double>(t.gr1) * t.gr1 * t.gr2 * t.gr2;
     return Single(Div(j, ratios));
 }
 
-float TotalInertia(const LoadRows::DriveTrain &t, float loadSide)
+float TotalInertia(const mechanisms::DriveTrain &t, float loadSide)
 {
     const double gr1Squared = static_cast<double>(t.gr1) * t.gr1;
     const double ratios = gr1Squared * t.gr2 * t.gr2;
@@ -67,12 +67,12 @@ float TotalInertia(const LoadRows::DriveTrain &t, float loadSide)
                   Div(static_cast<double>(t.jLoadCoupling) + loadSide, ratios));
 }
 
-float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &t)
+float MotorSpeed(float speedMmPerS, float leadMm, const mechanisms::DriveTrain &t)
 {
-    return Single(Equations::LinearSpeedToMotorRpm(speedMmPerS, t.gr1, t.gr2, leadMm));
+    return Single(engineering::LinearSpeedToMotorRpm(speedMmPerS, t.gr1, t.gr2, leadMm));
 }
 
-ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &t)
+ReflectedLoad LoadOf(const AxisTorques &q, const mechanisms::DriveTrain &t)
 {
     ReflectedLoad load;
     load.tqT = q.tqT;
@@ -98,7 +98,7 @@ ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &t)
 }
 
 void MotorSpeedsSet(ReflectedLoad &load, float thrustSpeedMmPerS, float maxSpeedMmPerS, float leadMm,
-                    const LoadRows::DriveTrain &t)
+                    const mechanisms::DriveTrain &t)
 {
     load.zeroLead = leadMm == 0.0f;
     if (load.zeroLead)
@@ -107,4 +107,4 @@ void MotorSpeedsSet(ReflectedLoad &load, float thrustSpeedMmPerS, float maxSpeed
     load.nmm = MotorSpeed(maxSpeedMmPerS, leadMm, t);
 }
 
-} // namespace Loads
+} // namespace mechanisms

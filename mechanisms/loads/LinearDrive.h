@@ -7,7 +7,7 @@
 #include "mechanisms/loads/LoadRows.h"
 #include "mechanisms/loads/ReflectedLoad.h"
 
-namespace Loads {
+namespace mechanisms {
 
 // The single-precision constants of the formulas.
 inline constexpr float Pi = 3.1415927f;
@@ -37,26 +37,26 @@ struct AxisTorques {
 };
 
 // The torques at the motor of forces acting through `leadM` (m/rev) and the drive train.
-AxisTorques AxisTorquesCalculate(const AxisForces &forces, float leadM, const LoadRows::DriveTrain &train);
+AxisTorques AxisTorquesCalculate(const AxisForces &forces, float leadM, const mechanisms::DriveTrain &train);
 
 // The inertia of a weight moving `leadM` per revolution, seen at the lead's shaft: L^2 (W / g) / (2 pi)^2.
 float LinearInertia(float leadM, float weightN);
 
 // Inertia behind both reducers seen at the motor: j / (Gr1^2 Gr2^2).
-float ReflectedInertia(float j, const LoadRows::DriveTrain &train);
+float ReflectedInertia(float j, const mechanisms::DriveTrain &train);
 
 // The total inertia at the motor: couplings and reducers where they sit, and the load side (load
 // coupling plus `loadSide`) behind both reducers.
-float TotalInertia(const LoadRows::DriveTrain &train, float loadSide);
+float TotalInertia(const mechanisms::DriveTrain &train, float loadSide);
 
 // The motor speed (RPM) of a linear speed (mm/s) through a lead in mm/rev; `leadMm` must not be 0.
-float MotorSpeed(float speedMmPerS, float leadMm, const LoadRows::DriveTrain &train);
+float MotorSpeed(float speedMmPerS, float leadMm, const mechanisms::DriveTrain &train);
 
 // A load with the torques `q` and the drive train's inertias and ratios; the kind adds its own inertias.
-ReflectedLoad LoadOf(const AxisTorques &q, const LoadRows::DriveTrain &train);
+ReflectedLoad LoadOf(const AxisTorques &q, const mechanisms::DriveTrain &train);
 
 // The two motor speeds of the load; with a lead of 0 they stay 0 and zeroLead is set.
 void MotorSpeedsSet(ReflectedLoad &load, float thrustSpeedMmPerS, float maxSpeedMmPerS, float leadMm,
-                    const LoadRows::DriveTrain &train);
+                    const mechanisms::DriveTrain &train);
 
-} // namespace Loads
+} // namespace mechanisms

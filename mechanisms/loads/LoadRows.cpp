@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace LoadRows {
+namespace mechanisms {
 
 dao::Recordset *PartRow(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
 {
@@ -21,7 +21,7 @@ dao::Recordset *PartRow(dao::Recordset &mechanism, const char *idField, const st
 float PartInertia(dao::Recordset &mechanism, const char *idField, const std::unique_ptr<dao::Recordset> &table)
 {
     dao::Recordset *row = PartRow(mechanism, idField, table);
-    return row ? Equations::eqnPartInertia(*row, false) : 0.0f;
+    return row ? engineering::eqnPartInertia(*row, false) : 0.0f;
 }
 
 DriveTrain DriveTrainRead(dao::Recordset &mechanism)
@@ -29,19 +29,19 @@ DriveTrain DriveTrainRead(dao::Recordset &mechanism)
     SharedDatabases &d = Databases();
     DriveTrain train;
     // Each ratio is read once, so that a zero input pulley is reported once per calculation.
-    train.gr1 = Equations::eqnReducer1Ratio();
-    train.gr2 = Equations::eqnReducer2Ratio();
-    train.e1 = Equations::eqnReducer1Efficiency();
-    train.e2 = Equations::eqnReducer2Efficiency();
-    train.es = Equations::eqnScrewEfficiency();
+    train.gr1 = engineering::eqnReducer1Ratio();
+    train.gr2 = engineering::eqnReducer2Ratio();
+    train.e1 = engineering::eqnReducer1Efficiency();
+    train.e2 = engineering::eqnReducer2Efficiency();
+    train.es = engineering::eqnScrewEfficiency();
     if (dao::Recordset *reducer = PartRow(mechanism, "Reducer1ID", d.tblReducer1))
-        train.jReducer1 = Equations::eqnReducerInertia(*reducer, train.gr1);
+        train.jReducer1 = engineering::eqnReducerInertia(*reducer, train.gr1);
     if (dao::Recordset *reducer = PartRow(mechanism, "Reducer2ID", d.tblReducer2))
-        train.jReducer2 = Equations::eqnReducerInertia(*reducer, train.gr2);
+        train.jReducer2 = engineering::eqnReducerInertia(*reducer, train.gr2);
     train.jCoupling1 = PartInertia(mechanism, "Coupling1ID", d.tblCoupling1);
     train.jCoupling2 = PartInertia(mechanism, "Coupling2ID", d.tblCoupling2);
     train.jLoadCoupling = PartInertia(mechanism, "LoadCouplingID", d.tblCylinders);
     return train;
 }
 
-} // namespace LoadRows
+} // namespace mechanisms

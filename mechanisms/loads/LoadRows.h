@@ -2,14 +2,14 @@
 // Reading the inputs of the load models from the stored rows: the current mechanism row, the part rows
 // it names and its reducer rows. Every part row is sought by the id the mechanism row keeps, so a model
 // never reads a row another mechanism left current; a Null id or an id without a row counts as no part.
-// The numbers of the rows are read through Equations::RowValues.
+// The numbers of the rows are read through engineering::RowValues.
 #include <memory>
 
 namespace dao {
 class Recordset;
 }
 
-namespace LoadRows {
+namespace mechanisms {
 
 // The part row the mechanism names in `idField`, sought in `table` (which stays on it); nullptr when the
 // id is Null or no row has it.
@@ -35,4 +35,4 @@ struct DriveTrain {
 // choice, an output pulley of 0) raises.
 DriveTrain DriveTrainRead(dao::Recordset &mechanism);
 
-} // namespace LoadRows
+} // namespace mechanisms

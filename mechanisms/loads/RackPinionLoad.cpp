@@ -8,19 +8,19 @@
 #include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 
-namespace RackPinionLoad {
+namespace mechanisms::rack_pinion_load {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 Inputs Read(dao::Recordset &m)
 {
     Inputs in;
-    if (dao::Recordset *pinion = LoadRows::PartRow(m, "PinionID", Databases().tblPinions)) {
+    if (dao::Recordset *pinion = mechanisms::PartRow(m, "PinionID", Databases().tblPinions)) {
         in.pitchDiameterMm = Quantity(*pinion, "sngOD", "strODUnits", "mm");
-        in.pinionInertia = Equations::eqnPartInertia(*pinion, false);
+        in.pinionInertia = engineering::eqnPartInertia(*pinion, false);
     }
-    Loads::AxisForces &f = in.forces;
+    mechanisms::AxisForces &f = in.forces;
     double weight = static_cast<double>(Quantity(m, "sngWp", "strWpUnits", "N(m)")) +
                     Quantity(m, "sngWs", "strWsUnits", "N(m)") + Quantity(m, "sngWca", "strWcaUnits", "N(m)");
     if (texts::RackTravelsCheck(m.Get(QStringLiteral("RackBy"))))
@@ -30,40 +30,40 @@ Inputs Read(dao::Recordset &m)
     f.friction = Single(m, "sngCof", 0.0f);
     f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
-    in.train = LoadRows::DriveTrainRead(m);
+    in.train = mechanisms::DriveTrainRead(m);
     return in;
 }
 
 float Lead(float pitchDiameterMm)
 {
-    return CheckedMath::ToSingle(static_cast<double>(pitchDiameterMm) * Loads::Pi / 1000.0);
+    return CheckedMath::ToSingle(static_cast<double>(pitchDiameterMm) * mechanisms::Pi / 1000.0);
 }
 
-Loads::ReflectedLoad Compute(const Inputs &in)
+mechanisms::ReflectedLoad Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     const float lead = Lead(in.pitchDiameterMm);
-    Loads::ReflectedLoad load = Loads::LoadOf(Loads::AxisTorquesCalculate(in.forces, lead, t), t);
+    mechanisms::ReflectedLoad load = mechanisms::LoadOf(mechanisms::AxisTorquesCalculate(in.forces, lead, t), t);
     load.lead = lead;
     // The rack has no screw: its field holds 0, and the pinion has a field of its own.
-    load.jsl = Loads::LinearInertia(lead, in.forces.weightN);
+    load.jsl = mechanisms::LinearInertia(lead, in.forces.weightN);
     load.jsc = 0.0f;
     load.jPinion = in.pinionInertia;
     const float loadSide = CheckedMath::ToSingle(static_cast<double>(load.jsl) + in.pinionInertia);
-    load.jtr = Loads::TotalInertia(t, loadSide);
-    load.jltr = Loads::ReflectedInertia(loadSide, t);
-    Loads::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
+    load.jtr = mechanisms::TotalInertia(t, loadSide);
+    load.jltr = mechanisms::ReflectedInertia(loadSide, t);
+    mechanisms::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
                           CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    Loads::Report(out, Compute(Read(MechanismRows::Mechanisms())), 2598);
+    mechanisms::Report(out, Compute(Read(mechanisms::Mechanisms())), 2598);
 }
 
-} // namespace RackPinionLoad
+} // namespace mechanisms::rack_pinion_load

@@ -5,21 +5,21 @@
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/loads/ReflectedLoad.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace RackPinionLoad {
+namespace mechanisms::rack_pinion_load {
 
 struct Inputs {
     float pitchDiameterMm = 0;    // the pinion's; 0 without a pinion row
     float pinionInertia = 0;      // kg-m^2
-    Loads::AxisForces forces;     // weightN: part + slide + carried axis, and the rack when it travels
+    mechanisms::AxisForces forces;     // weightN: part + slide + carried axis, and the rack when it travels
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
 };
 
 Inputs Read(dao::Recordset &mechanism);
@@ -28,8 +28,8 @@ Inputs Read(dao::Recordset &mechanism);
 float Lead(float pitchDiameterMm);
 
 // The reflected load; with a pitch diameter of 0 the speeds are 0 and zeroLead is set.
-Loads::ReflectedLoad Compute(const Inputs &inputs);
+mechanisms::ReflectedLoad Compute(const Inputs &inputs);
 
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace RackPinionLoad
+} // namespace mechanisms::rack_pinion_load

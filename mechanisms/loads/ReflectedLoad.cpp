@@ -4,9 +4,9 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "platform/ui/Dialogs.h"
 
-namespace Loads {
+namespace mechanisms {
 
-void Store(MechanismResults::Writer &out, const ReflectedLoad &load)
+void Store(mechanisms::results::Writer &out, const ReflectedLoad &load)
 {
     if (load.lead)
         out.Lead("sngLead", "strLeadUnits", *load.lead);
@@ -41,7 +41,7 @@ void Store(MechanismResults::Writer &out, const ReflectedLoad &load)
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine)
+void Report(mechanisms::results::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine)
 {
     if (load.zeroLead) {
         const QString text = texts::LoadLanguageString(2568) + QStringLiteral("\r\n") +
@@ -52,4 +52,4 @@ void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLe
     Store(out, load);
 }
 
-} // namespace Loads
+} // namespace mechanisms

@@ -4,11 +4,11 @@
 // pinion, conveyor) share the result fields; the kinds differ in what some fields mean.
 #include <optional>
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 
-namespace Loads {
+namespace mechanisms {
 
 struct ReflectedLoad {
     std::optional<float> lead;   // m/rev: stored by the kinds whose lead comes from a diameter
@@ -27,10 +27,10 @@ struct ReflectedLoad {
 // Writes the load into the mechanism row in the order of its fields: the lead, the torques in the display
 // torque unit, the torques without efficiencies in N-m, the inertias in the display inertia unit with the
 // ratios between them, the reflected load inertia in kg-m^2, the speeds in the display speed unit.
-void Store(MechanismResults::Writer &out, const ReflectedLoad &load);
+void Store(mechanisms::results::Writer &out, const ReflectedLoad &load);
 
 // Stores the load after the zero-lead message when the lead is 0: "Lead was zero.", a line break and
 // `zeroLeadSecondLine` (a text number), once for each motor speed of the calculation.
-void Report(MechanismResults::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine);
+void Report(mechanisms::results::Writer &out, const ReflectedLoad &load, int zeroLeadSecondLine);
 
-} // namespace Loads
+} // namespace mechanisms

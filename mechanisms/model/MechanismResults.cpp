@@ -7,16 +7,16 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 
 namespace {
 
 void ReadUnit(const char *unitType, QString &unit)
 {
-    const QString stored = settings::GetSetting(Units::DefaultUnitsSection(), QLatin1String(unitType)).trimmed();
+    const QString stored = settings::GetSetting(units::DefaultUnitsSection(), QLatin1String(unitType)).trimmed();
     if (!stored.isEmpty())
         unit = stored;
-    unit = Units::StandardizedUnits(unit);
+    unit = units::StandardizedUnits(unit);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void Writer::Converted(const char *field, const char *unitField, double value, c
                        const QString &displayUnits)
 {
     const float si = CheckedMath::ToSingle(value);
-    const float shown = CheckedMath::ToSingle(Units::ValueConvert(si, QLatin1String(siUnits), displayUnits));
+    const float shown = CheckedMath::ToSingle(units::ValueConvert(si, QLatin1String(siUnits), displayUnits));
     row_.Set(QLatin1String(field), shown);
     row_.Set(QLatin1String(unitField), displayUnits);
 }
@@ -69,13 +69,13 @@ void Writer::Plain(const char *field, double value)
 
 void Store(const std::function<void(Writer &)> &model)
 {
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     row.Edit();
-    MechanismRows::RowStore(row, [&] {
+    mechanisms::RowStore(row, [&] {
         Writer writer(row, ReadDisplayUnits());
         model(writer);
         row.Set(QStringLiteral("logResultsCalculated"), true);
     });
 }
 
-} // namespace MechanismResults
+} // namespace mechanisms::results

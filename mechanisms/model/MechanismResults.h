@@ -3,7 +3,7 @@
 // (N-m, kg-m^2, RPM, m/rev) and hands each to a Writer, which converts it into the user's display unit
 // of its type and writes the value with its unit field into the mechanism row being edited.
 //
-//     MechanismResults::Store([](MechanismResults::Writer &out) {
+//     mechanisms::results::Store([](mechanisms::results::Writer &out) {
 //         out.Torque("sngTqT", "sngTqTUnits", thrustTorque);
 //         out.Si("sngTqTWO", thrustTorqueWithoutEfficiencies);
 //     });
@@ -14,7 +14,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace MechanismResults {
+namespace mechanisms::results {
 
 // The user's display units ("Default Units 440"), as unit codes. A type the settings hold nothing
 // for keeps its SI unit, so the results are always stored with a unit that converts.
@@ -58,4 +58,4 @@ struct Refused {};
 // cancelled, so the row keeps what it held, and the error passes on.
 void Store(const std::function<void(Writer &)> &model);
 
-} // namespace MechanismResults
+} // namespace mechanisms::results

@@ -5,7 +5,7 @@
 #include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 
-namespace MechanismRows {
+namespace mechanisms {
 
 namespace {
 
@@ -75,4 +75,4 @@ QString MechType(int englishText)
     return englishText == 0 ? QStringLiteral("ACTUATOR") : texts::LoadEnglishString(englishText);
 }
 
-} // namespace MechanismRows
+} // namespace mechanisms

@@ -9,7 +9,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace MechanismRows {
+namespace mechanisms {
 
 // Project and mechanism names are cut to this many characters.
 inline constexpr int NameWidth = 40;
@@ -40,4 +40,4 @@ bool HasSelectedSystem(dao::Recordset &row);
 // The English word stored in MechType for a kind's text number; 0 gives "ACTUATOR".
 QString MechType(int englishText);
 
-} // namespace MechanismRows
+} // namespace mechanisms

@@ -1,6 +1,6 @@
 #include "mechanisms/model/PartStates.h"
 
-namespace PartStates {
+namespace mechanisms {
 
 QString Letter(const QString &state)
 {
@@ -23,4 +23,4 @@ QString FromLetter(const dao::Value &letter)
     return Default;
 }
 
-} // namespace PartStates
+} // namespace mechanisms

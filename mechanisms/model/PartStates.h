@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace PartStates {
+namespace mechanisms {
 
 inline const QString Valid = QStringLiteral("Valid");
 inline const QString Invalid = QStringLiteral("Invalid");
@@ -18,4 +18,4 @@ QString Letter(const QString &state);
 // The state of a stored letter: "V" Valid, "I" Invalid; Null and any other text Default.
 QString FromLetter(const dao::Value &letter);
 
-} // namespace PartStates
+} // namespace mechanisms

@@ -2,7 +2,7 @@
 
 #include "platform/dao/Value.h"
 
-namespace SubFormChecks {
+namespace mechanisms {
 
 std::optional<double> Number(const QString &text)
 {
@@ -32,4 +32,4 @@ bool CounterbalanceRefused(const QString &typed)
     return value && *value != 0.0 && !PercentInRange(*value);
 }
 
-} // namespace SubFormChecks
+} // namespace mechanisms

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace SubFormChecks {
+namespace mechanisms {
 
 // A box's text as a number (the user's decimal separator, or "."); none for a blank text or one that
 // is no number (a lone sign or separator).
@@ -25,4 +25,4 @@ Leave ScrewEfficiency(const QString &typed, const QString &defaultText);
 // holds no number is accepted here (the box then takes its default).
 bool CounterbalanceRefused(const QString &typed);
 
-} // namespace SubFormChecks
+} // namespace mechanisms

@@ -1,6 +1,6 @@
 #include "mechanisms/pagechecks/MotorCount.h"
 
-namespace PageChecks {
+namespace mechanisms {
 
 MotorCountLeave MotorCount(const QString &typed)
 {
@@ -15,4 +15,4 @@ MotorCountLeave MotorCount(const QString &typed)
     return {QString::number(count), false};
 }
 
-} // namespace PageChecks
+} // namespace mechanisms

@@ -2,7 +2,7 @@
 // The number of linear motors in parallel, as the slide page keeps it when its box is left or saved.
 #include <QString>
 
-namespace PageChecks {
+namespace mechanisms {
 
 struct MotorCountLeave {
     QString text;        // what the box shows afterwards
@@ -13,4 +13,4 @@ struct MotorCountLeave {
 // more than 10 give "10"; 1 to 10 stay as typed.
 MotorCountLeave MotorCount(const QString &typed);
 
-} // namespace PageChecks
+} // namespace mechanisms

@@ -1,6 +1,6 @@
 #include "mechanisms/pagechecks/PowerSpeeds.h"
 
-namespace PageChecks {
+namespace mechanisms {
 
 int MarkedInputsCount(const SpeedMarks &marks)
 {
@@ -18,4 +18,4 @@ SpeedResult SpeedsCalculate(const SpeedMarks &marks, double minimumRpm, double m
     return {};
 }
 
-} // namespace PageChecks
+} // namespace mechanisms

@@ -2,7 +2,7 @@
 // The speeds of a load given by power and speed: of the minimum and maximum speed at continuous power and
 // their ratio (the speed range), the user marks two and the third is derived.
 
-namespace PageChecks {
+namespace mechanisms {
 
 struct SpeedMarks {
     bool minimum = false;
@@ -24,4 +24,4 @@ struct SpeedResult {
 // maximum and range give the minimum (0 for a range of 0). Speeds in RPM.
 SpeedResult SpeedsCalculate(const SpeedMarks &marks, double minimumRpm, double maximumRpm, double range);
 
-} // namespace PageChecks
+} // namespace mechanisms

@@ -6,13 +6,13 @@
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
-namespace PartInertiaInputs {
+namespace mechanisms::part_inertia {
 
 namespace {
 
 float Converted(const Quantity &quantity, const char *toUnits)
 {
-    return Units::ValueConvert(quantity.value, quantity.units.trimmed(), QLatin1String(toUnits));
+    return units::ValueConvert(quantity.value, quantity.units.trimmed(), QLatin1String(toUnits));
 }
 
 } // namespace
@@ -43,38 +43,38 @@ float PartInertiaCalculate(const Inputs &inputs)
     if (!inputs.mode)
         return 0.0f;
     const int n = inputs.count;
-    Equations::PartDimensions part;
+    engineering::PartDimensions part;
     switch (*inputs.mode) {
-    case PartLayout::Mode::DirectEntry:
-        part.definedBy = Equations::PartDefinition::InertiaEntered;
+    case mechanisms::Mode::DirectEntry:
+        part.definedBy = engineering::PartDefinition::InertiaEntered;
         part.enteredInertia = inputs.inertia.value;
         break;
-    case PartLayout::Mode::ByWeight:
-        part.definedBy = Equations::PartDefinition::ByWeight;
+    case mechanisms::Mode::ByWeight:
+        part.definedBy = engineering::PartDefinition::ByWeight;
         part.weightN = Converted(inputs.weight, "N(m)");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
         part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
         break;
-    case PartLayout::Mode::ByMaterial:
-        part.definedBy = Equations::PartDefinition::ByMaterial;
+    case mechanisms::Mode::ByMaterial:
+        part.definedBy = engineering::PartDefinition::ByMaterial;
         part.lengthMm = Converted(inputs.length, "mm");
         part.outsideDiameterMm = Converted(inputs.outsideDiameter, "mm");
         part.insideDiameterMm = Converted(inputs.insideDiameter, "mm");
         part.densityKgM3 = Converted(inputs.density, "kg/m^3");
         if (inputs.coreRoll) {
-            Equations::RollCore core;
+            engineering::RollCore core;
             core.densityKgM3 = Converted(inputs.coreDensity, "kg/m^3");
             core.insideDiameterMm = Converted(inputs.coreInsideDiameter, "mm");
             part.core = core;
         }
         break;
     }
-    return CheckedMath::ToSingle(static_cast<double>(Equations::PartInertia(part)) * n);
+    return CheckedMath::ToSingle(static_cast<double>(engineering::PartInertia(part)) * n);
 }
 
 QString InertiaSourceUnit(const Inputs &inputs)
 {
-    if (inputs.mode == PartLayout::Mode::DirectEntry)
+    if (inputs.mode == mechanisms::Mode::DirectEntry)
         return inputs.inertia.units;
     return QStringLiteral("kg-m^2");
 }
@@ -93,8 +93,8 @@ QString RollCountText(const QString &typed)
 
 QString InertiaViewUnit()
 {
-    const QString shown = Units::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
-    return shown.isEmpty() ? Units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
+    const QString shown = units::DefaultUnitDisplay(QStringLiteral("Inertia")).trimmed();
+    return shown.isEmpty() ? units::DisplayUnits(QStringLiteral("kg-m^2")).trimmed() : shown;
 }
 
-} // namespace PartInertiaInputs
+} // namespace mechanisms::part_inertia

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace PartInertiaInputs {
+namespace mechanisms::part_inertia {
 
 struct Quantity {
     float value = 0.0f;
@@ -14,7 +14,7 @@ struct Quantity {
 };
 
 struct Inputs {
-    std::optional<PartLayout::Mode> mode;   // none: no option chosen
+    std::optional<mechanisms::Mode> mode;   // none: no option chosen
     int count = 0;                          // the number of parts (PartCount of the count box)
     bool coreRoll = false;                  // the nip-roll kinds: the material mode adds the core
     Quantity inertia;                       // one part, typed in
@@ -52,4 +52,4 @@ float BoxNumber(const QString &text);
 // The number of parts in the count box: a whole number as typed (blanks around it ignored), else 0.
 int PartCount(const QString &typed);
 
-} // namespace PartInertiaInputs
+} // namespace mechanisms::part_inertia

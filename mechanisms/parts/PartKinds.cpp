@@ -2,7 +2,7 @@
 
 #include "database/Databases.h"
 
-namespace PartKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -61,4 +61,4 @@ QString ExitState(const PartKind &kind, float inertia, float outsideDiameter, fl
     return valid ? QStringLiteral("Valid") : QStringLiteral("Invalid");
 }
 
-} // namespace PartKinds
+} // namespace mechanisms

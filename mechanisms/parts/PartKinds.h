@@ -11,7 +11,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace PartKinds {
+namespace mechanisms {
 
 // When a part is reported "Valid" at Exit (J, D and the efficiency as shown in their boxes).
 enum class Validity {
@@ -46,4 +46,4 @@ const PartKind *Find(const QString &cylinderType);
 // The part's state at Exit: "Valid" or "Invalid"; empty for a kind that reports none.
 QString ExitState(const PartKind &kind, float inertia, float outsideDiameter, float efficiency);
 
-} // namespace PartKinds
+} // namespace mechanisms

@@ -2,9 +2,9 @@
 
 #include "mechanisms/parts/PartKinds.h"
 
-namespace PartLayout {
+namespace mechanisms {
 
-Layout For(Mode mode, const PartKinds::PartKind *kind)
+Layout For(Mode mode, const mechanisms::PartKind *kind)
 {
     const bool coreRoll = kind && kind->isCoreRoll;
     const bool conveyorRoll = kind && kind->isConveyorRoll;
@@ -48,4 +48,4 @@ Layout For(Mode mode, const PartKinds::PartKind *kind)
     return layout;
 }
 
-} // namespace PartLayout
+} // namespace mechanisms

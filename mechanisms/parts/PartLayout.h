@@ -3,11 +3,11 @@
 // diagram illustrates the mode.
 #include <QString>
 
-namespace PartKinds {
+namespace mechanisms {
 struct PartKind;
 }
 
-namespace PartLayout {
+namespace mechanisms {
 
 // The definition modes: optDefinedBy(0), (1), (2).
 enum class Mode { DirectEntry = 0, ByWeight = 1, ByMaterial = 2 };
@@ -31,6 +31,6 @@ struct Layout {
 };
 
 // The layout of a mode for a kind; a null kind has none of the kinds' flags.
-Layout For(Mode mode, const PartKinds::PartKind *kind);
+Layout For(Mode mode, const mechanisms::PartKind *kind);
 
-} // namespace PartLayout
+} // namespace mechanisms

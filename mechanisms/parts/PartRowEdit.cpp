@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace PartRowEdit {
+namespace mechanisms {
 
 double ShownNumber(const QString &text)
 {
@@ -31,4 +31,4 @@ void SaveRowBegin(dao::Recordset &table, std::int32_t id, bool newMechanism, con
         table.Edit();
 }
 
-} // namespace PartRowEdit
+} // namespace mechanisms

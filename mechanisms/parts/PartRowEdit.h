@@ -8,7 +8,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace PartRowEdit {
+namespace mechanisms {
 
 // A number shown in a result label ("1.235E-04") as the number to store; raises 13 for a text that is
 // no number.
@@ -18,4 +18,4 @@ double ShownNumber(const QString &text);
 // -1, or a row that is gone (after `rowMissing` has told the user).
 void SaveRowBegin(dao::Recordset &table, std::int32_t id, bool newMechanism, const std::function<void()> &rowMissing);
 
-} // namespace PartRowEdit
+} // namespace mechanisms

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace ReducerRules {
+namespace mechanisms {
 
 namespace {
 
@@ -22,12 +22,12 @@ const std::array<ReducerType, 2> kTypes{{
 
 float Number(const QString &text)
 {
-    return PartInertiaInputs::BoxNumber(text);
+    return mechanisms::part_inertia::BoxNumber(text);
 }
 
 float StoredMm(dao::Recordset &row, const char *value, const char *units)
 {
-    return Units::ValueConvert(row.Get(QLatin1String(value)), row.Get(QLatin1String(units)), QStringLiteral("mm"));
+    return units::ValueConvert(row.Get(QLatin1String(value)), row.Get(QLatin1String(units)), QStringLiteral("mm"));
 }
 
 } // namespace
@@ -78,19 +78,19 @@ std::optional<float> EffectiveRatio(dao::Recordset &row)
             return 1.0f;
         if (output == 0.0f)
             return std::nullopt;
-        return Equations::PulleyRatio(output, input);
+        return engineering::PulleyRatio(output, input);
     }
     return std::nullopt;
 }
 
 float PulleyInertiaCalculate(const PulleyDimensions &pulley)
 {
-    Equations::Pulley disc;
-    disc.inertiaBy = Equations::PulleyInertiaBy::Dimensions;
-    disc.thicknessMm = Units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
-    disc.diameterMm = Units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
-    disc.densityKgM3 = Units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
-    return Equations::PulleyInertia(disc);
+    engineering::Pulley disc;
+    disc.inertiaBy = engineering::PulleyInertiaBy::Dimensions;
+    disc.thicknessMm = units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
+    disc.diameterMm = units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
+    disc.densityKgM3 = units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
+    return engineering::PulleyInertia(disc);
 }
 
-} // namespace ReducerRules
+} // namespace mechanisms

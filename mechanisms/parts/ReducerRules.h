@@ -10,7 +10,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace ReducerRules {
+namespace mechanisms {
 
 struct ReducerType {
     const char *name;                                          // "Reducer 1", "Reducer 2"
@@ -49,4 +49,4 @@ struct PulleyDimensions {
 // A pulley's inertia as a solid disc of its thickness, diameter and density, in kg-m^2.
 float PulleyInertiaCalculate(const PulleyDimensions &pulley);
 
-} // namespace ReducerRules
+} // namespace mechanisms

@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace PickListEntries {
+namespace mechanisms {
 
 namespace {
 
@@ -42,8 +42,8 @@ QStringList DensityEntries(dao::Recordset &densities, const QString &units, std:
     if (densities.RecordCount() == 0)
         return entries;
     for (densities.MoveFirst(); !densities.Eof(); densities.MoveNext()) {
-        const float density = Units::ValueConvert(densities.Get(QStringLiteral("sngDensity")), QStringLiteral("kg/m^3"), units);
-        entries << Entry(SigDigs::SigDigsFormat(density, 5), Description(densities, languageOffset));
+        const float density = units::ValueConvert(densities.Get(QStringLiteral("sngDensity")), QStringLiteral("kg/m^3"), units);
+        entries << Entry(format::SigDigsFormat(density, 5), Description(densities, languageOffset));
     }
     return entries;
 }
@@ -55,7 +55,7 @@ QStringList FrictionEntries(dao::Recordset &frictions, std::int32_t languageOffs
         return entries;
     for (frictions.MoveFirst(); !frictions.Eof(); frictions.MoveNext()) {
         const dao::Value friction = frictions.Get(QStringLiteral("sngFriction"));
-        const QString number = dao::IsNull(friction) ? QString() : NumberFormat::General(dao::ToSingle(friction));
+        const QString number = dao::IsNull(friction) ? QString() : format::General(dao::ToSingle(friction));
         entries << Entry(number, Description(frictions, languageOffset));
     }
     return entries;
@@ -64,10 +64,10 @@ QStringList FrictionEntries(dao::Recordset &frictions, std::int32_t languageOffs
 std::optional<double> EntryNumber(const QString &entry)
 {
     bool ok = false;
-    const double number = NumberFormat::LocaleNumber(entry.section(QLatin1Char('\t'), 0, 0), &ok);
+    const double number = format::LocaleNumber(entry.section(QLatin1Char('\t'), 0, 0), &ok);
     if (!ok)
         return std::nullopt;
     return number;
 }
 
-} // namespace PickListEntries
+} // namespace mechanisms

@@ -10,7 +10,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace PickListEntries {
+namespace mechanisms {
 
 // The piece of a description for a language: the text after the marker "(Lang=<offset>)" up to the next
 // "(Lang=" or the end; a description without that marker is given whole, other markers included.
@@ -27,4 +27,4 @@ QStringList FrictionEntries(dao::Recordset &frictions, std::int32_t languageOffs
 // The number at the start of an entry, up to its first Tab; none when that is no number.
 std::optional<double> EntryNumber(const QString &entry);
 
-} // namespace PickListEntries
+} // namespace mechanisms

@@ -22,7 +22,7 @@ namespace mechanisms {
 
 namespace {
 
-using Model = std::function<void(MechanismResults::Writer &)>;
+using Model = std::function<void(mechanisms::results::Writer &)>;
 
 // The load model of each kind by the English word its rows store. The linear motor computes nothing:
 // its results only become "calculated".
@@ -32,13 +32,13 @@ struct KindModel {
 };
 
 const KindModel kModels[] = {
-    {3046, &LeadScrewLoad::Results},
-    {3050, &RotaryLoad::Results},
-    {3051, &DirectEntryLoad::Results},
-    {3049, &RackPinionLoad::Results},
-    {3045, &NipRollsLoad::Results},
-    {3047, &ConveyorLoad::Results},
-    {3048, [](MechanismResults::Writer &) {}},
+    {3046, &mechanisms::lead_screw_load::Results},
+    {3050, &mechanisms::rotary_load::Results},
+    {3051, &mechanisms::direct_entry_load::Results},
+    {3049, &mechanisms::rack_pinion_load::Results},
+    {3045, &mechanisms::nip_rolls_load::Results},
+    {3047, &mechanisms::conveyor_load::Results},
+    {3048, [](mechanisms::results::Writer &) {}},
 };
 
 const Model *ModelOf(const QString &mechType)
@@ -76,15 +76,15 @@ bool MechanismRecalculate(std::int32_t mechId, QString *failure)
         return false;
     Flags().NewMechanism = false;
     try {
-        if (!MechanismRows::MechanismSeek(mechId))
+        if (!mechanisms::MechanismSeek(mechId))
             return false;
-        const Model *model = ModelOf(MechanismRows::Mechanisms().Get(QStringLiteral("MechType")).toString());
+        const Model *model = ModelOf(mechanisms::Mechanisms().Get(QStringLiteral("MechType")).toString());
         if (!model)
             return true;
         database::LeadScrewsReopen(mechId);
-        MechanismResults::Store(*model);
+        mechanisms::results::Store(*model);
         return true;
-    } catch (const MechanismResults::Refused &) {
+    } catch (const mechanisms::results::Refused &) {
         return false;
     } catch (...) {
         if (!failure)

@@ -9,11 +9,11 @@
 #include "mechanisms/shaftloads/ShaftDrive.h"
 #include "platform/dao/Recordset.h"
 
-namespace DirectEntryLoad {
+namespace mechanisms::direct_entry_load {
 
 namespace {
 
-using Equations::RowValues::Quantity;
+using engineering::row_values::Quantity;
 
 float Single(double value)
 {
@@ -26,36 +26,36 @@ Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     in.loadInertia = Quantity(m, "sngJTrRot", "sngJTrRotUnits", "kg-m^2");
-    in.intermittentNm = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
+    in.intermittentNm = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
     in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
-    in.intermittentRpm = Equations::RowValues::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
-    in.continuousRpm = Equations::RowValues::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
-    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.intermittentRpm = engineering::row_values::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
+    in.continuousRpm = engineering::row_values::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
+    in.train = mechanisms::DriveTrainOrRefuse(m);
     in.train.jLoadCoupling = 0.0f;
     return in;
 }
 
 Load Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     Load load;
-    load.tqT = Single(ShaftDrive::WithEfficiencies(in.intermittentNm, t));
-    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(in.intermittentNm, t));
-    load.tqAdd = Single(ShaftDrive::WithEfficiencies(in.continuousNm, t));
-    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(in.continuousNm, t));
-    load.loadInertiaAtMotor = Loads::ReflectedInertia(in.loadInertia, t);
-    load.totalInertia = Loads::TotalInertia(t, in.loadInertia);
-    load.nmT = Equations::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
-    load.nmm = Equations::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
+    load.tqT = Single(mechanisms::WithEfficiencies(in.intermittentNm, t));
+    load.tqTWO = Single(mechanisms::WithoutEfficiencies(in.intermittentNm, t));
+    load.tqAdd = Single(mechanisms::WithEfficiencies(in.continuousNm, t));
+    load.tqAddWO = Single(mechanisms::WithoutEfficiencies(in.continuousNm, t));
+    load.loadInertiaAtMotor = mechanisms::ReflectedInertia(in.loadInertia, t);
+    load.totalInertia = mechanisms::TotalInertia(t, in.loadInertia);
+    load.nmT = engineering::MotorSpeed(in.continuousRpm, t.gr1, t.gr2);
+    load.nmm = engineering::MotorSpeed(in.intermittentRpm, t.gr1, t.gr2);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     const Inputs in = Read(row);
     const Load load = Compute(in);
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
 
     out.Plain("sngEffS", 100);
     out.Torque("sngTqT", "sngTqTUnits", load.tqT);
@@ -78,10 +78,10 @@ void Results(MechanismResults::Writer &out)
     out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
     // The entered load inertia as it stands, in its own unit (the reports show it beside that unit).
-    out.Plain("sngJsl", Equations::RowValues::Single(row, "sngJTrRot", 0.0f));
+    out.Plain("sngJsl", engineering::row_values::Single(row, "sngJTrRot", 0.0f));
 
     out.Speed("sngNmT", "sngNmtUnits", load.nmT);
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-} // namespace DirectEntryLoad
+} // namespace mechanisms::direct_entry_load

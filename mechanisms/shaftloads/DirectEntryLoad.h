@@ -4,24 +4,24 @@
 // couplings to the motor. Reads the current mechanism row and its part rows, and stores the result in it.
 #include "mechanisms/loads/LoadRows.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace DirectEntryLoad {
+namespace mechanisms::direct_entry_load {
 
 struct Inputs {
     float loadInertia = 0;          // kg-m^2 at the load
     float intermittentNm = 0, continuousNm = 0;
     float intermittentRpm = 0, continuousRpm = 0;
-    LoadRows::DriveTrain train;     // without a load coupling: the load sits on the last reducer
+    mechanisms::DriveTrain train;     // without a load coupling: the load sits on the last reducer
 };
 
 // The inputs of the current mechanism row. A reducer that cannot carry the load is refused
-// (MechanismResults::Refused) after the user was told.
+// (mechanisms::results::Refused) after the user was told.
 Inputs Read(dao::Recordset &mechanism);
 
 struct Load {
@@ -33,6 +33,6 @@ struct Load {
 Load Compute(const Inputs &inputs);
 
 // The kind's load model: reads, computes and stores.
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace DirectEntryLoad
+} // namespace mechanisms::direct_entry_load

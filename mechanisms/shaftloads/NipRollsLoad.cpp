@@ -15,12 +15,12 @@
 
 #include <memory>
 
-namespace NipRollsLoad {
+namespace mechanisms::nip_rolls_load {
 
 namespace {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 struct GroupTable {
     const char *idField;
@@ -64,23 +64,23 @@ Inputs Read(dao::Recordset &m)
     in.tensionN = Quantity(m, "sngTensionWeb", "strTensionForceUnits", "N");
     // Without a tension there is no force, whatever length unit the tension would be given per.
     if (in.tensionN != 0.0f)
-        in.tensionPerM = Units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")), QStringLiteral("m"));
+        in.tensionPerM = units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")), QStringLiteral("m"));
     in.webWeightN = Quantity(m, "sngWWeb", "strWWebUnits", "N(m)");
     in.webSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
     SharedDatabases &d = Databases();
     for (std::size_t g = 0; g < in.rolls.size(); ++g) {
-        dao::Recordset *row = LoadRows::PartRow(m, kGroups[g].idField, d.*(kGroups[g].table));
+        dao::Recordset *row = mechanisms::PartRow(m, kGroups[g].idField, d.*(kGroups[g].table));
         if (!row)
             continue;
         RollGroup &group = in.rolls[g];
         group.diameterMm = Quantity(*row, "sngOD", "strODUnits", "mm");
         group.count = CheckedMath::RoundToInteger(Single(*row, "intCount", 0.0f));
         group.frictionNm = Quantity(*row, "sngTqFrict", "strTqFrictUnits", "N-m");
-        group.inertia = Equations::eqnPartInertia(*row, true);
+        group.inertia = engineering::eqnPartInertia(*row, true);
         if (g == Drive)
             in.driveRollRow = true;
     }
-    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.train = mechanisms::DriveTrainOrRefuse(m);
     return in;
 }
 
@@ -93,11 +93,11 @@ float TensionForce(const Inputs &in)
 
 Load Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     const float d = in.rolls[Drive].diameterMm;
     Load load;
     load.tensionN = TensionForce(in);
-    load.leadM = in.driveRollRow ? Single(d * static_cast<double>(Loads::Pi) / 1000.0) : 0.0f;
+    load.leadM = in.driveRollRow ? Single(d * static_cast<double>(mechanisms::Pi) / 1000.0) : 0.0f;
     if (load.leadM != 0.0f)
         load.motorSpeedRpm = Single(CheckedMath::Div(static_cast<double>(in.webSpeedMmPerS) * 60.0 * t.gr1 * t.gr2,
                                                      static_cast<double>(load.leadM) * 1000.0));
@@ -107,35 +107,35 @@ Load Compute(const Inputs &in)
         const RollGroup &group = in.rolls[g];
         const double k = g == Drive ? 1.0 : DiameterRatio(group, d);
         const double atDriveRoll = k == 0.0 ? 0.0 : group.count * static_cast<double>(group.frictionNm) / k;
-        load.rollTorque[g] = Single(ShaftDrive::WithEfficiencies(atDriveRoll, t));
-        load.rollTorqueWO[g] = Single(ShaftDrive::WithoutEfficiencies(atDriveRoll, t));
+        load.rollTorque[g] = Single(mechanisms::WithEfficiencies(atDriveRoll, t));
+        load.rollTorqueWO[g] = Single(mechanisms::WithoutEfficiencies(atDriveRoll, t));
         rollsTorque += load.rollTorque[g];
         rollsWO += load.rollTorqueWO[g];
         if (k != 0.0)
             rollsInertia += group.count * static_cast<double>(group.inertia) / (k * k);
     }
     const double webAtDriveRoll = static_cast<double>(load.tensionN) * d / 2000.0;
-    load.webTorque = Single(ShaftDrive::WithEfficiencies(webAtDriveRoll, t));
-    load.webTorqueWO = Single(ShaftDrive::WithoutEfficiencies(webAtDriveRoll, t));
+    load.webTorque = Single(mechanisms::WithEfficiencies(webAtDriveRoll, t));
+    load.webTorqueWO = Single(mechanisms::WithoutEfficiencies(webAtDriveRoll, t));
     load.rollsTorque = Single(rollsTorque);
     load.loadTorque = Single(static_cast<double>(load.webTorque) + rollsTorque);
     load.loadTorqueWO = Single(static_cast<double>(load.webTorqueWO) + rollsWO);
 
-    const double circumference = static_cast<double>(Loads::Pi) * d / 1000.0;
-    load.webInertia = Single(circumference * circumference * (in.webWeightN / static_cast<double>(Loads::Gravity))
-                             / (static_cast<double>(Loads::TwoPi) * Loads::TwoPi));
+    const double circumference = static_cast<double>(mechanisms::Pi) * d / 1000.0;
+    load.webInertia = Single(circumference * circumference * (in.webWeightN / static_cast<double>(mechanisms::Gravity))
+                             / (static_cast<double>(mechanisms::TwoPi) * mechanisms::TwoPi));
     load.rollsInertia = Single(rollsInertia);
     const float loadSide = Single(static_cast<double>(load.rollsInertia) + load.webInertia);
-    load.loadInertiaAtMotor = Loads::ReflectedInertia(loadSide, t);
-    load.totalInertia = Loads::TotalInertia(t, loadSide);
+    load.loadInertiaAtMotor = mechanisms::ReflectedInertia(loadSide, t);
+    load.totalInertia = mechanisms::TotalInertia(t, loadSide);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    const Inputs in = Read(MechanismRows::Mechanisms());
+    const Inputs in = Read(mechanisms::Mechanisms());
     const Load load = Compute(in);
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
 
     out.Torque("sngTqDriveRolls", "sngTqDriveRollsUnits", load.rollTorque[Drive]);
     out.Torque("sngTqDrivenRolls", "sngTqDrivenRollsUnits", load.rollTorque[Driven]);
@@ -157,7 +157,7 @@ void Results(MechanismResults::Writer &out)
     out.Plain("sngTqTWO", 0);
     out.Plain("sngTqAddWO", load.loadTorqueWO);
 
-    ShaftDrive::DriveTrainWrite(out, t);
+    mechanisms::DriveTrainWrite(out, t);
     out.Inertia("sngJDriveRoll", "sngJDriveRollUnits", in.rolls[Drive].inertia);
     out.Inertia("sngJDrivenRoll", "sngJDrivenRollUnits", in.rolls[Driven].inertia);
     out.Inertia("sngJType1Roll", "sngJType1RollUnits", in.rolls[Type1].inertia);
@@ -180,4 +180,4 @@ void Results(MechanismResults::Writer &out)
     out.Lead("sngLead", "strLeadUnits", load.leadM);
 }
 
-} // namespace NipRollsLoad
+} // namespace mechanisms::nip_rolls_load

@@ -7,14 +7,14 @@
 
 #include <array>
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace NipRollsLoad {
+namespace mechanisms::nip_rolls_load {
 
 // One group of rolls, of its stored row; a group without a row has no rolls.
 struct RollGroup {
@@ -34,11 +34,11 @@ struct Inputs {
     float webSpeedMmPerS = 0;
     bool driveRollRow = false;   // the mechanism names a drive-roll row that exists
     std::array<RollGroup, 4> rolls;
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
 };
 
 // The inputs of the current mechanism row. A reducer that cannot carry the load is refused
-// (MechanismResults::Refused) after the user was told.
+// (mechanisms::results::Refused) after the user was told.
 Inputs Read(dao::Recordset &mechanism);
 
 struct Load {
@@ -62,6 +62,6 @@ Load Compute(const Inputs &inputs);
 
 // The kind's load model: reads, computes, tells the user of a lead of 0 as often as the lead is needed
 // (twice for each motor speed, once more for the lead itself, when the drive-roll row is missing), stores.
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace NipRollsLoad
+} // namespace mechanisms::nip_rolls_load

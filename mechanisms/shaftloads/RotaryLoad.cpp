@@ -11,12 +11,12 @@
 #include "mechanisms/shaftloads/ShaftDrive.h"
 #include "platform/dao/Recordset.h"
 
-namespace RotaryLoad {
+namespace mechanisms::rotary_load {
 
 namespace {
 
-using Equations::RowValues::Single;
-using Equations::RowValues::Quantity;
+using engineering::row_values::Single;
+using engineering::row_values::Quantity;
 
 float Single(double value)
 {
@@ -30,55 +30,55 @@ Inputs Read(dao::Recordset &m)
     Inputs in;
     in.radiusM = Quantity(m, "sngRadFor", "sngRadForUnits", "m");
     in.continuousN = Quantity(m, "sngFadd", "strFaddUnits", "N");
-    in.thrustN = Equations::RowValues::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    in.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
     in.frictionNm = Quantity(m, "sngTqFrictEntered", "strTqFrictEnteredUnits", "N-m");
     in.partWeightN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
     in.partInnerRadiusMm = Quantity(m, "sngJDrivenRoll", "sngJDrivenRollUnits", "mm");
     in.partOuterRadiusMm = Quantity(m, "sngJType1Roll", "sngJType1RollUnits", "mm");
     in.partCount = CheckedMath::RoundToInteger(Single(m, "intDriveRollCount", 0.0f));
-    in.thrustSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
-    in.maxSpeedRpm = Equations::RowValues::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
-    if (dao::Recordset *disc = LoadRows::PartRow(m, "DiscID", Databases().tblDiscs))
-        in.discInertia = Equations::eqnPartInertia(*disc, false);
-    in.train = ShaftDrive::DriveTrainOrRefuse(m);
+    in.thrustSpeedRpm = engineering::row_values::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
+    in.maxSpeedRpm = engineering::row_values::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
+    if (dao::Recordset *disc = mechanisms::PartRow(m, "DiscID", Databases().tblDiscs))
+        in.discInertia = engineering::eqnPartInertia(*disc, false);
+    in.train = mechanisms::DriveTrainOrRefuse(m);
     return in;
 }
 
 float PartsInertia(float partWeightN, float innerRadiusMm, float outerRadiusMm, int count)
 {
     const double r1 = innerRadiusMm / 1000.0, r2 = outerRadiusMm / 1000.0;
-    const double mass = partWeightN / static_cast<double>(Loads::Gravity);
+    const double mass = partWeightN / static_cast<double>(mechanisms::Gravity);
     return Single(count * mass * 0.5 * (r1 * r1 + r2 * r2));
 }
 
 Load Compute(const Inputs &in)
 {
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
     Load load;
     const double thrust = static_cast<double>(in.thrustN) * in.radiusM;
     const double continuous = static_cast<double>(in.continuousN) * in.radiusM;
-    load.tqT = Single(ShaftDrive::WithEfficiencies(thrust, t));
-    load.tqTWO = Single(ShaftDrive::WithoutEfficiencies(thrust, t));
-    load.tqAdd = Single(ShaftDrive::WithEfficiencies(continuous, t));
-    load.tqAddWO = Single(ShaftDrive::WithoutEfficiencies(continuous, t));
-    load.tqFrict = Single(ShaftDrive::WithEfficiencies(in.frictionNm, t));
-    load.tqFrictWO = Single(ShaftDrive::WithoutEfficiencies(in.frictionNm, t));
+    load.tqT = Single(mechanisms::WithEfficiencies(thrust, t));
+    load.tqTWO = Single(mechanisms::WithoutEfficiencies(thrust, t));
+    load.tqAdd = Single(mechanisms::WithEfficiencies(continuous, t));
+    load.tqAddWO = Single(mechanisms::WithoutEfficiencies(continuous, t));
+    load.tqFrict = Single(mechanisms::WithEfficiencies(in.frictionNm, t));
+    load.tqFrictWO = Single(mechanisms::WithoutEfficiencies(in.frictionNm, t));
     load.tqO = Single(static_cast<double>(load.tqAdd) + load.tqFrict);
 
     load.partsInertia = PartsInertia(in.partWeightN, in.partInnerRadiusMm, in.partOuterRadiusMm, in.partCount);
     const float table = Single(static_cast<double>(in.discInertia) + load.partsInertia);
-    load.loadInertiaAtMotor = Loads::ReflectedInertia(table, t);
-    load.totalInertia = Loads::TotalInertia(t, table);
-    load.nmT = Equations::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
-    load.nmm = Equations::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
+    load.loadInertiaAtMotor = mechanisms::ReflectedInertia(table, t);
+    load.totalInertia = mechanisms::TotalInertia(t, table);
+    load.nmT = engineering::MotorSpeed(in.thrustSpeedRpm, t.gr1, t.gr2);
+    load.nmm = engineering::MotorSpeed(in.maxSpeedRpm, t.gr1, t.gr2);
     return load;
 }
 
-void Results(MechanismResults::Writer &out)
+void Results(mechanisms::results::Writer &out)
 {
-    const Inputs in = Read(MechanismRows::Mechanisms());
+    const Inputs in = Read(mechanisms::Mechanisms());
     const Load load = Compute(in);
-    const LoadRows::DriveTrain &t = in.train;
+    const mechanisms::DriveTrain &t = in.train;
 
     out.Plain("sngEffS", 100);
     out.Torque("sngTqT", "sngTqTUnits", load.tqT);
@@ -93,7 +93,7 @@ void Results(MechanismResults::Writer &out)
 
     out.Inertia("sngTqDriveRollTot", "strTqDriveRollTotUnits", load.partsInertia);
     out.Inertia("sngJDisc", "strJDiscUnits", in.discInertia);
-    ShaftDrive::DriveTrainWrite(out, t);
+    mechanisms::DriveTrainWrite(out, t);
     out.Inertia("sngJTr", "sngJTrUnits", load.totalInertia);
     out.Plain("sngJLTr", load.loadInertiaAtMotor);
 
@@ -101,4 +101,4 @@ void Results(MechanismResults::Writer &out)
     out.Speed("sngNmm", "sngNmmUnits", load.nmm);
 }
 
-} // namespace RotaryLoad
+} // namespace mechanisms::rotary_load

@@ -8,14 +8,14 @@
 // inertia (a result) in sngTqDriveRollTot with an inertia unit.
 #include "mechanisms/loads/LoadRows.h"
 
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
 class Recordset;
 }
 
-namespace RotaryLoad {
+namespace mechanisms::rotary_load {
 
 struct Inputs {
     float radiusM = 0;            // where the forces act
@@ -27,11 +27,11 @@ struct Inputs {
     int partCount = 0;
     float thrustSpeedRpm = 0, maxSpeedRpm = 0;   // at the table
     float discInertia = 0;
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
 };
 
 // The inputs of the current mechanism row. A reducer that cannot carry the load is refused
-// (MechanismResults::Refused) after the user was told.
+// (mechanisms::results::Refused) after the user was told.
 Inputs Read(dao::Recordset &mechanism);
 
 struct Load {
@@ -48,6 +48,6 @@ float PartsInertia(float partWeightN, float innerRadiusMm, float outerRadiusMm, 
 Load Compute(const Inputs &inputs);
 
 // The kind's load model: reads, computes and stores.
-void Results(MechanismResults::Writer &out);
+void Results(mechanisms::results::Writer &out);
 
-} // namespace RotaryLoad
+} // namespace mechanisms::rotary_load

@@ -6,7 +6,7 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "platform/ui/Dialogs.h"
 
-namespace ShaftDrive {
+namespace mechanisms {
 
 namespace {
 
@@ -17,16 +17,16 @@ constexpr int kInvalidDataTitle = 2579;
 {
     ui::MsgBox(texts::LoadLanguageString(kNoUsableReducerText), ui::Buttons::OK,
                texts::LoadLanguageString(kInvalidDataTitle));
-    throw MechanismResults::Refused{};
+    throw mechanisms::results::Refused{};
 }
 
 } // namespace
 
-LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism)
+mechanisms::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism)
 {
-    LoadRows::DriveTrain train;
+    mechanisms::DriveTrain train;
     try {
-        train = LoadRows::DriveTrainRead(mechanism);
+        train = mechanisms::DriveTrainRead(mechanism);
     } catch (const AppError &error) {
         // The reducer equations raise "invalid procedure call" exactly for a reducer that has no ratio;
         // a unit without conversion or a database failure passes on as the error it is.
@@ -39,17 +39,17 @@ LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism)
     return train;
 }
 
-double WithEfficiencies(double torque, const LoadRows::DriveTrain &t)
+double WithEfficiencies(double torque, const mechanisms::DriveTrain &t)
 {
     return CheckedMath::Div(torque, static_cast<double>(t.gr1) * t.e1 * t.gr2 * t.e2);
 }
 
-double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &t)
+double WithoutEfficiencies(double torque, const mechanisms::DriveTrain &t)
 {
     return CheckedMath::Div(torque, static_cast<double>(t.gr1) * t.gr2);
 }
 
-void DriveTrainWrite(MechanismResults::Writer &out, const LoadRows::DriveTrain &t)
+void DriveTrainWrite(mechanisms::results::Writer &out, const mechanisms::DriveTrain &t)
 {
     out.Inertia("sngJsl", "sngJslUnits", 0);
     out.Inertia("sngJSc", "sngJScUnits", 0);
@@ -62,4 +62,4 @@ void DriveTrainWrite(MechanismResults::Writer &out, const LoadRows::DriveTrain &
     out.Inertia("sngJC2", "sngJc2Units", t.jCoupling2);
 }
 
-} // namespace ShaftDrive
+} // namespace mechanisms

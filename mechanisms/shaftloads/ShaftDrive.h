@@ -6,25 +6,25 @@
 namespace dao {
 class Recordset;
 }
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 
-namespace ShaftDrive {
+namespace mechanisms {
 
 // The drive train of the mechanism row (reducers, couplings, load coupling). A reducer without a ratio
 // (a gear ratio or an output pulley of 0, a definition that is neither choice) or with an efficiency of 0
 // is refused before anything is computed: the user is told so (title "Invalid data") and
-// MechanismResults::Refused is thrown, so that nothing is stored.
-LoadRows::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism);
+// mechanisms::results::Refused is thrown, so that nothing is stored.
+mechanisms::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism);
 
 // A torque at the load seen at the motor, through both reducers with their efficiencies...
-double WithEfficiencies(double torque, const LoadRows::DriveTrain &train);
+double WithEfficiencies(double torque, const mechanisms::DriveTrain &train);
 // ... and through the ratios alone.
-double WithoutEfficiencies(double torque, const LoadRows::DriveTrain &train);
+double WithoutEfficiencies(double torque, const mechanisms::DriveTrain &train);
 
 // Stores the drive train's inertias and ratios in the result row; the screw's fields, which a shaft
 // mechanism has not, hold 0.
-void DriveTrainWrite(MechanismResults::Writer &out, const LoadRows::DriveTrain &train);
+void DriveTrainWrite(mechanisms::results::Writer &out, const mechanisms::DriveTrain &train);
 
-} // namespace ShaftDrive
+} // namespace mechanisms

@@ -41,7 +41,7 @@ std::unique_ptr<dao::Recordset> MechanismRow(std::int32_t mechId)
 
 QString PercentText(const dao::Recordset &row)
 {
-    return NumberFormat::Picture(PowerSupply::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
+    return format::Picture(power::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void frmEditPercents::MechanismsFill()
         auto mechanism = MechanismRow(row.mechId);
         if (!mechanism)
             continue;
-        auto *entry = new QListWidgetItem(PowerSupply::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') +
+        auto *entry = new QListWidgetItem(power::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') +
                                               PercentText(*mechanism),
                                           lstMechanisms_);
         entry->setData(Qt::UserRole, row.mechId);
@@ -136,7 +136,7 @@ void frmEditPercents::lstMechanisms_Click()
             return;
         }
         chosen_ = mechId;
-        lblMechanism_->setText(PowerSupply::TextOrEmpty(*mechanism, "MechName"));
+        lblMechanism_->setText(power::TextOrEmpty(*mechanism, "MechName"));
         txtMechPercent_->setText(PercentText(*mechanism));
     });
 }
@@ -146,7 +146,7 @@ void frmEditPercents::txtMechPercent_LostFocus()
     errors::Guard(errors::ProcIn(QStringLiteral("txtMechPercent_LostFocus"), this), [&] {
         const QString typed = txtMechPercent_->text().trimmed();
         bool number = false;
-        NumberFormat::LocaleNumber(typed, &number);
+        format::LocaleNumber(typed, &number);
         if (!number && !typed.isEmpty() && typed != QLatin1String("-")) {
             // A lone separator or sign: the chosen mechanism's stored value comes back, nothing is stored.
             auto mechanism = chosen_ ? MechanismRow(*chosen_) : nullptr;
@@ -155,11 +155,11 @@ void frmEditPercents::txtMechPercent_LostFocus()
         }
         binding::ControlValueFormat(txtMechPercent_);
         if (txtMechPercent_->text().isEmpty())
-            txtMechPercent_->setText(NumberFormat::Picture(0.0f, QStringLiteral("#0.0")));
+            txtMechPercent_->setText(format::Picture(0.0f, QStringLiteral("#0.0")));
         if (chosen_) {
             if (auto mechanism = MechanismRow(*chosen_)) {
                 bool ok = false;
-                const double percent = NumberFormat::LocaleNumber(txtMechPercent_->text(), &ok);
+                const double percent = format::LocaleNumber(txtMechPercent_->text(), &ok);
                 mechanism->Edit();
                 mechanism->Set(QStringLiteral("sngPercentPower"), ok ? percent / 100.0 : 0.0);
                 mechanism->Update();

@@ -92,7 +92,7 @@ QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStri
 
 QString OneDecimal(float value)
 {
-    return NumberFormat::Picture(value, QStringLiteral("#0.0"));
+    return format::Picture(value, QStringLiteral("#0.0"));
 }
 
 } // namespace
@@ -137,10 +137,10 @@ void frmPowerSupplySize::BuildControls()
     fraNote_ = windows::NamedControl<QGroupBox>(this, "fraNote");
     fraNote_->setTitle(QStringLiteral("NOTE"));
     auto *note = new QVBoxLayout(fraNote_);
-    const QStringList notices = {PowerSupply::kCoupledNotice, PowerSupply::FamilyGNotice(0), PowerSupply::FamilyGNotice(2),
-                                 PowerSupply::kSeparateNotice};
+    const QStringList notices = {power::kCoupledNotice, power::FamilyGNotice(0), power::FamilyGNotice(2),
+                                 power::kSeparateNotice};
     lblNotice1_ = WrappedLabel(fraNote_, "lblNotice1", 36, notices);
-    lblNotice1_->setText(PowerSupply::kCoupledNotice);
+    lblNotice1_->setText(power::kCoupledNotice);
     note->addWidget(lblNotice1_);
     lblNotice2_ = WrappedLabel(fraNote_, "lblNotice2", 36, notices);
     lblNotice2_->hide();
@@ -200,11 +200,11 @@ void frmPowerSupplySize::BuildControls()
     auto *fraInstructions = windows::NamedControl<QGroupBox>(this, "fraInstructions",
                                                              {.tag = QStringLiteral("RC=1550;")});
     auto *instructions = new QVBoxLayout(fraInstructions);
-    const QStringList instructionTexts = {PowerSupply::kSeveralRowsInstruction, PowerSupply::kOneRowInstruction};
+    const QStringList instructionTexts = {power::kSeveralRowsInstruction, power::kOneRowInstruction};
     lblDefaultInstructions_ = WrappedLabel(fraInstructions, "lblDefaultInstructions", 30, instructionTexts);
     instructions->addWidget(lblDefaultInstructions_);
     lblOneRowInstructions_ = WrappedLabel(fraInstructions, "lblOneRowInstructions", 30, instructionTexts);
-    lblOneRowInstructions_->setText(PowerSupply::kOneRowInstruction);
+    lblOneRowInstructions_->setText(power::kOneRowInstruction);
     lblOneRowInstructions_->hide();
     instructions->addWidget(lblOneRowInstructions_);
     instructions->addStretch();
@@ -330,9 +330,9 @@ void frmPowerSupplySize::Load()
         loading_ = true;
         ui::BusyPointer hourglass;
         SharedDatabases &d = Databases();
-        PowerSupply::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
-        PowerSupply::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
-        PowerSupply::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
+        power::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
+        power::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
+        power::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
         lblProjectName_->setText(projectName_);
         binding::FormDefaultsSet(this);
         if (cmbAmpTypeDesc_->count() > 0) {
@@ -340,19 +340,19 @@ void frmPowerSupplySize::Load()
             QStringList families;
             for (int i = 0; i < cmbDriveType_->count(); ++i)
                 families << cmbDriveType_->itemText(i);
-            const int family = PowerSupply::OpeningFamily(Current().CurrentProjectID, Current().CurrentMechID, families);
+            const int family = power::OpeningFamily(Current().CurrentProjectID, Current().CurrentMechID, families);
             const QSignalBlocker quiet(cmbAmpTypeDesc_);
             cmbAmpTypeDesc_->setCurrentIndex(std::max(family, 0));
         }
         DriveTypeChosen(cmbAmpTypeDesc_->currentIndex());
 
-        dao::Recordset &projects = PowerSupply::SharedTable(d.tblProjects);
+        dao::Recordset &projects = power::SharedTable(d.tblProjects);
         const bool onRow = !projects.Bof() && !projects.Eof() && !projects.NoMatch();
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
             binding::RecordToForm(projects, this);
         errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                [&] { PowerSupply::SavedSystemsRefresh(Current().CurrentProjectID); });
+                                [&] { power::SavedSystemsRefresh(Current().CurrentProjectID); });
         PowerSupplyRecalculate();
         loading_ = false;
     });
@@ -364,15 +364,15 @@ void frmPowerSupplySize::DriveTypesFill()
     const QSignalBlocker quietDescriptions(cmbAmpTypeDesc_);
     const QSignalBlocker quietCodes(cmbDriveType_);
     cmbAmpTypeDesc_->clear();
-    dao::Recordset &types = PowerSupply::SharedTable(Databases().tblAmpTypes);
+    dao::Recordset &types = power::SharedTable(Databases().tblAmpTypes);
     types.SetIndex(QStringLiteral("DisplayOrder"));
     if (types.RecordCount() > 0) {
         for (types.MoveFirst(); !types.Eof(); types.MoveNext()) {
-            const QString description = PowerSupply::TextOrEmpty(types, "AmpTypeDesc");
-            if (!PowerSupply::DriveFamilyOffered(description, PowerSupply::FlagOrNo(types, "DomesticAmp")))
+            const QString description = power::TextOrEmpty(types, "AmpTypeDesc");
+            if (!power::DriveFamilyOffered(description, power::FlagOrNo(types, "DomesticAmp")))
                 continue;
             cmbAmpTypeDesc_->addItem(description);
-            cmbDriveType_->addItem(PowerSupply::TextOrEmpty(types, "AmpType"));
+            cmbDriveType_->addItem(power::TextOrEmpty(types, "AmpType"));
         }
     }
     types.SetIndex(QStringLiteral("AmpType"));
@@ -392,12 +392,12 @@ void frmPowerSupplySize::DriveTypeChosen(int index)
 void frmPowerSupplySize::setAmpType(const QString &code)
 {
     ampType_ = code.trimmed();
-    const PowerSupply::FamilyLayout layout = PowerSupply::DriveFamilyLayout(ampType_);
+    const power::FamilyLayout layout = power::DriveFamilyLayout(ampType_);
     fraNote_->setVisible(layout.noteShown);
     lblNotice1_->setVisible(layout.firstNoticeShown);
     lblNotice2_->setVisible(!layout.firstNoticeShown);
     if (!layout.firstNoticeShown)
-        lblNotice2_->setText(PowerSupply::kSeparateNotice);
+        lblNotice2_->setText(power::kSeparateNotice);
     lblDefaultInstructions_->setVisible(!layout.oneRowInstruction);
     lblOneRowInstructions_->setVisible(layout.oneRowInstruction);
     if (layout.oneRowInstruction)
@@ -415,7 +415,7 @@ void frmPowerSupplySize::BusPowerOptionChosen(int member)
 {
     if (loading_)
         return;
-    if (member == int(PowerSupply::BusPowerBy::Custom) && !recalculating_) {
+    if (member == int(power::BusPowerBy::Custom) && !recalculating_) {
         frmEditPercents dialog(*this, this);
         ui::ShowModal(&dialog);
     }
@@ -426,22 +426,22 @@ void frmPowerSupplySize::RowClickNotice()
 {
     if (ampType_ != QLatin1String("G"))
         return;
-    lblNotice1_->setText(PowerSupply::FamilyGNotice(SelectedRowCount()));
+    lblNotice1_->setText(power::FamilyGNotice(SelectedRowCount()));
 }
 
-PowerSupply::Choices frmPowerSupplySize::CurrentChoices() const
+power::Choices frmPowerSupplySize::CurrentChoices() const
 {
-    PowerSupply::Choices choices;
+    power::Choices choices;
     choices.projectId = Current().CurrentProjectID;
     choices.ampType = ampType_;
-    choices.busPowerBy = PowerSupply::BusPowerBy::None;
+    choices.busPowerBy = power::BusPowerBy::None;
     for (int i = 0; i < int(optBusPowerBy_.size()); ++i)
         if (optBusPowerBy_[i]->isChecked())
-            choices.busPowerBy = PowerSupply::BusPowerBy(i);
-    choices.regenerationBy = PowerSupply::RegenerationBy::None;
+            choices.busPowerBy = power::BusPowerBy(i);
+    choices.regenerationBy = power::RegenerationBy::None;
     for (int i = 0; i < int(optRegenerationBy_.size()); ++i)
         if (optRegenerationBy_[i]->isChecked())
-            choices.regenerationBy = PowerSupply::RegenerationBy(i);
+            choices.regenerationBy = power::RegenerationBy(i);
     choices.dutyCycleText = txtPctDutyCycle_->text();
     return choices;
 }
@@ -453,12 +453,12 @@ void frmPowerSupplySize::PowerSupplyRecalculate()
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
     errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
-        ShowPass(PowerSupply::PowerSupplyRecalculate(CurrentChoices(), remembered));
+        ShowPass(power::PowerSupplyRecalculate(CurrentChoices(), remembered));
     });
     recalculating_ = false;
 }
 
-void frmPowerSupplySize::ShowPass(const PowerSupply::Pass &pass)
+void frmPowerSupplySize::ShowPass(const power::Pass &pass)
 {
     {
         const QSignalBlocker quiet(lvMechanisms_);
@@ -470,7 +470,7 @@ void frmPowerSupplySize::ShowPass(const PowerSupply::Pass &pass)
         if (!sameRows) {
             lvMechanisms_->clear();
             QList<QTreeWidgetItem *> items;
-            for (const PowerSupply::MechanismItem &row : pass.items) {
+            for (const power::MechanismItem &row : pass.items) {
                 auto *item = new QTreeWidgetItem;
                 item->setData(0, kKeyRole, row.Key());
                 items << item;
@@ -478,7 +478,7 @@ void frmPowerSupplySize::ShowPass(const PowerSupply::Pass &pass)
             lvMechanisms_->addTopLevelItems(items);
         }
         for (int i = 0; i < int(pass.items.size()); ++i) {
-            const PowerSupply::MechanismItem &row = pass.items[std::size_t(i)];
+            const power::MechanismItem &row = pass.items[std::size_t(i)];
             QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
             item->setText(0, row.mechName);
             item->setText(1, row.systemName);
@@ -544,10 +544,10 @@ void frmPowerSupplySize::DutyCycleLostFocus()
     errors::Guard(errors::ProcIn(QStringLiteral("txtPctDutyCycle_LostFocus"), this), [&] {
         const QString typed = txtPctDutyCycle_->text().trimmed();
         bool number = false;
-        NumberFormat::LocaleNumber(typed, &number);
+        format::LocaleNumber(typed, &number);
         if (number || typed.isEmpty() || typed == QLatin1String("-"))
             binding::ControlValueFormat(txtPctDutyCycle_);
-        if (PowerSupply::DutyCycleAccepted(txtPctDutyCycle_->text())) {
+        if (power::DutyCycleAccepted(txtPctDutyCycle_->text())) {
             PowerSupplyRecalculate();
             return;
         }
@@ -560,7 +560,7 @@ void frmPowerSupplySize::DutyCycleLostFocus()
 void frmPowerSupplySize::cmdSave_Click()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
-        dao::Recordset &projects = PowerSupply::SharedTable(Databases().tblProjects);
+        dao::Recordset &projects = power::SharedTable(Databases().tblProjects);
         projects.Edit();
         binding::FormToRecord(projects, this);
         projects.Update();
@@ -611,10 +611,10 @@ void frmPowerSupplySize::cmdPrint_Click()
         report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
         report.setDatabaseFileName(QStringLiteral("mech.mdb"));
         report.setReportFile(QStringLiteral("powersz.rpt"));
-        const QStringList formulas = PowerSupply::ReportFormulas(ReportInputs());
+        const QStringList formulas = power::ReportFormulas(ReportInputs());
         for (int i = 0; i < formulas.size(); ++i)
             report.setFormulas(i, formulas[i]);
-        report.setRecordSelectionCriteria(PowerSupply::ReportSelectionCriteria(selectedIds.size()));
+        report.setRecordSelectionCriteria(power::ReportSelectionCriteria(selectedIds.size()));
         QVariantList ids;
         for (std::int32_t id : selectedIds)
             ids << id;
@@ -632,14 +632,14 @@ void frmPowerSupplySize::cmdPrint_Click()
     });
 }
 
-PowerSupply::ReportInputs frmPowerSupplySize::ReportInputs() const
+power::ReportInputs frmPowerSupplySize::ReportInputs() const
 {
-    PowerSupply::ReportInputs in;
+    power::ReportInputs in;
     for (const QRadioButton *option : optBusPowerBy_)
         if (option->isChecked())
             in.busPowerByCaption = option->text();
-    const auto simultaneous = std::size_t(PowerSupply::RegenerationBy::SimultaneousPeak);
-    const auto profile = std::size_t(PowerSupply::RegenerationBy::Profile);
+    const auto simultaneous = std::size_t(power::RegenerationBy::SimultaneousPeak);
+    const auto profile = std::size_t(power::RegenerationBy::Profile);
     in.simultaneousPeak = optRegenerationBy_[simultaneous]->isChecked();
     in.simultaneousCaption = optRegenerationBy_[simultaneous]->text();
     in.profileCaption = optRegenerationBy_[profile]->text();

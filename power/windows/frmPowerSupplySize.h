@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
-namespace PowerSupply {
+namespace power {
 struct Choices;
 struct Pass;
 struct ReportInputs;
@@ -77,13 +77,13 @@ private:
     void BusPowerOptionChosen(int member);
     void RowClickNotice();
     void DutyCycleLostFocus();
-    PowerSupply::Choices CurrentChoices() const;
+    power::Choices CurrentChoices() const;
     // The list's selection as its selection model holds it.
     bool RowSelected(int row) const;
     int SelectedRowCount() const;
-    void ShowPass(const PowerSupply::Pass &pass);
+    void ShowPass(const power::Pass &pass);
     // What the report prints from the window's choices and results and the report setup dialog.
-    PowerSupply::ReportInputs ReportInputs() const;
+    power::ReportInputs ReportInputs() const;
 
     QString projectName_;
     QPointer<QObject> callingForm_;

@@ -40,7 +40,7 @@ QString LengthIncludesText(bool limitSwitches, bool trunnion, bool dualBearing)
 
 void ActuatorSheetFormulas(const ActuatorSheetValues &v, ReportSection &section)
 {
-    using NumberFormat::General;
+    using format::General;
     section.Set(0, QStringLiteral("ContinuousTorqueAvailable="), General(v.continuousRequired * v.ratioTc));
     section.Set(1, QStringLiteral("TorqueDisplayUnits="), v.forceUnits);
     section.Set(2, QStringLiteral("PeakTorqueAvailable="), General(v.peakRequired * v.ratioTp));
@@ -60,8 +60,8 @@ void ActuatorSheetFormulas(const ActuatorSheetValues &v, ReportSection &section)
     section.Set(29, QStringLiteral("ProfileDefinedBy="),
                 v.byDutyCycle ? QStringLiteral("per % duty method") : QStringLiteral("per duviri profile method"));
     section.Set(30, QStringLiteral("PercentDuty="),
-                v.dutyCycle ? NumberFormat::Picture(*v.dutyCycle, QStringLiteral("#0")) + QStringLiteral(" %") : QStringLiteral("N/A"));
-    auto amount = [](float value, const QString &code) { return SigDigs::SigDigsFormat(value, 4) + QLatin1Char(' ') + code; };
+                v.dutyCycle ? format::Picture(*v.dutyCycle, QStringLiteral("#0")) + QStringLiteral(" %") : QStringLiteral("N/A"));
+    auto amount = [](float value, const QString &code) { return format::SigDigsFormat(value, 4) + QLatin1Char(' ') + code; };
     section.Set(31, QStringLiteral("CriticalSpeed="), amount(v.criticalSpeed, v.speedCode));
     section.Set(32, QStringLiteral("ColumnLoadLimit="), amount(v.columnLoad, v.forceCode));
     section.Set(33, QStringLiteral("RequiredStrokeLength="), amount(v.requiredStroke, v.displacementCode));
@@ -114,22 +114,22 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         // ones, as the length equation does, so the sheet agrees with the length it suggests.
         const float strokeLimit = row::Single(actuator, QStringLiteral("sngStrokeLimit"), 9999);
         const float longest = row::Single(actuator, QStringLiteral("sngActMaxLength"), 1000);
-        const float catalogLength = Equations::eqnActuatorLength();
+        const float catalogLength = engineering::eqnActuatorLength();
         v.dualBearing = catalogLength > strokeLimit;
-        const float required = v.dualBearing ? Equations::eqnStrokeLengthDB() : Equations::eqnStrokeLength();
+        const float required = v.dualBearing ? engineering::eqnStrokeLengthDB() : engineering::eqnStrokeLength();
         const float suggested = required > longest ? longest : catalogLength;
 
-        const QString section440 = Units::DefaultUnitsSection();
+        const QString section440 = units::DefaultUnitsSection();
         const QString displacement = settings::GetSetting(section440, QStringLiteral("Linear Displacement"), QStringLiteral("mm"));
         v.displacementCode = (displacement + QString(10, QLatin1Char(' '))).left(10);
         const QString speed = settings::GetSetting(section440, QStringLiteral("Linear Speed"));
         const QString force = settings::GetSetting(section440, QStringLiteral("Force"));
-        v.speedCode = Units::StandardizedUnits(speed.isEmpty() ? QStringLiteral("mm/s") : speed);
-        v.forceCode = Units::StandardizedUnits(force.isEmpty() ? QStringLiteral("N") : force);
-        v.criticalSpeed = Units::ValueConvert(Equations::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"), v.speedCode);
-        v.columnLoad = Units::ValueConvert(Equations::eqnScrewColumnLoad(), QStringLiteral("N"), v.forceCode);
-        v.requiredStroke = Units::ValueConvert(required, QStringLiteral("mm"), v.displacementCode);
-        v.suggestedStroke = Units::ValueConvert(suggested, QStringLiteral("mm"), v.displacementCode);
+        v.speedCode = units::StandardizedUnits(speed.isEmpty() ? QStringLiteral("mm/s") : speed);
+        v.forceCode = units::StandardizedUnits(force.isEmpty() ? QStringLiteral("N") : force);
+        v.criticalSpeed = units::ValueConvert(engineering::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"), v.speedCode);
+        v.columnLoad = units::ValueConvert(engineering::eqnScrewColumnLoad(), QStringLiteral("N"), v.forceCode);
+        v.requiredStroke = units::ValueConvert(required, QStringLiteral("mm"), v.displacementCode);
+        v.suggestedStroke = units::ValueConvert(suggested, QStringLiteral("mm"), v.displacementCode);
         v.limitSwitches = row::Flag(mechanism, QStringLiteral("logLimitSW"));
         v.trunnion = row::Flag(mechanism, QStringLiteral("logTrunion"));
 
@@ -155,12 +155,12 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
 
         ReportSection section(QStringLiteral("actuatorcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
-        v.continuousRequired = Units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
-        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequired = Units::ValueConvert(system.Get(QStringLiteral("sngMaxSpeedReqd")), QStringLiteral("m/s"), v.speedUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngMaxSpeedReqd")), QStringLiteral("m/s"), v.speedUnits);
         ActuatorSheetFormulas(v, section);
         document.Print(section);
         printed = true;

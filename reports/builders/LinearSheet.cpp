@@ -21,8 +21,8 @@ namespace reports {
 
 void LinearSheetFormulas(const LinearSheetValues &v, ReportSection &section)
 {
-    using NumberFormat::General;
-    auto four = [](float value) { return SigDigs::SigDigsFormat(value, 4); };
+    using format::General;
+    auto four = [](float value) { return format::SigDigsFormat(value, 4); };
     section.Set(0, QStringLiteral("ContinuousTorqueAvailable="), General(v.continuousRequired * v.ratioTc));
     section.Set(1, QStringLiteral("TorqueDisplayUnits="), v.forceUnits);
     section.Set(2, QStringLiteral("PeakTorqueAvailable="), General(v.peakRequired * v.ratioTp));
@@ -72,26 +72,26 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
 
         ReportSection section(QStringLiteral("nfcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
-        v.continuousRequired = Units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
-        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
-        v.continuousRequiredN = Units::ValueConvert(v.continuousRequired, v.forceUnits, QStringLiteral("N"));
+        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.continuousRequiredN = units::ValueConvert(v.continuousRequired, v.forceUnits, QStringLiteral("N"));
         v.maxForceRequiredN = row::Single(system, QStringLiteral("sngMaxForceReqd"), 0);
 
         dao::Recordset &motors = *Databases().tblMotors;
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
         if (!motors.NoMatch()) {
-            v.maxSpeedAvailable = Units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("m/s"), v.speedUnits);
+            v.maxSpeedAvailable = units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("m/s"), v.speedUnits);
             v.kt = row::Single(motors, QStringLiteral("sngKt"), 0);
             v.motorConstant = row::Single(motors, QStringLiteral("sngMotorConstant"), 0);
             v.tempRise = row::Single(motors, QStringLiteral("sngTempRise"), 0);
         }
         v.peakPower = row::Single(system, QStringLiteral("sngPeakPowerReqd"), 0);
-        v.busVoltage = Equations::eqnLinearBusVoltageReqd(system);
+        v.busVoltage = engineering::eqnLinearBusVoltageReqd(system);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakSpeedRequired")), QStringLiteral("m/s"), v.speedUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakSpeedRequired")), QStringLiteral("m/s"), v.speedUnits);
         LinearSheetFormulas(v, section);
         document.Print(section);
         printed = true;

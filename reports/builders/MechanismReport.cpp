@@ -94,7 +94,7 @@ std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType)
 
 QString CofText(bool bearingSupported, float cof)
 {
-    return bearingSupported ? NumberFormat::Picture(cof, QStringLiteral("#0.0000")) : QStringLiteral("N/A");
+    return bearingSupported ? format::Picture(cof, QStringLiteral("#0.0000")) : QStringLiteral("N/A");
 }
 
 void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts)

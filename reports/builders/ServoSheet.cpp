@@ -28,7 +28,7 @@ bool IsDcServoSheet(const std::optional<QString> &motorType)
 
 void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
 {
-    using NumberFormat::General;
+    using format::General;
     const float maxSpeedRequired = v.ratioN != 0 ? v.maxSpeedAvailable / v.ratioN : v.maxSpeedRequiredRow;
     int i = 0;
     section.Set(i++, QStringLiteral("ContinuousTorqueAvailable="), General(v.continuousRequired * v.ratioTc));
@@ -45,11 +45,11 @@ void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
     section.SetPrepared(i);
     i += 10;
     section.Set(i++, QStringLiteral("JRatio="),
-                NumberFormat::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
+                format::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
     const bool dc = IsDcServoSheet(v.motorType);
     const QString blank = QStringLiteral(" ");
     auto text = [](int number) { return texts::LoadLanguageString(number); };
-    auto amount = [](float value, const QString &unit) { return SigDigs::SigDigsFormat(value, 4) + unit; };
+    auto amount = [](float value, const QString &unit) { return format::SigDigsFormat(value, 4) + unit; };
     section.Set(i++, QStringLiteral("lblMinVoltageReqd="), dc ? text(2660) : blank);
     section.Set(i++, QStringLiteral("MinVoltageReqd="), dc ? amount(v.voltage, text(2661)) : blank);
     section.Set(i++, QStringLiteral("lblContAmpReqd="), dc ? text(2663) : blank);
@@ -133,20 +133,20 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
         const bool motorFound = !motors.NoMatch();
-        v.maxSpeedAvailable = motorFound ? Units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits) : 0;
+        v.maxSpeedAvailable = motorFound ? units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits) : 0;
 
         if (gearmotor)
             reports::GearmotorNTCurve(windows);
         else
             reports::ServoSystemNTCurve(windows);
 
-        v.continuousRequired = Units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
+        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
                                                    QStringLiteral("N-m"), v.torqueUnits);
-        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequiredRow = Units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        v.maxSpeedRequiredRow = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
         if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))
             v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
         v.deratingNm = deratingNm;
@@ -158,9 +158,9 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         if (!dao::IsNull(type))
             v.motorType = dao::ToText(type);
         if (IsDcServoSheet(v.motorType)) {
-            v.voltage = Equations::eqnVoltageAtMaxSpeed();
-            v.continuousCurrent = Equations::eqnContCurrentWithDamping();
-            v.peakCurrent = Equations::eqnPeakCurrentWithDamping();
+            v.voltage = engineering::eqnVoltageAtMaxSpeed();
+            v.continuousCurrent = engineering::eqnContCurrentWithDamping();
+            v.peakCurrent = engineering::eqnPeakCurrentWithDamping();
         }
         ServoSheetFormulas(v, section);
         document.Print(section);

@@ -20,7 +20,7 @@ namespace reports {
 
 void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
 {
-    using NumberFormat::General;
+    using format::General;
     section.Set(0, QStringLiteral("TorqueAvailable="), General(v.ratioTc * v.peakRequired));
     section.Set(1, QStringLiteral("TorqueDisplayUnits="), v.torqueUnits);
     section.Set(3, QStringLiteral("TorqueRequired="), General(v.peakRequired));
@@ -31,7 +31,7 @@ void StepSheetFormulas(const StepSheetValues &v, ReportSection &section)
     section.Set(9, QStringLiteral("MarginTp="), QStringLiteral("0"));
     section.Set(10, QStringLiteral("MarginN="), General(format::MarginPercent(v.ratioN)));
     section.SetPrepared(11);
-    section.Set(21, QStringLiteral("JRatio="), NumberFormat::Picture(v.ratioJ.value_or(0.0f), QStringLiteral("#0.0")));
+    section.Set(21, QStringLiteral("JRatio="), format::Picture(v.ratioJ.value_or(0.0f), QStringLiteral("#0.0")));
     // A step motor has no voltage or current figures: a template's places for them stay blank, except
     // for a motor marked as a DC servo or without a type, whose sheet leaves them unset.
     if (v.motorType && *v.motorType != QLatin1String("DC Servo")) {
@@ -75,7 +75,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         if (motorFound) {
             // The highest speed of the curve comes in rpm; -1 says the system has no curve and stays as it is.
             const float rpm = search::StepMaxSpeedAvailable(systemId);
-            v.maxSpeedAvailable = rpm == -1.0f ? rpm : Units::ValueConvert(rpm, QStringLiteral("RPM"), v.speedUnits);
+            v.maxSpeedAvailable = rpm == -1.0f ? rpm : units::ValueConvert(rpm, QStringLiteral("RPM"), v.speedUnits);
         }
 
         {
@@ -89,8 +89,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         }
         reports::StepperSystemNTCurve(windows);
 
-        v.peakRequired = Units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
-        v.maxSpeedRequired = Units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
         if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))

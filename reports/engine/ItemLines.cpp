@@ -99,12 +99,12 @@ QString FormatItemText(const QString &text, const TextItem &item) {
         double number = 0;
         if (!text.trimmed().isEmpty() && !ReadsAsNumber(text, &number))
             throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
-        return SigDigs::SigDigsFormat(static_cast<float>(number), item.Digits);
+        return format::SigDigsFormat(static_cast<float>(number), item.Digits);
     }
     if (!item.Format.isEmpty()) {
         double number = 0;
         if (ReadsAsNumber(text, &number))
-            return NumberFormat::Picture(number, item.Format);
+            return format::Picture(number, item.Format);
     }
     return text;
 }

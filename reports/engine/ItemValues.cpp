@@ -103,7 +103,7 @@ QString EquationText(const Formulas &formulas, const RecordAccess &record, const
     const qsizetype star = value.indexOf(QLatin1Char('*'));
     if (star < 0)
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
-    return NumberFormat::General(FormulaOrField(formulas, record, value.left(star)) *
+    return format::General(FormulaOrField(formulas, record, value.left(star)) *
                                  FormulaOrField(formulas, record, value.mid(star + 1)));
 }
 
@@ -120,7 +120,7 @@ QString FieldText(const RecordAccess &record, const QString &value) {
         text = DatabaseValueText(record.Field(value));
     }
     if (fieldName.contains(QLatin1String("UNITS"), Qt::CaseInsensitive))
-        text = Units::DisplayUnits(text).trimmed();
+        text = units::DisplayUnits(text).trimmed();
     return text;
 }
 
@@ -174,7 +174,7 @@ QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit) {
     const float value = dao::IsNull(torque) ? 0.0f : dao::ToSingle(torque);
     // A point saved without a required torque has a blank unit: like a Null one it is not converted.
     const bool unitless = dao::IsNull(stored) || stored.toString().trimmed().isEmpty();
-    return NumberFormat::General(Units::ValueConvert(value, unitless ? dao::Value(*displayUnit) : stored, *displayUnit));
+    return format::General(units::ValueConvert(value, unitless ? dao::Value(*displayUnit) : stored, *displayUnit));
 }
 
 } // namespace reports

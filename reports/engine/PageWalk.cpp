@@ -172,7 +172,7 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
         surface_.SetCurrentX(item.X == 0 ? (surface_.TextCentreWidth() - surface_.TextWidth(text)) / 2
                                          : reference - surface_.TextWidth(text) / 2);
     } else if (alignment == QLatin1String("Decimal")) {
-        const QChar separator = NumberFormat::DecimalSeparator();
+        const QChar separator = format::DecimalSeparator();
         if (!text.contains(separator))
             text += separator;
         surface_.SetCurrentX(reference - surface_.TextWidth(text.left(text.indexOf(separator) + 1)));

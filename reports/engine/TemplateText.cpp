@@ -62,7 +62,7 @@ double LeadingDecimal(const QString &text) {
 
 bool ReadsAsNumber(const QString &text, double *value) {
     bool ok = false;
-    const double number = NumberFormat::LocaleNumber(text, &ok);
+    const double number = format::LocaleNumber(text, &ok);
     if (ok && value)
         *value = number;
     return ok;

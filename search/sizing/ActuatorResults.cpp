@@ -11,7 +11,7 @@
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/StepResults.h"
 
-namespace Sizing {
+namespace search {
 
 int ActuatorSortKey(const QString &key)
 {
@@ -32,9 +32,9 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
 float RequiredDuty()
 {
     SharedDatabases &d = Databases();
-    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
-    if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle"))
-        return RowRead::Number(profiles, "sngDutyCycle", 50.0f);
+    dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
+    if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
+        return row_read::Number(profiles, "sngDutyCycle", 50.0f);
     return ProfilePointsDuty();
 }
 
@@ -75,31 +75,31 @@ QString YesNo(bool value)
 
 bool MarginPasses(const dao::Recordset &row, const char *column)
 {
-    return RowRead::Number(row, column) * 100.0f >= 100.0f;
+    return row_read::Number(row, column) * 100.0f >= 100.0f;
 }
 
 // The figures of the candidate row against the actuator row tblActuators stands on and the mechanism.
 ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset &actuator, float requiredDuty)
 {
     ActuatorFigures f;
-    const float criticalSpeed = Equations::eqnCriticalLinearSpeed();
-    const float columnLoad = Equations::eqnScrewColumnLoad();
-    const float strokeLength = Equations::eqnStrokeLength();
-    const float strokeForCatalog = Equations::eqnStrokeLengthDB();
-    const float catalogLength = Equations::eqnActuatorLength();
-    const float stroke = catalogLength > RowRead::Number(actuator, "sngStrokeLimit") ? strokeForCatalog : strokeLength;
-    f.strokeOk = stroke <= RowRead::Number(actuator, "sngActMaxLength");
-    f.leadScrew = RowRead::Text(actuator, "strScrewType", QStringLiteral("ballscrew")) == QLatin1String("lead screw");
-    f.mount = RowRead::Text(actuator, "strMotorMount").trimmed().toUpper();
-    f.dutyOk = RowRead::Number(actuator, "sngActDuty", 50.0f) >= requiredDuty;
-    const float speed = Units::ValueConvert(RowRead::Number(row, "sngMaxSpeedReqd"), QStringLiteral("m/s"),
+    const float criticalSpeed = engineering::eqnCriticalLinearSpeed();
+    const float columnLoad = engineering::eqnScrewColumnLoad();
+    const float strokeLength = engineering::eqnStrokeLength();
+    const float strokeForCatalog = engineering::eqnStrokeLengthDB();
+    const float catalogLength = engineering::eqnActuatorLength();
+    const float stroke = catalogLength > row_read::Number(actuator, "sngStrokeLimit") ? strokeForCatalog : strokeLength;
+    f.strokeOk = stroke <= row_read::Number(actuator, "sngActMaxLength");
+    f.leadScrew = row_read::Text(actuator, "strScrewType", QStringLiteral("ballscrew")) == QLatin1String("lead screw");
+    f.mount = row_read::Text(actuator, "strMotorMount").trimmed().toUpper();
+    f.dutyOk = row_read::Number(actuator, "sngActDuty", 50.0f) >= requiredDuty;
+    const float speed = units::ValueConvert(row_read::Number(row, "sngMaxSpeedReqd"), QStringLiteral("m/s"),
                                             QStringLiteral("mm/s"));
     f.speedOk = speed < criticalSpeed;
     const dao::Value peak = row.Get(QStringLiteral("sngPeakTorqueRequired"));
     f.columnLoadOk = dao::IsNull(peak) || dao::ToSingle(peak) < columnLoad;
     f.marginsOk = MarginPasses(row, "sngMarratSvTc") && MarginPasses(row, "sngMarratSvTp") &&
                   MarginPasses(row, "sngMarratSvN");
-    f.meets1MInches = RowRead::Flag(row, "logMeets1MInches");
+    f.meets1MInches = row_read::Flag(row, "logMeets1MInches");
     return f;
 }
 
@@ -110,23 +110,23 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
     SharedDatabases &d = Databases();
     const float requiredDuty = RequiredDuty();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(ActuatorResultsQuery(searchSql, sortKey), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
-    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
-    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
+    dao::Recordset &motors = engineering::row_values::Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!RowRead::SeekId(actuators, RowRead::Id(rows, "lngActuatorID")))
+        if (!row_read::SeekId(actuators, row_read::Id(rows, "lngActuatorID")))
             continue;
-        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+        if (!StatusListed(row_read::Flag(rows, "logObsolete"), row_read::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
-        if (o.voltageFilter && !RowRead::SeekId(motors, RowRead::Id(rows, "MotorID")))
+        if (o.voltageFilter && !row_read::SeekId(motors, row_read::Id(rows, "MotorID")))
             continue;
         const ActuatorFigures f = JudgeActuatorRow(rows, actuators, requiredDuty);
         const std::optional<ResultClass> band = ActuatorClassOf(f, o);
@@ -135,7 +135,7 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
         ResultRow row;
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        row.name = RowRead::Text(rows, "SystemName");
+        row.name = row_read::Text(rows, "SystemName");
         row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
                      MarginText(rows.Get(QStringLiteral("sngRatioN"))), LifeText(f), YesNo(f.dutyOk), YesNo(f.strokeOk)};
         result.push_back(std::move(row));
@@ -143,4 +143,4 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
     return result;
 }
 
-} // namespace Sizing
+} // namespace search

@@ -4,7 +4,7 @@
 // by the actuator sizing window's filters, with a band colour.
 #include "search/sizing/ServoResults.h"
 
-namespace Sizing {
+namespace search {
 
 // Sort keys by column key: "CTQ" 0, "PTQ" 1, "MS" 2, "LIFE" 3, "MA" 4, "DUTY" 5; -1 for the stroke column.
 int ActuatorSortKey(const QString &columnKey);
@@ -46,4 +46,4 @@ QString LifeText(const ActuatorFigures &figures);
 // margins, life, duty OK, stroke OK. Positions tblActuators (and tblMotors with the voltage filter) as it goes.
 std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey, const ActuatorResultOptions &options);
 
-} // namespace Sizing
+} // namespace search

@@ -7,7 +7,7 @@
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SearchSql.h"
 
-namespace Sizing {
+namespace search {
 
 QStringList ActuatorVoltageEntries()
 {
@@ -98,7 +98,7 @@ namespace {
 
 bool StoredFlag(const dao::Recordset &row, const char *column)
 {
-    return RowRead::Flag(row, column);
+    return row_read::Flag(row, column);
 }
 
 } // namespace
@@ -106,32 +106,32 @@ bool StoredFlag(const dao::Recordset &row, const char *column)
 ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
 {
     SharedDatabases &d = Databases();
-    Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
-    dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
-    RowRead::PositionKept kept(mechanisms);
+    engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
+    row_read::PositionKept kept(mechanisms);
     mechanisms.SetIndex(QStringLiteral("Primary"));
-    if (!RowRead::SeekId(mechanisms, Current().CurrentMechID))
+    if (!row_read::SeekId(mechanisms, Current().CurrentMechID))
         return ActuatorSetup::MechanismMissing;
     s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
     if (s.VoltageFilterActive)
-        s.SetVoltagesToShow(RowRead::Text(mechanisms, "VoltagesToShow", QStringLiteral("ANY")));
-    s.SetFailSafeType(static_cast<std::int16_t>(RowRead::Number(mechanisms, "FailSafeType")));
+        s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", QStringLiteral("ANY")));
+    s.SetFailSafeType(static_cast<std::int16_t>(row_read::Number(mechanisms, "FailSafeType")));
     s.BrakeDuringDwell = StoredFlag(mechanisms, "logBrakeDuringDwell");
     if (!StoredFlag(mechanisms, "logResultsCalculated"))
         return ActuatorSetup::NotCalculated;
-    if (RowRead::Id(mechanisms, "SelectedSystem") != -1) {
+    if (row_read::Id(mechanisms, "SelectedSystem") != -1) {
         s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
-        s.SetVoltagesToShow(RowRead::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
+        s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
     }
-    dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
-    s.SetSizeWithDutyCycle(!RowRead::SeekId(profiles, Current().CurrentMechID) ||
+    dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
+    s.SetSizeWithDutyCycle(!row_read::SeekId(profiles, Current().CurrentMechID) ||
                            StoredFlag(profiles, "logDefinedByDutyCycle"));
     return ActuatorSetup::Ready;
 }
 
 bool ProfileExists(std::int32_t mechId)
 {
-    return RowRead::SeekId(Equations::RowValues::Shared(Databases().tblProfiles), mechId);
+    return row_read::SeekId(engineering::row_values::Shared(Databases().tblProfiles), mechId);
 }
 
 void SaveActuatorCriteria(dao::Recordset &row, const ActuatorSearchState &s)
@@ -151,4 +151,4 @@ void SaveActuatorCriteria(dao::Recordset &row, const ActuatorSearchState &s)
     row.SetBookmark(row.LastModified());
 }
 
-} // namespace Sizing
+} // namespace search

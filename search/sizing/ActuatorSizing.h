@@ -9,7 +9,7 @@
 
 namespace dao { class Recordset; }
 
-namespace Sizing {
+namespace search {
 
 // The voltage list: "ALL", "115 V/120 V", "230 V/240 V", "400 V", "480 V".
 QStringList ActuatorVoltageEntries();
@@ -77,4 +77,4 @@ bool ProfileExists(std::int32_t mechId);
 // kind and the brake during dwell, in one edit of the mechanism's current row; a failed write raises.
 void SaveActuatorCriteria(dao::Recordset &mechanism, const ActuatorSearchState &state);
 
-} // namespace Sizing
+} // namespace search

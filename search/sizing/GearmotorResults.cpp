@@ -6,7 +6,7 @@
 #include "search/SearchChoices.h"
 #include "search/sizing/ResultRows.h"
 
-namespace Sizing {
+namespace search {
 
 int GearmotorSortChoice(const QString &key)
 {
@@ -54,7 +54,7 @@ bool BacklashPasses(const QString &choice, const QVariant &backlash)
 
 int GearmotorCurveDerating(const SearchFilters &f)
 {
-    const bool encoder = f.GearmotorFeedbackFilterActive && SearchChoices::IsEncoderFeedback(f.GearmotorFeedbackFilter);
+    const bool encoder = f.GearmotorFeedbackFilterActive && search::IsEncoderFeedback(f.GearmotorFeedbackFilter);
     return (f.GearmotorBrakeFilter ? 1 : 0) + (encoder ? 2 : 0);
 }
 
@@ -75,14 +75,14 @@ namespace {
 
 bool GearmotorKept(dao::Recordset &motors, const dao::Recordset &system, const GearmotorResultOptions &o)
 {
-    if (!RowRead::SeekId(motors, RowRead::Id(system, "MotorID")))
+    if (!row_read::SeekId(motors, row_read::Id(system, "MotorID")))
         return false;
-    if (o.brake && !RowRead::Flag(motors, "logBrake"))
+    if (o.brake && !row_read::Flag(motors, "logBrake"))
         return false;
     if (o.backlash && !BacklashPasses(o.backlashChoice, motors.Get(QStringLiteral("sngBacklash"))))
         return false;
     static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
-    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !RowRead::Flag(motors, feedbackColumns[o.feedbackCode]))
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
         return false;
     return true;
 }
@@ -93,11 +93,11 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(GearmotorResultsQuery(whereClause, sortChoice), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
-    dao::Recordset &motors = Equations::RowValues::Shared(d.tblMotors);
-    RowRead::PositionKept motorsKept(motors);
+    dao::Recordset &motors = engineering::row_values::Shared(d.tblMotors);
+    row_read::PositionKept motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = o.brake || o.feedback || o.backlash || o.voltage;
 
@@ -108,17 +108,17 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
         if (motorTests && !GearmotorKept(motors, rows, o))
             continue;
         ResultRow row;
-        row.resultClass = GearmotorClassOf({RowRead::Flag(rows, "logMarratSvTp"), RowRead::Flag(rows, "logMarratSvTc"),
-                                            RowRead::Flag(rows, "logMarratSvN"), RowRead::Flag(rows, "logMarratSvJ"),
-                                            RowRead::Flag(rows, "logValidAmpFoldback"),
-                                            RowRead::Flag(rows, "logMarratSvTa"), rows.Get(QStringLiteral("sngRatioTeqm"))});
+        row.resultClass = GearmotorClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"),
+                                            row_read::Flag(rows, "logMarratSvN"), row_read::Flag(rows, "logMarratSvJ"),
+                                            row_read::Flag(rows, "logValidAmpFoldback"),
+                                            row_read::Flag(rows, "logMarratSvTa"), rows.Get(QStringLiteral("sngRatioTeqm"))});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        row.name = RowRead::Text(rows, "SystemName");
+        row.name = row_read::Text(rows, "SystemName");
         const auto margin = [&rows](const char *column) { return MarginText(rows.Get(QLatin1String(column))); };
         row.cells = {margin("sngRatioTc"), margin("sngRatioTp"),
-                     RowRead::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
+                     row_read::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
                      margin("sngRatioTeqm"), margin("sngRatioN"), margin("sngRatioPower"),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
         result.push_back(std::move(row));
@@ -126,4 +126,4 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
     return result;
 }
 
-} // namespace Sizing
+} // namespace search

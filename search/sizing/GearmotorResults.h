@@ -5,7 +5,7 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingState.h"
 
-namespace Sizing {
+namespace search {
 
 // Sort choices by column key: "CTQ" 0, "PTQ" 1, "ACCEL" 2, "TEQM" 3, "MS" 4, "POWER" 5, "MA" 6, "IR" 7; -1
 // for another key.
@@ -48,4 +48,4 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
 // 2, 3 and 5 are encoders). 0 none, 1 holding brake, 2 encoder feedback, 3 both.
 int GearmotorCurveDerating(const SearchFilters &filters);
 
-} // namespace Sizing
+} // namespace search

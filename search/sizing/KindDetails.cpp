@@ -21,15 +21,15 @@
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/ServoResults.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 QString SigDigits(float value, int digits)
 {
-    return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    return format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
 }
 
 // A margin that cannot be computed shows as an empty text, as in the results lists.
@@ -42,29 +42,29 @@ QString MarginDigits(float ratio)
 QString MarginPicture(float ratio)
 {
     const std::optional<float> margin = MarginOf(ratio);
-    return margin ? NumberFormat::Picture(*margin, QStringLiteral("#0.0")) : QString();
+    return margin ? format::Picture(*margin, QStringLiteral("#0.0")) : QString();
 }
 
 QString ZeroSpeed()
 {
-    return NumberFormat::Picture(0.0, QStringLiteral("#0.0"));
+    return format::Picture(0.0, QStringLiteral("#0.0"));
 }
 
 // The user's display unit of a unit type as a unit code, or the fallback when none is set.
 QString UserUnit(const char *key, const char *fallback)
 {
     const QString stored = settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(key));
-    return Units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
+    return units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
 }
 
 QString Shown(const QString &unitCode)
 {
-    return Units::DisplayUnits(unitCode).trimmed();
+    return units::DisplayUnits(unitCode).trimmed();
 }
 
 float Convert(float value, const char *from, const QString &to)
 {
-    return Units::ValueConvert(value, QLatin1String(from), to);
+    return units::ValueConvert(value, QLatin1String(from), to);
 }
 
 // The one catalog row of the system, or null (with the message set) when it is not in the table.
@@ -108,7 +108,7 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool brake = f.GearmotorBrakeFilter;
     const bool resolver = f.GearmotorFeedbackFilterActive;
-    if (usesProfile && RowRead::Text(mechanism, "MechType") == texts::LoadEnglishString(3048)) {
+    if (usesProfile && row_read::Text(mechanism, "MechType") == texts::LoadEnglishString(3048)) {
         search::LinearSystemProfileRecalculate(systemId, true);
     } else if (usesProfile) {
         std::optional<int> feedback;
@@ -124,14 +124,14 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
 
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
-    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+    if (!row_read::SeekId(motors, row_read::Id(*row, "MotorID"))) {
         MotorMissing(out);
         return out;
     }
-    out.accelTorque = RowRead::Flag(motors, "logTaLimit");
-    const float jm = RowRead::Number(motors, "sngJm");
-    const float jmo = RowRead::Number(motors, "sngJMo");
-    const float gearRatio = RowRead::Number(motors, "sngGearRatio", 1.0f);
+    out.accelTorque = row_read::Flag(motors, "logTaLimit");
+    const float jm = row_read::Number(motors, "sngJm");
+    const float jmo = row_read::Number(motors, "sngJMo");
+    const float gearRatio = row_read::Number(motors, "sngGearRatio", 1.0f);
 
     const QString torque = UserUnit("Torque", "N-m");
     const QString power = UserUnit("Power", "Watts");
@@ -140,8 +140,8 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     auto &t = out.texts;
     const auto torqueRow = [&](const char *avail, const char *required, const char *margin, const char *requiredColumn,
                                const char *ratioColumn) {
-        const float needed = RowRead::Number(*row, requiredColumn);
-        const float ratio = RowRead::Number(*row, ratioColumn);
+        const float needed = row_read::Number(*row, requiredColumn);
+        const float ratio = row_read::Number(*row, ratioColumn);
         t[QLatin1String(avail)] = SigDigits(Convert(needed * ratio, "N-m", torque), 4);
         t[QLatin1String(required)] = SigDigits(Convert(needed, "N-m", torque), 4);
         t[QLatin1String(margin)] = MarginDigits(ratio);
@@ -158,30 +158,30 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
             t[QLatin1String(name)] = QString();
     }
 
-    const float nMax = RowRead::Number(motors, "sngNMax");
-    const float ratioN = RowRead::Number(*row, "sngRatioN");
+    const float nMax = row_read::Number(motors, "sngNMax");
+    const float ratioN = row_read::Number(*row, "sngRatioN");
     t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
     t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4) : ZeroSpeed();
     t[QStringLiteral("lblRatioN")] = MarginDigits(ratioN);
     t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
 
-    t[QStringLiteral("lblPowerAvail")] = SigDigits(Convert(RowRead::Number(motors, "sngRatedPower"), "Watts", power), 4);
-    t[QStringLiteral("lblPowerRequired")] = SigDigits(Convert(RowRead::Number(*row, "sngPowerRequired"), "Watts", power), 4);
-    t[QStringLiteral("lblRatioPower")] = MarginDigits(RowRead::Number(*row, "sngRatioPower"));
+    t[QStringLiteral("lblPowerAvail")] = SigDigits(Convert(row_read::Number(motors, "sngRatedPower"), "Watts", power), 4);
+    t[QStringLiteral("lblPowerRequired")] = SigDigits(Convert(row_read::Number(*row, "sngPowerRequired"), "Watts", power), 4);
+    t[QStringLiteral("lblRatioPower")] = MarginDigits(row_read::Number(*row, "sngRatioPower"));
     t[QStringLiteral("lblPowerAvailUnits")] = t[QStringLiteral("lblPowerRequiredUnits")] = Shown(power);
 
-    const float jtr = Units::ValueConvert(RowRead::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
+    const float jtr = units::ValueConvert(row_read::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
     const float load = gearRatio != 0.0f && jmo != 0.0f
                            ? jtr / (gearRatio * gearRatio) + (jm / (gearRatio * gearRatio) - jmo)
                            : 0.0f;
-    const float loadShown = Units::ValueConvert(load, QStringLiteral("kg-m^2"), inertiaUnits);
-    const float ratioJ = RowRead::Number(*row, "sngRatioJ");
+    const float loadShown = units::ValueConvert(load, QStringLiteral("kg-m^2"), inertiaUnits);
+    const float ratioJ = row_read::Number(*row, "sngRatioJ");
     t[QStringLiteral("lblJtr")] = SigDigits(loadShown, 4);
     t[QStringLiteral("lblJm")] = ratioJ != 0.0f ? SigDigits(loadShown / ratioJ, 4) : ZeroSpeed();
     t[QStringLiteral("lblRatioJ")] = SigDigits(ratioJ, 3);
     t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] =
         dao::IsNull(inertiaUnits) ? QString() : Shown(inertiaUnits.toString());
-    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    t[QStringLiteral("lblSystemName")] = row_read::Text(*row, "SystemName");
     out.profileShown = SelectionUsesProfile();
     out.filled = true;
     return out;
@@ -207,25 +207,25 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblStepMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
-    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+    if (!row_read::SeekId(motors, row_read::Id(*row, "MotorID"))) {
         MotorMissing(out);
         return out;
     }
     auto &t = out.texts;
-    const float ratioTc = RowRead::Number(*row, "sngRatioTc");
-    const float ratioN = RowRead::Number(*row, "sngRatioN");
+    const float ratioTc = row_read::Number(*row, "sngRatioTc");
+    const float ratioN = row_read::Number(*row, "sngRatioN");
     t[QStringLiteral("lblRatioTc")] = MarginDigits(ratioTc);
     t[QStringLiteral("lblRatioN")] = MarginDigits(ratioN);
-    t[QStringLiteral("lblRatioJ")] = SigDigits(RowRead::Number(*row, "sngRatioJ"), 3);
+    t[QStringLiteral("lblRatioJ")] = SigDigits(row_read::Number(*row, "sngRatioJ"), 3);
 
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
-    const QString inertia = Units::StandardizedUnits(RowRead::Text(mechanism, "sngJTrUnits"));
-    t[QStringLiteral("lblJtr")] = SigDigits(RowRead::Number(mechanism, "sngJTr"), 4);
-    t[QStringLiteral("lblJm")] = SigDigits(Convert(Equations::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
+    const QString inertia = units::StandardizedUnits(row_read::Text(mechanism, "sngJTrUnits"));
+    t[QStringLiteral("lblJtr")] = SigDigits(row_read::Number(mechanism, "sngJTr"), 4);
+    t[QStringLiteral("lblJm")] = SigDigits(Convert(engineering::eqnStepMotorInertia(), "kg-m^2", inertia), 4);
     t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] = Shown(inertia);
 
     const QString torque = UserUnit("Torque", "N-m");
-    const float peak = RowRead::Number(*row, "sngPeakTorqueRequired");
+    const float peak = row_read::Number(*row, "sngPeakTorqueRequired");
     t[QStringLiteral("lblTcAvail")] = SigDigits(Convert(peak * ratioTc, "N-m", torque), 4);
     t[QStringLiteral("lblTcRequired")] = SigDigits(Convert(peak, "N-m", torque), 4);
     t[QStringLiteral("lblTcAvailUnits")] = t[QStringLiteral("lblTcRequiredUnits")] = Shown(torque);
@@ -238,7 +238,7 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     } else {
         t[QStringLiteral("lblNMax")] = t[QStringLiteral("lblNRequired")] = QString();
     }
-    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    t[QStringLiteral("lblSystemName")] = row_read::Text(*row, "SystemName");
     out.profileShown = SelectionUsesProfile();
     out.filled = true;
     return out;
@@ -256,18 +256,18 @@ KindDetails LinearDetails(std::int32_t systemId)
     dao::Recordset &system = Shared(d.tblSystems);
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
-    if (!RowRead::SeekId(system, systemId) || !RowRead::SeekId(motors, RowRead::Id(system, "MotorID"))) {
+    if (!row_read::SeekId(system, systemId) || !row_read::SeekId(motors, row_read::Id(system, "MotorID"))) {
         MotorMissing(out);
         return out;
     }
-    out.customMode = RowRead::Text(motors, "strMName").contains(QLatin1String("Custom"));
+    out.customMode = row_read::Text(motors, "strMName").contains(QLatin1String("Custom"));
     auto &t = out.texts;
     const QString force = UserUnit("Force", "N");
     const QString speed = UserUnit("Linear Speed", "m/s");
     const auto gridRow = [&](const char *prefix, const char *requiredColumn, const char *ratioColumn, const char *from,
                              const QString &to, const char *marginName) {
-        const float required = Convert(RowRead::Number(system, requiredColumn), from, to);
-        const float ratio = RowRead::Number(system, ratioColumn);
+        const float required = Convert(row_read::Number(system, requiredColumn), from, to);
+        const float ratio = row_read::Number(system, ratioColumn);
         t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(ratio * required, 4);
         t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(required, 4);
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
@@ -278,28 +278,28 @@ KindDetails LinearDetails(std::int32_t systemId)
     gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
     gridRow("N", "sngMaxSpeedReqd", "sngRatioN", "m/s", speed, "lblMarginN");
 
-    const float continuous = RowRead::Number(system, "sngContinuousTorqueRequired");
-    const float kt = RowRead::Number(motors, "sngKt");
-    const float km = RowRead::Number(motors, "sngMotorConstant");
+    const float continuous = row_read::Number(system, "sngContinuousTorqueRequired");
+    const float kt = row_read::Number(motors, "sngKt");
+    const float km = row_read::Number(motors, "sngMotorConstant");
     const float perKm = km != 0.0f ? continuous / km : 0.0f;
-    const auto two = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0.00")); };
+    const auto two = [](float value) { return format::Picture(value, QStringLiteral("#0.00")); };
     t[QStringLiteral("lblContAmpsRMS")] = two(kt != 0.0f ? continuous / kt : 0.0f);
-    t[QStringLiteral("lblPeakAmpsRMS")] = two(kt != 0.0f ? RowRead::Number(system, "sngMaxForceReqd") / kt : 0.0f);
-    t[QStringLiteral("lblPeakPower")] = two(RowRead::Number(system, "sngPeakPowerReqd"));
-    t[QStringLiteral("lblCoilTemp")] = two(RowRead::Number(motors, "sngTempRise") * perKm * perKm);
+    t[QStringLiteral("lblPeakAmpsRMS")] = two(kt != 0.0f ? row_read::Number(system, "sngMaxForceReqd") / kt : 0.0f);
+    t[QStringLiteral("lblPeakPower")] = two(row_read::Number(system, "sngPeakPowerReqd"));
+    t[QStringLiteral("lblCoilTemp")] = two(row_read::Number(motors, "sngTempRise") * perKm * perKm);
     t[QStringLiteral("lblPowerLosses")] = two(perKm * perKm);
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     // A mechanism without a travel stores no unit for it either: nothing to convert.
-    const float storedTravel = RowRead::Number(mechanism, "sngTravel");
-    const float travel = storedTravel != 0.0f ? Units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
+    const float storedTravel = row_read::Number(mechanism, "sngTravel");
+    const float travel = storedTravel != 0.0f ? units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
                                                                     QStringLiteral("m"))
                                               : 0.0f;
-    const float coil = RowRead::Number(motors, "sngCoilLength") + travel;
-    t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + RowRead::Number(motors, "sngHallSensorLength"));
+    const float coil = row_read::Number(motors, "sngCoilLength") + travel;
+    t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + row_read::Number(motors, "sngHallSensorLength"));
     t[QStringLiteral("lblMaxTrackLengthNoHall")] = two(coil);
     const std::optional<float> busVolts = LinearBusVoltageOf(system);
     t[QStringLiteral("lblMinBusVoltage")] = busVolts ? two(*busVolts) : QString();
-    t[QStringLiteral("lblSystemName")] = RowRead::Text(system, "SystemName");
+    t[QStringLiteral("lblSystemName")] = row_read::Text(system, "SystemName");
     out.filled = true;
     return out;
 }
@@ -316,46 +316,46 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
-    if (!RowRead::SeekId(motors, RowRead::Id(*row, "MotorID"))) {
+    if (!row_read::SeekId(motors, row_read::Id(*row, "MotorID"))) {
         MotorMissing(out);
         return out;
     }
-    RowRead::SeekId(Shared(d.tblSystems), systemId);
+    row_read::SeekId(Shared(d.tblSystems), systemId);
     out.filled = true;
     dao::Recordset &actuators = Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
-    if (!RowRead::SeekId(actuators, RowRead::Id(*row, "lngActuatorID"))) {
+    if (!row_read::SeekId(actuators, row_read::Id(*row, "lngActuatorID"))) {
         out.actuatorFound = false;
         out.message = QStringLiteral("Actuator record not found.");
         out.title = QStringLiteral("Missing Actuator Record");
         return out;
     }
-    out.customMode = RowRead::Text(motors, "strMName").contains(QLatin1String("Custom"));
+    out.customMode = row_read::Text(motors, "strMName").contains(QLatin1String("Custom"));
     auto &t = out.texts;
 
-    const float length = Equations::eqnActuatorLength();
-    const bool dualBearing = length > RowRead::Number(actuators, "sngStrokeLimit");
-    const float required = dualBearing ? Equations::eqnStrokeLengthDB() : Equations::eqnStrokeLength();
-    const float maxLength = RowRead::Number(actuators, "sngActMaxLength");
+    const float length = engineering::eqnActuatorLength();
+    const bool dualBearing = length > row_read::Number(actuators, "sngStrokeLimit");
+    const float required = dualBearing ? engineering::eqnStrokeLengthDB() : engineering::eqnStrokeLength();
+    const float maxLength = row_read::Number(actuators, "sngActMaxLength");
     out.strokeNote = required > maxLength;
     const float suggested = out.strokeNote ? maxLength : length;
 
     const QString storedDisplacement =
         settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Linear Displacement"));
     const QString displacement =
-        Units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
+        units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
     const QString force = UserUnit("Force", "N");
     const QString criticalUnit = UserUnit("Linear Speed", "mm/s");
     const QString speed = UserUnit("Linear Speed", "m/s");
 
-    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(Equations::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
+    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(engineering::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
     t[QStringLiteral("lblCriticalSpeedUnits")] = Shown(criticalUnit);
 
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     QString extra;
-    if (RowRead::Flag(mechanism, "logLimitSW"))
+    if (row_read::Flag(mechanism, "logLimitSW"))
         extra = QStringLiteral("Limit switches");
-    if (RowRead::Flag(mechanism, "logTrunion"))
+    if (row_read::Flag(mechanism, "logTrunion"))
         extra = extra.isEmpty() ? QStringLiteral("Clevis/trunnion mount") : extra + QStringLiteral(", clevis/trunnion mount");
     if (dualBearing)
         extra = extra.isEmpty() ? QStringLiteral("Dual rod end bearing") : extra + QStringLiteral(", dual rod end bearing");
@@ -364,8 +364,8 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
 
     const auto gridRow = [&](const char *prefix, const char *requiredColumn, const char *ratioColumn, const char *from,
                              const QString &to, const char *marginName) {
-        const float needed = Convert(RowRead::Number(*row, requiredColumn), from, to);
-        const float ratio = RowRead::Number(*row, ratioColumn);
+        const float needed = Convert(row_read::Number(*row, requiredColumn), from, to);
+        const float ratio = row_read::Number(*row, ratioColumn);
         t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(needed * ratio, 4);
         t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(needed, 4);
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
@@ -373,12 +373,12 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
         t[QLatin1String(marginName)] = MarginPicture(ratio);
     };
     gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
-    t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(Equations::eqnScrewColumnLoad(), "N", force), 4);
+    t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(engineering::eqnScrewColumnLoad(), "N", force), 4);
     t[QStringLiteral("lblColumnLoadLimitUnits")] = Shown(force);
     gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
     t[QStringLiteral("lblMeets1MInches")] =
-        RowRead::Number(actuators, "sng25kmLoad") > 0.0f
-            ? (RowRead::Flag(*row, "logMeets1MInches") ? QStringLiteral("Yes") : QStringLiteral("No"))
+        row_read::Number(actuators, "sng25kmLoad") > 0.0f
+            ? (row_read::Flag(*row, "logMeets1MInches") ? QStringLiteral("Yes") : QStringLiteral("No"))
             : QStringLiteral("N/A - Due to variation in applications, life of Rida leadscrews can not be easily "
                              "predicted or guaranteed.");
     gridRow("N", "sngMaxSpeedReqd", "sngRatioN", "m/s", speed, "lblMarginN");
@@ -386,7 +386,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     t[QStringLiteral("lblSuggestedStrokeLength")] = SigDigits(Convert(suggested, "mm", displacement), 5);
     t[QStringLiteral("lblStrokeLengthRequiredUnits")] = t[QStringLiteral("lblSuggestedStrokeLengthUnits")] =
         Shown(displacement);
-    t[QStringLiteral("lblSystemName")] = RowRead::Text(*row, "SystemName");
+    t[QStringLiteral("lblSystemName")] = row_read::Text(*row, "SystemName");
     return out;
 }
 
@@ -395,11 +395,11 @@ ActuatorDuty ActuatorDutyOf()
     SharedDatabases &d = Databases();
     ActuatorDuty duty;
     dao::Recordset &profiles = Shared(d.tblProfiles);
-    const auto percent = [](float value) { return NumberFormat::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
-    if (RowRead::SeekId(profiles, Current().CurrentMechID) && RowRead::Flag(profiles, "logDefinedByDutyCycle")) {
+    const auto percent = [](float value) { return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
+    if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
         duty.byDutyCycle = true;
         duty.selection = QStringLiteral("per % duty method");
-        duty.duty = percent(RowRead::Number(profiles, "sngDutyCycle"));
+        duty.duty = percent(row_read::Number(profiles, "sngDutyCycle"));
         return duty;
     }
     duty.selection = QStringLiteral("per duviri profile method");
@@ -413,4 +413,4 @@ QString BrakeAppliedMessage(bool brakeDuringDwell)
                             : QStringLiteral("Results are based on no use of brake.");
 }
 
-} // namespace Sizing
+} // namespace search

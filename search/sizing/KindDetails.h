@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <map>
 
-namespace Sizing {
+namespace search {
 
 struct KindDetails {
     bool filled = false;            // false: nothing to show (the message tells why)
@@ -55,4 +55,4 @@ ActuatorDuty ActuatorDutyOf();
 // The brake assumption line of the actuator details.
 QString BrakeAppliedMessage(bool brakeDuringDwell);
 
-} // namespace Sizing
+} // namespace search

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace Sizing {
+namespace search {
 
 bool LinearRatioPasses(const QVariant &ratio)
 {
@@ -23,7 +23,7 @@ bool LinearRatioPasses(const QVariant &ratio)
 
 QString LinearSortKey(double value)
 {
-    return NumberFormat::Picture(value + 100000.0, QStringLiteral("000000"));
+    return format::Picture(value + 100000.0, QStringLiteral("000000"));
 }
 
 std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &o)
@@ -40,7 +40,7 @@ std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, con
 std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
 {
     try {
-        return Equations::eqnLinearBusVoltageReqd(systemRow);
+        return engineering::eqnLinearBusVoltageReqd(systemRow);
     } catch (const AppError &) {
         return std::nullopt;
     }
@@ -55,16 +55,16 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+        if (!StatusListed(row_read::Flag(rows, "logObsolete"), row_read::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
-        const float tempRise = Equations::eqnTempRise(rows);
+        const float tempRise = engineering::eqnTempRise(rows);
         const std::optional<float> busVolts = LinearBusVoltageOf(rows);
         const bool busFailed = !busVolts || *busVolts > static_cast<float>(o.busVoltsLimit);
         const bool filterFailed = (o.busVoltageFilter && busFailed) ||
@@ -79,12 +79,12 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         ResultRow row;
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        row.name = RowRead::Text(rows, "SystemName");
+        row.name = row_read::Text(rows, "SystemName");
         // A voltage or margin that cannot be shown leaves its cell and its sort key empty.
         const std::optional<double> values[5] = {busVolts, tempRise, MarginOf(tc), MarginOf(tp), MarginOf(n)};
         const char *const pictures[5] = {"###0", "###0", "##0", "##0", "##0"};
         for (int i = 0; i < 5; ++i)
-            row.cells << (values[i] ? NumberFormat::Picture(*values[i], QLatin1String(pictures[i])) : QString());
+            row.cells << (values[i] ? format::Picture(*values[i], QLatin1String(pictures[i])) : QString());
         for (const std::optional<double> &value : values)
             row.cells << (value ? LinearSortKey(*value) : QString());
         result.push_back(std::move(row));
@@ -92,4 +92,4 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
     return result;
 }
 
-} // namespace Sizing
+} // namespace search

@@ -8,7 +8,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace Sizing {
+namespace search {
 
 // A ratio passes when the ratio times 100, rounded, is at least 100 (0.995 and above); Null fails.
 bool LinearRatioPasses(const QVariant &ratio);
@@ -31,7 +31,7 @@ struct LinearResultOptions {
 // ratio failed; empty (not listed) when the options leave the row out.
 std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &options);
 
-// The bus voltage the system's motor needs (Equations::eqnLinearBusVoltageReqd); empty when the motor's
+// The bus voltage the system's motor needs (engineering::eqnLinearBusVoltageReqd); empty when the motor's
 // figures give none that can be computed (a force constant so small that the voltage is beyond the single
 // range), shown as an empty text as a margin that cannot be computed is. Such a row cannot be shown to
 // meet the bus voltage filter, so it fails it.
@@ -44,4 +44,4 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
 // The hidden sort-key column of a visible column (the system name for column 0): the column's position + 5.
 int LinearSortColumn(int visibleColumn);
 
-} // namespace Sizing
+} // namespace search

@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
@@ -19,7 +19,7 @@ double Default(const MarginKey &margin)
 
 QString Shown(double value)
 {
-    return NumberFormat::Picture(static_cast<float>(value), QStringLiteral("0.0"));
+    return format::Picture(static_cast<float>(value), QStringLiteral("0.0"));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ const std::vector<MarginKey> &MarginKeys()
 
 QString CorrectedMargin(const MarginKey &margin, const QString &typed)
 {
-    const NumberReading::Reading reading = NumberReading::Read(typed, NumberReading::Quantity::Positive);
+    const format::reading::Reading reading = format::reading::Read(typed, format::reading::Quantity::Positive);
     if (reading.IsNumber() && Shown(reading.value) != Shown(0.0))
         return Shown(reading.value);
     return Shown(margin.group == MarginGroup::ElectricCylinder ? Default(margin) : 1.0);
@@ -59,8 +59,8 @@ void SaveMargin(const MarginKey &margin, const QString &shown)
 {
     const QString corrected = CorrectedMargin(margin, shown);
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(corrected, &ok);
-    settings::SaveSetting(Section, QLatin1String(margin.key), NumberFormat::General(static_cast<float>(value)));
+    const double value = format::LocaleNumber(corrected, &ok);
+    settings::SaveSetting(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
 }
 
-} // namespace Sizing
+} // namespace search

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-namespace Sizing {
+namespace search {
 
 enum class MarginGroup { Servo, Stepper, ElectricCylinder };
 
@@ -29,4 +29,4 @@ QString StoredMarginText(const MarginKey &margin);
 // Stores the value a box shows (already corrected) as the decimal text of a single-precision number.
 void SaveMargin(const MarginKey &margin, const QString &shown);
 
-} // namespace Sizing
+} // namespace search

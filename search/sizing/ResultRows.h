@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace Sizing::RowRead {
+namespace search::row_read {
 
 inline bool Flag(const dao::Recordset &row, const char *column)
 {
@@ -65,4 +65,4 @@ private:
     qint64 bookmark_ = -1;
 };
 
-} // namespace Sizing::RowRead
+} // namespace search::row_read

@@ -4,7 +4,7 @@
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
@@ -210,4 +210,4 @@ void BrandFilterSave(const SearchFilters &f)
     settings::SaveSetting(FiltersSection, QStringLiteral("Voskane Duviri"), text(f.VoskaneDuviri));
 }
 
-} // namespace Sizing
+} // namespace search

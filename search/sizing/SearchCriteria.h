@@ -9,7 +9,7 @@
 
 namespace dao { class Recordset; }
 
-namespace Sizing {
+namespace search {
 
 // SelectedSystem Null or -1: no system selected.
 bool HasSelectedSystem(const dao::Recordset &mechanism);
@@ -70,4 +70,7 @@ std::int32_t OpeningFamily(std::int32_t stored, bool showADProducts, bool showOb
 void BrandFilterGet(SearchFilters &filters);
 void BrandFilterSave(const SearchFilters &filters);
 
-} // namespace Sizing
+} // namespace search
+
+// The old name, for the results window until it next changes (then this line goes).
+namespace Sizing = search;

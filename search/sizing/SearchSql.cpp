@@ -1,6 +1,6 @@
 #include "search/sizing/SearchSql.h"
 
-namespace Sizing {
+namespace search {
 
 QString CriteriaBuild(const TypeList &list)
 {
@@ -48,4 +48,4 @@ const TypeList *FamilyList(const TypeLists &lists, const FamilyState &family)
     }
 }
 
-} // namespace Sizing
+} // namespace search

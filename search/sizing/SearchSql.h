@@ -3,7 +3,7 @@
 // written from integer ids only, wrapped in a select over the servo or the step systems table.
 #include "search/sizing/TypeLists.h"
 
-namespace Sizing {
+namespace search {
 
 // "SystemTypeID = 7 OR SystemTypeID = 3" for the selected items, top to bottom; empty when none is selected.
 QString CriteriaBuild(const TypeList &list);
@@ -23,4 +23,4 @@ QString NarrowedToColumns(const QString &sql, const QString &columns);
 // family's own; nullptr for a code that is no family (the window then keeps its last condition).
 const TypeList *FamilyList(const TypeLists &lists, const FamilyState &family);
 
-} // namespace Sizing
+} // namespace search

@@ -19,11 +19,11 @@
 #include "search/SearchCode.h"
 #include "search/sizing/ServoResults.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 float Single(const dao::Recordset &row, const char *column)
 {
@@ -33,7 +33,7 @@ float Single(const dao::Recordset &row, const char *column)
 
 QString Digits(float value, int digits)
 {
-    return SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    return format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
 }
 
 QString Margin(float ratio)
@@ -45,7 +45,7 @@ QString Margin(float ratio)
 QString DisplayUnit(const char *key, const char *fallback)
 {
     const QString stored = settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(key));
-    return Units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
+    return units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
 }
 
 } // namespace
@@ -124,14 +124,14 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     out.dcServoMotor = dao::IsNull(mType) || mType.toString() == QLatin1String("DC Servo");
     out.currentsKnown = kt != 0.0f;
     if (out.currentsKnown) {
-        out.peakAmp = Digits(Equations::eqnPeakCurrentWithDamping(), 4);
-        out.contAmp = Digits(Equations::eqnContCurrentWithDamping(), 4);
-        out.minVoltage = Digits(Equations::eqnVoltageAtMaxSpeed(), 4);
-        out.wtxContAmp = Digits(Equations::eqnWTXContAmpReqd(), 4);
-        out.wtxPeakAmp = Digits(Equations::eqnWTXPeakAmpReqd(), 4);
+        out.peakAmp = Digits(engineering::eqnPeakCurrentWithDamping(), 4);
+        out.contAmp = Digits(engineering::eqnContCurrentWithDamping(), 4);
+        out.minVoltage = Digits(engineering::eqnVoltageAtMaxSpeed(), 4);
+        out.wtxContAmp = Digits(engineering::eqnWTXContAmpReqd(), 4);
+        out.wtxPeakAmp = Digits(engineering::eqnWTXPeakAmpReqd(), 4);
     }
 
-    const float jm = Equations::eqnMotorInertia(resolver, brake);
+    const float jm = engineering::eqnMotorInertia(resolver, brake);
     out.ratioTc = Margin(Single(*row, "sngRatioTc"));
     out.ratioTp = Margin(Single(*row, "sngRatioTp"));
     out.ratioN = Margin(Single(*row, "sngRatioN"));
@@ -140,16 +140,16 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
 
     const dao::Value jtrUnits = mechanism.Get(QStringLiteral("sngJTrUnits"));
     out.jtr = Digits(Single(mechanism, "sngJTr"), 4);
-    out.inertiaUnits = dao::IsNull(jtrUnits) ? QString() : Units::DisplayUnits(jtrUnits.toString());
-    out.jm = Digits(Units::ValueConvert(jm, QStringLiteral("kg-m^2"), jtrUnits), 4);
+    out.inertiaUnits = dao::IsNull(jtrUnits) ? QString() : units::DisplayUnits(jtrUnits.toString());
+    out.jm = Digits(units::ValueConvert(jm, QStringLiteral("kg-m^2"), jtrUnits), 4);
 
     const QString torque = DisplayUnit("Torque", "N-m");
     const QString power = DisplayUnit("Power", "Watts");
     const QString speed = DisplayUnit("Rotary Speed", "RPM");
-    out.torqueUnits = Units::DisplayUnits(torque);
-    out.powerUnits = Units::DisplayUnits(power);
-    out.speedUnits = Units::DisplayUnits(speed);
-    const auto toTorque = [&](float nm) { return Units::ValueConvert(nm, QStringLiteral("N-m"), torque); };
+    out.torqueUnits = units::DisplayUnits(torque);
+    out.powerUnits = units::DisplayUnits(power);
+    out.speedUnits = units::DisplayUnits(speed);
+    const auto toTorque = [&](float nm) { return units::ValueConvert(nm, QStringLiteral("N-m"), torque); };
 
     const float tcRequired = Single(*row, "sngContinuousTorqueRequired");
     const float tpRequired = Single(*row, "sngPeakTorqueRequired");
@@ -167,13 +167,13 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
         out.ratioTcAlt = required != 0.0f ? Margin(alt / required) : QString();
     }
 
-    out.powerRequired = Digits(Units::ValueConvert(Single(*row, "sngPowerRequired"), QStringLiteral("Watts"), power), 4);
-    out.powerAvail = Digits(Units::ValueConvert(Single(motors, "sngRatedPower"), QStringLiteral("Watts"), power), 4);
+    out.powerRequired = Digits(units::ValueConvert(Single(*row, "sngPowerRequired"), QStringLiteral("Watts"), power), 4);
+    out.powerAvail = Digits(units::ValueConvert(Single(motors, "sngRatedPower"), QStringLiteral("Watts"), power), 4);
     const float nMax = Single(motors, "sngNMax");
     const float ratioN = Single(*row, "sngRatioN");
-    out.nMax = Digits(Units::ValueConvert(nMax, QStringLiteral("RPM"), speed), 4);
-    out.nRequired = ratioN != 0.0f ? Digits(Units::ValueConvert(nMax / ratioN, QStringLiteral("RPM"), speed), 4)
-                                   : NumberFormat::Picture(0.0, QStringLiteral("#0.0"));
+    out.nMax = Digits(units::ValueConvert(nMax, QStringLiteral("RPM"), speed), 4);
+    out.nRequired = ratioN != 0.0f ? Digits(units::ValueConvert(nMax / ratioN, QStringLiteral("RPM"), speed), 4)
+                                   : format::Picture(0.0, QStringLiteral("#0.0"));
     out.systemName = systemName;
     out.filled = true;
     return out;
@@ -212,7 +212,7 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
     const ProfilePoints points = MechanismProfilePoints(rule);
     std::vector<QStringList> rows;
     const auto cell = [&](float value, const QString &from, int column) {
-        return Digits(Units::ValueConvert(value, from, unitCodes.value(column)), 4);
+        return Digits(units::ValueConvert(value, from, unitCodes.value(column)), 4);
     };
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint *p = entry.point.get();
@@ -223,4 +223,4 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
     return rows;
 }
 
-} // namespace Sizing
+} // namespace search

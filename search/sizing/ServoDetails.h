@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Sizing {
+namespace search {
 
 struct AltTempCurve {
     bool present = false;
@@ -60,4 +60,4 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
 // torque; the torque "N-m" until one is stored): what a column shows while the user has no default unit.
 QStringList StoredProfileUnits(LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
 
-} // namespace Sizing
+} // namespace search

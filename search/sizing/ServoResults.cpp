@@ -13,11 +13,11 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 float Ratio(const QVariant &ratio)
 {
@@ -30,12 +30,12 @@ bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const Resul
     motors.Seek(QStringLiteral("="), {dao::IsNull(motorId) ? -1 : dao::ToLong(motorId)});
     if (motors.NoMatch())
         return false;
-    if (o.brake && !RowRead::Flag(motors, "logBrake"))
+    if (o.brake && !row_read::Flag(motors, "logBrake"))
         return false;
     static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
-    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !RowRead::Flag(motors, feedbackColumns[o.feedbackCode]))
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
         return false;
-    if (o.shaftSeal && !RowRead::Flag(motors, "logShaftSeal"))
+    if (o.shaftSeal && !row_read::Flag(motors, "logShaftSeal"))
         return false;
     return true;
 }
@@ -83,12 +83,12 @@ std::optional<float> MarginOf(float ratio)
 QString MarginText(const QVariant &ratio)
 {
     const std::optional<float> margin = MarginOf(ratio);
-    return margin ? NumberFormat::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
+    return margin ? format::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
 }
 
 QString InertiaRatioText(const QVariant &ratio)
 {
-    return NumberFormat::Picture(Ratio(ratio), QStringLiteral("#0.00"));
+    return format::Picture(Ratio(ratio), QStringLiteral("#0.00"));
 }
 
 int ServoSortChoice(const QString &key)
@@ -120,7 +120,7 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
         dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
-    RowRead::PositionKept motorsKept(motors);
+    row_read::PositionKept motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = !o.dcServoMode && (o.brake || o.feedback || o.shaftSeal || o.voltage);
 
@@ -128,13 +128,13 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!o.includeObsolete && (RowRead::Flag(rows, "logObsolete") || (o.preferredOnly && RowRead::Flag(rows, "logLegacy"))))
+        if (!o.includeObsolete && (row_read::Flag(rows, "logObsolete") || (o.preferredOnly && row_read::Flag(rows, "logLegacy"))))
             continue;
         if (motorTests && !MotorKept(motors, rows, o))
             continue;
         ResultRow row;
-        row.resultClass = ClassOf({RowRead::Flag(rows, "logMarratSvTp"), RowRead::Flag(rows, "logMarratSvTc"), RowRead::Flag(rows, "logMarratSvN"),
-                                   RowRead::Flag(rows, "logMarratSvJ"), RowRead::Flag(rows, "logValidAmpFoldback")});
+        row.resultClass = ClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"), row_read::Flag(rows, "logMarratSvN"),
+                                   row_read::Flag(rows, "logMarratSvJ"), row_read::Flag(rows, "logValidAmpFoldback")});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
@@ -164,28 +164,28 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, cons
     Current().CurrentSystemID = systemId;
 
     dao::Recordset &systems = Shared(rules.stepTables ? d.tblStepSystems : d.tblSystems);
-    if (!RowRead::SeekId(systems, systemId)) {
+    if (!row_read::SeekId(systems, systemId)) {
         s.message = 2602;
         return s;
     }
     dao::Recordset &motors = Shared(rules.stepTables ? d.tblStepMotors : d.tblMotors);
-    if (!RowRead::SeekId(motors, RowRead::Id(systems, "MotorID"))) {
+    if (!row_read::SeekId(motors, row_read::Id(systems, "MotorID"))) {
         s.motorSpecsHidden = true;
         s.message = 2586;
         return s;
     }
     dao::Recordset &amps = Shared(rules.stepTables ? d.tblStepAmps : d.tblAmps);
-    if (!RowRead::SeekId(amps, RowRead::Id(systems, "AmpID"))) {
+    if (!row_read::SeekId(amps, row_read::Id(systems, "AmpID"))) {
         s.ampSpecsHidden = true;
         s.message = 2594;
         return s;
     }
-    const QString typeText = RowRead::Text(systems, "SystemType");
+    const QString typeText = row_read::Text(systems, "SystemType");
     // A custom system's type begins with the custom word; stored types are English, so both languages count.
     const bool custom = rules.customTest && (typeText.startsWith(texts::LoadEnglishString(2668)) ||
                                              typeText.startsWith(texts::LoadLanguageString(2668)));
-    const bool dcServo = RowRead::Text(motors, "strMType") == QLatin1String("DC Servo");
-    const bool motorOnly = rules.motorOnlyTest && RowRead::Text(motors, "strMName").startsWith(QLatin1String("WTX"));
+    const bool dcServo = row_read::Text(motors, "strMType") == QLatin1String("DC Servo");
+    const bool motorOnly = rules.motorOnlyTest && row_read::Text(motors, "strMName").startsWith(QLatin1String("WTX"));
     s.motorSpecs = !custom;
     s.ampSpecs = !custom && !dcServo && !motorOnly;
     s.motorSpecsHidden = custom;
@@ -199,18 +199,18 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool
     return SelectResultRow(systemId, rowText, RowRules{false, true, !refresh});
 }
 
-} // namespace Sizing
+} // namespace search
 
 #include "search/SearchChoices.h"
 #include "search/sizing/SizingState.h"
 
-namespace Sizing {
+namespace search {
 
 int ServoCurveDerating(const QString &rowText, const SearchFilters &f)
 {
     if (IsMotorOnlyName(rowText))
         return f.ADBrakeFilter ? 1 : 0;
-    const bool encoder = f.FeedbackFilterActive && SearchChoices::IsEncoderFeedback(f.SelectedFeedbackFilter);
+    const bool encoder = f.FeedbackFilterActive && search::IsEncoderFeedback(f.SelectedFeedbackFilter);
     return (f.BrakeFilterActive ? 1 : 0) + (encoder ? 2 : 0);
 }
 
@@ -219,4 +219,4 @@ QStringList SearchSummaryFormulas(const QString &projectName, const QString &mec
     return QStringList{QStringLiteral("ProjectName=") + projectName, QStringLiteral("MechName=") + mechName} + prepared;
 }
 
-} // namespace Sizing
+} // namespace search

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Sizing {
+namespace search {
 
 // The band classes of the results lists: all criteria met; all but the inertia ratio; all but the drive's
 // foldback; the requirements met but a filter failed (linear list); all but the travel life (actuator list);
@@ -87,9 +87,9 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool
 // The system id in a row key "LV123"; -1 when it holds none.
 std::int32_t SystemIdOfKey(const QString &key);
 
-} // namespace Sizing
+} // namespace search
 
-namespace Sizing {
+namespace search {
 
 struct SearchFilters;
 
@@ -101,4 +101,7 @@ int ServoCurveDerating(const QString &rowText, const SearchFilters &filters);
 // The search results report's twelve named values: project, mechanism, then the ten "Prepared..." texts.
 QStringList SearchSummaryFormulas(const QString &projectName, const QString &mechName, const QStringList &prepared);
 
-} // namespace Sizing
+} // namespace search
+
+// The old name, for the results window until it next changes (then this line goes).
+namespace Sizing = search;

@@ -7,7 +7,7 @@
 #include "search/ResultColumns.h"
 #include "search/sizing/SearchSql.h"
 
-namespace Sizing {
+namespace search {
 
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile)
 {
@@ -114,7 +114,7 @@ QString CandidateStatement(const SizingRunRequest &request)
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
 {
     SharedDatabases &d = Databases();
-    dao::Database &catalog = Equations::RowValues::Shared(d.dbSystems);
+    dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
     d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {
@@ -138,4 +138,4 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress 
     });
 }
 
-} // namespace Sizing
+} // namespace search

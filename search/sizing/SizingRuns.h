@@ -10,7 +10,7 @@
 
 class SearchProgress;
 
-namespace Sizing {
+namespace search {
 
 enum class SizingRun { StepComplex, StepSimple, WTXComplex, WTXSimple, ServoComplex, GearmotorComplex, ServoSimple };
 
@@ -45,4 +45,4 @@ QString RunName(SizingRun run);
 // progress never shown. Errors reach the caller, with the run's writes rolled back.
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress);
 
-} // namespace Sizing
+} // namespace search

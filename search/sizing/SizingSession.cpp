@@ -2,7 +2,7 @@
 
 #include "search/sizing/SearchSql.h"
 
-namespace Sizing {
+namespace search {
 
 QString SizingSession::WhereClause()
 {
@@ -15,7 +15,7 @@ QString SizingSession::WhereClause()
 QString SizingSession::SearchFilterSQL()
 {
     // Linear motors are servo systems: the step choice of the servo families never reaches a linear search.
-    return Sizing::SearchFilterSQL(family.SizingSteppers && !family.LinearMode, WhereClause());
+    return search::SearchFilterSQL(family.SizingSteppers && !family.LinearMode, WhereClause());
 }
 
 SizingSession &Session()
@@ -29,4 +29,4 @@ void ResetSession()
     Session() = SizingSession{};
 }
 
-} // namespace Sizing
+} // namespace search

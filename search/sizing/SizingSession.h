@@ -6,7 +6,7 @@
 #include "search/sizing/SizingState.h"
 #include "search/sizing/TypeLists.h"
 
-namespace Sizing {
+namespace search {
 
 struct SizingSession {
     FamilyState family;
@@ -28,4 +28,7 @@ SizingSession &Session();
 // Back to the creation values (tests).
 void ResetSession();
 
-} // namespace Sizing
+} // namespace search
+
+// The old name, for the results window until it next changes (then this line goes).
+namespace Sizing = search;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Sizing {
+namespace search {
 
 QStringList ServoVoltageEntries()
 {
@@ -108,4 +108,4 @@ bool IsMotorOnlyName(const QString &name)
     return name.startsWith(QLatin1String("WTX"));
 }
 
-} // namespace Sizing
+} // namespace search

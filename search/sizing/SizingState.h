@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace Sizing {
+namespace search {
 
 // Family codes (TypeToDisplay).
 enum Family : std::int32_t { Servo = 1, Step = 2, DirectDrive = 6, AerospaceDefence = 8, Gearmotor = 10 };
@@ -89,4 +89,4 @@ std::int16_t LimitFromText(QString *text, const QString &defaultText);
 // A system or motor of the motor-only family: its name begins with "WTX".
 bool IsMotorOnlyName(const QString &name);
 
-} // namespace Sizing
+} // namespace search

@@ -5,7 +5,7 @@
 #include "platform/dao/Database.h"
 #include "search/sizing/ResultRows.h"
 
-namespace Sizing {
+namespace search {
 
 int StepSortChoice(const QString &key)
 {
@@ -50,23 +50,23 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = Equations::RowValues::Shared(d.dbSystems)
+    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(StepResultsQuery(searchSql, sortChoice), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!StatusListed(RowRead::Flag(rows, "logObsolete"), RowRead::Flag(rows, "logLegacy"), o.includeObsolete,
+        if (!StatusListed(row_read::Flag(rows, "logObsolete"), row_read::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
         ResultRow row;
-        row.resultClass = StepClassOf(RowRead::Flag(rows, "logMarratSvTc"), RowRead::Flag(rows, "logMarratSvN"),
-                                      RowRead::Flag(rows, "logMarratSvJ"));
+        row.resultClass = StepClassOf(row_read::Flag(rows, "logMarratSvTc"), row_read::Flag(rows, "logMarratSvN"),
+                                      row_read::Flag(rows, "logMarratSvJ"));
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        row.name = RowRead::Text(rows, "SystemName");
+        row.name = row_read::Text(rows, "SystemName");
         row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioN"))),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
         result.push_back(std::move(row));
@@ -74,4 +74,4 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
     return result;
 }
 
-} // namespace Sizing
+} // namespace search

@@ -4,7 +4,7 @@
 // inertia ratio and a band colour.
 #include "search/sizing/ServoResults.h"
 
-namespace Sizing {
+namespace search {
 
 // Sort choices by column key: "CTQ" 0, "MS" 2, "MA" 4, "IR" 5; -1 for another key.
 int StepSortChoice(const QString &columnKey);
@@ -28,4 +28,4 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
 // unless obsolete products are included.
 bool StatusListed(bool obsolete, bool legacy, bool includeObsolete, bool preferredOnly);
 
-} // namespace Sizing
+} // namespace search

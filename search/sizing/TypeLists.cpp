@@ -5,7 +5,7 @@
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 
-namespace Sizing {
+namespace search {
 
 QString DisplayName(const QString &text, std::int32_t languageOffset)
 {
@@ -118,7 +118,7 @@ namespace {
 
 std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &shared, TypeRow (*read)(const dao::Recordset &))
 {
-    dao::Recordset &table = Equations::RowValues::Shared(shared);
+    dao::Recordset &table = engineering::row_values::Shared(shared);
     std::vector<TypeRow> rows;
     table.SetIndex(QStringLiteral("DisplayOrder"));
     try {
@@ -147,4 +147,4 @@ std::vector<TypeRow> ReadStepSystemTypes()
     return ReadInDisplayOrder(Databases().tblStepSystemTypes, &ReadStepSystemTypeRow);
 }
 
-} // namespace Sizing
+} // namespace search

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Sizing {
+namespace search {
 
 struct TypeItem {
     QString name;             // the display name in the current language
@@ -40,4 +40,4 @@ TypeLists BuildTypeLists(const std::vector<TypeRow> &systemTypes, const std::vec
 std::vector<TypeRow> ReadSystemTypes();
 std::vector<TypeRow> ReadStepSystemTypes();
 
-} // namespace Sizing
+} // namespace search

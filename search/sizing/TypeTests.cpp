@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-namespace Sizing {
+namespace search {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool StepSystemMatchesFilter(const SearchFilters &f, const TypeRow &type)
     return true;
 }
 
-} // namespace Sizing
+} // namespace search

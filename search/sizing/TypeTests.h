@@ -8,7 +8,7 @@
 
 namespace dao { class Recordset; }
 
-namespace Sizing {
+namespace search {
 
 // A row of SystemTypes or StepSystemTypes as the lists and the tests read it; yes/no columns read Null as no.
 struct TypeRow {
@@ -37,4 +37,4 @@ bool SystemMatchesFilter(const SearchFilters &f, const FamilyState &family, cons
 bool GearmotorMatchesFilter(const SearchFilters &f, const TypeRow &type);
 bool StepSystemMatchesFilter(const SearchFilters &f, const TypeRow &type);
 
-} // namespace Sizing
+} // namespace search

@@ -54,17 +54,17 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(pa
     BuildControls(design);
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         UnitTypesSet(design.rotaryByMechanism);
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
         // A column whose family has no default unit shows the unit its points are stored in.
         // The force windows store the point forces in N before they fill the table; points not yet
         // computed read as N-m, which no force converts to.
-        QStringList stored = Sizing::StoredProfileUnits(loadRule_);
-        if (loadRule_ == Sizing::LoadUnitRule::Newtons && stored.size() == 5)
+        QStringList stored = search::StoredProfileUnits(loadRule_);
+        if (loadRule_ == search::LoadUnitRule::Newtons && stored.size() == 5)
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
             QLabel *label = lblDisplayUnits_[i];
-            if (Units::DefaultUnitDisplay(tags::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
-                label->setText(Units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
+            if (units::DefaultUnitDisplay(tags::TagValue(label, QStringLiteral("UnitType"))).trimmed().isEmpty())
+                label->setText(units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
         }
     });
     loading_ = false;
@@ -100,7 +100,7 @@ DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QStr
     d.loadHeading = LoadLanguageString(2715);
     d.loadUnitType = "Force";
     d.rotaryByMechanism = false;
-    d.loadRule = Sizing::LoadUnitRule::Newtons;
+    d.loadRule = search::LoadUnitRule::Newtons;
     return d;
 }
 
@@ -227,7 +227,7 @@ void DetailsWindow::BuildControls(const Design &design)
 void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
 {
     const bool rotary = rotaryByMechanism &&
-                        Sizing::RotaryMechanism(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
+                        search::RotaryMechanism(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
     for (int i = 1; i <= 3; ++i)
         tags::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
@@ -262,7 +262,7 @@ void DetailsWindow::setSelectedSystem(int systemId)
 void DetailsWindow::SearchAgain()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
-        const Sizing::KindDetails details = Compute();
+        const search::KindDetails details = Compute();
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
         if (!details.filled)
@@ -290,9 +290,9 @@ void DetailsWindow::DuviriDetailsFill()
     lvDuviriDetails_->clear();
     QStringList units;
     for (QLabel *label : lblDisplayUnits_)
-        units << Units::StandardizedUnits(label->text());
+        units << units::StandardizedUnits(label->text());
     int n = 0;
-    for (const QStringList &row : Sizing::ProfileRows(units, loadRule_)) {
+    for (const QStringList &row : search::ProfileRows(units, loadRule_)) {
         auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);
         item->setData(0, Qt::UserRole, QStringLiteral("LV%1").arg(n++));
         for (int c = 0; c < 5; ++c)

@@ -67,7 +67,7 @@ protected:
         bool rotaryByMechanism = true;                 // rotary columns for rotary and direct-entry mechanisms
         bool unitMenu = true;                          // the unit labels open the unit menu
         // The load unit of profile points without their own load.
-        Sizing::LoadUnitRule loadRule = Sizing::LoadUnitRule::ByMechanismKind;
+        search::LoadUnitRule loadRule = search::LoadUnitRule::ByMechanismKind;
     };
     DetailsWindow(const Design &design, QWidget *parent);
     // The captions of the torque windows (servo, gearmotor, step) and of the force windows (linear motor,
@@ -76,9 +76,9 @@ protected:
     static Design ForceDesign(const QString &name, const QString &title);
 
     // The figures of one system, computed afresh (errors reach SearchAgain, which reports them).
-    virtual Sizing::KindDetails Compute() = 0;
+    virtual search::KindDetails Compute() = 0;
     // What the kind shows beyond the labels named in the figures (visibility of its rows).
-    virtual void Shown(const Sizing::KindDetails &) {}
+    virtual void Shown(const search::KindDetails &) {}
     // Runs at every activation, after the header fill.
     virtual void Activated() {}
 
@@ -94,7 +94,7 @@ private:
     void BuildControls(const Design &design);
     void UnitTypesSet(bool rotaryByMechanism);
 
-    Sizing::LoadUnitRule loadRule_;
+    search::LoadUnitRule loadRule_;
     bool usesProfile_ = false;
     int selectedSystem_ = -1;
     bool loading_ = false;

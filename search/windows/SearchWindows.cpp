@@ -20,7 +20,7 @@ namespace search {
 
 namespace {
 
-using Equations::RowValues::Shared;
+using engineering::row_values::Shared;
 
 // The results window takes over from the sizing window, modeless.
 void ShowResultsWindow(const QString &name, QWidget *callingWindow)

@@ -14,7 +14,7 @@
 #include <QString>
 
 
-namespace SizingControls {
+namespace search {
 
 // A named control of a sizing window, made by the program's one factory; `index` makes it an element of a
 // control array.
@@ -55,7 +55,7 @@ inline void SelectText(QComboBox *list, const QString &value)
 }
 
 // A list of system types the user selects several of.
-inline QListWidget *TypeList(QWidget *parent, const char *name)
+inline QListWidget *TypeListBox(QWidget *parent, const char *name)
 {
     auto *list = Named<QListWidget>(parent, name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -64,10 +64,10 @@ inline QListWidget *TypeList(QWidget *parent, const char *name)
 }
 
 // Shows the entries in the widget: each one's name, its id (Qt::UserRole) and whether it is selected.
-inline void TypeListShow(QListWidget *widget, const Sizing::TypeList &items)
+inline void TypeListShow(QListWidget *widget, const search::TypeList &items)
 {
     widget->clear();
-    for (const Sizing::TypeItem &item : items) {
+    for (const search::TypeItem &item : items) {
         auto *row = new QListWidgetItem(item.name, widget);
         row->setData(Qt::UserRole, item.id);
         row->setSelected(item.selected);
@@ -75,10 +75,13 @@ inline void TypeListShow(QListWidget *widget, const Sizing::TypeList &items)
 }
 
 // Takes what the user selected in the widget back into the entries it shows.
-inline void TypeListPull(const QListWidget *widget, Sizing::TypeList &items)
+inline void TypeListPull(const QListWidget *widget, search::TypeList &items)
 {
     for (int i = 0; i < widget->count() && i < static_cast<int>(items.size()); ++i)
         items[static_cast<std::size_t>(i)].selected = widget->item(i)->isSelected();
 }
 
-} // namespace SizingControls
+} // namespace search
+
+// The old name, for the results window until it next changes (then this line goes).
+namespace SizingControls = search;

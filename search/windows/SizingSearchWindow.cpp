@@ -25,7 +25,7 @@
 #include <memory>
 
 using texts::LoadLanguageString;
-using SizingControls::Named;
+using search::Named;
 
 SizingSearchWindow::SizingSearchWindow(const char *name, QWidget *parent) : QDialog(parent)
 {
@@ -68,9 +68,9 @@ void SizingSearchWindow::StatusBoxesBuild(QVBoxLayout *layout)
 QHBoxLayout *SizingSearchWindow::CommandButtonsBuild()
 {
     auto *buttons = new QHBoxLayout;
-    cmdMargins_ = SizingControls::CaptionedButton(this, "cmdMargins", 2875);
-    cmdSearch_ = SizingControls::CaptionedButton(this, "cmdSearch", 2697);
-    cmdExit_ = SizingControls::CaptionedButton(this, "cmdExit", 2299);
+    cmdMargins_ = search::CaptionedButton(this, "cmdMargins", 2875);
+    cmdSearch_ = search::CaptionedButton(this, "cmdSearch", 2697);
+    cmdExit_ = search::CaptionedButton(this, "cmdExit", 2299);
     for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
         button->setAutoDefault(true);
         buttons->addWidget(button);
@@ -106,7 +106,7 @@ void SizingSearchWindow::TextsLoad()
 {
     texts::FormCaptionsLoad(this);
     InstructionsSet();
-    SizingControls::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
+    search::SizingButtonTipsSet(cmdSearch_, cmdMargins_);
 }
 
 bool SizingSearchWindow::SystemTypesFill()

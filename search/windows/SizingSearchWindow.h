@@ -3,7 +3,7 @@
 // linear systems; frmActuatorSearch for electric cylinders): one window for the run that Exit and the close box
 // only hide, the instruction lines, the Margins / Size system / Exit buttons with their tips, the texts and type
 // names that follow the program's language, the activation, the set-up that sends the user back to the opener,
-// and one search at a time. Its state lives in Sizing::Session(), not in the widget. A kind builds its controls
+// and one search at a time. Its state lives in search::Session(), not in the widget. A kind builds its controls
 // (placing the shared ones through the builders below, so the creation and tab order stay its own), and
 // supplies its type lists, its set-up, its activation and its search run.
 #include <QDialog>

@@ -24,13 +24,13 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-using SizingControls::Named;
+using search::Named;
 
 namespace {
 
-Sizing::ActuatorSearchState &State()
+search::ActuatorSearchState &State()
 {
-    return Sizing::Session().actuator;
+    return search::Session().actuator;
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void frmActuatorSearch::BuildControls()
     auto *voltage = new QHBoxLayout;
     chkVoltage_ = Named<QCheckBox>(filters, "chkVoltage", QStringLiteral("Voltage"));
     cmbSystemVoltage_ = Named<QComboBox>(filters, "cmbSystemVoltage");
-    cmbSystemVoltage_->addItems(Sizing::ActuatorVoltageEntries());
+    cmbSystemVoltage_->addItems(search::ActuatorVoltageEntries());
     voltage->addWidget(chkVoltage_);
     voltage->addWidget(cmbSystemVoltage_, 1);
     filterLayout->addLayout(voltage);
@@ -122,7 +122,7 @@ void frmActuatorSearch::BuildControls()
     left->addStretch();
 
     auto *right = new QVBoxLayout;
-    lstSystems_ = SizingControls::TypeList(this, "lstSystems");
+    lstSystems_ = search::TypeListBox(this, "lstSystems");
     right->addWidget(lstSystems_, 1);
     right->addLayout(CommandButtonsBuild());
     root->addLayout(left);
@@ -142,7 +142,7 @@ void frmActuatorSearch::BuildControls()
             return;
         setVoltageFilterActive(on);
         if (!on)
-            setVoltagesToShow(Sizing::ActuatorVoltageEntries().front());
+            setVoltagesToShow(search::ActuatorVoltageEntries().front());
     });
     connect(cmbSystemVoltage_, &QComboBox::activated, this,
             [this](int entry) { setVoltagesToShow(cmbSystemVoltage_->itemText(entry)); });
@@ -151,7 +151,7 @@ void frmActuatorSearch::BuildControls()
 
 void frmActuatorSearch::ShowState()
 {
-    const Sizing::ActuatorSearchState &s = State();
+    const search::ActuatorSearchState &s = State();
     const QScopedValueRollback<bool> restore(syncing_, true);
     chkIncludeQTV_->setChecked(s.IncludeQTV);
     chkIncludeObsolete_->setChecked(s.IncludeObsolete);
@@ -254,27 +254,27 @@ void frmActuatorSearch::setVoltageFilterActive(bool value)
 
 void frmActuatorSearch::PullSelection() const
 {
-    SizingControls::TypeListPull(lstSystems_, State().list);
+    search::TypeListPull(lstSystems_, State().list);
 }
 
 void frmActuatorSearch::TypesFill()
 {
     lstSystems_->clear();
-    Sizing::ActuatorSearchState &s = State();
-    s.list = Sizing::BuildActuatorTypeList(Sizing::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
-    SizingControls::TypeListShow(lstSystems_, s.list);
+    search::ActuatorSearchState &s = State();
+    s.list = search::BuildActuatorTypeList(search::ReadSystemTypes(), s, Flags().LanguageOffset, s.list);
+    search::TypeListShow(lstSystems_, s.list);
 }
 
 QString frmActuatorSearch::WhereClause() const
 {
     PullSelection();
-    return Sizing::ActuatorWhereClause(State());
+    return search::ActuatorWhereClause(State());
 }
 
 QString frmActuatorSearch::SearchFilterSQL() const
 {
     PullSelection();
-    return Sizing::ActuatorSearchFilterSQL(State());
+    return search::ActuatorSearchFilterSQL(State());
 }
 
 // --- opening and leaving -------------------------------------------------------------------------------------------
@@ -283,15 +283,15 @@ bool frmActuatorSearch::SetupFromMechanism()
 {
     bool ready = false;
     errors::Guard(QStringLiteral("SearchSetup"), [&] {
-        const Sizing::ActuatorSetup setup = Sizing::ActuatorSearchSetup(State());
-        profileKnown_ = setup == Sizing::ActuatorSetup::Ready;
+        const search::ActuatorSetup setup = search::ActuatorSearchSetup(State());
+        profileKnown_ = setup == search::ActuatorSetup::Ready;
         ShowState();
         SystemTypesFill();
-        if (setup == Sizing::ActuatorSetup::MechanismMissing) {
+        if (setup == search::ActuatorSetup::MechanismMissing) {
             MechanismMissing();
             return;
         }
-        if (setup == Sizing::ActuatorSetup::NotCalculated) {
+        if (setup == search::ActuatorSetup::NotCalculated) {
             NotCalculated();
             return;
         }
@@ -305,7 +305,7 @@ bool frmActuatorSearch::ActuatorSearchValid()
 {
     bool valid = false;
     errors::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
-        if (Sizing::ProfileExists(Current().CurrentMechID)) {
+        if (search::ProfileExists(Current().CurrentMechID)) {
             valid = true;
             return;
         }
@@ -326,9 +326,9 @@ void frmActuatorSearch::InstructionsSet()
 {
     lblInstructions_[0]->setText(
         QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press %1.")
-            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+            .arg(search::CaptionNamed(cmdSearch_->text())));
     lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
-                                     .arg(SizingControls::CaptionNamed(cmdMargins_->text())));
+                                     .arg(search::CaptionNamed(cmdMargins_->text())));
 }
 
 void frmActuatorSearch::Activate()

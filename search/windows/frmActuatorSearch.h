@@ -1,7 +1,7 @@
 #pragma once
 // The "Size system" window of electric-cylinder mechanisms: the actuator system types by status, voltage and
 // holding brake, the motor-mount, brake, voltage and life filters, the margins dialog and the search. One
-// window for the run (Exit only hides it); its state is Sizing::Session().actuator, which the results and
+// window for the run (Exit only hides it); its state is search::Session().actuator, which the results and
 // details windows read. Openers set frmCallingForm, call SearchSetup, show it and hide themselves.
 #include "search/windows/SizingSearchWindow.h"
 

@@ -47,20 +47,20 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
                                 [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
-Sizing::KindDetails frmActuatorSearchDetails::Compute()
+search::KindDetails frmActuatorSearchDetails::Compute()
 {
-    Sizing::KindDetails details = Sizing::ActuatorDetails(SelectedSystem(), Sizing::Session().actuator.BrakeDuringDwell);
+    search::KindDetails details = search::ActuatorDetails(SelectedSystem(), search::Session().actuator.BrakeDuringDwell);
     systemFound_ = details.filled;
     if (!details.filled)
         return details;
-    const Sizing::ActuatorDuty duty = Sizing::ActuatorDutyOf();
+    const search::ActuatorDuty duty = search::ActuatorDutyOf();
     details.texts[QStringLiteral("lblSelection")] = duty.selection;
     details.texts[QStringLiteral("lblPctDuty")] = duty.duty;
     details.profileShown = !duty.byDutyCycle;   // a duty cycle has no profile points to list
     return details;
 }
 
-void frmActuatorSearchDetails::Shown(const Sizing::KindDetails &details)
+void frmActuatorSearchDetails::Shown(const search::KindDetails &details)
 {
     setCustomMode(details.customMode);
     SetGroupVisible("StrokeNote", details.strokeNote);
@@ -69,5 +69,5 @@ void frmActuatorSearchDetails::Shown(const Sizing::KindDetails &details)
 
 void frmActuatorSearchDetails::Activated()
 {
-    SetText("lblBrakeAppliedMessage", Sizing::BrakeAppliedMessage(Sizing::Session().actuator.BrakeDuringDwell));
+    SetText("lblBrakeAppliedMessage", search::BrakeAppliedMessage(search::Session().actuator.BrakeDuringDwell));
 }

@@ -18,8 +18,8 @@ public:
     void setSelectedSystem(int systemId) override;
 
 protected:
-    Sizing::KindDetails Compute() override;
-    void Shown(const Sizing::KindDetails &details) override;
+    search::KindDetails Compute() override;
+    void Shown(const search::KindDetails &details) override;
     void Activated() override;
 
 private:

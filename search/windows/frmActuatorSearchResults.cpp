@@ -22,7 +22,7 @@
 #include <QPushButton>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
     : ResultsWindow(
@@ -62,9 +62,9 @@ frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
 void frmActuatorSearchResults::Load()
 {
     // The profile kind: a duviri profile, or a duty cycle (also when the mechanism has no profile row).
-    dao::Recordset &profiles = Equations::RowValues::Shared(Databases().tblProfiles);
-    setLogComplexSearch(Sizing::RowRead::SeekId(profiles, Current().CurrentMechID) &&
-                        !Sizing::RowRead::Flag(profiles, "logDefinedByDutyCycle"));
+    dao::Recordset &profiles = engineering::row_values::Shared(Databases().tblProfiles);
+    setLogComplexSearch(search::row_read::SeekId(profiles, Current().CurrentMechID) &&
+                        !search::row_read::Flag(profiles, "logDefinedByDutyCycle"));
     ResultsWindow::Load();
 }
 
@@ -75,22 +75,22 @@ QString frmActuatorSearchResults::ProfileCaption() const
 
 int frmActuatorSearchResults::SortChoiceOf(const QString &columnKey) const
 {
-    return Sizing::ActuatorSortKey(columnKey);
+    return search::ActuatorSortKey(columnKey);
 }
 
 void frmActuatorSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    const Sizing::ActuatorSearchState &a = Session().actuator;
-    Sizing::ActuatorResultOptions o;
+    const search::ActuatorSearchState &a = Session().actuator;
+    search::ActuatorResultOptions o;
     o.includeObsolete = a.IncludeObsolete;
     o.preferredOnly = a.PreferredOnly;
     o.millionInchesRequired = a.MillionInchesRequired;
     o.motorMountFilter = a.MotorMountFilter;
     o.voltageFilter = a.VoltageFilterActive;
     o.showAll = chkShowAll_->isChecked();
-    AddRows(Sizing::ReadActuatorResults(Sizing::ActuatorSearchFilterSQL(a), sortChoice_, o));
+    AddRows(search::ReadActuatorResults(search::ActuatorSearchFilterSQL(a), sortChoice_, o));
     FinishFill();
 }
 
@@ -98,20 +98,20 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, true, !refresh}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, true, !refresh}));
 }
 
 bool frmActuatorSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveActuatorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().actuator);
+        search::SaveActuatorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().actuator);
     });
 }
 
 void frmActuatorSearchResults::cmdSaveSelection_Click()
 {
     if (!StoreSelection(Databases().tblSystems,
-                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
+                        {-1, search::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
     search::LinearSystemProfileRecalculate(StoredSelection(), true);
@@ -131,15 +131,15 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     if (systemId < 0)
         return;
     SharedDatabases &d = Databases();
-    dao::Recordset &systems = Equations::RowValues::Shared(d.tblSystems);
-    if (!Sizing::RowRead::SeekId(systems, systemId)) {
+    dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
+    if (!search::row_read::SeekId(systems, systemId)) {
         ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,
                    LoadLanguageString(2566));
         return;
     }
-    dao::Recordset &actuators = Equations::RowValues::Shared(d.tblActuators);
+    dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
-    if (!Sizing::RowRead::SeekId(actuators, Sizing::RowRead::Id(systems, "lngActuatorID"))) {
+    if (!search::row_read::SeekId(actuators, search::row_read::Id(systems, "lngActuatorID"))) {
         ui::MsgBox(QStringLiteral("Unable to display performance curve.\r\nActuator for this system could not be found."),
                    ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
         return;

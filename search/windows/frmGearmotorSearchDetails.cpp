@@ -32,12 +32,12 @@ frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
 {
 }
 
-Sizing::KindDetails frmGearmotorSearchDetails::Compute()
+search::KindDetails frmGearmotorSearchDetails::Compute()
 {
-    return Sizing::GearmotorDetails(SelectedSystem(), UsesProfile(), Sizing::Session().filters);
+    return search::GearmotorDetails(SelectedSystem(), UsesProfile(), search::Session().filters);
 }
 
-void frmGearmotorSearchDetails::Shown(const Sizing::KindDetails &details)
+void frmGearmotorSearchDetails::Shown(const search::KindDetails &details)
 {
     // Without an acceleration-torque limit the row goes; its margin label stays, empty.
     for (const char *name : {"lblAccelTorqueCaption", "lblTaAvail", "lblTaAvailUnits", "lblTaRequired", "lblTaRequiredUnits"})

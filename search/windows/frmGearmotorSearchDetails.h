@@ -11,6 +11,6 @@ public:
     explicit frmGearmotorSearchDetails(QWidget *parent = nullptr);
 
 protected:
-    Sizing::KindDetails Compute() override;
-    void Shown(const Sizing::KindDetails &details) override;
+    search::KindDetails Compute() override;
+    void Shown(const search::KindDetails &details) override;
 };

@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 frmGearmotorSearchResults::frmGearmotorSearchResults(QWidget *parent)
     : ResultsWindow(
@@ -55,15 +55,15 @@ void frmGearmotorSearchResults::Load()
 
 int frmGearmotorSearchResults::SortChoiceOf(const QString &columnKey) const
 {
-    return Sizing::GearmotorSortChoice(columnKey);
+    return search::GearmotorSortChoice(columnKey);
 }
 
 void frmGearmotorSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    AddRows(Sizing::ReadGearmotorResults(Session().WhereClause(), sortChoice_,
-                                         Sizing::GearmotorOptions(Session().filters, chkShowAll_->isChecked())));
+    AddRows(search::ReadGearmotorResults(Session().WhereClause(), sortChoice_,
+                                         search::GearmotorOptions(Session().filters, chkShowAll_->isChecked())));
     FinishFill();
 }
 
@@ -71,20 +71,20 @@ void frmGearmotorSearchResults::RowClick(bool)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{}));
 }
 
 bool frmGearmotorSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveGearmotorCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        search::SaveGearmotorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 
 void frmGearmotorSearchResults::cmdSaveSelection_Click()
 {
     if (!StoreSelection(Databases().tblSystems,
-                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
+                        {-1, search::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
@@ -100,7 +100,7 @@ void frmGearmotorSearchResults::cmdDetails_Click()
 
 void frmGearmotorSearchResults::cmdNTCurve_Click()
 {
-    const int derating = Sizing::GearmotorCurveDerating(Session().filters);
+    const int derating = search::GearmotorCurveDerating(Session().filters);
     ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;

@@ -42,12 +42,12 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
                             [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
-Sizing::KindDetails frmLinearSearchDetails::Compute()
+search::KindDetails frmLinearSearchDetails::Compute()
 {
-    return Sizing::LinearDetails(SelectedSystem());
+    return search::LinearDetails(SelectedSystem());
 }
 
-void frmLinearSearchDetails::Shown(const Sizing::KindDetails &details)
+void frmLinearSearchDetails::Shown(const search::KindDetails &details)
 {
     setCustomMode(details.customMode);
 }

@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 namespace {
 
@@ -97,8 +97,8 @@ void frmLinearSearchResults::ResultsFill()
 {
     lvResults_->SetBandsShown(false);
     lvResults_->clear();
-    const Sizing::SizingSession &s = Session();
-    Sizing::LinearResultOptions o;
+    const search::SizingSession &s = Session();
+    search::LinearResultOptions o;
     o.includeObsolete = s.family.IncludeObsolete;
     o.preferredOnly = s.family.PreferredOnly;
     o.busVoltageFilter = s.filters.BusVoltageFilterActive;
@@ -107,7 +107,7 @@ void frmLinearSearchResults::ResultsFill()
     o.tempRiseLimit = s.filters.TempRiseLimit;
     o.showAllRecords = showAllRecords_;
     o.showAll = chkShowAll_->isChecked();
-    AddRows(Sizing::ReadLinearResults(Session().SearchFilterSQL(), o));
+    AddRows(search::ReadLinearResults(Session().SearchFilterSQL(), o));
     lvResults_->sortItems(sortColumn_, sortOrder_);
     SetRowButtonsUsable(false);
     StartRowSelect();
@@ -120,7 +120,7 @@ void frmLinearSearchResults::SortBy(const QString &columnKey)
     const int visible = static_cast<int>(keys.indexOf(columnKey));
     if (visible < 0)
         return;
-    const int column = Sizing::LinearSortColumn(visible);
+    const int column = search::LinearSortColumn(visible);
     if (column == sortColumn_)
         sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     else
@@ -135,8 +135,8 @@ void frmLinearSearchResults::RowClick(bool)
         return;
     for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
         SetButtonUsable(QLatin1String(name), true);
-    const Sizing::RowSelection s =
-        Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{false, false, false});
+    const search::RowSelection s =
+        search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, false, false});
     if (s.message == 2586)
         SetButtonUsable(QStringLiteral("cmdMotorSpecs"), false);
     if (s.message == 2594)
@@ -148,7 +148,7 @@ void frmLinearSearchResults::RowClick(bool)
 void frmLinearSearchResults::cmdSaveSelection_Click()
 {
     // A linear motor is never a step system: the flag a former step selection left is cleared.
-    if (!StoreSelection(Databases().tblSystems, {-1, Sizing::RotarySelectionColumns(), true, std::nullopt, false}, {}))
+    if (!StoreSelection(Databases().tblSystems, {-1, search::RotarySelectionColumns(), true, std::nullopt, false}, {}))
         return;
     search::LinearSystemProfileRecalculate(StoredSelection());
     HeaderFill();

@@ -34,15 +34,15 @@
 #include <tuple>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 namespace {
 
-using SizingControls::Named;
-using SizingControls::SelectText;
-using SizingControls::TypeList;
-using SizingControls::TypeListPull;
-using SizingControls::TypeListShow;
+using search::Named;
+using search::SelectText;
+using search::TypeListBox;
+using search::TypeListPull;
+using search::TypeListShow;
 
 QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entries)
 {
@@ -55,7 +55,7 @@ QComboBox *FilterList(QWidget *parent, const char *name, const QStringList &entr
 void SelectFeedback(QComboBox *list, int code)
 {
     if (code >= 0 && list->count() >= code + 1)
-        list->setCurrentIndex(Sizing::FeedbackEntryOfCode(code));
+        list->setCurrentIndex(search::FeedbackEntryOfCode(code));
 }
 
 const char *const WindowName = "frmSearch";
@@ -82,15 +82,15 @@ frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
     // Loading: the brand choice, every filter list at "ALL" (the feedback list left unchosen), the lists
     // filled once and their first types selected. The opener's SearchSetup restores the mechanism's state.
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-        Sizing::SearchFilters &f = Session().filters;
-        Sizing::BrandFilterGet(f);
-        f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = Sizing::AllEntry;
-        f.GearmotorVoltagesToShow = f.SelectedBacklashFilter = Sizing::AllEntry;
+        search::SearchFilters &f = Session().filters;
+        search::BrandFilterGet(f);
+        f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = search::AllEntry;
+        f.GearmotorVoltagesToShow = f.SelectedBacklashFilter = search::AllEntry;
         f.GearmotorFeedbackFilter = 0;
         QString text = txtBusVoltsLimit_->text();
-        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit : Sizing::LimitFromText(&text, QStringLiteral("325"));
+        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit : search::LimitFromText(&text, QStringLiteral("325"));
         text = txtTempRiseLimit_->text();
-        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit : Sizing::LimitFromText(&text, QStringLiteral("55"));
+        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit : search::LimitFromText(&text, QStringLiteral("55"));
         ShowState();
         SystemTypesFill();
         SystemsDefault();
@@ -166,9 +166,9 @@ void frmSearch::BuildControls()
         auto *g = new QGridLayout(fraRotaryFilters_);
         preferredPair(fraRotaryFilters_, "optPreferredFilter", 0, g);
         chkVoltage_ = Named<QCheckBox>(fraRotaryFilters_, "chkVoltage", QStringLiteral("Voltage"));
-        cmbSystemVoltage_ = FilterList(fraRotaryFilters_, "cmbSystemVoltage", Sizing::ServoVoltageEntries());
+        cmbSystemVoltage_ = FilterList(fraRotaryFilters_, "cmbSystemVoltage", search::ServoVoltageEntries());
         chkFeedback_ = Named<QCheckBox>(fraRotaryFilters_, "chkFeedback", QStringLiteral("Feedback"));
-        cmbFeedbackFilter_ = FilterList(fraRotaryFilters_, "cmbFeedbackFilter", Sizing::FeedbackEntries());
+        cmbFeedbackFilter_ = FilterList(fraRotaryFilters_, "cmbFeedbackFilter", search::FeedbackEntries());
         cmbFeedbackFilter_->setCurrentIndex(-1);
         chkWithBrake_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithBrake", QStringLiteral("Holding brake required"));
         chkWithShaftSeal_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithShaftSeal", QStringLiteral("Shaft seal required"));
@@ -182,11 +182,11 @@ void frmSearch::BuildControls()
         auto *g = new QGridLayout(fraStepFilters_);
         preferredPair(fraStepFilters_, "optStepPreferredFilter", 1, g);
         chkStepVoltage_ = Named<QCheckBox>(fraStepFilters_, "chkStepVoltage", QStringLiteral("Voltage"));
-        cmbStepSystemVoltage_ = FilterList(fraStepFilters_, "cmbStepSystemVoltage", Sizing::StepVoltageEntries());
+        cmbStepSystemVoltage_ = FilterList(fraStepFilters_, "cmbStepSystemVoltage", search::StepVoltageEntries());
         chkNemaFrames_ = Named<QCheckBox>(fraStepFilters_, "chkNemaFrames", QStringLiteral("Nema frames"));
-        cmbNemaFrames_ = FilterList(fraStepFilters_, "cmbNemaFrames", Sizing::NemaFrameEntries());
+        cmbNemaFrames_ = FilterList(fraStepFilters_, "cmbNemaFrames", search::NemaFrameEntries());
         chkDriveModes_ = Named<QCheckBox>(fraStepFilters_, "chkDriveModes", QStringLiteral("Drive modes"));
-        cmbDriveModes_ = FilterList(fraStepFilters_, "cmbDriveModes", Sizing::DriveModeEntries());
+        cmbDriveModes_ = FilterList(fraStepFilters_, "cmbDriveModes", search::DriveModeEntries());
         pairRow(g, 1, chkStepVoltage_, cmbStepSystemVoltage_);
         pairRow(g, 2, chkNemaFrames_, cmbNemaFrames_);
         pairRow(g, 3, chkDriveModes_, cmbDriveModes_);
@@ -196,12 +196,12 @@ void frmSearch::BuildControls()
         auto *g = new QGridLayout(fraGearmotor_);
         preferredPair(fraGearmotor_, "optGearmotorPreferred", 2, g);
         chkBacklash_ = Named<QCheckBox>(fraGearmotor_, "chkBacklash", QStringLiteral("Backlash"));
-        cmbBacklashFilter_ = FilterList(fraGearmotor_, "cmbBacklashFilter", Sizing::BacklashEntries());
+        cmbBacklashFilter_ = FilterList(fraGearmotor_, "cmbBacklashFilter", search::BacklashEntries());
         chkGearmotorFeedback_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorFeedback", QStringLiteral("Feedback"));
-        cmbGearmotorFeedbackFilter_ = FilterList(fraGearmotor_, "cmbGearmotorFeedbackFilter", Sizing::FeedbackEntries());
+        cmbGearmotorFeedbackFilter_ = FilterList(fraGearmotor_, "cmbGearmotorFeedbackFilter", search::FeedbackEntries());
         chkGearmotorVoltage_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorVoltage", QStringLiteral("Voltage"));
         cmbGearmotorSystemVoltage_ =
-            FilterList(fraGearmotor_, "cmbGearmotorSystemVoltage", Sizing::ServoVoltageEntries());
+            FilterList(fraGearmotor_, "cmbGearmotorSystemVoltage", search::ServoVoltageEntries());
         chkGearmotorWithBrake_ =
             Named<QCheckBox>(fraGearmotor_, "chkGearmotorWithBrake", QStringLiteral("Holding brake required"));
         pairRow(g, 1, chkBacklash_, cmbBacklashFilter_);
@@ -256,13 +256,13 @@ void frmSearch::BuildControls()
     StatusBoxesBuild(left);
     left->addStretch();
 
-    lstSystems_ = TypeList(this, "lstSystems");
-    lstDCServo_ = TypeList(this, "lstDCServo");
-    lstSteppers_ = TypeList(this, "lstSteppers");
-    lstGearmotors_ = TypeList(this, "lstGearmotors");
-    lstADSystems_ = TypeList(this, "lstADSystems");
-    lstQTW_ = TypeList(this, "lstQTW");
-    lstLinear_ = TypeList(this, "lstLinear");
+    lstSystems_ = TypeListBox(this, "lstSystems");
+    lstDCServo_ = TypeListBox(this, "lstDCServo");
+    lstSteppers_ = TypeListBox(this, "lstSteppers");
+    lstGearmotors_ = TypeListBox(this, "lstGearmotors");
+    lstADSystems_ = TypeListBox(this, "lstADSystems");
+    lstQTW_ = TypeListBox(this, "lstQTW");
+    lstLinear_ = TypeListBox(this, "lstLinear");
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_}) {
         list->setVisible(false);
         right->addWidget(list, 1);
@@ -283,11 +283,11 @@ void frmSearch::InstructionsSet()
     lblInstructions_[0]->setText(
         QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
                        "criteria as needed.  To find systems which meet criteria, click \"%1\" below.  ")
-            .arg(SizingControls::CaptionNamed(cmdSearch_->text())));
+            .arg(search::CaptionNamed(cmdSearch_->text())));
     lblInstructions_[1]->setText(QStringLiteral("Click \"%1\" to search based only on mechanism data.  You may adjust "
                                                 "search criteria by clicking \"%2\".")
-                                     .arg(SizingControls::CaptionNamed(chkIgnoreDuviriProfile_->text()),
-                                          SizingControls::CaptionNamed(cmdMargins_->text())));
+                                     .arg(search::CaptionNamed(chkIgnoreDuviriProfile_->text()),
+                                          search::CaptionNamed(cmdMargins_->text())));
 }
 
 void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
@@ -306,14 +306,14 @@ void frmSearch::FiltersChanged(bool refill)
 
 void frmSearch::ConnectEvents()
 {
-    Sizing::SearchFilters &f = Session().filters;
+    search::SearchFilters &f = Session().filters;
     for (int i = 0; i < 6; ++i) {
         connect(optSearchSystem_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && i != 1)
-                Handle("optSearchSystem_Click", [&] { setTypeToDisplay(Sizing::FamilyOfOption(i)); });
+                Handle("optSearchSystem_Click", [&] { setTypeToDisplay(search::FamilyOfOption(i)); });
         });
     }
-    const std::int32_t familyOfPair[4] = {Sizing::Servo, Sizing::Step, Sizing::Gearmotor, Sizing::DirectDrive};
+    const std::int32_t familyOfPair[4] = {search::Servo, search::Step, search::Gearmotor, search::DirectDrive};
     for (std::size_t pair = 0; pair < preferred_.size(); ++pair) {
         for (QRadioButton *option : preferred_[pair]) {
             connect(option, &QRadioButton::toggled, this, [this, pair, option, familyOfPair](bool on) {
@@ -344,31 +344,31 @@ void frmSearch::ConnectEvents()
             [this](bool on) { Handle("chkIncludeQTV_Click", [&] { setIncludeQTV(on); }); });
 
     // A list filter box: ticked turns the filter on; cleared turns it off and sets its list back to "ALL".
-    const auto listFilter = [this](QCheckBox *box, const char *procedure, bool Sizing::SearchFilters::*flag,
-                                   QString Sizing::SearchFilters::*value, bool refillOnFlag) {
+    const auto listFilter = [this](QCheckBox *box, const char *procedure, bool search::SearchFilters::*flag,
+                                   QString search::SearchFilters::*value, bool refillOnFlag) {
         connect(box, &QCheckBox::toggled, this, [this, procedure, flag, value, refillOnFlag](bool on) {
             Handle(procedure, [&] {
-                Sizing::SearchFilters &filters = Session().filters;
+                search::SearchFilters &filters = Session().filters;
                 filters.*flag = on;
-                const bool valueChanged = !on && filters.*value != Sizing::AllEntry;
+                const bool valueChanged = !on && filters.*value != search::AllEntry;
                 if (!on)
-                    filters.*value = Sizing::AllEntry;
+                    filters.*value = search::AllEntry;
                 FiltersChanged(refillOnFlag || valueChanged);
             });
         });
     };
-    listFilter(chkVoltage_, "chkVoltage_Click", &Sizing::SearchFilters::VoltageFilterActive,
-               &Sizing::SearchFilters::VoltagesToShow, true);
-    listFilter(chkStepVoltage_, "chkStepVoltage_Click", &Sizing::SearchFilters::StepVoltageFilterActive,
-               &Sizing::SearchFilters::StepVoltagesToShow, false);
-    listFilter(chkNemaFrames_, "chkNemaFrames_Click", &Sizing::SearchFilters::NemaFilterActive,
-               &Sizing::SearchFilters::NEMAFrameToShow, false);
-    listFilter(chkDriveModes_, "chkDriveModes_Click", &Sizing::SearchFilters::DriveModeFilterActive,
-               &Sizing::SearchFilters::DriveModesToShow, false);
-    listFilter(chkBacklash_, "chkBacklash_Click", &Sizing::SearchFilters::BacklashFilterActive,
-               &Sizing::SearchFilters::SelectedBacklashFilter, true);
-    listFilter(chkGearmotorVoltage_, "chkGearmotorVoltage_Click", &Sizing::SearchFilters::GearmotorVoltageFilterActive,
-               &Sizing::SearchFilters::GearmotorVoltagesToShow, true);
+    listFilter(chkVoltage_, "chkVoltage_Click", &search::SearchFilters::VoltageFilterActive,
+               &search::SearchFilters::VoltagesToShow, true);
+    listFilter(chkStepVoltage_, "chkStepVoltage_Click", &search::SearchFilters::StepVoltageFilterActive,
+               &search::SearchFilters::StepVoltagesToShow, false);
+    listFilter(chkNemaFrames_, "chkNemaFrames_Click", &search::SearchFilters::NemaFilterActive,
+               &search::SearchFilters::NEMAFrameToShow, false);
+    listFilter(chkDriveModes_, "chkDriveModes_Click", &search::SearchFilters::DriveModeFilterActive,
+               &search::SearchFilters::DriveModesToShow, false);
+    listFilter(chkBacklash_, "chkBacklash_Click", &search::SearchFilters::BacklashFilterActive,
+               &search::SearchFilters::SelectedBacklashFilter, true);
+    listFilter(chkGearmotorVoltage_, "chkGearmotorVoltage_Click", &search::SearchFilters::GearmotorVoltageFilterActive,
+               &search::SearchFilters::GearmotorVoltagesToShow, true);
 
     connect(chkFeedback_, &QCheckBox::toggled, this, [this, &f](bool on) {
         Handle("chkFeedback_Click", [&] {
@@ -388,7 +388,7 @@ void frmSearch::ConnectEvents()
             FiltersChanged(true);
         });
     });
-    const auto flagBox = [this](QCheckBox *box, const char *procedure, bool Sizing::SearchFilters::*flag, bool refill) {
+    const auto flagBox = [this](QCheckBox *box, const char *procedure, bool search::SearchFilters::*flag, bool refill) {
         connect(box, &QCheckBox::toggled, this, [this, procedure, flag, refill](bool on) {
             Handle(procedure, [&] {
                 Session().filters.*flag = on;
@@ -396,15 +396,15 @@ void frmSearch::ConnectEvents()
             });
         });
     };
-    flagBox(chkWithBrake_, "chkWithBrake_Click", &Sizing::SearchFilters::BrakeFilterActive, true);
-    flagBox(chkWithShaftSeal_, "chkWithShaftSeal_Click", &Sizing::SearchFilters::ShaftSealFilterActive, true);
-    flagBox(chkGearmotorWithBrake_, "chkGearmotorWithBrake_Click", &Sizing::SearchFilters::GearmotorBrakeFilter, true);
-    flagBox(chkADBrakeRequired_, "chkADBrakeRequired_Click", &Sizing::SearchFilters::ADBrakeFilter, true);
-    flagBox(chkVoskane_, "chkVoskane_Click", &Sizing::SearchFilters::VoskaneDuviri, true);
-    flagBox(chkBrackenhof_, "chkBrackenhof_Click", &Sizing::SearchFilters::Brackenhof, true);
-    flagBox(chkTornix_, "chkTornix_Click", &Sizing::SearchFilters::Tornix, true);
-    flagBox(chkBusVoltage_, "chkBusVoltage_Click", &Sizing::SearchFilters::BusVoltageFilterActive, false);
-    flagBox(chkTemperatureRise_, "chkTemperatureRise_Click", &Sizing::SearchFilters::TempRiseFilterActive, false);
+    flagBox(chkWithBrake_, "chkWithBrake_Click", &search::SearchFilters::BrakeFilterActive, true);
+    flagBox(chkWithShaftSeal_, "chkWithShaftSeal_Click", &search::SearchFilters::ShaftSealFilterActive, true);
+    flagBox(chkGearmotorWithBrake_, "chkGearmotorWithBrake_Click", &search::SearchFilters::GearmotorBrakeFilter, true);
+    flagBox(chkADBrakeRequired_, "chkADBrakeRequired_Click", &search::SearchFilters::ADBrakeFilter, true);
+    flagBox(chkVoskane_, "chkVoskane_Click", &search::SearchFilters::VoskaneDuviri, true);
+    flagBox(chkBrackenhof_, "chkBrackenhof_Click", &search::SearchFilters::Brackenhof, true);
+    flagBox(chkTornix_, "chkTornix_Click", &search::SearchFilters::Tornix, true);
+    flagBox(chkBusVoltage_, "chkBusVoltage_Click", &search::SearchFilters::BusVoltageFilterActive, false);
+    flagBox(chkTemperatureRise_, "chkTemperatureRise_Click", &search::SearchFilters::TempRiseFilterActive, false);
     connect(chkBusVoltage_, &QCheckBox::toggled, this, [this](bool on) {
         if (on && !syncing_ && txtBusVoltsLimit_->isVisible() && txtBusVoltsLimit_->isEnabled())
             txtBusVoltsLimit_->setFocus();
@@ -414,7 +414,7 @@ void frmSearch::ConnectEvents()
             txtTempRiseLimit_->setFocus();
     });
 
-    const auto textList = [this](QComboBox *list, const char *procedure, QString Sizing::SearchFilters::*value,
+    const auto textList = [this](QComboBox *list, const char *procedure, QString search::SearchFilters::*value,
                                  bool refill) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list, procedure, value, refill](int index) {
             if (index < 0)
@@ -425,18 +425,18 @@ void frmSearch::ConnectEvents()
             });
         });
     };
-    textList(cmbSystemVoltage_, "cmbSystemVoltage_Click", &Sizing::SearchFilters::VoltagesToShow, true);
+    textList(cmbSystemVoltage_, "cmbSystemVoltage_Click", &search::SearchFilters::VoltagesToShow, true);
     textList(cmbGearmotorSystemVoltage_, "cmbGearmotorSystemVoltage_Click",
-             &Sizing::SearchFilters::GearmotorVoltagesToShow, true);
-    textList(cmbBacklashFilter_, "cmbBacklashFilter_Click", &Sizing::SearchFilters::SelectedBacklashFilter, true);
-    textList(cmbStepSystemVoltage_, "cmbStepSystemVoltage_Click", &Sizing::SearchFilters::StepVoltagesToShow, true);
-    textList(cmbNemaFrames_, "cmbNemaFrames_Click", &Sizing::SearchFilters::NEMAFrameToShow, true);
-    textList(cmbDriveModes_, "cmbDriveModes_Click", &Sizing::SearchFilters::DriveModesToShow, true);
+             &search::SearchFilters::GearmotorVoltagesToShow, true);
+    textList(cmbBacklashFilter_, "cmbBacklashFilter_Click", &search::SearchFilters::SelectedBacklashFilter, true);
+    textList(cmbStepSystemVoltage_, "cmbStepSystemVoltage_Click", &search::SearchFilters::StepVoltagesToShow, true);
+    textList(cmbNemaFrames_, "cmbNemaFrames_Click", &search::SearchFilters::NEMAFrameToShow, true);
+    textList(cmbDriveModes_, "cmbDriveModes_Click", &search::SearchFilters::DriveModesToShow, true);
     connect(cmbFeedbackFilter_, &QComboBox::currentIndexChanged, this, [this, &f](int index) {
         if (index < 0)
             return;
         Handle("cmbFeedbackFilter_Click", [&] {
-            f.SelectedFeedbackFilter = static_cast<std::int16_t>(Sizing::FeedbackCodeOfEntry(index));
+            f.SelectedFeedbackFilter = static_cast<std::int16_t>(search::FeedbackCodeOfEntry(index));
             f.ResolverActive = f.SelectedFeedbackFilter == 1;
             FiltersChanged(true);
         });
@@ -445,27 +445,27 @@ void frmSearch::ConnectEvents()
         if (index < 0)
             return;
         Handle("cmbGearmotorFeedbackFilter_Click", [&] {
-            f.GearmotorFeedbackFilter = Sizing::FeedbackCodeOfEntry(index);
+            f.GearmotorFeedbackFilter = search::FeedbackCodeOfEntry(index);
             FiltersChanged(true);
         });
     });
 
     connect(txtBusVoltsLimit_, &QLineEdit::editingFinished, this, [this] {
-        LimitLeft(txtBusVoltsLimit_, QStringLiteral("325"), &Sizing::SearchFilters::BusVoltsLimit);
+        LimitLeft(txtBusVoltsLimit_, QStringLiteral("325"), &search::SearchFilters::BusVoltsLimit);
     });
     connect(txtTempRiseLimit_, &QLineEdit::editingFinished, this, [this] {
-        LimitLeft(txtTempRiseLimit_, QStringLiteral("55"), &Sizing::SearchFilters::TempRiseLimit);
+        LimitLeft(txtTempRiseLimit_, QStringLiteral("55"), &search::SearchFilters::TempRiseLimit);
     });
 
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_})
         SelectionFollow(list);
 }
 
-void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t Sizing::SearchFilters::*limit)
+void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t search::SearchFilters::*limit)
 {
     Handle(box == txtBusVoltsLimit_ ? "txtBusVoltsLimit_LostFocus" : "txtTempRiseLimit_LostFocus", [&] {
         QString text = box->text();
-        Session().filters.*limit = Sizing::LimitFromText(&text, defaultText);
+        Session().filters.*limit = search::LimitFromText(&text, defaultText);
         if (text != box->text())
             box->setText(text);
     });
@@ -480,7 +480,7 @@ bool frmSearch::LinearMode() const
 
 void frmSearch::setLinearMode(bool linear)
 {
-    Sizing::FamilyState &fam = Session().family;
+    search::FamilyState &fam = Session().family;
     fam.LinearMode = linear;
     if (linear) {
         fam.SizingSteppers = false;
@@ -491,11 +491,11 @@ void frmSearch::setLinearMode(bool linear)
 
 void frmSearch::setTypeToDisplay(std::int32_t family)
 {
-    Sizing::FamilyState &fam = Session().family;
+    search::FamilyState &fam = Session().family;
     fam.TypeToDisplay = family;
-    if (Sizing::OptionOfFamily(family) >= 0) {
-        fam.SizingSteppers = family == Sizing::Step;
-        fam.WTXSearch = family == Sizing::AerospaceDefence;
+    if (search::OptionOfFamily(family) >= 0) {
+        fam.SizingSteppers = family == search::Step;
+        fam.WTXSearch = family == search::AerospaceDefence;
         Session().filters.DCServoMode = false;
     }
     ShowState();
@@ -505,19 +505,19 @@ void frmSearch::setTypeToDisplay(std::int32_t family)
 void frmSearch::setPreferredOnly(bool value)
 {
     // The servo, step and linear pairs show the general choice, and the servo and step flags follow them.
-    Sizing::FamilyState &fam = Session().family;
+    search::FamilyState &fam = Session().family;
     fam.PreferredOnly = fam.BrushlessPreferredOnly = fam.StepPreferredOnly = value;
     ShowState();
 }
 
 void frmSearch::setFamilyPreferredOnly(std::int32_t family, bool value)
 {
-    Sizing::FamilyState &fam = Session().family;
+    search::FamilyState &fam = Session().family;
     switch (family) {
-    case Sizing::Servo: fam.BrushlessPreferredOnly = value; break;
-    case Sizing::Step: fam.StepPreferredOnly = value; break;
-    case Sizing::Gearmotor: fam.GearmotorPreferredOnly = value; break;
-    case Sizing::DirectDrive: fam.QTWPreferredOnly = value; break;
+    case search::Servo: fam.BrushlessPreferredOnly = value; break;
+    case search::Step: fam.StepPreferredOnly = value; break;
+    case search::Gearmotor: fam.GearmotorPreferredOnly = value; break;
+    case search::DirectDrive: fam.QTWPreferredOnly = value; break;
     default: return;
     }
     // The general choice follows, and with it the servo, step and linear pairs.
@@ -528,7 +528,7 @@ void frmSearch::setFamilyPreferredOnly(std::int32_t family, bool value)
 
 void frmSearch::setIncludeObsolete(bool value)
 {
-    Sizing::FamilyState &fam = Session().family;
+    search::FamilyState &fam = Session().family;
     fam.IncludeObsolete = value;
     if (value)
         fam.PreferredOnly = fam.BrushlessPreferredOnly = fam.StepPreferredOnly = fam.GearmotorPreferredOnly =
@@ -581,18 +581,18 @@ void frmSearch::ProfileControlsSet()
 
 void frmSearch::ShowFamily()
 {
-    const Sizing::FamilyState &fam = Session().family;
+    const search::FamilyState &fam = Session().family;
     struct Shown {
         std::int32_t family;
         QListWidget *list;
         QGroupBox *frame;
     };
-    const Shown families[] = {{Sizing::Servo, lstSystems_, fraRotaryFilters_},
-                              {Sizing::Step, lstSteppers_, fraStepFilters_},
-                              {Sizing::DirectDrive, lstQTW_, fraQTW_},
-                              {Sizing::AerospaceDefence, lstADSystems_, fraADFilters_},
-                              {Sizing::Gearmotor, lstGearmotors_, fraGearmotor_}};
-    const int option = Sizing::OptionOfFamily(fam.TypeToDisplay);
+    const Shown families[] = {{search::Servo, lstSystems_, fraRotaryFilters_},
+                              {search::Step, lstSteppers_, fraStepFilters_},
+                              {search::DirectDrive, lstQTW_, fraQTW_},
+                              {search::AerospaceDefence, lstADSystems_, fraADFilters_},
+                              {search::Gearmotor, lstGearmotors_, fraGearmotor_}};
+    const int option = search::OptionOfFamily(fam.TypeToDisplay);
     if (option >= 0) {
         for (const Shown &s : families) {
             s.list->setVisible(!fam.LinearMode && s.family == fam.TypeToDisplay);
@@ -620,8 +620,8 @@ void frmSearch::ShowState()
 {
     const bool wasSyncing = syncing_;
     syncing_ = true;
-    const Sizing::FamilyState &fam = Session().family;
-    const Sizing::SearchFilters &f = Session().filters;
+    const search::FamilyState &fam = Session().family;
+    const search::SearchFilters &f = Session().filters;
     ShowFamily();
 
     const bool pairs[5] = {fam.BrushlessPreferredOnly, fam.StepPreferredOnly, fam.GearmotorPreferredOnly,
@@ -663,7 +663,7 @@ void frmSearch::ShowState()
     for (const auto &[box, limit, fallback] : {std::tuple{txtBusVoltsLimit_, f.BusVoltsLimit, QStringLiteral("325")},
                                                std::tuple{txtTempRiseLimit_, f.TempRiseLimit, QStringLiteral("55")}}) {
         QString shown = box->text();
-        if (Sizing::LimitFromText(&shown, fallback) != limit)
+        if (search::LimitFromText(&shown, fallback) != limit)
             box->setText(QString::number(limit));
     }
     chkBusVoltage_->setChecked(f.BusVoltageFilterActive);
@@ -680,7 +680,7 @@ void frmSearch::ShowState()
 
 void frmSearch::PullSelection() const
 {
-    Sizing::TypeLists &lists = Session().lists;
+    search::TypeLists &lists = Session().lists;
     TypeListPull(lstSystems_, lists.systems);
     TypeListPull(lstSteppers_, lists.steppers);
     TypeListPull(lstGearmotors_, lists.gearmotors);
@@ -691,13 +691,13 @@ void frmSearch::PullSelection() const
 
 void frmSearch::TypesFill()
 {
-    Sizing::SizingSession &s = Session();
+    search::SizingSession &s = Session();
     ++refills_;
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_, lstQTW_, lstADSystems_, lstGearmotors_})
         list->clear();
-    const std::vector<Sizing::TypeRow> systemTypes = Sizing::ReadSystemTypes();
-    const std::vector<Sizing::TypeRow> stepTypes = Sizing::ReadStepSystemTypes();
-    s.lists = Sizing::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
+    const std::vector<search::TypeRow> systemTypes = search::ReadSystemTypes();
+    const std::vector<search::TypeRow> stepTypes = search::ReadStepSystemTypes();
+    s.lists = search::BuildTypeLists(systemTypes, stepTypes, s.filters, s.family, Flags().LanguageOffset, s.lists);
     TypeListShow(lstSystems_, s.lists.systems);
     TypeListShow(lstLinear_, s.lists.linear);
     TypeListShow(lstQTW_, s.lists.qtw);
@@ -733,10 +733,10 @@ bool frmSearch::SetupFromMechanism()
     bool ready = false;
     errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
         SharedDatabases &d = Databases();
-        dao::Recordset &mechanisms = Equations::RowValues::Shared(d.tblLeadScrews);
+        dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
         const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
 
-        dao::Recordset &profiles = Equations::RowValues::Shared(d.tblProfiles);
+        dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
         const auto validProfile = [&profiles] {
             profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
             if (profiles.NoMatch())
@@ -749,7 +749,7 @@ bool frmSearch::SetupFromMechanism()
         cmdSearch_->setVisible(searchable);
         cmdSearch_->setEnabled(searchable);
 
-        Equations::RowValues::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
+        engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
         const QString index = mechanisms.Index();
         const qint64 bookmark = !mechanisms.Bof() && !mechanisms.Eof() ? mechanisms.Bookmark() : -1;
         const auto restorePosition = [&] {
@@ -758,7 +758,7 @@ bool frmSearch::SetupFromMechanism()
                 mechanisms.SetBookmark(bookmark);
         };
         mechanisms.SetIndex(QStringLiteral("Primary"));
-        setTypeToDisplay(Sizing::OpeningFamily(Sizing::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
+        setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 
         mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
         if (mechanisms.NoMatch()) {
@@ -777,8 +777,8 @@ bool frmSearch::SetupFromMechanism()
             return;
         }
         SearchButtonBack();
-        if (Sizing::HasSelectedSystem(mechanisms)) {
-            Sizing::RestoreCriteria(mechanisms, Session().filters);
+        if (search::HasSelectedSystem(mechanisms)) {
+            search::RestoreCriteria(mechanisms, Session().filters);
             FiltersChanged(true);
         }
         restorePosition();
@@ -787,8 +787,8 @@ bool frmSearch::SetupFromMechanism()
         Session().ignoreProfile = !valid;
         ShowState();
         setValidProfile(valid);
-        if (!valid && Session().family.TypeToDisplay == Sizing::Gearmotor)
-            setTypeToDisplay(Sizing::Servo);
+        if (!valid && Session().family.TypeToDisplay == search::Gearmotor)
+            setTypeToDisplay(search::Servo);
         ready = true;
     });
     return ready;
@@ -807,36 +807,36 @@ void frmSearch::Activate()
 
 void frmSearch::Leaving()
 {
-    Sizing::SaveFamily(Session().family.TypeToDisplay);
+    search::SaveFamily(Session().family.TypeToDisplay);
 }
 
 // --- the search ----------------------------------------------------------------------------------------------------
 
 void frmSearch::SearchRun()
 {
-    Sizing::SizingSession &s = Session();
+    search::SizingSession &s = Session();
     s.searchIgnoresProfile = chkIgnoreDuviriProfile_->isChecked();
     if (LinearMode()) {
         search::LinearSearchRun(this);
         return;
     }
-    const Sizing::SizingRun run = Sizing::ChooseRun(s.family, s.searchIgnoresProfile);
-    errors::Guard(Sizing::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
+    const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
+    errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
-        dao::Recordset &mechanisms = Equations::RowValues::Shared(Databases().tblLeadScrews);
+        dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
         mechanisms.SetIndex(QStringLiteral("Primary"));
         mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
         if (mechanisms.NoMatch()) {
             ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
             return;
         }
-        const Sizing::SizingRunRequest request = Sizing::RequestFor(run, s.family, s.filters, SearchFilterSQL());
+        const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
         SearchRunReport report;
         // The search lets the window events run (progress, Cancel): this window may be gone after it.
         const QPointer<frmSearch> self(this);
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            report = Sizing::RunSizingSearch(request, *progress);
+            report = search::RunSizingSearch(request, *progress);
         }
         if (!self)
             return;
@@ -848,13 +848,13 @@ void frmSearch::SearchRun()
             return;
         if (!report.problems.empty())
             ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, LoadLanguageString(2839), ui::Icon::Information);
-        QWidget *results = ui::OpenWindow(Sizing::ResultsWindowOf(run));
+        QWidget *results = ui::OpenWindow(search::ResultsWindowOf(run));
         if (!results)
             return;
         results->setAttribute(Qt::WA_DeleteOnClose);
         results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        results->setProperty("logComplexSearch", Sizing::UsesProfile(run));
-        results->setProperty("MotorOnlySearch", Sizing::IsMotorOnlyRun(run));
+        results->setProperty("logComplexSearch", search::UsesProfile(run));
+        results->setProperty("MotorOnlySearch", search::IsMotorOnlyRun(run));
         hide();
         results->show();
     });

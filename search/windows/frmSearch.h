@@ -1,7 +1,7 @@
 #pragma once
 // The "Size system" window: the product family, its system types, the filters and the duviri-profile
 // choice of a search, and the button that runs it. One window for the whole run: Exit only hides it, and
-// its state (Sizing::Session()) outlives it. Openers set frmCallingForm and LinearMode, call SearchSetup and
+// its state (search::Session()) outlives it. Openers set frmCallingForm and LinearMode, call SearchSetup and
 // show it.
 #include "search/sizing/TypeLists.h"
 #include "search/windows/SizingSearchWindow.h"
@@ -68,7 +68,7 @@ private:
     // Runs a handler body unless the controls are being synchronised, under the error dialog.
     void Handle(const char *procedure, const std::function<void()> &body);
     void FiltersChanged(bool refill);
-    void LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t Sizing::SearchFilters::*limit);
+    void LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t search::SearchFilters::*limit);
 
     bool validProfile_ = false;
     int refills_ = 0;

@@ -65,18 +65,18 @@ void frmSearchDetails::setAltTempPresent(bool present)
 void frmSearchDetails::setSelectedSystem(int systemId)
 {
     errors::Guard(QStringLiteral("AltTempCheck"), [this, systemId] {
-        const Sizing::AltTempCurve curve = Sizing::AltTempCheck(systemId);
+        const search::AltTempCurve curve = search::AltTempCheck(systemId);
         setAltTemp(curve.rise);
         setAltTempPresent(curve.present);
     });
     DetailsWindow::setSelectedSystem(systemId);
 }
 
-Sizing::KindDetails frmSearchDetails::Compute()
+search::KindDetails frmSearchDetails::Compute()
 {
-    const Sizing::DetailFigures f = Sizing::SearchAgain(SelectedSystem(), UsesProfile(), Sizing::Session().filters,
+    const search::DetailFigures f = search::SearchAgain(SelectedSystem(), UsesProfile(), search::Session().filters,
                                                         {altTempPresent_, altTemp_});
-    Sizing::KindDetails details;
+    search::KindDetails details;
     if (!f.filled) {
         details.message = LoadLanguageString(f.message);
         details.title = LoadLanguageString(2593);
@@ -106,7 +106,7 @@ Sizing::KindDetails frmSearchDetails::Compute()
     return details;
 }
 
-void frmSearchDetails::Shown(const Sizing::KindDetails &)
+void frmSearchDetails::Shown(const search::KindDetails &)
 {
     SetGroupVisible("MotorOnly", motorOnlyMotor_);
     SetGroupVisible("DCServo", dcServoCurrents_);

@@ -22,8 +22,8 @@ public:
     void setSelectedSystem(int systemId) override;
 
 protected:
-    Sizing::KindDetails Compute() override;
-    void Shown(const Sizing::KindDetails &details) override;
+    search::KindDetails Compute() override;
+    void Shown(const search::KindDetails &details) override;
 
 private:
     int altTemp_ = -1;

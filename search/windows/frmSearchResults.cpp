@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 frmSearchResults::frmSearchResults(QWidget *parent)
     : ResultsWindow(
@@ -57,8 +57,8 @@ void frmSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    const Sizing::SizingSession &s = Session();
-    Sizing::ResultOptions options;
+    const search::SizingSession &s = Session();
+    search::ResultOptions options;
     options.includeObsolete = s.family.IncludeObsolete;
     options.preferredOnly = s.family.PreferredOnly;
     options.dcServoMode = s.filters.DCServoMode;
@@ -68,7 +68,7 @@ void frmSearchResults::ResultsFill()
     options.voltage = s.filters.VoltageFilterActive;
     options.feedbackCode = s.filters.SelectedFeedbackFilter;
     options.showAll = chkShowAll_->isChecked();
-    AddRows(Sizing::ReadServoResults(Session().SearchFilterSQL(), sortChoice_, options));
+    AddRows(search::ReadServoResults(Session().SearchFilterSQL(), sortChoice_, options));
     FinishFill();
 }
 
@@ -76,7 +76,7 @@ void frmSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh), 2593,
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh), 2593,
                   MotorOnlySearch() && !refresh);
 }
 
@@ -85,14 +85,14 @@ void frmSearchResults::RowClick(bool refresh)
 bool frmSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveServoCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        search::SaveServoCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 
 void frmSearchResults::cmdSaveSelection_Click()
 {
     if (!StoreSelection(Databases().tblSystems,
-                        {-1, Sizing::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
+                        {-1, search::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
@@ -113,7 +113,7 @@ void frmSearchResults::cmdNTCurve_Click()
     ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
-    const int derating = Sizing::ServoCurveDerating(SelectedRowText(), Session().filters);
+    const int derating = search::ServoCurveDerating(SelectedRowText(), Session().filters);
     ShowCurve(QStringLiteral("frmLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}},
               [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
 }

@@ -73,11 +73,11 @@ void frmSelectionCriteria::BuildControls()
     auto *root = new QVBoxLayout(this);
     const QString groups[3] = {LoadLanguageString(1276), LoadLanguageString(1266), QStringLiteral("Electric Cylinders")};
     QGridLayout *grid = nullptr;
-    Sizing::MarginGroup current = Sizing::MarginGroup::Servo;
+    search::MarginGroup current = search::MarginGroup::Servo;
     int row = 0;
-    const std::vector<Sizing::MarginKey> &keys = Sizing::MarginKeys();
+    const std::vector<search::MarginKey> &keys = search::MarginKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Sizing::MarginKey &key = keys[i];
+        const search::MarginKey &key = keys[i];
         if (!grid || key.group != current) {
             current = key.group;
             auto *frame = new QGroupBox(groups[static_cast<int>(current)], this);
@@ -90,8 +90,8 @@ void frmSelectionCriteria::BuildControls()
         box->setProperty("MarginIndex", static_cast<int>(i));
         box->setMaximumWidth(70);
         box->setAlignment(Qt::AlignRight);
-        box->setText(Sizing::StoredMarginText(key));
-        if (key.group != Sizing::MarginGroup::Stepper)
+        box->setText(search::StoredMarginText(key));
+        if (key.group != search::MarginGroup::Stepper)
             InstallKeyFilter(box, KeyFilterKind::Number);
         box->installEventFilter(this);
         connect(box, &QLineEdit::editingFinished, this, [this, box] { MarginLeft(box); });
@@ -125,8 +125,8 @@ bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
 void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 {
     errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
-        const Sizing::MarginKey &key = Sizing::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
-        const QString corrected = Sizing::CorrectedMargin(key, box->text());
+        const search::MarginKey &key = search::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
+        const QString corrected = search::CorrectedMargin(key, box->text());
         if (corrected != box->text())
             box->setText(corrected);
     });
@@ -135,10 +135,10 @@ void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 void frmSelectionCriteria::cmdSave_Click()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
-        for (const Sizing::MarginKey &key : Sizing::MarginKeys()) {
+        for (const search::MarginKey &key : search::MarginKeys()) {
             auto *box = findChild<QLineEdit *>(QLatin1String(key.box));
             MarginLeft(box);
-            Sizing::SaveMargin(key, box->text());
+            search::SaveMargin(key, box->text());
         }
         accept();
     });

@@ -21,7 +21,7 @@ frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
 {
 }
 
-Sizing::KindDetails frmStepSearchDetails::Compute()
+search::KindDetails frmStepSearchDetails::Compute()
 {
-    return Sizing::StepDetails(SelectedSystem(), UsesProfile());
+    return search::StepDetails(SelectedSystem(), UsesProfile());
 }

@@ -11,5 +11,5 @@ public:
     explicit frmStepSearchDetails(QWidget *parent = nullptr);
 
 protected:
-    Sizing::KindDetails Compute() override;
+    search::KindDetails Compute() override;
 };

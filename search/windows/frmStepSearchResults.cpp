@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 using texts::LoadLanguageString;
-using Sizing::Session;
+using search::Session;
 
 frmStepSearchResults::frmStepSearchResults(QWidget *parent)
     : ResultsWindow({QStringLiteral("frmStepSearchResults"),
@@ -44,9 +44,9 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
 void frmStepSearchResults::Load()
 {
     SharedDatabases &d = Databases();
-    Equations::RowValues::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
-    Equations::RowValues::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
-    Equations::RowValues::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
+    engineering::row_values::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
+    engineering::row_values::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
+    engineering::row_values::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
     loaded_ = true;
     sortChoice_ = lastSortChoice_ = 0;
     ResultsFill();
@@ -54,15 +54,15 @@ void frmStepSearchResults::Load()
 
 int frmStepSearchResults::SortChoiceOf(const QString &columnKey) const
 {
-    return Sizing::StepSortChoice(columnKey);
+    return search::StepSortChoice(columnKey);
 }
 
 void frmStepSearchResults::ResultsFill()
 {
     lvResults_->clear();
     lvResults_->SetBandsShown(false);
-    const Sizing::SizingSession &s = Session();
-    AddRows(Sizing::ReadStepResults(Session().SearchFilterSQL(), sortChoice_,
+    const search::SizingSession &s = Session();
+    AddRows(search::ReadStepResults(Session().SearchFilterSQL(), sortChoice_,
                                     {s.family.IncludeObsolete, s.family.PreferredOnly, chkShowAll_->isChecked()}));
     FinishFill();
 }
@@ -71,20 +71,20 @@ void frmStepSearchResults::RowClick(bool)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(Sizing::SelectResultRow(SelectedSystemId(), SelectedRowText(), Sizing::RowRules{true, true, false}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{true, true, false}));
 }
 
 bool frmStepSearchResults::SearchCriteriaSave()
 {
     return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        Sizing::SaveStepCriteria(Equations::RowValues::Shared(Databases().tblLeadScrews), Session().filters);
+        search::SaveStepCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
     });
 }
 
 void frmStepSearchResults::cmdSaveSelection_Click()
 {
     if (!StoreSelection(Databases().tblStepSystems,
-                        {-1, Sizing::StepSelectionColumns(), logComplexSearch(), std::nullopt, true},
+                        {-1, search::StepSelectionColumns(), logComplexSearch(), std::nullopt, true},
                         [this] { return SearchCriteriaSave(); }))
         return;
     // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.

@@ -6,7 +6,7 @@
 
 #include <QUrl>
 
-namespace about {
+namespace shell {
 
 namespace {
 const QString Title = QStringLiteral("Quarveltonix");
@@ -49,4 +49,4 @@ void MakerWebPageOpen()
         Tell(QStringLiteral("No web browser could open the web page %1.").arg(address));
 }
 
-} // namespace about
+} // namespace shell

@@ -3,7 +3,7 @@
 // the settings store (section "Settings", key "WebPage"); there is no built-in one.
 #include <QString>
 
-namespace about {
+namespace shell {
 
 // The configured address, trimmed; empty when none is configured.
 QString MakerWebPageAddress();
@@ -12,4 +12,4 @@ bool WebPageAddressAccepted(const QString &address);
 // Opens the configured page, or tells the user plainly why it cannot.
 void MakerWebPageOpen();
 
-} // namespace about
+} // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/about/PictureScroll.h"
 
-namespace about {
+namespace shell {
 
 int PictureScrollOffset(long long ticks, int step, int span)
 {
@@ -11,4 +11,4 @@ int PictureScrollOffset(long long ticks, int step, int span)
     return static_cast<int>(product % span);
 }
 
-} // namespace about
+} // namespace shell

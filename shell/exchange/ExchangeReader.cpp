@@ -19,7 +19,7 @@
 #include <optional>
 #include <set>
 
-namespace exchange {
+namespace shell {
 namespace {
 
 // The summary's texts, in the language the program shows; the error descriptions stay English, as every
@@ -155,7 +155,7 @@ public:
             Add(section, {{QStringLiteral("ProfileID"), mechanism_->id}});
             return;
         }
-        PartAdd(section, *projects::PartLinkOfTable(table));
+        PartAdd(section, *shell::PartLinkOfTable(table));
     }
 
 private:
@@ -256,7 +256,7 @@ private:
     {
         MechanismAdded mechanism;
         QStringList partColumns;
-        for (const projects::PartLink &link : projects::PartLinks())
+        for (const shell::PartLink &link : shell::PartLinks())
             partColumns << link.idColumn;
         for (const FieldLine &f : section.fields) {
             // A mechanism of a kind the program does not know could be neither opened nor sized.
@@ -282,7 +282,7 @@ private:
     }
 
     // A part row is added only when its mechanism names it: a row no mechanism points at would be lost.
-    void PartAdd(const Section &section, const projects::PartLink &link)
+    void PartAdd(const Section &section, const shell::PartLink &link)
     {
         if (mechanism_->linked.count(link.idColumn)) {
             Repeated(section);
@@ -458,4 +458,4 @@ ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjec
     return ExchangeImport(file.readAll(), currentProjectId);
 }
 
-} // namespace exchange
+} // namespace shell

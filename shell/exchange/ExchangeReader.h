@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace exchange {
+namespace shell {
 
 // Longest line the reader accepts, in bytes.
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
@@ -50,4 +50,4 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
 // Reads the file and imports it; a file that cannot be read raises ExchangeError with line 0.
 ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId);
 
-} // namespace exchange
+} // namespace shell

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace exchange {
+namespace shell {
 namespace {
 
 const QString MechanismTable = QStringLiteral("LeadScrews");
@@ -17,7 +17,7 @@ QStringList SectionTables()
 {
     QStringList tables = {QStringLiteral("Projects"), MechanismTable, QStringLiteral("Profiles"),
                           QStringLiteral("ProfilePoints")};
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         tables << link.table;
     return tables;
 }
@@ -66,4 +66,4 @@ bool IsClosing(const QString &sectionName, FileCounts *counts, bool *readable)
     return true;
 }
 
-} // namespace exchange
+} // namespace shell

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace exchange {
+namespace shell {
 
 QString SectionLine(const QString &table);        // "[~Leadscrews]" for "LeadScrews"
 // The table of a section name (the text between "[~" and "]"), compared without regard to case;
@@ -29,4 +29,4 @@ bool IsOpening(const QString &sectionName);
 // counts could be read.
 bool IsClosing(const QString &sectionName, FileCounts *counts, bool *readable);
 
-} // namespace exchange
+} // namespace shell

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace exchange {
+namespace shell {
 namespace {
 
 QString Escaped(const QString &text)
@@ -162,4 +162,4 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     }
 }
 
-} // namespace exchange
+} // namespace shell

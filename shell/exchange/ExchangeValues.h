@@ -8,7 +8,7 @@
 
 namespace dao { struct FieldDef; }
 
-namespace exchange {
+namespace shell {
 
 QString ValueWrite(const dao::FieldDef &field, const dao::Value &value);
 
@@ -17,4 +17,4 @@ QString ValueWrite(const dao::FieldDef &field, const dao::Value &value);
 // zero-length texts.
 bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value);
 
-} // namespace exchange
+} // namespace shell

@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-namespace exchange {
+namespace shell {
 namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
@@ -113,7 +113,7 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
             const dao::Value mechId = mechanisms->Get(QStringLiteral("MechID"));
             writer.Rows(QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId);
             ++counted.mechanisms;
-            for (const projects::PartLink &link : projects::PartLinks()) {
+            for (const shell::PartLink &link : shell::PartLinks()) {
                 const dao::Value partId = mechanisms->Get(link.idColumn);
                 if (!dao::IsNull(partId))
                     writer.Rows(link.table, link.keyColumn, partId);
@@ -136,4 +136,4 @@ ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> 
     return count;
 }
 
-} // namespace exchange
+} // namespace shell

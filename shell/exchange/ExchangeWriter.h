@@ -6,7 +6,7 @@
 
 class QString;
 
-namespace exchange {
+namespace shell {
 
 struct ExportCount {
     int projects = 0;
@@ -23,4 +23,4 @@ std::vector<std::int32_t> AllProjectIds();
 // was. Raises AppError (61 when the disk is full, else 75) with the reason when it cannot be written.
 ExportCount ExchangeExport(const QString &path, const std::vector<std::int32_t> &projectIds);
 
-} // namespace exchange
+} // namespace shell

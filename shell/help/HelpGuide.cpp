@@ -1,6 +1,6 @@
 #include "shell/help/HelpGuide.h"
 
-namespace help {
+namespace shell {
 
 QString GuideLanguage(int languageOffset)
 {
@@ -13,4 +13,4 @@ QString GuidePagePath(GuidePage page, int languageOffset)
     return QStringLiteral("help/%1/%2").arg(GuideLanguage(languageOffset), file);
 }
 
-} // namespace help
+} // namespace shell

@@ -4,7 +4,7 @@
 // the contents page, Help > Search for Help On... the index of terms, in the language the program shows.
 #include <QString>
 
-namespace help {
+namespace shell {
 
 enum class GuidePage { Contents, Terms };
 
@@ -18,4 +18,4 @@ QString GuideLanguage(int languageOffset);
 // A page's path relative to the program folder, e.g. "help/de/terms.html".
 QString GuidePagePath(GuidePage page, int languageOffset);
 
-} // namespace help
+} // namespace shell

@@ -5,7 +5,7 @@
 
 #include <QCryptographicHash>
 
-namespace passwords {
+namespace shell {
 
 QString Hashed(const QString &salt, const QString &answer)
 {
@@ -42,4 +42,4 @@ int FlagsFromAnswer(const QString &answer)
     return set;
 }
 
-} // namespace passwords
+} // namespace shell

@@ -5,7 +5,7 @@
 // "<salt>:<hex SHA-256 of salt followed by the answer>".
 #include <QString>
 
-namespace passwords {
+namespace shell {
 
 // True when the stored "<salt>:<hash>" value is the hash of this answer.
 bool Matches(const QString &stored, const QString &answer);
@@ -14,4 +14,4 @@ QString Hashed(const QString &salt, const QString &answer);
 // Sets every flag whose configured answer this is; the number of flags set (0: a wrong answer).
 int FlagsFromAnswer(const QString &answer);
 
-} // namespace passwords
+} // namespace shell

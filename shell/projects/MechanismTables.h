@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace projects {
+namespace shell {
 
 struct PartLink {
     QString idColumn;   // column of LeadScrews holding the part row's key
@@ -19,4 +19,4 @@ const std::vector<PartLink> &PartLinks();
 // The part link of a table name (exact spelling); nullptr when it is not a part table.
 const PartLink *PartLinkOfTable(const QString &table);
 
-} // namespace projects
+} // namespace shell

@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/projects/ProjectStore.h"
 
-namespace projects {
+namespace shell {
 
 QString NameAsk(NameKind kind, const QString &defaultName)
 {
@@ -22,4 +22,4 @@ QString NameAsk(NameKind kind, const QString &defaultName)
     return name;
 }
 
-} // namespace projects
+} // namespace shell

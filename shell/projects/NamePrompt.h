@@ -3,10 +3,10 @@
 // telling the user so. The empty text means cancelled (or nothing typed).
 #include <QString>
 
-namespace projects {
+namespace shell {
 
 enum class NameKind { Project, Mechanism };
 
 QString NameAsk(NameKind kind, const QString &defaultName = QString());
 
-} // namespace projects
+} // namespace shell

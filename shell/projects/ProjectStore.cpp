@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-namespace projects {
+namespace shell {
 namespace {
 
 const QString ProjectsTable = QStringLiteral("Projects");
@@ -175,4 +175,4 @@ void MechanismDelete(std::int32_t mechId)
     tx.Commit();
 }
 
-} // namespace projects
+} // namespace shell

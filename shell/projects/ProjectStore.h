@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace projects {
+namespace shell {
 
 // Longest project and mechanism name (the width of PROJECTNAME and MechName).
 inline constexpr int NameLength = 40;
@@ -34,4 +34,4 @@ std::int32_t MechanismCopy(std::int32_t mechId, std::int32_t projectId, const QS
 // Deletes the mechanism row, its profile and its profile points. Its part rows stay.
 void MechanismDelete(std::int32_t mechId);
 
-} // namespace projects
+} // namespace shell

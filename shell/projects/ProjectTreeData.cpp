@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace projects {
+namespace shell {
 namespace {
 
 QString SystemNameOf(const dao::Value &selected, const dao::Value &stepper)
@@ -73,4 +73,4 @@ std::vector<TreeProject> ProjectTreeRead()
     return tree;
 }
 
-} // namespace projects
+} // namespace shell

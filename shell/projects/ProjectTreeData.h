@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace projects {
+namespace shell {
 
 struct TreeMechanism {
     std::int32_t mechId = 0;
@@ -28,4 +28,4 @@ QString NoProjectText(); // "(No project)"
 // Reads the tree from the open shared databases; the catalog recordsets are not moved.
 std::vector<TreeProject> ProjectTreeRead();
 
-} // namespace projects
+} // namespace shell

@@ -5,7 +5,7 @@
 #include "platform/dao/Sql.h"
 #include "platform/dao/Types.h"
 
-namespace projects {
+namespace shell {
 
 QString CounterColumn(dao::Database &db, const QString &table)
 {
@@ -43,4 +43,4 @@ std::vector<std::int32_t> RowsCopy(dao::Database &db, const QString &table, cons
     return added;
 }
 
-} // namespace projects
+} // namespace shell

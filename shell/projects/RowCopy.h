@@ -9,7 +9,7 @@
 
 namespace dao { class Database; }
 
-namespace projects {
+namespace shell {
 
 // Copies every row of `table` whose `whereColumn` equals `whereValue` (in the order the rows were
 // added). Columns named in `overrides` take the given values; the counter column is numbered anew.
@@ -20,4 +20,4 @@ std::vector<std::int32_t> RowsCopy(dao::Database &db, const QString &table, cons
 // The table's counter column (AutoIncrement); empty when it has none.
 QString CounterColumn(dao::Database &db, const QString &table);
 
-} // namespace projects
+} // namespace shell

@@ -19,7 +19,7 @@ int ColumnsStandardize(dao::Database &db, const QString &table, const QStringLis
             const dao::Value value = rs->Get(column);
             if (dao::IsNull(value))
                 continue;
-            const QString standard = Units::StandardizedUnits(value.toString());
+            const QString standard = units::StandardizedUnits(value.toString());
             if (standard == value.toString())
                 continue;
             if (!editing) {

@@ -42,7 +42,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
-    NumberBoxes::InstallNumberBoxGuard();
+    keyfilters::InstallNumberBoxGuard();
     windows::WindowPlacementInstall();
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
@@ -54,7 +54,7 @@ int RunProgram(int &argc, char **argv)
                        ui::Icon::Information);
         return 0;
     }
-    instance.Listen([] { return startup::ProgramToFront(); });
+    instance.Listen([] { return shell::ProgramToFront(); });
 
     if (!QFileInfo(folder).isDir()) {
         ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")

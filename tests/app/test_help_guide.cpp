@@ -74,13 +74,13 @@ QString LinkedFile(const QString &page, const QUrl &url)
 TEST(HelpGuide, EveryPageTheProgramOpensIsThereInEveryLanguage)
 {
     for (const int languageOffset : {0, 10000, 20000})
-        for (const help::GuidePage page : help::kGuidePages) {
-            const QString path = help::GuidePagePath(page, languageOffset);
+        for (const shell::GuidePage page : shell::kGuidePages) {
+            const QString path = shell::GuidePagePath(page, languageOffset);
             EXPECT_TRUE(QFileInfo::exists(QStringLiteral(QV_PROGRAM_DIR "/") + path))
                 << path.toStdString() << " (language offset " << languageOffset << ")";
         }
-    EXPECT_TRUE(help::GuidePagePath(help::GuidePage::Contents, 20000).startsWith(QStringLiteral("help/de/")));
-    EXPECT_TRUE(help::GuidePagePath(help::GuidePage::Terms, 10000).startsWith(QStringLiteral("help/en/")));
+    EXPECT_TRUE(shell::GuidePagePath(shell::GuidePage::Contents, 20000).startsWith(QStringLiteral("help/de/")));
+    EXPECT_TRUE(shell::GuidePagePath(shell::GuidePage::Terms, 10000).startsWith(QStringLiteral("help/en/")));
 }
 
 TEST(HelpGuide, BothLanguagesHoldTheSamePages)

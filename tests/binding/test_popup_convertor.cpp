@@ -61,7 +61,7 @@ protected:
                 entries << action->text();
             return pick >= 0 ? menu->actions().at(pick) : nullptr;
         });
-        PopupConvertor::UnitsPopupShow(window.txtLead, button, modifiers);
+        binding::UnitsPopupShow(window.txtLead, button, modifiers);
         return entries;
     }
 
@@ -119,7 +119,7 @@ TEST_F(PopupConvertorTest, APickPutsTheValueReformattedAndItsUnitIntoTheControls
 TEST_F(PopupConvertorTest, NothingShowsWhenAPieceIsMissing)
 {
     PartWindow noMenu(false);
-    PopupConvertor::UnitsPopupShow(noMenu.txtLead, Qt::LeftButton, Qt::ShiftModifier);
+    binding::UnitsPopupShow(noMenu.txtLead, Qt::LeftButton, Qt::ShiftModifier);
 
     PartWindow noIndex;
     SetTag(noIndex.txtLead, QStringLiteral("UnitsControl=cmbUnits;UnitsControlIndex=5;"));

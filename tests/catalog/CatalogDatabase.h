@@ -22,6 +22,6 @@ public:
 
 private:
     fixtures::ProgramFolder folder_{fixtures::FolderOptions{.units = true}};
-    Units::ScopedUnitTableSource unitTables_{Units::UnitTableSource{
+    units::ScopedUnitTableSource unitTables_{units::UnitTableSource{
         [] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}};
 };

@@ -61,7 +61,7 @@ TEST_F(LinearMotorCurveTest, CurrentAtStandstillIsLimitedByTheResistanceAlone)
     };
     for (const Case &c : cases) {
         motor.rm = c.rm;
-        const auto current = Equations::LinearCurrentGivenMotor(0.0f, motor, c.busVoltage);
+        const auto current = engineering::LinearCurrentGivenMotor(0.0f, motor, c.busVoltage);
         ASSERT_TRUE(current.has_value());
         EXPECT_NEAR(*current, c.expected, 1e-4 * (1 + c.expected)) << c.busVoltage << " V, " << c.rm << " ohm";
     }
@@ -73,14 +73,14 @@ TEST_F(LinearMotorCurveTest, CurrentInMotionSolvesTheVoltageBalanceAndStopsAtThe
     // The current is 2/sqrt(3) times the larger root x of C x^2 + A x + D = 0, with the back EMF E,
     // the resistance R' = 1.5 Rm and the reactance X of the winding at the electrical frequency.
     for (float v : {0.5f, 1.0f, 3.0f, 6.0f}) {
-        const auto current = Equations::LinearCurrentGivenMotor(v, motor, 240.0f);
+        const auto current = engineering::LinearCurrentGivenMotor(v, motor, 240.0f);
         ASSERT_TRUE(current.has_value());
         const double e = v * 50 / 1.414, r = 1.5 * 4, x = 6.28 * (v / 0.032) * 20 / 1000;
         const double root = *current * std::sqrt(3.0) / 2;
         EXPECT_NEAR((r * r + x * x) * root * root + 2 * r * e * root + e * e - 240.0 * 240.0, 0.0, 0.5) << v;
     }
     // Once the back EMF reaches the bus voltage the motor draws nothing.
-    EXPECT_EQ(Equations::LinearCurrentGivenMotor(240.0f * 1.414f / 50.0f + 0.01f, motor, 240.0f), 0.0f);
+    EXPECT_EQ(engineering::LinearCurrentGivenMotor(240.0f * 1.414f / 50.0f + 0.01f, motor, 240.0f), 0.0f);
 }
 
 TEST_F(LinearMotorCurveTest, ArithmeticFailureReportsTheCoefficientsAndGivesNoCurrent)
@@ -88,7 +88,7 @@ TEST_F(LinearMotorCurveTest, ArithmeticFailureReportsTheCoefficientsAndGivesNoCu
     motor.rm = 1e20f;
     motor.ke = 1.414f; // back EMF 1 V at 1 m/s
     reports.Expect();
-    EXPECT_FALSE(Equations::LinearCurrentGivenMotor(1.0f, motor, 240.0f).has_value());
+    EXPECT_FALSE(engineering::LinearCurrentGivenMotor(1.0f, motor, 240.0f).has_value());
     ASSERT_EQ(reports.Reports().size(), 1u);
     EXPECT_EQ(reports.Reports()[0].proc, QStringLiteral("LinearCurrentGivenMotor"));
     EXPECT_EQ(reports.Reports()[0].number, ErrorNumbers::Overflow);
@@ -102,7 +102,7 @@ TEST_F(LinearMotorCurveTest, NoVoltageOrNoCurrentLimitGivesAZeroCurve)
         float busVoltage, limit;
     };
     for (const Case &c : {Case{0.0f, 20.0f}, Case{240.0f, 0.0f}}) {
-        auto curve = Equations::LinearCurveCalculate(0.001f, c.busVoltage, motor, c.limit, true);
+        auto curve = engineering::LinearCurveCalculate(0.001f, c.busVoltage, motor, c.limit, true);
         ASSERT_TRUE(curve);
         const auto points = Points(*curve);
         ASSERT_EQ(points.size(), 3u);
@@ -118,7 +118,7 @@ TEST_F(LinearMotorCurveTest, ACurrentThatLastsToTheTopSpeedEndsTheCurveAtExactly
 {
     motor.ke = 10; // the back EMF stays below the bus voltage
     motor.resistanceReads = 0;
-    auto curve = Equations::LinearCurveCalculate(0.001f, 240.0f, motor, 5.0f, false);
+    auto curve = engineering::LinearCurveCalculate(0.001f, 240.0f, motor, 5.0f, false);
     ASSERT_TRUE(curve);
     // 0.001 accumulated in single precision passes 10 after exactly 10,000 steps; one more evaluation
     // gives the end point.
@@ -140,7 +140,7 @@ TEST_F(LinearMotorCurveTest, ACurrentThatLastsToTheTopSpeedEndsTheCurveAtExactly
 TEST_F(LinearMotorCurveTest, PeakCurveMarksSaturationAndTheReturnToContinuousCurrent)
 {
     // Fp / Ip = 45 N/A is below Kf = 60 N/A: above the continuous current the force constant saturates.
-    auto curve = Equations::LinearCurveCalculate(0.001f, 240.0f, motor, 20.0f, true);
+    auto curve = engineering::LinearCurveCalculate(0.001f, 240.0f, motor, 20.0f, true);
     ASSERT_TRUE(curve);
     const auto points = Points(*curve);
     ASSERT_EQ(points.size(), 6u);
@@ -177,7 +177,7 @@ TEST_F(LinearMotorCurveTest, WithoutSaturationOnlyRegimeChangesAndTheEndMakePoin
     };
     for (const Case &c : cases) {
         motor.ip = c.ip;
-        auto curve = Equations::LinearCurveCalculate(0.001f, 240.0f, motor, c.limit, c.peak);
+        auto curve = engineering::LinearCurveCalculate(0.001f, 240.0f, motor, c.limit, c.peak);
         ASSERT_TRUE(curve) << c.name;
         const auto points = Points(*curve);
         ASSERT_EQ(points.size(), c.count) << c.name;
@@ -193,7 +193,7 @@ TEST_F(LinearMotorCurveTest, ASpeedStepThatCannotAdvanceIsReportedInsteadOfLoopi
     for (float step : {0.0f, -0.001f, std::nanf(""), 1e-7f}) {
         ReportRecorder local;
         local.Expect();
-        EXPECT_EQ(Equations::LinearCurveCalculate(step, 240.0f, motor, 20.0f, true), nullptr) << step;
+        EXPECT_EQ(engineering::LinearCurveCalculate(step, 240.0f, motor, 20.0f, true), nullptr) << step;
         EXPECT_EQ(local.Procedures(), QStringList{QStringLiteral("LinearCurveCalculate")}) << step;
     }
 }
@@ -208,7 +208,7 @@ TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnEr
     linear.setKb(50);
     linear.setInductance(20);
     linear.setInductanceUnits(QStringLiteral("mH"));
-    EXPECT_THROW(Equations::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), AppError);
+    EXPECT_THROW(engineering::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), AppError);
 }
 
 } // namespace
@@ -244,7 +244,7 @@ protected:
 TEST_F(LinearSystemCurvesTest, BothCurvesAreStoredWithTheSmallerCurrentRatings)
 {
     ReportRecorder reports;
-    ASSERT_TRUE(Equations::LinearSystemCurvesSave(10, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
+    ASSERT_TRUE(engineering::LinearSystemCurvesSave(10, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
     auto peak = db.Snapshot(QStringLiteral("SELECT sngTorque FROM PeakCurves WHERE SystemID = 10 ORDER BY PointID"));
     EXPECT_FLOAT_EQ(dao::ToSingle(peak->Get(0)), 12 * 45.0f); // drive's 12 A below the motor's 20 A, saturated
     auto cont = db.Snapshot(QStringLiteral("SELECT sngTorque FROM ContinuousCurves WHERE SystemID = 10 ORDER BY PointID"));
@@ -257,7 +257,7 @@ TEST_F(LinearSystemCurvesTest, ASystemThatCannotBeComputedIsReportedAndStoresNot
     for (int systemId : {99, 11}) { // no such system; a motor without force constant
         ReportRecorder reports;
         reports.Expect();
-        EXPECT_FALSE(Equations::LinearSystemCurvesSave(systemId, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
+        EXPECT_FALSE(engineering::LinearSystemCurvesSave(systemId, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
         EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("cmdCompute_Click in frmLinearCurves")}) << systemId;
         EXPECT_EQ(Rows(QStringLiteral("PeakCurves"), systemId), 0);
         EXPECT_EQ(Rows(QStringLiteral("ContinuousCurves"), systemId), 0);

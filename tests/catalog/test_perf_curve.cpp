@@ -22,7 +22,7 @@ struct Pt {
     const char *torqueUnits;
 };
 
-QString Code(const char *code) { return Units::UnitCodePad(QString::fromLatin1(code)); }
+QString Code(const char *code) { return units::UnitCodePad(QString::fromLatin1(code)); }
 
 std::shared_ptr<CurvePoint> MakePoint(const Pt &p)
 {

@@ -22,7 +22,7 @@ protected:
     // Opens the dialog on the row of `speed` in `table`, as the point lists do.
     std::unique_ptr<frmEditSpeedTorquePoint> OpenOn(const char *table, double speed, const QString &curve)
     {
-        dao::Recordset &rs = curve_points::SharedTable(curve_points::CurveOfName(curve));
+        dao::Recordset &rs = catalog_admin::SharedTable(catalog_admin::CurveOfName(curve));
         rs.SetIndex("PointID");
         rs.Seek("=", {PointIdOf(table, kServo, speed)});
         auto dialog = std::make_unique<frmEditSpeedTorquePoint>();

@@ -8,7 +8,7 @@
 #include "catalog_admin/curves/PeakCompute.h"
 
 using namespace catalog_test;
-using namespace curve_points;
+using namespace catalog_admin;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(AltTemperatures, OnlyAWholeNumberNamesATemperature)
     } cases[] = {{"80", 80}, {" -20 ", -20}, {"<NONE>", std::nullopt}, {"NONE", std::nullopt}, {"abc", std::nullopt},
                  {"40.5", std::nullopt}, {"1e2", std::nullopt}, {"", std::nullopt}, {"4,0", std::nullopt}};
     for (const auto &c : cases)
-        EXPECT_EQ(alt_temp_curves::TemperatureOf(QString::fromLatin1(c.text)), c.temperature) << c.text;
+        EXPECT_EQ(catalog_admin::TemperatureOf(QString::fromLatin1(c.text)), c.temperature) << c.text;
 }
 
 TEST(PeakComputeInputs, BothNumbersAboveZero)
@@ -86,8 +86,8 @@ TEST(PeakComputeInputs, BothNumbersAboveZero)
                  {"-", "500", false}, {".", "500", false}, {"320", "0", false}, {"320", "-100", false},
                  {"0", "500", false}, {"-320", "500", false}};
     for (const auto &c : cases) {
-        peak_compute::Inputs inputs;
-        EXPECT_EQ(peak_compute::ReadInputs(QString::fromLatin1(c.voltage), QString::fromLatin1(c.step), inputs), c.ok)
+        catalog_admin::Inputs inputs;
+        EXPECT_EQ(catalog_admin::ReadInputs(QString::fromLatin1(c.voltage), QString::fromLatin1(c.step), inputs), c.ok)
             << c.voltage << "/" << c.step;
     }
 }
@@ -209,13 +209,13 @@ TEST_F(StoredCurves, AnAlternateTemperatureInsertMovesOnlyThatTemperaturesPoints
 
     // The list of a temperature: its points in order, the last row's units.
     StorePoint("AltTempCurves", 5, 60, 0.5, "rev/s", "oz-in", at60);
-    const Listing listing = alt_temp_curves::ListCurve(5, 60, kTwoDecimalLines);
+    const Listing listing = catalog_admin::ListCurve(5, 60, kTwoDecimalLines);
     ASSERT_EQ(listing.points.size(), 3u);
     EXPECT_EQ(listing.points[2].line, "   60.0\t   0.50");
     EXPECT_EQ(listing.speedUnits.trimmed(), "rev/s");
     EXPECT_EQ(listing.torqueUnits.trimmed(), "oz-in");
-    EXPECT_EQ(alt_temp_curves::Temperatures(5), QStringList({"40", "60"}));
-    EXPECT_TRUE(alt_temp_curves::Temperatures(6).isEmpty());
+    EXPECT_EQ(catalog_admin::Temperatures(5), QStringList({"40", "60"}));
+    EXPECT_TRUE(catalog_admin::Temperatures(6).isEmpty());
 }
 
 TEST_F(StoredCurves, DeletingTakesThePointAndPutsTheIndexBack)
@@ -243,11 +243,11 @@ protected:
 TEST_F(CurveCopying, TheCandidatesAreTheSystemsOfTheTypeByNameWhateverTheTypeHolds)
 {
     QStringList names;
-    for (const curve_copy::Candidate &c : curve_copy::Candidates("G's 230V"))
+    for (const catalog_admin::Candidate &c : catalog_admin::Candidates("G's 230V"))
         names << QStringLiteral("%1=%2").arg(c.name).arg(c.systemId);
     EXPECT_EQ(names, QStringList({"Also G=8", "Receiver=5", "Source=6"}));
-    EXPECT_EQ(curve_copy::SystemTypeOf(7), "K 400V");
-    EXPECT_TRUE(curve_copy::SystemTypeOf(99).isEmpty());
+    EXPECT_EQ(catalog_admin::SystemTypeOf(7), "K 400V");
+    EXPECT_TRUE(catalog_admin::SystemTypeOf(99).isEmpty());
 }
 
 TEST_F(CurveCopying, TheSourcesPointsFollowTheReceiversOwnInTheSourcesUnits)
@@ -257,7 +257,7 @@ TEST_F(CurveCopying, TheSourcesPointsFollowTheReceiversOwnInTheSourcesUnits)
     StorePoint("ContinuousCurves", 6, 3000, 10, "RPM", "oz-in");
     StorePoint("PeakCurves", 6, 0, 4, "rev/s", "N-m");
     StorePoint("AltTempCurves", 6, 0, 1, "RPM", "N-m", {{"AltTemp", 40}});
-    EXPECT_EQ(curve_copy::CopyCurves(6, 5), 3);
+    EXPECT_EQ(catalog_admin::CopyCurves(6, 5), 3);
     EXPECT_EQ(StoredPoints("ContinuousCurves", 5), QStringList({"0 RPM/9 N-m", "0 RPM/30 oz-in", "3000 RPM/10 oz-in"}));
     EXPECT_EQ(StoredPoints("PeakCurves", 5), QStringList{"0 rev/s/4 N-m"});
     EXPECT_EQ(Count("SELECT Count(*) FROM AltTempCurves WHERE SystemID = 5"), 0);
@@ -268,7 +268,7 @@ TEST_F(CurveCopying, ASourceWithoutContinuousPointsStillGivesItsPeakCurve)
 {
     StorePoint("PeakCurves", 6, 0, 4);
     StorePoint("PeakCurves", 6, 2000, 0);
-    EXPECT_EQ(curve_copy::CopyCurves(6, 5), 2);
+    EXPECT_EQ(catalog_admin::CopyCurves(6, 5), 2);
     EXPECT_TRUE(StoredPoints("ContinuousCurves", 5).isEmpty());
     EXPECT_EQ(StoredPoints("PeakCurves", 5), QStringList({"0 RPM/4 N-m", "2000 RPM/0 N-m"}));
 }
@@ -278,7 +278,7 @@ TEST_F(CurveCopying, ASystemCopiedOntoItselfGetsEachOfItsPointsOnceMore)
     StorePoint("ContinuousCurves", 5, 0, 3);
     StorePoint("ContinuousCurves", 5, 1000, 2);
     StorePoint("PeakCurves", 5, 0, 6);
-    EXPECT_EQ(curve_copy::CopyCurves(5, 5), 3);
+    EXPECT_EQ(catalog_admin::CopyCurves(5, 5), 3);
     EXPECT_EQ(StoredPoints("ContinuousCurves", 5),
               QStringList({"0 RPM/3 N-m", "1000 RPM/2 N-m", "0 RPM/3 N-m", "1000 RPM/2 N-m"}));
     EXPECT_EQ(StoredPoints("PeakCurves", 5), QStringList({"0 RPM/6 N-m", "0 RPM/6 N-m"}));
@@ -291,11 +291,11 @@ TEST_F(CurveCopying, TheComputationNeedsTheSystemItsMotorAndItsDrive)
     Add("Systems", {{"SystemID", 9}, {"SystemName", "Whole"}, {"MotorID", 11}, {"AmpID", 21}});
     Add("Systems", {{"SystemID", 10}, {"SystemName", "No motor"}, {"MotorID", 12}, {"AmpID", 21}});
     Add("Systems", {{"SystemID", 11}, {"SystemName", "No drive"}, {"MotorID", 11}});
-    using peak_compute::Missing;
-    EXPECT_EQ(peak_compute::MissingRecord(9), Missing::Nothing);
-    EXPECT_EQ(peak_compute::MissingRecord(10), Missing::Motor);
-    EXPECT_EQ(peak_compute::MissingRecord(11), Missing::Drive);
-    EXPECT_EQ(peak_compute::MissingRecord(99), Missing::System);
+    using catalog_admin::Missing;
+    EXPECT_EQ(catalog_admin::MissingRecord(9), Missing::Nothing);
+    EXPECT_EQ(catalog_admin::MissingRecord(10), Missing::Motor);
+    EXPECT_EQ(catalog_admin::MissingRecord(11), Missing::Drive);
+    EXPECT_EQ(catalog_admin::MissingRecord(99), Missing::System);
 }
 
 } // namespace

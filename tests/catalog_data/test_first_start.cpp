@@ -57,7 +57,7 @@ TEST_F(FreshProgramFolder, OpensOnTheDemoCatalogWithEmptyProjects)
 TEST_F(FreshProgramFolder, EveryUnitCodeOfTheCatalogConvertsToItsSiUnit)
 {
     SharedDatabases &d = Databases();
-    const Units::ScopedUnitTableSource units({[] { return Databases().tblUnitTypes.get(); },
+    const units::ScopedUnitTableSource units({[] { return Databases().tblUnitTypes.get(); },
                                               [] { return Databases().tblConversions.get(); }});
     // code -> the SI unit of its family and how many of those one unit is
     const std::map<QString, std::pair<QString, double>> si = {
@@ -83,7 +83,7 @@ TEST_F(FreshProgramFolder, EveryUnitCodeOfTheCatalogConvertsToItsSiUnit)
         const QString code = used->Get("u").toString();
         const auto expected = si.find(code.trimmed());
         ASSERT_NE(expected, si.end()) << code.toStdString() << " is a unit this check does not know";
-        const float one = Units::ValueConvert(1.0, code, expected->second.first);
+        const float one = units::ValueConvert(1.0, code, expected->second.first);
         EXPECT_NEAR(one, expected->second.second, 1e-6 * expected->second.second) << code.toStdString();
         ++codes;
     }

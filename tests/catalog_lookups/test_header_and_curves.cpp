@@ -252,7 +252,7 @@ TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
 TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
 {
     fixtures::ProgramFolder folder({.units = true});
-    Units::ScopedUnitTableSource unitTables{Units::UnitTableSource{
+    units::ScopedUnitTableSource unitTables{units::UnitTableSource{
         [] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}};
     const QString rpm = fixtures::UnitCode("RPM");
     const QString nm = fixtures::UnitCode("N-m");

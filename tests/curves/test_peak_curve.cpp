@@ -15,9 +15,9 @@ namespace {
 
 // The motor of the hand calculation: 320 V bus, Kb 60 V/krpm, 2 ohm, 10 mH, 8 poles, Kt 1, no
 // saturation below 100 ampere-turns, drive 10 A, motor 20 A, friction 0.05 N-m, damping 0.1 N-m/krpm.
-PeakCurve::Constants HandMotor()
+curves::Constants HandMotor()
 {
-    PeakCurve::Constants c;
+    curves::Constants c;
     c.ip = 20;
     c.dp = 10;
     c.kb = 60;
@@ -37,13 +37,13 @@ PeakCurve::Constants HandMotor()
 TEST(PeakCurveFormulas, CurrentsAndTorquesOfTheHandExample)
 {
     // At standstill I = V / (sqrt(1.5) R'): 320 / (1.2247 x 2) cold, 320 / (1.2247 x 2.8) hot.
-    EXPECT_NEAR(PeakCurve::ColdCurrent(320, 60, 0, 2, 10, 8), 130.64f, 0.01f);
-    EXPECT_NEAR(PeakCurve::HotCurrent(320, 60, 0, 2, 10, 8), 93.31f, 0.01f);
+    EXPECT_NEAR(curves::ColdCurrent(320, 60, 0, 2, 10, 8), 130.64f, 0.01f);
+    EXPECT_NEAR(curves::HotCurrent(320, 60, 0, 2, 10, 8), 93.31f, 0.01f);
     // Both limited to the drive's 10 A: cold 10 x 1.065 x 0.98, hot 10 x 0.98.
-    EXPECT_NEAR(PeakCurve::ColdTorque(1, 10, 1, 0, 0, 1, 0, 100), 10.437f, 1e-4f);
-    EXPECT_NEAR(PeakCurve::HotTorque(1, 10, 1, 0, 0, 1, 0, 100), 9.8f, 1e-4f);
+    EXPECT_NEAR(curves::ColdTorque(1, 10, 1, 0, 0, 1, 0, 100), 10.437f, 1e-4f);
+    EXPECT_NEAR(curves::HotTorque(1, 10, 1, 0, 0, 1, 0, 100), 9.8f, 1e-4f);
     // Losses: damping x n / 1000 + friction.
-    EXPECT_NEAR(PeakCurve::HotTorque(1, 10, 1, 0.05f, 0.1f, 1, 2000, 100), 9.8f - 0.25f, 1e-4f);
+    EXPECT_NEAR(curves::HotTorque(1, 10, 1, 0.05f, 0.1f, 1, 2000, 100), 9.8f - 0.25f, 1e-4f);
 }
 
 TEST(PeakCurveFormulas, SaturationAboveTheAmpereTurnLimit)
@@ -60,7 +60,7 @@ TEST(PeakCurveFormulas, SaturationAboveTheAmpereTurnLimit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(PeakCurve::HotTorque(1, c.current, c.ktFactor, 0, 0, c.turns, 0, c.limit), c.current * c.factor * 0.98f,
+        EXPECT_NEAR(curves::HotTorque(1, c.current, c.ktFactor, 0, 0, c.turns, 0, c.limit), c.current * c.factor * 0.98f,
                     1e-4f);
     }
 }
@@ -68,11 +68,11 @@ TEST(PeakCurveFormulas, SaturationAboveTheAmpereTurnLimit)
 TEST(PeakCurveFormulas, NoRootAboveTheVoltageLimitAndFaultsThatRaise)
 {
     // Far above the speed the bus can reach the quadratic has no root: no current, no error.
-    EXPECT_EQ(PeakCurve::HotCurrent(320, 60, 50000, 2, 10, 8), 0.0f);
+    EXPECT_EQ(curves::HotCurrent(320, 60, 50000, 2, 10, 8), 0.0f);
     // No resistance at standstill: A = 0.
-    EXPECT_THROW(PeakCurve::ColdCurrent(320, 60, 0, 0, 10, 8), AppError);
+    EXPECT_THROW(curves::ColdCurrent(320, 60, 0, 0, 10, 8), AppError);
     // A limit of 0 with a positive current.
-    EXPECT_THROW(PeakCurve::HotTorque(1, 10, 1.2f, 0, 0, 1, 0, 0), AppError);
+    EXPECT_THROW(curves::HotTorque(1, 10, 1.2f, 0, 0, 1, 0, 0), AppError);
 }
 
 TEST(PeakCurveCompute, AgreesWithTheHandCalculationAtThreeSpeeds)
@@ -82,7 +82,7 @@ TEST(PeakCurveCompute, AgreesWithTheHandCalculationAtThreeSpeeds)
     //   0 rpm: 10 A x 0.98 - 0.05                                   = 9.75
     //   2868.94 rpm: 10 A x 0.98 - (0.1 x 2.86894 + 0.05)           = 9.46311
     //   3600 rpm: 1.88137 A (voltage-limited) x 0.98 - (0.36 + 0.05) = 1.43374
-    const std::vector<PeakCurve::Point> rows = PeakCurve::Compute(HandMotor(), 320, 2868.9378f);
+    const std::vector<curves::Point> rows = curves::Compute(HandMotor(), 320, 2868.9378f);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].speed, 0.0f);
     EXPECT_NEAR(rows[0].torque, 9.75f, 1e-4f);
@@ -109,20 +109,20 @@ TEST(PeakCurveCompute, SpeedsOfTheRows)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        PeakCurve::Constants motor = HandMotor();
+        curves::Constants motor = HandMotor();
         motor.nMax = c.nMax;
         std::vector<float> speeds;
-        for (const PeakCurve::Point &row : PeakCurve::Compute(motor, 320, c.step))
+        for (const curves::Point &row : curves::Compute(motor, 320, c.step))
             speeds.push_back(row.speed);
         EXPECT_EQ(speeds, c.speeds);
-        EXPECT_EQ(PeakCurve::RowCount(c.nMax, c.step), int(c.speeds.size()));
+        EXPECT_EQ(curves::RowCount(c.nMax, c.step), int(c.speeds.size()));
     }
-    EXPECT_EQ(PeakCurve::RowCount(3000, 0), 0);
-    EXPECT_EQ(PeakCurve::RowCount(3000, -10), 0);
+    EXPECT_EQ(curves::RowCount(3000, 0), 0);
+    EXPECT_EQ(curves::RowCount(3000, -10), 0);
     // A step too small for the running sum to grow never ends: counted as more than a chart holds.
-    EXPECT_GT(PeakCurve::RowCount(6000, 0.0001f), PeakCurve::kMaxPoints);
-    EXPECT_EQ(PeakCurve::RowCount(6000, 50), PeakCurve::kMaxPoints + 1); // 122 rows
-    EXPECT_EQ(PeakCurve::RowCount(4900, 50), PeakCurve::kMaxPoints);   // 99 points and the closing row
+    EXPECT_GT(curves::RowCount(6000, 0.0001f), curves::kMaxPoints);
+    EXPECT_EQ(curves::RowCount(6000, 50), curves::kMaxPoints + 1); // 122 rows
+    EXPECT_EQ(curves::RowCount(4900, 50), curves::kMaxPoints);   // 99 points and the closing row
 }
 
 // --- stored rows ------------------------------------------------------------------------------------

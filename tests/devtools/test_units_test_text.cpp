@@ -16,23 +16,23 @@ TEST(UnitsTestText, FileItemsSplitAtCommasAndLineEndsAndKeepQuotedCommas)
         {"", {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(unitstest::UnitsFileItems(c.content), c.items) << c.content.toStdString();
+        EXPECT_EQ(devtools::UnitsFileItems(c.content), c.items) << c.content.toStdString();
 }
 
 TEST(UnitsTestText, CharacterCodesAreThoseOfWindows1252)
 {
-    EXPECT_EQ(unitstest::CharacterCodes("kg"), "107; 103; ");
-    EXPECT_EQ(unitstest::CharacterCodes(QStringLiteral("m\u00B2\u00B5\u20AC")), "109; 178; 181; 128; ");
-    EXPECT_EQ(unitstest::CharacterCodes(QStringLiteral("\u2211")), "63; ");
+    EXPECT_EQ(devtools::CharacterCodes("kg"), "107; 103; ");
+    EXPECT_EQ(devtools::CharacterCodes(QStringLiteral("m\u00B2\u00B5\u20AC")), "109; 178; 181; 128; ");
+    EXPECT_EQ(devtools::CharacterCodes(QStringLiteral("\u2211")), "63; ");
 }
 
 TEST(UnitsTestText, TextPositionCountsFromOne)
 {
-    EXPECT_EQ(unitstest::TextPosition("kg-m^2", "2", false), 6);
-    EXPECT_EQ(unitstest::TextPosition("kg-m^2", QStringLiteral("\u00B2"), false), 0);
-    EXPECT_EQ(unitstest::TextPosition("Newton", "TON", false), 0);
-    EXPECT_EQ(unitstest::TextPosition("Newton", "TON", true), 4);
-    EXPECT_EQ(unitstest::TextPosition("abc", "", false), 1);
+    EXPECT_EQ(devtools::TextPosition("kg-m^2", "2", false), 6);
+    EXPECT_EQ(devtools::TextPosition("kg-m^2", QStringLiteral("\u00B2"), false), 0);
+    EXPECT_EQ(devtools::TextPosition("Newton", "TON", false), 0);
+    EXPECT_EQ(devtools::TextPosition("Newton", "TON", true), 4);
+    EXPECT_EQ(devtools::TextPosition("abc", "", false), 1);
 }
 
 } // namespace

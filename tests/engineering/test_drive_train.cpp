@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

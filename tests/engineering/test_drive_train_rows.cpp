@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

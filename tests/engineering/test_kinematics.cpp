@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Equations;
+using namespace engineering;
 using testsupport::ErrorOf;
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 
@@ -48,23 +48,23 @@ TEST_F(RowValuesTest, QuantityWithItsUnit)
         SCOPED_TRACE(c.name);
         AddRowAndStand(Mechanism(), {{"sngLead", c.value}, {"strLeadUnits", c.units}});
         if (c.plain)
-            EXPECT_FLOAT_EQ(RowValues::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), *c.plain);
+            EXPECT_FLOAT_EQ(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), *c.plain);
         else
-            EXPECT_THROW(RowValues::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), AppError);
+            EXPECT_THROW(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), AppError);
         if (c.blankIsWanted)
-            EXPECT_FLOAT_EQ(RowValues::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
+            EXPECT_FLOAT_EQ(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
                             *c.blankIsWanted);
         else
-            EXPECT_THROW(RowValues::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"), AppError);
+            EXPECT_THROW(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"), AppError);
     }
 
     // The error of a bad unit names the stored unit.
     AddRowAndStand(Mechanism(), {{"sngLead", 2.0f}, {"strLeadUnits", QStringLiteral("furlong")}});
     try {
-        RowValues::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev");
+        row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev");
         FAIL() << "no error";
     } catch (const AppError &error) {
-        EXPECT_EQ(error.Number(), Units::ErrFromUnitNotFound);
+        EXPECT_EQ(error.Number(), units::ErrFromUnitNotFound);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(RowValuesTest, UnitTextAsStored)
                  {QStringLiteral("N "), QStringLiteral("N ")}};
     for (const Case &c : cases) {
         AddRowAndStand(Mechanism(), {{"strFtUnits", c.units}});
-        EXPECT_EQ(RowValues::UnitText(Mechanism(), "strFtUnits", QStringLiteral("lbf")), c.expected);
+        EXPECT_EQ(row_values::UnitText(Mechanism(), "strFtUnits", QStringLiteral("lbf")), c.expected);
     }
 }
 

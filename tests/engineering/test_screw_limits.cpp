@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

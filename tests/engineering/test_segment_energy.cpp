@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

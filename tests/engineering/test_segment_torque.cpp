@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-using namespace Equations;
+using namespace engineering;
 
 namespace {
 

@@ -35,7 +35,7 @@ TEST(WorkedExamples, RmsTorqueOverATrapezoidCountsTheDwell)
         point->setSpeedUnits(QStringLiteral("RPM"));
         profile.Add(point);
     }
-    Equations::ReflectedLoad load;
+    engineering::ReflectedLoad load;
     load.loadInertia = 0.0008f;
     load.frictionTorque = 0.05f;
     double sumSquares = 0.0;
@@ -43,8 +43,8 @@ TEST(WorkedExamples, RmsTorqueOverATrapezoidCountsTheDwell)
         const ProfilePoint &from = *profile.Item(i - 1);
         const ProfilePoint &to = *profile.Item(i);
         const float t = to.Time() - from.Time();
-        const float torque = Equations::SegmentMotorTorque(to.Speed() - from.Speed(), t, 0.0002f, to.Speed(), false,
-                                                           0.0f, load, Equations::DriveTrain{});
+        const float torque = engineering::SegmentMotorTorque(to.Speed() - from.Speed(), t, 0.0002f, to.Speed(), false,
+                                                           0.0f, load, engineering::DriveTrain{});
         sumSquares += static_cast<double>(torque) * torque * t;
     }
     const double rms = std::sqrt(sumSquares / profile.TotalProfileTime());

@@ -27,7 +27,7 @@ protected:
 TEST_P(SigDigsFormatTest, WritesTheValueToItsSignificantDigits)
 {
     const SigDigsCase &c = GetParam();
-    EXPECT_EQ(SigDigs::SigDigsFormat(c.value, static_cast<std::int16_t>(c.digits)).toStdString(), c.expected)
+    EXPECT_EQ(format::SigDigsFormat(c.value, static_cast<std::int16_t>(c.digits)).toStdString(), c.expected)
         << c.value << " to " << c.digits << " digits";
 }
 
@@ -49,15 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SigDigsFormatTest, ::testing::Values(
 TEST(SigDigsFormat, UsesTheUsersDecimalSeparator)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
-    EXPECT_EQ(SigDigs::SigDigsFormat(12.3456f, 3), "12,3");
-    EXPECT_EQ(SigDigs::SigDigsFormat(0.0000123f, 3), "1,23E-05");
-    EXPECT_EQ(SigDigs::SigDigsFormat(1234567.0f, 7), "1234567"); // no thousands separator
+    EXPECT_EQ(format::SigDigsFormat(12.3456f, 3), "12,3");
+    EXPECT_EQ(format::SigDigsFormat(0.0000123f, 3), "1,23E-05");
+    EXPECT_EQ(format::SigDigsFormat(1234567.0f, 7), "1234567"); // no thousands separator
 }
 
 TEST(SigDigsFormat, TooManyDigitsForThirtyTwoBitsIsAnOverflow)
 {
     try {
-        SigDigs::SigDigsFormat(123.0f, 12);
+        format::SigDigsFormat(123.0f, 12);
         FAIL() << "no error raised";
     } catch (const AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
@@ -78,7 +78,7 @@ protected:
 TEST_P(PictureTest, PrintsTheValueWithThePicture)
 {
     const PictureCase &c = GetParam();
-    EXPECT_EQ(NumberFormat::Picture(c.value, QString::fromLatin1(c.picture)).toStdString(), c.expected)
+    EXPECT_EQ(format::Picture(c.value, QString::fromLatin1(c.picture)).toStdString(), c.expected)
         << c.value << " with " << c.picture;
 }
 
@@ -102,33 +102,33 @@ TEST(Picture, ReadsASingleAtItsOwnPrecision)
 {
     ScopedLocale locale(ScopedLocale::PointLocale());
     const QString picture = QStringLiteral("########0.0########");
-    EXPECT_EQ(NumberFormat::Picture(0.1f, picture), "0.1");
-    EXPECT_EQ(NumberFormat::Picture(QVariant(0.1f), picture), "0.1");
+    EXPECT_EQ(format::Picture(0.1f, picture), "0.1");
+    EXPECT_EQ(format::Picture(QVariant(0.1f), picture), "0.1");
     // The same single widened to a double shows the digits of its binary value.
-    EXPECT_EQ(NumberFormat::Picture(QVariant(static_cast<double>(0.1f)), picture), "0.100000001");
-    EXPECT_EQ(NumberFormat::Picture(0.15f, QStringLiteral("0.0")), "0.2");
+    EXPECT_EQ(format::Picture(QVariant(static_cast<double>(0.1f)), picture), "0.100000001");
+    EXPECT_EQ(format::Picture(0.15f, QStringLiteral("0.0")), "0.2");
 }
 
 TEST(Picture, FieldValuesThatAreNotNumbers)
 {
-    EXPECT_EQ(NumberFormat::Picture(QVariant(), QStringLiteral("0.0")), "");
-    EXPECT_EQ(NumberFormat::Picture(QVariant(QStringLiteral("n/a")), QStringLiteral("0.0")), "n/a");
-    EXPECT_EQ(NumberFormat::Picture(QVariant(3), QStringLiteral("0.0")), "3.0");
+    EXPECT_EQ(format::Picture(QVariant(), QStringLiteral("0.0")), "");
+    EXPECT_EQ(format::Picture(QVariant(QStringLiteral("n/a")), QStringLiteral("0.0")), "n/a");
+    EXPECT_EQ(format::Picture(QVariant(3), QStringLiteral("0.0")), "3.0");
 }
 
 TEST(Picture, UsesTheUsersDecimalSeparator)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
-    EXPECT_EQ(NumberFormat::Picture(5.25, QStringLiteral("#0.0##")), "5,25");
-    EXPECT_EQ(NumberFormat::Picture(12340.0, QStringLiteral("0.0##E+00")), "1,234E+04");
-    EXPECT_EQ(NumberFormat::Picture(1234567.5, QStringLiteral("#0.0")), "1234567,5");
+    EXPECT_EQ(format::Picture(5.25, QStringLiteral("#0.0##")), "5,25");
+    EXPECT_EQ(format::Picture(12340.0, QStringLiteral("0.0##E+00")), "1,234E+04");
+    EXPECT_EQ(format::Picture(1234567.5, QStringLiteral("#0.0")), "1234567,5");
 }
 
 TEST(Picture, ValuesThatAreNotFiniteAreAnOverflow)
 {
     for (double value : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         try {
-            NumberFormat::Picture(value, QStringLiteral("0.0"));
+            format::Picture(value, QStringLiteral("0.0"));
             ADD_FAILURE() << "no error for " << value;
         } catch (const AppError &error) {
             EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
@@ -144,7 +144,7 @@ TEST(GeneralForm, SevenSignificantDigitsWithoutTrailingZeros)
         {-2.5f, "-2.5"}, {0.0f, "0"}, {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
         {100.0f, "100"}, {0.1f, "0.1"}, {-0.0000123f, "-1.23E-05"}};
     for (const auto &[value, expected] : cases)
-        EXPECT_EQ(NumberFormat::General(value).toStdString(), expected) << value;
+        EXPECT_EQ(format::General(value).toStdString(), expected) << value;
 }
 
 TEST(NumberToText, ScientificOutsideTheEverydayRange)

@@ -10,8 +10,8 @@
 
 namespace {
 
-using NumberReading::Quantity;
-using NumberReading::Verdict;
+using format::reading::Quantity;
+using format::reading::Verdict;
 
 struct ReadCase {
     const char *text;
@@ -54,7 +54,7 @@ TEST(NumberReading, TextsInBothLanguages)
     };
     for (const ReadCase &c : cases) {
         ScopedLocale locale(c.german ? ScopedLocale::CommaLocale() : ScopedLocale::PointLocale());
-        const NumberReading::Reading reading = NumberReading::Read(QString::fromUtf8(c.text));
+        const format::reading::Reading reading = format::reading::Read(QString::fromUtf8(c.text));
         EXPECT_EQ(reading.verdict, c.verdict) << c.text << (c.german ? " German" : " English");
         if (c.verdict == Verdict::Number || c.value != 0)
             EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
@@ -84,7 +84,7 @@ TEST(NumberReading, WhatEachQuantityHolds)
         {Quantity::Positive, "", Verdict::Empty},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(NumberReading::Read(QLatin1String(c.text), c.quantity).verdict, c.verdict)
+        EXPECT_EQ(format::reading::Read(QLatin1String(c.text), c.quantity).verdict, c.verdict)
             << c.text << " as quantity " << static_cast<int>(c.quantity);
 }
 
@@ -92,7 +92,7 @@ TEST(NumberReading, TheMessageNamesTheBoxInTheUsersLanguage)
 {
     ScopedLocale locale(ScopedLocale::CommaLocale());
     const auto text = [](const char *typed, Quantity q) {
-        return NumberReading::RefusalText(NumberReading::Read(QLatin1String(typed), q), QLatin1String(typed),
+        return format::reading::RefusalText(format::reading::Read(QLatin1String(typed), q), QLatin1String(typed),
                                           QStringLiteral("Steigung"));
     };
     Flags().LanguageOffset = 20000;
@@ -121,7 +121,7 @@ TEST(QuantityKinds, CaptionsSayWhatTheNamesDoNot)
                           {"AC input line voltage (max)", Quantity::Positive}};
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
-        ASSERT_TRUE(NumberReading::QuantityOf({QStringLiteral("txtValue"), QStringLiteral("sngX9"), QString(), false,
+        ASSERT_TRUE(format::reading::QuantityOf({QStringLiteral("txtValue"), QStringLiteral("sngX9"), QString(), false,
                                                QLatin1String(c.caption)},
                                               &quantity))
             << c.caption;
@@ -167,7 +167,7 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
     };
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
-        const bool number = NumberReading::QuantityOf(
+        const bool number = format::reading::QuantityOf(
             {QLatin1String(c.box), QLatin1String(c.field), QLatin1String(c.unitType), c.catalog, QString()}, &quantity);
         EXPECT_EQ(number, c.number) << c.box << " " << c.field;
         if (number)

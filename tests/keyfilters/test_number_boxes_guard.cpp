@@ -19,7 +19,7 @@ class NumberBoxGuard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NumberBoxes::InstallNumberBoxGuard();
+        keyfilters::InstallNumberBoxGuard();
         auto *grid = new QGridLayout(&window);
         lead = Row(grid, 0, "txtLead", "Lead:");
         elevation = Row(grid, 1, "txtElevation", "Elevation:");

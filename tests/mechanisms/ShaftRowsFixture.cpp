@@ -33,12 +33,12 @@ std::int32_t ShaftRowsFixture::Gearbox(const char *table, double ratio, double e
 }
 
 dao::Recordset &ShaftRowsFixture::Calculate(std::int32_t mechId,
-                                            const std::function<void(MechanismResults::Writer &)> &model)
+                                            const std::function<void(mechanisms::results::Writer &)> &model)
 {
-    EXPECT_TRUE(MechanismRows::MechanismSeek(mechId));
-    MechanismResults::Store(model);
-    EXPECT_TRUE(MechanismRows::MechanismSeek(mechId));
-    return MechanismRows::Mechanisms();
+    EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
+    mechanisms::results::Store(model);
+    EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
+    return mechanisms::Mechanisms();
 }
 
 double ShaftRowsFixture::Value(dao::Recordset &row, const char *field)

@@ -19,7 +19,7 @@ protected:
     // A gearbox of that ratio and efficiency (percent) without inertia, in Reducer1 or Reducer2.
     static std::int32_t Gearbox(const char *table, double ratio, double efficiencyPercent);
     // Runs a model on the stored mechanism and returns its row.
-    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(MechanismResults::Writer &)> &model);
+    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(mechanisms::results::Writer &)> &model);
     static double Value(dao::Recordset &row, const char *field);
     static QString Units(dao::Recordset &row, const char *field);
 

@@ -54,16 +54,16 @@ mechanisms::MechanismKind Kind()
     kind.chooser = QStringLiteral("frmLeadScrewReducers");
     kind.chooserModal = true;
     kind.resultsWindow = ResultsWindow;
-    kind.loadModel = [](MechanismResults::Writer &out) {
+    kind.loadModel = [](mechanisms::results::Writer &out) {
         dao::Recordset &row = *Databases().tblLeadScrews;
-        const double thrust = Units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
+        const double thrust = units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
                                                   QStringLiteral("N"));
-        const double lead = Units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
+        const double lead = units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
                                                 QStringLiteral("m/rev"));
-        const double ratio = Equations::eqnReducer1Ratio();
+        const double ratio = engineering::eqnReducer1Ratio();
         out.Torque("sngTqT", "sngTqTUnits", CheckedMath::Div(thrust * lead, 6.2831855 * ratio));
         out.Plain("sngGr1", ratio);
-        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(Equations::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
+        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(engineering::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
     };
     return kind;
 }

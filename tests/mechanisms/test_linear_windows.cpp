@@ -228,7 +228,7 @@ TEST_F(LinearWindowTest, SummariesShowThePartRowsAndLeadBackToThePartWindows)
     auto window = OpenSaved(mechId, &mechanisms::LeadScrewKind());
     // The output window over the mechanism window, the summary over the output window.
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmLsOutputs"), window.get()));
-    auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(
+    auto *summary = qobject_cast<mechanisms::InputSummaryWindow *>(
         ui::Windows().Create(QStringLiteral("frmLeadScrewSummary"), outputs.get()));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(Label(summary, QStringLiteral("lblFieldsngFt")), "120.0");

@@ -41,12 +41,12 @@ protected:
         return Part(table, values);
     }
     // Runs a model on the mechanism and returns its row.
-    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(MechanismResults::Writer &)> &model)
+    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(mechanisms::results::Writer &)> &model)
     {
-        EXPECT_TRUE(MechanismRows::MechanismSeek(mechId));
-        MechanismResults::Store(model);
-        EXPECT_TRUE(MechanismRows::MechanismSeek(mechId));
-        return MechanismRows::Mechanisms();
+        EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
+        mechanisms::results::Store(model);
+        EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
+        return mechanisms::Mechanisms();
     }
     static double Value(dao::Recordset &row, const char *field) { return row.Get(QLatin1String(field)).toDouble(); }
 
@@ -79,7 +79,7 @@ TEST_F(LoadModelTest, WorkedExampleABallScrewBehindATwoToOneGearbox)
         {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}, {"sngNft", 500.0}, {"strNftUnits", UnitCode("mm/s")},
         {"Reducer1ID", gearbox}, {"Coupling1ID", PartOfInertia("Coupling1", 2.0e-5)},
         {"LoadCouplingID", PartOfInertia("Cylinders", 5.0e-5)}});
-    dao::Recordset &row = Calculate(mechId, &LeadScrewLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_NEAR(Value(row, "sngNmm"), 6000.0, 60.0);
     EXPECT_NEAR(Value(row, "sngTqFrict"), 2.7382e-3, 2.7382e-5);
     EXPECT_NEAR(Value(row, "sngJSc"), 1.2456e-4, 1.2456e-6);
@@ -116,7 +116,7 @@ TEST_F(LoadModelTest, WorkedExampleADirectCoupledScrew)
         {"sngWp", 50.0}, {"strWpUnits", UnitCode("kg(m)")}, {"sngEdg", 90.0}, {"sngCof", 0.1}, {"sngPcb", 0.0},
         {"sngFGib", 20.0}, {"strFgibUnits", UnitCode("N")},
         {"sngNMaxL", 250.0}, {"strNMaxLUnits", UnitCode("mm/s")}, {"LoadCouplingID", coupling}});
-    dao::Recordset &row = Calculate(mechId, &LeadScrewLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_NEAR(Value(row, "sngNmm"), 3000.0, 30.0);
     EXPECT_NEAR(Value(row, "sngTqFrict"), 0.11872, 0.0011872);
     EXPECT_NEAR(Value(row, "sngJLc"), 9.8646e-5, 9.8646e-7);
@@ -133,7 +133,7 @@ TEST_F(LoadModelTest, LeadScrewTorquesFollowTheirRules)
         {"sngLead", 10.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngEffS", 80.0},
         {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}, {"sngEdg", 90.0}, {"sngCof", 0.0}, {"sngPcb", 50.0},
         {"sngFt", 200.0}, {"strFtUnits", UnitCode("N")}, {"sngFadd", 30.0}, {"strFaddUnits", UnitCode("N")}});
-    dao::Recordset &row = Calculate(mechId, &LeadScrewLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     const double grav = Value(row, "sngTqGrav");
     EXPECT_NEAR(grav, 100.0 * 0.01 / 6.2831855, 1e-6);
     EXPECT_NEAR(Value(row, "sngTqCb"), grav / 2, 1e-6);
@@ -145,7 +145,7 @@ TEST_F(LoadModelTest, LeadScrewTorquesFollowTheirRules)
     row.Edit();
     row.Set("sngEdg", 0.0);
     row.Update();
-    dao::Recordset &flat = Calculate(mechId, &LeadScrewLoad::Results);
+    dao::Recordset &flat = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_EQ(Value(flat, "sngTqGrav"), 0.0);
     EXPECT_EQ(Value(flat, "sngTqCb"), 0.0);
 }
@@ -154,12 +154,12 @@ TEST_F(LoadModelTest, AZeroLeadIsReportedTwiceAndGivesNoSpeed)
 {
     struct Case {
         const char *mechType;
-        std::function<void(MechanismResults::Writer &)> model;
+        std::function<void(mechanisms::results::Writer &)> model;
         const char *secondLine;
     } cases[] = {
-        {"Leadscrew", &LeadScrewLoad::Results, "Default speed of 0.0 will be used."},
-        {"Rack And Pinion", &RackPinionLoad::Results, "Default speed of 0.0 will be used."},
-        {"Conveyor", &ConveyorLoad::Results, "Speed calculation cancelled."},
+        {"Leadscrew", &mechanisms::lead_screw_load::Results, "Default speed of 0.0 will be used."},
+        {"Rack And Pinion", &mechanisms::rack_pinion_load::Results, "Default speed of 0.0 will be used."},
+        {"Conveyor", &mechanisms::conveyor_load::Results, "Speed calculation cancelled."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mechType);
@@ -202,7 +202,7 @@ TEST_F(LoadModelTest, RackAndPinion)
             {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}, {"sngWRack", 50.0}, {"sngWRackUnits", UnitCode("N(m)")},
             {"sngEdg", 90.0}, {"sngCof", 0.0}, {"sngPcb", 50.0},
             {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}});
-        dao::Recordset &row = Calculate(mechId, &RackPinionLoad::Results);
+        dao::Recordset &row = Calculate(mechId, &mechanisms::rack_pinion_load::Results);
         EXPECT_NEAR(Value(row, "sngLead"), 0.31415927, 1e-7);
         EXPECT_EQ(row.Get("strLeadUnits").toString().trimmed(), "m/rev");
         EXPECT_NEAR(Value(row, "sngNmm"), 95.49, 0.01);
@@ -228,7 +228,7 @@ TEST_F(LoadModelTest, RackInertiasAndTheAddedForceWithAZeroEfficiency)
         {"sngWs", 58.8399}, {"strWsUnits", UnitCode("N(m)")}, {"sngWp", 39.2266}, {"strWpUnits", UnitCode("N(m)")},
         {"sngEdg", 0.0}, {"sngCof", 0.0}, {"sngPcb", 0.0},
         {"sngFadd", 100.0}, {"strFAddUnits", UnitCode("N")}, {"sngFt", 100.0}, {"strFtUnits", UnitCode("N")}});
-    dao::Recordset &row = Calculate(mechId, &RackPinionLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::rack_pinion_load::Results);
     EXPECT_NEAR(Value(row, "sngJsl"), 0.025, 1e-6);
     EXPECT_NEAR(Value(row, "sngJTr"), 0.027, 1e-6);
     EXPECT_NEAR(Value(row, "sngJLTr"), 0.027, 1e-6);
@@ -252,7 +252,7 @@ TEST_F(LoadModelTest, Conveyor)
             {"ConveyorRollsID", rolls}, {"intConveyorRollCount", c.count}, {"sngEffS", 90.0},
             {"sngWp", 98.0665}, {"strWpUnits", UnitCode("N(m)")}, {"sngWs", c.belt}, {"strWsUnits", UnitCode("N(m)")},
             {"sngEdg", 90.0}, {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}});
-        dao::Recordset &row = Calculate(mechId, &ConveyorLoad::Results);
+        dao::Recordset &row = Calculate(mechId, &mechanisms::conveyor_load::Results);
         EXPECT_NEAR(Value(row, "sngNmm"), 95.49, 0.01);
         EXPECT_NEAR(Value(row, "sngJSc"), 0.025, 1e-6) << "the part";
         EXPECT_NEAR(Value(row, "sngJsl"), c.belt == 0.0 ? 0.0 : 0.025, 1e-6) << "the belt";
@@ -275,7 +275,7 @@ TEST_F(LoadModelTest, PartRowsAreReadByTheMechanismsOwnIds)
     const std::int32_t mechId = Mechanism("Rack And Pinion", {{"PinionID", 4711}, {"sngEffS", 90.0}});
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
-    dao::Recordset &row = Calculate(mechId, &RackPinionLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::rack_pinion_load::Results);
     EXPECT_EQ(Value(row, "sngJLc"), 0.0);
     EXPECT_EQ(Value(row, "sngJPinion"), 0.0);
     EXPECT_EQ(Value(row, "sngJTr"), 0.0);
@@ -289,10 +289,10 @@ TEST_F(LoadModelTest, AReducerWithoutARatioStoresNothing)
     const std::int32_t mechId = Mechanism("Leadscrew", {{"Reducer1ID", gearbox}, {"sngLead", 5.0},
                                                        {"strLeadUnits", UnitCode("mm/rev")}, {"sngTqT", 1.5},
                                                        {"logResultsCalculated", false}});
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-    EXPECT_THROW(MechanismResults::Store(&LeadScrewLoad::Results), AppError);
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results), AppError);
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+    dao::Recordset &row = mechanisms::Mechanisms();
     EXPECT_FLOAT_EQ(row.Get("sngTqT").toFloat(), 1.5f);
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
 }
@@ -301,7 +301,7 @@ TEST_F(LoadModelTest, NullCoefficientElevationAndShareCountAsZero)
 {
     const std::int32_t mechId = Mechanism("Leadscrew", {{"sngLead", 5.0}, {"strLeadUnits", UnitCode("mm/rev")},
                                                        {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}});
-    dao::Recordset &row = Calculate(mechId, &LeadScrewLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_EQ(Value(row, "sngTqFrict"), 0.0);
     EXPECT_EQ(Value(row, "sngTqGrav"), 0.0);
     EXPECT_EQ(Value(row, "sngTqCb"), 0.0);

@@ -22,11 +22,11 @@ TEST_F(MechanismModelTest, StatesAndTheirLetters)
 {
     for (const auto &[state, letter] : {std::pair{"Valid", "V"}, std::pair{"Invalid", "I"}, std::pair{"Default", "D"},
                                         std::pair{"valid", "D"}, std::pair{"", "D"}})
-        EXPECT_EQ(PartStates::Letter(QLatin1String(state)), QLatin1String(letter)) << state;
+        EXPECT_EQ(mechanisms::Letter(QLatin1String(state)), QLatin1String(letter)) << state;
     for (const auto &[letter, state] : {std::pair{"V", "Valid"}, std::pair{"I", "Invalid"}, std::pair{"D", "Default"},
                                         std::pair{"i", "Default"}, std::pair{"VI", "Default"}})
-        EXPECT_EQ(PartStates::FromLetter(QString::fromLatin1(letter)), QLatin1String(state)) << letter;
-    EXPECT_EQ(PartStates::FromLetter(dao::Null()), "Default");
+        EXPECT_EQ(mechanisms::FromLetter(QString::fromLatin1(letter)), QLatin1String(state)) << letter;
+    EXPECT_EQ(mechanisms::FromLetter(dao::Null()), "Default");
 }
 
 TEST_F(MechanismModelTest, PartWindowChecks)
@@ -40,14 +40,14 @@ TEST_F(MechanismModelTest, PartWindowChecks)
         {"150", "150", false}, {"0.99", "0.99", true}, {"150.01", "150.01", true}, {"-5", "-5", true},
     };
     for (const Case &c : efficiencies) {
-        const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(QLatin1String(c.typed), QStringLiteral("90.0"));
+        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(QLatin1String(c.typed), QStringLiteral("90.0"));
         EXPECT_EQ(leave.text, QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(leave.refused, c.refused) << c.typed;
     }
     for (const auto &[typed, refused] : {std::pair{"0", false}, std::pair{"1", false}, std::pair{"150", false},
                                          std::pair{"0.5", true}, std::pair{"150.5", true}, std::pair{".", false},
                                          std::pair{"", false}})
-        EXPECT_EQ(SubFormChecks::CounterbalanceRefused(QLatin1String(typed)), refused) << typed;
+        EXPECT_EQ(mechanisms::CounterbalanceRefused(QLatin1String(typed)), refused) << typed;
 }
 
 TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
@@ -55,8 +55,8 @@ TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
     const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("P")), QStringLiteral("M"));
     SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
     settings::DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Inertia"));
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-    MechanismResults::Store([](MechanismResults::Writer &out) {
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+    mechanisms::results::Store([](mechanisms::results::Writer &out) {
         out.Torque("sngTqT", "sngTqTUnits", 1.0);
         out.Inertia("sngJTr", "sngJTrUnits", 0.5);
         out.Speed("sngNmm", "sngNmmUnits", 3000.0);
@@ -75,12 +75,12 @@ TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
     row.Edit();
     row.Set(QStringLiteral("logResultsCalculated"), false);
     row.Update();
-    EXPECT_THROW(MechanismResults::Store([](MechanismResults::Writer &out) {
+    EXPECT_THROW(mechanisms::results::Store([](mechanisms::results::Writer &out) {
                      out.Torque("sngTqT", "sngTqTUnits", 5.0);
                      out.Plain("sngTqTWO", std::numeric_limits<double>::infinity());
                  }),
                  AppError);
-    MechanismRows::MechanismSeek(mechId);
+    mechanisms::MechanismSeek(mechId);
     EXPECT_EQ(row.EditMode(), dao::EditMode::None);
     EXPECT_NEAR(row.Get("sngTqT").toDouble(), 8.8507, 1e-3);
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());

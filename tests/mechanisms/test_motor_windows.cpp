@@ -33,7 +33,7 @@ TEST(MotorCount, StaysBetweenOneAndTen)
         {" 7 ", "7", false},  {"10", "10", false}, {"11", "10", true}, {"99999999999", "10", true},
     };
     for (const auto &c : cases) {
-        const PageChecks::MotorCountLeave leave = PageChecks::MotorCount(QLatin1String(c.typed));
+        const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(QLatin1String(c.typed));
         EXPECT_EQ(leave.text, QLatin1String(c.shown)) << "'" << c.typed << "'";
         EXPECT_EQ(leave.tooMany, c.tooMany) << "'" << c.typed << "'";
     }
@@ -120,9 +120,9 @@ TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)
 
 TEST(PowerSpeeds, TheTwoMarkedSpeedsGiveTheThird)
 {
-    using PageChecks::DerivedSpeed;
+    using mechanisms::DerivedSpeed;
     const struct {
-        PageChecks::SpeedMarks marks;
+        mechanisms::SpeedMarks marks;
         double minimum, maximum, range;
         DerivedSpeed derived;
         double value;
@@ -135,7 +135,7 @@ TEST(PowerSpeeds, TheTwoMarkedSpeedsGiveTheThird)
         {{false, true, false}, 100, 3000, 2.0, DerivedSpeed::None, 0.0},
     };
     for (const auto &c : cases) {
-        const PageChecks::SpeedResult result = PageChecks::SpeedsCalculate(c.marks, c.minimum, c.maximum, c.range);
+        const mechanisms::SpeedResult result = mechanisms::SpeedsCalculate(c.marks, c.minimum, c.maximum, c.range);
         EXPECT_EQ(result.derived, c.derived) << c.minimum << " " << c.maximum << " " << c.range;
         EXPECT_DOUBLE_EQ(result.value, c.value) << c.minimum << " " << c.maximum << " " << c.range;
     }

@@ -178,7 +178,7 @@ TEST_F(NipRollsWindowTest, OutputsAndSummaryShowTheRollsAndLeadBackToThePartWind
     EXPECT_EQ(Label(outputs, QStringLiteral("lblRollCount")), "2");
     EXPECT_EQ(Label(outputs, QStringLiteral("lblOutput")), "0.01250");
 
-    auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(
+    auto *summary = qobject_cast<mechanisms::InputSummaryWindow *>(
         ui::Windows().Create(QStringLiteral("frmNipRollsSummary"), outputs));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(Label(summary, QStringLiteral("lblFieldsngWidthWeb")), "500.0");

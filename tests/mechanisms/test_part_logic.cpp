@@ -7,16 +7,16 @@
 #include "mechanisms/parts/PartLayout.h"
 #include "platform/settings/Settings.h"
 
-using namespace PartInertiaInputs;
-using PartLayout::Mode;
+using namespace mechanisms::part_inertia;
+using mechanisms::Mode;
 
 namespace {
 
 class PartLogicTest : public PartsFixture {};
 
-const PartKinds::PartKind &Kind(const char *name)
+const mechanisms::PartKind &Kind(const char *name)
 {
-    const PartKinds::PartKind *kind = PartKinds::Find(QLatin1String(name));
+    const mechanisms::PartKind *kind = mechanisms::Find(QLatin1String(name));
     if (!kind)
         throw std::runtime_error(name);
     return *kind;
@@ -39,9 +39,9 @@ TEST(PartKinds, KindNamesAreExactAndUnknownNamesSelectNothing)
 {
     EXPECT_EQ(Kind("Pinion").titleTextId, 2725);   // "Pinion": its coupling is the load coupling editor
     EXPECT_STREQ(Kind("Conveyor Rolls").mechanismField, "ConveyorRollsID");
-    EXPECT_EQ(PartKinds::Find(QStringLiteral("pinion")), nullptr);
-    EXPECT_EQ(PartKinds::Find(QStringLiteral("Roller")), nullptr);
-    EXPECT_EQ(PartKinds::Find(QString()), nullptr);
+    EXPECT_EQ(mechanisms::Find(QStringLiteral("pinion")), nullptr);
+    EXPECT_EQ(mechanisms::Find(QStringLiteral("Roller")), nullptr);
+    EXPECT_EQ(mechanisms::Find(QString()), nullptr);
 }
 
 TEST(PartKinds, ExitStateFollowsTheRuleOfEachKind)
@@ -70,13 +70,13 @@ TEST(PartKinds, ExitStateFollowsTheRuleOfEachKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " J=" + std::to_string(c.j) + " D=" + std::to_string(c.d));
-        EXPECT_EQ(PartKinds::ExitState(Kind(c.kind), c.j, c.d, c.eff), QLatin1String(c.state));
+        EXPECT_EQ(mechanisms::ExitState(Kind(c.kind), c.j, c.d, c.eff), QLatin1String(c.state));
     }
 }
 
 TEST(PartLayout, RowsAndDiagramFollowTheModeAndTheKind)
 {
-    using namespace PartLayout;
+    using namespace mechanisms;
     struct Case {
         Mode mode;
         const char *kind;

@@ -19,7 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace PickListEntries;
+using namespace mechanisms;
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         SetTag(callerUnits, QStringLiteral("UnitType=Density;"));
         callerBox = new QLineEdit(&caller);
         callerBox->setText(QStringLiteral("1.0"));
-        Units::UnitsCombosFill(&caller);
+        units::UnitsCombosFill(&caller);
         SelectUnit(callerUnits, "lb/in^3");
     }
 

@@ -72,7 +72,7 @@ protected:
     {
         for (const char *key : {"MechID", "ProjectID"})
             values.remove(QLatin1String(key));
-        for (const projects::PartLink &link : projects::PartLinks())
+        for (const shell::PartLink &link : shell::PartLinks())
             values.remove(link.idColumn);
         return values;
     }
@@ -103,7 +103,7 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
         const QVariantMap row = Row(mechId);
         EXPECT_NEAR(row[c.field].toDouble(), c.expected, c.expected * 1e-3) << c.name;
         EXPECT_TRUE(row["logResultsCalculated"].toBool()) << c.name;
-        dao::Recordset &shared = MechanismRows::Mechanisms();
+        dao::Recordset &shared = mechanisms::Mechanisms();
         EXPECT_EQ(dao::ToLong(shared.Get("MechID")), mechId) << c.name << ": the shared recordset stands on it";
     }
     EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Stage")));
@@ -157,7 +157,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
         EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << name.toStdString();
         original[name] = Comparable(Row(mechId));
     }
-    QString file = QString::fromUtf8(exchange::ExchangeText({project}));
+    QString file = QString::fromUtf8(shell::ExchangeText({project}));
     // Figures no model would give. The linear motor and the cylinder compute no load: they keep what the
     // file says.
     const QStringList altered = {"sngJTr", "sngJLTr", "sngTqAdd", "sngTqO", "sngNmm"};
@@ -170,10 +170,10 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     dao::Database &db = *Databases().dbMech;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         db.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         db.Execute(QStringLiteral("DELETE FROM %1").arg(link.table));
 
-    const exchange::ImportSummary summary = exchange::ExchangeImport(file.toUtf8(), 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
     ASSERT_EQ(summary.mechanisms, static_cast<int>(ids.size()));
     for (const std::int32_t mechId : summary.mechanismIds) {
         const QVariantMap imported = Comparable(Row(mechId));

@@ -8,7 +8,7 @@
 
 #include <QVariantMap>
 
-using namespace ReducerRules;
+using namespace mechanisms;
 
 namespace {
 

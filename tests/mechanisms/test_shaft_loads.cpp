@@ -76,7 +76,7 @@ TEST_F(ShaftLoadTest, NipRollsFiguresWorkedByHand)
           {"sngTqAdd", 50.6}, {"sngJDrivenRoll", 0.001}, {"sngJType1Roll", 0.5}, {"sngJLTr", 0.035}, {"sngJTr", 0.035}}},
     };
     for (const auto &c : cases) {
-        dao::Recordset &row = Calculate(NipRolls(c.more()), &NipRollsLoad::Results);
+        dao::Recordset &row = Calculate(NipRolls(c.more()), &mechanisms::nip_rolls_load::Results);
         ExpectFields(row, c.expected, c.name);
         EXPECT_TRUE(row.Get("logResultsCalculated").toBool()) << c.name;
         EXPECT_EQ(Units(row, "sngTqOUnits"), "N-m") << c.name;
@@ -88,7 +88,7 @@ TEST_F(ShaftLoadTest, NipRollsFiguresWorkedByHand)
 TEST_F(ShaftLoadTest, NipRollsTorquesInAnotherDisplayUnitKeepTheLoadWithoutEfficienciesInNewtonMetres)
 {
     SetDefaultUnit("Torque", "N-cm");
-    dao::Recordset &row = Calculate(NipRolls(), &NipRollsLoad::Results);
+    dao::Recordset &row = Calculate(NipRolls(), &mechanisms::nip_rolls_load::Results);
     EXPECT_NEAR(Value(row, "sngTqAdd"), 5020.0, 0.01);
     EXPECT_NEAR(Value(row, "sngTqO"), 5020.0, 0.01);
     EXPECT_NEAR(Value(row, "sngTqAddWO"), 50.2, 1e-4);
@@ -112,7 +112,7 @@ TEST_F(ShaftLoadTest, ALeadOfZeroIsToldEachTimeALeadIsNeeded)
         const std::size_t before = dialogs.Shown().size();
         for (qsizetype i = 0; i < c.told.size(); ++i)
             dialogs.QueueAnswer(ui::Answer::OK);
-        dao::Recordset &row = Calculate(mechId, &NipRollsLoad::Results);
+        dao::Recordset &row = Calculate(mechId, &mechanisms::nip_rolls_load::Results);
         QStringList told;
         for (std::size_t i = before; i < dialogs.Shown().size(); ++i) {
             told << dialogs.Shown()[i].text;
@@ -170,7 +170,7 @@ TEST_F(ShaftLoadTest, RotaryFiguresWorkedByHand)
          {{"sngJDisc", 0.64}, {"sngJLTr", 0.01}, {"sngJTr", 0.03}, {"sngJC2", 0.16}, {"sngNmT", 240.0}}},
     };
     for (const auto &c : cases) {
-        dao::Recordset &row = Calculate(Mechanism("Rotary", c.values()), &RotaryLoad::Results);
+        dao::Recordset &row = Calculate(Mechanism("Rotary", c.values()), &mechanisms::rotary_load::Results);
         ExpectFields(row, c.expected, c.name);
         EXPECT_EQ(Units(row, "strTqDriveRollTotUnits"), "kg-m^2") << c.name << ": the parts' inertia";
         EXPECT_EQ(Units(row, "sngTqGravUnits"), "N-m") << c.name;
@@ -186,7 +186,7 @@ TEST_F(ShaftLoadTest, DirectEntryFiguresWorkedByHand)
         {"sngJTrRotUnits", UnitCode("kg-cm^2")}, {"sngNfT", 100.0}, {"strNfTUnits", UnitCode("RPM")},
         {"sngNMaxL", 200.0}, {"strNMaxLUnits", UnitCode("RPM")}, {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)},
         {"Coupling2ID", Part("Coupling2", 0.25)}});
-    dao::Recordset &row = Calculate(mechId, &DirectEntryLoad::Results);
+    dao::Recordset &row = Calculate(mechId, &mechanisms::direct_entry_load::Results);
     ExpectFields(row, {{"sngTqAdd", 2.222222}, {"sngTqO", 2.222222}, {"sngTqAddWO", 2.0}, {"sngTqT", 0.0},
                        {"sngTqTWO", 0.0}, {"sngJLTr", 0.04}, {"sngJTr", 0.04 + 0.01}, {"sngJC2", 0.25},
                        {"sngNmT", 500.0}, {"sngNmm", 1000.0}, {"sngEffS", 100.0}, {"sngJsl", 10000.0}, {"sngJLc", 0.0}},
@@ -198,10 +198,10 @@ TEST_F(ShaftLoadTest, DirectEntryFiguresWorkedByHand)
 TEST_F(ShaftLoadTest, ANullTorqueAndUnitCountAsZero)
 {
     dao::Recordset &row = Calculate(Mechanism("Direct Entry", {{"sngJTrRot", 1.0}, {"sngJTrRotUnits", UnitCode("kg-m^2")}}),
-                                    &DirectEntryLoad::Results);
+                                    &mechanisms::direct_entry_load::Results);
     ExpectFields(row, {{"sngTqT", 0.0}, {"sngTqAdd", 0.0}, {"sngJTr", 1.0}}, "direct entry");
     dao::Recordset &rotary = Calculate(Mechanism("Rotary", {{"sngRadFor", 1.0}, {"sngRadForUnits", UnitCode("m")}}),
-                                       &RotaryLoad::Results);
+                                       &mechanisms::rotary_load::Results);
     ExpectFields(rotary, {{"sngTqT", 0.0}}, "rotary");
 }
 
@@ -222,21 +222,21 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
     };
     const struct {
         const char *mechType;
-        std::function<void(MechanismResults::Writer &)> model;
-    } kinds[] = {{"Nip Rolls", &NipRollsLoad::Results}, {"Rotary", &RotaryLoad::Results},
-                 {"Direct Entry", &DirectEntryLoad::Results}};
+        std::function<void(mechanisms::results::Writer &)> model;
+    } kinds[] = {{"Nip Rolls", &mechanisms::nip_rolls_load::Results}, {"Rotary", &mechanisms::rotary_load::Results},
+                 {"Direct Entry", &mechanisms::direct_entry_load::Results}};
     for (const auto &kind : kinds) {
         for (const auto &train : trains) {
             QVariantMap values = train.reducer();
             values.insert("sngTqAdd", 1.5);
             values.insert("logResultsCalculated", false);
             const std::int32_t mechId = Mechanism(kind.mechType, values);
-            ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
+            ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
             dialogs.QueueAnswer(ui::Answer::OK);
-            EXPECT_THROW(MechanismResults::Store(kind.model), MechanismResults::Refused) << kind.mechType << ", " << train.name;
+            EXPECT_THROW(mechanisms::results::Store(kind.model), mechanisms::results::Refused) << kind.mechType << ", " << train.name;
             EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
-            ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-            dao::Recordset &row = MechanismRows::Mechanisms();
+            ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+            dao::Recordset &row = mechanisms::Mechanisms();
             EXPECT_FLOAT_EQ(row.Get("sngTqAdd").toFloat(), 1.5f) << kind.mechType << ", " << train.name;
             EXPECT_FALSE(row.Get("logResultsCalculated").toBool()) << kind.mechType << ", " << train.name;
         }
@@ -246,11 +246,11 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
 TEST_F(ShaftLoadTest, AUnitWithoutConversionIsAnErrorNotARefusal)
 {
     const std::int32_t mechId = Mechanism("Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}});
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-    EXPECT_THROW(MechanismResults::Store(&RotaryLoad::Results), AppError);
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
-    EXPECT_TRUE(MechanismRows::Mechanisms().Get("logResultsCalculated").isNull()
-                || !MechanismRows::Mechanisms().Get("logResultsCalculated").toBool());
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results), AppError);
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
+    EXPECT_TRUE(mechanisms::Mechanisms().Get("logResultsCalculated").isNull()
+                || !mechanisms::Mechanisms().Get("logResultsCalculated").toBool());
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(ShaftWindowTest, RotaryPartsAreStoredAsTypedAndABlankCountAsZero)
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 3);
         EXPECT_FLOAT_EQ(row.Get("sngJDrivenRoll").toFloat(), 0.0f) << "a blank radius is stored as 0";
-        EXPECT_NEAR(Units::ValueConvert(row.Get("sngTqDriveRollTot"), row.Get("strTqDriveRollTotUnits"),
+        EXPECT_NEAR(units::ValueConvert(row.Get("sngTqDriveRollTot"), row.Get("strTqDriveRollTotUnits"),
                                         QStringLiteral("kg-m^2")),
                     0.15, 1e-6);
     }
@@ -170,7 +170,7 @@ TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindo
     EXPECT_EQ(disc->CylinderID(), -1) << "no disc row: the disc editor starts at its defaults";
 
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmRotaryOutputs"), window.get()));
-    auto *summary = qobject_cast<Summaries::InputSummaryWindow *>(
+    auto *summary = qobject_cast<mechanisms::InputSummaryWindow *>(
         ui::Windows().Create(QStringLiteral("frmRotarySummary"), outputs.get()));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(Label(summary, QStringLiteral("lblFieldintDriveRollCount")), "4");

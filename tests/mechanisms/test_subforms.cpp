@@ -219,7 +219,7 @@ TEST_F(SubFormTest, TheSlideStartsWithTheDefaultFrictionWhichSetAsDefaultReplace
 TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
 {
     const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("P")), QStringLiteral("M"));
-    ASSERT_TRUE(MechanismRows::MechanismSeek(mechId));
+    ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     auto slide = Open("frmLeadScrewSlide");
     slide->Box(QStringLiteral("txtValue"), 0)->setText(QStringLiteral("12.3"));
     SelectUnit(slide->findChild<QComboBox *>(QStringLiteral("cmbUnits")), "lb");
@@ -229,7 +229,7 @@ TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
     row.Edit();
     slide->FormSave();
     row.Update();
-    MechanismRows::MechanismSeek(mechId);
+    mechanisms::MechanismSeek(mechId);
     EXPECT_FLOAT_EQ(row.Get("sngWs").toFloat(), 12.3f);
     EXPECT_EQ(row.Get("strWsUnits").toString(), "lb        ");
     EXPECT_FLOAT_EQ(row.Get("sngEdg").toFloat(), 90.0f);

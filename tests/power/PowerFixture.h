@@ -60,15 +60,15 @@ protected:
         return row->Get(QLatin1String(column));
     }
 
-    PowerSupply::Pass Recalculate(const std::vector<bool> &remembered, PowerSupply::Choices choices = {})
+    power::Pass Recalculate(const std::vector<bool> &remembered, power::Choices choices = {})
     {
         choices.projectId = projectId_;
         if (choices.ampType.isEmpty())
             choices.ampType = QStringLiteral("LMYZ");
-        return PowerSupply::PowerSupplyRecalculate(choices, remembered);
+        return power::PowerSupplyRecalculate(choices, remembered);
     }
 
-    static QStringList Names(const PowerSupply::Pass &pass)
+    static QStringList Names(const power::Pass &pass)
     {
         QStringList names;
         for (const auto &item : pass.items)

@@ -6,9 +6,9 @@
 namespace {
 
 using power_fixture::PowerProject;
-using PowerSupply::BusPowerBy;
-using PowerSupply::Choices;
-using PowerSupply::RegenerationBy;
+using power::BusPowerBy;
+using power::Choices;
+using power::RegenerationBy;
 
 Choices With(BusPowerBy bus, RegenerationBy regen = RegenerationBy::SimultaneousPeak, const QString &duty = "10.0")
 {
@@ -57,7 +57,7 @@ TEST_F(PowerProject, OnlyServoAxesOfTheChosenDriveFamilyAreListed)
 TEST_F(PowerProject, AnEmptyListComputesNothing)
 {
     const std::int32_t mech = AddAxis(QStringLiteral("A"));
-    const PowerSupply::Pass pass = Recalculate({}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({}, With(BusPowerBy::MaxRated));
     ASSERT_EQ(pass.items.size(), 1u);
     EXPECT_FALSE(pass.items[0].selected);
     EXPECT_EQ(pass.items[0].Key(), QStringLiteral("LV%1").arg(mech));
@@ -76,7 +76,7 @@ TEST_F(PowerProject, SelectionIsKeptByPosition)
 {
     for (const char *name : {"A", "B", "C"})
         AddAxis(QLatin1String(name));
-    const PowerSupply::Pass pass = Recalculate({false, true}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({false, true}, With(BusPowerBy::MaxRated));
     ASSERT_EQ(pass.items.size(), 3u);
     EXPECT_FALSE(pass.items[0].selected);
     EXPECT_TRUE(pass.items[1].selected);
@@ -93,7 +93,7 @@ TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
         std::vector<bool> remembered(9, false);
         for (int i = 0; i < axes; ++i)
             remembered[i] = true;
-        const PowerSupply::Pass pass = Recalculate(remembered, With(BusPowerBy::MachineToolDuty));
+        const power::Pass pass = Recalculate(remembered, With(BusPowerBy::MachineToolDuty));
         for (const auto &item : pass.items)
             EXPECT_FLOAT_EQ(item.percentPower, fraction) << axes;
         EXPECT_NEAR(pass.totals.busWatts, axes * fraction * 400.0f, 1e-3f) << axes;
@@ -105,7 +105,7 @@ TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
 TEST_F(PowerProject, SimultaneousPeakDecelerationOfARotaryAxis)
 {
     const std::int32_t mech = AddAxis(QStringLiteral("A"));
-    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
 
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
@@ -123,7 +123,7 @@ TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
 {
     AddAxis(QStringLiteral("A"));
     for (const QString &duty : {QString(), QStringLiteral("."), QStringLiteral("-,")}) {
-        const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
+        const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
         EXPECT_EQ(pass.totals.regenWatts, 0.0f) << duty.toStdString();
         EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
     }
@@ -138,7 +138,7 @@ TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, profileFigures);
     AddProfileRow(mech);
 
-    PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.wattsPeak, 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.regenWatts, 12.3f, 1e-4f);
@@ -162,7 +162,7 @@ TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasN
                                         {QStringLiteral("sngTotalProfileTime"), 1.0}});
     AddProfileRow(first);
     AddAxis(QStringLiteral("B"));
-    const PowerSupply::Pass pass = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
     // B, the last axis, has no profile: the window shows the duty-cycle average of both decelerations, not
     // A's profile average of 12.3 W.
     EXPECT_NEAR(pass.totals.regenWatts, 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
@@ -172,7 +172,7 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 {
     // Stored profile energy of 8 J <= 10 J of capacitor energy.
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), -8.0}});
-    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
@@ -188,7 +188,7 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
 {
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), QVariant()}});
-    PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), power_fixture::kRotaryPeakWatts, 1e-2f);
     EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
@@ -208,7 +208,7 @@ TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
     AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
     AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
-    const PowerSupply::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
+    const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);   // only the first counts
 }
 
@@ -216,7 +216,7 @@ TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
 {
     const std::int32_t set = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngPercentPower"), 0.45}});
     const std::int32_t unset = AddAxis(QStringLiteral("B"));
-    const PowerSupply::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
+    const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
     EXPECT_FLOAT_EQ(pass.items[0].percentPower, 0.45f);
     EXPECT_FLOAT_EQ(pass.items[1].percentPower, 0.0f);
     EXPECT_FLOAT_EQ(Stored(set, "sngPercentPower").toFloat(), 0.45f);
@@ -238,13 +238,13 @@ TEST_F(PowerProject, PercentOfRatedPowerByMethod)
     AddAxis(QStringLiteral("entered load"), 1,
             {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngTqT"), 2.0}, {QStringLiteral("sngNmT"), 1000.0}});
 
-    const PowerSupply::Pass byProfile = Recalculate({}, With(BusPowerBy::Profile));
+    const power::Pass byProfile = Recalculate({}, With(BusPowerBy::Profile));
     ASSERT_EQ(byProfile.items.size(), 3u);
     EXPECT_NEAR(byProfile.items[0].percentPower, 0.355756f, 1e-5f);
     EXPECT_FLOAT_EQ(byProfile.items[1].percentPower, 1.0f);
     EXPECT_NEAR(byProfile.items[2].percentPower, 0.785340f, 1e-5f);   // no Profiles row: from the load
 
-    const PowerSupply::Pass byLoad = Recalculate({}, With(BusPowerBy::ContinuousLoad));
+    const power::Pass byLoad = Recalculate({}, With(BusPowerBy::ContinuousLoad));
     EXPECT_NEAR(byLoad.items[2].percentPower, 0.785340f, 1e-5f);
     EXPECT_NEAR(byLoad.items[2].busWatts, 314.136f, 1e-2f);
 
@@ -268,7 +268,7 @@ TEST_F(PowerProject, LinearAxis)
          {QStringLiteral("sngFadd"), 10.0}, {QStringLiteral("strFAddUnits"), fixtures::UnitCode(QStringLiteral("N"))},
          {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
 
-    const PowerSupply::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     ASSERT_EQ(pass.items.size(), 1u);
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
@@ -297,7 +297,7 @@ TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
     const std::int32_t start = AddAxis(QStringLiteral("where we stand"), 1, {{QStringLiteral("SelectedSystem"), QVariant()}});
     MakeCurrent(start);
 
-    PowerSupply::SavedSystemsRefresh(projectId_);
+    power::SavedSystemsRefresh(projectId_);
 
     EXPECT_TRUE(Stored(gone, "SelectedSystem").isNull());
     EXPECT_NEAR(Stored(rotary, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace PowerSupply;
+using namespace power;
 
 TEST(PowerFigures, MachineToolDutyFractionFollowsTheAxisCount)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace PowerSupply;
+using namespace power;
 
 TEST(PowerWindowRules, DriveFamilyLayout)
 {

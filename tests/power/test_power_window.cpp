@@ -161,7 +161,7 @@ TEST_F(PowerWindow, DriveFamilyDecidesTheListAndWhatTheWindowSays)
     EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("0"));
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_TRUE(Control<QWidget>(*window, "lblNotice2")->isVisibleTo(window.get()));
-    EXPECT_EQ(Label(*window, "lblNotice2"), PowerSupply::kSeparateNotice);
+    EXPECT_EQ(Label(*window, "lblNotice2"), power::kSeparateNotice);
     EXPECT_TRUE(Control<QWidget>(*window, "lblOneRowInstructions")->isVisibleTo(window.get()));
     EXPECT_FALSE(Control<QWidget>(*window, "lblDefaultInstructions")->isVisibleTo(window.get()));
 

@@ -215,7 +215,7 @@ TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit) {
     report.setReportFile("torque.rpt");
     report.setCurrentPDF(writer_);
     ASSERT_EQ(report.ReportPrint(), 0);
-    const QString converted = NumberFormat::General(Units::ValueConvert(2.0f, "N-m", "oz-in"));
+    const QString converted = format::General(units::ValueConvert(2.0f, "N-m", "oz-in"));
     EXPECT_NE(converted, "2");
     EXPECT_EQ(DetailTexts(), (QStringList{"", converted, fixtures::UnitCode("oz-in")}));
 }

@@ -35,8 +35,8 @@ double Number(const QString &text)
 FirstStart::FirstStart()
 {
     ResetAppState();
-    Sizing::ResetSession();
-    SearchUnits::ForgetPairs();
+    search::ResetSession();
+    search::ForgetPairs();
     settings_ = std::make_unique<settings::ScopedSettingsFolder>(settingsStore_.path());
     previousFolder_ = QDir::currentPath();
 
@@ -74,8 +74,8 @@ FirstStart::~FirstStart()
         delete w.data();
     main_.reset();
     database::DatabasesClose();
-    Sizing::ResetSession();
-    SearchUnits::ForgetPairs();
+    search::ResetSession();
+    search::ForgetPairs();
     qunsetenv("QV_DATA_DIR");
     QDir::setCurrent(previousFolder_);
     Program().AppFolder.clear();

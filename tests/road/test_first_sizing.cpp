@@ -194,7 +194,7 @@ protected:
     // The first row in the colour of a system that passes every check.
     static QTreeWidgetItem *BestRow(ColorListView &list)
     {
-        const QColor pass = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::Pass));
+        const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         for (int i = 0; i < list.topLevelItemCount(); ++i)
             if (list.BandColor(list.topLevelItem(i)) == pass)
                 return list.topLevelItem(i);

@@ -36,7 +36,7 @@ protected:
     {
         ResetAppState();
         Program().AppFolder = folder_.Path();
-        SearchUnits::ForgetPairs();
+        search::ForgetPairs();
         projectId_ = fixtures::AddProject(QStringLiteral("Project"));
     }
 
@@ -164,7 +164,7 @@ protected:
     QVariant MechanismValue(const char *column) { return Databases().tblLeadScrews->Get(QLatin1String(column)); }
 
     fixtures::ProgramFolder folder_;
-    Units::ScopedUnitTableSource units_;
+    units::ScopedUnitTableSource units_;
     settings::ScopedSettingsFolder settings_;
     ui::TestDialogs dialogs_;
     std::int32_t projectId_ = 0;

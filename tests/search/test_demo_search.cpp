@@ -78,14 +78,14 @@ protected:
         ASSERT_EQ(SystemRows(), pristine_);
     }
 
-    SearchRunReport Search(Sizing::SizingRun run, const ServoOptions &options)
+    SearchRunReport Search(search::SizingRun run, const ServoOptions &options)
     {
-        Sizing::SizingRunRequest request;
+        search::SizingRunRequest request;
         request.run = run;
         request.sql = kServoFamilies;
         request.options = options;
         SilentProgress progress;
-        return Sizing::RunSizingSearch(request, progress);
+        return search::RunSizingSearch(request, progress);
     }
 
     // Every row of the statement through the single-row procedure.
@@ -111,13 +111,13 @@ protected:
 TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
 {
     const ServoOptions options{true, true, true, 2};
-    const SearchRunReport cold = Search(Sizing::SizingRun::ServoComplex, options);
+    const SearchRunReport cold = Search(search::SizingRun::ServoComplex, options);
     const Rows first = SystemRows();
     ASSERT_GT(cold.done, 50);
     EXPECT_EQ(Changed(pristine_, first), cold.done);   // every candidate took its results
 
     ForgetResults(first);
-    const SearchRunReport warm = Search(Sizing::SizingRun::ServoComplex, options);
+    const SearchRunReport warm = Search(search::SizingRun::ServoComplex, options);
     EXPECT_EQ(warm.done, cold.done);
     EXPECT_EQ(SystemRows(), first);
 
@@ -182,7 +182,7 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
 
 TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingleRowCalculations)
 {
-    Search(Sizing::SizingRun::GearmotorComplex, ServoOptions{});
+    Search(search::SizingRun::GearmotorComplex, ServoOptions{});
     const Rows gearmotor = SystemRows();
     ForgetResults(gearmotor);
     EachRowOnItsOwn([](dao::Recordset &row) { search::GearmotorComplexCalculate(row); });
@@ -193,7 +193,7 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
     Databases().tblLeadScrews->Update();
-    Search(Sizing::SizingRun::ServoSimple, ServoOptions{});
+    Search(search::SizingRun::ServoSimple, ServoOptions{});
     const Rows stored = SystemRows();
     ForgetResults(stored);
     EachRowOnItsOwn([](dao::Recordset &row) { search::ServoSimpleCalculate(row); });

@@ -33,9 +33,9 @@ LinearCurves StageCurves()
     return {SpeedCurve({{0.0f, 500.0f}, {2.0f, 300.0f}}), SpeedCurve({{0.0f, 150.0f}, {2.0f, 100.0f}})};
 }
 
-Equations::Winding StageWinding()
+engineering::Winding StageWinding()
 {
-    Equations::Winding w;
+    engineering::Winding w;
     w.torqueConstant = 50.0f;
     w.resistance = 2.0f;
     return w;
@@ -114,7 +114,7 @@ CylinderData Cylinder()
     return c;
 }
 
-Equations::StrokeRequest Stroke()
+engineering::StrokeRequest Stroke()
 {
     return {300.0f, true, false};
 }
@@ -136,7 +136,7 @@ TEST(ActuatorProfileEvaluation, HandComputed)
 {
     // 10 kg, 0.5 m/s in 0.1 s: 50 N.
     const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.5f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
     EXPECT_NEAR(r.forces.segmentForces[0], 50.0f, 1e-3f);
     // 4000 N on the curve at 0.5 m/s, capped at the column load.
     EXPECT_NEAR(r.forces.ratioTp, 3197.69f / 50.0f, 2e-2f);
@@ -154,7 +154,7 @@ TEST(ActuatorProfileEvaluation, HandComputed)
 TEST(ActuatorProfileEvaluation, NoForceAboveTheCriticalSpeed)
 {
     const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
     EXPECT_EQ(r.forces.ratioTp, 0.0f);
     EXPECT_FALSE(r.passTp);
     EXPECT_FALSE(r.passN);
@@ -167,7 +167,7 @@ TEST(ActuatorProfileEvaluation, ScrewWithoutRootDiameterHasNoScrewLimits)
     belt.supplyMaxSpeed.reset();
     belt.generalMaxSpeed = 2.0f;
     const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt,
-                                                      CylinderCurves(), false, ActuatorMargins{}, Equations::Winding{});
+                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
     EXPECT_NEAR(r.forces.ratioTp, 3600.0f / 70.0f, 1e-2f);
     EXPECT_NEAR(r.availableSpeed, 2.0f, 1e-6f);
 }
@@ -180,7 +180,7 @@ TEST(ActuatorProfileEvaluation, DwellHeldByTheScrewOrTheBrake)
     const auto dwellForce = [&](bool brake, const QString &screw) {
         cylinder.screwType = screw;
         return EvaluateActuatorProfile(Trapezoid(0.5f), vertical, Stroke(), cylinder, CylinderCurves(), brake,
-                                       ActuatorMargins{}, Equations::Winding{})
+                                       ActuatorMargins{}, engineering::Winding{})
             .forces.segmentForces[3];
     };
     EXPECT_NEAR(dwellForce(false, QStringLiteral("ballscrew")), 98.0665f, 1e-2f);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace SearchChoices;
+using namespace search;
 
 TEST(SearchChoices, RatiosWhenNothingIsRequired)
 {

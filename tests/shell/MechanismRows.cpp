@@ -45,7 +45,7 @@ std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int s
     mechanism.remove(QStringLiteral("MechName"));
     mechanism.remove(QStringLiteral("MechType"));
     int n = 0;
-    for (const projects::PartLink &link : projects::PartLinks()) {
+    for (const shell::PartLink &link : shell::PartLinks()) {
         QVariantMap part = FilledValues(link.table, seed + ++n);
         mechanism[link.idColumn] = static_cast<std::int32_t>(fixtures::AddRow(db, link.table, part));
     }

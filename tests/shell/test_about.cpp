@@ -45,7 +45,7 @@ TEST(AboutPictureScroll, OffsetAdvancesAndWrapsAtThePictureEnd)
         {4, 0, 100, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(about::PictureScrollOffset(c.ticks, c.step, c.span), c.offset)
+        EXPECT_EQ(shell::PictureScrollOffset(c.ticks, c.step, c.span), c.offset)
             << c.ticks << " ticks of " << c.step << " over " << c.span;
 }
 

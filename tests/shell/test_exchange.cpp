@@ -32,7 +32,7 @@ namespace {
 QString WithoutIdentifiers(const QByteArray &file)
 {
     QStringList keys = {"ProjectID", "MechID", "ProfileID", "lngMechID", "lngCylinderID", "lngReducerID"};
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         keys << link.idColumn;
     QString text = QString::fromUtf8(file);
     text.replace(QRegularExpression(QStringLiteral("^(%1)=.*$").arg(keys.join(u'|')),
@@ -46,7 +46,7 @@ int AllRows()
     int rows = 0;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         rows += Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         rows += Databases().dbMech->OpenRecordset(link.table)->RecordCount();
     return rows;
 }
@@ -60,7 +60,7 @@ std::int32_t FilledMechanismAdd(std::int32_t projectId, const QString &name, int
 
 std::int32_t LastProject()
 {
-    return exchange::AllProjectIds().back();
+    return shell::AllProjectIds().back();
 }
 
 class Exchange : public ::testing::Test {
@@ -76,23 +76,23 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     // The import computes a rotary table's load afresh: one calculated before the export comes back the same.
     ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
 
-    exchange::ExportCount count;
-    const QByteArray first = exchange::ExchangeText({project}, &count);
+    shell::ExportCount count;
+    const QByteArray first = shell::ExchangeText({project}, &count);
     EXPECT_EQ(count.projects, 1);
     EXPECT_EQ(count.mechanisms, 2);
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         EXPECT_TRUE(first.contains("[~" + link.table.toUtf8() + "]\r\n")) << link.table.toStdString();
     EXPECT_TRUE(first.contains("[~Leadscrews]\r\n"));
     EXPECT_TRUE(first.contains("Notes1=first\\r\\nsecond \\\\ third\r\n"));
 
-    const exchange::ImportSummary summary = exchange::ExchangeImport(first, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(first, 0);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 2);
     EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
     const std::int32_t imported = LastProject();
     ASSERT_NE(imported, project);
     EXPECT_EQ(summary.firstProjectId, imported);
-    const QByteArray second = exchange::ExchangeText({imported});
+    const QByteArray second = shell::ExchangeText({imported});
     EXPECT_NE(first, second);
     EXPECT_EQ(WithoutIdentifiers(first), WithoutIdentifiers(second));
 }
@@ -101,11 +101,11 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
 {
     const std::int32_t project = fixtures::AddProject("P");
     const std::int32_t original = FilledMechanismAdd(project, "Axis", 1, 2);
-    const QByteArray file = exchange::ExchangeText({project});
-    exchange::ExchangeImport(file, 0);
-    exchange::ExchangeImport(file, 0); // twice: two independent copies
+    const QByteArray file = shell::ExchangeText({project});
+    shell::ExchangeImport(file, 0);
+    shell::ExchangeImport(file, 0); // twice: two independent copies
 
-    const std::vector<std::int32_t> projects = exchange::AllProjectIds();
+    const std::vector<std::int32_t> projects = shell::AllProjectIds();
     ASSERT_EQ(projects.size(), 3u);
     const QVariantMap before = RowOf("LeadScrews", "MechID", original);
     std::set<int> seenParts;
@@ -113,7 +113,7 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
         const QVariantMap mech = RowOf("LeadScrews", "ProjectID", projects[i]);
         const int mechId = mech["MechID"].toInt();
         EXPECT_NE(mechId, original);
-        for (const projects::PartLink &link : projects::PartLinks()) {
+        for (const shell::PartLink &link : shell::PartLinks()) {
             const QVariantMap part = RowOf(link.table, link.keyColumn, mech[link.idColumn]);
             ASSERT_FALSE(part.isEmpty()) << link.table.toStdString();
             if (part.contains("lngMechID")) {
@@ -140,7 +140,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
                       "Ratio=3\n"
                       "[~Profiles]\n"
                       "ValidProfile=0\n";
-    const exchange::ImportSummary summary = exchange::ExchangeImport(file, current);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     EXPECT_EQ(summary.projects, 0);
     EXPECT_EQ(summary.mechanisms, 1);
     ASSERT_EQ(summary.skipped.size(), 2) << summary.Text().toStdString();
@@ -160,7 +160,7 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
 {
     const std::int32_t project = fixtures::AddProject("P");
     FilledMechanismAdd(project, "Axis", 1);
-    const QByteArray good = exchange::ExchangeText({project});
+    const QByteArray good = shell::ExchangeText({project});
     const int rowsBefore = AllRows();
 
     QByteArray wrongType = good;
@@ -203,9 +203,9 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
     };
     for (const auto &c : cases) {
         try {
-            exchange::ExchangeImport(c.file, project);
+            shell::ExchangeImport(c.file, project);
             ADD_FAILURE() << c.what << ": imported";
-        } catch (const exchange::ExchangeError &e) {
+        } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.Description().toStdString();
             EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << c.what << ": "
                                                                                  << e.Description().toStdString();
@@ -226,13 +226,13 @@ TEST_F(Exchange, ExportReplacesTheFileWholeAndReportsAFolderItCannotWrite)
     old.write(QByteArray(100000, 'o'));
     old.close();
 
-    const exchange::ExportCount count = exchange::ExchangeExport(path, exchange::AllProjectIds());
+    const shell::ExportCount count = shell::ExchangeExport(path, shell::AllProjectIds());
     EXPECT_EQ(count.mechanisms, 1);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), exchange::ExchangeText({project}));
+    EXPECT_EQ(written.readAll(), shell::ExchangeText({project}));
 
-    EXPECT_THROW(exchange::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), AppError);
+    EXPECT_THROW(shell::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), AppError);
 }
 
 // The rows that exist in the projects database, per table, in the file as another program would read it.
@@ -241,7 +241,7 @@ std::map<QString, int> RowsPerTable()
     std::map<QString, int> rows;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         rows[QString::fromLatin1(table)] = Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
-    for (const projects::PartLink &link : projects::PartLinks())
+    for (const shell::PartLink &link : shell::PartLinks())
         rows[link.table] = Databases().dbMech->OpenRecordset(link.table)->RecordCount();
     return rows;
 }
@@ -253,7 +253,7 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     FilledMechanismAdd(first, "B", 1, 5);
     const std::int32_t second = fixtures::AddProject("Second");
     FilledMechanismAdd(second, "C", 1, 5);
-    const QByteArray whole = exchange::ExchangeText({first, second});
+    const QByteArray whole = shell::ExchangeText({first, second});
     ASSERT_TRUE(whole.startsWith("[~Exchange File 2]\r\n"));
     ASSERT_TRUE(whole.endsWith("[~End Projects=2 Mechanisms=3 Rows=" + QByteArray::number(whole.count("\r\n[~") - 1)
                                + "]\r\n"));
@@ -282,9 +282,9 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            exchange::ExchangeImport(c.file, 0);
+            shell::ExchangeImport(c.file, 0);
             ADD_FAILURE() << "imported";
-        } catch (const exchange::ExchangeError &e) {
+        } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
         }
         EXPECT_EQ(RowsPerTable(), before);
@@ -302,7 +302,7 @@ TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
                             "[~Gearboxes]\n"
                             "Ratio=3\n";
     Flags().LanguageOffset = 20000;
-    const QString text = exchange::ExchangeImport(file, current).Text();
+    const QString text = shell::ExchangeImport(file, current).Text();
     Flags().LanguageOffset = 0;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Importiert: 0 Projekte und 1 Mechanik."))) << text.toStdString();
     for (const char *german : {"keine Schlusszeile", "Windows-1252-Text", "\u00dcbersprungen:", "Zeile 3: das Feld Colour",
@@ -316,10 +316,10 @@ TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)
 {
     const std::int32_t project = fixtures::AddProject("P");
     FilledMechanismAdd(project, "A", 1, 2);
-    QByteArray file = exchange::ExchangeText({project});
+    QByteArray file = shell::ExchangeText({project});
     file.remove(0, file.indexOf("[~Projects]"));
     file.truncate(file.lastIndexOf("[~End"));
-    const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 1);
     EXPECT_TRUE(summary.Text().contains("no closing line")) << summary.Text().toStdString();
@@ -330,9 +330,9 @@ TEST_F(Exchange, AnEmptyFileIsAnErrorNotAnEmptyImport)
 {
     for (const QByteArray &file : {QByteArray(), QByteArray("\r\n  \r\n"), QByteArray("\xEF\xBB\xBF")}) {
         try {
-            exchange::ExchangeImport(file, 0);
+            shell::ExchangeImport(file, 0);
             ADD_FAILURE() << "imported";
-        } catch (const exchange::ExchangeError &e) {
+        } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains("empty")) << e.Description().toStdString();
         }
     }
@@ -356,7 +356,7 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
                             "[~Profiles]\r\n"         // a second profile for one mechanism
                             "ValidProfile=0\r\n";
     const std::map<QString, int> before = RowsPerTable();
-    const exchange::ImportSummary summary = exchange::ExchangeImport(file, current);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     ASSERT_EQ(summary.skipped.size(), 3) << summary.Text().toStdString();
     EXPECT_TRUE(summary.skipped[0].startsWith("line 7: a second [~Cylinders]")) << summary.skipped[0].toStdString();
     EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part")) << summary.skipped[1].toStdString();
@@ -382,11 +382,11 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
     for (const char *name : {"Table A", "Table B"})
         ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
     FilledMechanismAdd(project, "Cylinder", 1);    // computes nothing, so it cannot fail
-    const QByteArray file = exchange::ExchangeText({project});
+    const QByteArray file = shell::ExchangeText({project});
 
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     ui::TestDialogs dialogs;
-    const exchange::ImportSummary summary = exchange::ExchangeImport(file, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(summary.mechanisms, 3);
     const QString text = summary.Text();
@@ -410,7 +410,7 @@ TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)
     }
     {
         fixtures::DiskLimit full(2000);
-        EXPECT_THROW(exchange::ExchangeExport(path, {project}), AppError);
+        EXPECT_THROW(shell::ExchangeExport(path, {project}), AppError);
     }
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -428,7 +428,7 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
 {
     const std::int32_t project = fixtures::AddProject("Exported");
     FilledMechanismAdd(project, "A", 1, 3);
-    const QByteArray file = exchange::ExchangeText({project});
+    const QByteArray file = shell::ExchangeText({project});
     const struct {
         const char *what;
         void (fixtures::EngineFaults::*arm)(const QString &);
@@ -441,12 +441,12 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         SCOPED_TRACE(c.what);
         const std::map<QString, int> before = RowsPerTable();
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(exchange::ExchangeImport(file, 0), AppError);
+        EXPECT_THROW(shell::ExchangeImport(file, 0), AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         EXPECT_EQ(Databases().dbMech->TransactionLevel(), 0);
 
-        exchange::ExchangeImport(file, 0);
+        shell::ExchangeImport(file, 0);
         std::map<QString, int> expected = before;
         for (auto &[table, rows] : expected)
             rows += table == "ProfilePoints" ? 3 : 1;

@@ -36,13 +36,13 @@ TEST_F(ProjectStore, MechanismCopyHasItsOwnPartsProfileAndPoints)
     const std::int32_t original = FullMechanismAdd(project, "Axis", 1);
     const QVariantMap before = RowOf("LeadScrews", "MechID", original);
 
-    const std::int32_t copy = projects::MechanismCopy(original, project, "Copy of Axis");
+    const std::int32_t copy = shell::MechanismCopy(original, project, "Copy of Axis");
     ASSERT_NE(copy, original);
     const QVariantMap copied = RowOf("LeadScrews", "MechID", copy);
     EXPECT_EQ(copied["MechName"].toString(), "Copy of Axis");
 
     QStringList idColumns = {"MechID", "MechName"};
-    for (const projects::PartLink &link : projects::PartLinks()) {
+    for (const shell::PartLink &link : shell::PartLinks()) {
         idColumns << link.idColumn;
         const QVariant oldKey = before[link.idColumn];
         const QVariant newKey = copied[link.idColumn];
@@ -71,13 +71,13 @@ TEST_F(ProjectStore, ProjectCopyAndDeleteTakeTheMechanismsAlong)
     const std::int32_t other = fixtures::AddProject("Other");
     const std::int32_t kept = FullMechanismAdd(other, "C", 3);
 
-    const std::int32_t copy = projects::ProjectCopy(project, "P2");
-    EXPECT_EQ(projects::ProjectName(copy), "P2");
+    const std::int32_t copy = shell::ProjectCopy(project, "P2");
+    EXPECT_EQ(shell::ProjectName(copy), "P2");
     EXPECT_EQ(RowOf("Projects", "ProjectID", copy)["PreparedForName"].toString(), "Ann");
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", copy), 2);
 
     const QVariant partOfA = RowOf("LeadScrews", "MechID", a)["LoadCouplingID"];
-    projects::ProjectDelete(project);
+    shell::ProjectDelete(project);
     EXPECT_EQ(RowCount("Projects", "ProjectID", project), 0);
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", project), 0);
     EXPECT_EQ(RowCount("Profiles", "MechID", a), 0);
@@ -89,18 +89,18 @@ TEST_F(ProjectStore, ProjectCopyAndDeleteTakeTheMechanismsAlong)
 
 TEST_F(ProjectStore, NamesAndNotesKeepToTheirWidths)
 {
-    const std::int32_t project = projects::ProjectCreate(QString(50, u'x'));
-    EXPECT_EQ(projects::ProjectName(project).size(), 40);
+    const std::int32_t project = shell::ProjectCreate(QString(50, u'x'));
+    EXPECT_EQ(shell::ProjectName(project).size(), 40);
     const std::int32_t mech = fixtures::AddMechanism(project, "M");
-    projects::MechanismRename(mech, "Renamed");
-    EXPECT_EQ(projects::MechanismName(mech), "Renamed");
+    shell::MechanismRename(mech, "Renamed");
+    EXPECT_EQ(shell::MechanismName(mech), "Renamed");
 
     const QString notes = QString(300, u'a') + QString(300, u'b') + QString(300, u'c');
-    projects::ProjectNotesSave(project, notes);
+    shell::ProjectNotesSave(project, notes);
     const QVariantMap row = RowOf("Projects", "ProjectID", project);
     EXPECT_EQ(row["Notes1"].toString(), QString(250, u'a'));
     EXPECT_EQ(row["Notes3"].toString(), QString(100, u'b') + QString(150, u'c'));
-    EXPECT_EQ(projects::ProjectNotes(project), notes.left(750));
+    EXPECT_EQ(shell::ProjectNotes(project), notes.left(750));
 }
 
 TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
@@ -114,7 +114,7 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
     fixtures::AddMechanism(0, "Saved without project", "Conveyor");
     fixtures::AddMechanism(p1 + 1000, "Of a deleted project", "Conveyor");
 
-    const std::vector<projects::TreeProject> tree = projects::ProjectTreeRead();
+    const std::vector<shell::TreeProject> tree = shell::ProjectTreeRead();
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree[0].name, "First");
     EXPECT_TRUE(tree[0].mechanisms.empty());
@@ -132,15 +132,15 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
 TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
 {
     const QString smile = QString::fromUtf8("\U0001F600");     // two UTF-16 units
-    const QString name = QString(projects::NameLength - 1, u'a') + smile;
-    const std::int32_t project = projects::ProjectCreate(name);
-    EXPECT_EQ(projects::ProjectName(project), QString(projects::NameLength - 1, u'a'));
-    projects::ProjectRename(project, QStringLiteral("b") + name);
-    EXPECT_EQ(projects::ProjectName(project), QStringLiteral("b") + QString(projects::NameLength - 1, u'a'));
+    const QString name = QString(shell::NameLength - 1, u'a') + smile;
+    const std::int32_t project = shell::ProjectCreate(name);
+    EXPECT_EQ(shell::ProjectName(project), QString(shell::NameLength - 1, u'a'));
+    shell::ProjectRename(project, QStringLiteral("b") + name);
+    EXPECT_EQ(shell::ProjectName(project), QStringLiteral("b") + QString(shell::NameLength - 1, u'a'));
 
     const QString notes = QString(249, u'n') + smile + QStringLiteral("second column") + smile;
-    projects::ProjectNotesSave(project, notes);
-    EXPECT_EQ(projects::ProjectNotes(project), notes);
+    shell::ProjectNotesSave(project, notes);
+    EXPECT_EQ(shell::ProjectNotes(project), notes);
     const QVariantMap row = RowOf("Projects", "ProjectID", project);
     for (const char *column : {"Notes1", "Notes2", "Notes3"})
         EXPECT_TRUE(QStringView(row[column].toString()).isValidUtf16()) << column;
@@ -179,11 +179,11 @@ TEST_F(ProjectStoreEngineFailures, AProjectWhoseCommitFailedIsNotThereAndTheNext
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(projects::ProjectCreate(QStringLiteral("Lost %1").arg(c.what)), AppError);
+        EXPECT_THROW(shell::ProjectCreate(QStringLiteral("Lost %1").arg(c.what)), AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         const QString kept = QStringLiteral("Kept %1").arg(expected.size() + 1);
-        projects::ProjectCreate(kept);
+        shell::ProjectCreate(kept);
         expected << kept;
         EXPECT_EQ(ProjectNamesInFile(), expected);
     }

@@ -110,7 +110,7 @@ TEST_F(StartupSettings, ApplyShowsTheDefaultInEveryKindOfControl)
     noDefault->addItems({"W         ", "kW        "});
     noDefault->setCurrentIndex(1);
 
-    Units::DefaultUnitsApply(&window);
+    units::DefaultUnitsApply(&window);
     EXPECT_EQ(label->text(), "N-m");
     EXPECT_EQ(box->text(), "N-m       ");
     EXPECT_EQ(list->currentIndex(), 1);

@@ -94,16 +94,16 @@ TEST(HiddenPasswords, OnlyTheConfiguredAnswerSetsItsFlag)
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped(store.path());
     ResetAppState();
-    EXPECT_EQ(passwords::FlagsFromAnswer("anything"), 0); // nothing configured
+    EXPECT_EQ(shell::FlagsFromAnswer("anything"), 0); // nothing configured
 
-    settings::SaveSetting("Passwords", "ShowPreRelease", passwords::Hashed("s1", "early bird"));
-    settings::SaveSetting("Passwords", "ShowObsolete", passwords::Hashed("s2", "old stock"));
+    settings::SaveSetting("Passwords", "ShowPreRelease", shell::Hashed("s1", "early bird"));
+    settings::SaveSetting("Passwords", "ShowObsolete", shell::Hashed("s2", "old stock"));
     EXPECT_FALSE(settings::GetSetting("Passwords", "ShowPreRelease").contains("early bird"));
 
-    EXPECT_EQ(passwords::FlagsFromAnswer("Early Bird"), 0);
-    EXPECT_EQ(passwords::FlagsFromAnswer("s1"), 0);
+    EXPECT_EQ(shell::FlagsFromAnswer("Early Bird"), 0);
+    EXPECT_EQ(shell::FlagsFromAnswer("s1"), 0);
     EXPECT_FALSE(Flags().ShowPreRelease);
-    EXPECT_EQ(passwords::FlagsFromAnswer("early bird"), 1);
+    EXPECT_EQ(shell::FlagsFromAnswer("early bird"), 1);
     EXPECT_TRUE(Flags().ShowPreRelease);
     EXPECT_FALSE(Flags().ShowObsolete);
     EXPECT_FALSE(Flags().ShowADProducts);

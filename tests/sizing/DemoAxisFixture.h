@@ -60,9 +60,9 @@ protected:
           settings_(folder_.Path())
     {
         ResetAppState();
-        Sizing::ResetSession();
+        search::ResetSession();
         Program().AppFolder = folder_.Path();
-        SearchUnits::ForgetPairs();
+        search::ForgetPairs();
         RegisterSizingWindows();
         projectId_ = fixtures::AddProject(QStringLiteral("Demo"));
         Current().CurrentProjectID = projectId_;
@@ -71,7 +71,7 @@ protected:
     ~DemoAxis() override
     {
         CloseResultsWindows();
-        Sizing::ResetSession();
+        search::ResetSession();
     }
 
     static QString Unit(const char *name) { return fixtures::UnitCode(QLatin1String(name)); }
@@ -121,7 +121,7 @@ protected:
     }
 
     fixtures::ProgramFolder folder_{Demo()};
-    Units::ScopedUnitTableSource units_;
+    units::ScopedUnitTableSource units_;
     settings::ScopedSettingsFolder settings_;
     ui::TestDialogs dialogs;
     std::int32_t projectId_ = 0;

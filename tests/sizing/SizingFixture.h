@@ -12,11 +12,11 @@ class SizingCatalog : public search_fixture::SearchCatalog {
 protected:
     SizingCatalog()
     {
-        Sizing::ResetSession();
+        search::ResetSession();
         Current().CurrentProjectID = projectId_;
         Databases().tblProjects->Seek(QStringLiteral("="), {projectId_});
     }
-    ~SizingCatalog() override { Sizing::ResetSession(); }
+    ~SizingCatalog() override { search::ResetSession(); }
 
     void AddSystemType(std::int32_t id, const QString &name, const QVariantMap &more = {})
     {

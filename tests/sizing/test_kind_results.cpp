@@ -42,7 +42,7 @@
 #include <cmath>
 #include <functional>
 
-using Sizing::Session;
+using search::Session;
 using sizing_fixture::ShownResults;
 
 namespace {
@@ -71,7 +71,7 @@ void SelectAll(QListWidget *list)
 
 std::int32_t RowSystem(const QTreeWidgetItem *row)
 {
-    return Sizing::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+    return search::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
 }
 
 // The message boxes shown so far (modal windows aside), for a readable failure.
@@ -173,8 +173,8 @@ protected:
     void MarksAgreeWithTheList(QWidget &results, const std::vector<reports::DrawnBox> &boxes)
     {
         auto *list = Control<ColorListView>(results, "lvResults");
-        const QColor pass = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::Pass));
-        const QColor filtersOnly = lists::ColorFromCode(Sizing::BandColor(Sizing::ResultClass::ExceptFilters));
+        const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
+        const QColor filtersOnly = lists::ColorFromCode(search::BandColor(search::ResultClass::ExceptFilters));
         int checked = 0;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *row = list->topLevelItem(i);
@@ -255,7 +255,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
 {
     AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
     Session().filters.GearmotorBrakeFilter = false;
-    SearchFromTheWindow(Sizing::Gearmotor, "lstGearmotors");
+    SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
     auto *results = ShownResults<frmGearmotorSearchResults>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window_.isVisible());
@@ -310,7 +310,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
 TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
 {
     AddLeadScrew({{QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
-    SearchFromTheWindow(Sizing::Step, "lstSteppers");
+    SearchFromTheWindow(search::Step, "lstSteppers");
     auto *results = ShownResults<frmStepSearchResults>();
     ASSERT_NE(results, nullptr);
     auto *list = Control<ColorListView>(*results, "lvResults");
@@ -321,7 +321,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
         const bool tc = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvTc").toBool();
         const bool n = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvN").toBool();
         const bool j = SystemValue(QStringLiteral("StepSystems"), id, "logMarratSvJ").toBool();
-        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(Sizing::StepClassOf(tc, n, j))));
+        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(search::BandColor(search::StepClassOf(tc, n, j))));
     }
     EXPECT_TRUE(ListedInOrderOf(*list, "StepSystems", "sngRatioTc"));
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
@@ -353,7 +353,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
 TEST_F(KindSearch, StepListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
     AddLeadScrew();
-    SearchFromTheWindow(Sizing::Step, "lstSteppers");
+    SearchFromTheWindow(search::Step, "lstSteppers");
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmStepSearchResults>(), "StepSystems", 1);
 }
 
@@ -621,10 +621,10 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     ASSERT_NE(results, nullptr);
     EXPECT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
     EXPECT_TRUE(dialogs.Shown().empty());
-    EXPECT_EQ(Sizing::RequiredDuty(), 0.0f);
-    EXPECT_EQ(Sizing::ActuatorDutyOf().duty, QStringLiteral("0 %"));
+    EXPECT_EQ(search::RequiredDuty(), 0.0f);
+    EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
-    EXPECT_EQ(Sizing::RequiredDuty(), 0.0f);
+    EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

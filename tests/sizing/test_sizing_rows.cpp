@@ -16,7 +16,7 @@
 
 #include <QLocale>
 
-using namespace Sizing;
+using namespace search;
 
 namespace {
 
@@ -348,8 +348,8 @@ TEST_F(Details, FiguresInDefaultUnitsWithMargins)
     EXPECT_TRUE(f.tcAltAvail.isEmpty());   // no alternate-temperature curve
     dao::Recordset &row = *Databases().tblSystems;
     EXPECT_EQ(dao::ToLong(row.Get(QStringLiteral("SystemID"))), 1);
-    EXPECT_EQ(f.ratioTc, SigDigs::SigDigsFormat(format::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
-    EXPECT_EQ(f.ratioJ, SigDigs::SigDigsFormat(dao::ToSingle(row.Get(QStringLiteral("sngRatioJ"))), 3));
+    EXPECT_EQ(f.ratioTc, format::SigDigsFormat(format::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
+    EXPECT_EQ(f.ratioJ, format::SigDigsFormat(dao::ToSingle(row.Get(QStringLiteral("sngRatioJ"))), 3));
     EXPECT_TRUE(f.currentsKnown);
     EXPECT_EQ(ProfileRows({fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("RPM")),
                            fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),

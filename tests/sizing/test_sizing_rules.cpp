@@ -16,7 +16,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace Sizing;
+using namespace search;
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include <cmath>
 #include <functional>
 
-using Sizing::Session;
+using search::Session;
 
 namespace {
 
@@ -260,7 +260,7 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     EXPECT_FALSE(Session().filters.DCServoMode);
     EXPECT_EQ(Control<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
     EXPECT_TRUE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
-    EXPECT_EQ(Session().family.TypeToDisplay, Sizing::Servo);
+    EXPECT_EQ(Session().family.TypeToDisplay, search::Servo);
 }
 
 // The last servo-family sizing was for step motors: a linear search still reads the servo systems, where
@@ -268,9 +268,9 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
 TEST_F(SizingWindow, ALinearSearchDoesNotDependOnTheStepChoice)
 {
     auto window = Open();
-    window->setTypeToDisplay(Sizing::Step);
+    window->setTypeToDisplay(search::Step);
     window->setLinearMode(true);
-    window->setTypeToDisplay(Sizing::Step);   // as a stored family restored after the linear mode does
+    window->setTypeToDisplay(search::Step);   // as a stored family restored after the linear mode does
     EXPECT_TRUE(window->SearchFilterSQL().startsWith(QStringLiteral("SELECT * FROM Systems WHERE ")))
         << window->SearchFilterSQL().toStdString();
     window->setLinearMode(false);
@@ -804,7 +804,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
 
     // The program starts again: the databases are opened anew and nothing of the session is left.
     database::DatabasesClose();
-    Sizing::ResetSession();
+    search::ResetSession();
     database::DatabasesOpen();
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
     Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
@@ -876,21 +876,21 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     int green = 0;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = list->topLevelItem(i);
-        const std::int32_t id = Sizing::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+        const std::int32_t id = search::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
         systems.Seek(QStringLiteral("="), {id});
         ASSERT_FALSE(systems.NoMatch());
         const auto yes = [&](const char *c) { return dao::ToBool(dao::ValueOr(systems.Get(QLatin1String(c)), false)); };
-        const Sizing::ResultClass expected = Sizing::ClassOf(
+        const search::ResultClass expected = search::ClassOf(
             {yes("logMarratSvTp"), yes("logMarratSvTc"), yes("logMarratSvN"), yes("logMarratSvJ"), yes("logValidAmpFoldback")});
-        EXPECT_NE(expected, Sizing::ResultClass::Fail);
-        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(Sizing::BandColor(expected))) << row->text(0).toStdString();
+        EXPECT_NE(expected, search::ResultClass::Fail);
+        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(search::BandColor(expected))) << row->text(0).toStdString();
         for (int c = 1; c <= 3; ++c) {
             bool ok = false;
             EXPECT_GE(row->text(c).toInt(&ok), 0) << row->text(0).toStdString();
             EXPECT_TRUE(ok);
         }
-        EXPECT_EQ(row->text(1), Sizing::MarginText(systems.Get(QStringLiteral("sngRatioTc"))));
-        green += expected == Sizing::ResultClass::Pass;
+        EXPECT_EQ(row->text(1), search::MarginText(systems.Get(QStringLiteral("sngRatioTc"))));
+        green += expected == search::ResultClass::Pass;
     }
     EXPECT_GT(green, 0);
 
@@ -898,7 +898,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     const auto listedInOrderOf = [&](const char *column) {
         std::vector<QVariant> values;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            systems.Seek(QStringLiteral("="), {Sizing::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
+            systems.Seek(QStringLiteral("="), {search::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
             values.push_back(systems.Get(QLatin1String(column)));
         }
         return std::is_sorted(values.begin(), values.end(), [](const QVariant &a, const QVariant &b) {

@@ -45,16 +45,16 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
 
 TEST(StringTableFiles, GermanTextsStandOnlyBesideAnEnglishText)
 {
-    for (const int number : StringTable::Numbers()) {
+    for (const int number : texts::Numbers()) {
         if (number > GermanOffset)
-            EXPECT_TRUE(StringTable::Find(number - GermanOffset)) << "German " << number << " without English";
+            EXPECT_TRUE(texts::Find(number - GermanOffset)) << "German " << number << " without English";
     }
 }
 
 TEST(StringTableFiles, TextsKeepTheirBlanksAndQuotes)
 {
-    EXPECT_EQ(StringTable::Find(3024), QString("Rack travels with "));
-    EXPECT_EQ(StringTable::Find(2544), QString(" Lengthen time or increase max. speed."));
+    EXPECT_EQ(texts::Find(3024), QString("Rack travels with "));
+    EXPECT_EQ(texts::Find(2544), QString(" Lengthen time or increase max. speed."));
 }
 
 // Option captions are stored in the language of the save, cut to their column, and read back by comparing
@@ -92,7 +92,7 @@ TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
         ASSERT_GT(width, 0) << group.column;
         for (const int option : group.options) {
             for (const int offset : {0, GermanOffset}) {
-                const QString stored = StringTable::Find(option + offset).value_or(QString()).left(width);
+                const QString stored = texts::Find(option + offset).value_or(QString()).left(width);
                 int recognised = 0;
                 for (const int candidate : group.options) {
                     if (texts::ResStringMatches(stored, candidate) && (group.lastMatchWins || !recognised))
@@ -106,8 +106,8 @@ TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
     const int rackWidth = ColumnWidth(QStringLiteral("RackBy"));
     ASSERT_GT(rackWidth, 0);
     for (const int offset : {0, GermanOffset}) {
-        EXPECT_TRUE(texts::RackTravelsCheck(StringTable::Find(1116 + offset)->left(rackWidth))) << offset;
-        EXPECT_FALSE(texts::RackTravelsCheck(StringTable::Find(1113 + offset)->left(rackWidth))) << offset;
+        EXPECT_TRUE(texts::RackTravelsCheck(texts::Find(1116 + offset)->left(rackWidth))) << offset;
+        EXPECT_FALSE(texts::RackTravelsCheck(texts::Find(1113 + offset)->left(rackWidth))) << offset;
     }
 }
 
@@ -221,11 +221,11 @@ bool GermanMayEqualEnglish(const QString &english)
 
 TEST(StringTableCoverage, EveryEnglishTextHasItsGermanTranslation)
 {
-    for (const int number : StringTable::Numbers()) {
+    for (const int number : texts::Numbers()) {
         if (number > GermanOffset)
             continue;
-        const QString english = *StringTable::Find(number);
-        const auto german = StringTable::Find(number + GermanOffset);
+        const QString english = *texts::Find(number);
+        const auto german = texts::Find(number + GermanOffset);
         ASSERT_TRUE(german) << "no German text for " << number << " \"" << english.toStdString() << "\"";
         EXPECT_TRUE(*german != english || GermanMayEqualEnglish(english))
             << "German text " << number + GermanOffset << " is the English \"" << english.toStdString() << "\"";
@@ -242,9 +242,9 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
     for (auto it = referenced.cbegin(); it != referenced.cend(); ++it) {
         const int number = it.key();
         const std::string where = it.value().toStdString();
-        const auto english = StringTable::Find(number);
+        const auto english = texts::Find(number);
         ASSERT_TRUE(english && !english->isEmpty()) << "no English text " << number << " (asked for in " << where << ")";
-        const auto german = StringTable::Find(number + GermanOffset);
+        const auto german = texts::Find(number + GermanOffset);
         ASSERT_TRUE(german && !german->isEmpty()) << "no German text " << number + GermanOffset << " (" << where << ")";
         if (*german == *english)
             EXPECT_TRUE(GermanMayEqualEnglish(*english))

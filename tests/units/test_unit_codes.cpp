@@ -36,22 +36,22 @@ TEST_F(UnitCodes, StandardizedUnitsGivesThePaddedPlainCode)
         {QStringLiteral("oz-in-s\u00B2/rad"), "oz-in-s^2/"}, // longer than 10: the first 10 count
         {QString(), "          "}};
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(Units::StandardizedUnits(text).toStdString(), expected) << text.toStdString();
+        EXPECT_EQ(units::StandardizedUnits(text).toStdString(), expected) << text.toStdString();
 }
 
 TEST_F(UnitCodes, DisplayUnitsFollowsTheDisplayFlags)
 {
     SetDisplayFlags(false);
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("kg-m\u00B2")), "kg-m^2    ");
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("\u00B5m")), "microm    ");
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("deg C     ")), "deg C     ");
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("kg-m\u00B2")), "kg-m^2    ");
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("\u00B5m")), "microm    ");
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("deg C     ")), "deg C     ");
 
     SetDisplayFlags(true);
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("deg C     ")), QStringLiteral("\u00B0C") + QString(8, u' '));
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("kg-m^2    ")), QStringLiteral("kg-m\u00B2") + QString(5, u' '));
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("kg/m^3    ")), QStringLiteral("kg/m\u00B3") + QString(5, u' '));
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("microH    ")), QStringLiteral("\u00B5H") + QString(8, u' '));
-    EXPECT_EQ(Units::DisplayUnits(QStringLiteral("deg/s     ")), "deg/s     "); // no blank after deg
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("deg C     ")), QStringLiteral("\u00B0C") + QString(8, u' '));
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("kg-m^2    ")), QStringLiteral("kg-m\u00B2") + QString(5, u' '));
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("kg/m^3    ")), QStringLiteral("kg/m\u00B3") + QString(5, u' '));
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("microH    ")), QStringLiteral("\u00B5H") + QString(8, u' '));
+    EXPECT_EQ(units::DisplayUnits(QStringLiteral("deg/s     ")), "deg/s     "); // no blank after deg
 }
 
 TEST_F(UnitCodes, DisplayFormAndCodeGoBothWays)
@@ -59,8 +59,8 @@ TEST_F(UnitCodes, DisplayFormAndCodeGoBothWays)
     for (bool on : {false, true}) {
         SetDisplayFlags(on);
         for (const char *code : {"kg-m^2", "kg/m^3", "microm", "deg C", "deg/s^2", "lb-in-s^2", "N-m", "deg"}) {
-            const QString padded = Units::UnitCodePad(QString::fromLatin1(code));
-            EXPECT_EQ(Units::StandardizedUnits(Units::DisplayUnits(padded)), padded) << code << " flags " << on;
+            const QString padded = units::UnitCodePad(QString::fromLatin1(code));
+            EXPECT_EQ(units::StandardizedUnits(units::DisplayUnits(padded)), padded) << code << " flags " << on;
         }
     }
 }
@@ -69,21 +69,21 @@ TEST_F(UnitCodes, CommandLineWordsSwitchTheProbesOff)
 {
     QLabel label;
     QComboBox combo;
-    const bool degrees = Units::DegreesAvailable(&label);
-    const bool mu = Units::MuAvailable(&label);
-    const bool supers = Units::SuperscriptsAvailable(&label, &combo);
+    const bool degrees = units::DegreesAvailable(&label);
+    const bool mu = units::MuAvailable(&label);
+    const bool supers = units::SuperscriptsAvailable(&label, &combo);
 
     Program().CommandLine = QStringLiteral("GLAVIRON nodegrees nomu nosupers");
-    EXPECT_EQ(Units::DegreesAvailable(&label), degrees);
-    EXPECT_EQ(Units::MuAvailable(&label), mu);
-    EXPECT_EQ(Units::SuperscriptsAvailable(&label, &combo), supers);
+    EXPECT_EQ(units::DegreesAvailable(&label), degrees);
+    EXPECT_EQ(units::MuAvailable(&label), mu);
+    EXPECT_EQ(units::SuperscriptsAvailable(&label, &combo), supers);
 
     Program().CommandLine = QStringLiteral("GLAVIRON NODEGREES");
-    EXPECT_FALSE(Units::DegreesAvailable(&label));
-    EXPECT_EQ(Units::MuAvailable(&label), mu);
+    EXPECT_FALSE(units::DegreesAvailable(&label));
+    EXPECT_EQ(units::MuAvailable(&label), mu);
     Program().CommandLine = QStringLiteral("xNOMUx NOSUPERS");
-    EXPECT_FALSE(Units::MuAvailable(&label));
-    EXPECT_FALSE(Units::SuperscriptsAvailable(&label, &combo));
+    EXPECT_FALSE(units::MuAvailable(&label));
+    EXPECT_FALSE(units::SuperscriptsAvailable(&label, &combo));
 }
 
 } // namespace

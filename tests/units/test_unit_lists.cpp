@@ -53,7 +53,7 @@ TEST_F(UnitLists, FillPutsTheFamilysDisplayFormsInTableOrder)
     auto *plain = new QComboBox(&window);
     plain->addItem(QStringLiteral("not a unit list"));
 
-    Units::UnitsCombosFill(&window);
+    units::UnitsCombosFill(&window);
     EXPECT_EQ(Entries(lead), QStringList({"mm/rev    ", "in/rev    ", "m/rev     "}));
     EXPECT_TRUE(Entries(empty).isEmpty());
     EXPECT_EQ(Entries(editable), QStringList({"typed"}));
@@ -65,7 +65,7 @@ TEST_F(UnitLists, FillShowsUnitsAsTheDisplayCanShowThem)
     UnitCatalog catalog;
     QComboBox *inertia = UnitList(&window, QStringLiteral("Inertia"));
     Flags().SuperscriptsAvailable = true;
-    Units::UnitsCombosFill(&window);
+    units::UnitsCombosFill(&window);
     ASSERT_GT(inertia->count(), 0);
     EXPECT_EQ(inertia->itemText(0), QStringLiteral("kg-m\u00B2     "));
 }
@@ -75,17 +75,17 @@ TEST_F(UnitLists, SystemSetSelectsTheFlaggedUnitLastOneWinning)
     UnitCatalog catalog(FlagRows);
     QComboBox *lead = UnitList(&window, QStringLiteral("Lead"));
     QComboBox *power = UnitList(&window, QStringLiteral("Power"));
-    Units::UnitsCombosFill(&window);
+    units::UnitsCombosFill(&window);
     power->setCurrentIndex(1);
 
-    Units::DefaultUnitsSystemSet(&window, QStringLiteral("Metric"));
+    units::DefaultUnitsSystemSet(&window, QStringLiteral("Metric"));
     EXPECT_EQ(lead->currentText(), "m/rev     ");
     EXPECT_EQ(power->currentText(), "kW        "); // no flagged row: kept
 
-    Units::DefaultUnitsSystemSet(&window, QStringLiteral("English"));
+    units::DefaultUnitsSystemSet(&window, QStringLiteral("English"));
     EXPECT_EQ(lead->currentText(), "in/rev    ");
 
-    Units::DefaultUnitsSystemSet(&window, QStringLiteral("metric"));
+    units::DefaultUnitsSystemSet(&window, QStringLiteral("metric"));
     EXPECT_EQ(lead->currentText(), "in/rev    ");
 }
 
@@ -94,11 +94,11 @@ TEST_F(UnitLists, TheSeedHasBothSetsForEveryFamily)
     UnitCatalog catalog;
     QComboBox *torque = UnitList(&window, QStringLiteral("Torque"));
     QComboBox *speed = UnitList(&window, QStringLiteral("Linear Speed"));
-    Units::UnitsCombosFill(&window);
-    Units::DefaultUnitsSystemSet(&window, QStringLiteral("Metric"));
+    units::UnitsCombosFill(&window);
+    units::DefaultUnitsSystemSet(&window, QStringLiteral("Metric"));
     EXPECT_EQ(torque->currentText(), "N-m       ");
     EXPECT_EQ(speed->currentText(), "mm/s      ");
-    Units::DefaultUnitsSystemSet(&window, QStringLiteral("English"));
+    units::DefaultUnitsSystemSet(&window, QStringLiteral("English"));
     EXPECT_EQ(torque->currentText(), "lb-in     ");
     EXPECT_EQ(speed->currentText(), "in/s      ");
 }

@@ -1,5 +1,5 @@
 // The unit seed as the program reads it: families, defaults, and one conversion row for every ordered
-// pair of units of one family. The conversions themselves are checked through Units::ValueConvert.
+// pair of units of one family. The conversions themselves are checked through units::ValueConvert.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -28,41 +28,41 @@ RaisedError ErrorOf(F &&f)
 TEST(ValueConvertWithoutTable, NullAndEqualCodesNeverReadTheTable)
 {
     // No catalog is open: any table access would raise 91.
-    EXPECT_EQ(Units::ValueConvert(dao::Null(), "furlong", "N-m"), 0.0f);
-    EXPECT_EQ(Units::ValueConvert(5, "N-m", "N-m       "), 5.0f);
-    EXPECT_EQ(Units::ValueConvert(2.5, QStringLiteral("kg-m\u00B2"), "kg-m2"), 2.5f);
-    EXPECT_EQ(Units::ValueConvert(2.5, "kg-m^2", "kg-m^2    "), 2.5f);
-    EXPECT_EQ(Units::ValueConvert(7, dao::Null(), ""), 7.0f);
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(1, "N-m", "oz-in"); }).number, ErrorNumbers::ObjectNotSet);
+    EXPECT_EQ(units::ValueConvert(dao::Null(), "furlong", "N-m"), 0.0f);
+    EXPECT_EQ(units::ValueConvert(5, "N-m", "N-m       "), 5.0f);
+    EXPECT_EQ(units::ValueConvert(2.5, QStringLiteral("kg-m\u00B2"), "kg-m2"), 2.5f);
+    EXPECT_EQ(units::ValueConvert(2.5, "kg-m^2", "kg-m^2    "), 2.5f);
+    EXPECT_EQ(units::ValueConvert(7, dao::Null(), ""), 7.0f);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "N-m", "oz-in"); }).number, ErrorNumbers::ObjectNotSet);
 }
 
 TEST(ValueConvert, MissingUnitsRaiseTheirOwnErrors)
 {
     UnitCatalog catalog;
-    const RaisedError from = ErrorOf([] { Units::ValueConvert(1, "furlong", "N-m"); });
+    const RaisedError from = ErrorOf([] { units::ValueConvert(1, "furlong", "N-m"); });
     EXPECT_EQ(from.number, -2147221402);
     EXPECT_EQ(from.source, "Unit conversion");
     EXPECT_EQ(from.description, "Unit to convert from: furlong    was not found.");
 
-    const RaisedError to = ErrorOf([] { Units::ValueConvert(1, "N-m", "furlong"); });
+    const RaisedError to = ErrorOf([] { units::ValueConvert(1, "N-m", "furlong"); });
     EXPECT_EQ(to.number, -2147221403);
     EXPECT_EQ(to.source, "Unit Conversion");
     EXPECT_EQ(to.description, "Unit to convert to: furlong    was never found.");
 
     // Both missing: the from-unit is reported first.
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(1, "furlong", "fathom"); }).number, -2147221402);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "furlong", "fathom"); }).number, -2147221402);
     // The table is found without regard to case, but codes compare exactly: "rpm" is not "RPM".
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(1, "rpm", "rad/s"); }).number, -2147221403);
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(1, "RPM", "RAD/S"); }).number, -2147221403);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "rpm", "rad/s"); }).number, -2147221403);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "RPM", "RAD/S"); }).number, -2147221403);
 }
 
 TEST(ValueConvert, BadValuesAndResultsTooLargeAreErrors)
 {
     UnitCatalog catalog;
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(QStringLiteral("abc"), "N-m", "oz-in"); }).number,
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(QStringLiteral("abc"), "N-m", "oz-in"); }).number,
               ErrorNumbers::TypeMismatch);
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(3e38, "N-m", "oz-in"); }).number, ErrorNumbers::Overflow);
-    EXPECT_FLOAT_EQ(Units::ValueConvert(QStringLiteral("2.5"), "in", "mm"), 63.5f);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(3e38, "N-m", "oz-in"); }).number, ErrorNumbers::Overflow);
+    EXPECT_FLOAT_EQ(units::ValueConvert(QStringLiteral("2.5"), "in", "mm"), 63.5f);
 }
 
 TEST(ValueConvert, FactorsFollowTheDefinitions)
@@ -84,7 +84,7 @@ TEST(ValueConvert, FactorsFollowTheDefinitions)
         // display forms and typed texts name the same codes
         {1, "kg-m\u00B2", "gm-cm2", 1e7}, {20, "\u00B0C", "K", 293.15}};
     for (const Case &c : cases)
-        EXPECT_NEAR(Units::ValueConvert(c.value, QString::fromUtf8(c.from), QString::fromUtf8(c.to)), c.expected,
+        EXPECT_NEAR(units::ValueConvert(c.value, QString::fromUtf8(c.from), QString::fromUtf8(c.to)), c.expected,
                     1e-6 * std::max(1.0, std::abs(c.expected)))
             << c.value << " " << c.from << " to " << c.to;
 }
@@ -103,8 +103,8 @@ TEST(ValueConvert, EveryPairOfOneUnitTypeConvertsThereAndBack)
         for (const QString &a : units) {
             for (const QString &b : units) {
                 for (double value : {1.0, 12.5, -3.75, 1000.0}) {
-                    const float there = Units::ValueConvert(value, a, b);
-                    const float back = Units::ValueConvert(there, b, a);
+                    const float there = units::ValueConvert(value, a, b);
+                    const float back = units::ValueConvert(there, b, a);
                     // Single precision holds about seven digits of the largest number on the way.
                     const double scale = std::max({1.0, std::abs(value), static_cast<double>(std::abs(there))});
                     EXPECT_NEAR(back, value, 2e-6 * scale) << value << " " << a.toStdString() << " -> "
@@ -122,12 +122,12 @@ TEST(ValueConvert, NullFactorsCountAsNeutralAndAddsApplyAroundTheFactor)
         "INSERT INTO Conversions VALUES ('A         ', 'B         ', NULL, NULL, NULL);\n"
         "INSERT INTO Conversions VALUES ('A         ', 'C         ', 2, 1, 10);\n"
         "INSERT INTO Conversions VALUES ('B         ', 'A         ', 3, NULL, NULL);\n"));
-    EXPECT_EQ(Units::ValueConvert(4, "A", "B"), 4.0f);
-    EXPECT_EQ(Units::ValueConvert(4, "A", "C"), 20.0f); // (4 + 1) x 2 + 10
-    EXPECT_EQ(Units::ValueConvert(4, "B", "A"), 12.0f);
-    EXPECT_EQ(Units::ValueConvert(4, "C", "C"), 4.0f);
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(4, "C", "A"); }).number, -2147221402);
-    EXPECT_EQ(ErrorOf([] { Units::ValueConvert(4, "B", "C"); }).number, -2147221403);
+    EXPECT_EQ(units::ValueConvert(4, "A", "B"), 4.0f);
+    EXPECT_EQ(units::ValueConvert(4, "A", "C"), 20.0f); // (4 + 1) x 2 + 10
+    EXPECT_EQ(units::ValueConvert(4, "B", "A"), 12.0f);
+    EXPECT_EQ(units::ValueConvert(4, "C", "C"), 4.0f);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(4, "C", "A"); }).number, -2147221402);
+    EXPECT_EQ(ErrorOf([] { units::ValueConvert(4, "B", "C"); }).number, -2147221403);
 }
 
 } // namespace

@@ -33,8 +33,8 @@
 
 namespace {
 
-using NumberReading::Quantity;
-using NumberReading::Verdict;
+using format::reading::Quantity;
+using format::reading::Verdict;
 
 // The texts typed into every box.
 const char *const kTyped[] = {"1e39", "1e30", "abc", "-5", "0", "", "1,5", "1.500",
@@ -66,7 +66,7 @@ public:
     {
         folder = std::make_unique<window_tests::WindowsFolder>();
         Flags().DeveloperMode = true;   // the catalog record windows are editable
-        NumberBoxes::InstallNumberBoxGuard();   // as the program does at start-up
+        keyfilters::InstallNumberBoxGuard();   // as the program does at start-up
     }
     void TearDown() override
     {
@@ -160,7 +160,7 @@ QString TypeAndLeave(QLineEdit *box, const QString &text)
 
 std::optional<double> NumberIn(const QString &text)
 {
-    const NumberReading::Reading reading = NumberReading::Read(text);
+    const format::reading::Reading reading = format::reading::Read(text);
     return reading.IsNumber() ? std::optional<double>(reading.value) : std::nullopt;
 }
 
@@ -249,14 +249,14 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
     int boxes = 0;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         Quantity quantity = Quantity::Free;
-        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !NumberBoxes::IsNumberBox(box, &quantity))
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !keyfilters::IsNumberBox(box, &quantity))
             continue;
         ++boxes;
         const QString what = c.window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') +
                              box->property("index").toString() + QLatin1Char(')');
         if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS"))   // the table's verdict on every box
             std::printf("%s\t%s\t%d\t%s\n", qPrintable(what), qPrintable(TagOf(box)), static_cast<int>(quantity),
-                        qPrintable(NumberBoxes::BoxCaption(box)));
+                        qPrintable(keyfilters::BoxCaption(box)));
         for (const char *typed : kTyped) {
             QPointer<QLineEdit> alive(box);
             const QString before = box->text();
@@ -265,7 +265,7 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
             const QString left = TypeAndLeave(box, QLatin1String(typed));
             if (!alive || !window)
                 break;
-            const Expectation &expected = ExpectationOf(NumberReading::Read(left, quantity).verdict);
+            const Expectation &expected = ExpectationOf(format::reading::Read(left, quantity).verdict);
             EXPECT_EQ(errors.Since().toStdString(), "") << what.toStdString() << " typed \"" << typed << "\"";
             if (expected.keepsLastGood && NumberIn(before))
                 EXPECT_TRUE(SameNumber(box->text(), before))
@@ -274,7 +274,7 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
             if (expected.saysWhy) {
                 bool named = false;
                 for (std::size_t i = shownBefore; i < dialogs.Shown().size(); ++i)
-                    named = named || dialogs.Shown()[i].text.contains(NumberBoxes::BoxCaption(box));
+                    named = named || dialogs.Shown()[i].text.contains(keyfilters::BoxCaption(box));
                 EXPECT_TRUE(named) << what.toStdString() << " typed \"" << typed << "\": no message names the box";
             }
         }

@@ -166,13 +166,13 @@ void ShowUnit(QComboBox *list, const QString &units)
 {
     if (units.trimmed().isEmpty())
         return;
-    const QString code = Units::StandardizedUnits(units);
+    const QString code = units::StandardizedUnits(units);
     for (int i = 0; i < list->count(); ++i)
-        if (Units::StandardizedUnits(list->itemText(i)).compare(code, Qt::CaseInsensitive) == 0) {
+        if (units::StandardizedUnits(list->itemText(i)).compare(code, Qt::CaseInsensitive) == 0) {
             list->setCurrentIndex(i);
             return;
         }
-    list->addItem(Units::DisplayUnits(code));
+    list->addItem(units::DisplayUnits(code));
     list->setCurrentIndex(list->count() - 1);
 }
 

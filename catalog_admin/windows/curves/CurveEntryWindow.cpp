@@ -198,7 +198,7 @@ void CurveEntryWindow::Solve()
         if (txtTestSpeed_->text().isEmpty())
             txtTestSpeed_->setText(tags::TagValue(txtTestSpeed_, QStringLiteral("Default")));
         bool ok = false;
-        const double speed = NumberFormat::LocaleNumber(txtTestSpeed_->text(), &ok);
+        const double speed = format::LocaleNumber(txtTestSpeed_->text(), &ok);
         if (!ok) {
             ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK,
                        texts::LoadLanguageString(2579));
@@ -208,7 +208,7 @@ void CurveEntryWindow::Solve()
         for (const Result &result : results_) {
             const float value = result.at(systemId_, float(speed), lblTestSpeedUnits_->text(),
                                           cmbValueDisplayUnits_->currentText());
-            result.label->setText(NumberFormat::Picture(value, tags::TagValue(result.label, QStringLiteral("Format"))));
+            result.label->setText(format::Picture(value, tags::TagValue(result.label, QStringLiteral("Format"))));
         }
     });
 }
@@ -217,7 +217,7 @@ void CurveEntryWindow::OpenLargeWindow(const QString &name, const QVariantMap &p
 {
     // The large window draws the current system and reads its row: this window's system, for as long
     // as it is open; the identifiers and the row the program had come back afterwards.
-    curve_points::PlaceKeeper place(systems);
+    catalog_admin::PlaceKeeper place(systems);
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId_});
     CurrentIds &current = Current();

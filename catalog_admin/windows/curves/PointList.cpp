@@ -24,7 +24,7 @@
 
 namespace curve_windows {
 
-using curve_points::Curve;
+using catalog_admin::Curve;
 
 PointList::PointList(QWidget *window, const Parts &parts, const Rules &rules, std::function<std::int32_t()> systemId,
                      std::function<void()> redraw)
@@ -64,21 +64,21 @@ int PointList::Count() const { return parts_.list->count(); }
 
 std::optional<std::int32_t> PointList::Temperature() const
 {
-    return temperature_ ? alt_temp_curves::TemperatureOf(temperature_()) : std::nullopt;
+    return temperature_ ? catalog_admin::TemperatureOf(temperature_()) : std::nullopt;
 }
 
 void PointList::Fill()
 {
     // Read first: a read that fails leaves the list as it was.
-    curve_points::Listing listing;
+    catalog_admin::Listing listing;
     if (rules_.curve == Curve::AltTemp) {
         if (const auto temperature = Temperature())
-            listing = alt_temp_curves::ListCurve(systemId_(), *temperature, rules_.pictures);
+            listing = catalog_admin::ListCurve(systemId_(), *temperature, rules_.pictures);
     } else {
-        listing = curve_points::ListCurve(curve_points::SharedTable(rules_.curve), systemId_(), rules_.pictures);
+        listing = catalog_admin::ListCurve(catalog_admin::SharedTable(rules_.curve), systemId_(), rules_.pictures);
     }
     parts_.list->clear();
-    for (const curve_points::ListedPoint &point : listing.points) {
+    for (const catalog_admin::ListedPoint &point : listing.points) {
         auto *item = new QListWidgetItem(point.line, parts_.list);
         item->setData(Qt::UserRole, point.pointId);
     }
@@ -99,8 +99,8 @@ void PointList::AddClick()
     Run(parts_.add->objectName() + QStringLiteral("_Click"), [this] {
         using texts::LoadLanguageString;
         float speed = 0, value = 0;
-        const curve_points::Entry entry = curve_points::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(), speed, value);
-        if (entry == curve_points::Entry::Empty) {
+        const catalog_admin::Entry entry = catalog_admin::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(), speed, value);
+        if (entry == catalog_admin::Entry::Empty) {
             const EmptyMessage &m = rules_.empty;
             Refuse(m.fixedText.isEmpty() ? LoadLanguageString(m.text) : m.fixedText,
                    m.fixedTitle.isEmpty() ? LoadLanguageString(m.title) : m.fixedTitle,
@@ -117,12 +117,12 @@ void PointList::AddClick()
                 return;
             }
         }
-        if (entry == curve_points::Entry::NotANumber) {
+        if (entry == catalog_admin::Entry::NotANumber) {
             // "You must enter a valid number." / "Invalid data"
             Refuse(LoadLanguageString(2597), LoadLanguageString(2579), int(ui::Icon::None));
             return;
         }
-        curve_points::AddPoint(curve_points::SharedTable(rules_.curve), systemId_(),
+        catalog_admin::AddPoint(catalog_admin::SharedTable(rules_.curve), systemId_(),
                                {speed, value, parts_.speedUnits->currentText(), parts_.valueUnits->currentText()},
                                temperature);
         Fill();
@@ -142,9 +142,9 @@ std::int32_t PointList::SelectedPoint() const
 
 bool PointList::EditRowInDialog()
 {
-    dao::Recordset &table = curve_points::SharedTable(rules_.curve);
+    dao::Recordset &table = catalog_admin::SharedTable(rules_.curve);
     std::unique_ptr<QWidget> dialog = catalog_admin::OpenLoaded(
-        QStringLiteral("frmEditSpeedTorquePoint"), {{QStringLiteral("strCurve"), curve_points::CurveName(rules_.curve)}},
+        QStringLiteral("frmEditSpeedTorquePoint"), {{QStringLiteral("strCurve"), catalog_admin::CurveName(rules_.curve)}},
         window_);
     if (!dialog || !binding::RecordToForm(table, dialog.get()))
         return false;
@@ -158,7 +158,7 @@ void PointList::EditSelected()
     if (pointId == 0)
         return;
     {
-        curve_points::PointLookup lookup(curve_points::SharedTable(rules_.curve), pointId);
+        catalog_admin::PointLookup lookup(catalog_admin::SharedTable(rules_.curve), pointId);
         if (lookup.Found())
             EditRowInDialog();
     }
@@ -172,7 +172,7 @@ void PointList::InsertBeforeSelected()
     if (pointId == 0)
         return;
     Flags().OperationCancelled = false;
-    curve_points::PointInsertion insertion(curve_points::SharedTable(rules_.curve), pointId,
+    catalog_admin::PointInsertion insertion(catalog_admin::SharedTable(rules_.curve), pointId,
                                            rules_.curve == Curve::AltTemp);
     if (!insertion.Found() || !EditRowInDialog() || Flags().OperationCancelled)
         return;
@@ -183,7 +183,7 @@ void PointList::InsertBeforeSelected()
 void PointList::DeleteSelected()
 {
     if (const std::int32_t pointId = SelectedPoint())
-        curve_points::DeletePoint(curve_points::SharedTable(rules_.curve), pointId);
+        catalog_admin::DeletePoint(catalog_admin::SharedTable(rules_.curve), pointId);
     Fill();
 }
 

@@ -52,14 +52,14 @@ public:
     };
 
     struct Rules {
-        curve_points::Curve curve = curve_points::Curve::Peak;
-        curve_points::LinePictures pictures = curve_points::kServoLines;
+        catalog_admin::Curve curve = catalog_admin::Curve::Peak;
+        catalog_admin::LinePictures pictures = catalog_admin::kServoLines;
         EmptyMessage empty;
         bool focusSpeedAfterAdd = true;    // else the focus stays where it is
         bool positiveOnly = false;         // the new-point boxes take no minus sign
         bool clearSelectionOnLeave = true; // leaving the list (by Tab or a click elsewhere) clears its selection
     };
-    static Rules RulesOf(curve_points::Curve curve, const curve_points::LinePictures &pictures)
+    static Rules RulesOf(catalog_admin::Curve curve, const catalog_admin::LinePictures &pictures)
     {
         Rules rules;
         rules.curve = curve;

@@ -49,7 +49,7 @@ void frmCopyCurve::Load()
 void frmCopyCurve::SystemsShow()
 {
     lstSystems_->clear();
-    for (const curve_copy::Candidate &candidate : curve_copy::Candidates(sourceSystemType_)) {
+    for (const catalog_admin::Candidate &candidate : catalog_admin::Candidates(sourceSystemType_)) {
         auto *item = new QListWidgetItem(candidate.name, lstSystems_);
         item->setData(Qt::UserRole, candidate.systemId);
     }
@@ -68,7 +68,7 @@ void frmCopyCurve::CopyClick()
                        texts::LoadLanguageString(2579), ui::Icon::Exclamation);
             return;
         }
-        curve_copy::CopyCurves(source, currentDrive_);
+        catalog_admin::CopyCurves(source, currentDrive_);
         accept();
     });
 }

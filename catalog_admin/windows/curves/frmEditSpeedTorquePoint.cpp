@@ -83,7 +83,7 @@ void frmEditSpeedTorquePoint::showEvent(QShowEvent *event)
 void frmEditSpeedTorquePoint::Save()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
-        dao::Recordset &rs = curve_points::SharedTable(curve_points::CurveOfName(strCurve_));
+        dao::Recordset &rs = catalog_admin::SharedTable(catalog_admin::CurveOfName(strCurve_));
         // A box left with a text that is no number shows empty, as it keeps the stored value.
         binding::ControlValueFormat(txtTorque_);
         binding::ControlValueFormat(txtSpeed_);

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace curve_windows;
-using curve_points::Curve;
+using catalog_admin::Curve;
 
 frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmSpeedForceEntry", 2109, "Linear Speed", "Force", 2113)
@@ -53,8 +53,8 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     LayOutRows(2126, {top, lists});
 
     // Speeds to two decimals in developer mode; forces always to two.
-    const curve_points::LinePictures pictures =
-        Flags().DeveloperMode ? curve_points::kLinearDeveloperLines : curve_points::kTwoDecimalLines;
+    const catalog_admin::LinePictures pictures =
+        Flags().DeveloperMode ? catalog_admin::kLinearDeveloperLines : catalog_admin::kTwoDecimalLines;
     PointList::Rules rules = PointList::RulesOf(Curve::Continuous, pictures);
     rules.empty.text = 2644;   // "You must enter a value for both force and speed." (title 2579 "Invalid data")
     rules.focusSpeedAfterAdd = false;
@@ -88,9 +88,9 @@ void frmSpeedForceEntry::Load()
         loading_ = true;
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}}, true);
         for (Curve curve : {Curve::Continuous, Curve::Peak})
-            curve_points::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+            catalog_admin::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         continuous_->Fill();
         peak_->Fill();
         ShowDisplayUnits();

@@ -31,7 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace curve_windows;
-using curve_points::Curve;
+using catalog_admin::Curve;
 
 namespace {
 
@@ -119,11 +119,11 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
 
     const auto systemId = [this] { return SystemId(); };
     const auto graph = [this] { Graph(); };
-    continuous_ = new PointList(this, continuous.parts, PointList::RulesOf(Curve::Continuous, curve_points::kServoLines), systemId, graph);
-    peak_ = new PointList(this, peak.parts, PointList::RulesOf(Curve::Peak, curve_points::kServoLines), systemId, graph);
+    continuous_ = new PointList(this, continuous.parts, PointList::RulesOf(Curve::Continuous, catalog_admin::kServoLines), systemId, graph);
+    peak_ = new PointList(this, peak.parts, PointList::RulesOf(Curve::Peak, catalog_admin::kServoLines), systemId, graph);
     continuous_->SetPartner(peak_);
     peak_->SetPartner(continuous_);
-    PointList::Rules altRules = PointList::RulesOf(Curve::AltTemp, curve_points::kTwoDecimalLines);
+    PointList::Rules altRules = PointList::RulesOf(Curve::AltTemp, catalog_admin::kTwoDecimalLines);
     altRules.empty = {.text = 0,
                       .title = 0,
                       .fixedText = QStringLiteral("You must input a torque and speed in order to add a point ")
@@ -197,9 +197,9 @@ void frmSpeedTorqueEntry::Load()
             cmdCopy_->setVisible(true);
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}, {3, 0x00FF00}}, true);
         for (Curve curve : {Curve::Continuous, Curve::Peak})
-            curve_points::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+            catalog_admin::SharedTable(curve).SetIndex(QStringLiteral("SystemID"));
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         continuous_->Fill();
         peak_->Fill();
         AltTempsFill();
@@ -234,8 +234,8 @@ void frmSpeedTorqueEntry::Graph()
         sets.push_back(curves::LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &stage) {
             return curves::PeakCurveSet(systemId, speedUnits, torqueUnits, false, speedOnX, stage);
         }));
-    const auto temperature = alt_temp_curves::TemperatureOf(altTemp_);
-    if (altTemp_ != alt_temp_curves::kNone && altList_->Count() > 2 && temperature)
+    const auto temperature = catalog_admin::TemperatureOf(altTemp_);
+    if (altTemp_ != catalog_admin::kNone && altList_->Count() > 2 && temperature)
         sets.push_back(curves::LoadReported(QStringLiteral("CGAltTempCurveGraphExit"), [&](QString &stage) {
             return curves::AltTempCurveSet(systemId, speedUnits, torqueUnits, *temperature, false, speedOnX, stage);
         }));
@@ -269,10 +269,10 @@ bool frmSpeedTorqueEntry::AltTempsFill()
     bool filled = false;
     errors::Guard(QStringLiteral("AltTempsFill"), [this, &filled] {
         cmbAltTemp_->clear();
-        cmbAltTemp_->addItem(alt_temp_curves::kNone);
-        cmbAltTemp_->addItems(alt_temp_curves::Temperatures(SystemId()));
+        cmbAltTemp_->addItem(catalog_admin::kNone);
+        cmbAltTemp_->addItems(catalog_admin::Temperatures(SystemId()));
         cmbAltTemp_->setCurrentIndex(0);
-        setAltTemp(alt_temp_curves::kNone);
+        setAltTemp(catalog_admin::kNone);
         if (!loading_)
             Graph();
         filled = true;
@@ -305,14 +305,14 @@ bool frmSpeedTorqueEntry::CurveCompute()
     bool computed = false;
     errors::Guard(QStringLiteral("CurveCompute"), [this, &computed] {
         // What would stop the compute is said before the user is asked to give up the stored curve.
-        peak_compute::Inputs inputs;
-        if (!peak_compute::ReadInputs(txtBusVoltage_->text(), txtSpeedSteps_->text(), inputs)) {
+        catalog_admin::Inputs inputs;
+        if (!catalog_admin::ReadInputs(txtBusVoltage_->text(), txtSpeedSteps_->text(), inputs)) {
             ui::MsgBox(QStringLiteral("You must input a Bus Voltage and Speed Steps factor before a ")
                            + QStringLiteral("curve can be computed."),
                        ui::Buttons::OK, QStringLiteral("Invalid data"), ui::Icon::Exclamation);
             return;
         }
-        if (peak_compute::MissingRecord(SystemId()) != peak_compute::Missing::Nothing) {
+        if (catalog_admin::MissingRecord(SystemId()) != catalog_admin::Missing::Nothing) {
             ui::MsgBox(texts::LoadLanguageString(2690), ui::Buttons::OK,
                        texts::LoadLanguageString(2593), ui::Icon::Exclamation);
             return;
@@ -345,7 +345,7 @@ void frmSpeedTorqueEntry::CopyClick()
     Handle("cmdCopy_Click", [this] {
         ShowModalWindow(QStringLiteral("frmCopyCurve"),
                         {{QStringLiteral("CurrentDrive"), SystemId()},
-                         {QStringLiteral("SourceSystemType"), curve_copy::SystemTypeOf(SystemId())}},
+                         {QStringLiteral("SourceSystemType"), catalog_admin::SystemTypeOf(SystemId())}},
                         this);
         continuous_->Fill();
         peak_->Fill();

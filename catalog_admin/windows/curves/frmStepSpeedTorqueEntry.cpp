@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace curve_windows;
-using curve_points::Curve;
+using catalog_admin::Curve;
 
 frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmStepSpeedTorqueEntry", 2265, "Rotary Speed", "Torque")
@@ -68,7 +68,7 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
 
     LayOutRows(2283, {middle});
 
-    PointList::Rules rules = PointList::RulesOf(Curve::Step, curve_points::kTwoDecimalLines);
+    PointList::Rules rules = PointList::RulesOf(Curve::Step, catalog_admin::kTwoDecimalLines);
     rules.focusSpeedAfterAdd = false;
     list_ = new PointList(this, column.parts, rules, [this] { return SystemId(); }, [this] { Graph(); });
 
@@ -93,9 +93,9 @@ void frmStepSpeedTorqueEntry::Load()
     Handle("Form_Load", [this] {
         loading_ = true;
         LoadBegin({{1, 0xFF0000}, {2, 0x0000FF}}, false);
-        curve_points::SharedTable(Curve::Step).SetIndex(QStringLiteral("SystemID"));
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+        catalog_admin::SharedTable(Curve::Step).SetIndex(QStringLiteral("SystemID"));
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         list_->Fill();
         ShowDisplayUnits();
         loading_ = false;

@@ -188,7 +188,7 @@ QLineEdit *NonNumericEntry(QWidget *window, dao::Recordset &rs)
             continue;
         const QString text = box->text().trimmed();
         bool ok = false;
-        NumberFormat::LocaleNumber(text, &ok);
+        format::LocaleNumber(text, &ok);
         if (!ok && text.contains(QRegularExpression(QStringLiteral("[^-+.,]"))))
             return box;   // a lone sign or separator reads as empty, as everywhere
     }

@@ -189,15 +189,15 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
 void SpecProtocol::LoadBegin(bool boldUnits)
 {
     loading_ = true;
-    Units::UnitsCombosFill(window_);
-    Units::DefaultUnitsApply(window_);
+    units::UnitsCombosFill(window_);
+    units::DefaultUnitsApply(window_);
     // A unit type without a saved default shows the stored unit, so every value can be shown.
     for (QWidget *control : binding::WindowControls(window_)) {
         const QString stored = tags::TagValue(control, QStringLiteral("StoredUnits"));
         QWidget *units = binding::FindControl(window_, tags::TagValue(control, QStringLiteral("UnitsControl")),
                                               tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
         if (!stored.isEmpty() && units && binding::MainText(units).trimmed().isEmpty())
-            binding::SetMainText(units, Units::DisplayUnits(Units::StandardizedUnits(stored)));
+            binding::SetMainText(units, units::DisplayUnits(units::StandardizedUnits(stored)));
     }
     if (boldUnits)
         binding::UnitsControlsBold(window_);
@@ -411,8 +411,8 @@ void SpecProtocol::SetAsDefaultPicked()
         const QString unitType = tags::TagValue(activeUnitsLabel_, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             return;
-        settings::SaveSetting(Units::DefaultUnitsSection(), unitType,
-                              Units::StandardizedUnits(activeUnitsLabel_->text()));
+        settings::SaveSetting(units::DefaultUnitsSection(), unitType,
+                              units::StandardizedUnits(activeUnitsLabel_->text()));
         binding::DefaultUnitsShow(activeUnitsLabel_, window_);
         dao::Recordset *stored = unitPickRecordset ? unitPickRecordset() : nullptr;
         binding::SpecFieldsShow(stored ? *stored : member_.recordset(), window_);

@@ -195,7 +195,7 @@ void frmLinearMotorSpecs::Load()
         motors_ = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM MOTORS WHERE strMType = 'Linear'"),
                                                        dao::RecordsetType::Dynaset);
         auto showDefaults = [&] {
-            Units::DefaultUnitsApply(this);
+            units::DefaultUnitsApply(this);
             protocol_->ShowStoredUnits();   // new values are typed in the units they are stored in
             binding::FormDefaultsSet(this);
         };

@@ -394,8 +394,8 @@ catalog_admin::MotorDimensionParts Parts(QLabel *const labels[7])
 void frmMotorDimensions::ShowTotal(int row, float total)
 {
     QLineEdit *box = boxes_[row];
-    const float shown = Units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")), units_[row]->text());
-    box->setText(SigDigs::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
+    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")), units_[row]->text());
+    box->setText(format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
 }
 
 bool frmMotorDimensions::MotorLengthCalc()

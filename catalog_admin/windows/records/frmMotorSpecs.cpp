@@ -154,9 +154,9 @@ void SetVisible(const QList<QWidget *> &widgets, bool visible)
 QString TotalText(float total, QLineEdit *box, QWidget *window)
 {
     QWidget *units = record_controls::Element(window, "cmbUnits", tags::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
-    const float shown = Units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
+    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
                                             static_cast<QLabel *>(units)->text());
-    return SigDigs::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits"))));
+    return format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits"))));
 }
 
 } // namespace
@@ -376,7 +376,7 @@ void frmMotorSpecs::Wire()
         NameRule();
         AvailabilityClicked();
     };
-    protocol_->beforeAddDefaults = [this] { Units::DefaultUnitsApply(this); };
+    protocol_->beforeAddDefaults = [this] { units::DefaultUnitsApply(this); };
     protocol_->afterAddDefaults = [this] {
         // A new motor starts without component values: its totals are 0 until typed.
         for (QLabel *label : {lblMotorJ_, lblBrakeJ_, lblResJ_, lblMotorWeight_, lblBrakeWtAdd_})

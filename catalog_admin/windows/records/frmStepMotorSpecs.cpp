@@ -116,7 +116,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     }
     protocol_->WatchBox(notes, P::MarksChange | P::Focus);   // an edited note is asked about too
     protocol_->WatchUnitsLabels();
-    protocol_->beforeAddDefaults = [this] { Units::DefaultUnitsApply(this); };
+    protocol_->beforeAddDefaults = [this] { units::DefaultUnitsApply(this); };
 
     protocol_->ConnectCommands(commands_->top, commands_->previous, commands_->next, commands_->bottom, commands_->add,
                                commands_->save);

@@ -7,7 +7,7 @@ namespace binding {
 
 QStringList FamilyUnits(const QString &unitType)
 {
-    dao::Recordset &rs = Units::UnitTypesTable();
+    dao::Recordset &rs = units::UnitTypesTable();
     rs.Seek(QStringLiteral("="), {unitType});
     QStringList units;
     if (rs.NoMatch())

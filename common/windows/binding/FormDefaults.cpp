@@ -21,7 +21,7 @@ QString LocalizedDefault(const QString &defaultText)
         return defaultText;
     const QString localized = format::DecimalPointLocalize(defaultText);
     bool isNumber = false;
-    NumberFormat::LocaleNumber(localized, &isNumber);
+    format::LocaleNumber(localized, &isNumber);
     return isNumber ? localized : defaultText;
 }
 

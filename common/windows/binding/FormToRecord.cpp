@@ -16,7 +16,7 @@ namespace {
 
 QString AsUnitCodeWhen(bool unitType, const QString &text)
 {
-    return unitType ? Units::StandardizedUnits(text) : text;
+    return unitType ? units::StandardizedUnits(text) : text;
 }
 
 // Whether the box still shows what the stored value shows as: then the user did not change it, and writing

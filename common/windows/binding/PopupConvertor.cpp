@@ -24,11 +24,11 @@ UnitsPopupMenu::UnitsPopupMenu(QWidget *window) : QMenu(window)
         QPointer<QWidget> field = field_;
         if (field)
             errors::Guard(QStringLiteral("mnuUnitsPopupSub_Click"),
-                                    [&] { PopupConvertor::UnitsPopupPick(field, caption); });
+                                    [&] { binding::UnitsPopupPick(field, caption); });
     });
 }
 
-namespace PopupConvertor {
+namespace binding {
 namespace {
 
 QWidget *UnitsControlOf(QWidget *field)
@@ -47,11 +47,11 @@ QStringList EntryCaptions(QWidget *field, QWidget *unitsControl, const QString &
 {
     const QString fromUnits = binding::MainText(unitsControl);
     bool isNumber = false;
-    const double value = NumberFormat::LocaleNumber(binding::TextOf(field), &isNumber);
+    const double value = format::LocaleNumber(binding::TextOf(field), &isNumber);
     QStringList captions;
     for (const QString &unit : binding::FamilyUnits(unitType)) {
-        const float converted = Units::ValueConvert(isNumber ? value : 0.0, fromUnits, unit);
-        captions << NumberFormat::General(converted) + u'\t' + Units::DisplayUnits(unit);
+        const float converted = units::ValueConvert(isNumber ? value : 0.0, fromUnits, unit);
+        captions << format::General(converted) + u'\t' + units::DisplayUnits(unit);
     }
     return captions;
 }
@@ -105,7 +105,7 @@ void UnitsPopupPick(QWidget *field, const QString &caption)
         return;
     const qsizetype tab = caption.indexOf(u'\t');
     const QString number = tab < 0 ? caption : caption.left(tab);
-    const QString unit = Units::UnitCodePad(tab < 0 ? QString() : caption.mid(tab + 1));
+    const QString unit = units::UnitCodePad(tab < 0 ? QString() : caption.mid(tab + 1));
     binding::SetMainText(field, number);
     binding::ControlValueFormat(field);
     binding::SetMainText(unitsControl, unit);
@@ -116,4 +116,4 @@ void InstallUnitsPopup(QWidget *field)
     field->installEventFilter(new PopupOnRelease(field));
 }
 
-} // namespace PopupConvertor
+} // namespace binding

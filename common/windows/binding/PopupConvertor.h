@@ -8,14 +8,14 @@
 // installing it on its value fields:
 //
 //     new UnitsPopupMenu(this);
-//     PopupConvertor::InstallUnitsPopup(ui.txtLoad);
+//     binding::InstallUnitsPopup(ui.txtLoad);
 #include <QMenu>
 
 class QAction;
 namespace binding { class MenuItemArray; }
 
 // The menu pair "mnuUnitsPopup" / "mnuUnitsPopupSub" of a window. A picked entry goes to
-// PopupConvertor::UnitsPopupPick for the field the menu was shown for.
+// binding::UnitsPopupPick for the field the menu was shown for.
 class UnitsPopupMenu : public QMenu {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ private:
     QWidget *field_ = nullptr;
 };
 
-namespace PopupConvertor {
+namespace binding {
 
 // Shows the convertor for a field on the release of a mouse button: only the left button with
 // Shift alone counts. Nothing is shown when the field names no units control of its window, the
@@ -45,4 +45,7 @@ void UnitsPopupPick(QWidget *field, const QString &caption);
 // Calls UnitsPopupShow on every mouse-button release over the field.
 void InstallUnitsPopup(QWidget *field);
 
-} // namespace PopupConvertor
+} // namespace binding
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace PopupConvertor = binding;

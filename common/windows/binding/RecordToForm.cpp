@@ -43,7 +43,7 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
                 value = dao::ValueOr(value, QString());
             lastValue = binding::PlainText(value);
             if (!tags::TagValue(control, QStringLiteral("UnitType")).isEmpty()) {
-                value = Units::DisplayUnits(Units::StandardizedUnits(binding::PlainText(value)));
+                value = units::DisplayUnits(units::StandardizedUnits(binding::PlainText(value)));
                 lastValue = value.toString();
             }
             binding::ShowValue(control, value, true);

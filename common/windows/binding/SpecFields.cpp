@@ -23,7 +23,7 @@ void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingK
                 binding::FindControl(window, tags::TagValue(control, QStringLiteral("UnitsControl")),
                                      tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
             if (unitsControl)
-                value = Units::ValueConvert(value, storedUnits, binding::MainText(unitsControl));
+                value = units::ValueConvert(value, storedUnits, binding::MainText(unitsControl));
         }
         binding::ShowValue(control, value, false);
     }

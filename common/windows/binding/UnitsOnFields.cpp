@@ -29,7 +29,7 @@ QWidget *ValueControlOf(QWidget *unitsControl, QWidget *window)
 
 QString DisplayForm(const QString &unit)
 {
-    return Units::DisplayUnits(Units::StandardizedUnits(unit));
+    return units::DisplayUnits(units::StandardizedUnits(unit));
 }
 
 // Fills the conversion items with the family's units and shows the menu; `checked` decides the
@@ -52,7 +52,7 @@ bool ShowUnitMenu(QWidget *window, const QString &unitType, Checked checked)
         item->setChecked(checked(caption));
     }
     menu->SetAsDefaultItem()->setCheckable(true);
-    menu->SetAsDefaultItem()->setChecked(checked(Units::DefaultUnitDisplay(unitType.trimmed())));
+    menu->SetAsDefaultItem()->setChecked(checked(units::DefaultUnitDisplay(unitType.trimmed())));
     binding::PopupMenu(menu);
     items->RemoveCreated();
     return true;
@@ -102,7 +102,7 @@ void FieldUnitsChange(QWidget *unitsControl, QWidget *window, const QString &new
         number = dao::ToSingle(binding::TextOf(valueControl));
         fromUnit = binding::MainText(unitsControl);
     }
-    const float converted = Units::ValueConvert(number, fromUnit, newUnit);
+    const float converted = units::ValueConvert(number, fromUnit, newUnit);
     binding::SetMainText(valueControl,
                          binding::ValueText(converted, Tag(valueControl, "Digits"), Tag(valueControl, "Format")));
     binding::SetMainText(unitsControl, newUnit);
@@ -134,7 +134,7 @@ void UnitsControlsBold(QWidget *window)
 void DefaultUnitsShow(QWidget *unitsControl, QWidget *window)
 {
     const QString unitType = tags::TagValue(unitsControl, QStringLiteral("UnitType"));
-    const QString shown = Units::UnitCodePad(Units::DefaultUnitDisplay(unitType));
+    const QString shown = units::UnitCodePad(units::DefaultUnitDisplay(unitType));
     if (unitType.isEmpty())
         return;
     for (QWidget *control : binding::WindowControls(window)) {

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace NumberBoxes {
+namespace keyfilters {
 namespace {
 
 const char *const QuantityProperty = "qvQuantity";
@@ -111,7 +111,7 @@ bool CatalogValue(const QLineEdit *box)
     return !Tag(box, "StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
 }
 
-bool Guarded(const QLineEdit *box, NumberReading::Quantity *quantity)
+bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
 {
     // A box that is being hidden with its window (Cancel, Escape) is not left for another control.
     return box->isVisible() && box->isEnabled() && !box->isReadOnly()
@@ -146,24 +146,24 @@ protected:
 
 } // namespace
 
-void SetQuantity(QLineEdit *box, NumberReading::Quantity quantity)
+void SetQuantity(QLineEdit *box, format::reading::Quantity quantity)
 {
     box->setProperty(QuantityProperty, static_cast<int>(quantity));
 }
 
-bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity)
+bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity)
 {
-    NumberReading::Quantity found = NumberReading::Quantity::Free;
+    format::reading::Quantity found = format::reading::Quantity::Free;
     bool number = false;
     if (const QVariant marked = box->property(QuantityProperty); marked.isValid()) {
-        found = static_cast<NumberReading::Quantity>(marked.toInt());
+        found = static_cast<format::reading::Quantity>(marked.toInt());
         number = true;
     } else {
         const QString field = Tag(box, "Field");
         const QString stored = Tag(box, "StoredUnits");
-        if (NumberReading::IsTextField(field))
+        if (format::reading::IsTextField(field))
             return false;
-        number = NumberReading::QuantityOf({box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)},
+        number = format::reading::QuantityOf({box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)},
                                            &found);
         KeyFilterKind kind = KeyFilterKind::Quote;
         if (!number && HasKeyFilter(box, &kind) && kind != KeyFilterKind::Quote)
@@ -171,9 +171,9 @@ bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity)
         if (!number && (!Tag(box, "Digits").isEmpty() || !Tag(box, "Format").isEmpty() || !stored.isEmpty()
                         || !Tag(box, "UnitsControl").isEmpty()))
             number = true;
-        if (number && HasKeyFilter(box, &kind) && found == NumberReading::Quantity::Free
+        if (number && HasKeyFilter(box, &kind) && found == format::reading::Quantity::Free
             && (kind == KeyFilterKind::PositiveNumber || kind == KeyFilterKind::Decimal || kind == KeyFilterKind::Integer))
-            found = NumberReading::Quantity::NotNegative;   // the box cannot even be typed negative
+            found = format::reading::Quantity::NotNegative;   // the box cannot even be typed negative
     }
     if (quantity)
         *quantity = found;
@@ -194,32 +194,32 @@ QString BoxCaption(const QLineEdit *box)
 
 void RememberGoodText(QLineEdit *box)
 {
-    NumberReading::Quantity quantity = NumberReading::Quantity::Free;
+    format::reading::Quantity quantity = format::reading::Quantity::Free;
     IsNumberBox(box, &quantity);
     const QString text = box->text();
-    const NumberReading::Reading reading = NumberReading::Read(text, quantity);
+    const format::reading::Reading reading = format::reading::Read(text, quantity);
     if (reading.IsNumber() || !box->property(GoodTextProperty).isValid())
         box->setProperty(GoodTextProperty, text);
 }
 
 bool CheckLeave(QLineEdit *box)
 {
-    NumberReading::Quantity quantity = NumberReading::Quantity::Free;
+    format::reading::Quantity quantity = format::reading::Quantity::Free;
     if (!IsNumberBox(box, &quantity))
         return true;
     const QString typed = box->text();
-    const NumberReading::Reading reading = NumberReading::Read(typed, quantity);
+    const format::reading::Reading reading = format::reading::Read(typed, quantity);
     if (reading.IsNumber())
         return true;
     const QVariant good = box->property(GoodTextProperty);
-    if (reading.verdict == NumberReading::Verdict::Empty) {
+    if (reading.verdict == format::reading::Verdict::Empty) {
         if (good.isValid() && !good.toString().trimmed().isEmpty())
             box->setText(good.toString());
         return false;
     }
     QPointer<QLineEdit> guard(box);
     box->setText(good.isValid() ? good.toString() : QString());
-    ui::MsgBox(NumberReading::RefusalText(reading, typed, BoxCaption(box)), ui::Buttons::OK, QString(),
+    ui::MsgBox(format::reading::RefusalText(reading, typed, BoxCaption(box)), ui::Buttons::OK, QString(),
                ui::Icon::Exclamation);
     if (guard)
         guard->selectAll();
@@ -236,4 +236,4 @@ void InstallNumberBoxGuard()
     qApp->installEventFilter(installed);
 }
 
-} // namespace NumberBoxes
+} // namespace keyfilters

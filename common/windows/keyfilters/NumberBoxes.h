@@ -13,13 +13,13 @@
 
 class QLineEdit;
 
-namespace NumberBoxes {
+namespace keyfilters {
 
 // Marks a box as a number box of that quantity, whatever its names say.
-void SetQuantity(QLineEdit *box, NumberReading::Quantity quantity);
+void SetQuantity(QLineEdit *box, format::reading::Quantity quantity);
 
 // Whether the box holds a number, and which quantity.
-bool IsNumberBox(const QLineEdit *box, NumberReading::Quantity *quantity = nullptr);
+bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity = nullptr);
 
 // The box as the user knows it: the caption beside it (its buddy label, or the label before it in its row),
 // else its name.
@@ -35,4 +35,4 @@ void RememberGoodText(QLineEdit *box);
 // Installs the guard on the application (once; a second call does nothing).
 void InstallNumberBoxGuard();
 
-} // namespace NumberBoxes
+} // namespace keyfilters

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace Units {
+namespace units {
 
 void DefaultUnitsApply(QWidget *window)
 {
@@ -35,4 +35,4 @@ void DefaultUnitsApply(QWidget *window)
     }
 }
 
-} // namespace Units
+} // namespace units

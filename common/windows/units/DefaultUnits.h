@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace Units {
+namespace units {
 
 // Shows the user's default unit in every control of the window whose tag names a unit type: a label
 // gets the display form trimmed, a list selects the equal entry, a text box gets the 10-character
@@ -13,4 +13,7 @@ namespace Units {
 // they are. Errors reach the caller.
 void DefaultUnitsApply(QWidget *window);
 
-} // namespace Units
+} // namespace units
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace Units = units;

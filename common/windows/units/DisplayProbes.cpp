@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-namespace Units {
+namespace units {
 namespace {
 
 bool OnCommandLine(const char *word, bool flag)
@@ -62,4 +62,4 @@ bool SuperscriptsAvailable(QLabel *label, QComboBox *combo)
     return Shows(combo, written, combo->currentText());
 }
 
-} // namespace Units
+} // namespace units

@@ -6,11 +6,11 @@
 class QComboBox;
 class QLabel;
 
-namespace Units {
+namespace units {
 
 bool DegreesAvailable(QLabel *label);
 bool MuAvailable(QLabel *label);
 // Writes superscript two into the label and the combo box; the combo box's answer counts.
 bool SuperscriptsAvailable(QLabel *label, QComboBox *combo);
 
-} // namespace Units
+} // namespace units

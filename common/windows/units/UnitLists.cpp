@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-namespace Units {
+namespace units {
 namespace {
 
 // The window's unit lists with their unit types, in control order.
@@ -75,4 +75,4 @@ void DefaultUnitsSystemSet(QWidget *defaultUnitsWindow, const QString &system)
     });
 }
 
-} // namespace Units
+} // namespace units

@@ -5,7 +5,7 @@
 class QWidget;
 class QString;
 
-namespace Units {
+namespace units {
 
 // Fills every unit list of the window (its controls in order); a family without rows gets an empty
 // list. Editable combo boxes, labels and text boxes are left alone. Database errors reach the caller.
@@ -16,4 +16,7 @@ void UnitsCombosFill(QWidget *window);
 // flagged row keeps its selection; any other system text changes nothing.
 void DefaultUnitsSystemSet(QWidget *defaultUnitsWindow, const QString &system);
 
-} // namespace Units
+} // namespace units
+
+// The old name, for profile/ until it next changes (then this line goes).
+namespace Units = units;

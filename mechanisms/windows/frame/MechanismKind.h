@@ -14,7 +14,7 @@
 #include <vector>
 
 class MechanismWindow;
-namespace MechanismResults {
+namespace mechanisms::results {
 class Writer;
 }
 namespace dao {
@@ -78,7 +78,7 @@ struct MechanismKind {
     // The load model: computes the reflected load from the current mechanism row (and the part and
     // reducer rows it names) and writes the results. It runs inside the window's ResultsCalculate and
     // in the recalculation of stored mechanisms. Without it the kind stores no results.
-    std::function<void(MechanismResults::Writer &)> loadModel;
+    std::function<void(mechanisms::results::Writer &)> loadModel;
 
     // Fields the save writes into the mechanism row together with the part ids (rack: the pinion's
     // efficiency; conveyor: the number of rolls). Runs while the row is being edited.

@@ -39,9 +39,9 @@ QString NameAsk(int promptText, int titleText, int tooLongText)
     QString name = ui::InputBox(LoadLanguageString(promptText), LoadLanguageString(titleText));
     if (name.trimmed().isEmpty())
         return QString();
-    if (name.size() > MechanismRows::NameWidth) {
+    if (name.size() > mechanisms::NameWidth) {
         ui::MsgBox(LoadLanguageString(tooLongText), ui::Buttons::OK, LoadLanguageString(2574));
-        name = dao::CutToWidth(name, MechanismRows::NameWidth);
+        name = dao::CutToWidth(name, mechanisms::NameWidth);
     }
     return name;
 }
@@ -75,7 +75,7 @@ bool MechanismWindow::ProjectEnsure()
     const QString name = NameAsk(2571, 2572, 2573);
     if (name.isEmpty())
         return false;
-    Current().CurrentProjectID = MechanismRows::ProjectAdd(name);
+    Current().CurrentProjectID = mechanisms::ProjectAdd(name);
     if (kind_.captionShowsNewProject)
         setWindowTitle(name);
     return true;
@@ -105,7 +105,7 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
 {
     // The part rows of a new mechanism were written before the mechanism had its id.
     for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
-        const PartKinds::PartKind *partKind = PartKinds::Find(part.partType);
+        const mechanisms::PartKind *partKind = mechanisms::Find(part.partType);
         auto *form = dynamic_cast<CoreRollForm *>(PartWindow(part.member));
         if (!partKind || !form || form->CylinderID() == -1)
             continue;
@@ -116,7 +116,7 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
         if (table->NoMatch())
             continue;
         table->Edit();
-        MechanismRows::RowStore(*table, [&] { table->Set(QStringLiteral("lngMechID"), mechId); });
+        mechanisms::RowStore(*table, [&] { table->Set(QStringLiteral("lngMechID"), mechId); });
     }
 }
 
@@ -127,7 +127,7 @@ bool MechanismWindow::MechanismSave()
         Flags().OperationCancelled = true;
         return false;
     }
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     const bool adding = Flags().NewMechanism;
     const std::int32_t mechIdBefore = Current().CurrentMechID;
     std::vector<std::pair<PartForm *, std::int32_t>> idsBefore;
@@ -140,7 +140,7 @@ bool MechanismWindow::MechanismSave()
         if (adding) {
             row.AddNew();
         } else {
-            if (!MechanismRows::MechanismSeek(Current().CurrentMechID))
+            if (!mechanisms::MechanismSeek(Current().CurrentMechID))
                 throw AppError(3021, LoadLanguageString(2617));
             row.Edit();
         }
@@ -158,7 +158,7 @@ bool MechanismWindow::MechanismSave()
             Flags().OperationCancelled = true;
             return false;
         }
-        MechanismRows::RowStore(row, [&] {
+        mechanisms::RowStore(row, [&] {
             for (const Member &m : members_)
                 m.form->FormSave();
             if (kind_.pictureWithReducers)
@@ -168,12 +168,12 @@ bool MechanismWindow::MechanismSave()
             PartStatesSave(row);
             if (Flags().DataChanged || adding)
                 row.Set(QStringLiteral("logResultsCalculated"), false);
-            row.Set(QStringLiteral("MechType"), MechanismRows::MechType(kind_.mechTypeText));
+            row.Set(QStringLiteral("MechType"), mechanisms::MechType(kind_.mechTypeText));
         });
         const std::int32_t mechId = dao::ToLong(row.Get(QStringLiteral("MechID")));
         Current().CurrentMechID = mechId;
         row.Edit();
-        MechanismRows::RowStore(row, [&] {
+        mechanisms::RowStore(row, [&] {
             PartIdsWrite(row);
             if (kind_.lateFields)
                 kind_.lateFields(row, *this);
@@ -199,7 +199,7 @@ bool MechanismWindow::MechanismSave()
         return false;
     }
     try {
-        MechanismRows::MechanismSeek(Current().CurrentMechID);
+        mechanisms::MechanismSeek(Current().CurrentMechID);
         ResultsCalculate();
     } catch (const AppError &e) {
         Flags().OperationCancelled = true;
@@ -217,10 +217,10 @@ bool MechanismWindow::AllPartsValid()
     bool valid = true;
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
         const QString state = tags::TagValue(Button(spec.button), QStringLiteral("State"));
-        if (spec.mustBeValid && state != PartStates::Valid) {
-            SetState(spec.stateProperty, PartStates::Invalid);
+        if (spec.mustBeValid && state != mechanisms::Valid) {
+            SetState(spec.stateProperty, mechanisms::Invalid);
             valid = false;
-        } else if (state == PartStates::Invalid) {
+        } else if (state == mechanisms::Invalid) {
             valid = false;
         }
     }
@@ -231,7 +231,7 @@ void MechanismWindow::ResultsCalculate()
 {
     ui::BusyPointer wait;
     if (kind_.loadModel)
-        MechanismResults::Store(kind_.loadModel);
+        mechanisms::results::Store(kind_.loadModel);
     for (const Member &m : members_)
         m.form->FormShow();
     Flags().DataChanged = false;
@@ -353,10 +353,10 @@ void MechanismWindow::cmdSelectedDetails_Click()
 {
     cmdSave_Click();
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSelectedDetails_Click"), this), [this] {
-        if (!MechanismRows::MechanismSeek(Current().CurrentMechID))
+        if (!mechanisms::MechanismSeek(Current().CurrentMechID))
             return;
-        dao::Recordset &row = MechanismRows::Mechanisms();
-        if (!MechanismRows::HasSelectedSystem(row))
+        dao::Recordset &row = mechanisms::Mechanisms();
+        if (!mechanisms::HasSelectedSystem(row))
             return;
         const auto flag = [&row](const char *field) {
             const dao::Value value = row.Get(QLatin1String(field));

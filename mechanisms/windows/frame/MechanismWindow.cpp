@@ -238,8 +238,8 @@ void MechanismWindow::Load()
             PartWindowsChain();
             PartWindowsFill();
             PartStatesLoad();
-            const bool saved = !Flags().NewMechanism && MechanismRows::MechanismSeek(Current().CurrentMechID);
-            cmdSelectedDetails_->setVisible(saved && MechanismRows::HasSelectedSystem(MechanismRows::Mechanisms()));
+            const bool saved = !Flags().NewMechanism && mechanisms::MechanismSeek(Current().CurrentMechID);
+            cmdSelectedDetails_->setVisible(saved && mechanisms::HasSelectedSystem(mechanisms::Mechanisms()));
             ToolBarPlace();
             Flags().DataChanged = false;
         } catch (const AppError &error) {
@@ -296,16 +296,16 @@ void MechanismWindow::PartWindowsFill()
         ReducersShow(false);
         for (const Member &m : members_) {
             binding::FormDefaultsSet(m.window);
-            Units::DefaultUnitsApply(m.window);
+            units::DefaultUnitsApply(m.window);
         }
         return;
     }
-    if (!MechanismRows::MechanismSeek(Current().CurrentMechID)) {
+    if (!mechanisms::MechanismSeek(Current().CurrentMechID)) {
         ui::MsgBox(texts::LoadLanguageString(2617), ui::Buttons::OK, texts::LoadLanguageString(2566));
         return;
     }
-    dao::Recordset &row = MechanismRows::Mechanisms();
-    ReducersShow(kind_.pictureWithReducers != 0 && MechanismRows::ReducersFlag(row));
+    dao::Recordset &row = mechanisms::Mechanisms();
+    ReducersShow(kind_.pictureWithReducers != 0 && mechanisms::ReducersFlag(row));
     for (const mechanisms::PartWindowSpec &part : kind_.partWindows) {
         if (part.idField.isEmpty())
             continue;
@@ -325,18 +325,18 @@ void MechanismWindow::PartWindowsFill()
 void MechanismWindow::PartStatesLoad()
 {
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        SetState(spec.stateProperty, PartStates::Default);
-    if (Flags().NewMechanism || !MechanismRows::MechanismSeek(Current().CurrentMechID))
+        SetState(spec.stateProperty, mechanisms::Default);
+    if (Flags().NewMechanism || !mechanisms::MechanismSeek(Current().CurrentMechID))
         return;
-    dao::Recordset &row = MechanismRows::Mechanisms();
+    dao::Recordset &row = mechanisms::Mechanisms();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        SetState(spec.stateProperty, PartStates::FromLetter(row.Get(spec.stateField)));
+        SetState(spec.stateProperty, mechanisms::FromLetter(row.Get(spec.stateField)));
 }
 
 void MechanismWindow::PartStatesSave(dao::Recordset &row)
 {
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        row.Set(spec.stateField, PartStates::Letter(State(spec.stateProperty)));
+        row.Set(spec.stateField, mechanisms::Letter(State(spec.stateProperty)));
 }
 
 void MechanismWindow::PartButtonsRefresh()
@@ -387,7 +387,7 @@ void MechanismWindow::HeaderFill()
         projectFound = !projects->NoMatch();
     }
     if (!Flags().NewMechanism)
-        MechanismRows::MechanismSeek(Current().CurrentMechID);
+        mechanisms::MechanismSeek(Current().CurrentMechID);
     if (projectFound) {
         catalog_lookups::ProjectHeaderFill(this);
         HeaderFit();
@@ -399,7 +399,7 @@ void MechanismWindow::HeaderFill()
     if (Flags().NewMechanism)
         mechanism->clear();
     else
-        mechanism->setText(MechanismRows::Mechanisms().Get(QStringLiteral("MechName")).toString());
+        mechanism->setText(mechanisms::Mechanisms().Get(QStringLiteral("MechName")).toString());
     findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->clear();
     HeaderFit();
 }

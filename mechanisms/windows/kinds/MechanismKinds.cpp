@@ -88,7 +88,7 @@ MechanismKind LeadScrew()
     kind.chooserModal = true;
     kind.toolBarTakesEnter = true;
     kind.resultsWindow = QStringLiteral("frmLsOutputs");
-    kind.loadModel = &LeadScrewLoad::Results;
+    kind.loadModel = &mechanisms::lead_screw_load::Results;
     return kind;
 }
 
@@ -128,10 +128,10 @@ MechanismKind RackPinion()
     };
     kind.pressedLook = false;
     kind.resultsWindow = QStringLiteral("frmRackOutput");
-    kind.loadModel = &RackPinionLoad::Results;
+    kind.loadModel = &mechanisms::rack_pinion_load::Results;
     // The pinion's efficiency is the mechanism's (read by the model through sngEffS).
     kind.lateFields = [](dao::Recordset &row, MechanismWindow &window) {
-        if (const std::optional<double> efficiency = SubFormChecks::Number(EditorText(window, "frmPinion", "txtEff")))
+        if (const std::optional<double> efficiency = mechanisms::Number(EditorText(window, "frmPinion", "txtEff")))
             row.Set(QStringLiteral("sngEffS"), CheckedMath::ToSingle(*efficiency));
     };
     return kind;
@@ -169,11 +169,11 @@ MechanismKind Conveyor()
         Button("cmdReducersCouplings", "ReducersState", "strReducersState", "frmLeadScrewReducers", 0, 2712, {88, 170}),
     };
     kind.resultsWindow = QStringLiteral("frmConveyorOutputs");
-    kind.loadModel = &ConveyorLoad::Results;
+    kind.loadModel = &mechanisms::conveyor_load::Results;
     // The number of rolls is the mechanism's (the model multiplies the roll's inertia by it).
     kind.lateFields = [](dao::Recordset &row, MechanismWindow &window) {
-        const QString count = PartInertiaInputs::RollCountText(EditorText(window, "frmRollers", "txtCount"));
-        if (const std::optional<double> rolls = SubFormChecks::Number(count))
+        const QString count = mechanisms::part_inertia::RollCountText(EditorText(window, "frmRollers", "txtCount"));
+        if (const std::optional<double> rolls = mechanisms::Number(count))
             row.Set(QStringLiteral("intConveyorRollCount"), CheckedMath::RoundToInteger(*rolls));
     };
     return kind;

@@ -50,7 +50,7 @@ MechanismKind Actuator()
     kind.searchNeedsProfile = true;
     kind.detailsWindow = QStringLiteral("frmActuatorSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
-    kind.loadModel = [](MechanismResults::Writer &) {};
+    kind.loadModel = [](mechanisms::results::Writer &) {};
     return kind;
 }
 
@@ -64,7 +64,7 @@ const MechanismKind &ActuatorKind()
 
 } // namespace mechanisms
 
-namespace MotorKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -113,20 +113,20 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
     auto *window =
         new SimplePartWindow(QStringLiteral("frmActuatorForcesSpeeds"), 2814, QStringLiteral("ForcesState"), parent);
     window->AddNote(QStringLiteral("fraForces"), 2815);
-    window->AddValue({QStringLiteral("txtValue"), 0, 2816, SubForms::ValueTag("sngFt", "0.0", QStringLiteral("cmbThrustForceUnits")),
+    window->AddValue({QStringLiteral("txtValue"), 0, 2816, mechanisms::ValueTag("sngFt", "0.0", QStringLiteral("cmbThrustForceUnits")),
                       {QStringLiteral("cmbThrustForceUnits"), -1, QStringLiteral("Force"), QStringLiteral("strFtUnits")}, 0,
                       KeyFilterKind::Number, Rule::DefaultUnlessNumber});
     window->AddNote(QStringLiteral("lblForceNote1"), 2817);
     window->AddNote(QStringLiteral("lblForceNote2"), 2818);
     QCheckBox *bearing = TickBox(window, "chkBearingSupported", "Field=logBearingSupported;RC=2819;");
-    SubForms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
+    mechanisms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
     window->AddNote(QStringLiteral("lblGravityNote1"), 2820);
     window->AddNote(QStringLiteral("lblGravityNote2"), 2821);
     window->AddNote(QStringLiteral("fraElevation"), 2822);
     window->AddValue({QStringLiteral("txtValue"), 4, 2823, QStringLiteral("Field=sngEdg;Default=0.0;Format=0.0;"), {}, 2824,
                       KeyFilterKind::Number, Rule::DefaultUnlessNumber});
     window->AddValue({QStringLiteral("txtValue"), 3, 2825,
-                      SubForms::ValueTag("sngStroke", "0.0", QStringLiteral("cmbOtherForceUnits"), 2),
+                      mechanisms::ValueTag("sngStroke", "0.0", QStringLiteral("cmbOtherForceUnits"), 2),
                       {QStringLiteral("cmbOtherForceUnits"), 2, QStringLiteral("Linear Displacement"),
                        QStringLiteral("strStrokeUnits")},
                       0, KeyFilterKind::Number, Rule::DefaultUnlessNumber});
@@ -137,7 +137,7 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
     QObject::connect(bearing, &QCheckBox::toggled, window, [window](bool on) { BearingRuleApply(window, on); });
     QLineEdit *stroke = window->Box(QStringLiteral("txtValue"), 3);
     window->setExitState([stroke] {
-        return SubFormChecks::Number(stroke->text()).value_or(0.0) == 0.0 ? PartStates::Invalid : PartStates::Valid;
+        return mechanisms::Number(stroke->text()).value_or(0.0) == 0.0 ? mechanisms::Invalid : mechanisms::Valid;
     });
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     return window;
@@ -154,4 +154,4 @@ QWidget *NewActuatorOptionsWindow(QWidget *parent)
     return window;
 }
 
-} // namespace MotorKinds
+} // namespace mechanisms

@@ -12,7 +12,7 @@ const MechanismKind &ActuatorKind();
 
 } // namespace mechanisms
 
-namespace MotorKinds {
+namespace mechanisms {
 
 // The forces page ("frmActuatorForcesSpeeds"): applied force, bearing support and friction, elevation and
 // stroke. It reports "Invalid" while the stroke is 0.
@@ -21,4 +21,4 @@ QWidget *NewActuatorForcesWindow(QWidget *parent);
 // The options page ("frmActuatorOptions"): the mount and the limit switches.
 QWidget *NewActuatorOptionsWindow(QWidget *parent);
 
-} // namespace MotorKinds
+} // namespace mechanisms

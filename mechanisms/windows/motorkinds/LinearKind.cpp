@@ -58,7 +58,7 @@ MechanismKind Linear()
     kind.linearMode = true;
     kind.detailsWindow = QStringLiteral("frmLinearSearchDetails");
     // Nothing is computed: storing no result marks the results as calculated.
-    kind.loadModel = [](MechanismResults::Writer &) {};
+    kind.loadModel = [](mechanisms::results::Writer &) {};
     return kind;
 }
 
@@ -72,7 +72,7 @@ const MechanismKind &LinearKind()
 
 } // namespace mechanisms
 
-namespace MotorKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -86,7 +86,7 @@ public:
     void FormSave() override
     {
         if (QLineEdit *count = Box(QStringLiteral("txtCoilsCount")))
-            count->setText(PageChecks::MotorCount(count->text()).text);
+            count->setText(mechanisms::MotorCount(count->text()).text);
         SimplePartWindow::FormSave();
     }
 
@@ -97,7 +97,7 @@ protected:
         if (watched == count && event->type() == QEvent::FocusOut && isVisible()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const PageChecks::MotorCountLeave leave = PageChecks::MotorCount(count->text());
+                const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(count->text());
                 count->setText(leave.text);
                 if (leave.tooMany)
                     ui::MsgBox(texts::LoadLanguageString(2599), ui::Buttons::OK,
@@ -118,12 +118,12 @@ void CounterweightAdd(SimplePartWindow *window)
     window->AddWide(check);
 }
 
-Summaries::SummaryDesign SummaryMake()
+mechanisms::SummaryDesign SummaryMake()
 {
-    using U = RecordPage::Units;
+    using U = mechanisms::Units;
     static constexpr char kF[] = "Field";
     static constexpr char f[] = "Format=0.0###;";
-    Summaries::SummaryDesign design{"frmLinearSummary", 2043, 2052, 2051, 1700, 2044, {}, {}};
+    mechanisms::SummaryDesign design{"frmLinearSummary", 2043, 2052, 2051, 1700, 2044, {}, {}};
     design.groups = {
         {2046, "cmdSlide", "cmdSlide",
          {{2062, kF, "sngTravel", f, U{"strTravelUnits"}},
@@ -144,37 +144,37 @@ Summaries::SummaryDesign SummaryMake()
 QWidget *NewLinearSlideWindow(QWidget *parent)
 {
     auto *window = new LinearSlideWindow(QStringLiteral("frmLinearSlide"), 1737, QStringLiteral("SlideState"), parent);
-    window->AddValue(SubForms::ArrayValue(1, 1742, "sngTravel", "0.0", "Linear Displacement", "strTravelUnits"));
-    window->AddValue(SubForms::ArrayValue(0, 1747, "sngWs", "0.0", "Mass", "strWsUnits"));
+    window->AddValue(mechanisms::ArrayValue(1, 1742, "sngTravel", "0.0", "Linear Displacement", "strTravelUnits"));
+    window->AddValue(mechanisms::ArrayValue(0, 1747, "sngWs", "0.0", "Mass", "strWsUnits"));
     window->AddValue({QStringLiteral("txtCoilsCount"), -1, 1743, QStringLiteral("Field=intCoilsCount;Default=1;"), {}, 0,
                       KeyFilterKind::Integer, Rule::None});
-    SubForms::ElevationRowAdd(window, 1748, 1749);
+    mechanisms::ElevationRowAdd(window, 1748, 1749);
     window->AddValue({QStringLiteral("txtPcb"), -1, 1746, QStringLiteral("Field=sngPcb;Default=0.0;"), {}, 1745,
                       KeyFilterKind::Decimal, Rule::Counterbalance});
     CounterweightAdd(window);
-    SubForms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
-    SubForms::ElevationNoteAdd(window);
+    mechanisms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
+    mechanisms::ElevationNoteAdd(window);
     window->Finish(1740, 1741);
-    SubForms::FrictionDefaultShow(window);
+    mechanisms::FrictionDefaultShow(window);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     return window;
 }
 
 QWidget *NewLinearSummary(QWidget *parent)
 {
-    static const Summaries::SummaryDesign design = SummaryMake();
-    auto *summary = new Summaries::InputSummaryWindow(design, parent);
+    static const mechanisms::SummaryDesign design = SummaryMake();
+    auto *summary = new mechanisms::InputSummaryWindow(design, parent);
     // A linear axis has no reducers; a weight as counterbalance is told in a line of its own.
     summary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->hide();
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), summary), [summary] {
         auto *note = windows::NamedControl<QLabel>(summary, QStringLiteral("lblWeightCounter"));
         note->setText(texts::LoadLanguageString(2049));
         SetTag(note, QStringLiteral("RC=2049;"));
-        note->setVisible(MechanismRows::Mechanisms().Get(QStringLiteral("logWeightCounter")).toBool());
+        note->setVisible(mechanisms::Mechanisms().Get(QStringLiteral("logWeightCounter")).toBool());
         auto *outer = static_cast<QVBoxLayout *>(summary->layout());
         outer->insertWidget(outer->count() - 1, note);
     });
     return summary;
 }
 
-} // namespace MotorKinds
+} // namespace mechanisms

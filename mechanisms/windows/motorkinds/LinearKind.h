@@ -13,7 +13,7 @@ const MechanismKind &LinearKind();
 
 } // namespace mechanisms
 
-namespace MotorKinds {
+namespace mechanisms {
 
 // The slide page ("frmLinearSlide"): travel, weight, motors in parallel, elevation, counterbalance and
 // friction, bound to the mechanism row.
@@ -22,4 +22,4 @@ QWidget *NewLinearSlideWindow(QWidget *parent);
 // The input summary ("frmLinearSummary"), opened by the window's Results.
 QWidget *NewLinearSummary(QWidget *parent);
 
-} // namespace MotorKinds
+} // namespace mechanisms

@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace MotorKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -26,7 +26,7 @@ using Rule = SimplePartWindow::LeaveRule;
 
 SimplePartWindow::ValueRow PowerRow(int index, int labelRc, const char *field, const char *unitType, const char *unitField)
 {
-    return SubForms::ArrayValue(index, labelRc, field, "0.0", unitType, unitField);
+    return mechanisms::ArrayValue(index, labelRc, field, "0.0", unitType, unitField);
 }
 
 QCheckBox *Mark(SimplePartWindow *window, const char *name, int rc, const char *field)
@@ -48,29 +48,29 @@ QComboBox *Units(SimplePartWindow *window, int index)
 
 double Rpm(SimplePartWindow *window, int index)
 {
-    const double value = SubFormChecks::Number(window->Box(QStringLiteral("txtValue"), index)->text()).value_or(0.0);
-    return Units::ValueConvert(value, Units(window, index)->currentText(), QStringLiteral("RPM"));
+    const double value = mechanisms::Number(window->Box(QStringLiteral("txtValue"), index)->text()).value_or(0.0);
+    return units::ValueConvert(value, Units(window, index)->currentText(), QStringLiteral("RPM"));
 }
 
-void Calculate(SimplePartWindow *window, const PageChecks::SpeedMarks &marks)
+void Calculate(SimplePartWindow *window, const mechanisms::SpeedMarks &marks)
 {
-    const double range = SubFormChecks::Number(window->Box(QStringLiteral("txtValue"), 4)->text()).value_or(0.0);
-    const PageChecks::SpeedResult result = PageChecks::SpeedsCalculate(marks, Rpm(window, 2), Rpm(window, 3), range);
+    const double range = mechanisms::Number(window->Box(QStringLiteral("txtValue"), 4)->text()).value_or(0.0);
+    const mechanisms::SpeedResult result = mechanisms::SpeedsCalculate(marks, Rpm(window, 2), Rpm(window, 3), range);
     int index = -1;
     double shown = result.value;
     switch (result.derived) {
-    case PageChecks::DerivedSpeed::None:
+    case mechanisms::DerivedSpeed::None:
         return;
-    case PageChecks::DerivedSpeed::Range:
+    case mechanisms::DerivedSpeed::Range:
         index = 4;
         break;
-    case PageChecks::DerivedSpeed::Maximum:
+    case mechanisms::DerivedSpeed::Maximum:
         index = 3;
-        shown = Units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 3)->currentText());
+        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 3)->currentText());
         break;
-    case PageChecks::DerivedSpeed::Minimum:
+    case mechanisms::DerivedSpeed::Minimum:
         index = 2;
-        shown = Units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 2)->currentText());
+        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 2)->currentText());
         break;
     }
     QLineEdit *box = window->Box(QStringLiteral("txtValue"), index);
@@ -109,11 +109,11 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     window->Finish(1740, 2011);
 
     auto marks = [minimum, maximum, range] {
-        return PageChecks::SpeedMarks{minimum->isChecked(), maximum->isChecked(), range->isChecked()};
+        return mechanisms::SpeedMarks{minimum->isChecked(), maximum->isChecked(), range->isChecked()};
     };
     for (QCheckBox *mark : {minimum, maximum, range}) {
         QObject::connect(mark, &QCheckBox::clicked, window, [mark, marks] {
-            if (PageChecks::MarkedInputsCount(marks()) > 2)
+            if (mechanisms::MarkedInputsCount(marks()) > 2)
                 mark->setChecked(false);
             Flags().DataChanged = true;
         });
@@ -140,4 +140,4 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     return window;
 }
 
-} // namespace MotorKinds
+} // namespace mechanisms

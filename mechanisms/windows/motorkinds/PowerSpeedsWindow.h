@@ -4,8 +4,8 @@
 // at continuous power and the speed range the user marks two; Calculate (and Exit) derive the third.
 class QWidget;
 
-namespace MotorKinds {
+namespace mechanisms {
 
 QWidget *NewPowerSpeedsWindow(QWidget *parent);
 
-} // namespace MotorKinds
+} // namespace mechanisms

@@ -9,11 +9,11 @@
 void RegisterMotorMechanismWindows()
 {
     ui::WindowRegistry &windows = ui::Windows();
-    windows.Register(QStringLiteral("frmLinearSlide"), &MotorKinds::NewLinearSlideWindow);
-    windows.Register(QStringLiteral("frmLinearSummary"), &MotorKinds::NewLinearSummary);
-    windows.Register(QStringLiteral("frmActuatorForcesSpeeds"), &MotorKinds::NewActuatorForcesWindow);
-    windows.Register(QStringLiteral("frmActuatorOptions"), &MotorKinds::NewActuatorOptionsWindow);
-    windows.Register(QStringLiteral("frmPowerSpeeds"), &MotorKinds::NewPowerSpeedsWindow);
+    windows.Register(QStringLiteral("frmLinearSlide"), &mechanisms::NewLinearSlideWindow);
+    windows.Register(QStringLiteral("frmLinearSummary"), &mechanisms::NewLinearSummary);
+    windows.Register(QStringLiteral("frmActuatorForcesSpeeds"), &mechanisms::NewActuatorForcesWindow);
+    windows.Register(QStringLiteral("frmActuatorOptions"), &mechanisms::NewActuatorOptionsWindow);
+    windows.Register(QStringLiteral("frmPowerSpeeds"), &mechanisms::NewPowerSpeedsWindow);
     RegisterMechanismWindow(mechanisms::LinearKind());
     RegisterMechanismWindow(mechanisms::ActuatorKind());
 }

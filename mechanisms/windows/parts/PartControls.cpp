@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace PartControls {
+namespace mechanisms {
 
 int HintWidth(const QWidget *control)
 {
@@ -72,4 +72,4 @@ void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units)
     delete window;
 }
 
-} // namespace PartControls
+} // namespace mechanisms

@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace PartControls {
+namespace mechanisms {
 
 // The layout both part editors share, in pixels: outer margin, gap between controls, width of a value box.
 constexpr int kMargin = 10;
@@ -38,4 +38,4 @@ QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc,
 // in `units`.
 void DensityPick(QWidget *editor, QLineEdit *box, QComboBox *units);
 
-} // namespace PartControls
+} // namespace mechanisms

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace PartDiagrams {
+namespace mechanisms {
 
 namespace {
 
@@ -122,4 +122,4 @@ QPixmap Diagram(const QString &name)
     return picture;
 }
 
-} // namespace PartDiagrams
+} // namespace mechanisms

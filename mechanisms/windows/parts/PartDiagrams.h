@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace PartDiagrams {
+namespace mechanisms {
 
 inline constexpr int Width = 200;
 inline constexpr int Height = 110;
@@ -14,4 +14,4 @@ inline constexpr int Height = 110;
 // "imgRoller", "imgRollerDirect"); a null pixmap for any other name.
 QPixmap Diagram(const QString &name);
 
-} // namespace PartDiagrams
+} // namespace mechanisms

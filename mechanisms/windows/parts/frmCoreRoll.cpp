@@ -38,15 +38,15 @@
 #include <QTimer>
 #include <algorithm>
 
-using PartControls::NewButton;
-using PartControls::NewLabel;
-using PartControls::NewUnitList;
-using PartControls::CaptionWidth;
-using PartControls::HintWidth;
-using PartControls::kBoxW;
-using PartControls::kGap;
-using PartControls::kMargin;
-using PartControls::NewValueBox;
+using mechanisms::NewButton;
+using mechanisms::NewLabel;
+using mechanisms::NewUnitList;
+using mechanisms::CaptionWidth;
+using mechanisms::HintWidth;
+using mechanisms::kBoxW;
+using mechanisms::kGap;
+using mechanisms::kMargin;
+using mechanisms::NewValueBox;
 
 namespace {
 
@@ -115,7 +115,7 @@ void frmCoreRoll::BuildControls()
     // first choice every reader tests.
     const int optionRc[] = {1759, 1758, 1757};
     for (int i = 2; i >= 0; --i) {
-        optDefinedBy_[i] = PartControls::NewOption(this, QStringLiteral("optDefinedBy"), i, optionRc[i],
+        optDefinedBy_[i] = mechanisms::NewOption(this, QStringLiteral("optDefinedBy"), i, optionRc[i],
                                                    QStringLiteral("strDefinedBy"), i == 0);
     }
     lblCount_ = NewLabel(this, QStringLiteral("lblCount"), 1765);
@@ -132,7 +132,7 @@ void frmCoreRoll::BuildControls()
         row.box = NewValueBox(this, QLatin1String(d.box), QLatin1String(d.tag));
         InstallKeyFilter(row.box, d.keys);
         if (d.popup)
-            PopupConvertor::InstallUnitsPopup(row.box);
+            binding::InstallUnitsPopup(row.box);
         if (d.units)
             row.units = NewUnitList(this, QLatin1String(d.units), QLatin1String(d.unitType), QLatin1String(d.unitField));
         if (d.pick)
@@ -155,7 +155,7 @@ void frmCoreRoll::BuildControls()
 
     // The design's starting look: friction torque and count shown, efficiency and the results hidden.
     GeometryFit();
-    PlaceRow(Friction, PartLayout::FrictionSlot, true);
+    PlaceRow(Friction, mechanisms::FrictionSlot, true);
     LayoutApply();
 }
 
@@ -179,21 +179,21 @@ void frmCoreRoll::ConnectEvents()
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(rows_[Density].pick, &QPushButton::clicked, this,
-            [this] { PartControls::DensityPick(this, rows_[Density].box, rows_[Density].units); });
+            [this] { mechanisms::DensityPick(this, rows_[Density].box, rows_[Density].units); });
     connect(rows_[CoreDensity].pick, &QPushButton::clicked, this,
-            [this] { PartControls::DensityPick(this, rows_[CoreDensity].box, rows_[CoreDensity].units); });
+            [this] { mechanisms::DensityPick(this, rows_[CoreDensity].box, rows_[CoreDensity].units); });
 }
 
 void frmCoreRoll::Load()
 {
     texts::FormCaptionsLoad(this);
     GeometryFit();
-    PlaceRow(Friction, PartLayout::FrictionSlot, !rows_[Friction].label->isHidden());
+    PlaceRow(Friction, mechanisms::FrictionSlot, !rows_[Friction].label->isHidden());
     LayoutApply();
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
         binding::FormDefaultsSet(this);
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
     }
     cylinderId_ = -1;
 }
@@ -201,9 +201,9 @@ void frmCoreRoll::Load()
 void frmCoreRoll::setCylinderType(const QString &type)
 {
     cylinderType_ = type;
-    kind_ = PartKinds::Find(type);
+    kind_ = mechanisms::Find(type);
     if (kind_) {
-        for (const PartKinds::LabelCaption &caption : kind_->labels) {
+        for (const mechanisms::LabelCaption &caption : kind_->labels) {
             if (!caption.control)
                 continue;
             if (auto *label = findChild<QLabel *>(QLatin1String(caption.control)))
@@ -213,7 +213,7 @@ void frmCoreRoll::setCylinderType(const QString &type)
     GeometryFit();
     const bool coreRoll = kind_ && kind_->isCoreRoll;
     const bool countShown = coreRoll || (kind_ && kind_->isConveyorRoll);
-    PlaceRow(Friction, PartLayout::FrictionSlot, coreRoll);
+    PlaceRow(Friction, mechanisms::FrictionSlot, coreRoll);
     lblCount_->setVisible(countShown);
     txtCount_->setVisible(countShown);
     LayoutApply();
@@ -227,11 +227,11 @@ void frmCoreRoll::TitleRefresh()
     setWindowTitle(texts::LoadLanguageString(kind_->titleTextId) + texts::LoadLanguageString(2514));
 }
 
-std::optional<PartLayout::Mode> frmCoreRoll::ChosenMode() const
+std::optional<mechanisms::Mode> frmCoreRoll::ChosenMode() const
 {
     for (int i = 0; i < 3; ++i) {
         if (optDefinedBy_[i]->isChecked())
-            return static_cast<PartLayout::Mode>(i);
+            return static_cast<mechanisms::Mode>(i);
     }
     return std::nullopt;
 }
@@ -270,7 +270,7 @@ void frmCoreRoll::GeometryFit()
     g.rowH = std::max({22, rows_[Inertia].box->sizeHint().height(), rows_[Inertia].units->sizeHint().height()});
     g.rowStep = g.rowH + 2;
     const int optionH = std::max(22, optDefinedBy_[0]->sizeHint().height());
-    int left = std::max(PartDiagrams::Width, HintWidth(lblCount_) + kGap + kCountW);
+    int left = std::max(mechanisms::Width, HintWidth(lblCount_) + kGap + kCountW);
     left = std::max(left, CaptionWidth(cmdJLcView_) + kGap + kViewW + kGap + kViewUnitsW);
     for (const QRadioButton *option : optDefinedBy_)
         left = std::max(left, HintWidth(option));
@@ -296,10 +296,10 @@ void frmCoreRoll::GeometryFit()
     lblCount_->setGeometry(kMargin, countY, HintWidth(lblCount_), g.rowH);
     txtCount_->setGeometry(kMargin + HintWidth(lblCount_) + kGap, countY, kCountW, g.rowH);
     const int diagramY = countY + g.rowH + kGap;
-    picCouplingDiagram_->setGeometry(kMargin, diagramY, PartDiagrams::Width, PartDiagrams::Height);
+    picCouplingDiagram_->setGeometry(kMargin, diagramY, mechanisms::Width, mechanisms::Height);
 
     const int buttonH = std::max(26, cmdExit_->sizeHint().height());
-    const int bottomY = std::max(kMargin + PartLayout::SlotCount * g.rowStep, diagramY + PartDiagrams::Height) + kGap;
+    const int bottomY = std::max(kMargin + mechanisms::SlotCount * g.rowStep, diagramY + mechanisms::Height) + kGap;
     const int jW = CaptionWidth(cmdJLcView_);
     cmdJLcView_->setGeometry(kMargin, bottomY, jW, buttonH);
     lblJView_->setGeometry(kMargin + jW + kGap, bottomY, kViewW, buttonH);
@@ -313,46 +313,46 @@ void frmCoreRoll::GeometryFit()
 
 void frmCoreRoll::LayoutApply()
 {
-    const std::optional<PartLayout::Mode> mode = ChosenMode();
-    const PartLayout::Layout layout = PartLayout::For(mode.value_or(PartLayout::Mode::DirectEntry), kind_);
+    const std::optional<mechanisms::Mode> mode = ChosenMode();
+    const mechanisms::Layout layout = mechanisms::For(mode.value_or(mechanisms::Mode::DirectEntry), kind_);
     const bool chosen = mode.has_value();
-    PlaceRow(Inertia, PartLayout::FirstSlot, chosen && layout.inertia);
-    PlaceRow(Weight, PartLayout::FirstSlot, chosen && layout.weight);
-    PlaceRow(Density, PartLayout::FirstSlot, chosen && layout.density);
-    PlaceRow(InsideDiameter, PartLayout::InsideDiameterSlot, chosen && layout.insideDiameter);
+    PlaceRow(Inertia, mechanisms::FirstSlot, chosen && layout.inertia);
+    PlaceRow(Weight, mechanisms::FirstSlot, chosen && layout.weight);
+    PlaceRow(Density, mechanisms::FirstSlot, chosen && layout.density);
+    PlaceRow(InsideDiameter, mechanisms::InsideDiameterSlot, chosen && layout.insideDiameter);
     PlaceRow(OutsideDiameter, layout.outsideDiameterSlot, chosen && layout.outsideDiameter);
-    PlaceRow(Length, PartLayout::LengthSlot, chosen && layout.length);
-    PlaceRow(CoreDensity, PartLayout::CoreDensitySlot, chosen && layout.core);
-    PlaceRow(CoreInsideDiameter, PartLayout::CoreInsideDiameterSlot, chosen && layout.core);
+    PlaceRow(Length, mechanisms::LengthSlot, chosen && layout.length);
+    PlaceRow(CoreDensity, mechanisms::CoreDensitySlot, chosen && layout.core);
+    PlaceRow(CoreInsideDiameter, mechanisms::CoreInsideDiameterSlot, chosen && layout.core);
     PlaceRow(Efficiency, layout.efficiencySlot, layout.efficiency);
-    const QPixmap diagram = chosen ? PartDiagrams::Diagram(layout.diagram) : QPixmap();
+    const QPixmap diagram = chosen ? mechanisms::Diagram(layout.diagram) : QPixmap();
     picCouplingDiagram_->setPixmap(diagram);
     picCouplingDiagram_->setVisible(!diagram.isNull());
 }
 
-PartInertiaInputs::Inputs frmCoreRoll::InputsFromControls() const
+mechanisms::part_inertia::Inputs frmCoreRoll::InputsFromControls() const
 {
     // Each box the chosen mode takes is read once, here, in the order the calculation takes them.
     auto quantity = [this](RowId id) {
-        return PartInertiaInputs::Quantity{PartInertiaInputs::BoxNumber(rows_[id].box->text()),
+        return mechanisms::part_inertia::Quantity{mechanisms::part_inertia::BoxNumber(rows_[id].box->text()),
                                            rows_[id].units ? rows_[id].units->currentText() : QString()};
     };
-    PartInertiaInputs::Inputs inputs;
+    mechanisms::part_inertia::Inputs inputs;
     inputs.mode = ChosenMode();
     inputs.coreRoll = kind_ && kind_->isCoreRoll;
     if (!inputs.mode)
         return inputs;
-    inputs.count = PartInertiaInputs::PartCount(txtCount_->text());
+    inputs.count = mechanisms::part_inertia::PartCount(txtCount_->text());
     switch (*inputs.mode) {
-    case PartLayout::Mode::DirectEntry:
+    case mechanisms::Mode::DirectEntry:
         inputs.inertia = quantity(Inertia);
         break;
-    case PartLayout::Mode::ByWeight:
+    case mechanisms::Mode::ByWeight:
         inputs.weight = quantity(Weight);
         inputs.outsideDiameter = quantity(OutsideDiameter);
         inputs.insideDiameter = quantity(InsideDiameter);
         break;
-    case PartLayout::Mode::ByMaterial:
+    case mechanisms::Mode::ByMaterial:
         inputs.length = quantity(Length);
         inputs.outsideDiameter = quantity(OutsideDiameter);
         inputs.insideDiameter = quantity(InsideDiameter);
@@ -368,15 +368,15 @@ PartInertiaInputs::Inputs frmCoreRoll::InputsFromControls() const
 
 float frmCoreRoll::PartInertiaCalculate() const
 {
-    return PartInertiaInputs::PartInertiaCalculate(InputsFromControls());
+    return mechanisms::part_inertia::PartInertiaCalculate(InputsFromControls());
 }
 
 void frmCoreRoll::JViewShow()
 {
-    const QString target = PartInertiaInputs::InertiaViewUnit();
-    const PartInertiaInputs::Inputs inputs = InputsFromControls();
-    const float inertia = PartInertiaInputs::PartInertiaCalculate(inputs);
-    const float shown = Units::ValueConvert(inertia, PartInertiaInputs::InertiaSourceUnit(inputs), target);
+    const QString target = mechanisms::part_inertia::InertiaViewUnit();
+    const mechanisms::part_inertia::Inputs inputs = InputsFromControls();
+    const float inertia = mechanisms::part_inertia::PartInertiaCalculate(inputs);
+    const float shown = units::ValueConvert(inertia, mechanisms::part_inertia::InertiaSourceUnit(inputs), target);
     lblJView_->setText(format::NumberToText(shown));
     lblJViewUnits_->setText(target);
     lblJView_->show();
@@ -437,30 +437,30 @@ void frmCoreRoll::FormShow()
         }
     }
     binding::FormDefaultsSet(this);
-    Units::DefaultUnitsApply(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmCoreRoll::FormSave()
 {
     dao::Recordset &table = PartTable();
-    PartRowEdit::SaveRowBegin(table, cylinderId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    mechanisms::SaveRowBegin(table, cylinderId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
-    MechanismRows::RowStore(table, [&] {
+    mechanisms::RowStore(table, [&] {
         binding::FormToRecord(table, this);
         table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
         table.Set(QStringLiteral("strCylinderType"), cylinderType_);
     });
     const std::int32_t savedId = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));
 
-    const std::optional<PartLayout::Mode> mode = ChosenMode();
-    if (mode && *mode != PartLayout::Mode::DirectEntry) {
+    const std::optional<mechanisms::Mode> mode = ChosenMode();
+    if (mode && *mode != mechanisms::Mode::DirectEntry) {
         // A calculated mode stores the total inertia as shown, in the shown unit.
         JViewShow();
         table.Edit();
-        MechanismRows::RowStore(table, [&] {
-            table.Set(QStringLiteral("sngJ"), PartRowEdit::ShownNumber(lblJView_->text()));
-            table.Set(QStringLiteral("strJUnits"), Units::StandardizedUnits(lblJViewUnits_->text()));
+        mechanisms::RowStore(table, [&] {
+            table.Set(QStringLiteral("sngJ"), mechanisms::ShownNumber(lblJView_->text()));
+            table.Set(QStringLiteral("strJUnits"), units::StandardizedUnits(lblJViewUnits_->text()));
         });
     }
     transaction.Commit();
@@ -474,9 +474,9 @@ void frmCoreRoll::cmdExit_Click()
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
-    const QString state = PartKinds::ExitState(*kind_, PartInertiaInputs::BoxNumber(rows_[Inertia].box->text()),
-                                               PartInertiaInputs::BoxNumber(rows_[OutsideDiameter].box->text()),
-                                               PartInertiaInputs::BoxNumber(rows_[Efficiency].box->text()));
+    const QString state = mechanisms::ExitState(*kind_, mechanisms::part_inertia::BoxNumber(rows_[Inertia].box->text()),
+                                               mechanisms::part_inertia::BoxNumber(rows_[OutsideDiameter].box->text()),
+                                               mechanisms::part_inertia::BoxNumber(rows_[Efficiency].box->text()));
     mainForm_->setProperty(kind_->stateProperty, state);
 }
 
@@ -503,7 +503,7 @@ bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)
             windows::TextSelectAll(box);
         } else if (event->type() == QEvent::FocusOut) {
             if (box == txtCount_)
-                txtCount_->setText(PartInertiaInputs::RollCountText(txtCount_->text()));
+                txtCount_->setText(mechanisms::part_inertia::RollCountText(txtCount_->text()));
             else
                 errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this),
                                         [&] { binding::ControlValueFormat(box); });

@@ -17,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-namespace PartKinds {
+namespace mechanisms {
 struct PartKind;
 }
 namespace dao {
@@ -81,14 +81,14 @@ private:
     bool BoreRefused() const;
     void MissingRowMessage() const;
     dao::Recordset &PartTable() const;
-    PartInertiaInputs::Inputs InputsFromControls() const;
-    std::optional<PartLayout::Mode> ChosenMode() const;
+    mechanisms::part_inertia::Inputs InputsFromControls() const;
+    std::optional<mechanisms::Mode> ChosenMode() const;
 
     QPointer<QWidget> mainForm_;
     QPointer<QWidget> nextForm_;
     std::int32_t cylinderId_ = -1;
     QString cylinderType_;
-    const PartKinds::PartKind *kind_ = nullptr;
+    const mechanisms::PartKind *kind_ = nullptr;
 
     // Where the columns and rows stand, from the captions' sizes in the language shown.
     struct Geometry {

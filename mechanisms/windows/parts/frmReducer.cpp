@@ -40,15 +40,15 @@
 #include <QTimer>
 #include <algorithm>
 
-using PartControls::NewButton;
-using PartControls::NewLabel;
-using PartControls::NewUnitList;
-using PartControls::CaptionWidth;
-using PartControls::HintWidth;
-using PartControls::kBoxW;
-using PartControls::kGap;
-using PartControls::kMargin;
-using PartControls::NewValueBox;
+using mechanisms::NewButton;
+using mechanisms::NewLabel;
+using mechanisms::NewUnitList;
+using mechanisms::CaptionWidth;
+using mechanisms::HintWidth;
+using mechanisms::kBoxW;
+using mechanisms::kGap;
+using mechanisms::kMargin;
+using mechanisms::NewValueBox;
 
 namespace {
 
@@ -93,9 +93,9 @@ void frmReducer::BuildControls()
 {
     // Created as (1) then (0), so that an empty stored choice shows as a gearbox, the first choice every
     // reader tests.
-    optReducer1Input_[1] = PartControls::NewOption(this, QStringLiteral("optReducer1Input"), 1, 1975,
+    optReducer1Input_[1] = mechanisms::NewOption(this, QStringLiteral("optReducer1Input"), 1, 1975,
                                                    QStringLiteral("ReducerDefine"), false);
-    optReducer1Input_[0] = PartControls::NewOption(this, QStringLiteral("optReducer1Input"), 0, 1976,
+    optReducer1Input_[0] = mechanisms::NewOption(this, QStringLiteral("optReducer1Input"), 0, 1976,
                                                    QStringLiteral("ReducerDefine"), true);
 
     frmGearbox_ = windows::NamedControl<QGroupBox>(this, QStringLiteral("frmGearbox"));
@@ -138,7 +138,7 @@ void frmReducer::BuildControls()
             continue;
         InstallKeyFilter(box, box == txtEffGr1_ ? KeyFilterKind::Decimal : KeyFilterKind::Number);
         if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
-            PopupConvertor::InstallUnitsPopup(box);
+            binding::InstallUnitsPopup(box);
     }
 
     new UnitsPopupMenu(this);
@@ -155,8 +155,8 @@ void frmReducer::BuildPulley(Side side)
     const QString byName = in ? QStringLiteral("optInputPulleyBy") : QStringLiteral("optOutputPulleyBy");
     const QString byField = in ? QStringLiteral("InputPulleyBy") : QStringLiteral("OutputPulleyBy");
     // (1) before (0): an empty stored choice shows as "Enter inertia directly".
-    p.by[1] = PartControls::NewOption(p.frame, byName, 1, 1992, byField, false);
-    p.by[0] = PartControls::NewOption(p.frame, byName, 0, 1993, byField, true);
+    p.by[1] = mechanisms::NewOption(p.frame, byName, 1, 1992, byField, false);
+    p.by[0] = mechanisms::NewOption(p.frame, byName, 0, 1993, byField, true);
 
     p.calc = NewButton(p.frame, in ? QStringLiteral("cmdCalcInertiaInput") : QStringLiteral("cmdCalcInertiaOutput"),
                        in ? 1991 : 1981);
@@ -318,9 +318,9 @@ void frmReducer::ConnectEvents()
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
     connect(pulleys_[Output].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaOutput_Click(); });
     connect(pulleys_[Input].densityPick, &QPushButton::clicked, this,
-            [this] { PartControls::DensityPick(this, pulleys_[Input].density, pulleys_[Input].densityUnits); });
+            [this] { mechanisms::DensityPick(this, pulleys_[Input].density, pulleys_[Input].densityUnits); });
     connect(pulleys_[Output].densityPick, &QPushButton::clicked, this,
-            [this] { PartControls::DensityPick(this, pulleys_[Output].density, pulleys_[Output].densityUnits); });
+            [this] { mechanisms::DensityPick(this, pulleys_[Output].density, pulleys_[Output].densityUnits); });
 }
 
 void frmReducer::Load()
@@ -328,9 +328,9 @@ void frmReducer::Load()
     texts::FormCaptionsLoad(this);
     GeometryFit();
     windows::FormCenter(this);
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism) {
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
         binding::FormDefaultsSet(this);
     }
     reducerId_ = -1;
@@ -339,7 +339,7 @@ void frmReducer::Load()
 void frmReducer::setReducerType(const QString &type)
 {
     reducerType_ = type;
-    type_ = ReducerRules::FindType(type);
+    type_ = mechanisms::FindType(type);
     if (!type_)
         return;
     cmdNext_->setVisible(type_->nextVisible);
@@ -378,13 +378,13 @@ void frmReducer::PulleyByClick(Side side, int index)
 void frmReducer::InertiaShow(Side side)
 {
     const PulleyControls &p = pulleys_[side];
-    const QString target = PartInertiaInputs::InertiaViewUnit();
+    const QString target = mechanisms::part_inertia::InertiaViewUnit();
     p.resultUnits->setText(target);
-    const ReducerRules::PulleyDimensions dims{p.thickness->text(), p.thicknessUnits->currentText(),
+    const mechanisms::PulleyDimensions dims{p.thickness->text(), p.thicknessUnits->currentText(),
                                               p.diameter->text(),  p.diameterUnits->currentText(),
                                               p.density->text(),   p.densityUnits->currentText()};
-    const float inertia = ReducerRules::PulleyInertiaCalculate(dims);
-    p.result->setText(SigDigs::SigDigsFormat(Units::ValueConvert(inertia, QStringLiteral("kg-m^2"), target), 4));
+    const float inertia = mechanisms::PulleyInertiaCalculate(dims);
+    p.result->setText(format::SigDigsFormat(units::ValueConvert(inertia, QStringLiteral("kg-m^2"), target), 4));
     p.result->show();
     p.resultUnits->show();
 }
@@ -432,40 +432,40 @@ void frmReducer::FormShow()
             MissingRowMessage();
     }
     binding::FormDefaultsSet(this);
-    Units::DefaultUnitsApply(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmReducer::FormSave()
 {
     dao::Recordset &table = ReducerTable();
-    PartRowEdit::SaveRowBegin(table, reducerId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
-    MechanismRows::RowStore(table, [&] { binding::FormToRecord(table, this); });
+    mechanisms::SaveRowBegin(table, reducerId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    mechanisms::RowStore(table, [&] { binding::FormToRecord(table, this); });
     reducerId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 
-    const std::optional<float> ratio = ReducerRules::EffectiveRatio(table);
+    const std::optional<float> ratio = mechanisms::EffectiveRatio(table);
     if (!ratio)
         return;
     table.Edit();
-    MechanismRows::RowStore(table, [&] { table.Set(QStringLiteral("sngGr"), *ratio); });
+    mechanisms::RowStore(table, [&] { table.Set(QStringLiteral("sngGr"), *ratio); });
 }
 
 void frmReducer::cmdExit_Click()
 {
     exitRefused_ = false;
     const bool gearbox = optReducer1Input_[0]->isChecked();
-    const ReducerRules::ExitRefusal refusal = ReducerRules::ExitCheck(
+    const mechanisms::ExitRefusal refusal = mechanisms::ExitCheck(
         gearbox, txtsngGr1_->text(), pulleys_[Input].diameter->text(), pulleys_[Output].diameter->text());
     switch (refusal) {
-    case ReducerRules::ExitRefusal::ZeroGearRatio:
+    case mechanisms::ExitRefusal::ZeroGearRatio:
         ui::MsgBox(texts::LoadLanguageString(2638), ui::Buttons::OK, texts::LoadLanguageString(2639));
         txtsngGr1_->setText(QStringLiteral("1"));
         exitRefused_ = true;
         return;
-    case ReducerRules::ExitRefusal::ZeroPulleyDiameter:
+    case mechanisms::ExitRefusal::ZeroPulleyDiameter:
         ui::MsgBox(texts::LoadLanguageString(2641), ui::Buttons::OK, texts::LoadLanguageString(2642));
         exitRefused_ = true;
         return;
-    case ReducerRules::ExitRefusal::None:
+    case mechanisms::ExitRefusal::None:
         break;
     }
     if (gearbox) {
@@ -523,7 +523,7 @@ void frmReducer::BoxLeft(QLineEdit *box)
         binding::ControlValueFormat(box);
         break;
     case LeaveRule::Efficiency:
-        if (const int message = ReducerRules::EfficiencyRefusal(box->text())) {
+        if (const int message = mechanisms::EfficiencyRefusal(box->text())) {
             ui::MsgBox(texts::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);
             FocusBack(box);
         }

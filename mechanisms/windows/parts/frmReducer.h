@@ -18,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-namespace ReducerRules {
+namespace mechanisms {
 struct ReducerType;
 }
 namespace dao {
@@ -98,7 +98,7 @@ private:
     QPointer<QWidget> nextForm_;
     std::int32_t reducerId_ = -1;
     QString reducerType_;
-    const ReducerRules::ReducerType *type_ = nullptr;
+    const mechanisms::ReducerType *type_ = nullptr;
     bool exitRefused_ = false;
 
     std::array<QRadioButton *, 2> optReducer1Input_{};

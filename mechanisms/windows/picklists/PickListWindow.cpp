@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace PickListWindow {
+namespace mechanisms {
 
 namespace {
 QPushButton *NewButton(QDialog *dialog, const char *name, int rc, const QRect &geometry)
@@ -41,7 +41,7 @@ std::optional<double> HighlightedNumber(const QListWidget *list)
     const QListWidgetItem *item = list->currentItem();
     if (!item || !item->isSelected())
         return std::nullopt;
-    return PickListEntries::EntryNumber(item->text());
+    return mechanisms::EntryNumber(item->text());
 }
 
-} // namespace PickListWindow
+} // namespace mechanisms

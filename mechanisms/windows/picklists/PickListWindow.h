@@ -10,7 +10,7 @@ class QDialog;
 class QListWidget;
 class QPushButton;
 
-namespace PickListWindow {
+namespace mechanisms {
 
 struct Controls {
     QListWidget *list = nullptr;
@@ -26,4 +26,4 @@ Controls Build(QDialog *dialog, const QString &listName, const QRect &listGeomet
 // The number of the highlighted entry; none when no entry is highlighted or it holds no number.
 std::optional<double> HighlightedNumber(const QListWidget *list);
 
-} // namespace PickListWindow
+} // namespace mechanisms

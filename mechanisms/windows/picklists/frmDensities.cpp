@@ -30,7 +30,7 @@ frmDensities::frmDensities(QWidget *parent) : QDialog(parent)
     cmbPUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbPUnits"));
     SetTag(cmbPUnits_, QStringLiteral("UnitType=Density;"));
     cmbPUnits_->setGeometry(10, 10, 120, 24);
-    lstDensities_ = PickListWindow::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377,
+    lstDensities_ = mechanisms::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377,
                                           [this] { cmdSelect_Click(); }).list;
     connect(cmbPUnits_, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_)
@@ -54,7 +54,7 @@ void frmDensities::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         texts::FormCaptionsLoad(this);
         windows::FormCenter(this);
-        Units::UnitsCombosFill(this);
+        units::UnitsCombosFill(this);
         if (ctlUnits_) {
             const int index = cmbPUnits_->findText(ctlUnits_->currentText());
             if (index >= 0)
@@ -71,7 +71,7 @@ void frmDensities::DensitiesListFill()
     errors::Guard(errors::ProcIn(QStringLiteral("DensitiesListFill"), this), [&] {
         lstDensities_->clear();
         if (densities_)
-            lstDensities_->addItems(PickListEntries::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
+            lstDensities_->addItems(mechanisms::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
     });
 }
 
@@ -80,7 +80,7 @@ void frmDensities::setDensity(float value)
     density_ = value;
     errors::Guard(errors::ProcIn(QStringLiteral("Density"), this), [&] {
         if (ctlInput_)
-            ctlInput_->setText(NumberFormat::General(value));
+            ctlInput_->setText(format::General(value));
         if (ctlUnits_)
             binding::SetMainText(ctlUnits_, cmbPUnits_->currentText());
     });
@@ -88,7 +88,7 @@ void frmDensities::setDensity(float value)
 
 void frmDensities::cmdSelect_Click()
 {
-    const std::optional<double> density = PickListWindow::HighlightedNumber(lstDensities_);
+    const std::optional<double> density = mechanisms::HighlightedNumber(lstDensities_);
     if (!density)
         return;
     setDensity(static_cast<float>(*density));

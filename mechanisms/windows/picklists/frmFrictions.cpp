@@ -24,7 +24,7 @@ frmFrictions::frmFrictions(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(360, 270);
 
-    lstFrictions_ = PickListWindow::Build(this, QStringLiteral("lstFrictions"), QRect(10, 10, 340, 212), 2381, 2380,
+    lstFrictions_ = mechanisms::Build(this, QStringLiteral("lstFrictions"), QRect(10, 10, 340, 212), 2381, 2380,
                                           [this] { cmdSelect_Click(); }).list;
 }
 
@@ -53,7 +53,7 @@ void frmFrictions::FrictionsListFill()
     errors::Guard(errors::ProcIn(QStringLiteral("FrictionsListFill"), this), [&] {
         lstFrictions_->clear();
         if (frictions_)
-            lstFrictions_->addItems(PickListEntries::FrictionEntries(*frictions_, Flags().LanguageOffset));
+            lstFrictions_->addItems(mechanisms::FrictionEntries(*frictions_, Flags().LanguageOffset));
     });
 }
 
@@ -61,12 +61,12 @@ void frmFrictions::setFriction(float value)
 {
     friction_ = value;
     if (ctlInput_)
-        ctlInput_->setText(NumberFormat::General(value));
+        ctlInput_->setText(format::General(value));
 }
 
 void frmFrictions::cmdSelect_Click()
 {
-    const std::optional<double> friction = PickListWindow::HighlightedNumber(lstFrictions_);
+    const std::optional<double> friction = mechanisms::HighlightedNumber(lstFrictions_);
     if (!friction)
         return;
     setFriction(static_cast<float>(*friction));

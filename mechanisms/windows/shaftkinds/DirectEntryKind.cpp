@@ -42,7 +42,7 @@ MechanismKind DirectEntry()
     };
     kind.chooser = QStringLiteral("frmLeadScrewReducers");
     kind.resultsWindow = QStringLiteral("frmDirectOutputs");
-    kind.loadModel = &DirectEntryLoad::Results;
+    kind.loadModel = &mechanisms::direct_entry_load::Results;
     return kind;
 }
 
@@ -56,7 +56,7 @@ const MechanismKind &DirectEntryKind()
 
 } // namespace mechanisms
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -97,7 +97,7 @@ private:
 SimplePartWindow::ValueRow InputRow(int index, int labelRc, const char *field, const char *format, const char *units,
                                     const char *unitType, const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, SubForms::ValueTag(field, format, QLatin1String(units)),
+    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, format, QLatin1String(units)),
             {QLatin1String(units), -1, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number,
             SimplePartWindow::LeaveRule::DefaultUnlessNumber};
 }
@@ -124,4 +124,4 @@ QWidget *NewDirectEntryInputs(QWidget *parent)
     return page;
 }
 
-} // namespace ShaftKinds
+} // namespace mechanisms

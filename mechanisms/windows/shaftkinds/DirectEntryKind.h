@@ -12,11 +12,11 @@ const MechanismKind &DirectEntryKind();
 
 } // namespace mechanisms
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 // The inputs page of the window ("frmDirectEntryInputs"): continuous and intermittent torque and speed and
 // the load inertia, bound to the mechanism row. A change of the mechanism window's ReducersState marks the
 // data as changed.
 QWidget *NewDirectEntryInputs(QWidget *parent);
 
-} // namespace ShaftKinds
+} // namespace mechanisms

@@ -34,8 +34,8 @@ void RollCountsWrite(dao::Recordset &row, MechanismWindow &window)
     for (const RollGroup &group : kRollGroups) {
         QWidget *editor = window.PartWindow(QLatin1String(group.member));
         auto *box = editor ? editor->findChild<QLineEdit *>(QStringLiteral("txtCount")) : nullptr;
-        const QString count = PartInertiaInputs::RollCountText(box ? box->text() : QString());
-        if (const std::optional<double> rolls = SubFormChecks::Number(count))
+        const QString count = mechanisms::part_inertia::RollCountText(box ? box->text() : QString());
+        if (const std::optional<double> rolls = mechanisms::Number(count))
             row.Set(QLatin1String(group.countField), CheckedMath::RoundToInteger(*rolls));
     }
 }
@@ -82,7 +82,7 @@ MechanismKind NipRolls()
         Button("cmdReducersCouplings", "ReducersState", "strReducersState", "frmLeadScrewReducers", 0, 2712, {96, 270}),
     };
     kind.resultsWindow = QStringLiteral("frmNipRollsOutput");
-    kind.loadModel = &NipRollsLoad::Results;
+    kind.loadModel = &mechanisms::nip_rolls_load::Results;
     kind.lateFields = &RollCountsWrite;
     return kind;
 }

@@ -14,18 +14,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 namespace {
 
 using Rule = SimplePartWindow::LeaveRule;
-using U = RecordPage::Units;
+using U = mechanisms::Units;
 
 const QString kWebUnits = QStringLiteral("cmbPartWeightUnits");
 
 SimplePartWindow::ValueRow WebRow(int index, int labelRc, const char *field, const char *unitType, const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, SubForms::ValueTag(field, SubForms::LongFormat, kWebUnits, index),
+    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, mechanisms::LongFormat, kWebUnits, index),
             {kWebUnits, index, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number,
             Rule::DefaultUnlessNumber};
 }
@@ -48,7 +48,7 @@ QWidget *TensionLength(SimplePartWindow *window)
 }
 
 // One group of rolls in the summary, from the roll table of `key`.
-Summaries::SummaryGroup RollGroup(int titleRc, const char *button, const char *key)
+mechanisms::SummaryGroup RollGroup(int titleRc, const char *button, const char *key)
 {
     static constexpr char f[] = "Format=0.0###;";
     return {titleRc, button, button,
@@ -64,12 +64,12 @@ Summaries::SummaryGroup RollGroup(int titleRc, const char *button, const char *k
              {1708, key, "intCount", "", U{}}}};
 }
 
-Summaries::SummaryDesign NipRollsSummaryMake()
+mechanisms::SummaryDesign NipRollsSummaryMake()
 {
     static constexpr char kF[] = "Field";
     static constexpr char kLc[] = "LCField";
     static constexpr char f[] = "Format=0.0###;";
-    Summaries::SummaryDesign design{"frmNipRollsSummary", 1699, 1712, 1711, 1700, 1701, {}, {}};
+    mechanisms::SummaryDesign design{"frmNipRollsSummary", 1699, 1712, 1711, 1700, 1701, {}, {}};
     design.groups = {
         {1707, "cmdWeb", "cmdWeb",
          {{1719, kF, "sngWWeb", f, U{"strWWebUnits"}},
@@ -113,10 +113,10 @@ QWidget *NewWebWindow(QWidget *parent)
     return window;
 }
 
-const Summaries::SummaryDesign &NipRollsSummary()
+const mechanisms::SummaryDesign &NipRollsSummary()
 {
-    static const Summaries::SummaryDesign design = NipRollsSummaryMake();
+    static const mechanisms::SummaryDesign design = NipRollsSummaryMake();
     return design;
 }
 
-} // namespace ShaftKinds
+} // namespace mechanisms

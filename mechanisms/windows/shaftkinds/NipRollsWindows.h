@@ -2,10 +2,10 @@
 // The nip rolls' own windows: the web part window ("frmWeb") and the input summary ("frmNipRollsSummary").
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 QWidget *NewWebWindow(QWidget *parent);
 
-const Summaries::SummaryDesign &NipRollsSummary();
+const mechanisms::SummaryDesign &NipRollsSummary();
 
-} // namespace ShaftKinds
+} // namespace mechanisms

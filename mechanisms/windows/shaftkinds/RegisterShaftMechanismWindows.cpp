@@ -12,23 +12,23 @@
 
 void RegisterShaftMechanismWindows()
 {
-    using namespace ShaftKinds;
+    using namespace mechanisms;
     ui::WindowRegistry &windows = ui::Windows();
     windows.Register(QStringLiteral("frmRotaryParts"), &NewRotaryPartsWindow);
     windows.Register(QStringLiteral("frmForcesSpeeds"), &NewForcesSpeedsWindow);
     windows.Register(QStringLiteral("frmWeb"), &NewWebWindow);
     windows.Register(QStringLiteral("frmDirectEntryInputs"), &NewDirectEntryInputs);
-    const Summaries::OutputsDesign *rotaryOutputs = &RotaryOutputs();
+    const mechanisms::OutputsDesign *rotaryOutputs = &RotaryOutputs();
     windows.Register(QLatin1String(rotaryOutputs->name), [rotaryOutputs](QWidget *parent) -> QWidget * {
-        return new Summaries::OutputsWindow(*rotaryOutputs, parent);
+        return new mechanisms::OutputsWindow(*rotaryOutputs, parent);
     });
     for (const ShaftOutputsDesign *outputs : {&NipRollsOutputs(), &DirectOutputs()}) {
         windows.Register(QLatin1String(outputs->name),
                          [outputs](QWidget *parent) -> QWidget * { return new ShaftOutputsWindow(*outputs, parent); });
     }
-    for (const Summaries::SummaryDesign *summary : {&RotarySummary(), &NipRollsSummary()}) {
+    for (const mechanisms::SummaryDesign *summary : {&RotarySummary(), &NipRollsSummary()}) {
         windows.Register(QLatin1String(summary->name), [summary](QWidget *parent) -> QWidget * {
-            return new Summaries::InputSummaryWindow(*summary, parent);
+            return new mechanisms::InputSummaryWindow(*summary, parent);
         });
     }
     RegisterMechanismWindow(mechanisms::RotaryKind());

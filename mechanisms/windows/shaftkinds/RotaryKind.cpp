@@ -39,7 +39,7 @@ MechanismKind Rotary()
     };
     kind.chooserModal = false;
     kind.resultsWindow = QStringLiteral("frmRotaryOutputs");
-    kind.loadModel = &RotaryLoad::Results;
+    kind.loadModel = &mechanisms::rotary_load::Results;
     return kind;
 }
 

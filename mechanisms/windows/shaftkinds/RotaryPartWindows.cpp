@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -35,7 +35,7 @@ private:
                 box->setText(QStringLiteral("0"));
         }
         QLineEdit *count = Box(QStringLiteral("txtCount"));
-        if (count && !SubFormChecks::Number(count->text().trimmed()))
+        if (count && !mechanisms::Number(count->text().trimmed()))
             count->setText(QStringLiteral("0"));
         for (QComboBox *units : findChildren<QComboBox *>()) {
             if (units->count() > 0 && units->currentIndex() < 0)
@@ -47,7 +47,7 @@ private:
 SimplePartWindow::ValueRow RadiusRow(int index, int labelRc, const char *field, const char *units,
                                      const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, SubForms::ValueTag(field, SubForms::LongFormat, QLatin1String(units)),
+    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, mechanisms::LongFormat, QLatin1String(units)),
             {QLatin1String(units), -1, QStringLiteral("Linear Displacement"), QLatin1String(unitField)}, 0,
             KeyFilterKind::Number, Rule::Format};
 }
@@ -57,7 +57,7 @@ SimplePartWindow::ValueRow ForcesRow(int index, int labelRc, const char *field, 
                                      const char *unitType, const char *unitField)
 {
     return {QStringLiteral("txtValue"), index, labelRc,
-            SubForms::ValueTag(field, "0.0", QLatin1String(units), unitsIndex),
+            mechanisms::ValueTag(field, "0.0", QLatin1String(units), unitsIndex),
             {QLatin1String(units), unitsIndex, QLatin1String(unitType), QLatin1String(unitField)}, 0,
             KeyFilterKind::Number, Rule::DefaultUnlessNumber};
 }
@@ -67,7 +67,7 @@ SimplePartWindow::ValueRow ForcesRow(int index, int labelRc, const char *field, 
 QWidget *NewRotaryPartsWindow(QWidget *parent)
 {
     auto *window = new RotaryPartsWindow(QStringLiteral("frmRotaryParts"), 2801, QStringLiteral("PartsState"), parent);
-    window->AddValue(SubForms::ArrayValue(0, 2802, "sngWs", "0.0", "Mass", "strWsUnits"));
+    window->AddValue(mechanisms::ArrayValue(0, 2802, "sngWs", "0.0", "Mass", "strWsUnits"));
     window->AddValue(RadiusRow(1, 2803, "sngJDrivenRoll", "cmbR1Units", "sngJDrivenRollUnits"));
     window->AddValue(RadiusRow(2, 2804, "sngJType1Roll", "cmbR2Units", "sngJType1RollUnits"));
     window->AddValue({QStringLiteral("txtCount"), -1, 2805, QStringLiteral("Field=intDriveRollCount;Default=1;"), {}, 0,
@@ -96,4 +96,4 @@ QWidget *NewForcesSpeedsWindow(QWidget *parent)
     return window;
 }
 
-} // namespace ShaftKinds
+} // namespace mechanisms

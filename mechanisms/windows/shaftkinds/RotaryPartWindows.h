@@ -3,9 +3,9 @@
 // table ("frmRotaryParts") and the forces and speeds at the table ("frmForcesSpeeds").
 class QWidget;
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 QWidget *NewRotaryPartsWindow(QWidget *parent);
 QWidget *NewForcesSpeedsWindow(QWidget *parent);
 
-} // namespace ShaftKinds
+} // namespace mechanisms

@@ -2,13 +2,13 @@
 
 #include "database/Databases.h"
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 namespace {
 
-using U = RecordPage::Units;
+using U = mechanisms::Units;
 
-Summaries::OutputsDesign RotaryOutputsMake()
+mechanisms::OutputsDesign RotaryOutputsMake()
 {
     return {"frmRotaryOutputs", 1175, 1181, 1180, 1191, 1184, 1190, 1179, 1182, 1178, 1176, 1177,
             {{1192, "sngTqT", "sngTqTUnits", 4}, {1193, "sngTqAdd", "sngTqAddUnits", 4},
@@ -20,14 +20,14 @@ Summaries::OutputsDesign RotaryOutputsMake()
             "frmRotarySummary"};
 }
 
-Summaries::SummaryDesign RotarySummaryMake()
+mechanisms::SummaryDesign RotarySummaryMake()
 {
     static constexpr char kF[] = "Field";
     static constexpr char kLc[] = "LCField";
     static constexpr char kDisc[] = "DiscField";
     static constexpr char f[] = "Format=0.0###;";
     static constexpr char inertia[] = "Format=0.0##E+00;";
-    Summaries::SummaryDesign design{"frmRotarySummary", 1149, 1157, 1156, 1150, 1151, {}, {}};
+    mechanisms::SummaryDesign design{"frmRotarySummary", 1149, 1157, 1156, 1150, 1151, {}, {}};
     design.groups = {
         {1152, "cmdLoadCoupling", "cmdScrewCoupling",
          {{1170, kLc, "sngJ", inertia, U{"strJUnits"}},
@@ -63,16 +63,16 @@ Summaries::SummaryDesign RotarySummaryMake()
 
 } // namespace
 
-const Summaries::OutputsDesign &RotaryOutputs()
+const mechanisms::OutputsDesign &RotaryOutputs()
 {
-    static const Summaries::OutputsDesign design = RotaryOutputsMake();
+    static const mechanisms::OutputsDesign design = RotaryOutputsMake();
     return design;
 }
 
-const Summaries::SummaryDesign &RotarySummary()
+const mechanisms::SummaryDesign &RotarySummary()
 {
-    static const Summaries::SummaryDesign design = RotarySummaryMake();
+    static const mechanisms::SummaryDesign design = RotarySummaryMake();
     return design;
 }
 
-} // namespace ShaftKinds
+} // namespace mechanisms

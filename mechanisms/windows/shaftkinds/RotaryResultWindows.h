@@ -4,9 +4,9 @@
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/OutputsWindow.h"
 
-namespace ShaftKinds {
+namespace mechanisms {
 
-const Summaries::OutputsDesign &RotaryOutputs();
-const Summaries::SummaryDesign &RotarySummary();
+const mechanisms::OutputsDesign &RotaryOutputs();
+const mechanisms::SummaryDesign &RotarySummary();
 
-} // namespace ShaftKinds
+} // namespace mechanisms

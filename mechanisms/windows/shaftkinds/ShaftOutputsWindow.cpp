@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 namespace {
 
@@ -77,24 +77,24 @@ QGroupBox *GroupBox(QWidget *window, const ShaftOutputGroup &group, int &index)
     auto *grid = new QGridLayout(box);
     int row = 0;
     for (const ShaftOutputLine &line : group.lines) {
-        grid->addWidget(RecordPage::Caption(box, QString(), line.captionRc), row, 0);
+        grid->addWidget(mechanisms::Caption(box, QString(), line.captionRc), row, 0);
         if (line.countField) {
             auto *rolls = windows::NamedControl<QLabel>(box, QStringLiteral("lblRollCount"));
             binding::SetControlIndex(rolls, row);
             SetTag(rolls, QStringLiteral("Field=%1;").arg(QLatin1String(line.countField)));
             rolls->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(rolls, row, 1);
-            grid->addWidget(RecordPage::Caption(box, QStringLiteral("lblTimes"), 1810), row, 2);
+            grid->addWidget(mechanisms::Caption(box, QStringLiteral("lblTimes"), 1810), row, 2);
         }
-        QLabel *value = RecordPage::ValueLabel(box, QStringLiteral("lblOutput"), kOutputField, QLatin1String(line.field),
+        QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lblOutput"), kOutputField, QLatin1String(line.field),
                                                QStringLiteral("Digits=%1;").arg(group.digits));
         binding::SetControlIndex(value, index++);
         grid->addWidget(value, row, 3);
-        grid->addWidget(RecordPage::UnitsLabel(box, kOutputField, RecordPage::Units{QLatin1String(line.unitField)}), row, 4);
+        grid->addWidget(mechanisms::UnitsLabel(box, kOutputField, mechanisms::Units{QLatin1String(line.unitField)}), row, 4);
         ++row;
     }
     if (group.noteRc)
-        grid->addWidget(RecordPage::Caption(box, QString(), group.noteRc), row, 0, 1, 5);
+        grid->addWidget(mechanisms::Caption(box, QString(), group.noteRc), row, 0, 1, 5);
     return box;
 }
 
@@ -120,12 +120,12 @@ ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     outer->addLayout(
-        RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName")));
+        mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName")));
 
     auto *columns = new QHBoxLayout;
     QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
     if (design.headingRc)
-        column[0]->addWidget(RecordPage::Caption(this, QStringLiteral("lblHeading"), design.headingRc));
+        column[0]->addWidget(mechanisms::Caption(this, QStringLiteral("lblHeading"), design.headingRc));
     int index = 0;
     for (const ShaftOutputGroup &group : design.groups)
         column[group.column]->addWidget(GroupBox(this, group, index));
@@ -135,7 +135,7 @@ ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget
     }
     outer->addLayout(columns);
 
-    outer->addLayout(Summaries::OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
+    outer->addLayout(mechanisms::OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
                                                [this] { cmdexit_Click(); }));
 
     Load();
@@ -147,7 +147,7 @@ void ShaftOutputsWindow::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
-        Summaries::ProjectNameShow(this);
+        mechanisms::ProjectNameShow(this);
         binding::RecordToForm(*Databases().tblLeadScrews, this);
         windows::FormCenter(this);
     });
@@ -155,7 +155,7 @@ void ShaftOutputsWindow::Load()
 
 void ShaftOutputsWindow::cmdInputs_Click()
 {
-    Summaries::InputSummaryShow(this, QLatin1String(design_.summaryWindow));
+    mechanisms::InputSummaryShow(this, QLatin1String(design_.summaryWindow));
 }
 
 void ShaftOutputsWindow::cmdexit_Click()
@@ -164,4 +164,4 @@ void ShaftOutputsWindow::cmdexit_Click()
     done(QDialog::Accepted);
 }
 
-} // namespace ShaftKinds
+} // namespace mechanisms

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-namespace ShaftKinds {
+namespace mechanisms {
 
 struct ShaftOutputLine {
     int captionRc;
@@ -53,4 +53,4 @@ private:
     const ShaftOutputsDesign &design_;
 };
 
-} // namespace ShaftKinds
+} // namespace mechanisms

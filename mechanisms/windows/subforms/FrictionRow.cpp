@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace SubForms {
+namespace mechanisms {
 
 namespace {
 
@@ -62,7 +62,7 @@ void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QSt
 
 void DefaultFrictionFromBox(SimplePartWindow *window)
 {
-    const std::optional<double> value = SubFormChecks::Number(FrictionBox(window)->text());
+    const std::optional<double> value = mechanisms::Number(FrictionBox(window)->text());
     if (!value) {
         ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK, texts::LoadLanguageString(2579));
         return;
@@ -76,8 +76,8 @@ void FrictionDefaultShow(SimplePartWindow *window)
     if (!Flags().NewMechanism)
         return;
     QLineEdit *box = FrictionBox(window);
-    box->setText(NumberFormat::Picture(static_cast<float>(Program().DefaultFriction),
+    box->setText(format::Picture(static_cast<float>(Program().DefaultFriction),
                                        tags::TagValue(box, QStringLiteral("Format"))));
 }
 
-} // namespace SubForms
+} // namespace mechanisms

@@ -4,7 +4,7 @@
 class QString;
 class SimplePartWindow;
 
-namespace SubForms {
+namespace mechanisms {
 
 // Adds the row "cmbCof" (bound to sngCof, printed by `format`) with `labelRc`, the list button with
 // `pickRc` and "Set As Default"; a new mechanism starts with the default coefficient.
@@ -17,4 +17,4 @@ void DefaultFrictionFromBox(SimplePartWindow *window);
 // After the window has loaded: a new mechanism shows the default coefficient.
 void FrictionDefaultShow(SimplePartWindow *window);
 
-} // namespace SubForms
+} // namespace mechanisms

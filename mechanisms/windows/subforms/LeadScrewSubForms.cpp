@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace SubForms {
+namespace mechanisms {
 
 namespace {
 
@@ -42,7 +42,7 @@ QWidget *NewScrewWindow(QWidget *parent)
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     QLineEdit *lead = window->Box(QStringLiteral("txtValue"), 2);
     window->setExitState([lead] {
-        return SubFormChecks::Number(lead->text()).value_or(0.0) == 0.0 ? PartStates::Invalid : PartStates::Valid;
+        return mechanisms::Number(lead->text()).value_or(0.0) == 0.0 ? mechanisms::Invalid : mechanisms::Valid;
     });
     return window;
 }
@@ -108,4 +108,4 @@ void ElevationNoteAdd(SimplePartWindow *window)
                     QStringLiteral("* When defining duviri for an elevated mechanism, positive duviri is against gravity."));
 }
 
-} // namespace SubForms
+} // namespace mechanisms

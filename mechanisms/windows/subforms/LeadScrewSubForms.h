@@ -8,7 +8,7 @@
 class QWidget;
 class SimplePartWindow;
 
-namespace SubForms {
+namespace mechanisms {
 
 QWidget *NewScrewWindow(QWidget *parent);
 QWidget *NewSlideWindow(QWidget *parent);
@@ -18,4 +18,4 @@ QWidget *NewForcesWindow(QWidget *parent);
 // The fixed note under the values of an elevated mechanism's window.
 void ElevationNoteAdd(SimplePartWindow *window);
 
-} // namespace SubForms
+} // namespace mechanisms

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace SubForms {
+namespace mechanisms {
 
 namespace {
 
@@ -80,4 +80,4 @@ QWidget *NewPartConveyorWindow(QWidget *parent)
     return window;
 }
 
-} // namespace SubForms
+} // namespace mechanisms

@@ -6,9 +6,9 @@
 //                   elevation and the belt speeds (PartState)
 class QWidget;
 
-namespace SubForms {
+namespace mechanisms {
 
 QWidget *NewSlideRackWindow(QWidget *parent);
 QWidget *NewPartConveyorWindow(QWidget *parent);
 
-} // namespace SubForms
+} // namespace mechanisms

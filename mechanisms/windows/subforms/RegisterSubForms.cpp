@@ -8,12 +8,12 @@
 void RegisterSubForms()
 {
     ui::WindowRegistry &windows = ui::Windows();
-    windows.Register(QStringLiteral("frmLeadScrewScrew"), &SubForms::NewScrewWindow);
-    windows.Register(QStringLiteral("frmLeadScrewSlide"), &SubForms::NewSlideWindow);
-    windows.Register(QStringLiteral("frmLeadScrewPart"), &SubForms::NewPartWindow);
-    windows.Register(QStringLiteral("frmLeadScrewForces"), &SubForms::NewForcesWindow);
-    windows.Register(QStringLiteral("frmSlideRack"), &SubForms::NewSlideRackWindow);
-    windows.Register(QStringLiteral("frmPartConveyor"), &SubForms::NewPartConveyorWindow);
+    windows.Register(QStringLiteral("frmLeadScrewScrew"), &mechanisms::NewScrewWindow);
+    windows.Register(QStringLiteral("frmLeadScrewSlide"), &mechanisms::NewSlideWindow);
+    windows.Register(QStringLiteral("frmLeadScrewPart"), &mechanisms::NewPartWindow);
+    windows.Register(QStringLiteral("frmLeadScrewForces"), &mechanisms::NewForcesWindow);
+    windows.Register(QStringLiteral("frmSlideRack"), &mechanisms::NewSlideRackWindow);
+    windows.Register(QStringLiteral("frmPartConveyor"), &mechanisms::NewPartConveyorWindow);
     windows.Register(QStringLiteral("frmLeadScrewReducers"),
                      [](QWidget *parent) -> QWidget * { return new frmLeadScrewReducers(parent); });
 }

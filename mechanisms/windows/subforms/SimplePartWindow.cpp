@@ -71,7 +71,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     SetTag(box, row.tag);
     InstallKeyFilter(box, row.keys);
     if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
-        PopupConvertor::InstallUnitsPopup(box);
+        binding::InstallUnitsPopup(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
     rules_[box] = row.leave;
@@ -131,9 +131,9 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
 
     texts::FormCaptionsLoad(this);
-    Units::UnitsCombosFill(this);
+    units::UnitsCombosFill(this);
     if (Flags().NewMechanism)
-        Units::DefaultUnitsApply(this);
+        units::DefaultUnitsApply(this);
 }
 
 QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
@@ -143,19 +143,19 @@ QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
 
 void SimplePartWindow::FormShow()
 {
-    binding::RecordToForm(MechanismRows::Mechanisms(), this);
+    binding::RecordToForm(mechanisms::Mechanisms(), this);
 }
 
 void SimplePartWindow::FormSave()
 {
-    binding::FormToRecord(MechanismRows::Mechanisms(), this);
+    binding::FormToRecord(mechanisms::Mechanisms(), this);
 }
 
 void SimplePartWindow::cmdExit_Click()
 {
     hide();
     if (mainForm_ && !stateProperty_.isEmpty())
-        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : PartStates::Valid);
+        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : mechanisms::Valid);
 }
 
 void SimplePartWindow::cmdNext_Click()
@@ -185,7 +185,7 @@ void SimplePartWindow::FocusBack(QLineEdit *box)
 
 void SimplePartWindow::BoxLeft(QLineEdit *box)
 {
-    const std::optional<double> number = SubFormChecks::Number(box->text());
+    const std::optional<double> number = mechanisms::Number(box->text());
     switch (rules_.at(box)) {
     case LeaveRule::None:
         return;
@@ -207,13 +207,13 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
     case LeaveRule::Counterbalance:
         if (!number) {
             box->setText(Default(box));
-        } else if (SubFormChecks::CounterbalanceRefused(box->text())) {
+        } else if (mechanisms::CounterbalanceRefused(box->text())) {
             InvalidMessage(2600);
             FocusBack(box);
         }
         break;
     case LeaveRule::ScrewEfficiency: {
-        const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
         box->setText(leave.text);
         if (leave.refused) {
             if (!efficiencyWarned_)
@@ -263,7 +263,7 @@ bool SimplePartWindow::event(QEvent *event)
         for (const auto &[box, rule] : rules_) {
             if (rule != LeaveRule::ScrewEfficiency)
                 continue;
-            const SubFormChecks::Leave leave = SubFormChecks::ScrewEfficiency(box->text(), Default(box));
+            const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
             box->setText(leave.text);
             efficiencyWarned_ = leave.refused;
             if (leave.refused) {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace SubForms {
+namespace mechanisms {
 
 QString ValueTag(const char *field, const char *format, const QString &units, int unitsIndex)
 {
@@ -29,4 +29,4 @@ void ElevationRowAdd(SimplePartWindow *window, int labelRc, int suffixRc)
     window->AddBeside(new QLabel(QStringLiteral("*")));
 }
 
-} // namespace SubForms
+} // namespace mechanisms

@@ -2,7 +2,7 @@
 // Value rows the simple part windows share.
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 
-namespace SubForms {
+namespace mechanisms {
 
 // Up to nine decimals: the format of most values.
 inline constexpr char LongFormat[] = "########0.0########";
@@ -18,4 +18,4 @@ SimplePartWindow::ValueRow ArrayValue(int index, int labelRc, const char *field,
 // The elevation (degrees; a number is required) with its suffix and the asterisk of the elevation note.
 void ElevationRowAdd(SimplePartWindow *window, int labelRc, int suffixRc);
 
-} // namespace SubForms
+} // namespace mechanisms

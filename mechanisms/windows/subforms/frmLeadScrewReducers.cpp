@@ -102,7 +102,7 @@ void frmLeadScrewReducers::cmdExit_Click()
 {
     hide();
     if (mainForm_)
-        mainForm_->setProperty("ReducersState", PartStates::Valid);
+        mainForm_->setProperty("ReducersState", mechanisms::Valid);
 }
 
 void frmLeadScrewReducers::reject()

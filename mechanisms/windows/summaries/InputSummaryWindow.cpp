@@ -22,12 +22,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Summaries {
+namespace mechanisms {
 
 namespace {
 
 using D = SharedDatabases;
-using U = RecordPage::Units;
+using U = mechanisms::Units;
 
 constexpr char kF[] = "Field";
 constexpr char kLc[] = "LCField";
@@ -157,7 +157,7 @@ const SummaryDesign &ConveyorSummary()
 
 void PartRowShow(QWidget *window, const QString &key, const char *idField, dao::Recordset *table)
 {
-    const dao::Value id = MechanismRows::Mechanisms().Get(QLatin1String(idField));
+    const dao::Value id = mechanisms::Mechanisms().Get(QLatin1String(idField));
     if (dao::IsNull(id) || !table)
         return;
     table->Seek(QStringLiteral("="), {id});
@@ -167,7 +167,7 @@ void PartRowShow(QWidget *window, const QString &key, const char *idField, dao::
 
 void ProjectNameShow(QWidget *window)
 {
-    dao::Recordset &mechanism = MechanismRows::Mechanisms();
+    dao::Recordset &mechanism = mechanisms::Mechanisms();
     auto *label = window->findChild<QLabel *>(QStringLiteral("lblProjectName"));
     if (label && !mechanism.Bof() && !mechanism.Eof())
         label->setText(database::MechanismProjectName(mechanism));
@@ -188,7 +188,7 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     SetTag(this, QStringLiteral("RC=%1;").arg(design.captionRc));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addLayout(RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
+    outer->addLayout(mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
 
     // The groups in two columns, in their order top to bottom, each as high as its rows.
     auto *columns = new QHBoxLayout;
@@ -205,13 +205,13 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
         connect(button, &QPushButton::clicked, this, [this, partButton] { GroupButtonClick(partButton); });
         auto *title = new QHBoxLayout;
         title->addWidget(button);
-        title->addWidget(RecordPage::Caption(box, QString(), group.titleRc), 1);
+        title->addWidget(mechanisms::Caption(box, QString(), group.titleRc), 1);
         grid->addLayout(title, 0, 0, 1, 3);
         int line = 1;
         for (const SummaryRow &row : group.rows) {
-            QLabel *value = RecordPage::ValueLabel(box, QStringLiteral("lbl%1%2").arg(QLatin1String(row.key), QLatin1String(row.field)),
+            QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lbl%1%2").arg(QLatin1String(row.key), QLatin1String(row.field)),
                                                    QLatin1String(row.key), QLatin1String(row.field), QLatin1String(row.format));
-            RecordPage::AddRow(grid, line++, row.captionRc, value, row.units);
+            mechanisms::AddRow(grid, line++, row.captionRc, value, row.units);
         }
         column[position++ / perColumn]->addWidget(box);
     }
@@ -245,7 +245,7 @@ void InputSummaryWindow::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
-        binding::RecordToForm(MechanismRows::Mechanisms(), this);
+        binding::RecordToForm(mechanisms::Mechanisms(), this);
         ProjectNameShow(this);
         for (const SummaryPartRow &part : design_.partRows)
             PartRowShow(this, QLatin1String(part.key), part.idField, (d.*(part.table)).get());
@@ -254,7 +254,7 @@ void InputSummaryWindow::Load()
             QWidget *mechanism = MechanismWindowOf(this);
             QWidget *reducersButton = mechanism ? mechanism->findChild<QWidget *>(QStringLiteral("cmdReducersCouplings")) : nullptr;
             const bool reducers = reducersButton ? !reducersButton->isHidden()
-                                                 : MechanismRows::ReducersFlag(MechanismRows::Mechanisms());
+                                                 : mechanisms::ReducersFlag(mechanisms::Mechanisms());
             findChild<QPushButton *>(QStringLiteral("cmdReducers"))->setEnabled(reducers);
         }
         windows::FormCenter(this);
@@ -282,4 +282,4 @@ void InputSummaryWindow::cmdReducers_Click()
     });
 }
 
-} // namespace Summaries
+} // namespace mechanisms

@@ -15,14 +15,14 @@ namespace dao {
 class Recordset;
 }
 
-namespace Summaries {
+namespace mechanisms {
 
 struct SummaryRow {
     int captionRc;
     const char *key;       // "Field", "LCField", "PinionField", "RollerField"
     const char *field;
     const char *format;    // "Format=0.0###;", "Digits=4;" or "" (plain)
-    RecordPage::Units units;
+    mechanisms::Units units;
 };
 
 struct SummaryGroup {
@@ -80,4 +80,4 @@ void ProjectNameShow(QWidget *window);
 // PartButtonClick), or nullptr.
 QWidget *MechanismWindowOf(QWidget *window);
 
-} // namespace Summaries
+} // namespace mechanisms

@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Summaries {
+namespace mechanisms {
 
 namespace {
 
@@ -78,7 +78,7 @@ OutputsDesign Conveyor()
 
 QLabel *Caption(QWidget *parent, int rc, const QString &name = QString())
 {
-    return RecordPage::Caption(parent, name, rc);
+    return mechanisms::Caption(parent, name, rc);
 }
 
 } // namespace
@@ -138,7 +138,7 @@ OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDi
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     QGridLayout *header =
-        RecordPage::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName"));
+        mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName"));
     binding::SetControlIndex(findChild<QLabel *>(QStringLiteral("lblMechanismName")), 0);
     outer->addLayout(header);
 
@@ -170,10 +170,10 @@ QWidget *OutputsWindow::Block(int titleRc, const std::vector<OutputRow> &rows, i
         const OutputRow &row = rows[i];
         if (static_cast<int>(i) == noteAboveRow)
             grid->addWidget(Caption(box, noteAboveRc), line++, 1, 1, 2);
-        QLabel *value = RecordPage::ValueLabel(box, QStringLiteral("lblOutput"), kField, QLatin1String(row.field),
+        QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lblOutput"), kField, QLatin1String(row.field),
                                                QStringLiteral("Digits=%1;").arg(row.digits));
         binding::SetControlIndex(value, index++);
-        RecordPage::AddRow(grid, line, row.captionRc, value, {QLatin1String(row.unitField)});
+        mechanisms::AddRow(grid, line, row.captionRc, value, {QLatin1String(row.unitField)});
         if (design_.timesRc && row.captionRc == design_.rollersRc) {
             grid->addWidget(Caption(box, design_.timesRc), line, 3);
             auto *count = windows::NamedControl<QLabel>(box, QStringLiteral("lblRollCount"));
@@ -217,4 +217,4 @@ void OutputsWindow::cmdexit_Click()
     done(QDialog::Accepted);
 }
 
-} // namespace Summaries
+} // namespace mechanisms

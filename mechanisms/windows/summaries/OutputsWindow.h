@@ -10,7 +10,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 
-namespace Summaries {
+namespace mechanisms {
 
 struct OutputRow {
     int captionRc;
@@ -67,4 +67,4 @@ private:
     int outputIndex_ = 0;
 };
 
-} // namespace Summaries
+} // namespace mechanisms

@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace RecordPage {
+namespace mechanisms {
 
 QLabel *ValueLabel(QWidget *parent, const QString &name, const QString &key, const QString &field,
                    const QString &format)
@@ -61,4 +61,4 @@ void AddRow(QGridLayout *grid, int row, int captionRc, QLabel *value, const Unit
         grid->addWidget(unitsLabel, row, 2);
 }
 
-} // namespace RecordPage
+} // namespace mechanisms

@@ -8,7 +8,7 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-namespace RecordPage {
+namespace mechanisms {
 
 // What stands after a value.
 struct Units {
@@ -36,4 +36,4 @@ QGridLayout *NameHeader(QWidget *window, int applicationRc, int mechanismRc, con
 // The units label of a row (nullptr for none), bound under `key`.
 QLabel *UnitsLabel(QWidget *parent, const QString &key, const Units &units);
 
-} // namespace RecordPage
+} // namespace mechanisms

@@ -7,7 +7,7 @@
 
 void RegisterSummaryWindows()
 {
-    using namespace Summaries;
+    using namespace mechanisms;
     ui::WindowRegistry &windows = ui::Windows();
     for (const OutputsDesign *design : {&LeadScrewOutputs(), &RackPinionOutputs(), &ConveyorOutputs()}) {
         windows.Register(QLatin1String(design->name),

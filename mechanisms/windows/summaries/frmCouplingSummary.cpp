@@ -22,7 +22,7 @@
 
 namespace {
 
-using U = RecordPage::Units;
+using U = mechanisms::Units;
 
 struct PairRow {
     int captionRc;
@@ -72,27 +72,27 @@ frmCouplingSummary::frmCouplingSummary(QWidget *parent) : QDialog(parent)
     SetTag(this, QStringLiteral("RC=1865;"));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addLayout(RecordPage::NameHeader(this, 1870, 1871, QStringLiteral("lblMechName")));
+    outer->addLayout(mechanisms::NameHeader(this, 1870, 1871, QStringLiteral("lblMechName")));
 
     for (const PairGroup &group : Groups()) {
         auto *box = new QGroupBox(this);
         SetTag(box, QStringLiteral("RC=%1;").arg(group.titleRc));
         auto *grid = new QGridLayout(box);
-        grid->addWidget(RecordPage::Caption(box, QString(), group.firstColumnRc), 0, 1, 1, 2, Qt::AlignHCenter);
-        grid->addWidget(RecordPage::Caption(box, QString(), group.secondColumnRc), 0, 3, 1, 2, Qt::AlignHCenter);
+        grid->addWidget(mechanisms::Caption(box, QString(), group.firstColumnRc), 0, 1, 1, 2, Qt::AlignHCenter);
+        grid->addWidget(mechanisms::Caption(box, QString(), group.secondColumnRc), 0, 3, 1, 2, Qt::AlignHCenter);
         int line = 1;
         for (const PairRow &row : group.rows) {
-            grid->addWidget(RecordPage::Caption(box, QString(), row.captionRc), line, 0);
+            grid->addWidget(mechanisms::Caption(box, QString(), row.captionRc), line, 0);
             int column = 1;
             for (const char *key : {group.firstKey, group.secondKey}) {
                 const QString name = QStringLiteral("lbl%1%2").arg(QLatin1String(key), QLatin1String(row.field));
-                grid->addWidget(RecordPage::ValueLabel(box, name, QLatin1String(key), QLatin1String(row.field),
+                grid->addWidget(mechanisms::ValueLabel(box, name, QLatin1String(key), QLatin1String(row.field),
                                                        QLatin1String(row.format)),
                                 line, column);
                 U units = row.units;
                 if (column == 3 && row.secondRc)
                     units.rc = row.secondRc;
-                if (QLabel *unitsLabel = RecordPage::UnitsLabel(box, QLatin1String(key), units))
+                if (QLabel *unitsLabel = mechanisms::UnitsLabel(box, QLatin1String(key), units))
                     grid->addWidget(unitsLabel, line, column + 1);
                 column += 2;
             }
@@ -120,12 +120,12 @@ void frmCouplingSummary::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
         SharedDatabases &d = Databases();
-        binding::RecordToForm(MechanismRows::Mechanisms(), this);
-        Summaries::ProjectNameShow(this);
-        Summaries::PartRowShow(this, QStringLiteral("C1Field"), "Coupling1ID", d.tblCoupling1.get());
-        Summaries::PartRowShow(this, QStringLiteral("C2Field"), "Coupling2ID", d.tblCoupling2.get());
-        Summaries::PartRowShow(this, QStringLiteral("R1Field"), "Reducer1ID", d.tblReducer1.get());
-        Summaries::PartRowShow(this, QStringLiteral("R2Field"), "Reducer2ID", d.tblReducer2.get());
+        binding::RecordToForm(mechanisms::Mechanisms(), this);
+        mechanisms::ProjectNameShow(this);
+        mechanisms::PartRowShow(this, QStringLiteral("C1Field"), "Coupling1ID", d.tblCoupling1.get());
+        mechanisms::PartRowShow(this, QStringLiteral("C2Field"), "Coupling2ID", d.tblCoupling2.get());
+        mechanisms::PartRowShow(this, QStringLiteral("R1Field"), "Reducer1ID", d.tblReducer1.get());
+        mechanisms::PartRowShow(this, QStringLiteral("R2Field"), "Reducer2ID", d.tblReducer2.get());
         windows::FormCenter(this);
     });
 }

@@ -77,7 +77,7 @@ frmAboutPicture::frmAboutPicture(int scrollMilliseconds, QWidget *parent)
 
 int frmAboutPicture::Offset() const
 {
-    return about::PictureScrollOffset(ticks_, ScrollStep, picture_.height());
+    return shell::PictureScrollOffset(ticks_, ScrollStep, picture_.height());
 }
 
 void frmAboutPicture::ScrollTick()

@@ -199,13 +199,13 @@ void frmProjectWindow::MenusBuild()
     Command(CaptionedAction(options, "mnuOptionsUpdate", 1030), [this] { WebUpdate(); });
 
     QMenu *helpMenu = CaptionedMenu(menuBar(), "mnuHelp", 1031);
-    Command(CaptionedAction(helpMenu, "mnuHelpContents", 1032), [this] { HelpOpen(help::GuidePage::Contents); });
-    Command(CaptionedAction(helpMenu, "mnuHelpSearch", 1033), [this] { HelpOpen(help::GuidePage::Terms); });
+    Command(CaptionedAction(helpMenu, "mnuHelpContents", 1032), [this] { HelpOpen(shell::GuidePage::Contents); });
+    Command(CaptionedAction(helpMenu, "mnuHelpSearch", 1033), [this] { HelpOpen(shell::GuidePage::Terms); });
     mnuHelpTooltips_ = CaptionedAction(helpMenu, "mnuHelpTooltips", 1034);
     mnuHelpTooltips_->setCheckable(true);
     Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
     helpMenu->addSeparator();
-    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { about::MakerWebPageOpen(); });
+    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { shell::MakerWebPageOpen(); });
     Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
 
     AdminMenuBuild();
@@ -316,12 +316,12 @@ void frmProjectWindow::ProjectTreeFill()
         // One icon of each kind shared by every item: a standard icon made per item costs its own pixmaps.
         const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
         const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
-        for (const projects::TreeProject &p : projects::ProjectTreeRead()) {
+        for (const shell::TreeProject &p : shell::ProjectTreeRead()) {
             auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
             projectItem->setData(0, ProjectRole, p.projectId);
             projectItem->setData(0, MechanismRole, -1);
             projectItem->setIcon(0, projectIcon);
-            for (const projects::TreeMechanism &m : p.mechanisms) {
+            for (const shell::TreeMechanism &m : p.mechanisms) {
                 auto *mechItem = new QTreeWidgetItem(projectItem, {m.Label()});
                 mechItem->setData(0, ProjectRole, p.projectId);
                 mechItem->setData(0, MechanismRole, m.mechId);

@@ -59,7 +59,7 @@ public:
     void SelectionCriteria();
     void SetLanguage(int index);
     void HelpTooltipsToggle();
-    void HelpOpen(help::GuidePage page);
+    void HelpOpen(shell::GuidePage page);
     void ClearRegistry();
     void ImportProjects();
     void ExportProject(bool allProjects);

@@ -29,8 +29,8 @@
 #include <optional>
 
 using texts::LoadLanguageString;
-using projects::NameAsk;
-using projects::NameKind;
+using shell::NameAsk;
+using shell::NameKind;
 
 namespace {
 
@@ -51,7 +51,7 @@ bool Confirmed(const QString &question, const QString &title)
 
 QString CopyName(const QString &name)
 {
-    return dao::CutToWidth(LoadLanguageString(1070) + name, projects::NameLength);
+    return dao::CutToWidth(LoadLanguageString(1070) + name, shell::NameLength);
 }
 
 // The progress window shown while a mechanism window loads.
@@ -82,7 +82,7 @@ void frmProjectWindow::NewProject()
     const QString name = NameAsk(NameKind::Project);
     if (name.isEmpty())
         return;
-    const std::int32_t id = projects::ProjectCreate(name);
+    const std::int32_t id = shell::ProjectCreate(name);
     Current().CurrentProjectID = id;
     currentMechanism_ = -1;
     ProjectTreeFill();
@@ -94,10 +94,10 @@ void frmProjectWindow::RenameProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    const QString name = NameAsk(NameKind::Project, projects::ProjectName(id));
+    const QString name = NameAsk(NameKind::Project, shell::ProjectName(id));
     if (name.isEmpty())
         return;
-    projects::ProjectRename(id, name);
+    shell::ProjectRename(id, name);
     ProjectTreeFill();
 }
 
@@ -106,10 +106,10 @@ void frmProjectWindow::CopyProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    const QString name = NameAsk(NameKind::Project, CopyName(projects::ProjectName(id)));
+    const QString name = NameAsk(NameKind::Project, CopyName(shell::ProjectName(id)));
     if (name.isEmpty())
         return;
-    const std::int32_t copy = projects::ProjectCopy(id, name);
+    const std::int32_t copy = shell::ProjectCopy(id, name);
     Current().CurrentProjectID = copy;
     currentMechanism_ = -1;
     ProjectTreeFill();
@@ -121,9 +121,9 @@ void frmProjectWindow::DeleteProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    if (!Confirmed(LoadLanguageString(1065).arg(projects::ProjectName(id)), LoadLanguageString(1066)))
+    if (!Confirmed(LoadLanguageString(1065).arg(shell::ProjectName(id)), LoadLanguageString(1066)))
         return;
-    projects::ProjectDelete(id);
+    shell::ProjectDelete(id);
     Current().CurrentProjectID = 0;
     currentMechanism_ = -1;
     ProjectTreeFill();
@@ -149,10 +149,10 @@ void frmProjectWindow::RenameMechanism()
 {
     if (!MechanismChosen())
         return;
-    const QString name = NameAsk(NameKind::Mechanism, projects::MechanismName(currentMechanism_));
+    const QString name = NameAsk(NameKind::Mechanism, shell::MechanismName(currentMechanism_));
     if (name.isEmpty())
         return;
-    projects::MechanismRename(currentMechanism_, name);
+    shell::MechanismRename(currentMechanism_, name);
     ProjectTreeFill();
 }
 
@@ -160,11 +160,11 @@ void frmProjectWindow::CopyMechanism()
 {
     if (!MechanismChosen())
         return;
-    const QString name = NameAsk(NameKind::Mechanism, CopyName(projects::MechanismName(currentMechanism_)));
+    const QString name = NameAsk(NameKind::Mechanism, CopyName(shell::MechanismName(currentMechanism_)));
     if (name.isEmpty())
         return;
     const std::int32_t project = Current().CurrentProjectID;
-    const std::int32_t copy = projects::MechanismCopy(currentMechanism_, project, name);
+    const std::int32_t copy = shell::MechanismCopy(currentMechanism_, project, name);
     ProjectTreeFill();
     TreeSelect(project, copy);
 }
@@ -173,9 +173,9 @@ void frmProjectWindow::DeleteMechanism()
 {
     if (!MechanismChosen())
         return;
-    if (!Confirmed(LoadLanguageString(1067).arg(projects::MechanismName(currentMechanism_)), LoadLanguageString(1068)))
+    if (!Confirmed(LoadLanguageString(1067).arg(shell::MechanismName(currentMechanism_)), LoadLanguageString(1068)))
         return;
-    projects::MechanismDelete(currentMechanism_);
+    shell::MechanismDelete(currentMechanism_);
     currentMechanism_ = -1;
     ProjectTreeFill();
 }
@@ -295,7 +295,7 @@ void frmProjectWindow::PowerSupplySize()
     if (Flags().ReportPrinting || !ProjectChosen())
         return;
     OtherWindowOpen(QStringLiteral("frmPowerSupplySize"), false,
-                    {{QStringLiteral("strProjectName"), projects::ProjectName(Current().CurrentProjectID)},
+                    {{QStringLiteral("strProjectName"), shell::ProjectName(Current().CurrentProjectID)},
                      {QStringLiteral("frmCallingForm"), QVariant::fromValue<QObject *>(this)}});
 }
 
@@ -338,9 +338,9 @@ void frmProjectWindow::SelectionCriteria()
     OtherWindowOpen(QStringLiteral("frmSelectionCriteria"), true);
 }
 
-void frmProjectWindow::HelpOpen(help::GuidePage page)
+void frmProjectWindow::HelpOpen(shell::GuidePage page)
 {
-    const QString path = shell::AppPath() + help::GuidePagePath(page, Flags().LanguageOffset);
+    const QString path = shell::AppPath() + shell::GuidePagePath(page, Flags().LanguageOffset);
     if (!QFileInfo::exists(path)) {
         ui::MsgBox(LoadLanguageString(1071).arg(path), ui::Buttons::OK, ProgramTitle, ui::Icon::Exclamation);
         return;

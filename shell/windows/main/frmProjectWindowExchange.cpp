@@ -40,7 +40,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
     std::vector<std::int32_t> ids;
     QString stem;
     if (allProjects) {
-        ids = exchange::AllProjectIds();
+        ids = shell::AllProjectIds();
         stem = files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
     } else {
         const std::int32_t project = Current().CurrentProjectID;
@@ -50,7 +50,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
             return;
         }
         ids = {project};
-        stem = files::SafeFileName(projects::ProjectName(project), 15);
+        stem = files::SafeFileName(shell::ProjectName(project), 15);
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
@@ -59,7 +59,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
                                           QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter);
     if (path.isEmpty())
         return;
-    const exchange::ExportCount count = exchange::ExchangeExport(path, ids);
+    const shell::ExportCount count = shell::ExchangeExport(path, ids);
     LastFileRemember(path);
     ui::MsgBox(texts::LoadLanguageString(3514)
                    .arg(count.projects)
@@ -73,10 +73,10 @@ void frmProjectWindow::ImportProjects()
     const QString path = ui::OpenFileName(QStringLiteral("Import projects"), LastFolder(), Filter);
     if (path.isEmpty())
         return;
-    exchange::ImportSummary summary;
+    shell::ImportSummary summary;
     try {
-        summary = exchange::ExchangeImportFile(path, Current().CurrentProjectID);
-    } catch (const exchange::ExchangeError &e) {
+        summary = shell::ExchangeImportFile(path, Current().CurrentProjectID);
+    } catch (const shell::ExchangeError &e) {
         ui::MsgBox(texts::LoadLanguageString(3515)
                        .arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);

@@ -35,5 +35,5 @@ void frmProjectWindow::PasswordAsk()
 {
     const QString answer = ui::InputBox(QStringLiteral("Password:"), QStringLiteral("Quarveltonix"));
     if (!answer.isEmpty())
-        passwords::FlagsFromAnswer(answer);
+        shell::FlagsFromAnswer(answer);
 }

@@ -15,20 +15,20 @@
 frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
-    setWindowTitle(QStringLiteral("Project notes - ") + projects::ProjectName(projectId));
+    setWindowTitle(QStringLiteral("Project notes - ") + shell::ProjectName(projectId));
     txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
-    txtNotes_->setPlainText(projects::ProjectNotes(projectId));
+    txtNotes_->setPlainText(shell::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
     auto *count = new QLabel(this);
     const auto limit = [this, count] {
         QString text = txtNotes_->toPlainText();
-        if (text.size() > projects::NotesLength) {
-            text = dao::CutToWidth(text, projects::NotesLength);
+        if (text.size() > shell::NotesLength) {
+            text = dao::CutToWidth(text, shell::NotesLength);
             const QSignalBlocker block(txtNotes_);
             txtNotes_->setPlainText(text);
             txtNotes_->moveCursor(QTextCursor::End);
         }
-        count->setText(QStringLiteral("%1 of %2 characters").arg(text.size()).arg(projects::NotesLength));
+        count->setText(QStringLiteral("%1 of %2 characters").arg(text.size()).arg(shell::NotesLength));
     };
     connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
     limit();
@@ -44,6 +44,6 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
 
 void frmProjectNotes::cmdOK_Click()
 {
-    projects::ProjectNotesSave(projectId_, txtNotes_->toPlainText());
+    shell::ProjectNotesSave(projectId_, txtNotes_->toPlainText());
     accept();
 }

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QWidget>
 
-namespace startup {
+namespace shell {
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bringing the running program to the front when a second copy is started.
 
-namespace startup {
+namespace shell {
 
 // Brings the window the user works in to the front (a modal dialog when one is open, else the main
 // window, else any shown window of the program; when none shows, the main window is shown again) and

@@ -78,7 +78,7 @@ void StartupSettingsApply()
         return;
     }
     const QString mass = QStringLiteral("Mass");
-    if (settings::GetSetting(Units::DefaultUnitsSection(), mass).trimmed() == QLatin1String("lb(m)"))
-        settings::SaveSetting(Units::DefaultUnitsSection(), mass, QStringLiteral("lb"));
+    if (settings::GetSetting(units::DefaultUnitsSection(), mass).trimmed() == QLatin1String("lb(m)"))
+        settings::SaveSetting(units::DefaultUnitsSection(), mass, QStringLiteral("lb"));
     shell::DefaultUnitsStore();
 }

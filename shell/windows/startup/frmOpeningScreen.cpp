@@ -49,7 +49,7 @@ void frmOpeningScreen::ShowAndPaint()
 void frmOpeningScreen::DisplayProbesRun()
 {
     ModeFlags &flags = Flags();
-    flags.SuperscriptsAvailable = Units::SuperscriptsAvailable(lblSuperTest_, cmbSuperTest_);
-    flags.MuAvailable = Units::MuAvailable(lblSuperTest_);
-    flags.DegreesAvailable = Units::DegreesAvailable(lblSuperTest_);
+    flags.SuperscriptsAvailable = units::SuperscriptsAvailable(lblSuperTest_, cmbSuperTest_);
+    flags.MuAvailable = units::MuAvailable(lblSuperTest_);
+    flags.DegreesAvailable = units::DegreesAvailable(lblSuperTest_);
 }

@@ -91,18 +91,18 @@ const QStringList &frmSetDefaultUnits::UnitTypes()
 
 void frmSetDefaultUnits::Load()
 {
-    Units::UnitsCombosFill(this);
-    Units::DefaultUnitsApply(this);
+    units::UnitsCombosFill(this);
+    units::DefaultUnitsApply(this);
 }
 
 void frmSetDefaultUnits::cmdEnglish_Click()
 {
-    Units::DefaultUnitsSystemSet(this, QStringLiteral("English"));
+    units::DefaultUnitsSystemSet(this, QStringLiteral("English"));
 }
 
 void frmSetDefaultUnits::cmdMetric_Click()
 {
-    Units::DefaultUnitsSystemSet(this, QStringLiteral("Metric"));
+    units::DefaultUnitsSystemSet(this, QStringLiteral("Metric"));
 }
 
 void frmSetDefaultUnits::cmdSave_Click()
@@ -111,7 +111,7 @@ void frmSetDefaultUnits::cmdSave_Click()
         const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
         if (list->isEditable() || unitType.isEmpty())
             continue;
-        settings::SaveSetting(Units::DefaultUnitsSection(), unitType, Units::StandardizedUnits(list->currentText()));
+        settings::SaveSetting(units::DefaultUnitsSection(), unitType, units::StandardizedUnits(list->currentText()));
     }
     accept();
 }
