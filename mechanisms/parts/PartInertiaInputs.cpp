@@ -31,7 +31,7 @@ int PartCount(const QString &typed)
 
 bool BoreNotInsidePart(const Inputs &inputs)
 {
-    if (!inputs.mode || *inputs.mode == PartLayout::Mode::DirectEntry)
+    if (!inputs.mode || *inputs.mode == Mode::DirectEntry)
         return false;
     const float outside = Converted(inputs.outsideDiameter, "mm");
     const float inside = Converted(inputs.insideDiameter, "mm");

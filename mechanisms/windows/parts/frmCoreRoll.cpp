@@ -385,7 +385,7 @@ void frmCoreRoll::JViewShow()
 
 bool frmCoreRoll::BoreRefused() const
 {
-    if (!PartInertiaInputs::BoreNotInsidePart(InputsFromControls()))
+    if (!mechanisms::part_inertia::BoreNotInsidePart(InputsFromControls()))
         return false;
     ui::MsgBox(texts::LoadLanguageString(3535), ui::Buttons::OK, texts::LoadLanguageString(2579),
                ui::Icon::Exclamation);
