@@ -13,11 +13,6 @@
 namespace catalog_lookups {
 namespace {
 
-using catalog_lookups::DatabaseMessage;
-using catalog_lookups::kAmpNotFound;
-using catalog_lookups::kMotorNotFound;
-using catalog_lookups::kSystemGone;
-
 bool SystemKind(const char *flag, const char *procedure)
 {
     try {

@@ -54,7 +54,6 @@ QString SystemTypeOf(std::int32_t systemId)
 
 int CopyCurves(std::int32_t sourceId, std::int32_t receiverId)
 {
-    using catalog_admin::Curve;
     dao::Recordset &continuous = catalog_admin::SharedTable(Curve::Continuous);
     dao::Recordset &peak = catalog_admin::SharedTable(Curve::Peak);
     const auto continuousPoints = PointsOf(continuous, sourceId);

@@ -20,12 +20,6 @@
 namespace catalog_lookups {
 namespace {
 
-using catalog_lookups::DatabaseMessage;
-using catalog_lookups::kAmpNotFound;
-using catalog_lookups::kMotorNotFound;
-using catalog_lookups::kSystemGone;
-using catalog_lookups::StoredIdentifier;
-
 QPointer<QWidget> g_linearMotorWindow;
 
 // Seeks the product of the system row; a missing one is told and the first row is made current.
