@@ -77,5 +77,3 @@ float eqnTraverseDisp(float D, float ramp);                         // may be ne
 
 } // namespace engineering
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace Equations = engineering;

@@ -44,9 +44,3 @@ float QuantityOr(const dao::Recordset &row, const char *valueField, const char *
 float Convert(float value, const QString &fromUnits, const char *toUnits);
 
 } // namespace engineering::row_values
-
-// The old names, for profile/ and the results window until they next change (then these lines go).
-namespace Equations = engineering;
-namespace engineering {
-namespace RowValues = row_values;
-}

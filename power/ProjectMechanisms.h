@@ -1,7 +1,7 @@
 #pragma once
 // Walking the mechanisms of one project through the shared LeadScrews recordset, and reading the rows'
 // values the way power supply sizing counts them (Null numbers 0, Null flags no), through the shared row
-// reader (engineering::RowValues).
+// reader (engineering::row_values).
 #include "platform/dao/Value.h"
 
 #include <QString>

@@ -39,7 +39,7 @@ Quantity Strict(const ValueBox &box)
 
 MoveQuantity InWorkingUnits(const Quantity &q, const QString &workingUnits)
 {
-    return {Units::ValueConvert(q.value, q.units, workingUnits), q.given};
+    return {units::ValueConvert(q.value, q.units, workingUnits), q.given};
 }
 
 // A row's value and unit as the box shows it after solving: computed, the value as shown in the display
@@ -53,7 +53,7 @@ ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const Qua
 {
     for (const ComputedRow &row : solution.computed)
         if (row.kind == kind)
-            return {row.shown, Units::DisplayUnits(row.displayUnits)};
+            return {row.shown, units::DisplayUnits(row.displayUnits)};
     return {given.value, given.units};
 }
 
@@ -62,7 +62,7 @@ void Computed(BlockSolution &solution, const MoveSolution &move, bool rotary, co
 {
     for (const MoveSolution::Computed &c : move.computed) {
         const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(c.kind, move, rotary, display);
-        const float value = Units::ValueConvert(c.value, units.from, units.to);
+        const float value = units::ValueConvert(c.value, units.from, units.to);
         solution.computed.push_back({c.kind, value, ProfileBoxes::AsShown(value), units.to});
     }
 }
@@ -127,21 +127,21 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
     const QString &speedUnits = S.units;
     const QString &timeUnits = T.units;
     const QString &alUnits = A.units;
-    const float B = Units::ValueConvert(inputs.startingSpeed, rotary ? QStringLiteral("RPM") : QStringLiteral("m/s"),
+    const float B = units::ValueConvert(inputs.startingSpeed, rotary ? QStringLiteral("RPM") : QStringLiteral("m/s"),
                                         speedUnits);
 
     points.Clear();
     QString firstDispUnits;
     if (kind == BlockKind::VariableTrapezoid) {
-        const QString shownUnits = Units::DisplayUnits(display.displacement);
+        const QString shownUnits = units::DisplayUnits(display.displacement);
         RampFigures &r = solution.ramps;
-        r.accDispl = ProfileBoxes::AsShown(Units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
+        r.accDispl = ProfileBoxes::AsShown(units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
         r.accDisplUnits = shownUnits;
         r.travDispL =
-            ProfileBoxes::AsShown(Units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
+            ProfileBoxes::AsShown(units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
         r.travDispLUnits = shownUnits;
         const ShownValue accelTime = After(solution, MoveQuantityKind::AccelTime, inputs.accelTime);
-        const float TA = Units::ValueConvert(accelTime.value, accelTime.units, timeUnits);
+        const float TA = units::ValueConvert(accelTime.value, accelTime.units, timeUnits);
         points.Add(NewPoint(S.value + B, speedUnits, TA, timeUnits, A.value, alUnits, r.accDispl, r.accDisplUnits));
         points.Add(NewPoint(S.value + B, speedUnits, T.value - TA, timeUnits, 0.0f, alUnits, r.travDispL, r.travDispLUnits));
         points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, r.accDispl, r.accDisplUnits));
@@ -163,7 +163,7 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
 
     const float W = inputs.dwell.value;
     if (W > 0.0f) {
-        const float end = Units::ValueConvert(T.value, timeUnits, inputs.dwell.units) + W;
+        const float end = units::ValueConvert(T.value, timeUnits, inputs.dwell.units) + W;
         points.Add(NewPoint(0.0f, speedUnits, end, inputs.dwell.units, 0.0f, alUnits, 0.0f, firstDispUnits));
     }
     return solution;

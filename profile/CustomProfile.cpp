@@ -29,7 +29,7 @@ float MaxCustomSpeed(const ProfilePoints &points, const QString &units)
 {
     float largest = 0.0f;
     for (const auto &entry : points) {
-        const float speed = std::fabs(Units::ValueConvert(entry.point->Speed(), entry.point->SpeedUnits(), units));
+        const float speed = std::fabs(units::ValueConvert(entry.point->Speed(), entry.point->SpeedUnits(), units));
         if (speed > largest)
             largest = speed;
     }
@@ -41,8 +41,8 @@ void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
     std::vector<float> moved;
     for (int n = endPoint + 1; n <= points.Count(); ++n) {
         const ProfilePoint &p = *points.Item(n);
-        const double seconds = Units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) + static_cast<double>(deltaSeconds);
-        moved.push_back(Units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
+        const double seconds = units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) + static_cast<double>(deltaSeconds);
+        moved.push_back(units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
     }
     for (std::size_t k = 0; k < moved.size(); ++k)
         points.Item(endPoint + 1 + static_cast<int>(k))->setTime(moved[k]);

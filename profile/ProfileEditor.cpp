@@ -219,11 +219,11 @@ void ProfileEditor::VarTrapSave()
     if (!cancelFlagCurve_) {
         const QString working = ProfileUnits::Working(rotary).displacement;
         auto show = [&](QString &caption, float value) {
-            return ProfileBoxes::ShowCaption(caption, Units::ValueConvert(value, working, display.displacement), 3);
+            return ProfileBoxes::ShowCaption(caption, units::ValueConvert(value, working, display.displacement), 3);
         };
         shownDisplacements.ramp = show(form.rampDisplacement, solution.displacements.ramp);
         shownDisplacements.traverse = show(form.traverseDisplacement, solution.displacements.traverse);
-        form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(display.displacement);
+        form.rampDisplacementUnits = form.traverseDisplacementUnits = units::DisplayUnits(display.displacement);
     }
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_) {

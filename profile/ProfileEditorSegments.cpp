@@ -32,12 +32,12 @@ QString In(const char *procedure)
 
 float Seconds(const ProfilePoint &point)
 {
-    return Units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
+    return units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
 }
 
 QString ShownText(float value)
 {
-    return SigDigs::SigDigsFormat(value, 4);
+    return format::SigDigsFormat(value, 4);
 }
 
 void MarkSpeedAndTimeOnly(ProfileForm &form)
@@ -76,7 +76,7 @@ void ProfileEditor::CustomTypeStart()
     if (stored.NoMatch()) {
         newSegment = true;
         form.segmentNumber = QStringLiteral("1");
-        form.startSpeed = NumberFormat::Picture(0.0f, QStringLiteral("0.0"));
+        form.startSpeed = format::Picture(0.0f, QStringLiteral("0.0"));
         form.startSpeedUnits = units.speed;
         ProfilePoint first;
         first.setProfileID(mechId);
@@ -103,7 +103,7 @@ MoveSolution ProfileEditor::SegmentSolve()
 {
     setCancelFlagPoint(false);
     const ProfilePoint &start = *points_.Item(currentSegment);
-    const float startSpeed = Units::ValueConvert(start.Speed(), start.SpeedUnits(), ProfileUnits::Working(rotaryMechanism).speed);
+    const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(), ProfileUnits::Working(rotaryMechanism).speed);
     MoveSolution solution = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
                                            rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
     if (solution.outcome.rejected) {
@@ -138,8 +138,8 @@ bool ProfileEditor::SegmentStore(bool insert)
         const ShownQuantities entered(form, solution, rotaryMechanism, display);
         const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
         if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
-            const float duration = Units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
-            const float from = Units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
+            const float duration = units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+            const float from = units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
             SolveOutcome outcome;
             const CustomProfile::ZeroSplit parts = CustomProfile::SplitAtZero(from, enteredSpeed, duration, outcome);
             if (outcome.rejected) {
@@ -151,8 +151,8 @@ bool ProfileEditor::SegmentStore(bool insert)
             restSpeed = form.speed;
             restSeconds = parts.restSeconds;
             form.speed.text = QStringLiteral("0");
-            form.moveTime.text = NumberFormat::General(parts.firstSeconds);
-            form.moveTime.units = Units::DisplayUnits(kSeconds);
+            form.moveTime.text = format::General(parts.firstSeconds);
+            form.moveTime.units = units::DisplayUnits(kSeconds);
             MarkSpeedAndTimeOnly(form);
             solution = SegmentSolve();
         }
@@ -165,16 +165,16 @@ bool ProfileEditor::SegmentStore(bool insert)
         const float oldEnd = added ? 0.0f : Seconds(*end);
         const float startSeconds = Seconds(*start);
         const float endSeconds =
-            startSeconds + Units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+            startSeconds + units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
         end->setProfileID(mechId);
         end->setSpeed(shown.Of(MoveQuantityKind::Speed));
-        end->setSpeedUnits(Units::StandardizedUnits(form.speed.units));
-        end->setTime(Units::ValueConvert(endSeconds, kSeconds, form.moveTime.units));
-        end->setTimeUnits(Units::StandardizedUnits(form.moveTime.units));
+        end->setSpeedUnits(units::StandardizedUnits(form.speed.units));
+        end->setTime(units::ValueConvert(endSeconds, kSeconds, form.moveTime.units));
+        end->setTimeUnits(units::StandardizedUnits(form.moveTime.units));
         end->setAcceleration(shown.Of(MoveQuantityKind::Acceleration));
-        end->setAccelerationUnits(Units::StandardizedUnits(form.acceleration.units));
+        end->setAccelerationUnits(units::StandardizedUnits(form.acceleration.units));
         end->setDisplacement(shown.Of(MoveQuantityKind::Displacement));
-        end->setDisplacementUnits(Units::StandardizedUnits(form.displacement.units));
+        end->setDisplacementUnits(units::StandardizedUnits(form.displacement.units));
         end->setEndSpeedGiven(form.speed.marked);
         end->setDisplacementGiven(form.displacement.marked);
         end->setTimeGiven(form.moveTime.marked);
@@ -210,11 +210,11 @@ bool ProfileEditor::SegmentStore(bool insert)
             const ProfilePoint &zero = *points_.Item(currentSegment);
             form.segmentNumber = QString::number(currentSegment);
             form.startSpeed = ShownText(zero.Speed());
-            form.startSpeedUnits = Units::DisplayUnits(zero.SpeedUnits());
+            form.startSpeedUnits = units::DisplayUnits(zero.SpeedUnits());
             newSegment = !followed;
             form.speed = restSpeed;
-            form.moveTime.text = NumberFormat::General(restSeconds);
-            form.moveTime.units = Units::DisplayUnits(kSeconds);
+            form.moveTime.text = format::General(restSeconds);
+            form.moveTime.units = units::DisplayUnits(kSeconds);
             MarkSpeedAndTimeOnly(form);
             return SegmentStore(followed);
         }
@@ -301,7 +301,7 @@ void ProfileEditor::SegmentShow()
     segmentShowing = true;
     const ProfilePoints::PointPtr start = points_.Item(currentSegment);
     form.startSpeed = ShownText(start->Speed());
-    form.startSpeedUnits = Units::DisplayUnits(start->SpeedUnits());
+    form.startSpeedUnits = units::DisplayUnits(start->SpeedUnits());
     form.segmentNumber = QString::number(currentSegment);
 
     if (currentSegment >= points_.Count()) {
@@ -322,15 +322,15 @@ void ProfileEditor::SegmentShow()
     const ProfilePoints::PointPtr end = points_.Item(currentSegment + 1);
     const float startSeconds = Seconds(*start);
     form.speed.text = ShownText(end->Speed());
-    form.speed.units = Units::DisplayUnits(end->SpeedUnits());
+    form.speed.units = units::DisplayUnits(end->SpeedUnits());
     const QString timeUnits = end->TimeUnits().trimmed().isEmpty() ? kSeconds : end->TimeUnits();
-    const float endSeconds = Units::ValueConvert(end->Time(), timeUnits, kSeconds);
-    form.moveTime.text = ShownText(Units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
-    form.moveTime.units = Units::DisplayUnits(timeUnits);
+    const float endSeconds = units::ValueConvert(end->Time(), timeUnits, kSeconds);
+    form.moveTime.text = ShownText(units::ValueConvert(endSeconds - startSeconds, kSeconds, timeUnits));
+    form.moveTime.units = units::DisplayUnits(timeUnits);
     form.displacement.text = ShownText(end->Displacement());
-    form.displacement.units = Units::DisplayUnits(end->DisplacementUnits());
+    form.displacement.units = units::DisplayUnits(end->DisplacementUnits());
     form.acceleration.text = ShownText(end->Acceleration());
-    form.acceleration.units = Units::DisplayUnits(end->AccelerationUnits());
+    form.acceleration.units = units::DisplayUnits(end->AccelerationUnits());
     form.speed.marked = end->EndSpeedGiven();
     form.displacement.marked = end->DisplacementGiven();
     form.moveTime.marked = end->TimeGiven();
@@ -348,11 +348,11 @@ void ProfileEditor::SegmentShow()
 
 void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start)
 {
-    const std::vector<float> x{Units::ValueConvert(startSeconds, kSeconds, chartTimeUnits_),
-                               Units::ValueConvert(endSeconds, kSeconds, chartTimeUnits_)};
+    const std::vector<float> x{units::ValueConvert(startSeconds, kSeconds, chartTimeUnits_),
+                               units::ValueConvert(endSeconds, kSeconds, chartTimeUnits_)};
     const std::vector<float> y{
-        Units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
-        Units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
+        units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
+        units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
     if (chart_)
         chart_->SegmentHighlight(x, y);
 }
@@ -425,7 +425,7 @@ float ProfileEditor::CurrentSegmentEndSpeed()
     try {
         const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
         const ProfilePoint &p = *points_.Item(n);
-        return Units::ValueConvert(p.Speed(), p.SpeedUnits(), rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
+        return units::ValueConvert(p.Speed(), p.SpeedUnits(), rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("CurrentSegmentEndSpeed"));
         return 0.0f;

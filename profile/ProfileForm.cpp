@@ -72,20 +72,20 @@ namespace DutyCycle {
 QString Corrected(const QString &text)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(text, &ok);
+    const double value = format::LocaleNumber(text, &ok);
     if (!ok)
         return QStringLiteral("50");
     if (value < 1.0)
         return QStringLiteral("1");
     if (value > 100.0)
         return QStringLiteral("100");
-    return NumberFormat::Picture(value, QStringLiteral("#0"));
+    return format::Picture(value, QStringLiteral("#0"));
 }
 
 bool NoNumber(const QString &text)
 {
     bool ok = false;
-    NumberFormat::LocaleNumber(text, &ok);
+    format::LocaleNumber(text, &ok);
     return !ok;
 }
 

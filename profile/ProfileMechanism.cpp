@@ -15,7 +15,7 @@
 
 namespace ProfileMechanism {
 
-using namespace Equations::RowValues;
+using namespace engineering::row_values;
 
 dao::Recordset &CurrentRow()
 {
@@ -56,25 +56,25 @@ Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
 
 float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary)
 {
-    const float r1 = Equations::eqnReducer1Ratio();
-    const float r2 = Equations::eqnReducer2Ratio();
+    const float r1 = engineering::eqnReducer1Ratio();
+    const float r2 = engineering::eqnReducer2Ratio();
     float leadMm = 0.0f;
     if (!rotary) {
         const float lead = Single(mechanism, "sngLead", 0.0f);
         if (lead != 0.0f)
-            leadMm = Units::ValueConvert(lead, mechanism.Get(QStringLiteral("strLeadUnits")), QStringLiteral("mm/rev"));
+            leadMm = units::ValueConvert(lead, mechanism.Get(QStringLiteral("strLeadUnits")), QStringLiteral("mm/rev"));
     }
-    return Equations::LoadSpeedToMotorRpm(speed, speedUnits, rotary, r1, r2, leadMm);
+    return engineering::LoadSpeedToMotorRpm(speed, speedUnits, rotary, r1, r2, leadMm);
 }
 
 QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits)
 {
-    const double profileSpeed = std::round(Units::ValueConvert(shownMotorSpeedRpm, QStringLiteral("RPM"), limitUnits));
+    const double profileSpeed = std::round(units::ValueConvert(shownMotorSpeedRpm, QStringLiteral("RPM"), limitUnits));
     const double wholeLimit = std::round(static_cast<double>(limit));
     if (profileSpeed == 0.0 || wholeLimit >= profileSpeed)
         return {};
     const std::int32_t shown = CheckedMath::RoundToLong(shownMotorSpeedRpm);
-    const std::int32_t limitRpm = CheckedMath::RoundToLong(Units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
+    const std::int32_t limitRpm = CheckedMath::RoundToLong(units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
     return ProfileMessages::Text(2537) + QString::number(shown) + ProfileMessages::Text(2538) + QString::number(limitRpm) +
            QStringLiteral(" RPM)") + QStringLiteral("\r\n") + ProfileMessages::Text(2539);
 }

@@ -35,10 +35,10 @@ ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits
     data.timeUnits = first->TimeUnits();
     for (const auto &entry : points) {
         const ProfilePoint &p = *entry.point;
-        data.time.push_back(Units::ValueConvert(p.Time(), p.TimeUnits(), data.timeUnits));
-        data.speed.push_back(Units::ValueConvert(p.Speed(), p.SpeedUnits(), data.speedUnits));
+        data.time.push_back(units::ValueConvert(p.Time(), p.TimeUnits(), data.timeUnits));
+        data.speed.push_back(units::ValueConvert(p.Speed(), p.SpeedUnits(), data.speedUnits));
         data.load.push_back(p.LoadTorqueRequired()
-                                ? Units::ValueConvert(p.LoadTorqueValue(), p.LoadTorqueValueUnits(), loadUnits)
+                                ? units::ValueConvert(p.LoadTorqueValue(), p.LoadTorqueValueUnits(), loadUnits)
                                 : 0.0f);
     }
     return data;

@@ -42,7 +42,7 @@ void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
 
 void SetUnits(dao::Recordset &rs, const char *field, const QString &units)
 {
-    rs.Set(QLatin1String(field), Units::StandardizedUnits(units));
+    rs.Set(QLatin1String(field), units::StandardizedUnits(units));
 }
 
 void SetBox(dao::Recordset &rs, const ValueBox &box, const char *value, const char *units, const char *mark)
@@ -80,12 +80,12 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
 
 QString BoxText(const dao::Value &v, int digits)
 {
-    return dao::IsNull(v) ? QString() : SigDigs::SigDigsFormat(dao::ToSingle(v), static_cast<std::int16_t>(digits));
+    return dao::IsNull(v) ? QString() : format::SigDigsFormat(dao::ToSingle(v), static_cast<std::int16_t>(digits));
 }
 
 QString BoxUnits(const dao::Value &v)
 {
-    return dao::IsNull(v) ? QString() : Units::DisplayUnits(Units::StandardizedUnits(v.toString()));
+    return dao::IsNull(v) ? QString() : units::DisplayUnits(units::StandardizedUnits(v.toString()));
 }
 
 void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *units, const char *mark)
@@ -169,7 +169,7 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
     mechanism.Edit();
     mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text));
-    mechanism.Set(QStringLiteral("strNftUnits"), Units::StandardizedUnits(speed.units));
+    mechanism.Set(QStringLiteral("strNftUnits"), units::StandardizedUnits(speed.units));
     mechanism.Update();
     mechanism.SetBookmark(mechanism.LastModified());
     transaction.Commit();
@@ -195,7 +195,7 @@ void Read(ProfileForm &form)
     form.definedByDutyCycle = StoredFlag("logDefinedByDutyCycle");
     const dao::Value duty = rs.Get(QStringLiteral("sngDutyCycle"));
     if (!dao::IsNull(duty))
-        form.dutyCycle = NumberFormat::Picture(dao::ToSingle(duty), QStringLiteral("#0"));
+        form.dutyCycle = format::Picture(dao::ToSingle(duty), QStringLiteral("#0"));
 }
 
 bool StoredFlag(const char *field)

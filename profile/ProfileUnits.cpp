@@ -14,17 +14,17 @@ namespace ProfileUnits {
 UnitSet Working(bool rotary)
 {
     if (rotary) {
-        return {Units::UnitCodePad(QStringLiteral("RPM")), Units::UnitCodePad(QStringLiteral("revs")),
-                Units::UnitCodePad(QStringLiteral("sec")), Units::UnitCodePad(QStringLiteral("rad/s^2"))};
+        return {units::UnitCodePad(QStringLiteral("RPM")), units::UnitCodePad(QStringLiteral("revs")),
+                units::UnitCodePad(QStringLiteral("sec")), units::UnitCodePad(QStringLiteral("rad/s^2"))};
     }
-    return {Units::UnitCodePad(QStringLiteral("mm/s")), Units::UnitCodePad(QStringLiteral("mm")),
-            Units::UnitCodePad(QStringLiteral("sec")), Units::UnitCodePad(QStringLiteral("m/s^2"))};
+    return {units::UnitCodePad(QStringLiteral("mm/s")), units::UnitCodePad(QStringLiteral("mm")),
+            units::UnitCodePad(QStringLiteral("sec")), units::UnitCodePad(QStringLiteral("m/s^2"))};
 }
 
 QString DefaultUnitOf(const QString &unitType)
 {
     const QString text = settings::GetSetting(QStringLiteral("Default Units 440"), unitType);
-    return Units::UnitCodePad(Units::StandardizedUnits(text));
+    return units::UnitCodePad(units::StandardizedUnits(text));
 }
 
 UnitSet DefaultDisplay(bool rotary)
@@ -48,13 +48,13 @@ float LenientValue(const ValueBox &box, const QString &toUnits)
     const float value = Number(box);
     if (box.units.trimmed().isEmpty())
         return value;
-    return Units::ValueConvert(value, box.units, toUnits);
+    return units::ValueConvert(value, box.units, toUnits);
 }
 
 float StrictNumber(const ValueBox &box)
 {
     bool ok = false;
-    const double value = NumberFormat::LocaleNumber(box.text, &ok);
+    const double value = format::LocaleNumber(box.text, &ok);
     if (!ok)
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return CheckedMath::ToSingle(value);
@@ -62,28 +62,28 @@ float StrictNumber(const ValueBox &box)
 
 float StrictValue(const ValueBox &box, const QString &toUnits)
 {
-    return Units::ValueConvert(StrictNumber(box), box.units, toUnits);
+    return units::ValueConvert(StrictNumber(box), box.units, toUnits);
 }
 
 void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits)
 {
-    ShowInDisplayUnits(box, Units::ValueConvert(value, fromUnits, displayUnits), displayUnits, digits);
+    ShowInDisplayUnits(box, units::ValueConvert(value, fromUnits, displayUnits), displayUnits, digits);
 }
 
 void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits)
 {
-    box.text = SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
-    box.units = Units::DisplayUnits(displayUnits);
+    box.text = format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    box.units = units::DisplayUnits(displayUnits);
 }
 
 float AsShown(float value, int digits)
 {
-    return StrictNumber(ValueBox{SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
+    return StrictNumber(ValueBox{format::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
 }
 
 float ShowCaption(QString &caption, float value, int digits)
 {
-    caption = SigDigs::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    caption = format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
     return AsShown(value, digits);
 }
 

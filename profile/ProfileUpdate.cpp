@@ -15,8 +15,8 @@ namespace {
 // showing what it showed.
 QString ListUnits(const QString &units, const QString &shownBefore)
 {
-    const QString shown = Units::DisplayUnits(units);
-    if (units.trimmed().isEmpty() || shown != Units::DisplayUnits(Units::StandardizedUnits(units)))
+    const QString shown = units::DisplayUnits(units);
+    if (units.trimmed().isEmpty() || shown != units::DisplayUnits(units::StandardizedUnits(units)))
         return shownBefore;
     return shown;
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace Equations;
+using namespace engineering;
 
 MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
 {

@@ -11,7 +11,7 @@ namespace {
 
 QString KindUnit(bool rotary, const char *quantity)
 {
-    return Units::DefaultUnitDisplay((rotary ? QStringLiteral("Rotary ") : QStringLiteral("Linear ")) +
+    return units::DefaultUnitDisplay((rotary ? QStringLiteral("Rotary ") : QStringLiteral("Linear ")) +
                                      QLatin1String(quantity));
 }
 
@@ -25,14 +25,14 @@ void DefaultWhenBlank(ValueBox &box, const QString &units)
 
 QString LoadUnits(bool rotary)
 {
-    return Units::DefaultUnitDisplay(rotary ? QStringLiteral("Torque") : QStringLiteral("Force"));
+    return units::DefaultUnitDisplay(rotary ? QStringLiteral("Torque") : QStringLiteral("Force"));
 }
 
 ProfileForm Initial(bool rotary)
 {
     ProfileForm form;
     ProfileStorage::Read(form);
-    const QString time = Units::DefaultUnitDisplay(QStringLiteral("Time"));
+    const QString time = units::DefaultUnitDisplay(QStringLiteral("Time"));
     DefaultWhenBlank(form.speed, KindUnit(rotary, "Speed"));
     DefaultWhenBlank(form.displacement, KindUnit(rotary, "Displacement"));
     DefaultWhenBlank(form.moveTime, time);
@@ -43,7 +43,7 @@ ProfileForm Initial(bool rotary)
         box->marked = false;
     form.caution.clear();
     form.maxSpeedAtAppliedForce = ValueBox{QString(), KindUnit(rotary, "Speed"), false};
-    form.startSpeedUnits = Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min"));
+    form.startSpeedUnits = units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min"));
     form.thrustLoad = ValueBox{QString(), LoadUnits(rotary), false};
     return form;
 }
@@ -67,10 +67,10 @@ void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool ro
 {
     const dao::Value speed = mechanism.Get(QStringLiteral("sngNft"));
     if (!dao::IsNull(speed))
-        form.maxSpeedAtAppliedForce.text = NumberFormat::Picture(dao::ToSingle(speed), QStringLiteral("########0.0########"));
+        form.maxSpeedAtAppliedForce.text = format::Picture(dao::ToSingle(speed), QStringLiteral("########0.0########"));
     const dao::Value units = mechanism.Get(QStringLiteral("strNftUnits"));
     form.maxSpeedAtAppliedForce.units =
-        dao::IsNull(units) ? KindUnit(rotary, "Speed") : Units::DisplayUnits(units.toString());
+        dao::IsNull(units) ? KindUnit(rotary, "Speed") : units::DisplayUnits(units.toString());
 }
 
 } // namespace StoredProfileForm

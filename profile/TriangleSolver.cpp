@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace Equations;
+using namespace engineering;
 
 MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
 {

@@ -45,7 +45,7 @@ void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QSt
     const float dwell = ProfileBoxes::StrictNumber(form.dwell);
     if (dwell == 0.0f)
         return;
-    const float end = T + Units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
+    const float end = T + units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
     points.Add(PointOf(form, {0, end, 0, 0, dispLUnits, form.dwellTorqueRequired, load, loadUnits}));
 }
 
@@ -61,7 +61,7 @@ float ShownQuantities::Of(MoveQuantityKind kind) const
 {
     if (const std::optional<float> computed = solution_.Of(kind)) {
         const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(kind, solution_, rotary_, display_);
-        return ProfileBoxes::AsShown(Units::ValueConvert(*computed, units.from, units.to));
+        return ProfileBoxes::AsShown(units::ValueConvert(*computed, units.from, units.to));
     }
     switch (kind) {
     case MoveQuantityKind::Speed: return ProfileBoxes::StrictNumber(form_.speed);
@@ -115,7 +115,7 @@ ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &show
     const float traverse = displacements.traverse;
     const QString &rampUnits = form.rampDisplacementUnits;
     const float accelEnd =
-        Units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units, form.moveTime.units);
+        units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units, form.moveTime.units);
     ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-using namespace Equations;
+using namespace engineering;
 
 QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float limitValue, bool rotary)
 {
     const QString unit = typed.units.trimmed();
-    const QString quoted = NumberFormat::General(
-        Units::ValueConvert(limitValue, ProfileUnits::Working(rotary).displacement, typed.units));
+    const QString quoted = format::General(
+        units::ValueConvert(limitValue, ProfileUnits::Working(rotary).displacement, typed.units));
     const QString start = ProfileMessages::Text(2542) + typed.text + QLatin1Char(' ') + unit;
     if (limit == VarTrapLimit::Maximum) {
         return start + ProfileMessages::Text(2543) + QStringLiteral(" (") + quoted + QLatin1Char(' ') + unit +

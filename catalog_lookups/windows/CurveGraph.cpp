@@ -21,8 +21,8 @@ float At(const std::vector<float> &values, int index)
 } // namespace
 
 void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t setNumber,
-                std::int16_t &numPoints, Charts::ChartObject &ctlGraph,
-                const std::optional<Charts::AutoValue> &symbolData)
+                std::int16_t &numPoints, charts::ChartObject &ctlGraph,
+                const std::optional<charts::AutoValue> &symbolData)
 {
     errors::RunStaged(QStringLiteral("CurveGraph in mdlCode"), [&](QString &stage) {
         if (numPoints < 2)

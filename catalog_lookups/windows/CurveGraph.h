@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Charts { class ChartObject; }
+namespace charts { class ChartObject; }
 
 namespace catalog_lookups {
 
@@ -19,18 +19,18 @@ namespace catalog_lookups {
 // chart's capacity, a short yArray) are reported under "CurveGraph in mdlCode" with the stage reached;
 // the points sent before stay in the chart.
 void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t setNumber,
-                std::int16_t &numPoints, Charts::ChartObject &ctlGraph,
-                const std::optional<Charts::AutoValue> &symbolData = std::nullopt);
+                std::int16_t &numPoints, charts::ChartObject &ctlGraph,
+                const std::optional<charts::AutoValue> &symbolData = std::nullopt);
 
 // A chart control as the target of PerfCurve::GraphCurve.
 class ChartControlCurveChart final : public CurveChart {
 public:
-    explicit ChartControlCurveChart(Charts::ChartObject &chart) : chart_(chart) {}
+    explicit ChartControlCurveChart(charts::ChartObject &chart) : chart_(chart) {}
     void CurveGraph(const std::vector<float> &x, const std::vector<float> &y, std::int16_t setNumber,
                     std::int16_t numPoints) override;
 
 private:
-    Charts::ChartObject &chart_;
+    charts::ChartObject &chart_;
 };
 
 } // namespace catalog_lookups

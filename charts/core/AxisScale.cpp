@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-namespace Charts {
+namespace charts {
 
 float AxisStep(float range)
 {
@@ -90,4 +90,4 @@ AxisScale ScaleFor(float lo, float hi)
     return ExtentFor(AxisStep(extent), lo, hi);
 }
 
-}  // namespace Charts
+}  // namespace charts

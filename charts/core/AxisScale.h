@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 // The multipliers a tick step is made of, times a power of ten.
 constexpr std::array<float, 5> kStepFactors{1.0f, 2.0f, 2.5f, 5.0f, 10.0f};
@@ -34,4 +34,4 @@ AxisScale ExtentFor(float step, float lo, float hi);
 // spread, such as a constant 50000), the step is taken from the extent including 0 instead.
 AxisScale ScaleFor(float lo, float hi);
 
-}  // namespace Charts
+}  // namespace charts

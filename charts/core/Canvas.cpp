@@ -1,6 +1,6 @@
 #include "charts/core/Canvas.h"
 
-namespace Charts {
+namespace charts {
 
 void Canvas::SetFont(const QString &name, float size, bool bold)
 {
@@ -41,4 +41,4 @@ void Canvas::Clear()
     MoveTo(0, 0);
 }
 
-}  // namespace Charts
+}  // namespace charts

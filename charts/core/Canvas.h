@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 class Canvas {
 public:
@@ -44,4 +44,4 @@ private:
     Surface &surface_;
 };
 
-}  // namespace Charts
+}  // namespace charts

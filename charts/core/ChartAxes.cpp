@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -263,4 +263,4 @@ void AxesDraw(ChartModel &m, Canvas &c)
     c.DrawWidth = 1;
 }
 
-}  // namespace Charts
+}  // namespace charts

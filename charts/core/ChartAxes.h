@@ -2,7 +2,7 @@
 // The axes of a chart: scales fitted to the data, the plotting transform, grid, axis lines, tick
 // marks, number labels and axis titles, and the optional top and right scales.
 
-namespace Charts {
+namespace charts {
 
 class Canvas;
 struct ChartModel;
@@ -11,4 +11,4 @@ struct ChartModel;
 // counts exceed the tables and 6 when a scale overflows, before anything is drawn.
 void AxesDraw(ChartModel &model, Canvas &canvas);
 
-}  // namespace Charts
+}  // namespace charts

@@ -9,7 +9,7 @@
 
 #include <new>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -212,4 +212,4 @@ void ChartControl::RaiseMouseUp(std::int16_t button, std::int16_t shift, float x
         sink_->mouseUp(button, shift, x, y);
 }
 
-}  // namespace Charts
+}  // namespace charts

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-namespace Charts {
+namespace charts {
 
 class PictureBox;
 
@@ -48,4 +48,4 @@ private:
     IChartEvents *sink_ = nullptr;
 };
 
-}  // namespace Charts
+}  // namespace charts

@@ -2,7 +2,7 @@
 
 #include "charts/core/ChartError.h"
 
-namespace Charts {
+namespace charts {
 
 ChartData::ChartData(ChartKind kind) : setCount_(SetCapacity(kind)) {}
 
@@ -87,4 +87,4 @@ float ChartData::DataMax(PointTable table, int numSets, int numPoints) const
 float ChartData::AltDataMin() const { return *std::min_element(torque_.begin(), torque_.end()); }
 float ChartData::AltDataMax() const { return *std::max_element(torque_.begin(), torque_.end()); }
 
-}  // namespace Charts
+}  // namespace charts

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 enum class PointTable { X, Y };
 
@@ -59,4 +59,4 @@ private:
     std::array<QString, 7> legends_{};
 };
 
-}  // namespace Charts
+}  // namespace charts

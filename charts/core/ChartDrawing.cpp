@@ -7,7 +7,7 @@
 #include "charts/core/ChartModel.h"
 #include "charts/core/NumberFormat.h"
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -235,4 +235,4 @@ void GraphDraw(ChartModel &m, Canvas &c, bool skipAxes)
         ProfileLegendDraw(m, c);
 }
 
-}  // namespace Charts
+}  // namespace charts

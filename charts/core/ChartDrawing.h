@@ -2,7 +2,7 @@
 // GraphDraw: the layout, the graph title, the axes, the data sets with their point symbols (and
 // the profile chart's torque step curve) and the legend, painted over what the picture holds.
 
-namespace Charts {
+namespace charts {
 
 class Canvas;
 struct ChartModel;
@@ -24,4 +24,4 @@ void GraphDraw(ChartModel &model, Canvas &canvas, bool skipAxes);
 // The torque marker at (x, y) in pixels: a square filled in the torque colour. False after an error.
 bool TorqueSymbolDraw(ChartModel &model, Canvas &canvas, float x, float y);
 
-}  // namespace Charts
+}  // namespace charts

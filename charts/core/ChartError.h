@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 namespace ErrorNumber {
 constexpr std::int32_t InvalidArgument = 5;
@@ -30,4 +30,4 @@ QString ErrorText(std::int32_t number);
 [[noreturn]] void Raise(std::int32_t number);
 [[noreturn]] void Raise(std::int32_t number, const QString &description);
 
-}  // namespace Charts
+}  // namespace charts

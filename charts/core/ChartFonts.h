@@ -3,7 +3,7 @@
 #include "charts/core/Canvas.h"
 #include "charts/core/ChartSettings.h"
 
-namespace Charts {
+namespace charts {
 
 inline void UseTitleFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.GraphTitleFont, s.GraphTitleFontSize, s.GraphTitleFontBold); }
 inline void UseAxesTitleFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.AxesTitleFont, s.AxesTitleFontSize, s.AxesTitleFontBold); }
@@ -22,4 +22,4 @@ private:
     FontSpec saved_;
 };
 
-}  // namespace Charts
+}  // namespace charts

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace Charts {
+namespace charts {
 
 // Bumped whenever the layout of anything in this header changes.
 constexpr int kInterfaceVersion = 1;
@@ -96,4 +96,4 @@ protected:
 using CreateControlFn = IChartDispatch *(*)(const char *registeredClassName, QWidget *parent);
 using InterfaceVersionFn = int (*)();
 
-}  // namespace Charts
+}  // namespace charts

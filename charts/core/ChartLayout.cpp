@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -245,4 +245,4 @@ std::int32_t RightHashWidth(ChartModel &model, Canvas &canvas)
     return WidestLabel(canvas, model.settings, RightAxisScale(model), QString());
 }
 
-}  // namespace Charts
+}  // namespace charts

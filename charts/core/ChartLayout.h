@@ -4,7 +4,7 @@
 // options and the size of the drawing surface.
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 class Canvas;
 struct ChartModel;
@@ -26,4 +26,4 @@ std::int32_t RightTitleWidth(ChartModel &model, Canvas &canvas);
 std::int32_t LeftHashWidth(ChartModel &model, Canvas &canvas);
 std::int32_t RightHashWidth(ChartModel &model, Canvas &canvas);
 
-}  // namespace Charts
+}  // namespace charts

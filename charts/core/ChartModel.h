@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 // Pixel of value 0 and pixels per unit of each axis. A point (X, Y) lies at
 // (XOrigin + X * XScale, YOrigin - Y * YScale); a torque T at TorqueOrigin - T * TorqueScale.
@@ -37,4 +37,4 @@ struct ChartModel {
     PlotTransform transform;
 };
 
-}  // namespace Charts
+}  // namespace charts

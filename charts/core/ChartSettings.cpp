@@ -1,6 +1,6 @@
 #include "charts/core/ChartSettings.h"
 
-namespace Charts {
+namespace charts {
 
 ChartSettings DefaultSettings(ChartKind kind)
 {
@@ -37,4 +37,4 @@ ChartSettings DefaultSettings(ChartKind kind)
     return s;
 }
 
-}  // namespace Charts
+}  // namespace charts

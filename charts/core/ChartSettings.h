@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 struct ChartSettings {
     // Counts and the current set and point (stored unchecked; checked where they are used).
@@ -58,4 +58,4 @@ struct ChartSettings {
 // The settings a new control starts with.
 ChartSettings DefaultSettings(ChartKind kind);
 
-}  // namespace Charts
+}  // namespace charts

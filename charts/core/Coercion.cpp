@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -83,4 +83,4 @@ QString ToText(const AutoValue &v)
     return QString();
 }
 
-}  // namespace Charts
+}  // namespace charts

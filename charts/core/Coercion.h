@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 std::int16_t ToShort(const AutoValue &v);
 std::int32_t ToLong(const AutoValue &v);
@@ -14,4 +14,4 @@ float ToSingle(const AutoValue &v);
 bool ToBool(const AutoValue &v);
 QString ToText(const AutoValue &v);
 
-}  // namespace Charts
+}  // namespace charts

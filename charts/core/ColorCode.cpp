@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -37,4 +37,4 @@ QColor ColorFromCode(std::int32_t code)
     return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
 }
 
-}  // namespace Charts
+}  // namespace charts

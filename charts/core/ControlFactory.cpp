@@ -2,7 +2,7 @@
 
 #include "charts/core/ChartControl.h"
 
-namespace Charts {
+namespace charts {
 
 IChartDispatch *CreateControl(ChartKind kind, MemberTable members, const char *ownClassName,
                               const char *requestedClassName, QWidget *parent) noexcept
@@ -19,4 +19,4 @@ IChartDispatch *CreateControl(ChartKind kind, MemberTable members, const char *o
     }
 }
 
-}  // namespace Charts
+}  // namespace charts

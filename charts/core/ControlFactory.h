@@ -5,9 +5,9 @@
 #include "charts/core/ChartKind.h"
 #include "charts/core/MemberTable.h"
 
-namespace Charts {
+namespace charts {
 
 IChartDispatch *CreateControl(ChartKind kind, MemberTable members, const char *ownClassName,
                               const char *requestedClassName, QWidget *parent) noexcept;
 
-}  // namespace Charts
+}  // namespace charts

@@ -9,7 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -118,4 +118,4 @@ void ImageSurface::Text(QPointF topLeft, const QString &text, const FontSpec &fo
 
 void ImageSurface::Clear() { image_.fill(Qt::white); }
 
-}  // namespace Charts
+}  // namespace charts

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace Charts {
+namespace charts {
 
 class ImageSurface final : public Surface {
 public:
@@ -31,4 +31,4 @@ private:
     QImage image_;
 };
 
-}  // namespace Charts
+}  // namespace charts

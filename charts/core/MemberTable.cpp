@@ -1,6 +1,6 @@
 #include "charts/core/MemberTable.h"
 
-namespace Charts {
+namespace charts {
 
 const MemberDef *FindMember(MemberTable table, std::int32_t dispid)
 {
@@ -18,4 +18,4 @@ const MemberDef *FindMember(MemberTable table, QStringView name)
     return nullptr;
 }
 
-}  // namespace Charts
+}  // namespace charts

@@ -9,7 +9,7 @@
 #include <span>
 #include <variant>
 
-namespace Charts {
+namespace charts {
 
 // Members that are more than a stored setting.
 enum class Operation : std::uint8_t {
@@ -71,4 +71,4 @@ constexpr MemberDef Method(const char *name, std::int32_t id, ValueType result, 
 const MemberDef *FindMember(MemberTable table, std::int32_t dispid);
 const MemberDef *FindMember(MemberTable table, QStringView name);
 
-}  // namespace Charts
+}  // namespace charts

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Charts {
+namespace charts {
 
 double RoundHalfEven(double v)
 {
@@ -135,4 +135,4 @@ QString FormatWithPattern(double value, QStringView pattern)
     return WithUserSeparator(text);
 }
 
-}  // namespace Charts
+}  // namespace charts

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace Charts {
+namespace charts {
 
 // v rounded to the nearest whole number, halves to the even one.
 double RoundHalfEven(double v);
@@ -31,4 +31,4 @@ QString HashFormatGet(float step);
 // user's separator.
 QString FormatWithPattern(double value, QStringView pattern);
 
-}  // namespace Charts
+}  // namespace charts

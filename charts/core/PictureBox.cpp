@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -52,4 +52,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
                  float(event->position().y()));
 }
 
-}  // namespace Charts
+}  // namespace charts

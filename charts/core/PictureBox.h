@@ -5,7 +5,7 @@
 
 class QImage;
 
-namespace Charts {
+namespace charts {
 
 class PictureBox final : public QWidget {
 public:
@@ -23,4 +23,4 @@ private:
     MouseUpHandler mouseUp_;
 };
 
-}  // namespace Charts
+}  // namespace charts

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace Charts {
+namespace charts {
 
 struct FontSpec {
     QString name;
@@ -38,4 +38,4 @@ QColor ColorFromCode(std::int32_t code);
 
 constexpr std::int32_t kBlack = 0;
 
-}  // namespace Charts
+}  // namespace charts

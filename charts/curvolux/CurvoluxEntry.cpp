@@ -4,10 +4,10 @@
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT Charts::IChartDispatch *qxCreateControl(const char *registeredClassName, QWidget *parent)
+extern "C" Q_DECL_EXPORT charts::IChartDispatch *qxCreateControl(const char *registeredClassName, QWidget *parent)
 {
-    return Charts::CreateControl(Charts::ChartKind::SpeedTorque, Charts::PlotvaneCurveMembers(),
+    return charts::CreateControl(charts::ChartKind::SpeedTorque, charts::PlotvaneCurveMembers(),
                                  "Curvolux.PlotvaneCurve", registeredClassName, parent);
 }
 
-extern "C" Q_DECL_EXPORT int qxInterfaceVersion() { return Charts::kInterfaceVersion; }
+extern "C" Q_DECL_EXPORT int qxInterfaceVersion() { return charts::kInterfaceVersion; }

@@ -1,7 +1,7 @@
 // The dispatch interface of the speed-torque chart control, in slot order.
 #include "charts/curvolux/PlotvaneCurveMembers.h"
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -88,4 +88,4 @@ constexpr MemberDef kMembers[] = {
 
 MemberTable PlotvaneCurveMembers() { return kMembers; }
 
-}  // namespace Charts
+}  // namespace charts

@@ -1,6 +1,6 @@
 #pragma once
 #include "charts/core/MemberTable.h"
 
-namespace Charts {
+namespace charts {
 MemberTable PlotvaneCurveMembers();
 }

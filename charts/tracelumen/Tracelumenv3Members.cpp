@@ -1,7 +1,7 @@
 // The dispatch interface of the duviri-profile chart control, in slot order.
 #include "charts/tracelumen/Tracelumenv3Members.h"
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -94,4 +94,4 @@ constexpr MemberDef kMembers[] = {
 
 MemberTable Tracelumenv3Members() { return kMembers; }
 
-}  // namespace Charts
+}  // namespace charts

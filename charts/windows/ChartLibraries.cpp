@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 
@@ -72,4 +72,4 @@ ChartObject CreateChartObject(const QString &registeredClassName, QWidget *paren
     return ChartObject(control, registeredClassName);
 }
 
-}  // namespace Charts
+}  // namespace charts

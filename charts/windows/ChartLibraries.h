@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace Charts {
+namespace charts {
 
 constexpr const char *kPlotvaneCurveClass = "Curvolux.PlotvaneCurve";
 constexpr const char *kTracelumenv3Class = "Tracelumen.Tracelumenv3";
@@ -20,4 +20,4 @@ ChartObject CreateChartObject(const QString &registeredClassName, QWidget *paren
 // The folder the chart libraries are loaded from: the program folder.
 QString ChartLibraryFolder();
 
-}  // namespace Charts
+}  // namespace charts

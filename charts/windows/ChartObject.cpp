@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace Charts {
+namespace charts {
 
 namespace {
 constexpr std::int32_t kObjectNotSet = 91;
@@ -129,4 +129,4 @@ void ChartObject::OnMouseUp(MouseUpHandler handler)
     control.setEventSink(relay_.get());
 }
 
-}  // namespace Charts
+}  // namespace charts

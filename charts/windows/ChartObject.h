@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace Charts {
+namespace charts {
 
 class ChartObject {
 public:
@@ -58,4 +58,4 @@ private:
     std::unique_ptr<EventRelay> relay_;
 };
 
-}  // namespace Charts
+}  // namespace charts

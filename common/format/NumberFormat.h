@@ -40,5 +40,3 @@ double LocaleNumber(const QString &text, bool *ok);
 
 } // namespace format
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace NumberFormat = format;

@@ -17,5 +17,3 @@ QString SigDigsFormat(float value, std::int16_t digits);
 
 } // namespace format
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace SigDigs = format;

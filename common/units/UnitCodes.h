@@ -32,5 +32,3 @@ QString DefaultUnitDisplay(const QString &unitType);
 
 } // namespace units
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace Units = units;

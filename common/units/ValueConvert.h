@@ -26,5 +26,3 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
 
 } // namespace units
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace Units = units;

@@ -23,11 +23,11 @@ ChartFactory &InstalledFactory()
 
 } // namespace
 
-Charts::ChartObject CreateCurveChart(QWidget *parent)
+charts::ChartObject CreateCurveChart(QWidget *parent)
 {
     if (InstalledFactory())
         return InstalledFactory()(parent);
-    return Charts::CreateChartObject(QString::fromLatin1(Charts::kPlotvaneCurveClass), parent);
+    return charts::CreateChartObject(QString::fromLatin1(charts::kPlotvaneCurveClass), parent);
 }
 
 ScopedChartFactory::ScopedChartFactory(ChartFactory factory) : previous_(std::exchange(InstalledFactory(), std::move(factory)))
@@ -39,7 +39,7 @@ ScopedChartFactory::~ScopedChartFactory()
     InstalledFactory() = std::move(previous_);
 }
 
-QString ChartPictureSave(Charts::ChartObject &chart, const QString &path)
+QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())

@@ -9,10 +9,10 @@ class QWidget;
 
 namespace curves {
 
-using ChartFactory = std::function<Charts::ChartObject(QWidget *parent)>;
+using ChartFactory = std::function<charts::ChartObject(QWidget *parent)>;
 
 // A PlotvaneCurve control (library Curvolux) as a child of parent, or what the installed factory makes.
-Charts::ChartObject CreateCurveChart(QWidget *parent);
+charts::ChartObject CreateCurveChart(QWidget *parent);
 
 class ScopedChartFactory {
 public:
@@ -30,6 +30,6 @@ private:
 // file of that name as it was. The content is in the format the name's suffix gives (".png", ".jpg" ...);
 // a name without a picture suffix gets ".bmp" added and holds a Windows bitmap. Returns the name written.
 // Raises AppError.
-QString ChartPictureSave(Charts::ChartObject &chart, const QString &path);
+QString ChartPictureSave(charts::ChartObject &chart, const QString &path);
 
 } // namespace curves

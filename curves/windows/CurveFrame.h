@@ -65,7 +65,7 @@ public:
     std::function<void()> beforeWalkDraw;                 // the walk, before each system's re-plot
 
     CurveWindowObject &Object() const;
-    Charts::ChartObject &Chart() { return chart_; }
+    charts::ChartObject &Chart() { return chart_; }
     QWidget *Window() const { return window_; }
 
     QComboBox *SpeedUnits() const { return cmbSpeedDisplayUnits_; }
@@ -124,7 +124,7 @@ private:
 
     QWidget *window_;
     FrameSpec spec_;
-    Charts::ChartObject chart_;
+    charts::ChartObject chart_;
     bool unloaded_ = false;
 
     QPushButton *picSpeedX_ = nullptr;

@@ -12,27 +12,27 @@
 
 namespace curves {
 
-void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart)
+void SendDataSet(const CurveDataSet &set, charts::ChartObject &chart)
 {
     std::int16_t count = set.count;
-    catalog_lookups::CurveGraph(set.x, set.y, set.set, count, chart, Charts::AutoValue(set.symbol));
+    catalog_lookups::CurveGraph(set.x, set.y, set.set, count, chart, charts::AutoValue(set.symbol));
 }
 
-void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, Charts::ChartObject &chart)
+void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, charts::ChartObject &chart)
 {
     std::int16_t count = static_cast<std::int16_t>(chart.Get(QStringLiteral("NumPoints")).i);
-    catalog_lookups::CurveGraph({x}, {y}, set, count, chart, Charts::AutoValue(symbol));
+    catalog_lookups::CurveGraph({x}, {y}, set, count, chart, charts::AutoValue(symbol));
 }
 
 bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
-               Charts::ChartObject &chart)
+               charts::ChartObject &chart)
 {
     catalog_lookups::ChartControlCurveChart target(chart);
     return curve.GraphCurve(speedUnits, forceUnits, speedOnX, target);
 }
 
 void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
-                   Charts::ChartObject &chart)
+                   charts::ChartObject &chart)
 {
     if (curve.Count() == 0)
         return;
@@ -57,7 +57,7 @@ std::optional<CurveDataSet> LoadReported(const QString &procedure,
     return set;
 }
 
-void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, Charts::ChartObject &chart)
+void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, charts::ChartObject &chart)
 {
     std::vector<CurveDataSet *> loaded;
     for (std::optional<CurveDataSet> *set : sets)
@@ -68,7 +68,7 @@ void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, C
         SendDataSet(*set, chart);
 }
 
-void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
+void SetSpeedAxisTitles(charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
                         std::int32_t valueBottomText, const QString &valueUnits)
 {
     const QString su = speedUnits.trimmed();
@@ -85,7 +85,7 @@ void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &
     }
 }
 
-void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
+void SetLegend(charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
                std::int32_t symbol)
 {
     chart.Let(QStringLiteral("ThisSet"), set);
@@ -94,7 +94,7 @@ void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &lege
     chart.Let(QStringLiteral("SymbolData"), symbol);
 }
 
-void SetSpeedForceLegends(Charts::ChartObject &chart)
+void SetSpeedForceLegends(charts::ChartObject &chart)
 {
     SetLegend(chart, 1, texts::LoadLanguageString(3032), Colors::Blue, Symbols::Plus);
     SetLegend(chart, 2, texts::LoadLanguageString(3033), Colors::Red, Symbols::Plus);

@@ -9,47 +9,47 @@
 #include <optional>
 
 class PerfCurve;
-namespace Charts { class ChartObject; }
+namespace charts { class ChartObject; }
 
 namespace curves {
 
 // The set's points with its count and symbol (catalog_lookups::CurveGraph: count raised to 2, short curves
 // repeat their last point).
-void SendDataSet(const CurveDataSet &set, Charts::ChartObject &chart);
+void SendDataSet(const CurveDataSet &set, charts::ChartObject &chart);
 
 // One point as data set `set`, repeated up to the chart's present point count, so the chart keeps the
 // curves' count.
-void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, Charts::ChartObject &chart);
+void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, charts::ChartObject &chart);
 
 // Plots a curve as its SetNumber in the given units (PerfCurve::GraphCurve); false after its report.
 bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
-               Charts::ChartObject &chart);
+               charts::ChartObject &chart);
 
 // Plots a curve as its SetNumber with `count` points, a shorter curve repeating its last point, without
 // adding points to the curve itself. An empty curve sends nothing.
 void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
-                   Charts::ChartObject &chart);
+                   charts::ChartObject &chart);
 
 // Runs a loader; a failure is reported under procedure with the stage reached, and nothing is returned.
 std::optional<CurveDataSet> LoadReported(const QString &procedure,
                                          const std::function<CurveDataSet(QString &stage)> &loader);
 
 // Sends the sets that loaded over the largest point count among them.
-void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, Charts::ChartObject &chart);
+void SendLoadedSets(std::initializer_list<std::optional<CurveDataSet> *> sets, charts::ChartObject &chart);
 
 // The axis titles of a speed chart: speed and the value ("Torque", "Force") on the axes the choice puts
 // them, each bottom title its caption followed by the units and ")" (the value's caption is the string-table
 // number valueBottomText).
-void SetSpeedAxisTitles(Charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
+void SetSpeedAxisTitles(charts::ChartObject &chart, bool speedX, const QString &speedUnits, const QString &valueTitle,
                         std::int32_t valueBottomText, const QString &valueUnits);
 
 // Sets legend, colour and symbol of one data set.
-void SetLegend(Charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
+void SetLegend(charts::ChartObject &chart, std::int16_t set, const QString &legend, std::int32_t color,
                std::int32_t symbol);
 
 // The legends of a speed-force chart: the continuous and peak curves (sets 1, 2), the continuous and peak
 // forces required (3, 4) and the force at the maximum speed (5).
-void SetSpeedForceLegends(Charts::ChartObject &chart);
+void SetSpeedForceLegends(charts::ChartObject &chart);
 
 // Colours as the chart takes them (red in the low byte); the desktop's grey text colour.
 namespace Colors {

@@ -18,7 +18,7 @@ class frmGraphDatasetSettings : public curves::ExportDialog {
 public:
     explicit frmGraphDatasetSettings(QWidget *parent = nullptr);
 
-    Charts::ChartObject *grfCurrentChart = nullptr;
+    charts::ChartObject *grfCurrentChart = nullptr;
 
     bool CancelFlag() const { return curves::DatasetSettingsObject().CancelFlag; }
     void setCancelFlag(bool value) override { curves::DatasetSettingsObject().CancelFlag = value; }

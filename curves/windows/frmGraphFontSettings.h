@@ -21,7 +21,7 @@ public:
     explicit frmGraphFontSettings(QWidget *parent = nullptr);
 
     // The chart whose fonts are edited; set before SettingsDisplay.
-    Charts::ChartObject *grfCurrentChart = nullptr;
+    charts::ChartObject *grfCurrentChart = nullptr;
 
     bool CancelFlag() const { return curves::FontDialogObject().CancelFlag; }
     void setCancelFlag(bool value) override { curves::FontDialogObject().CancelFlag = value; }

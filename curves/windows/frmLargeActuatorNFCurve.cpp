@@ -34,7 +34,7 @@ void frmLargeActuatorNFCurve::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         SetLegend(chart, 1, texts::LoadLanguageString(3032), Colors::Blue, Symbols::None);
         SetLegend(chart, 2, texts::LoadLanguageString(3033), Colors::Red, Symbols::None);
         frame_->UnitsAndAxisLoad();
@@ -73,7 +73,7 @@ bool frmLargeActuatorNFCurve::PlotCurves()
         return false;
     return errors::Guard(QStringLiteral("PlotCurves"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Call(QStringLiteral("DataReset"));
         chart.Call(QStringLiteral("GraphClear"));
         chart.Let(QStringLiteral("GridVisible"), true);

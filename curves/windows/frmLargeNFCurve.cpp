@@ -32,7 +32,7 @@ frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
 {
     SetTag(this, QStringLiteral("RC=2177;"));
     frame_->titleSettings = [this] {
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
         chart.Let(QStringLiteral("GraphTitleFontSize"), 12.0f);
         chart.Let(QStringLiteral("GraphTitleFontBold"), true);
@@ -53,7 +53,7 @@ void frmLargeNFCurve::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
         frame_->UnitsAndAxisLoad();
         frame_->Replot();
@@ -71,7 +71,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
     using namespace curves;
     errors::RunStaged(QStringLiteral("CGLargeNFCurveShow in mdlCode"), [&](QString &stage) {
         object().MaxSpeedPointShow = maxSpeedPointShow;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
         const std::int32_t systemId = Current().CurrentSystemID;
         stage = QStringLiteral("Resetting data");

@@ -234,7 +234,7 @@ bool frmLargeNTCurve::LabelsSetup()
 {
     return errors::Guard(QStringLiteral("LabelsSetup"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         const bool alt = AltTempPresent();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(alt ? 6 : 5));
         SetLegend(chart, 1, texts::LoadLanguageString(3034), Colors::Blue, Symbols::Plus);
@@ -280,7 +280,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
     Q_UNUSED(customMode);
     using namespace curves;
     errors::RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         const std::int32_t systemId = Current().CurrentSystemID;
         std::int32_t altTemp = 80;
         const bool alt = AltTempOf(systemId, altTemp);

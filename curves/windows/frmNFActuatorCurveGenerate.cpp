@@ -221,7 +221,7 @@ void frmNFActuatorCurveGenerate::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
         frame_->UnitsAndAxisLoad();
     });
@@ -452,7 +452,7 @@ bool frmNFActuatorCurveGenerate::CurvesGenerate()
 
 void frmNFActuatorCurveGenerate::Titles()
 {
-    Charts::ChartObject &chart = frame_->Chart();
+    charts::ChartObject &chart = frame_->Chart();
     const QString su = frame_->SpeedUnitText().trimmed();
     const QString fu = frame_->ForceUnitText().trimmed();
     if (frame_->SpeedX()) {
@@ -486,7 +486,7 @@ bool frmNFActuatorCurveGenerate::PlotBaseCurve()
 {
     return errors::Guard(ProcName("PlotBaseCurve"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
         chart.Call(QStringLiteral("GraphClear"));
         chart.Let(QStringLiteral("GridVisible"), true);
@@ -507,7 +507,7 @@ bool frmNFActuatorCurveGenerate::PlotDeratedCurve()
 {
     return errors::Guard(ProcName("PlotDeratedCurve"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Call(QStringLiteral("GraphClear"));
         chart.Let(QStringLiteral("NumSets"), std::int16_t(6));
         Titles();
@@ -540,7 +540,7 @@ bool frmNFActuatorCurveGenerate::PlotResultantCurve()
 {
     return errors::Guard(ProcName("PlotResultantCurve"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("NumSets"), std::int16_t(2));
         chart.Call(QStringLiteral("GraphClear"));
         Titles();

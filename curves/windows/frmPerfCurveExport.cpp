@@ -387,7 +387,7 @@ void frmPerfCurveExport::Load()
     loaded_ = true;
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
         {
             const QSignalBlocker quiet(cmbGridColor_);
@@ -620,7 +620,7 @@ bool frmPerfCurveExport::PlotCurve()
 {
     return errors::Guard(QStringLiteral("PlotCurve"), [this] {
         using namespace curves;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         const bool step = TypeToDisplay() == 2;
         chart.Call(QStringLiteral("DataReset"));
         chart.Let(QStringLiteral("NumSets"), std::int16_t(step ? 1 : 2));
@@ -771,7 +771,7 @@ bool frmPerfCurveExport::CurveExport()
     return errors::Guard(QStringLiteral("CurveExport"), [this] {
         if (!ExportSizeCollect())
             return;
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         QWidget *widget = chart.Widget();
         const QSize onScreen = widget->size();
         if (exportWidth_ <= 0 || exportHeight_ <= 0 || exportWidth_ > kMaxExportSide || exportHeight_ > kMaxExportSide)
@@ -810,7 +810,7 @@ bool frmPerfCurveExport::CurveExport()
 // chart keeps the export's values afterwards (the font dialog and the export read them).
 void frmPerfCurveExport::DrawAtWindowScale()
 {
-    Charts::ChartObject &chart = frame_->Chart();
+    charts::ChartObject &chart = frame_->Chart();
     const QSize shown = chart.Widget()->size();
     double scale = 1.0;
     if (exportWidth_ > 0 && exportHeight_ > 0)
@@ -821,7 +821,7 @@ void frmPerfCurveExport::DrawAtWindowScale()
     }
     static const char *const kFontSizes[] = {"GraphTitleFontSize", "AxesTitleFontSize", "LegendFontSize", "HashFontSize"};
     static const char *const kLineWeights[] = {"GraphLineWeight", "GridWeight"};
-    std::vector<std::pair<QString, Charts::AutoValue>> kept;
+    std::vector<std::pair<QString, charts::AutoValue>> kept;
     for (const char *name : kFontSizes)
         kept.emplace_back(QString::fromLatin1(name), chart.Get(QString::fromLatin1(name)));
     for (const char *name : kLineWeights)
@@ -832,7 +832,7 @@ void frmPerfCurveExport::DrawAtWindowScale()
     };
     try {
         for (std::size_t i = 0; i < kept.size(); ++i) {
-            const Charts::AutoValue &value = kept[i].second;
+            const charts::AutoValue &value = kept[i].second;
             if (i < std::size(kFontSizes) && value.r > 0)
                 chart.Let(kept[i].first, float(std::max(1.0, value.r * scale)));
             else if (i >= std::size(kFontSizes) && value.i > 0)

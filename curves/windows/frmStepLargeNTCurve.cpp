@@ -53,7 +53,7 @@ void frmStepLargeNTCurve::Load()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
         texts::FormCaptionsLoad(this);
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         // The title is set here only: neither the re-plot nor the drawing changes it.
         chart.Let(QStringLiteral("GraphTitle"), CurrentSystemName());
         chart.Let(QStringLiteral("ThisSet"), std::int16_t(1));
@@ -94,7 +94,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
     Q_UNUSED(customMode);
     using namespace curves;
     errors::RunStaged(QStringLiteral("CGStepLargeNTCurveShow in mdlCode"), [&](QString &stage) {
-        Charts::ChartObject &chart = frame_->Chart();
+        charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
         stage = QStringLiteral("Resetting data");
         chart.Call(QStringLiteral("DataReset"));

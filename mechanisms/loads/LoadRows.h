@@ -2,7 +2,7 @@
 // Reading the inputs of the load models from the stored rows: the current mechanism row, the part rows
 // it names and its reducer rows. Every part row is sought by the id the mechanism row keeps, so a model
 // never reads a row another mechanism left current; a Null id or an id without a row counts as no part.
-// The numbers of the rows are read through engineering::RowValues.
+// The numbers of the rows are read through engineering::row_values.
 #include <memory>
 
 namespace dao {

@@ -145,7 +145,7 @@ void TimeShift(ProfilePoints &points, float startingTime)
     std::vector<float> shifted;
     shifted.reserve(static_cast<std::size_t>(points.Count()));
     for (const ProfilePoints::Entry &entry : points)
-        shifted.push_back(Units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), seconds) + startingTime);
+        shifted.push_back(units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), seconds) + startingTime);
     std::size_t i = 0;
     for (const ProfilePoints::Entry &entry : points) {
         entry.point->setTime(shifted[i++]);

@@ -20,7 +20,7 @@ float At(const std::vector<float> &values, int index)
 }
 
 void FillSet(const std::vector<float> &x, const std::vector<float> &y, const std::vector<float> *torque,
-             std::int16_t set, std::int16_t &count, Charts::ChartObject &chart, std::optional<std::int32_t> colour)
+             std::int16_t set, std::int16_t &count, charts::ChartObject &chart, std::optional<std::int32_t> colour)
 {
     if (count < 2)
         count = 2;
@@ -42,7 +42,7 @@ void FillSet(const std::vector<float> &x, const std::vector<float> &y, const std
 
 void DuviriCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray,
                       const std::vector<float> &sngTorque, std::int16_t intSetNumber, std::int16_t &intNumPoints,
-                      Charts::ChartObject &ctlGraph, bool clearBeyond)
+                      charts::ChartObject &ctlGraph, bool clearBeyond)
 {
     FillSet(xArray, yArray, &sngTorque, intSetNumber, intNumPoints, ctlGraph, std::nullopt);
     if (!clearBeyond)
@@ -55,18 +55,18 @@ void DuviriCurveGraph(const std::vector<float> &xArray, const std::vector<float>
 }
 
 void SegmentCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
-                       std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph)
+                       std::int16_t &intNumPoints, charts::ChartObject &ctlGraph)
 {
     FillSet(xArray, yArray, nullptr, intSetNumber, intNumPoints, ctlGraph, kGreen);
 }
 
-void ProfileChartClear(Charts::ChartObject &chart)
+void ProfileChartClear(charts::ChartObject &chart)
 {
     chart.Call(QStringLiteral("DataReset"));
     chart.Call(QStringLiteral("GraphDraw"));
 }
 
-void ProfileChartCaptionOnly(Charts::ChartObject &chart)
+void ProfileChartCaptionOnly(charts::ChartObject &chart)
 {
     chart.Call(QStringLiteral("DataReset"));
     chart.Let(QStringLiteral("CaptionOnly"), true);
@@ -120,8 +120,8 @@ void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString 
     chart_.Let(QStringLiteral("GridVisible"), true);
     chart_.Let(QStringLiteral("GridColor"), kSystemGreyText);
     chart_.Let(QStringLiteral("GridWeight"), std::int16_t(1));
-    chart_.Let(QStringLiteral("SpeedUnits"), Units::DisplayUnits(data.speedUnits).trimmed());
-    chart_.Let(QStringLiteral("TimeUnits"), Units::DisplayUnits(data.timeUnits).trimmed());
+    chart_.Let(QStringLiteral("SpeedUnits"), units::DisplayUnits(data.speedUnits).trimmed());
+    chart_.Let(QStringLiteral("TimeUnits"), units::DisplayUnits(data.timeUnits).trimmed());
     chart_.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
     chart_.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
     chart_.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());

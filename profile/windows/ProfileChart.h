@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Charts {
+namespace charts {
 class ChartObject;
 }
 
@@ -17,15 +17,15 @@ class ChartObject;
 // values of a longer profile drawn before do not widen the load axis.
 void DuviriCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray,
                       const std::vector<float> &sngTorque, std::int16_t intSetNumber, std::int16_t &intNumPoints,
-                      Charts::ChartObject &ctlGraph, bool clearBeyond = false);
+                      charts::ChartObject &ctlGraph, bool clearBeyond = false);
 // Loads one set in green, without load values.
 void SegmentCurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArray, std::int16_t intSetNumber,
-                       std::int16_t &intNumPoints, Charts::ChartObject &ctlGraph);
+                       std::int16_t &intNumPoints, charts::ChartObject &ctlGraph);
 
 // The profile editor's chart over a chart control (which outlives it).
 class ProfileChartControl : public ProfileChartView {
 public:
-    explicit ProfileChartControl(Charts::ChartObject &chart) : chart_(chart) {}
+    explicit ProfileChartControl(charts::ChartObject &chart) : chart_(chart) {}
 
     void CaptionOnlyOff() override;
     void Clear() override;
@@ -36,10 +36,10 @@ public:
     void SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed) override;
 
 private:
-    Charts::ChartObject &chart_;
+    charts::ChartObject &chart_;
 };
 
 // Empties the chart's data and draws the empty chart.
-void ProfileChartClear(Charts::ChartObject &chart);
+void ProfileChartClear(charts::ChartObject &chart);
 // Empties the chart's data and leaves it in caption-only mode until the next save.
-void ProfileChartCaptionOnly(Charts::ChartObject &chart);
+void ProfileChartCaptionOnly(charts::ChartObject &chart);

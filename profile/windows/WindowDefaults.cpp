@@ -15,7 +15,7 @@ void DefaultUnitsApply(QWidget *window)
         if (unitType.isEmpty())
             continue;
         const QString code = ProfileUnits::DefaultUnitOf(unitType);
-        const int index = code.trimmed().isEmpty() ? -1 : list->findText(Units::DisplayUnits(code));
+        const int index = code.trimmed().isEmpty() ? -1 : list->findText(units::DisplayUnits(code));
         if (index >= 0)
             list->setCurrentIndex(index);
         else if (list->count() > 0 && code.trimmed().isEmpty())

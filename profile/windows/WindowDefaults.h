@@ -1,5 +1,5 @@
 #pragma once
-// The block dialog's unit lists on the user's default units. Unlike the shared Units::DefaultUnitsApply
+// The block dialog's unit lists on the user's default units. Unlike the shared units::DefaultUnitsApply
 // it sets lists only: the dialog's start speed unit label keeps the editor's unit.
 class QWidget;
 

@@ -60,7 +60,7 @@ void ShowBox(const ValueBox &box, QLineEdit *text, QComboBox *units, QCheckBox *
 {
     text->setText(box.text);
     if (!box.units.isEmpty()) {
-        const int index = units->findText(Units::DisplayUnits(box.units));
+        const int index = units->findText(units::DisplayUnits(box.units));
         if (index >= 0)
             units->setCurrentIndex(index);
     }
@@ -334,7 +334,7 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
     InstallKeyFilter(txtTmTri_, KeyFilterKind::PositiveNumber);
     new UnitsPopupMenu(this);
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_})
-        PopupConvertor::InstallUnitsPopup(box);
+        binding::InstallUnitsPopup(box);
 }
 
 void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left, QVBoxLayout *right)
@@ -363,7 +363,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     // The chart at the top right with its graph-menu button below it, then the custom segment's controls
     // beside the column of Plot, Print and Delete.
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        mgProfile_ = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), page);
+        mgProfile_ = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), page);
         mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
         mgProfile_.Widget()->setMinimumSize(375, 285);
         right->addWidget(mgProfile_.Widget(), 1);
@@ -533,10 +533,10 @@ void frmTriangleProfile::Load()
         } else {
             tags::TagValue(cmbThrustLoadUnits_, QStringLiteral("UnitType=Force"));
         }
-        Units::UnitsCombosFill(this);
-        Units::DefaultUnitsApply(this);
+        units::UnitsCombosFill(this);
+        units::DefaultUnitsApply(this);
         editor_->thrustLoadUnits = cmbThrustLoadUnits_->currentText();
-        lblStartSpeedUnits_->setText(Units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min")));
+        lblStartSpeedUnits_->setText(units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min")));
 
         const bool actuator = mechType == QLatin1String("ACTUATOR");
         fraDefineBy_->setVisible(actuator);
@@ -571,10 +571,10 @@ void frmTriangleProfile::Load()
             dao::Recordset &mechanism = *Databases().tblLeadScrews;
             const dao::Value nft = mechanism.Get(QStringLiteral("sngNft"));
             if (!dao::IsNull(nft))
-                txtNft_->setText(NumberFormat::Picture(dao::ToSingle(nft), QStringLiteral("########0.0########")));
+                txtNft_->setText(format::Picture(dao::ToSingle(nft), QStringLiteral("########0.0########")));
             const dao::Value nftUnits = mechanism.Get(QStringLiteral("strNftUnits"));
             if (!dao::IsNull(nftUnits)) {
-                const int index = cmbMaxSpeedAtAppliedForce_->findText(Units::DisplayUnits(nftUnits.toString()));
+                const int index = cmbMaxSpeedAtAppliedForce_->findText(units::DisplayUnits(nftUnits.toString()));
                 if (index >= 0)
                     cmbMaxSpeedAtAppliedForce_->setCurrentIndex(index);
             }
@@ -618,7 +618,7 @@ bool frmTriangleProfile::event(QEvent *event)
 
 void frmTriangleProfile::NewProfileLayout()
 {
-    Units::DefaultUnitsApply(this);
+    units::DefaultUnitsApply(this);
     binding::FormDefaultsSet(this);
     if (optProfileType_[0]->isChecked())
         ProfileTypeChosen(0);

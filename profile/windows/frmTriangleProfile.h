@@ -68,7 +68,7 @@ public:
     // Which page shows: the duty-cycle definition (true) or the duviri profile.
     bool DefineByDutyCycle() const { return editor_->form.definedByDutyCycle; }
     void setDefineByDutyCycle(bool value);
-    Charts::ChartObject &Chart() { return mgProfile_; }
+    charts::ChartObject &Chart() { return mgProfile_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,7 +116,7 @@ private:
 
     QString MechType() const;
 
-    Charts::ChartObject mgProfile_;
+    charts::ChartObject mgProfile_;
     std::unique_ptr<ProfileChartControl> chartView_;
     std::unique_ptr<ProfileEditor> editor_;
     bool exiting_ = false;

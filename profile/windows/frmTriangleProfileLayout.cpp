@@ -206,9 +206,9 @@ void frmTriangleProfile::SegmentLoadRow(bool marked)
         dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const dao::Value ft = mechanism.Get(QStringLiteral("sngFt"));
         const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
-        txtThrustLoad_->setText(SigDigs::SigDigsFormat(dao::IsNull(ft) ? 0.0f : dao::ToSingle(ft), 4));
+        txtThrustLoad_->setText(format::SigDigsFormat(dao::IsNull(ft) ? 0.0f : dao::ToSingle(ft), 4));
         const int index = cmbThrustLoadUnits_->findText(
-            Units::DisplayUnits(dao::IsNull(ftUnits) ? QStringLiteral("N") : ftUnits.toString()));
+            units::DisplayUnits(dao::IsNull(ftUnits) ? QStringLiteral("N") : ftUnits.toString()));
         if (index >= 0)
             cmbThrustLoadUnits_->setCurrentIndex(index);
     }

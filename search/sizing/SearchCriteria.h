@@ -72,5 +72,3 @@ void BrandFilterSave(const SearchFilters &filters);
 
 } // namespace search
 
-// The old name, for the results window until it next changes (then this line goes).
-namespace Sizing = search;

@@ -103,5 +103,3 @@ QStringList SearchSummaryFormulas(const QString &projectName, const QString &mec
 
 } // namespace search
 
-// The old name, for the results window until it next changes (then this line goes).
-namespace Sizing = search;

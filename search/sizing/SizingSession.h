@@ -30,5 +30,3 @@ void ResetSession();
 
 } // namespace search
 
-// The old name, for the results window until it next changes (then this line goes).
-namespace Sizing = search;

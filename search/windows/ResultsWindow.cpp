@@ -267,9 +267,9 @@ QString ResultsWindow::ProfileCaption() const
 void ResultsWindow::Load()
 {
     SharedDatabases &d = Databases();
-    Equations::RowValues::Shared(d.tblMotors).SetIndex(QStringLiteral("MotorID"));
-    Equations::RowValues::Shared(d.tblAmps).SetIndex(QStringLiteral("AmpID"));
-    Equations::RowValues::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
+    engineering::row_values::Shared(d.tblMotors).SetIndex(QStringLiteral("MotorID"));
+    engineering::row_values::Shared(d.tblAmps).SetIndex(QStringLiteral("AmpID"));
+    engineering::row_values::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
     loaded_ = true;
     sortChoice_ = lastSortChoice_ = 0;
     ResultsFill();
@@ -289,26 +289,26 @@ QString ResultsWindow::Instructions()
 
 QString ResultsWindow::InstructionsNaming(const QString &text)
 {
-    return text.arg(SizingControls::CaptionNamed(LoadLanguageString(2378)));
+    return text.arg(search::CaptionNamed(LoadLanguageString(2378)));
 }
 
 bool ResultsWindow::MechanismHasSelection()
 {
-    return !dao::IsNull(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    return !dao::IsNull(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
 }
 
 std::int32_t ResultsWindow::StoredSelection()
 {
-    return dao::ToLong(Equations::RowValues::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    return dao::ToLong(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
 }
 
-bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, Sizing::SelectionWrite write,
+bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,
                                    const std::function<bool()> &criteriaSave)
 {
     write.systemId = SelectedSystemId();
     if (write.systemId < 0)
         return false;
-    dao::Recordset &systems = Equations::RowValues::Shared(systemsTable);
+    dao::Recordset &systems = engineering::row_values::Shared(systemsTable);
     const auto gone = [] { ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2593)); };
     // Nothing is stored for a system that has left the catalog since the search, and the values stored are
     // always those of the row's own system, wherever the catalog recordset stood.
@@ -322,21 +322,21 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
                        QStringLiteral("your system selection, but successive searches will not automatically ") +
                        QStringLiteral("use the same filter criteria."),
                    ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
-    if (!Sizing::SaveSelection(Equations::RowValues::Shared(Databases().tblLeadScrews), systems, write)) {
+    if (!search::SaveSelection(engineering::row_values::Shared(Databases().tblLeadScrews), systems, write)) {
         gone();
         return false;
     }
     return true;
 }
 
-void ResultsWindow::AddRows(const std::vector<Sizing::ResultRow> &rows)
+void ResultsWindow::AddRows(const std::vector<search::ResultRow> &rows)
 {
-    for (const Sizing::ResultRow &r : rows) {
+    for (const search::ResultRow &r : rows) {
         QList<ListViewCell> cells;
         for (const QString &text : r.cells)
             cells.append({text, QString(), 0, false});
         lists::ListViewColorRowAdd(lvResults_, {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0,
-                                                         Sizing::BandColor(r.resultClass), false},
+                                                         search::BandColor(r.resultClass), false},
                                             cells);
     }
     lists::ListViewPaintPicture(lvResults_);
@@ -386,7 +386,7 @@ void ResultsWindow::StartRowSelect()
 std::int32_t ResultsWindow::StoredSelectionOfKind() const
 {
     // Step systems are numbered in a table of their own: a stored step system is not a row of the other lists.
-    dao::Recordset &mechanism = Equations::RowValues::Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = engineering::row_values::Shared(Databases().tblLeadScrews);
     if (mechanism.Eof() || mechanism.Bof() || dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))))
         return -1;
     if (dao::ToBool(dao::ValueOr(mechanism.Get(QStringLiteral("SavedSystemIsStepper")), false)) != StepSpecs())
@@ -404,7 +404,7 @@ void ResultsWindow::ShowAllClicked()
 
 int ResultsWindow::SortChoiceOf(const QString &columnKey) const
 {
-    return Sizing::ServoSortChoice(columnKey);
+    return search::ServoSortChoice(columnKey);
 }
 
 void ResultsWindow::SortBy(const QString &columnKey)
@@ -431,7 +431,7 @@ QTreeWidgetItem *ResultsWindow::SelectedRow() const
 std::int32_t ResultsWindow::SelectedSystemId() const
 {
     const QTreeWidgetItem *item = SelectedRow();
-    return item ? Sizing::SystemIdOfKey(item->data(0, ColorListView::KeyRole).toString()) : -1;
+    return item ? search::SystemIdOfKey(item->data(0, ColorListView::KeyRole).toString()) : -1;
 }
 
 QString ResultsWindow::SelectedRowText() const
@@ -440,7 +440,7 @@ QString ResultsWindow::SelectedRowText() const
     return item ? item->text(0) : QString();
 }
 
-void ResultsWindow::ShowSelection(const Sizing::RowSelection &s, int goneTitle, bool hideAmpSpecs)
+void ResultsWindow::ShowSelection(const search::RowSelection &s, int goneTitle, bool hideAmpSpecs)
 {
     const QString motor = QStringLiteral("cmdMotorSpecs");
     const QString amp = QStringLiteral("cmdAmpSpecs");
@@ -478,7 +478,7 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     if (!details)
         return true;
     if (weighsProfile)
-        details->setProperty("UsesProfile", !Sizing::Session().ignoreProfile);
+        details->setProperty("UsesProfile", !search::Session().ignoreProfile);
     details->setProperty("SelectedSystem", systemId);
     details->setProperty("strCurrentProjectName", ProjectCaption());
     details->setProperty("strCurrentMechanismName", MechanismCaption());
@@ -530,9 +530,9 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     report.setReportFile(reportTemplate);
     report.setOutputDevice(0);
     report.setDatabaseFileName(QStringLiteral("systems.mdb"));
-    report.setRecordSelectionCriteria(Sizing::Session().WhereClause());
+    report.setRecordSelectionCriteria(search::Session().WhereClause());
     const QStringList formulas =
-        Sizing::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(), reports::PreparedFormulas());
+        search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(), reports::PreparedFormulas());
     for (int i = 0; i < formulas.size(); ++i)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));

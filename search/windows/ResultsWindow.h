@@ -84,7 +84,7 @@ protected:
     virtual bool StepSpecs() const { return false; }
 
     // Adds the rows with their bands (each cell aligned as its column header) and paints the bands.
-    void AddRows(const std::vector<Sizing::ResultRow> &rows);
+    void AddRows(const std::vector<search::ResultRow> &rows);
     // After a fill: the row buttons unusable; an empty list with "Show all systems" clear ticks the box (whose
     // handler fills again); otherwise StartRowSelect.
     void FinishFill();
@@ -92,7 +92,7 @@ protected:
     // mechanism; selects no row when the list holds neither.
     void StartRowSelect();
     // Shows a row click's outcome on the buttons; the message (title 2593 unless given) when a row is missing.
-    void ShowSelection(const Sizing::RowSelection &selection, int goneTitle = 2593, bool hideAmpSpecs = false);
+    void ShowSelection(const search::RowSelection &selection, int goneTitle = 2593, bool hideAmpSpecs = false);
     std::int32_t SelectedSystemId() const;
     QString SelectedRowText() const;
     QString ProjectCaption() const;
@@ -118,7 +118,7 @@ protected:
     // ("This system is gone from database." and nothing written when it is not there); then `criteriaSave`
     // (when given; a failure is warned about and the selection still stored), then the selection. True when
     // stored; `write.systemId` is the selected row's.
-    bool StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, Sizing::SelectionWrite write,
+    bool StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,
                         const std::function<bool()> &criteriaSave);
     // The system the mechanism row now holds.
     static std::int32_t StoredSelection();

@@ -83,5 +83,3 @@ inline void TypeListPull(const QListWidget *widget, search::TypeList &items)
 
 } // namespace search
 
-// The old name, for the results window until it next changes (then this line goes).
-namespace SizingControls = search;

@@ -258,9 +258,9 @@ TEST_F(StepCurveWindow, AddsPointsDrawsTheCurveFromTheThirdAndSolvesBetweenPoint
 TEST(SmallChartObject, TakesTheCurvePlottersPointsByName)
 {
     glintplot::GlintplotControl control;
-    Charts::ChartObject chart = curve_windows::SmallChartObject(&control);
+    charts::ChartObject chart = curve_windows::SmallChartObject(&control);
     std::int16_t count = 1;   // raised to 2
-    catalog_lookups::CurveGraph({1.0f}, {100.0f}, 2, count, chart, Charts::AutoValue(std::int32_t(4)));
+    catalog_lookups::CurveGraph({1.0f}, {100.0f}, 2, count, chart, charts::AutoValue(std::int32_t(4)));
     EXPECT_EQ(count, 2);
     control.GraphDraw();
     ASSERT_EQ(control.Drawn().sets.size(), 1);

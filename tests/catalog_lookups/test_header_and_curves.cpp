@@ -118,11 +118,11 @@ TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)
 // --- chart ---------------------------------------------------------------------------------------
 
 // A chart control that records every property it is given; points beyond 100 fail like the real one.
-class RecordingChart final : public Charts::IChartDispatch {
+class RecordingChart final : public charts::IChartDispatch {
 public:
     struct Let {
         QString name;
-        Charts::AutoValue value;
+        charts::AutoValue value;
     };
 
     QWidget *widget() override { return &widget_; }
@@ -131,8 +131,8 @@ public:
         const auto it = ids_.find(name.toString());
         return it == ids_.end() ? 0 : it->second;
     }
-    bool invoke(std::int32_t dispid, Charts::InvokeKind, const Charts::AutoValue *args, int, Charts::AutoValue *,
-                Charts::ErrorInfo *error) override
+    bool invoke(std::int32_t dispid, charts::InvokeKind, const charts::AutoValue *args, int, charts::AutoValue *,
+                charts::ErrorInfo *error) override
     {
         const QString name = NameOf(dispid);
         if (name == "ThisPoint" && args[0].i > 100) {
@@ -144,8 +144,8 @@ public:
         return true;
     }
     int memberCount() const override { return int(ids_.size()); }
-    Charts::MemberInfo memberAt(int) const override { return {}; }
-    void setEventSink(Charts::IChartEvents *) override {}
+    charts::MemberInfo memberAt(int) const override { return {}; }
+    void setEventSink(charts::IChartEvents *) override {}
 
     // "x:y" of every point as the chart holds it after the calls (ThisPoint addresses the point).
     QStringList Points() const
@@ -215,9 +215,9 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RecordingChart control;
-        Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+        charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
         std::int16_t count = c.count;
-        catalog_lookups::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, Charts::AutoValue(std::int32_t(2)));
+        catalog_lookups::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, charts::AutoValue(std::int32_t(2)));
         EXPECT_EQ(count, c.countAfter);
         EXPECT_EQ(control.Points(), c.points);
         EXPECT_EQ(control.Last("NumPoints"), c.countAfter);
@@ -232,7 +232,7 @@ TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
     ui::TestDialogs dialogs;
     std::vector<errors::ReportedError> reports;
     RecordingChart control;
-    Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+    charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
 
     errors::ExpectErrorReport(dialogs, reports);
     std::int16_t count = 101;
@@ -267,7 +267,7 @@ TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
     }
     curve.setSetNumber(2);
     RecordingChart control;
-    Charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
+    charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
     catalog_lookups::ChartControlCurveChart target(chart);
 
     ASSERT_TRUE(curve.GraphCurve(rpm, nm, true, target));

@@ -27,13 +27,13 @@ protected:
         ResetAppState();
     }
 
-    Charts::ChartObject Curve() { return Charts::CreateChartObject(QString::fromLatin1(Charts::kPlotvaneCurveClass), window.get()); }
-    Charts::ChartObject Profile() { return Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), window.get()); }
+    charts::ChartObject Curve() { return charts::CreateChartObject(QString::fromLatin1(charts::kPlotvaneCurveClass), window.get()); }
+    charts::ChartObject Profile() { return charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), window.get()); }
 
     static int ErrorOf(auto &&call) { return testsupport::ErrorOf(call); }
 
     // Points (x, y) of one set from point 1 on; NumPoints becomes their count.
-    static void FillPoints(Charts::ChartObject &chart, std::int16_t set, const std::vector<std::pair<float, float>> &points)
+    static void FillPoints(charts::ChartObject &chart, std::int16_t set, const std::vector<std::pair<float, float>> &points)
     {
         chart.Let("NumPoints", std::int16_t(points.size()));
         chart.Let("ThisSet", set);

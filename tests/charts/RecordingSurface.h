@@ -5,7 +5,7 @@
 
 #include <QList>
 
-namespace Charts {
+namespace charts {
 
 class RecordingSurface final : public Surface {
 public:
@@ -55,4 +55,4 @@ private:
     int height_;
 };
 
-}  // namespace Charts
+}  // namespace charts

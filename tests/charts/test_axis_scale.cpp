@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace Charts;
+using namespace charts;
 
 TEST(AxisStep, IsAFactorTimesAPowerOfTenClosestToAThirdToAFifthOfTheRange)
 {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Charts;
+using namespace charts;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Charts;
+using namespace charts;
 
 namespace {
 

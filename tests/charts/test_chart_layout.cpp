@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Charts;
+using namespace charts;
 
 namespace {
 

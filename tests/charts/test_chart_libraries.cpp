@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QApplication>
 
-using Charts::AutoValue;
-using Charts::ChartObject;
-using Charts::ValueType;
+using charts::AutoValue;
+using charts::ChartObject;
+using charts::ValueType;
 
 namespace {
 
@@ -213,9 +213,9 @@ TEST_F(ChartFixture, ReleasingAMouseButtonRaisesMouseUp)
 
 TEST_F(ChartFixture, ControlsThatCannotBeCreatedRaiseTheProgramsError)
 {
-    EXPECT_EQ(ErrorOf([&] { Charts::CreateChartObject("Curvolux.NoSuchControl", window.get()); }), 429);
+    EXPECT_EQ(ErrorOf([&] { charts::CreateChartObject("Curvolux.NoSuchControl", window.get()); }), 429);
     Program().AppFolder = temp.path() + u'/';  // a program folder without the libraries
-    EXPECT_EQ(ErrorOf([&] { Charts::CreateChartObject("Tracelumen.Tracelumenv3", window.get()); }), 429);
+    EXPECT_EQ(ErrorOf([&] { charts::CreateChartObject("Tracelumen.Tracelumenv3", window.get()); }), 429);
 }
 
 TEST_F(ChartFixture, AControlDeletedWithItsWindowIsNoLongerCalled)

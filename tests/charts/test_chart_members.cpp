@@ -176,16 +176,16 @@ const Expected kTracelumenv3[] = {
 };
 
 template <std::size_t N>
-void ExpectMembers(Charts::ChartObject &chart, const Expected (&expected)[N])
+void ExpectMembers(charts::ChartObject &chart, const Expected (&expected)[N])
 {
-    const QList<Charts::MemberInfo> members = chart.Members();
+    const QList<charts::MemberInfo> members = chart.Members();
     ASSERT_EQ(members.size(), qsizetype(N));
     for (std::size_t slot = 0; slot < N; ++slot) {
-        const Charts::MemberInfo &m = members[qsizetype(slot)];
+        const charts::MemberInfo &m = members[qsizetype(slot)];
         const Expected &e = expected[slot];
         EXPECT_STREQ(m.name, e.name) << "slot " << slot;
         EXPECT_EQ(m.dispid, e.id) << e.name;
-        const char kind = m.kind == Charts::MemberKind::Method ? 'M' : (m.canGet ? 'P' : 'L');
+        const char kind = m.kind == charts::MemberKind::Method ? 'M' : (m.canGet ? 'P' : 'L');
         EXPECT_EQ(kind, e.kind) << e.name;
         if (kind != 'M')
             EXPECT_TRUE(m.canLet) << e.name;
@@ -197,8 +197,8 @@ void ExpectMembers(Charts::ChartObject &chart, const Expected (&expected)[N])
 
 TEST_F(ChartFixture, MemberTablesMatchTheInterfaceTheProgramCalls)
 {
-    Charts::ChartObject curve = Curve();
-    Charts::ChartObject profile = Profile();
+    charts::ChartObject curve = Curve();
+    charts::ChartObject profile = Profile();
     ExpectMembers(curve, kPlotvaneCurve);
     ExpectMembers(profile, kTracelumenv3);
 }

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QImage>
 
-using Charts::AutoValue;
-using Charts::ChartObject;
+using charts::AutoValue;
+using charts::ChartObject;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace Charts;
+using namespace charts;
 
 namespace {
 

@@ -25,7 +25,7 @@ struct ChartPoint {
     bool operator==(const ChartPoint &) const = default;
 };
 
-class FakeChart final : public QWidget, public Charts::IChartDispatch {
+class FakeChart final : public QWidget, public charts::IChartDispatch {
 public:
     // What a GraphDraw would show: NumSets sets of NumPoints points each, with their legends.
     struct Drawing {
@@ -35,7 +35,7 @@ public:
         std::vector<QString> legends;
         std::vector<std::int32_t> symbols;
         std::vector<std::int32_t> colors;
-        std::map<QString, Charts::AutoValue> properties;
+        std::map<QString, charts::AutoValue> properties;
     };
 
     explicit FakeChart(QWidget *parent) : QWidget(parent) { resize(609, 333); }
@@ -49,21 +49,21 @@ public:
             it = ids_.emplace(key, std::int32_t(ids_.size() + 1)).first;
         return it->second;
     }
-    bool invoke(std::int32_t dispid, Charts::InvokeKind kind, const Charts::AutoValue *args, int argCount,
-                Charts::AutoValue *result, Charts::ErrorInfo *error) override
+    bool invoke(std::int32_t dispid, charts::InvokeKind kind, const charts::AutoValue *args, int argCount,
+                charts::AutoValue *result, charts::ErrorInfo *error) override
     {
         const QString name = NameOf(dispid);
-        if (kind == Charts::InvokeKind::Method)
+        if (kind == charts::InvokeKind::Method)
             return Method(name, error);
-        if (kind == Charts::InvokeKind::Let && argCount > 0)
+        if (kind == charts::InvokeKind::Let && argCount > 0)
             return Let(name, args[0], error);
         if (result)
             *result = Get(name);
         return true;
     }
     int memberCount() const override { return 0; }
-    Charts::MemberInfo memberAt(int) const override { return {}; }
-    void setEventSink(Charts::IChartEvents *sink) override { sink_ = sink; }
+    charts::MemberInfo memberAt(int) const override { return {}; }
+    void setEventSink(charts::IChartEvents *sink) override { sink_ = sink; }
 
     // A mouse button released over the chart (2 is the right one).
     void MouseUp(std::int16_t button)
@@ -74,24 +74,24 @@ public:
             sink_->mouseUp(button, shift, x, y);
     }
 
-    Charts::AutoValue Prop(const QString &name) const
+    charts::AutoValue Prop(const QString &name) const
     {
         const auto it = props_.find(name.toLower());
-        return it == props_.end() ? Charts::AutoValue() : it->second;
+        return it == props_.end() ? charts::AutoValue() : it->second;
     }
     QString Text(const QString &name) const { return Prop(name).s; }
     // Legend, colour or symbol of one data set as the chart holds it now.
-    Charts::AutoValue SetProp(const QString &name, int set) const
+    charts::AutoValue SetProp(const QString &name, int set) const
     {
         const auto it = perSet_.find(name.toLower());
-        return it == perSet_.end() || set < 1 || set > 7 ? Charts::AutoValue() : it->second[set - 1];
+        return it == perSet_.end() || set < 1 || set > 7 ? charts::AutoValue() : it->second[set - 1];
     }
     int Int(const QString &name) const { return Prop(name).i; }
 
     int draws = 0;
     int resets = 0;
     Drawing last;    // at the last GraphDraw
-    std::map<QString, Charts::AutoValue> savedProperties;   // at the last GraphSave
+    std::map<QString, charts::AutoValue> savedProperties;   // at the last GraphSave
 
 private:
     QString NameOf(std::int32_t id) const
@@ -101,7 +101,7 @@ private:
                 return name;
         return {};
     }
-    static bool Fail(Charts::ErrorInfo *error, int number, const QString &text)
+    static bool Fail(charts::ErrorInfo *error, int number, const QString &text)
     {
         error->number = number;
         error->description = text;
@@ -110,7 +110,7 @@ private:
     int Set() const { return Prop(QStringLiteral("thisset")).i; }
     int Point() const { return Prop(QStringLiteral("thispoint")).i; }
 
-    bool Let(const QString &name, const Charts::AutoValue &value, Charts::ErrorInfo *error)
+    bool Let(const QString &name, const charts::AutoValue &value, charts::ErrorInfo *error)
     {
         if (name == "xposdata" || name == "graphdata") {
             const int set = Set(), point = Point();
@@ -130,16 +130,16 @@ private:
         props_[name] = value;
         return true;
     }
-    Charts::AutoValue Get(const QString &name) const
+    charts::AutoValue Get(const QString &name) const
     {
         if (name == "legendtext" || name == "colordata" || name == "symboldata") {
             const auto it = perSet_.find(name);
             const int set = Set();
-            return it == perSet_.end() || set < 1 || set > 7 ? Charts::AutoValue() : it->second[set - 1];
+            return it == perSet_.end() || set < 1 || set > 7 ? charts::AutoValue() : it->second[set - 1];
         }
         return Prop(name);
     }
-    bool Method(const QString &name, Charts::ErrorInfo *error)
+    bool Method(const QString &name, charts::ErrorInfo *error)
     {
         if (name == "datareset") {
             ++resets;
@@ -171,10 +171,10 @@ private:
     }
 
     mutable std::map<QString, std::int32_t> ids_;
-    std::map<QString, Charts::AutoValue> props_;
-    std::map<QString, std::array<Charts::AutoValue, 7>> perSet_;
+    std::map<QString, charts::AutoValue> props_;
+    std::map<QString, std::array<charts::AutoValue, 7>> perSet_;
     std::array<std::array<ChartPoint, 100>, 7> points_{};
-    Charts::IChartEvents *sink_ = nullptr;
+    charts::IChartEvents *sink_ = nullptr;
 };
 
 // Puts FakeCharts in place of the real control for every curve window made while it lives.
@@ -184,7 +184,7 @@ public:
         : scope_([this](QWidget *parent) {
               auto *chart = new FakeChart(parent);
               charts_.push_back(chart);
-              return Charts::ChartObject(chart, QStringLiteral("Curvolux.PlotvaneCurve"));
+              return charts::ChartObject(chart, QStringLiteral("Curvolux.PlotvaneCurve"));
           })
     {
     }

@@ -90,7 +90,7 @@ TEST_F(DemoCatalog, TheExportedBitmapHoldsTheChartAtTheExportSize)
     const QString file = window->findChild<QLineEdit *>("txtExportFilename")->text();
 
     // The chart's own picture at the export size, saved by the chart itself before the export.
-    Charts::ChartObject &chart = window->Frame().Chart();
+    charts::ChartObject &chart = window->Frame().Chart();
     QWidget *control = chart.Widget();
     const QSize onScreen = control->size();
     const auto redraw = [&](QSize size) {

@@ -11,7 +11,7 @@ ProfileEditorFixture::ProfileEditorFixture()
     window->resize(800, 600);
     // The chart library of the build, seen from the fixture's program folder.
     QFile::link(QStringLiteral(QV_PROGRAM_DIR "/libTracelumen.so"), ProgramFolderPath() + QStringLiteral("libTracelumen.so"));
-    chart = Charts::CreateChartObject(QString::fromLatin1(Charts::kTracelumenv3Class), window.get());
+    chart = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), window.get());
     chart.Widget()->resize(500, 300);
     editor = std::make_unique<ProfileEditor>(chartView);
     InstallBlockDialog(*editor, nullptr);

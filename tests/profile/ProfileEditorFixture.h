@@ -16,6 +16,6 @@ protected:
 
     ui::TestDialogs unexpectedDialogs; // a box no test asked for fails the test instead of waiting
     std::unique_ptr<QWidget> window;
-    Charts::ChartObject chart;
+    charts::ChartObject chart;
     ProfileChartControl chartView{chart};
 };

@@ -28,7 +28,7 @@ std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const Q
     Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
     Flags().NewProfile = !ProfileStorage::SeekProfile(id);
     editor->rotaryMechanism = mechType == QLatin1String("Rotary") || mechType == QLatin1String("Direct Entry");
-    editor->thrustLoadUnits = Units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m") : QStringLiteral("N"));
+    editor->thrustLoadUnits = units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m") : QStringLiteral("N"));
     return id;
 }
 
@@ -37,7 +37,7 @@ void ProfileEngineFixture::TriangleForm(const char *speed, const char *disp, con
 {
     auto box = [](const char *text, const char *units) {
         const QString t = QString::fromLatin1(text);
-        return ValueBox{t.isEmpty() ? QStringLiteral("0.0") : t, Units::DisplayUnits(QString::fromLatin1(units)),
+        return ValueBox{t.isEmpty() ? QStringLiteral("0.0") : t, units::DisplayUnits(QString::fromLatin1(units)),
                         !t.isEmpty()};
     };
     ProfileForm &f = editor->form;
@@ -46,8 +46,8 @@ void ProfileEngineFixture::TriangleForm(const char *speed, const char *disp, con
     f.displacement = box(disp, rotary ? "revs" : "mm");
     f.moveTime = box(time, "sec");
     f.acceleration = box(accel, rotary ? "rad/s^2" : "m/s^2");
-    f.accelTime = ValueBox{QStringLiteral("0.0"), Units::DisplayUnits(QStringLiteral("sec")), false};
-    f.dwell = ValueBox{QStringLiteral("0.0"), Units::DisplayUnits(QStringLiteral("sec")), false};
+    f.accelTime = ValueBox{QStringLiteral("0.0"), units::DisplayUnits(QStringLiteral("sec")), false};
+    f.dwell = ValueBox{QStringLiteral("0.0"), units::DisplayUnits(QStringLiteral("sec")), false};
     f.maxMotorSpeed = QStringLiteral("0.0");
 }
 

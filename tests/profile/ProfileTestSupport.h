@@ -12,7 +12,7 @@
 // A value box of the profile windows: its text, its display units and whether it is marked.
 inline ValueBox Box(const char *text, const char *units, bool marked = false)
 {
-    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
+    return {QString::fromLatin1(text), units::DisplayUnits(QString::fromLatin1(units)), marked};
 }
 
 class ProfileUnitsFixture : public ::testing::Test {

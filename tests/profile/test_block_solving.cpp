@@ -56,7 +56,7 @@ TEST_F(BlockSolvingTest, TriangleFromDisplacementAndTimeAboveTheStartingSpeed)
     EXPECT_EQ(b.speed.text, QStringLiteral("200.0"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("0.4000"));
     ExpectPoints(points, {{300, 0.5f, 0.4f, 50}, {100, 1, -0.4f, 50}});
-    EXPECT_EQ(points.Item(1)->SpeedUnits(), Units::DisplayUnits(QStringLiteral("mm/s")));
+    EXPECT_EQ(points.Item(1)->SpeedUnits(), units::DisplayUnits(QStringLiteral("mm/s")));
 }
 
 TEST_F(BlockSolvingTest, TriangleRotaryAndRoundedBoxesReachThePoints)
@@ -238,7 +238,7 @@ TEST_F(BlockSolvingTest, DwellPointFollowsInTheDwellUnit)
         if (c.count == 3) {
             const auto dwell = points.Item(3);
             EXPECT_NEAR(dwell->Time(), c.time, 1e-3);
-            EXPECT_EQ(dwell->TimeUnits(), Units::DisplayUnits(QString::fromLatin1(c.units)));
+            EXPECT_EQ(dwell->TimeUnits(), units::DisplayUnits(QString::fromLatin1(c.units)));
             EXPECT_EQ(dwell->Speed(), 0.0f);
             EXPECT_EQ(dwell->DisplacementUnits(), points.Item(1)->DisplacementUnits());
         }
@@ -273,11 +273,11 @@ TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
 {
     BlockInputs in;
     in.rotary = true;
-    in.speed = {0.0f, Units::DisplayUnits(QStringLiteral("RPM")), false};
-    in.displacement = {1.0f, Units::DisplayUnits(QStringLiteral("revs")), true};
-    in.moveTime = {1.0f, Units::DisplayUnits(QStringLiteral("sec")), true};
-    in.acceleration = {0.0f, Units::DisplayUnits(QStringLiteral("rad/s^2")), false};
-    in.dwell = {0.0f, Units::DisplayUnits(QStringLiteral("sec")), false};
+    in.speed = {0.0f, units::DisplayUnits(QStringLiteral("RPM")), false};
+    in.displacement = {1.0f, units::DisplayUnits(QStringLiteral("revs")), true};
+    in.moveTime = {1.0f, units::DisplayUnits(QStringLiteral("sec")), true};
+    in.acceleration = {0.0f, units::DisplayUnits(QStringLiteral("rad/s^2")), false};
+    in.dwell = {0.0f, units::DisplayUnits(QStringLiteral("sec")), false};
     ProfilePoints points;
     const BlockSolution s = SolveBlock(BlockKind::Triangle, in, points);
     ASSERT_FALSE(s.outcome.rejected);

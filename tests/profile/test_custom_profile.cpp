@@ -16,9 +16,9 @@ ProfilePoints Points(std::initializer_list<std::tuple<float, const char *, float
     for (const auto &[speed, speedUnits, time, timeUnits] : rows) {
         auto p = std::make_shared<ProfilePoint>();
         p->setSpeed(speed);
-        p->setSpeedUnits(Units::UnitCodePad(QString::fromLatin1(speedUnits)));
+        p->setSpeedUnits(units::UnitCodePad(QString::fromLatin1(speedUnits)));
         p->setTime(time);
-        p->setTimeUnits(Units::UnitCodePad(QString::fromLatin1(timeUnits)));
+        p->setTimeUnits(units::UnitCodePad(QString::fromLatin1(timeUnits)));
         points.Add(p);
     }
     return points;

@@ -16,7 +16,7 @@ protected:
         TriangleForm("", "100", "1", "", false);
         editor->form.definedByDutyCycle = true;
         editor->form.dutyCycle = QString::fromLatin1(percent);
-        editor->form.maxSpeedAtAppliedForce = ValueBox{QString::fromLatin1(speed), Units::DisplayUnits(QStringLiteral("mm/s")), false};
+        editor->form.maxSpeedAtAppliedForce = ValueBox{QString::fromLatin1(speed), units::DisplayUnits(QStringLiteral("mm/s")), false};
     }
     dao::Value MechanismField(const char *field) { return Databases().tblLeadScrews->Get(QLatin1String(field)); }
 };

@@ -149,7 +149,7 @@ TEST_F(MoveSolverTest, VariableTrapezoidPointsTakeTheRampsAsNumbers)
     form.dwell = Box("0", "sec");
     form.rampDisplacement = QStringLiteral("not read"); // the captions are for the user only
     form.traverseDisplacement = QString();
-    form.rampDisplacementUnits = form.traverseDisplacementUnits = Units::DisplayUnits(QStringLiteral("mm"));
+    form.rampDisplacementUnits = form.traverseDisplacementUnits = units::DisplayUnits(QStringLiteral("mm"));
     const VarTrapSolution solution =
         VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 50}, {K::AccelTime, 0.1f}}), false);
     ASSERT_FALSE(solution.move.outcome.rejected);

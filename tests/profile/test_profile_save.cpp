@@ -202,7 +202,7 @@ TEST_F(ProfileSaveTest, DwellPointCarriesTheLoadOnlyWhenTicked)
                      WithLimit({{QStringLiteral("sngTqT"), 2.5f}, {QStringLiteral("sngFt"), 40.0f},
                                 {QStringLiteral("strFtUnits"), fixtures::UnitCode(QStringLiteral("N"))}}));
         TriangleForm("", "10", "2", "", true);
-        editor->form.dwell = ValueBox{QStringLiteral("500"), Units::DisplayUnits(QStringLiteral("msec")), false};
+        editor->form.dwell = ValueBox{QStringLiteral("500"), units::DisplayUnits(QStringLiteral("msec")), false};
         editor->form.dwellTorqueRequired = c.ticked;
         ASSERT_TRUE(editor->ProfileSave());
         const ProfilePoints points = StoredPoints();

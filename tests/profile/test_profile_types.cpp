@@ -41,7 +41,7 @@ protected:
         f.type = ProfileType::VariableTrapezoid;
         f.speed.marked = f.displacement.marked = true;
         const QString ta = QString::fromLatin1(accelTime);
-        f.accelTime = ValueBox{ta.isEmpty() ? QStringLiteral("0.0") : ta, Units::DisplayUnits(QStringLiteral("sec")), !ta.isEmpty()};
+        f.accelTime = ValueBox{ta.isEmpty() ? QStringLiteral("0.0") : ta, units::DisplayUnits(QStringLiteral("sec")), !ta.isEmpty()};
     }
 };
 

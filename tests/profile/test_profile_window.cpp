@@ -80,8 +80,8 @@ TEST_F(ProfileWindowTest, NewProfileOpensOnTheTriangleWithDefaults)
         EXPECT_FALSE(Mark(mark)->isChecked()) << mark;
     for (const char *box : {"txtNmLTri", "txtDispLTri", "txtTmTri", "txtAlTri", "txtAccelTime", "txtTDwell"})
         EXPECT_EQ(Control<QLineEdit>(box)->text(), QStringLiteral("0.0")) << box;
-    EXPECT_EQ(Control<QComboBox>("cmbNmLTriUnits")->currentText(), Units::DisplayUnits(QStringLiteral("mm/s")));
-    EXPECT_EQ(Control<QComboBox>("cmbTmTriUnits")->currentText(), Units::DisplayUnits(QStringLiteral("sec")));
+    EXPECT_EQ(Control<QComboBox>("cmbNmLTriUnits")->currentText(), units::DisplayUnits(QStringLiteral("mm/s")));
+    EXPECT_EQ(Control<QComboBox>("cmbTmTriUnits")->currentText(), units::DisplayUnits(QStringLiteral("sec")));
     EXPECT_TRUE(Control<QLabel>("lblCaution")->isHidden());
     EXPECT_NE(profile->Chart().Get(QStringLiteral("CaptionOnly")).i, 0);
     EXPECT_FALSE(profile->ProfileChanged());
@@ -108,7 +108,7 @@ TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
         Open();
         EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.speedType));
         EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.loadType));
-        EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(), Units::DisplayUnits(QString::fromLatin1(c.startUnits)));
+        EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(), units::DisplayUnits(QString::fromLatin1(c.startUnits)));
         EXPECT_EQ(!Control<QGroupBox>("fraDefineBy")->isHidden(), c.defineBy);
         EXPECT_EQ(!Control<QLabel>("lblNmmTri1")->isHidden(), c.motorSpeed);
         EXPECT_EQ(Control<QLabel>("lblThrustLoad")->text(), QString::fromLatin1(c.thrustCaption));

@@ -68,11 +68,11 @@ private:
     {
         auto p = std::make_shared<ProfilePoint>();
         p->setSpeed(speed);
-        p->setSpeedUnits(Units::UnitCodePad(QStringLiteral("mm/s")));
+        p->setSpeedUnits(units::UnitCodePad(QStringLiteral("mm/s")));
         p->setTime(seconds);
-        p->setTimeUnits(Units::UnitCodePad(QStringLiteral("sec")));
-        p->setAccelerationUnits(Units::UnitCodePad(QStringLiteral("m/s^2")));
-        p->setDisplacementUnits(Units::UnitCodePad(QStringLiteral("mm")));
+        p->setTimeUnits(units::UnitCodePad(QStringLiteral("sec")));
+        p->setAccelerationUnits(units::UnitCodePad(QStringLiteral("m/s^2")));
+        p->setDisplacementUnits(units::UnitCodePad(QStringLiteral("mm")));
         p->setEndSpeedGiven(true);
         p->setTimeGiven(true);
         points_.Add(p);
@@ -101,7 +101,7 @@ protected:
         UseMechanism(QStringLiteral("Leadscrew"), Limit());
         TriangleForm("", "", "", "", false);
         editor->form.type = ProfileType::Custom;
-        editor->form.thrustLoad = ValueBox{QStringLiteral("0"), Units::DisplayUnits(QStringLiteral("N")), false};
+        editor->form.thrustLoad = ValueBox{QStringLiteral("0"), units::DisplayUnits(QStringLiteral("N")), false};
         editor->CustomTypeStart();
     }
 
@@ -110,7 +110,7 @@ protected:
     {
         auto type = [](ValueBox &box, const char *text, const char *units) {
             box.text = *text ? QString::fromLatin1(text) : QStringLiteral("0.0");
-            box.units = Units::DisplayUnits(QString::fromLatin1(units));
+            box.units = units::DisplayUnits(QString::fromLatin1(units));
             box.marked = *text != 0;
         };
         type(editor->form.speed, speed, "mm/s");
@@ -142,7 +142,7 @@ protected:
         const ProfilePoints points = StoredPoints();
         for (const auto &entry : points)
             out.push_back({entry.point->Speed(),
-                           Units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), QStringLiteral("sec"))});
+                           units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), QStringLiteral("sec"))});
         return out;
     }
 

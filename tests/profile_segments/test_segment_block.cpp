@@ -14,7 +14,7 @@ class SegmentBlockTest : public SegmentFixture {};
 
 ValueBox Box(const char *text, const char *units, bool marked = false)
 {
-    return {QString::fromLatin1(text), Units::DisplayUnits(QString::fromLatin1(units)), marked};
+    return {QString::fromLatin1(text), units::DisplayUnits(QString::fromLatin1(units)), marked};
 }
 
 } // namespace
@@ -61,10 +61,10 @@ TEST_F(SegmentBlockTest, InputsComeBackFromTheSectionOfTheirTypeAndKind)
     BlockSolving::Block rotary = EmptyInputs(true);
     rotary.speed = Box("60", "rev/s", true);
     StoreInputs(0, true, rotary);
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "rev/s");
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "LinearSpeedUnits")).trimmed(), "m/min");
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "LinearDisplacementUnits")).trimmed(), "cm");
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "TimeUnits")).trimmed(), "sec") << "time keys serve both kinds";
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "rev/s");
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearSpeedUnits")).trimmed(), "m/min");
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearDisplacementUnits")).trimmed(), "cm");
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "TimeUnits")).trimmed(), "sec") << "time keys serve both kinds";
     EXPECT_EQ(StoredInputs(0, false).speed.units, linear.speed.units);
     EXPECT_EQ(StoredInputs(0, true).speed.units, rotary.speed.units);
 }
@@ -151,5 +151,5 @@ TEST_F(SegmentBlockTest, TimeShiftWithAUnitThatDoesNotConvertChangesNoPoint)
     points.Item(3)->setTimeUnits(QStringLiteral("furlong"));
     EXPECT_THROW(TimeShift(points, 5.0f), AppError);
     EXPECT_FLOAT_EQ(points.Item(1)->Time(), 0.5f);
-    EXPECT_EQ(Units::StandardizedUnits(points.Item(1)->TimeUnits()).trimmed(), "sec");
+    EXPECT_EQ(units::StandardizedUnits(points.Item(1)->TimeUnits()).trimmed(), "sec");
 }

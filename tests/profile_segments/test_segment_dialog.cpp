@@ -51,7 +51,7 @@ protected:
         dialog->setCancelFlag(true);
         dialog->setProfileType(type);
         dialog->setStartingTime(startingTime);
-        dialog->setStartingSpeedUnits(Units::DisplayUnits(QLatin1String(speedUnits)));
+        dialog->setStartingSpeedUnits(units::DisplayUnits(QLatin1String(speedUnits)));
         dialog->setStartingSpeed(startingSpeed);
         dialog->SettingsLoad();
         return window;
@@ -283,7 +283,7 @@ TEST_F(SegmentDialogTest, RotaryMechanismUsesRotaryListsAndWritesOnlyTheRotaryUn
     UseMechanism("Direct Entry");
     auto window = Open(0, 0.0f, "RPM", 30.0f);
     EXPECT_EQ(Find<QLabel>(window.get(), "lblStartSpeed")->text(), "30.00");
-    EXPECT_EQ(Units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "RPM");
+    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "RPM");
     ShowAndDo(window.get(), [&](QWidget *w) {
         Give(w, "chkDisplacement", "txtDispLTri", "1");
         Give(w, "chkMoveTime", "txtTmTri", "1");
@@ -292,8 +292,8 @@ TEST_F(SegmentDialogTest, RotaryMechanismUsesRotaryListsAndWritesOnlyTheRotaryUn
     ASSERT_FALSE(SegmentDialog::Of(window.get())->CancelFlag());
     EXPECT_EQ(Find<QLineEdit>(window.get(), "txtNmLTri")->text(), "120.0");
     EXPECT_EQ(Find<QLineEdit>(window.get(), "txtAlTri")->text(), "25.13");
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "RPM");
-    EXPECT_EQ(Units::StandardizedUnits(Stored("TriangleSegment", "RotaryAccelRateUnits")).trimmed(), "rad/s^2");
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "RPM");
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "RotaryAccelRateUnits")).trimmed(), "rad/s^2");
     EXPECT_EQ(Stored("TriangleSegment", "LinearSpeedUnits"), "m/min");
     EXPECT_EQ(Stored("TriangleSegment", "LinearAccelRateUnits"), "");
 }
@@ -310,6 +310,6 @@ TEST_F(SegmentDialogTest, StoredUnitMissingFromItsListIsReportedAndTheLaterSetti
     auto window = Open(0);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].proc, "SettingsLoad");
-    EXPECT_EQ(Units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "m/min");
-    EXPECT_NE(Units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbTmTriUnits")->currentText()).trimmed(), "min");
+    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "m/min");
+    EXPECT_NE(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbTmTriUnits")->currentText()).trimmed(), "min");
 }

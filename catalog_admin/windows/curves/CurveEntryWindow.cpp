@@ -109,10 +109,10 @@ void CurveEntryWindow::reject()
     closing_ = false;
 }
 
-Charts::ChartObject &CurveEntryWindow::Chart()
+charts::ChartObject &CurveEntryWindow::Chart()
 {
     if (!chart_)
-        chart_ = std::make_unique<Charts::ChartObject>(SmallChartObject(sgGraph_));
+        chart_ = std::make_unique<charts::ChartObject>(SmallChartObject(sgGraph_));
     return *chart_;
 }
 

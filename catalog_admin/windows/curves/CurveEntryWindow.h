@@ -22,7 +22,7 @@ class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace Charts { class ChartObject; }
+namespace charts { class ChartObject; }
 namespace dao { class Recordset; }
 namespace glintplot { class GlintplotControl; }
 
@@ -79,7 +79,7 @@ protected:
     // Redraws when not loading (the display unit lists call it).
     virtual void Graph() = 0;
 
-    Charts::ChartObject &Chart();
+    charts::ChartObject &Chart();
     // Sends loaded sets over one shared point count, then draws.
     void SendSets(std::vector<std::optional<curves::CurveDataSet>> sets);
     // Empties the test speed and the results.
@@ -105,7 +105,7 @@ protected:
 private:
     std::int32_t systemId_ = 0;
     QString systemName_;
-    std::unique_ptr<Charts::ChartObject> chart_;
+    std::unique_ptr<charts::ChartObject> chart_;
     bool closing_ = false;
 };
 

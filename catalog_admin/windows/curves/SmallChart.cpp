@@ -8,8 +8,8 @@
 namespace curve_windows {
 namespace {
 
-using Charts::AutoValue;
-using Charts::ValueType;
+using charts::AutoValue;
+using charts::ValueType;
 
 QVariant VariantOf(const AutoValue &value)
 {
@@ -49,7 +49,7 @@ AutoValue AutoOf(const QVariant &value, ValueType type)
 }
 
 // The chart's dispatch interface; a child of the control, so it lives exactly as long as the control.
-class SmallChartDispatch final : public QObject, public Charts::IChartDispatch {
+class SmallChartDispatch final : public QObject, public charts::IChartDispatch {
 public:
     explicit SmallChartDispatch(glintplot::GlintplotControl *control) : QObject(control), control_(control)
     {
@@ -69,21 +69,21 @@ public:
         return glintplot::GlintplotControl::IdOfName(name.toString());
     }
 
-    bool invoke(std::int32_t dispid, Charts::InvokeKind kind, const AutoValue *args, int argCount, AutoValue *result,
-                Charts::ErrorInfo *error) override
+    bool invoke(std::int32_t dispid, charts::InvokeKind kind, const AutoValue *args, int argCount, AutoValue *result,
+                charts::ErrorInfo *error) override
     {
         try {
             switch (kind) {
-            case Charts::InvokeKind::Get:
+            case charts::InvokeKind::Get:
                 if (result)
                     *result = AutoOf(control_->PropertyById(dispid), MemberType(dispid));
                 break;
-            case Charts::InvokeKind::Let:
+            case charts::InvokeKind::Let:
                 if (argCount < 1)
                     throw AppError(449, QStringLiteral("Argument not optional"));
                 control_->SetPropertyById(dispid, VariantOf(args[0]));
                 break;
-            case Charts::InvokeKind::Method:
+            case charts::InvokeKind::Method:
                 control_->CallById(dispid);
                 if (result)
                     *result = AutoValue();
@@ -102,19 +102,19 @@ public:
 
     int memberCount() const override { return int(glintplot::GlintplotControl::Members().size()); }
 
-    Charts::MemberInfo memberAt(int slot) const override
+    charts::MemberInfo memberAt(int slot) const override
     {
         const glintplot::Member &m = glintplot::GlintplotControl::Members().at(slot);
-        Charts::MemberInfo info;
+        charts::MemberInfo info;
         info.name = m.name;
         info.dispid = m.dispid;
-        info.kind = m.kind == glintplot::MemberKind::Method ? Charts::MemberKind::Method : Charts::MemberKind::Property;
+        info.kind = m.kind == glintplot::MemberKind::Method ? charts::MemberKind::Method : charts::MemberKind::Property;
         info.type = TypeOf(m.type);
         info.canGet = info.canLet = m.kind == glintplot::MemberKind::Property;
         return info;
     }
 
-    void setEventSink(Charts::IChartEvents *sink) override { sink_ = sink; }
+    void setEventSink(charts::IChartEvents *sink) override { sink_ = sink; }
 
 private:
     static ValueType MemberType(std::int32_t dispid)
@@ -126,17 +126,17 @@ private:
     }
 
     glintplot::GlintplotControl *control_;
-    Charts::IChartEvents *sink_ = nullptr;
+    charts::IChartEvents *sink_ = nullptr;
 };
 
 } // namespace
 
-Charts::ChartObject SmallChartObject(glintplot::GlintplotControl *control)
+charts::ChartObject SmallChartObject(glintplot::GlintplotControl *control)
 {
     // The one dispatch object of the control, made at the first request (found by its unique name).
     QObject *child = control->findChild<QObject *>(QStringLiteral("SmallChartDispatch"), Qt::FindDirectChildrenOnly);
     auto *dispatch = child ? static_cast<SmallChartDispatch *>(child) : new SmallChartDispatch(control);
-    return Charts::ChartObject(dispatch, QString::fromLatin1(kSmallChartClass));
+    return charts::ChartObject(dispatch, QString::fromLatin1(kSmallChartClass));
 }
 
 } // namespace curve_windows

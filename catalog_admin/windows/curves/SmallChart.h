@@ -10,6 +10,6 @@ namespace curve_windows {
 constexpr const char *kSmallChartClass = "Glintplot.GlintplotControl";
 
 // A chart object over the control; it stays valid as long as the control lives.
-Charts::ChartObject SmallChartObject(glintplot::GlintplotControl *control);
+charts::ChartObject SmallChartObject(glintplot::GlintplotControl *control);
 
 } // namespace curve_windows

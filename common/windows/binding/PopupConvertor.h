@@ -47,5 +47,3 @@ void InstallUnitsPopup(QWidget *field);
 
 } // namespace binding
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace PopupConvertor = binding;

@@ -15,5 +15,3 @@ void DefaultUnitsApply(QWidget *window);
 
 } // namespace units
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace Units = units;

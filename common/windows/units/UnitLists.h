@@ -18,5 +18,3 @@ void DefaultUnitsSystemSet(QWidget *defaultUnitsWindow, const QString &system);
 
 } // namespace units
 
-// The old name, for profile/ until it next changes (then this line goes).
-namespace Units = units;

@@ -76,7 +76,7 @@ int UnitIndex(const QComboBox *list, const QString &units)
 {
     int index = list->findText(units);
     if (index < 0)
-        index = list->findText(Units::DisplayUnits(units));
+        index = list->findText(units::DisplayUnits(units));
     if (index < 0) {
         throw AppError(ErrorNumbers::InvalidProcedureCall,
                        QStringLiteral("The unit \"%1\" is not one of the units of %2.").arg(units.trimmed(), list->objectName()));
@@ -215,7 +215,7 @@ void frmTriangleSegments::ConnectEvents()
     new UnitsPopupMenu(this);
     for (QLineEdit *box : values_) {
         box->installEventFilter(this);
-        PopupConvertor::InstallUnitsPopup(box);
+        binding::InstallUnitsPopup(box);
     }
 }
 
@@ -228,12 +228,12 @@ void frmTriangleSegments::Load()
                 tags::TagValue(units_[i], QStringLiteral("UnitType=%1").arg(QLatin1String(kRows[i].rotaryType)));
         }
     }
-    Units::UnitsCombosFill(this);
-    lblStartSpeedUnits_->setText(Units::DisplayUnits(rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("in/min")));
+    units::UnitsCombosFill(this);
+    lblStartSpeedUnits_->setText(units::DisplayUnits(rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("in/min")));
     ProfileWindowDefaults::DefaultUnitsApply(this);
     const QString linearSpeed = ProfileUnits::DefaultUnitOf(QStringLiteral("Linear Speed"));
     if (!linearSpeed.trimmed().isEmpty())
-        lblStartSpeedUnits_->setText(Units::DisplayUnits(linearSpeed));
+        lblStartSpeedUnits_->setText(units::DisplayUnits(linearSpeed));
     binding::FormDefaultsSet(this);
     SettingsLoad();
 }
@@ -270,7 +270,7 @@ void frmTriangleSegments::setStartingSpeed(float value)
     startingSpeed_ = value;
     errors::Guard(QStringLiteral("StartingSpeed"), [&] {
         const QString base = rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("m/s");
-        lblStartSpeed_->setText(SigDigs::SigDigsFormat(Units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
+        lblStartSpeed_->setText(format::SigDigsFormat(units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
     });
 }
 
