@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -278,6 +279,29 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     ASSERT_TRUE(opened->isVisible());
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ProjectWindow, BrowseCatalogBringsAnOpenBrowserBack)
+{
+    fixtures::ProgramFolder folder;
+    frmProjectWindow window;
+    window.show();
+    // The browser is one of a kind: opening it again gives the one that is open.
+    QPointer<QWidget> browser;
+    ui::ScopedWindowFactory fake("frmSystemList", [&](QWidget *) -> QWidget * {
+        if (!browser)
+            browser = new QWidget;
+        return browser;
+    });
+    Click(window, "cmdBrowseCatalog");
+    ASSERT_TRUE(browser && browser->isVisible());
+    browser->showMinimized();
+    ASSERT_TRUE(browser->isMinimized());
+
+    Click(window, "cmdBrowseCatalog");
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(browser->isMinimized());
+    delete browser;
 }
 
 TEST_F(ProjectWindow, LanguageTooltipsAndHelp)

@@ -316,8 +316,14 @@ void frmProjectWindow::OtherWindowOpen(const QString &name, bool modal, const QV
         ui::ShowModal(window);
         return;
     }
+    // A window that is open already (the catalog browser is one of a kind) comes to the front as it is.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void frmProjectWindow::DefaultUnits()
