@@ -57,13 +57,13 @@ QString ValueText(const dao::Value &value, const QString &digits, const QString 
         double number = 0.0;
         if (format.isEmpty() || !dao::ParseNumber(value.toString(), &number))
             return value.toString();
-        return format::Picture(number, format);
+        return format::BoxPicture(number, format);
     }
     if (format.isEmpty())
         return GeneralText(value);
     if (value.typeId() == QMetaType::Bool)
         return format::Picture(value.toBool() ? -1.0 : 0.0, format);
-    return format::Picture(value, format);
+    return format::BoxPicture(value, format);
 }
 
 QString DateText(const QDateTime &date)

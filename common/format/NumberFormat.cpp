@@ -155,6 +155,33 @@ QString Picture(const QVariant &value, const QString &picture)
     }
 }
 
+namespace {
+
+bool ShowsOnlyZeros(const QString &shown)
+{
+    for (const QChar c : shown)
+        if (c >= u'1' && c <= u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString BoxPicture(double value, const QString &picture)
+{
+    const QString shown = Picture(value, picture);
+    return value != 0.0 && ShowsOnlyZeros(shown) ? General(static_cast<float>(value)) : shown;
+}
+
+QString BoxPicture(const QVariant &value, const QString &picture)
+{
+    const QString shown = Picture(value, picture);
+    if (value.typeId() == QMetaType::QString || shown.isEmpty() || !ShowsOnlyZeros(shown))
+        return shown;
+    const double number = value.toDouble();
+    return number != 0.0 ? General(static_cast<float>(number)) : shown;
+}
+
 QString General(float value)
 {
     const DecimalDigits rounded = RoundedToSignificant(DigitsOf(value), 7);

@@ -28,6 +28,12 @@ QString Picture(float value, const QString &picture);
 // null or empty value gives the empty text.
 QString Picture(const QVariant &value, const QString &picture);
 
+// What a box shows of a value with its picture: the picture's text, unless that would show a value that
+// is not 0 as 0 ("0.0##" and 0.0000474): then the general form (4.74E-05). A stored figure never looks
+// like 0 when it is not.
+QString BoxPicture(double value, const QString &picture);
+QString BoxPicture(const QVariant &value, const QString &picture);
+
 // The general form of a single-precision number: at most seven significant digits, no trailing
 // zeros, scientific with the shortest mantissa and a signed two-digit exponent when the exponent
 // is 7 or more or -5 or less (123456789 gives 1.234568E+08, 0.00001 gives 1E-05).

@@ -11,11 +11,23 @@
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace catalog_test {
+
+// Types the text into the box key by key, as a user does: the box's key filter sees every key.
+inline void KeyPresses(QLineEdit *box, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &key);
+    }
+}
 
 inline void Add(const char *table, const QVariantMap &values)
 {

@@ -66,6 +66,32 @@ TEST_F(PointEditDialog, ShowsThePointInItsOwnUnitsAndSavesWhatWasTyped)
     EXPECT_FALSE(Flags().OperationCancelled);
 }
 
+// The box may show fewer digits than typed, never a non-zero number as 0; what is stored is what was typed.
+TEST_F(PointEditDialog, SavesTheNumberTypedNotTheOneShown)
+{
+    const struct {
+        double speed;
+        const char *typed;
+        const char *shown;
+        const char *stored;
+    } cases[] = {{3000, "0.846876", "0.847", "3000 RPM/0.846876 N-m"},
+                 {4000, "0.0000474", "4.74E-05", "4000 RPM/4.74e-05 N-m"}};
+    for (const auto &c : cases) {
+        StorePoint("PeakCurves", kServo, c.speed, 1.25);
+        auto dialog = OpenOn("PeakCurves", c.speed, "Peak");
+        QLineEdit *torque = Box(dialog.get(), "txtTorque");
+        torque->setFocus();
+        torque->selectAll();
+        KeyPresses(torque, QString::fromLatin1(c.typed));   // through the box's key filter, as typed
+        Box(dialog.get(), "txtSpeed")->setFocus();
+        EXPECT_EQ(torque->text(), QString::fromLatin1(c.shown)) << c.typed;
+        dialog->findChild<QPushButton *>("cmdSave")->click();
+        EXPECT_EQ(StoredPoints("PeakCurves", kServo, QStringLiteral("AND sngSpeed = %1").arg(c.speed)),
+                  QStringList{QString::fromLatin1(c.stored)})
+            << c.typed;
+    }
+}
+
 TEST_F(PointEditDialog, EscapeCancelsAndWritesNothing)
 {
     StorePoint("ContinuousCurves", kServo, 3000, 1.25);

@@ -177,6 +177,26 @@ TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
     EXPECT_EQ(Count("SELECT Count(*) FROM Amps"), 3);
 }
 
+// A time too short for the box's picture shows in exponent form and is stored as typed, under a comma locale too.
+TEST_F(DriveTest, ATimeThatShowsAsZeroUnderThePictureIsStoredAsTyped)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Flags().DeveloperMode = true;
+    Open(AmpVariant::Servo, 3);
+    window->activateWindow();
+    QApplication::processEvents();
+    QLineEdit *peakTime = Box("txtAmpSpec", 2);   // "Time @ peak current"
+    peakTime->setFocus();
+    peakTime->selectAll();
+    KeyPresses(peakTime, QStringLiteral("0,0000474"));
+    Box("txtAmpName")->setFocus();
+    EXPECT_EQ(peakTime->text(), "4,74E-05");
+    Click("cmdSave");
+    EXPECT_EQ(Column("SELECT printf('%g', sngDpT) AS t FROM Amps WHERE lngAmpID = 3", "t"), QStringList{"4.74e-05"});
+    QLocale::setDefault(previous);
+}
+
 TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
 {
     Flags().DeveloperMode = true;

@@ -62,7 +62,8 @@ void FormDefaultsSet(QWidget *window)
 
 void ControlValueFormat(QWidget *control)
 {
-    const QString value = binding::MainText(control);
+    // A box formatted before still holds the number typed behind what it shows: format that number again.
+    const QString value = binding::TextToStore(control);
     const QString digits = tags::TagValue(control, QStringLiteral("Digits"));
     const QString format = tags::TagValue(control, QStringLiteral("Format"));
     const bool formatted = !digits.isEmpty() || !format.isEmpty();
