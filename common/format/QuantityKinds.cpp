@@ -27,6 +27,7 @@ const std::vector<NameRule> &NameRules()
         Rule("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive),   // pulley diameters and pitches
         Rule("^T[IO]P[0-9]", Quantity::NotNegative),                            // pulley thicknesses
         Rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
+        Rule("^TempRiseLimit$", Quantity::Positive),   // a search filter's highest coil temperature rise
         Rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec|Exp$",
              Quantity::Free),
         Rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]*$|Margin|Volt|VBus|Freq|Width|Height|FontSize",

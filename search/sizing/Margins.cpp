@@ -2,6 +2,7 @@
 
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberReading.h"
+#include "common/texts/mdlInternational.h"
 #include "platform/settings/Settings.h"
 
 #include <QLocale>
@@ -17,9 +18,20 @@ double Default(const MarginKey &margin)
     return QLocale::c().toDouble(QLatin1String(margin.defaultText));
 }
 
+// One decimal place, or as many digits as the single-precision number needs: what is shown is what is stored.
 QString Shown(double value)
 {
-    return format::Picture(static_cast<float>(value), QStringLiteral("0.0"));
+    const float single = static_cast<float>(value);
+    const QString oneDecimal = format::Picture(single, QStringLiteral("0.0"));
+    bool ok = false;
+    if (static_cast<float>(format::LocaleNumber(oneDecimal, &ok)) == single && ok)
+        return oneDecimal;
+    return format::General(single);
+}
+
+double Fallback(const MarginKey &margin)
+{
+    return margin.group == MarginGroup::ElectricCylinder ? Default(margin) : 1.0;
 }
 
 } // namespace
@@ -41,25 +53,33 @@ const std::vector<MarginKey> &MarginKeys()
     return keys;
 }
 
-QString CorrectedMargin(const MarginKey &margin, const QString &typed)
+MarginCheck CheckMargin(const MarginKey &margin, const QString &typed, const QString &caption)
 {
+    using format::reading::Verdict;
     const format::reading::Reading reading = format::reading::Read(typed, format::reading::Quantity::Positive);
-    if (reading.IsNumber() && Shown(reading.value) != Shown(0.0))
-        return Shown(reading.value);
-    return Shown(margin.group == MarginGroup::ElectricCylinder ? Default(margin) : 1.0);
+    if (reading.verdict == Verdict::Empty)
+        return {Shown(Fallback(margin)), QString()};
+    if (!reading.IsNumber())
+        return {QString(), format::reading::RefusalText(reading, typed, caption)};
+    if (reading.value > MarginLimit)   // "%1 cannot be greater than %2."
+        return {QString(), texts::LoadLanguageString(3560).arg(caption, Shown(MarginLimit))};
+    return {Shown(reading.value), QString()};
 }
 
 QString StoredMarginText(const MarginKey &margin)
 {
     const QString stored = settings::GetSetting(Section, QLatin1String(margin.key));
-    return CorrectedMargin(margin, stored.isEmpty() ? Shown(Default(margin)) : stored);
+    const MarginCheck check = CheckMargin(margin, stored, QString());
+    return check.Accepted() && !stored.trimmed().isEmpty() ? check.shown : Shown(Default(margin));
 }
 
 void SaveMargin(const MarginKey &margin, const QString &shown)
 {
-    const QString corrected = CorrectedMargin(margin, shown);
+    const MarginCheck check = CheckMargin(margin, shown, QString());
+    if (!check.Accepted())
+        return;   // the dialog refused it with its message; the stored margin stays
     bool ok = false;
-    const double value = format::LocaleNumber(corrected, &ok);
+    const double value = format::LocaleNumber(check.shown, &ok);
     settings::SaveSetting(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
 }
 

@@ -18,15 +18,28 @@ struct MarginKey {
 // In the dialog's order: servo, stepper, electric cylinders.
 const std::vector<MarginKey> &MarginKeys();
 
-// The text a margin box shows after losing the focus: a servo or stepper text that is empty, no number,
-// or not above 0 becomes 1; an electric-cylinder one becomes its default; then one decimal place in the
-// user's number format. A margin of 0 or below would make every system pass or fail, so none is kept.
-QString CorrectedMargin(const MarginKey &margin, const QString &typed);
+// The largest margin a box takes: a ratio beyond it would let no product pass (or every one, for an
+// inertia ratio limit), and a figure that large is a slip of the keyboard.
+inline constexpr double MarginLimit = 1000.0;
 
-// The stored margin as the dialog shows it (one decimal place); the default when none is stored.
+// A margin typed into its box, as the box is left. An empty text becomes the group's fallback (1 for servo
+// and stepper margins, the default for electric cylinders). A number above 0 and up to MarginLimit is kept
+// exactly as typed (one decimal place, more where the number has more). Anything else - no number, 0 or
+// below (every system would pass or fail), above the limit - is refused: `refusal` holds the message,
+// naming the box by its caption, and `shown` is empty. Nothing is ever replaced by another number.
+struct MarginCheck {
+    QString shown;
+    QString refusal;
+    bool Accepted() const { return refusal.isEmpty(); }
+};
+MarginCheck CheckMargin(const MarginKey &margin, const QString &typed, const QString &caption);
+
+// The stored margin as the dialog shows it; the default when none is stored or the stored text is no
+// margin a box would take.
 QString StoredMarginText(const MarginKey &margin);
 
-// Stores the value a box shows (already corrected) as the decimal text of a single-precision number.
+// Stores the margin a box shows (already checked) as the decimal text of a single-precision number; a text
+// CheckMargin refuses is not stored.
 void SaveMargin(const MarginKey &margin, const QString &shown);
 
 } // namespace search

@@ -1,8 +1,8 @@
 #include "search/sizing/SizingState.h"
 
-#include "platform/dao/Value.h"
+#include "common/format/NumberReading.h"
+#include "common/texts/mdlInternational.h"
 
-#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -82,25 +82,18 @@ int OptionOfFamily(std::int32_t family)
     }
 }
 
-std::int16_t LimitFromText(QString *text, const QString &defaultText)
+LimitReading LimitFromText(const QString &typed, const QString &defaultText, const QString &caption)
 {
-    QString typed = text->trimmed();
-    double value = 0.0;
-    if (!dao::ParseNumber(typed, &value)) {   // the user's decimal separator, as every box reads it
-        typed = defaultText;
-        bool ok = false;
-        value = QLocale::c().toDouble(typed, &ok);
-    }
-    const double rounded = std::nearbyint(value);   // the default rounding mode: halves to even
-    constexpr double lowest = std::numeric_limits<std::int16_t>::min();
+    const QString text = typed.trimmed().isEmpty() ? defaultText : typed;
+    const format::reading::Reading reading = format::reading::Read(text, format::reading::Quantity::Positive);
     constexpr double highest = std::numeric_limits<std::int16_t>::max();
-    if (rounded > highest || rounded < lowest) {
-        const auto clamped = static_cast<std::int16_t>(rounded > highest ? highest : lowest);
-        *text = QString::number(clamped);
-        return clamped;
-    }
-    *text = typed;
-    return static_cast<std::int16_t>(rounded);
+    if (!reading.IsNumber())
+        return {0, QString(), format::reading::RefusalText(reading, text, caption)};
+    if (reading.value > highest)   // "%1 cannot be greater than %2."
+        return {0, QString(), texts::LoadLanguageString(3560).arg(caption, QString::number(highest))};
+    if (reading.value != std::trunc(reading.value))   // "%1 must be a whole number."
+        return {0, QString(), texts::LoadLanguageString(3436).arg(caption)};
+    return {static_cast<std::int16_t>(reading.value), text, QString()};
 }
 
 bool IsMotorOnlyName(const QString &name)

@@ -81,10 +81,17 @@ int FeedbackEntryOfCode(int code);
 std::int32_t FamilyOfOption(int option);
 int OptionOfFamily(std::int32_t family);   // -1 for a code that is no family
 
-// A limit typed in a linear text box: the box's default when empty or not a number, else the value
-// rounded half to even and clamped to the 16-bit range; *text becomes what the box must show (the
-// typed text, the default, or the clamped value).
-std::int16_t LimitFromText(QString *text, const QString &defaultText);
+// A limit typed in a linear text box (volts, degrees): a whole number from 1 to 32767, or the box's default
+// when the box is empty (`shown` is then the default). Anything else - no number, a decimal, 0 or below,
+// above 32767 - is refused with the message naming the box by `caption`; a limit is never rounded or
+// clamped to another number.
+struct LimitReading {
+    std::int16_t value = 0;
+    QString shown;
+    QString refusal;
+    bool Accepted() const { return refusal.isEmpty(); }
+};
+LimitReading LimitFromText(const QString &typed, const QString &defaultText, const QString &caption);
 
 // A system or motor of the motor-only family: its name begins with "WTX".
 bool IsMotorOnlyName(const QString &name);

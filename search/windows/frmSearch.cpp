@@ -87,10 +87,10 @@ frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
         f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = search::AllEntry;
         f.GearmotorVoltagesToShow = f.SelectedBacklashFilter = search::AllEntry;
         f.GearmotorFeedbackFilter = 0;
-        QString text = txtBusVoltsLimit_->text();
-        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit : search::LimitFromText(&text, QStringLiteral("325"));
-        text = txtTempRiseLimit_->text();
-        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit : search::LimitFromText(&text, QStringLiteral("55"));
+        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit
+                                          : search::LimitFromText(txtBusVoltsLimit_->text(), QStringLiteral("325"), {}).value;
+        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit
+                                          : search::LimitFromText(txtTempRiseLimit_->text(), QStringLiteral("55"), {}).value;
         ShowState();
         SystemTypesFill();
         SystemsDefault();
@@ -464,10 +464,18 @@ void frmSearch::ConnectEvents()
 void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t search::SearchFilters::*limit)
 {
     Handle(box == txtBusVoltsLimit_ ? "txtBusVoltsLimit_LostFocus" : "txtTempRiseLimit_LostFocus", [&] {
-        QString text = box->text();
-        Session().filters.*limit = search::LimitFromText(&text, defaultText);
-        if (text != box->text())
-            box->setText(text);
+        // The box stands beside its filter's check box, whose caption names it.
+        const QString caption = (box == txtBusVoltsLimit_ ? chkBusVoltage_ : chkTemperatureRise_)->text();
+        const search::LimitReading reading = search::LimitFromText(box->text(), defaultText, caption);
+        if (!reading.Accepted()) {
+            box->setText(QString::number(Session().filters.*limit));   // the limit in force stays
+            ui::MsgBox(reading.refusal, ui::Buttons::OK, QString(), ui::Icon::Exclamation);
+            box->selectAll();
+            return;
+        }
+        Session().filters.*limit = reading.value;
+        if (reading.shown != box->text())
+            box->setText(reading.shown);
     });
 }
 
@@ -662,8 +670,7 @@ void frmSearch::ShowState()
     // A limit restored from a mechanism is shown in its box, so box and filter never disagree.
     for (const auto &[box, limit, fallback] : {std::tuple{txtBusVoltsLimit_, f.BusVoltsLimit, QStringLiteral("325")},
                                                std::tuple{txtTempRiseLimit_, f.TempRiseLimit, QStringLiteral("55")}}) {
-        QString shown = box->text();
-        if (search::LimitFromText(&shown, fallback) != limit)
+        if (search::LimitFromText(box->text(), fallback, {}).value != limit)
             box->setText(QString::number(limit));
     }
     chkBusVoltage_->setChecked(f.BusVoltageFilterActive);

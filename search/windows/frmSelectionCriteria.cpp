@@ -2,8 +2,10 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "platform/ui/Dialogs.h"
 #include "search/sizing/Margins.h"
 
 #include <QEvent>
@@ -43,6 +45,9 @@ QWidget *Fraction(QWidget *parent, const QString &numerator, const QString &deno
     v->addWidget(bottom);
     return box;
 }
+
+// The last text a margin box was left with that it took: a refused text goes back to it.
+const char *const GoodText = "MarginGoodText";
 
 } // namespace
 
@@ -91,6 +96,7 @@ void frmSelectionCriteria::BuildControls()
         box->setMaximumWidth(70);
         box->setAlignment(Qt::AlignRight);
         box->setText(search::StoredMarginText(key));
+        box->setProperty(GoodText, box->text());
         if (key.group != search::MarginGroup::Stepper)
             InstallKeyFilter(box, KeyFilterKind::Number);
         box->installEventFilter(this);
@@ -122,24 +128,38 @@ bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmSelectionCriteria::MarginLeft(QLineEdit *box)
+bool frmSelectionCriteria::MarginLeft(QLineEdit *box)
 {
+    bool accepted = false;
     errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
         const search::MarginKey &key = search::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
-        const QString corrected = search::CorrectedMargin(key, box->text());
-        if (corrected != box->text())
-            box->setText(corrected);
+        const search::MarginCheck check = search::CheckMargin(key, box->text(), keyfilters::BoxCaption(box));
+        accepted = check.Accepted();
+        if (!accepted) {
+            box->setText(box->property(GoodText).toString());
+            ui::MsgBox(check.refusal, ui::Buttons::OK, QString(), ui::Icon::Exclamation);
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+        if (check.shown != box->text())
+            box->setText(check.shown);
+        box->setProperty(GoodText, check.shown);
     });
+    return accepted;
 }
 
 void frmSelectionCriteria::cmdSave_Click()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
+        std::vector<QLineEdit *> boxes;
         for (const search::MarginKey &key : search::MarginKeys()) {
-            auto *box = findChild<QLineEdit *>(QLatin1String(key.box));
-            MarginLeft(box);
-            search::SaveMargin(key, box->text());
+            boxes.push_back(findChild<QLineEdit *>(QLatin1String(key.box)));
+            if (!MarginLeft(boxes.back()))
+                return;   // nothing is written while a box holds a margin it refuses
         }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            search::SaveMargin(search::MarginKeys()[i], boxes[i]->text());
         accept();
     });
 }

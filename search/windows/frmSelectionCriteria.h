@@ -1,7 +1,7 @@
 #pragma once
 // The margins dialog "Selection criteria ratios": the ten margins every search applies, kept in the user's
-// settings. Modal; it fills itself from the settings when made, Save writes every margin and closes it,
-// Cancel closes it and writes nothing.
+// settings. Modal; it fills itself from the settings when made, Save writes every margin and closes it
+// (or, when a box holds a margin it refuses, says why and stays open), Cancel closes it and writes nothing.
 #include <QDialog>
 
 class QLineEdit;
@@ -18,5 +18,5 @@ protected:
 
 private:
     void BuildControls();
-    void MarginLeft(QLineEdit *box);
+    bool MarginLeft(QLineEdit *box);   // false when the box's text was refused
 };

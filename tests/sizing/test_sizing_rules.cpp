@@ -53,20 +53,33 @@ TEST(SizingRules, FamilyOptionsAndCodes)
     EXPECT_EQ(OptionOfFamily(3), -1);
 }
 
-TEST(SizingRules, LimitTextsBecomeSixteenBitNumbers)
+// A limit is the whole number typed, or the box's default when the box is emptied; anything else is refused
+// with the box's caption, never rounded or clamped to another number.
+TEST(SizingRules, LimitTextsAreWholeNumbersOrRefused)
 {
     struct Case {
         const char *typed;
-        std::int16_t value;
-        const char *shown;
+        std::int16_t value;   // 0: refused
+        const char *says;     // the shown text, or what the refusal says
     } cases[] = {
-        {"00400", 400, "00400"}, {"", 325, "325"},   {"  ", 325, "325"},
-        {"abc", 325, "325"},     {"40000", 32767, "32767"}, {"99999999999", 32767, "32767"},
+        {"00400", 400, "00400"},
+        {"", 325, "325"},
+        {"  ", 325, "325"},
+        {"32767", 32767, "32767"},
+        {"abc", 0, "Bus: \"abc\" is not a number"},
+        {"40000", 0, "Bus cannot be greater than 32767."},
+        {"99999999999", 0, "Bus cannot be greater than 32767."},
+        {"1e30", 0, "Bus cannot be greater than 32767."},
+        {"324.6", 0, "Bus must be a whole number."},
+        {"-5", 0, "Bus cannot be negative."},
+        {"0", 0, "Bus must be greater than 0."},
     };
     for (const Case &c : cases) {
-        QString text = QLatin1String(c.typed);
-        EXPECT_EQ(LimitFromText(&text, QStringLiteral("325")), c.value) << c.typed;
-        EXPECT_EQ(text, QLatin1String(c.shown)) << c.typed;
+        const LimitReading reading = LimitFromText(QLatin1String(c.typed), QStringLiteral("325"), QStringLiteral("Bus"));
+        EXPECT_EQ(reading.value, c.value) << c.typed;
+        EXPECT_EQ(reading.Accepted(), c.value != 0) << c.typed;
+        EXPECT_TRUE((c.value ? reading.shown : reading.refusal).startsWith(QString::fromLatin1(c.says)))
+            << c.typed << ": " << reading.shown.toStdString() << reading.refusal.toStdString();
     }
 }
 
@@ -78,18 +91,13 @@ TEST(SizingRules, LimitTextsReadTheUsersDecimalSeparator)
     struct Case {
         const char *typed;
         std::int16_t value;
-        const char *shown;
-    } cases[] = {{"324,6", 325, "324,6"}, {"47.5", 48, "47.5"}, {"1.500", 325, "325"}, {"1,500", 2, "1,500"}};
-    for (const Case &c : cases) {
-        QString text = QLatin1String(c.typed);
-        EXPECT_EQ(LimitFromText(&text, QStringLiteral("325")), c.value) << c.typed;
-        EXPECT_EQ(text, QLatin1String(c.shown)) << c.typed;
-    }
+    } cases[] = {{"324,0", 324}, {"47.0", 47}, {"1.500", 0}, {"1,500", 0}, {"47,5", 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(LimitFromText(QLatin1String(c.typed), QStringLiteral("325"), QStringLiteral("Bus")).value, c.value)
+            << c.typed;
     QLocale::setDefault(previous);
 }
 
-// A ratio stored before rows with unshowable margins were refused lists the row without its margin; it never
-// stops the list.
 TEST(SizingRules, AMarginTooLargeToShowLeavesItsCellEmpty)
 {
     EXPECT_EQ(MarginText(QVariant(2.0f)), QStringLiteral("100"));
@@ -440,23 +448,39 @@ TEST(SizingRules, OpeningFamily)
     EXPECT_EQ(OpeningFamily(6, false, false), DirectDrive);
 }
 
-TEST(SizingRules, MarginCorrection)
+// A margin is kept as typed (one decimal place, more when it has more); an emptied box takes its group's
+// fallback; anything no margin can be is refused with the box's caption, never replaced by another number.
+TEST(SizingRules, MarginsAreKeptAsTypedOrRefused)
 {
     const MarginKey &servoInertia = MarginKeys().at(3);
-    const MarginKey &stepper = MarginKeys().at(4);
+    const MarginKey &stepper = MarginKeys().at(5);
     const MarginKey &cylinder = MarginKeys().at(7);
     struct Case {
         const MarginKey &key;
         const char *typed;
-        const char *shown;
+        const char *shown;   // empty: refused
+        const char *says;
     } cases[] = {
-        {servoInertia, "", "1.0"},  {servoInertia, "0", "1.0"}, {servoInertia, "-2", "1.0"},
-        {servoInertia, "1.25", "1.3"}, {stepper, "abc", "1.0"},   {stepper, "0.04", "1.0"},
-        {cylinder, "", "1.2"},       {cylinder, "x", "1.2"},     {cylinder, "0", "1.2"},
-        {cylinder, "2", "2.0"},
+        {servoInertia, "", "1.0", ""},          {servoInertia, "1.25", "1.25", ""},
+        {stepper, "0.04", "0.04", ""},          {stepper, "0.0000474", "4.74E-05", ""},
+        {stepper, "0.846876", "0.846876", ""},  {stepper, "1000", "1000.0", ""},
+        {stepper, "1.2", "1.2", ""},            {cylinder, "", "1.2", ""},
+        {cylinder, "2", "2.0", ""},
+        {servoInertia, "0", "", "Speed must be greater than 0."},
+        {servoInertia, "-2", "", "Speed cannot be negative."},
+        {stepper, "abc", "", "Speed: \"abc\" is not a number"},
+        {stepper, "1e30", "", "Speed cannot be greater than 1000.0."},
+        {stepper, "1000.5", "", "Speed cannot be greater than 1000.0."},
+        {cylinder, "1e39", "", "Speed: 1e39 is too large"},
+        {cylinder, "0", "", "Speed must be greater than 0."},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(CorrectedMargin(c.key, QLatin1String(c.typed)), QLatin1String(c.shown)) << c.key.key << " " << c.typed;
+    for (const Case &c : cases) {
+        const MarginCheck check = CheckMargin(c.key, QLatin1String(c.typed), QStringLiteral("Speed"));
+        EXPECT_EQ(check.shown, QLatin1String(c.shown)) << c.key.key << " " << c.typed;
+        EXPECT_TRUE(*c.says ? check.refusal.startsWith(QLatin1String(c.says)) : check.refusal.isEmpty())
+            << c.typed << ": " << check.refusal.toStdString();
+        EXPECT_EQ(check.Accepted(), *c.shown != 0) << c.typed;
+    }
 }
 
 TEST(KindRules, GearmotorListStatementSortAndColours)

@@ -180,9 +180,20 @@ TEST_F(SizingWindow, LimitBoxes)
     Leave(bus, QString());
     EXPECT_EQ(bus->text(), QStringLiteral("325"));
     EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
-    Leave(bus, QStringLiteral("40000"));
-    EXPECT_EQ(bus->text(), QStringLiteral("32767"));
-    EXPECT_EQ(Session().filters.BusVoltsLimit, 32767);
+    // Beyond the 16-bit range or not whole: refused with a message naming the box, the limit in force stays.
+    for (const char *typed : {"40000", "324.6"}) {
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Leave(bus, QLatin1String(typed));
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Bus Voltage (maximum) ")) << typed;
+        EXPECT_EQ(bus->text(), QStringLiteral("325")) << typed;
+        EXPECT_EQ(Session().filters.BusVoltsLimit, 325) << typed;
+    }
+    auto *rise = Control<QLineEdit>(*window, "txtTempRiseLimit");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Leave(rise, QStringLiteral("1e30"));
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Temperature rise (maximum) cannot be greater than 32767."));
+    EXPECT_EQ(rise->text(), QStringLiteral("55"));
+    EXPECT_EQ(Session().filters.TempRiseLimit, 55);
 }
 
 TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
@@ -333,16 +344,33 @@ TEST_F(SizingWindow, MarginsDialog)
     }
     EXPECT_TRUE(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
     frmSelectionCriteria dialog;
-    Control<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
-    Control<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
-    Control<QPushButton>(dialog, "cmdSave")->click();
     const auto stored = [](const char *key) {
         return settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key));
     };
-    EXPECT_EQ(stored("Servo Cont. Torque Margin"), QStringLiteral("1.3"));
+    // A margin no search can use is refused with a message and never replaced by another one; while a box
+    // holds one, Save writes nothing.
+    Control<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Control<QPushButton>(dialog, "cmdSave")->click();
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin must be greater than 0."));
+    EXPECT_TRUE(stored("Actuator Speed").isEmpty());
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginActN")->text(), QStringLiteral("1.2"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Leave(Control<QLineEdit>(dialog, "txtMarginStN"), QStringLiteral("1e30"));
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin cannot be greater than 1000.0."));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginStN")->text(), QStringLiteral("1.2"));
+
+    // What is typed is what is stored, shown with as many digits as it has.
+    Leave(Control<QLineEdit>(dialog, "txtMarginSvTc"), QStringLiteral("1.25"));
+    Leave(Control<QLineEdit>(dialog, "txtMarginStTp"), QStringLiteral("0.04"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginSvTc")->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginStTp")->text(), QStringLiteral("0.04"));
+    Control<QPushButton>(dialog, "cmdSave")->click();
+    EXPECT_EQ(stored("Servo Cont. Torque Margin"), QStringLiteral("1.25"));
+    EXPECT_EQ(stored("Stepper Peak Torque"), QStringLiteral("0.04"));
     EXPECT_EQ(stored("Servo Inertia Margin"), QStringLiteral("5"));
     EXPECT_EQ(stored("Stepper Speed"), QStringLiteral("1.2"));
-    EXPECT_EQ(stored("Actuator Speed"), QStringLiteral("1.2"));   // never a margin of 0
+    EXPECT_EQ(stored("Actuator Speed"), QStringLiteral("1.2"));
 }
 
 // A search from the window: progress, results window, selection, details.
