@@ -202,27 +202,50 @@ void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
 
 void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
 {
+    // Every figure the kind's writer above stores, so that nothing of an earlier search stays behind.
+    static const char *const regeneration[] = {"sngWattsProfile", "sngWattsRegenProfile", "sngJoulesSegNegSys",
+                                               "sngJoulesNegMaxProfile", "sngNMaxAtMaxNegSeg", "sngTpAtMaxNegSeg",
+                                               "sngTotalProfileTime"};
+    static const char *const forces[] = {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngPeakTorqueRequired",
+                                         "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
+                                         "sngContinuousSpeedRequired", "sngMaxSpeedReqd", "sngMaxSpeedForceReqd",
+                                         "sngMaxForceReqd", "sngPeakPowerReqd", "sngWattsRegenProfile",
+                                         "sngJoulesNegMaxProfile", "sngPowerRequired"};
     Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
     switch (kind) {
     case ResultKind::Servo:
         for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logMarratSvTa",
                                  "logValidAmpFoldback"})
             Set(flag, false);
+        for (const char *figure : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioJ", "sngRatioPower",
+                                   "sngMarratSvTp", "sngMarratSvTc", "sngMarratSvN", "sngMarratSvJ",
+                                   "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
+                                   "sngContinuousSpeedRequired", "sngPowerRequired", "sngNMax", "sngTAtNMax",
+                                   "sngRatioTa", "sngMarratSvTa", "sngRatioTeqm", "sngTeqmRequired",
+                                   "sngPeakAccelTorqueRequired"})
+            SetNull(figure);
+        for (const char *figure : regeneration)
+            SetNull(figure);
         break;
     case ResultKind::Step:
         for (const char *flag : {"logMarratSvTc", "logMarratSvN", "logMarratSvJ"})
             Set(flag, false);
+        for (const char *figure : {"sngRatioTc", "sngRatioN", "sngRatioJ", "sngMarratSvTc", "sngMarratSvN",
+                                   "sngMarratSvJ", "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngTAtNMax",
+                                   "sngNMax"})
+            SetNull(figure);
         break;
     case ResultKind::LinearMotor:
-        for (const char *ratio : {"sngRatioTp", "sngRatioTc", "sngRatioN"})
-            Set(ratio, 0.0f);
+        for (const char *figure : forces)
+            SetNull(figure);
         break;
     case ResultKind::Actuator:
         for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMeets1MInches"})
             Set(flag, false);
-        for (const char *ratio : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngMarratSvTp", "sngMarratSvTc",
-                                  "sngMarratSvN"})
-            Set(ratio, 0.0f);
+        for (const char *figure : forces)
+            SetNull(figure);
+        for (const char *figure : {"sngMarratSvTp", "sngMarratSvTc", "sngMarratSvN"})
+            SetNull(figure);
         break;
     }
     Write();

@@ -38,9 +38,9 @@ public:
     void Actuator(dao::Recordset &row, const ActuatorResults &results);
 
     // A row the search could not evaluate (its motor, drive or cylinder is missing, or its figures could not
-    // be computed) must not keep the verdict of an earlier search: its pass flags become no (the foldback
-    // flag too), and the ratios the linear-motor and cylinder lists judge by become 0. The other columns are
-    // left alone.
+    // be computed) must keep nothing of an earlier search, which may have been for another mechanism: its
+    // pass flags become no (the foldback flag too) and every figure the kind's writer stores becomes Null,
+    // which the lists, details, curves and summaries show as no figure. The other columns are left alone.
     void NotEvaluated(dao::Recordset &row, ResultKind kind);
 
 private:

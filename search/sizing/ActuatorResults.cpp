@@ -138,6 +138,7 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
         row.name = row_read::Text(rows, "SystemName");
         row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
                      MarginText(rows.Get(QStringLiteral("sngRatioN"))), LifeText(f), YesNo(f.dutyOk), YesNo(f.strokeOk)};
+        row_read::FiguresBlanked(rows, row.cells, 0, 3);   // the margins and the life
         result.push_back(std::move(row));
     }
     return result;

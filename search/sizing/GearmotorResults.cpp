@@ -121,6 +121,7 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
                      row_read::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
                      margin("sngRatioTeqm"), margin("sngRatioN"), margin("sngRatioPower"),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));
     }
     return result;

@@ -142,9 +142,10 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
                                const char *ratioColumn) {
         const float needed = row_read::Number(*row, requiredColumn);
         const float ratio = row_read::Number(*row, ratioColumn);
-        t[QLatin1String(avail)] = SigDigits(Convert(needed * ratio, "N-m", torque), 4);
-        t[QLatin1String(required)] = SigDigits(Convert(needed, "N-m", torque), 4);
-        t[QLatin1String(margin)] = MarginDigits(ratio);
+        const bool evaluated = row_read::Evaluated(*row, ratioColumn);
+        t[QLatin1String(avail)] = evaluated ? SigDigits(Convert(needed * ratio, "N-m", torque), 4) : QString();
+        t[QLatin1String(required)] = evaluated ? SigDigits(Convert(needed, "N-m", torque), 4) : QString();
+        t[QLatin1String(margin)] = evaluated ? MarginDigits(ratio) : QString();
         t[QLatin1String(avail) + QStringLiteral("Units")] = Shown(torque);
         t[QLatin1String(required) + QStringLiteral("Units")] = Shown(torque);
     };
@@ -268,11 +269,12 @@ KindDetails LinearDetails(std::int32_t systemId)
                              const QString &to, const char *marginName) {
         const float required = Convert(row_read::Number(system, requiredColumn), from, to);
         const float ratio = row_read::Number(system, ratioColumn);
-        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(ratio * required, 4);
-        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(required, 4);
+        const bool evaluated = row_read::Evaluated(system, ratioColumn);
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(ratio * required, 4) : QString();
+        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = evaluated ? SigDigits(required, 4) : QString();
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
         t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
-        t[QLatin1String(marginName)] = MarginPicture(ratio);
+        t[QLatin1String(marginName)] = evaluated ? MarginPicture(ratio) : QString();
     };
     gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
     gridRow("Fp", "sngPeakTorqueRequired", "sngRatioTp", "N", force, "lblMarginFp");
@@ -366,11 +368,12 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
                              const QString &to, const char *marginName) {
         const float needed = Convert(row_read::Number(*row, requiredColumn), from, to);
         const float ratio = row_read::Number(*row, ratioColumn);
-        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = SigDigits(needed * ratio, 4);
-        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = SigDigits(needed, 4);
+        const bool evaluated = row_read::Evaluated(*row, ratioColumn);
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(needed * ratio, 4) : QString();
+        t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = evaluated ? SigDigits(needed, 4) : QString();
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
         t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
-        t[QLatin1String(marginName)] = MarginPicture(ratio);
+        t[QLatin1String(marginName)] = evaluated ? MarginPicture(ratio) : QString();
     };
     gridRow("Fc", "sngContinuousTorqueRequired", "sngRatioTc", "N", force, "lblMarginFc");
     t[QStringLiteral("lblColumnLoadLimit")] = SigDigits(Convert(engineering::eqnScrewColumnLoad(), "N", force), 4);

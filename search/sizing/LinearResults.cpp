@@ -87,6 +87,8 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
             row.cells << (values[i] ? format::Picture(*values[i], QLatin1String(pictures[i])) : QString());
         for (const std::optional<double> &value : values)
             row.cells << (value ? LinearSortKey(*value) : QString());
+        row_read::FiguresBlanked(rows, row.cells, 2, 4);   // the margins and their sort keys
+        row_read::FiguresBlanked(rows, row.cells, 7, 9);
         result.push_back(std::move(row));
     }
     return result;

@@ -6,6 +6,7 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace search::row_read {
 
@@ -19,6 +20,28 @@ inline float Number(const dao::Recordset &row, const char *column, float nullVal
 {
     const dao::Value v = row.Get(QLatin1String(column));
     return dao::IsNull(v) ? nullValue : dao::ToSingle(v);
+}
+
+// Whether the search stored a figure in the column: a row it could not evaluate holds Null, and shows none.
+inline bool Evaluated(const dao::Recordset &row, const char *column)
+{
+    return !dao::IsNull(row.Get(QLatin1String(column)));
+}
+
+// Whether the last search evaluated the row: every kind stores its continuous ratio, a row it could not
+// evaluate has it Null (its list cells then show no figure, not a margin of a Null ratio).
+inline bool RowEvaluated(const dao::Recordset &row)
+{
+    return Evaluated(row, "sngRatioTc");
+}
+
+// Empties the cells [first, last] of a row the search could not evaluate.
+inline void FiguresBlanked(const dao::Recordset &row, QStringList &cells, qsizetype first = 0, qsizetype last = -1)
+{
+    if (RowEvaluated(row))
+        return;
+    for (qsizetype i = first; i < cells.size() && (last < 0 || i <= last); ++i)
+        cells[i].clear();
 }
 
 inline std::int32_t Id(const dao::Recordset &row, const char *column)

@@ -144,6 +144,7 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
                      MarginText(rows.Get(QStringLiteral("sngRatioN"))),
                      MarginText(rows.Get(QStringLiteral("sngRatioPower"))),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));
     }
     return result;

@@ -69,6 +69,7 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
         row.name = row_read::Text(rows, "SystemName");
         row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioN"))),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));
     }
     return result;

@@ -6,6 +6,7 @@
 #include "platform/dao/DaoError.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
+#include "search/sizing/ServoResults.h"
 #include "search/windows/SearchWindows.h"
 
 #include "platform/windows/ui/WindowRegistry.h"
@@ -299,7 +300,10 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
     for (const Damage &d : damages)
         d.make();
     AddServoSystem(11, 1, 1);
-    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1"));
+    // What an earlier search, perhaps for another mechanism, left in every row.
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1, "
+                                     "sngRatioTp = 1.39, sngRatioTc = 3.72, sngRatioN = 7, sngRatioPower = 21.02, "
+                                     "sngRatioJ = 47.04, sngPeakTorqueRequired = 5, sngWattsProfile = 99"));
 
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
@@ -322,6 +326,10 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
         EXPECT_FALSE(problem.evaluated) << damages[i].what;
         EXPECT_FALSE(problem.error.isEmpty()) << damages[i].what;
         EXPECT_FALSE(SystemValue(damages[i].system, "logMarratSvTp").toBool()) << damages[i].what;
+        // No figure of the earlier search stays.
+        for (const char *figure : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioPower", "sngRatioJ",
+                                   "sngPeakTorqueRequired", "sngWattsProfile"})
+            EXPECT_TRUE(dao::IsNull(SystemValue(damages[i].system, figure))) << damages[i].what << " " << figure;
         EXPECT_TRUE(RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
             << RowProblemText(problem).toStdString();
     }

@@ -51,6 +51,9 @@ void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, Re
                                    const std::vector<Damage> &damages, const RowCalculation &calculate,
                                    int soundRows)
 {
+    // What an earlier search, perhaps for another mechanism, left in every row.
+    catalog.Execute(QStringLiteral("UPDATE %1 SET sngRatioTc = 3.72, sngRatioN = 7, sngPeakTorqueRequired = 5")
+                        .arg(QLatin1String(table)));
     auto rows = catalog.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY SystemID").arg(QLatin1String(table)));
     SilentProgress progress;
     const SearchRunReport report = RunOverRows(catalog, *rows, kind, progress, calculate);
@@ -67,6 +70,10 @@ void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, Re
         EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
         EXPECT_FALSE(problem.evaluated) << damages[i].what;
         EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
+        auto row = catalog.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE SystemID = ?").arg(QLatin1String(table)),
+                                         dao::RecordsetType::Snapshot, {damages[i].system});
+        for (const char *figure : {"sngRatioTc", "sngRatioN", "sngPeakTorqueRequired"})
+            EXPECT_TRUE(dao::IsNull(row->Get(QLatin1String(figure)))) << damages[i].what << " " << figure;
     }
 }
 

@@ -1,6 +1,7 @@
 // The sizing rules on real rows: criteria and selection kept with a mechanism, the stored choices of the
 // window, the margins, the results list and its row click, and the details figures.
 #include "SizingFixture.h"
+#include "search/ResultColumns.h"
 
 #include "foundation/errors/AppError.h"
 #include "common/format/NumberText.h"
@@ -187,6 +188,17 @@ TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
     EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")), QStringLiteral("1,5"));
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1,5"));
     QLocale::setDefault(previous);
+
+    // The margin typed is the margin stored, to the last digit a single holds; a refused one stores nothing.
+    for (const char *typed : {"0.846876", "0.04", "4.74E-05"}) {
+        SaveMargin(stepSpeed, QLatin1String(typed));
+        bool ok = false;
+        EXPECT_FLOAT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")).toFloat(&ok),
+                        QString::fromLatin1(typed).toFloat()) << typed;
+        EXPECT_EQ(StoredMarginText(stepSpeed), QLatin1String(typed));
+    }
+    SaveMargin(stepSpeed, QStringLiteral("1e30"));
+    EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("4.74E-05"));
 }
 
 TEST_F(SizingRows, TypeTablesAreReadInDisplayOrder)
@@ -262,6 +274,20 @@ TEST_F(ResultsList, RowsCarryMarginsAndColours)
     EXPECT_EQ(BandColor(rows[0].resultClass), 255);
     EXPECT_EQ(rows[2].cells.at(0), QStringLiteral("100"));
     EXPECT_EQ(BandColor(rows[2].resultClass), 65280);
+
+    // A row the last search could not evaluate shows no figure, whatever an earlier search left.
+    ResultWriter writer;
+    dao::Recordset &system = *Databases().tblSystems;
+    system.Seek(QStringLiteral("="), {2});
+    writer.NotEvaluated(system, ResultKind::Servo);
+    int shown = 0;
+    for (const ResultRow &row : ReadServoResults(kSql, 0, o)) {
+        if (row.systemId == 2) {
+            EXPECT_EQ(row.cells, (QStringList{"", "", "", "", ""}));
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
