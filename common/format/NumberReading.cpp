@@ -10,6 +10,17 @@
 
 namespace format::reading {
 
+Verdict Judged(double value, Quantity quantity)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return Verdict::TooLarge;
+    if (quantity != Quantity::Free && value < 0.0)
+        return Verdict::Negative;
+    if (quantity == Quantity::Positive && static_cast<float>(value) == 0.0f)
+        return Verdict::Zero;
+    return Verdict::Number;
+}
+
 Reading Read(const QString &text, Quantity quantity)
 {
     const QString trimmed = text.trimmed();
@@ -21,13 +32,7 @@ Reading Read(const QString &text, Quantity quantity)
         static const QRegularExpression huge(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?[eE][+]?[0-9]+$"));
         return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0};
     }
-    if (std::fabs(value) > std::numeric_limits<float>::max())
-        return {Verdict::TooLarge, value};
-    if (quantity != Quantity::Free && value < 0.0)
-        return {Verdict::Negative, value};
-    if (quantity == Quantity::Positive && static_cast<float>(value) == 0.0f)
-        return {Verdict::Zero, value};
-    return {Verdict::Number, value};
+    return {Judged(value, quantity), value};
 }
 
 QString RefusalText(const Reading &reading, const QString &typed, const QString &boxName)

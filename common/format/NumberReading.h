@@ -31,6 +31,10 @@ struct Reading {
     bool IsNumber() const { return verdict == Verdict::Number; }
 };
 
+// What a box of the quantity makes of a number already read (from a file, say): Number, TooLarge, Negative
+// or Zero, as Read judges the number of a text.
+Verdict Judged(double value, Quantity quantity);
+
 Reading Read(const QString &text, Quantity quantity = Quantity::Free);
 
 // The message of a refused reading in the current language, naming the box ("Lead: ..."); empty for a

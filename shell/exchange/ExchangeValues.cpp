@@ -1,5 +1,6 @@
 #include "shell/exchange/ExchangeValues.h"
 
+#include "common/format/QuantityKinds.h"
 #include "platform/dao/Types.h"
 
 #include <QDateTime>
@@ -88,12 +89,25 @@ bool IntegerRead(const QString &text, qint64 low, qint64 high, dao::Value &value
     return true;
 }
 
+bool IsText(const dao::FieldDef &field)
+{
+    return field.Type == dao::FieldType::Text || field.Type == dao::FieldType::Memo;
+}
+
+// The empty value reads as Null, but as the empty text in a text column that allows empty texts: there a
+// Null is written as NullMark, and elsewhere an empty text as EmptyTextMark. A text that is the mark is
+// written with its backslash doubled, so neither can be a text.
+const QString NullMark = QStringLiteral("\\N");
+const QString EmptyTextMark = QStringLiteral("\\e");
+
 } // namespace
 
 QString ValueWrite(const dao::FieldDef &field, const dao::Value &value)
 {
     if (dao::IsNull(value))
-        return {};
+        return IsText(field) && field.AllowZeroLength ? NullMark : QString();
+    if (IsText(field) && value.toString().isEmpty() && !field.AllowZeroLength)
+        return EmptyTextMark;
     switch (field.Type) {
     case dao::FieldType::Boolean:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -115,7 +129,15 @@ QString ValueWrite(const dao::FieldDef &field, const dao::Value &value)
 
 bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value)
 {
-    const bool isText = field.Type == dao::FieldType::Text || field.Type == dao::FieldType::Memo;
+    const bool isText = IsText(field);
+    if (isText && text == NullMark) {
+        value = dao::Null();
+        return true;
+    }
+    if (isText && text == EmptyTextMark) {
+        value = QString();
+        return true;
+    }
     if (text.isEmpty() || (!isText && text.trimmed().isEmpty())) {
         value = isText && field.AllowZeroLength ? dao::Value(QString()) : dao::Null();
         return true;
@@ -159,6 +181,36 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     default:
         value = Unescaped(text);
         return true;
+    }
+}
+
+QString RangeRefusal(const dao::FieldDef &field, const dao::Value &value)
+{
+    using namespace format::reading;
+    switch (field.Type) {
+    case dao::FieldType::Single:
+    case dao::FieldType::Double:
+    case dao::FieldType::Currency:
+    case dao::FieldType::Byte:
+    case dao::FieldType::Integer:
+    case dao::FieldType::Long:
+        break;
+    default:
+        return {};
+    }
+    Quantity quantity = Quantity::Free;
+    if (dao::IsNull(value) || !QuantityOf({.field = field.Name}, &quantity))
+        return {};
+    // In English, as every error description.
+    switch (Judged(value.toDouble(), quantity)) {
+    case Verdict::Negative:
+        return QStringLiteral("cannot be negative");
+    case Verdict::Zero:
+        return QStringLiteral("must be greater than 0");
+    case Verdict::TooLarge:
+        return QStringLiteral("is too large a number");
+    default:
+        return {};
     }
 }
 

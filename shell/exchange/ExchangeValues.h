@@ -1,7 +1,9 @@
 #pragma once
 // How one column value is written in a project exchange file and read back: texts with "\" as "\\"
-// and line breaks as "\r" / "\n"; numbers in the invariant form with "." (a "," is read too); yes/no
-// as "True" / "False" (-1 / 0 / 1 read too); dates in ISO form; Null as the empty value.
+// and line breaks as "\r" / "\n"; numbers in the invariant form with "." (a "," is read too where it
+// cannot be a thousands group); yes/no as "True" / "False" (-1 / 0 / 1 read too); dates in ISO form; Null
+// as the empty value, except in a text column that allows empty texts ("\N" there), and an empty text in
+// a column that does not as "\e": a round trip keeps Null and the empty text apart.
 #include "platform/dao/Value.h"
 
 #include <QString>
@@ -16,5 +18,12 @@ QString ValueWrite(const dao::FieldDef &field, const dao::Value &value);
 // (the value is then left unchanged). An empty text is Null, except in a text column that allows
 // zero-length texts.
 bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value);
+
+// Why a number read for the column would be refused by a box of the field, in English ("cannot be
+// negative", "must be greater than 0"): a negative mass, a lead of 0, a number too small to be told from 0
+// where 0 has no meaning. The range kind of every field is the one
+// the windows' boxes judge by (format::reading::QuantityOf). Empty when the value is fine (a Null, a text,
+// a field that holds no quantity).
+QString RangeRefusal(const dao::FieldDef &field, const dao::Value &value);
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include "fixtures/Rows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "shell/exchange/ExchangeReader.h"
@@ -212,6 +213,85 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
             EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Line %1: ").arg(c.line))) << c.what;
         }
         EXPECT_EQ(AllRows(), rowsBefore) << c.what;
+    }
+}
+
+// A figure the windows' boxes refuse is refused by the import too, with its line, and nothing is imported.
+TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FilledMechanismAdd(project, "Axis", 1);
+    const QByteArray good = shell::ExchangeText({project});
+    const int rowsBefore = AllRows();
+    const struct {
+        const char *field;
+        const char *value;
+        const char *says;
+    } cases[] = {
+        {"sngLead", "-10", "of sngLead cannot be negative"},
+        {"sngWp", "-5", "of sngWp cannot be negative"},
+        {"TmTri", "0", "of TmTri must be greater than 0"},
+        {"sngLead", "1e-50", "of sngLead must be greater than 0"},
+        {"sngLead", "0", "of sngLead must be greater than 0"},
+    };
+    for (const auto &c : cases) {
+        QByteArray file = good;
+        const QByteArray key = "\r\n" + QByteArray(c.field) + "=";
+        const qsizetype at = file.indexOf(key);
+        ASSERT_GT(at, 0) << c.field;
+        const qsizetype valueAt = at + key.size();
+        file.replace(valueAt, file.indexOf("\r\n", valueAt) - valueAt, c.value);
+        const int line = int(file.left(at).count('\n')) + 2;
+        try {
+            shell::ExchangeImport(file, project);
+            ADD_FAILURE() << c.field << "=" << c.value << ": imported";
+        } catch (const shell::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), line) << c.field << "=" << c.value;
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
+        }
+        EXPECT_EQ(AllRows(), rowsBefore) << c.field << "=" << c.value;
+    }
+    // Figures the boxes take import: a free force may be negative, a weight may be 0.
+    QByteArray fine = good;
+    for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"}}) {
+        const QByteArray key = "\r\n" + QByteArray(field) + "=";
+        const qsizetype valueAt = fine.indexOf(key) + key.size();
+        fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
+    }
+    EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
+}
+
+// Null and the empty text are told apart in every text column, whether it allows empty texts or not.
+TEST_F(Exchange, ARoundTripKeepsNullAndTheEmptyTextApart)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    std::map<std::int32_t, QVariant> textOf;   // mechanism -> the value of all its text columns
+    for (const QVariant &text : {QVariant(), QVariant(QStringLiteral(""))}) {
+        QVariantMap mechanism;
+        QVariantMap profile;
+        for (const auto &[table, values] : {std::pair{"LeadScrews", &mechanism}, std::pair{"Profiles", &profile}})
+            for (const dao::FieldDef &field : Databases().dbMech->TableDefinition(QString::fromLatin1(table)).Fields)
+                if (field.Type == dao::FieldType::Text && field.Name != "MechName" && field.Name != "MechType")
+                    values->insert(field.Name, text);
+        const std::int32_t mechId = fixtures::AddMechanism(project, text.isNull() ? "Nulls" : "Empties", "ACTUATOR", mechanism);
+        profile["MechID"] = mechId;
+        fixtures::AddRow(*Databases().dbMech, "Profiles", profile);
+        textOf[mechId] = text;
+    }
+    const shell::ImportSummary summary = shell::ExchangeImport(shell::ExchangeText({project}), 0);
+    ASSERT_EQ(summary.mechanismIds.size(), 2u);
+    auto original = textOf.begin();
+    for (const std::int32_t imported : summary.mechanismIds) {
+        const QVariant expected = (original++)->second;
+        for (const auto &[table, key] : {std::pair{"LeadScrews", "MechID"}, std::pair{"Profiles", "MechID"}}) {
+            const QVariantMap row = RowOf(table, key, imported);
+            for (const dao::FieldDef &field : Databases().dbMech->TableDefinition(QString::fromLatin1(table)).Fields) {
+                if (field.Type != dao::FieldType::Text || field.Name == "MechName" || field.Name == "MechType")
+                    continue;
+                EXPECT_EQ(dao::IsNull(row[field.Name]), expected.isNull()) << table << "." << field.Name.toStdString();
+                EXPECT_EQ(row[field.Name].toString(), QString()) << table << "." << field.Name.toStdString();
+            }
+        }
     }
 }
 
