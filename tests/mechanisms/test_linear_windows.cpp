@@ -116,6 +116,30 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
 }
 
+// Inputs so far out of scale that the results cannot be held get a message naming them, not an error report.
+TEST_F(LinearWindowTest, ResultsTooLargeToCalculateNameTheInputsToChange)
+{
+    Flags().NewMechanism = true;
+    auto window = Create("frmLeadScrewMain");
+    Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
+    ExitPart(*window, "frmLeadScrewScrew");
+    Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
+    Type(*window, "frmLeadScrewSlide", "txtSlideElev", -1, "90");   // the weight is lifted: its force overflows
+    Type(*window, "frmLeadScrewPart", "txtWp", -1, "3E38");
+    dialogs.QueueInput(QStringLiteral("Z axis"));
+    dialogs.QueueAnswer(ui::Answer::OK);   // the message; an error report would fail the test
+    Flags().OperationCancelled = false;
+    window->cmdSave_Click();
+
+    ASSERT_FALSE(dialogs.Shown().empty());
+    const QString message = dialogs.Shown().back().text;
+    EXPECT_TRUE(message.startsWith("The inputs of this mechanism are saved, but its results are too large a number"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("Change these inputs and save again: Part/tooling weight")) << message.toStdString();
+    EXPECT_TRUE(Flags().OperationCancelled);
+    EXPECT_FALSE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+}
+
 TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
 {
     Flags().NewMechanism = true;

@@ -2,7 +2,9 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 
 #include "catalog_lookups/CatalogLookups.h"
+#include "common/format/NumberReading.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -25,7 +27,11 @@
 #include "search/SearchCode.h"
 #include "search/windows/SearchWindows.h"
 
+#include <QLineEdit>
 #include <QMetaMethod>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <QPushButton>
 
 using texts::LoadLanguageString;
@@ -64,7 +70,43 @@ void EditorIdSet(PartForm *form, std::int32_t id)
         reducer->setReducerID(id);
 }
 
+// The captions of the number boxes whose figures are far out of scale (a millionth or less, a million or
+// more), the farthest first: those are what make results too large to calculate.
+QStringList OutOfScaleInputs(const std::vector<QWidget *> &windows)
+{
+    std::vector<std::pair<double, QString>> found;
+    for (QWidget *window : windows) {
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (!keyfilters::IsNumberBox(box))
+                continue;
+            const format::reading::Reading reading = format::reading::Read(box->text());
+            if (!reading.IsNumber() || reading.value == 0.0)
+                continue;
+            const double scale = std::fabs(std::log10(std::fabs(reading.value)));
+            if (scale >= 6.0)
+                found.emplace_back(scale, keyfilters::BoxCaption(box).trimmed().remove(QRegularExpression(QStringLiteral(":$"))));
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList captions;
+    for (const auto &[scale, caption] : found)
+        if (!captions.contains(caption))
+            captions << caption;
+    return captions;
+}
+
 } // namespace
+
+QString MechanismWindow::TooLargeResultsText() const
+{
+    std::vector<QWidget *> windows;
+    for (const Member &m : members_)
+        windows.push_back(m.window);
+    const QStringList inputs = OutOfScaleInputs(windows);
+    if (inputs.isEmpty())
+        return LoadLanguageString(3562);
+    return LoadLanguageString(3561).arg(inputs.join(QStringLiteral(", ")));
+}
 
 bool MechanismWindow::ProjectEnsure()
 {
@@ -203,6 +245,11 @@ bool MechanismWindow::MechanismSave()
         ResultsCalculate();
     } catch (const AppError &e) {
         Flags().OperationCancelled = true;
+        if (e.Number() == ErrorNumbers::Overflow) {
+            // Inputs far out of scale: the user changes them, no internal error report could help.
+            ui::MsgBox(TooLargeResultsText(), ui::Buttons::OK, QString(), ui::Icon::Exclamation);
+            return false;
+        }
         // The inputs are in the file by now: the message must not send the user to type them again.
         throw AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
     } catch (...) {

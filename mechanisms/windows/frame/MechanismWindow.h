@@ -54,6 +54,8 @@ public:
     // Whether the parts allow the calculation: none "Invalid", and every part the kind requires "Valid"
     // (a required part that is not is set "Invalid").
     bool AllPartsValid();
+    // The message of a save whose results are too large a number to calculate: which inputs to change.
+    QString TooLargeResultsText() const;
 
     // The handlers of the window's buttons, public so that the summaries, tests and other windows run
     // them as a click does. PartButtonClick shows the part window of a part button ("cmdScrew").
