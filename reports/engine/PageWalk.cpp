@@ -156,10 +156,13 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     const RecordAccess record(def_.Records.get());
     ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
                        [&record](const QString &name) { return record.Field(name); }, item);
+    const QString value = text;
     text = FormatItemText(text, item);
     surface_.SelectFont(item);
+    double number = 0;
+    const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(value, &number);
     if (item.Width > 0)
-        text = FittedText(text, item.Width);
+        text = figure ? FittedFigure(text, number, item.Width) : FittedText(text, item.Width);
 
     // Across: by the alignment, from the item's X after the left margin.
     const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
@@ -212,6 +215,19 @@ QString PageWalk::FittedText(const QString &text, double width) const {
     while (!kept.isEmpty() && (kept.back().isSpace() || surface_.TextWidth(kept + ellipsis) > width))
         kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
     return kept + ellipsis;
+}
+
+// A figure as far as it fits into `width`: as formatted, else in exponent form with fewer and fewer digits,
+// else "-". Cut short it would be another number; too wide it would print over its neighbour.
+QString PageWalk::FittedFigure(const QString &formatted, double number, double width) const {
+    if (surface_.TextWidth(formatted) <= width)
+        return formatted;
+    for (const char *picture : {"0.0##E+00", "0.0E+00", "0E+00"}) {
+        const QString shorter = format::Picture(number, QLatin1String(picture));
+        if (surface_.TextWidth(shorter) <= width)
+            return shorter;
+    }
+    return QStringLiteral("-");
 }
 
 // Footer, new page, header, then the text below the new header in the slot it asked for.

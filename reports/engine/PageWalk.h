@@ -49,6 +49,7 @@ private:
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
     QString FittedText(const QString &text, double width) const;
+    QString FittedFigure(const QString &formatted, double number, double width) const;
     void PageBreak(const TextItem &item, const QString &text);
     double PageBodyEnd() const;
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);

@@ -178,6 +178,23 @@ TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts) {
     CheckMessages();
 }
 
+// A figure wider than its column prints in exponent form, or as "-" where even that is too wide: cut short it
+// would be another number, and at full width it would print over its neighbour. A text is cut with "...".
+TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut) {
+    const QStringList column{"FontSize=10", "Format=#0.00", "Width=0.8"};   // eight characters
+    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
+                            TextItem("Variable=small", QStringList{"Y=1"} + column) +
+                            TextItem("Variable=huge", QStringList{"Y=2"} + column) +
+                            TextItem("Variable=margin", QStringList{"Y=3"} + column) +
+                            TextItem("Variable=huge", {"Y=4", "FontSize=10", "Format=#0.00", "Width=0.4"}) +
+                            TextItem("Text=abcdefghijkl", {"Y=5", "FontSize=10", "Width=0.8"}) + kFooter);
+    report->setFormulas(0, "small=1.5");
+    report->setFormulas(1, "huge=1.23456E+20");
+    report->setFormulas(2, "margin=-3.7E+18");
+    EXPECT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->Texts(), (QStringList{"1.50", "1.2E+20", "-3.7E+18", "-", "abcde...", "Foot"}));
+}
+
 TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks) {
     WriteFile("styles.rpt", {"ReportStyle=Big", "FontSize=20", "FontBold=True", "EndStyle",
                              "ReportStyle=Right", "Alignment=Right", "X=6", "EndStyle"});
