@@ -308,7 +308,11 @@ TEST_F(PowerWindow, DeletedProjectsNeitherStopTheWindowNorGetWritten)
 {
     AddAxis(QStringLiteral("Lead screw"));
     const std::int32_t deleted = fixtures::AddProject(QStringLiteral("Old line"));
+    const std::int32_t deletedAxis = fixtures::AddMechanism(deleted, QStringLiteral("Old axis"));
     Databases().tblProjects->Seek(QStringLiteral("="), {deleted});
+    Databases().tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {deletedAxis});
+    Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {deletedAxis});
     Projects().Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = ?"), {deleted});
     {
         ui::TestDialogs dialogs;
