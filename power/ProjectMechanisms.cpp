@@ -4,6 +4,7 @@
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 
 namespace power {
@@ -18,8 +19,15 @@ public:
         if ((rs_.Bof() || rs_.Eof()) && rs_.RecordCount() > 0)
             rs_.MoveFirst();
         index_ = rs_.Index();
-        if (!rs_.Bof() && !rs_.Eof() && !rs_.NoMatch())
-            bookmark_ = rs_.Bookmark();
+        if (!rs_.Bof() && !rs_.Eof() && !rs_.NoMatch()) {
+            // A row deleted since (Delete Mechanism leaves the recordset on it) has no place to go back to.
+            try {
+                bookmark_ = rs_.Bookmark();
+            } catch (const dao::DaoError &e) {
+                if (e.Number() != dao::Err::RecordDeleted)
+                    throw;
+            }
+        }
     }
     ~LeadScrewsPlace()
     {

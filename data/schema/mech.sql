@@ -676,3 +676,11 @@ CREATE TABLE "Reducer2" (
     "strWbUnits"     TEXT(10) COLLATE NOCASE
 );
 CREATE UNIQUE INDEX "Reducer2.ReducerID" ON "Reducer2" ("lngReducerID");
+
+-- The database layer's own: the highest COUNTER number each table has given, so that a number is never
+-- given again after its row was deleted (a new project or mechanism never takes a deleted one's id).
+CREATE TABLE "qv_counters" (
+    "tbl"  TEXT(64) COLLATE NOCASE NOT NULL,
+    "last" LONG
+);
+CREATE UNIQUE INDEX "qv_counters.Primary" ON "qv_counters" ("tbl");

@@ -2,6 +2,8 @@
 // "mech.mdb" lacks, and the width of LeadScrews.VoltagesToShow.
 #include "database/maintenance/StructureSteps.h"
 
+#include "platform/dao/Database.h"
+
 namespace database::detail {
 namespace {
 
@@ -45,6 +47,8 @@ const FieldAddition kAfterProfiles[] = {
 
 bool ProjectsStructureCheck(dao::Database &mech)
 {
+    // An older file starts remembering its numbers here: no project or mechanism takes a deleted one's id.
+    mech.CounterHistoryKeep();
     if (!AddFields(mech, kBeforeWidthChange))
         return false;
     switch (ChangeWidth(mech, kVoltagesToShow)) {

@@ -130,6 +130,20 @@ void Database::CreateTable(const TableDef &def)
     c.SchemaChanged();
 }
 
+void Database::CounterHistoryKeep()
+{
+    detail::Connection &c = *conn_;
+    if (c.KeepsCounterHistory())
+        return;
+    const QString table = QLatin1String(detail::kCountersTable);
+    for (const QString &sql : {QStringLiteral("CREATE TABLE %1 (tbl TEXT(64) COLLATE NOCASE NOT NULL, last LONG)"),
+                               QStringLiteral("CREATE UNIQUE INDEX \"%1.Primary\" ON %1 (tbl)")}) {
+        Statement create(c.Prepare(sql.arg(table)));
+        c.Run(create);
+    }
+    c.SchemaChanged();
+}
+
 void Database::SetAllowZeroLength(const QString &table, const QString &field, bool allow)
 {
     detail::Connection &c = *conn_;

@@ -18,6 +18,7 @@
 #include "common/windows/Twips.h"
 #include "common/windows/NamedControl.h"
 #include "database/Databases.h"
+#include "database/ProjectRow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -48,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -327,6 +329,7 @@ void frmPowerSupplySize::Load()
         lists::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
+        projectId_ = Current().CurrentProjectID;
         loading_ = true;
         ui::BusyPointer hourglass;
         SharedDatabases &d = Databases();
@@ -340,19 +343,23 @@ void frmPowerSupplySize::Load()
             QStringList families;
             for (int i = 0; i < cmbDriveType_->count(); ++i)
                 families << cmbDriveType_->itemText(i);
-            const int family = power::OpeningFamily(Current().CurrentProjectID, Current().CurrentMechID, families);
+            const int family = power::OpeningFamily(projectId_, Current().CurrentMechID, families);
             const QSignalBlocker quiet(cmbAmpTypeDesc_);
             cmbAmpTypeDesc_->setCurrentIndex(std::max(family, 0));
         }
         DriveTypeChosen(cmbAmpTypeDesc_->currentIndex());
 
-        dao::Recordset &projects = power::SharedTable(d.tblProjects);
-        const bool onRow = !projects.Bof() && !projects.Eof() && !projects.NoMatch();
+        const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
+        if (!project) {
+            ProjectGoneTell();
+            loading_ = false;
+            return;
+        }
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
-        if (onRow && !dao::IsNull(projects.Get(QStringLiteral("sngDutyCycle"))))
-            binding::RecordToForm(projects, this);
-        errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                [&] { power::SavedSystemsRefresh(Current().CurrentProjectID); });
+        if (!dao::IsNull(project->Get(QStringLiteral("sngDutyCycle"))))
+            binding::RecordToForm(*project, this);
+        projectLoaded_ = true;
+        errors::Guard(QStringLiteral("SavedSystemsRefresh"), [&] { power::SavedSystemsRefresh(projectId_); });
         PowerSupplyRecalculate();
         loading_ = false;
     });
@@ -432,7 +439,7 @@ void frmPowerSupplySize::RowClickNotice()
 power::Choices frmPowerSupplySize::CurrentChoices() const
 {
     power::Choices choices;
-    choices.projectId = Current().CurrentProjectID;
+    choices.projectId = projectId_;
     choices.ampType = ampType_;
     choices.busPowerBy = power::BusPowerBy::None;
     for (int i = 0; i < int(optBusPowerBy_.size()); ++i)
@@ -559,13 +566,25 @@ void frmPowerSupplySize::DutyCycleLostFocus()
 
 void frmPowerSupplySize::cmdSave_Click()
 {
+    if (!projectLoaded_)
+        return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
-        dao::Recordset &projects = power::SharedTable(Databases().tblProjects);
-        projects.Edit();
-        binding::FormToRecord(projects, this);
-        projects.Update();
-        projects.SetBookmark(projects.LastModified());
+        const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
+        if (!project) {
+            projectLoaded_ = false;
+            ProjectGoneTell();
+            return;
+        }
+        project->Edit();
+        binding::FormToRecord(*project, this);
+        project->Update();
     });
+}
+
+void frmPowerSupplySize::ProjectGoneTell()
+{
+    ui::MsgBox(texts::LoadLanguageString(3581).arg(projectName_), ui::Buttons::OK, texts::LoadLanguageString(1549),
+               ui::Icon::Exclamation);
 }
 
 void frmPowerSupplySize::cmdExit_Click()

@@ -3,8 +3,9 @@
 // with the bus power, transformer and regeneration resistor they need.
 //
 // The opener creates it by name, sets the properties strProjectName and frmCallingForm and shows it; the
-// window loads on its first showing. It relies on the opener having made the project's row current in
-// tblProjects and CurrentProjectID name the project.
+// window loads on its first showing, on the project CurrentProjectID names then. From there on it keeps
+// that project's id and reads and writes only that project, wherever the main window's tree and the
+// shared tblProjects move meanwhile.
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -51,6 +52,8 @@ public:
     void cmdExit_Click();
     void cmdPrint_Click();
 
+    // The project the window shows (0 before it has loaded).
+    std::int32_t ProjectID() const { return projectId_; }
     bool Recalculating() const { return recalculating_; }
     // The list's rows: key "LV" and the mechanism identifier, and whether the row is selected.
     struct ListRow {
@@ -72,6 +75,8 @@ private:
     // The texts in the user's language: the captions, the print button and the list's headings.
     void TextsLoad();
     void Load();
+    // The project the window shows is not in the database (deleted meanwhile): nothing is saved.
+    void ProjectGoneTell();
     void DriveTypesFill();
     void DriveTypeChosen(int index);
     void BusPowerOptionChosen(int member);
@@ -88,6 +93,9 @@ private:
     QString projectName_;
     QPointer<QObject> callingForm_;
     QString ampType_;
+    std::int32_t projectId_ = 0;
+    // Yes once the project's settings were loaded: a window that could not load them saves nothing.
+    bool projectLoaded_ = false;
     bool loaded_ = false;
     bool loading_ = false;
     bool comboSync_ = false;

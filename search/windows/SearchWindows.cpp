@@ -4,6 +4,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -77,8 +78,8 @@ void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
     SharedDatabases &d = Databases();
     details->setProperty("UsesProfile", usesProfile);
     details->setProperty("SelectedSystem", systemId);
-    details->setProperty("strCurrentProjectName",
-                         Shared(d.tblProjects).Get(QStringLiteral("PROJECTNAME")).toString());
+    // The mechanism's own project: tblProjects stays where the tree left it for a mechanism without one.
+    details->setProperty("strCurrentProjectName", database::MechanismProjectName(Shared(d.tblLeadScrews)));
     details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
     ui::ShowModal(details);
     delete details;

@@ -10,6 +10,7 @@
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/MechanismTables.h"
+#include "shell/projects/ProjectStore.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -128,6 +129,7 @@ public:
         const QString &table = section.table;
         if (table == QLatin1String("Projects")) {
             targetProject_ = dao::ToLong(Add(section, {}).key);
+            ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
                 summary_.firstProjectId = targetProject_;
             mechanism_.reset();
@@ -159,6 +161,15 @@ public:
     }
 
 private:
+    // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
+    static void ProjectNameTellApart(std::int32_t projectId)
+    {
+        const QString name = shell::ProjectName(projectId);
+        const QString unused = shell::ProjectNameUnused(name, projectId);
+        if (unused != name)
+            shell::ProjectRename(projectId, unused);
+    }
+
     struct Added {
         dao::Value key;        // the new counter value (Null when the table has none)
         qint64 bookmark = -1;
@@ -382,7 +393,7 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
     summary.notices << SummaryText(3505);
 }
 
-QString MechanismName(std::int32_t mechId)
+QString ImportedMechanismName(std::int32_t mechId)
 {
     const auto row = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT MechName FROM LeadScrews WHERE MechID = ?"),
                                                        dao::RecordsetType::Snapshot, {mechId});
@@ -445,7 +456,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     for (const std::int32_t mechId : summary.mechanismIds) {
         QString failure;
         if (!mechanisms::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
-            notCalculated << QStringLiteral("'%1': %2").arg(MechanismName(mechId), failure);
+            notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())

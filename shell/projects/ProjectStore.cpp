@@ -1,8 +1,10 @@
 #include "shell/projects/ProjectStore.h"
 
+#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "shell/projects/MechanismTables.h"
@@ -66,6 +68,18 @@ std::int32_t MechanismCopyRows(std::int32_t mechId, std::int32_t projectId, cons
 
 void MechanismDeleteRows(std::int32_t mechId)
 {
+    // The part and reducer rows first, while the mechanism row still names them.
+    auto parts = Mech().OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE MechID = ?"),
+                                      dao::RecordsetType::Snapshot, {mechId});
+    if (!parts->Eof()) {
+        for (const PartLink &link : PartLinks()) {
+            const dao::Value partId = parts->Get(link.idColumn);
+            if (!dao::IsNull(partId))
+                Mech().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                   .arg(dao::QuoteName(link.table), dao::QuoteName(link.keyColumn)),
+                               {partId});
+        }
+    }
     Mech().Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {mechId});
     Mech().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
     Mech().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {mechId});
@@ -104,6 +118,26 @@ void ProjectRename(std::int32_t projectId, const QString &name)
 QString ProjectName(std::int32_t projectId)
 {
     return RowOf(ProjectsTable, QStringLiteral("Primary"), projectId)->Get(QStringLiteral("PROJECTNAME")).toString();
+}
+
+QString ProjectNameUnused(const QString &name, std::int32_t projectId)
+{
+    const auto taken = [&](const QString &candidate) {
+        auto rs = Mech().OpenRecordset(
+            QStringLiteral("SELECT count(*) FROM Projects WHERE PROJECTNAME = ? AND ProjectID <> ?"),
+            dao::RecordsetType::Snapshot, {candidate, projectId});
+        return dao::ToLong(rs->Get(0)) > 0;
+    };
+    const QString own = dao::CutToWidth(name, NameLength);
+    if (!taken(own))
+        return own;
+    const QString copy = texts::LoadLanguageString(1070) + name;
+    QString candidate = dao::CutToWidth(copy, NameLength);
+    for (int n = 2; taken(candidate); ++n) {
+        const QString number = QStringLiteral(" (%1)").arg(n);
+        candidate = dao::CutToWidth(copy, NameLength - int(number.size())) + number;
+    }
+    return candidate;
 }
 
 std::int32_t ProjectCopy(std::int32_t projectId, const QString &name)
@@ -173,6 +207,20 @@ void MechanismDelete(std::int32_t mechId)
     dao::Transaction tx(Mech());
     MechanismDeleteRows(mechId);
     tx.Commit();
+}
+
+int OrphanPartRowsDelete()
+{
+    dao::Transaction tx(Mech());
+    qint64 deleted = 0;
+    for (const PartLink &link : PartLinks()) {
+        Mech().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM LeadScrews WHERE %3 IS NOT NULL)")
+                           .arg(dao::QuoteName(link.table), dao::QuoteName(link.keyColumn),
+                                dao::QuoteName(link.idColumn)));
+        deleted += Mech().RecordsAffected();
+    }
+    tx.Commit();
+    return int(deleted);
 }
 
 } // namespace shell

@@ -16,9 +16,12 @@ inline constexpr int NotesLength = 750;
 std::int32_t ProjectCreate(const QString &name);
 void ProjectRename(std::int32_t projectId, const QString &name);
 QString ProjectName(std::int32_t projectId);
+// `name` (cut to NameLength) when no project but `projectId` bears it (case ignored); otherwise "Copy of
+// <name>", then "Copy of <name> (2)", "(3)" ..., the first that is free.
+QString ProjectNameUnused(const QString &name, std::int32_t projectId);
 // A new project with every column of the original but its id and name, and a copy of every mechanism.
 std::int32_t ProjectCopy(std::int32_t projectId, const QString &name);
-// Deletes the project's mechanisms (as MechanismDelete does) and then the project.
+// Deletes the project's mechanisms (as MechanismDelete does) and then the project, in one transaction.
 void ProjectDelete(std::int32_t projectId);
 
 // Notes1, Notes2 and Notes3 joined; saving splits the text (cut to 750) into pieces of 250.
@@ -31,7 +34,12 @@ QString MechanismName(std::int32_t mechId);
 // and reducer row it points at is copied and the copy points at the new rows; the profile and its
 // points are copied under the new id.
 std::int32_t MechanismCopy(std::int32_t mechId, std::int32_t projectId, const QString &name);
-// Deletes the mechanism row, its profile and its profile points. Its part rows stay.
+// Deletes, in one transaction, the mechanism row, each part and reducer row it points at, its profile and
+// its profile points.
 void MechanismDelete(std::int32_t mechId);
+
+// Deletes the part and reducer rows no mechanism row points at (left by an older delete or an unsaved new
+// mechanism), in one transaction; returns how many.
+int OrphanPartRowsDelete();
 
 } // namespace shell

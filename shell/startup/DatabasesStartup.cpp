@@ -4,7 +4,9 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/projects/ProjectStore.h"
 
 #include <exception>
 
@@ -12,6 +14,16 @@ QString DatabasesOpenFailureText(int number, const QString &description)
 {
     return QStringLiteral("Quarveltonix could not open its databases in %1.\r\n\r\nError %2: %3")
         .arg(database::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
+}
+
+void OrphanPartRowsTidy()
+{
+    errors::Guard(QStringLiteral("Main"), [] {
+        const int removed = shell::OrphanPartRowsDelete();
+        if (removed > 0)
+            ui::MsgBox(texts::LoadLanguageString(3582).arg(removed), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+                       ui::Icon::Information);
+    });
 }
 
 bool ProgramDatabasesOpen()

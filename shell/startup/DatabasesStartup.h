@@ -7,5 +7,9 @@
 // True when the databases are open. On a failure the message names the error and nothing is open.
 bool ProgramDatabasesOpen();
 
+// Removes the part rows that no mechanism names (older versions' deletes left them) and tells the user
+// how many; a failure is reported and changes nothing.
+void OrphanPartRowsTidy();
+
 // The text shown when the databases cannot be opened.
 QString DatabasesOpenFailureText(int number, const QString &description);

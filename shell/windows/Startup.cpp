@@ -83,6 +83,7 @@ int RunProgram(int &argc, char **argv)
         return 1;
     splash.DisplayProbesRun();
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+    OrphanPartRowsTidy();
 
     auto mainWindow = std::make_unique<frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),

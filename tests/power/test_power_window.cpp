@@ -8,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
@@ -270,6 +271,82 @@ TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
     EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(window->frmCallingForm(), nullptr);
     EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
+}
+
+// The main window's tree moves the shared tblProjects and CurrentProjectID while the window is open: its
+// list, its recalculations and its Save stay with the project it shows.
+TEST_F(PowerWindow, WritesLandInTheProjectItShowsWhereverTheTreeMoved)
+{
+    const std::int32_t shown = AddAxis(QStringLiteral("Lead screw"));
+    const std::int32_t other = fixtures::AddProject(QStringLiteral("Line C"));
+    fixtures::AddMechanism(other, QStringLiteral("Line C axis"), QStringLiteral("Rotary"),
+                           {{QStringLiteral("SelectedSystem"), 1}});
+    ui::TestDialogs dialogs;   // any message or error report fails the test
+    auto window = Open();
+    ChooseFamily(*window, QStringLiteral("LMYZ"));
+    Control<QLineEdit>(*window, "txtPctDutyCycle")->setText(QStringLiteral("25.0"));
+    Choose(*window, "optRegenerationBy(0)");
+
+    Current().CurrentProjectID = other;
+    Databases().tblProjects->Seek(QStringLiteral("="), {other});
+    SelectRows(*window, {0});
+    ASSERT_EQ(window->ListRows().size(), 1u);
+    EXPECT_EQ(window->ListRows()[0].mechId, shown);
+    window->cmdExit_Click();
+
+    EXPECT_FLOAT_EQ(ProjectValue("sngDutyCycle").toFloat(), 25.0f);
+    EXPECT_EQ(ProjectValue("strRegenType").toString(), QStringLiteral("Simultaneous peak deceleration"));
+    auto untouched = Projects().OpenRecordset(QStringLiteral("SELECT * FROM Projects WHERE ProjectID = ?"),
+                                              dao::RecordsetType::Snapshot, {other});
+    EXPECT_TRUE(dao::IsNull(untouched->Get(QStringLiteral("sngDutyCycle"))));
+    EXPECT_TRUE(dao::IsNull(untouched->Get(QStringLiteral("strRegenType"))));
+}
+
+// A delete leaves the shared tblProjects on a deleted row: the window opens on the chosen project all the
+// same. A project deleted behind an open window, or gone before it opened, gets nothing written.
+TEST_F(PowerWindow, DeletedProjectsNeitherStopTheWindowNorGetWritten)
+{
+    AddAxis(QStringLiteral("Lead screw"));
+    const std::int32_t deleted = fixtures::AddProject(QStringLiteral("Old line"));
+    const std::int32_t deletedAxis = fixtures::AddMechanism(deleted, QStringLiteral("Old axis"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {deleted});
+    Databases().tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {deletedAxis});
+    Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {deletedAxis});
+    Projects().Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = ?"), {deleted});
+    {
+        ui::TestDialogs dialogs;
+        auto window = Open();
+        ChooseFamily(*window, QStringLiteral("LMYZ"));
+        EXPECT_EQ(window->ListRows().size(), 1u);
+        Choose(*window, "optBusPowerBy(3)");
+        window->cmdExit_Click();
+        EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Maximum rated system power"));
+    }
+    const QString gone = QStringLiteral("The project \"Project\" is no longer in the database. "
+                                        "The power supply settings were not saved.");
+    {
+        ui::TestDialogs dialogs;
+        auto window = Open();
+        Choose(*window, "optBusPowerBy(0)");
+        Projects().Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = ?"), {projectId_});
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window->cmdExit_Click();
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text, gone);
+    }
+    {
+        // Opened on a project that is gone: told once, and leaving writes nothing anywhere.
+        ui::TestDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        auto window = Open();
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text, gone);
+        window->cmdExit_Click();
+        auto count = Projects().OpenRecordset(QStringLiteral("SELECT count(*) FROM Projects WHERE sngDutyCycle IS NOT NULL"),
+                                              dao::RecordsetType::Snapshot);
+        EXPECT_EQ(count->Get(0).toInt(), 0);
+    }
 }
 
 TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)

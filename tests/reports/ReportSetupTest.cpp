@@ -31,7 +31,9 @@ protected:
         ReportSetup() = reports::ReportSetupState{};
         projectId_ = fixtures::AddProject("P1", {{"PreparedForName", "Ada"}, {"PreparedForCity", "Basel"}});
         Databases().tblProjects->Seek("=", {projectId_});
+        Current().CurrentProjectID = projectId_;
     }
+    ~ReportSetupTest() override { Current().CurrentProjectID = 0; }
 
     static void Type(QWidget *dialog, const char *box, const QString &text) {
         dialog->findChild<QLineEdit *>(box)->setText(text);
@@ -152,6 +154,42 @@ TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject) {
                            "PreparedByCity=", "PreparedByPhone=", "PreparedForName=Ada",
                            "PreparedForCompany=Acme", "PreparedForAddress=", "PreparedForCity=Bern",
                            "PreparedForPhone="}));
+}
+
+// The Prepared-for texts belong to the project of the report, whatever row the shared tblProjects stands on
+// (another project, a deleted one); a report of no project prints without storing them.
+TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly) {
+    const std::int32_t other = fixtures::AddProject("Other", {{"PreparedForName", "Bob"}});
+    const auto preparedFor = [](std::int32_t id) {
+        return Databases().dbMech->OpenRecordset("SELECT PreparedForCompany FROM Projects WHERE ProjectID = ?",
+                                                 dao::RecordsetType::Snapshot, {id})->Get(0).toString();
+    };
+    Databases().tblProjects->Seek("=", {other});
+    {
+        frmReportSetup dialog;
+        EXPECT_EQ(Text(&dialog, "txtPreparedForName"), "Ada");
+        Type(&dialog, "txtPreparedForCompany", "Acme");
+        dialog.cmdPrint_Click();
+    }
+    EXPECT_EQ(preparedFor(projectId_), "Acme");
+    EXPECT_EQ(preparedFor(other), "");
+
+    const std::int32_t deleted = fixtures::AddProject("Deleted");
+    Databases().tblProjects->Seek("=", {deleted});
+    Databases().dbMech->Execute("DELETE FROM Projects WHERE ProjectID = ?", {deleted});
+    for (const std::int32_t project : {deleted, 0}) {
+        Current().CurrentProjectID = project;
+        ReportSetup().CancelFlag = true;
+        frmReportSetup dialog;
+        ASSERT_TRUE(dialog.Loaded());
+        EXPECT_EQ(Text(&dialog, "txtPreparedForName"), "");
+        Type(&dialog, "txtPreparedForCompany", "Lost");
+        dialog.cmdPrint_Click();
+        EXPECT_FALSE(ReportSetup().CancelFlag);
+        EXPECT_EQ(ReportSetup().PreparedForCompany, "Lost");
+    }
+    EXPECT_EQ(preparedFor(projectId_), "Acme");
+    EXPECT_EQ(preparedFor(other), "");
 }
 
 TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys) {

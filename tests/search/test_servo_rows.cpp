@@ -562,6 +562,16 @@ TEST_F(ServoRows, DetailsWindowGetsTheSystemAndTheNamesBeforeItShows)
     EXPECT_TRUE(seen.value(QStringLiteral("UsesProfile")).toBool());
     EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));
     EXPECT_EQ(seen.value(QStringLiteral("strCurrentMechanismName")).toString(), QStringLiteral("Axis"));
+
+    // The mechanism's own project, wherever the shared project row stands.
+    const std::int32_t other = fixtures::AddProject(QStringLiteral("Other"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {other});
+    seen.clear();
+    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *window) {
+        seen.insert(QStringLiteral("strCurrentProjectName"), window->property("strCurrentProjectName"));
+    });
+    search::SearchDetailsShow(1, true, false);
+    EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));
 }
 
 } // namespace

@@ -95,7 +95,9 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     EXPECT_EQ(summary.firstProjectId, imported);
     const QByteArray second = shell::ExchangeText({imported});
     EXPECT_NE(first, second);
-    EXPECT_EQ(WithoutIdentifiers(first), WithoutIdentifiers(second));
+    // Beside the original, the copy is told apart by its name.
+    EXPECT_EQ(WithoutIdentifiers(first).replace("PROJECTNAME=Line 4", "PROJECTNAME=Copy of Line 4"),
+              WithoutIdentifiers(second));
 }
 
 TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)

@@ -76,15 +76,72 @@ TEST_F(ProjectStore, ProjectCopyAndDeleteTakeTheMechanismsAlong)
     EXPECT_EQ(RowOf("Projects", "ProjectID", copy)["PreparedForName"].toString(), "Ann");
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", copy), 2);
 
-    const QVariant partOfA = RowOf("LeadScrews", "MechID", a)["LoadCouplingID"];
+    const QVariantMap rowOfA = RowOf("LeadScrews", "MechID", a);
+    const QVariantMap rowOfKept = RowOf("LeadScrews", "MechID", kept);
     shell::ProjectDelete(project);
     EXPECT_EQ(RowCount("Projects", "ProjectID", project), 0);
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", project), 0);
     EXPECT_EQ(RowCount("Profiles", "MechID", a), 0);
     EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", a), 0);
-    EXPECT_EQ(RowCount("Cylinders", "lngCylinderID", partOfA), 1); // part rows stay
+    for (const shell::PartLink &link : shell::PartLinks()) {
+        EXPECT_EQ(RowCount(link.table, link.keyColumn, rowOfA[link.idColumn]), 0) << link.table.toStdString();
+        EXPECT_EQ(RowCount(link.table, link.keyColumn, rowOfKept[link.idColumn]), 1) << link.table.toStdString();
+    }
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", copy), 2);
     EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", kept), 3);
+}
+
+// A delete takes every row of the mechanism, its twelve part and reducer rows too; a project or mechanism
+// made afterwards never gets a deleted one's id (nor, with it, anything keyed by that id), also after the
+// program started again.
+TEST_F(ProjectStore, DeletesTakeThePartRowsAndIdsAreNeverGivenAgain)
+{
+    const std::int32_t project = fixtures::AddProject("Packaging line");
+    const std::int32_t mech = FullMechanismAdd(project, "Infeed axis", 1);
+    const QVariantMap row = RowOf("LeadScrews", "MechID", mech);
+    shell::MechanismDelete(mech);
+    EXPECT_EQ(RowCount("LeadScrews", "MechID", mech), 0);
+    EXPECT_EQ(RowCount("Profiles", "MechID", mech), 0);
+    for (const shell::PartLink &link : shell::PartLinks())
+        EXPECT_EQ(RowCount(link.table, link.keyColumn, row[link.idColumn]), 0) << link.table.toStdString();
+    EXPECT_GT(fixtures::AddMechanism(project, "New axis"), mech);
+
+    const std::int32_t last = shell::ProjectCreate("Line C");
+    const std::int32_t lastMech = fixtures::AddMechanism(last, "Axis");
+    shell::ProjectDelete(last);
+    database::DatabasesClose();   // as at the next start of the program
+    database::DatabasesOpen();
+    const std::int32_t next = shell::ProjectCreate("Line D");
+    EXPECT_GT(next, last);
+    EXPECT_GT(shell::MechanismCopy(RowOf("LeadScrews", "ProjectID", project)["MechID"].toInt(), next, "Copy"), lastMech);
+}
+
+// Part rows no mechanism points at (left by deletes of older versions) are removed at start-up, and counted.
+TEST_F(ProjectStore, PartRowsOfNoMechanismAreRemovedAndCounted)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t kept = FullMechanismAdd(project, "Kept", 1);
+    const std::int32_t left = FullMechanismAdd(project, "Left behind", 2);
+    Databases().dbMech->Execute("DELETE FROM LeadScrews WHERE MechID = ?", {left});
+    const QVariantMap before = RowOf("LeadScrews", "MechID", kept);
+
+    EXPECT_EQ(shell::OrphanPartRowsDelete(), int(shell::PartLinks().size()));
+    for (const shell::PartLink &link : shell::PartLinks())
+        EXPECT_EQ(RowCount(link.table, link.keyColumn, before[link.idColumn]), 1) << link.table.toStdString();
+    EXPECT_EQ(shell::OrphanPartRowsDelete(), 0);
+}
+
+// An imported project beside one of the same name is told apart by its name.
+TEST_F(ProjectStore, AnUnusedNameTellsACopyApart)
+{
+    const std::int32_t line = fixtures::AddProject("Line");
+    EXPECT_EQ(shell::ProjectNameUnused("Line", line), "Line");
+    EXPECT_EQ(shell::ProjectNameUnused("line", 0), "Copy of line");
+    fixtures::AddProject("Copy of Line");
+    EXPECT_EQ(shell::ProjectNameUnused("Line", 0), "Copy of Line (2)");
+    const QString long40(shell::NameLength, u'x');
+    fixtures::AddProject(long40);
+    EXPECT_EQ(shell::ProjectNameUnused(long40, 0).size(), shell::NameLength);
 }
 
 TEST_F(ProjectStore, NamesAndNotesKeepToTheirWidths)

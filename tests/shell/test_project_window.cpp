@@ -3,6 +3,7 @@
 #include "common/QStringPrint.h"
 #include "MechanismRows.h"
 #include "foundation/state/AppState.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
@@ -13,6 +14,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "shell/projects/MechanismTables.h"
 #include "shell/windows/main/frmProjectWindow.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -373,6 +376,125 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
     }
     EXPECT_EQ(settings::GetSetting("Settings", "Tooltips"), "Off");
     Program().AppFolder = previous;
+}
+
+// Power supply sizing opens in place of the main window, so the tree cannot choose or delete another project
+// behind it, and the main window comes back when it closes.
+TEST_F(ProjectWindow, PowerSupplySizingHidesTheMainWindowUntilItCloses)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t project = fixtures::AddProject("Packaging line");
+    fixtures::AddProject("Line C");
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory fake("frmPowerSupplySize", [&](QWidget *) { return opened = new QWidget; });
+    frmProjectWindow window;
+    window.show();
+    window.TreeSelect(project);
+    Trigger(window, "mnuPowerSupply");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->property("strProjectName").toString(), "Packaging line");
+    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &window);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Reports prints the mechanism chosen in the tree; with none chosen it says so, as Open and Size Motor do,
+// and prints nothing (the shared mechanism row may stand on another project's mechanism).
+TEST_F(ProjectWindow, ReportsWithNoMechanismChosenSaysSoAndPrintsNothing)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t packaging = fixtures::AddProject("Packaging line");
+    const std::int32_t infeed = fixtures::AddMechanism(packaging, "Infeed axis", "Leadscrew");
+    const std::int32_t empty = fixtures::AddProject("Line C");
+    ui::TestDialogs dialogs;   // a report would ask for its set-up first
+    frmProjectWindow window;
+    window.show();
+    window.TreeSelect(packaging, infeed);
+    window.TreeSelect(empty);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger(window, "mnuMechanismPrint");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Choose a mechanism in the tree first.");
+}
+
+// Delete Mechanism and Delete Project take every row of what they delete; a new project and mechanism
+// afterwards get ids of their own.
+TEST_F(ProjectWindow, DeletesLeaveNoRowsAndNewOnesGetNewIds)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t project = fixtures::AddProject("Packaging line");
+    const std::int32_t mech = FullMechanismAdd(project, "Infeed axis", 1);
+    const std::int32_t last = FullMechanismAdd(project, "Outfeed axis", 2);
+    const QVariantMap rowOf[] = {RowOf("LeadScrews", "MechID", mech), RowOf("LeadScrews", "MechID", last)};
+    ui::TestDialogs dialogs;
+    frmProjectWindow window;
+    window.ProjectTreeFill();
+
+    window.TreeSelect(project, last);
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Trigger(window, "mnuDeleteMechanism");
+    window.TreeSelect(project);
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Trigger(window, "mnuDeleteProject");
+    for (const QVariantMap &row : rowOf) {
+        for (const shell::PartLink &link : shell::PartLinks())
+            EXPECT_EQ(RowCount(link.table, link.keyColumn, row[link.idColumn]), 0) << link.table.toStdString();
+    }
+    EXPECT_EQ(RowCount("Profiles", "MechID", last), 0);
+
+    dialogs.QueueInput("Line D");
+    Trigger(window, "mnuNewProject");
+    EXPECT_GT(Current().CurrentProjectID, project);
+    EXPECT_GT(fixtures::AddMechanism(Current().CurrentProjectID, "New axis"), last);
+    EXPECT_EQ(TreeTexts(window), QStringList({"Line D"}));
+}
+
+// An export typed without ".txt" gets it, so Import lists the file; importing it beside the project of the
+// same name names the copy. A settings store that cannot be written changes neither: the summary and the
+// tree come first, the settings failure is reported after them.
+TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t project = fixtures::AddProject("Packaging line");
+    fixtures::AddMechanism(project, "Infeed axis", "Rotary");
+    QTemporaryDir files;
+    // The settings file is a folder: every write of the store fails.
+    ASSERT_TRUE(QDir().mkpath(settings::StoreFile()));
+    ui::TestDialogs dialogs;
+    std::vector<errors::ReportedError> reports;
+    frmProjectWindow window;
+    window.ProjectTreeFill();
+
+    window.TreeSelect(project);
+    dialogs.QueueSaveFile(files.filePath("packaging"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    errors::ExpectErrorReport(dialogs, reports);
+    Trigger(window, "mnuFileExport");
+    EXPECT_TRUE(QFileInfo::exists(files.filePath("packaging.txt")));
+    EXPECT_FALSE(QFileInfo::exists(files.filePath("packaging")));
+    // What the user saw after the file dialog: the summary, then the settings failure.
+    const auto lastTwo = [&] {
+        const auto &shown = dialogs.Shown();
+        return shown.size() < 2 ? QStringList() : QStringList({shown[shown.size() - 2].text, shown.back().text});
+    };
+    ASSERT_EQ(lastTwo().size(), 2);
+    EXPECT_TRUE(lastTwo()[0].startsWith("Exported 1 project(s) and 1 mechanism(s)")) << lastTwo()[0].toStdString();
+    EXPECT_EQ(lastTwo()[1], "frmErrorHandler");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "LastFileRemember");
+
+    dialogs.QueueOpenFile(files.filePath("packaging.txt"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    errors::ExpectErrorReport(dialogs, reports);
+    Trigger(window, "mnuFileImport");
+    EXPECT_EQ(TreeTexts(window), QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line",
+                                              "  Infeed axis"}));
+    EXPECT_EQ(lastTwo(), QStringList({"Imported 1 project and 1 mechanism.", "frmErrorHandler"}));
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(Current().CurrentProjectID, RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
 }
 
 TEST_F(ProjectWindow, BadImportFileSaysSoAndChangesNothing)

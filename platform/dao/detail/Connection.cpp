@@ -657,6 +657,10 @@ void Connection::AbandonTransaction()
 
 // --- COUNTER numbering ------------------------------------------------------------------------------
 
+// A file with the table qv_counters (Database::CounterHistoryKeep) keeps there the highest number each
+// table has given, so that no number is given twice: not after its row was deleted either, when the
+// largest number in the table is smaller.
+
 qint64 Connection::NextCounter(const TableInfo &table)
 {
     const QByteArray key = table.Name.toUtf8();
@@ -667,6 +671,12 @@ qint64 Connection::NextCounter(const TableInfo &table)
     qint64 next = 1;
     if (Step(max) && sqlite3_column_type(max, 0) != SQLITE_NULL)
         next = sqlite3_column_int64(max, 0) + 1;
+    if (KeepsCounterHistory()) {
+        Statement given(Prepare(QStringLiteral("SELECT last FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
+        Bind(given, 1, table.Name);
+        if (Step(given) && sqlite3_column_type(given, 0) != SQLITE_NULL)
+            next = std::max(next, sqlite3_column_int64(given, 0) + 1);
+    }
     nextCounter_.insert(key, next);
     return next;
 }
@@ -675,7 +685,22 @@ void Connection::CounterUsed(const TableInfo &table, qint64 value)
 {
     const QByteArray key = table.Name.toUtf8();
     const qint64 next = std::max(nextCounter_.value(key, 1), value + 1);
+    if (KeepsCounterHistory()) {
+        Statement keep(Prepare(QStringLiteral("INSERT INTO %1 (tbl, last) VALUES (?1, ?2) "
+                                              "ON CONFLICT (tbl) DO UPDATE SET last = max(last, excluded.last)")
+                                   .arg(QLatin1String(kCountersTable))));
+        Bind(keep, 1, table.Name);
+        Bind(keep, 2, value);
+        Run(keep);
+    }
     nextCounter_.insert(key, next);
+}
+
+bool Connection::KeepsCounterHistory()
+{
+    Statement find(Prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'")
+                               .arg(QLatin1String(kCountersTable))));
+    return Step(find);
 }
 
 } // namespace dao::detail

@@ -19,6 +19,8 @@ namespace dao::detail {
 
 // The layer's own table of field properties that SQLite lacks (allow-zero-length).
 inline constexpr const char *kFieldPropsTable = "qv_fieldprops";
+// The highest COUNTER number each table of the file has given (Database::CounterHistoryKeep).
+inline constexpr const char *kCountersTable = "qv_counters";
 
 // Told about row changes of one table (update hook), or that anything may have changed.
 class ChangeListener {
@@ -118,6 +120,7 @@ public:
     // COUNTER numbering: the next number for the table's counter column.
     qint64 NextCounter(const TableInfo &table);
     void CounterUsed(const TableInfo &table, qint64 value);
+    bool KeepsCounterHistory();
 
 private:
     Connection() = default;

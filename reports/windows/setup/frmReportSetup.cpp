@@ -10,6 +10,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/NamedControl.h"
 #include "database/Databases.h"
+#include "database/ProjectRow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "reports/setup/ReportSetup.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -123,8 +126,11 @@ void frmReportSetup::Load() {
             ->setText(settings::GetSetting(kUserInfo, QLatin1String(box.settingsKey)));
     }
     reports::ReportSetup().setPreviewOnly(true);
-    dao::Recordset *projects = Databases().tblProjects.get();
-    loaded_ = projects && binding::RecordToForm(*projects, this);
+    // The project of the report, by its id: the shared tblProjects may stand on a deleted row or on another
+    // project. Without a project the Prepared-for texts start empty and are not stored.
+    projectId_ = Current().CurrentProjectID;
+    const std::unique_ptr<dao::Recordset> project = Databases().dbMech ? database::ProjectRow(projectId_) : nullptr;
+    loaded_ = !project || binding::RecordToForm(*project, this);
 }
 
 bool frmReportSetup::eventFilter(QObject *watched, QEvent *event) {
@@ -153,16 +159,17 @@ void frmReportSetup::cmdPrint_Click() {
         state.PreparedForAddress = text("txtPreparedForAddress");
         state.PreparedForAddress2 = text("txtPreparedForAddress2");
         state.PreparedForPhone = text("txtPreparedForPhone");
-        dao::Recordset &projects = *Databases().tblProjects;
-        projects.Edit();
+        const std::unique_ptr<dao::Recordset> project = Databases().dbMech ? database::ProjectRow(projectId_) : nullptr;
+        if (!project)
+            return;
+        project->Edit();
         try {
-            binding::FormToRecord(projects, this);
-            projects.Update();
+            binding::FormToRecord(*project, this);
+            project->Update();
         } catch (...) {
-            projects.CancelUpdate();
+            project->CancelUpdate();
             throw;
         }
-        projects.SetBookmark(projects.LastModified());
     });
     // A project row that cannot be written cancels the report rather than printing half-stored data.
     state.CancelFlag = !stored;

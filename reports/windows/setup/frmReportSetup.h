@@ -1,8 +1,10 @@
 #pragma once
 // "Report setup": who prepared a report and for whom, before it prints. Print keeps the ten texts in
 // the run's ReportSetup() state (and, when ticked, the Prepared-by texts as the user's defaults) and
-// stores the Prepared-for texts in the current project row; Cancel, Esc and the close box cancel.
+// stores the Prepared-for texts in the row of the project CurrentProjectID names when the dialog opens;
+// Cancel, Esc and the close box cancel.
 #include <QDialog>
+#include <cstdint>
 
 class QCheckBox;
 class QLineEdit;
@@ -12,7 +14,7 @@ class frmReportSetup : public QDialog {
 public:
     explicit frmReportSetup(QWidget *parent = nullptr);
 
-    // False when the current project row could not be shown (the user was told why).
+    // False when the project's row could not be shown (the user was told why).
     bool Loaded() const { return loaded_; }
 
     void cmdPrint_Click();
@@ -28,4 +30,5 @@ private:
 
     QCheckBox *chkPreparedByDefault_ = nullptr;
     bool loaded_ = false;
+    std::int32_t projectId_ = 0;
 };

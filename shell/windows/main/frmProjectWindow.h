@@ -84,6 +84,9 @@ private:
     bool MechanismSelected() const { return currentMechanism_ != -1; }
     // A mechanism is selected; otherwise the user is told to choose one.
     bool MechanismChosen() const;
+    // Puts tblLeadScrews on the chosen mechanism's row, which the windows and reports opened from here
+    // read; a message when it is not in the database.
+    bool MechanismRowFind();
     // Shows a window of another area modeless and hides this one until it closes.
     void ShowInsteadOfMain(QWidget *window);
     void MainShowAgain();

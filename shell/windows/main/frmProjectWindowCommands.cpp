@@ -6,6 +6,7 @@
 #include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
@@ -206,14 +207,9 @@ void frmProjectWindow::MechanismOpen()
     if (Flags().ReportPrinting || !MechanismChosen())
         return;
     Flags().NewMechanism = false;
-    dao::Recordset &mechanisms = *Databases().tblLeadScrews;
-    mechanisms.SetIndex(QStringLiteral("Primary"));
-    mechanisms.Seek(QStringLiteral("="), {currentMechanism_});
-    if (mechanisms.NoMatch()) {
-        ui::MsgBox(LoadLanguageString(2617), ui::Buttons::OK, LoadLanguageString(2566), ui::Icon::Critical);
+    if (!MechanismRowFind())
         return;
-    }
-    const QString windowName = MechanismWindowOf(mechanisms.Get(QStringLiteral("MechType")).toString());
+    const QString windowName = MechanismWindowOf(Databases().tblLeadScrews->Get(QStringLiteral("MechType")).toString());
     if (windowName.isEmpty())
         return;
     if (!ui::Windows().Has(windowName)) {
@@ -231,15 +227,9 @@ void frmProjectWindow::MechanismOpen()
 
 void frmProjectWindow::SizeMotor()
 {
-    if (Flags().ReportPrinting || !MechanismChosen())
+    if (Flags().ReportPrinting || !MechanismChosen() || !MechanismRowFind())
         return;
     dao::Recordset &mechanisms = *Databases().tblLeadScrews;
-    mechanisms.SetIndex(QStringLiteral("Primary"));
-    mechanisms.Seek(QStringLiteral("="), {currentMechanism_});
-    if (mechanisms.NoMatch()) {
-        ui::MsgBox(LoadLanguageString(2617), ui::Buttons::OK, LoadLanguageString(2566), ui::Icon::Critical);
-        return;
-    }
     const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
     if (mechType == texts::LoadEnglishString(3052))
         return;
@@ -294,14 +284,33 @@ void frmProjectWindow::PowerSupplySize()
 {
     if (Flags().ReportPrinting || !ProjectChosen())
         return;
-    OtherWindowOpen(QStringLiteral("frmPowerSupplySize"), false,
-                    {{QStringLiteral("strProjectName"), shell::ProjectName(Current().CurrentProjectID)},
-                     {QStringLiteral("frmCallingForm"), QVariant::fromValue<QObject *>(this)}});
+    const QString name = shell::ProjectName(Current().CurrentProjectID);
+    QWidget *window = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"), nullptr);
+    if (!window)
+        return;
+    window->setProperty("strProjectName", name);
+    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
+    // Hidden until the window closes: the project it sizes cannot be changed or deleted behind it.
+    ShowInsteadOfMain(window);
 }
 
 void frmProjectWindow::MechanismReports()
 {
+    // The report reads the mechanism row tblLeadScrews stands on: it must be the one chosen in the tree.
+    if (!MechanismChosen() || !MechanismRowFind())
+        return;
     reports::MechanismReportsPrint(this);
+}
+
+bool frmProjectWindow::MechanismRowFind()
+{
+    dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {currentMechanism_});
+    if (!mechanisms.NoMatch())
+        return true;
+    ui::MsgBox(LoadLanguageString(2617), ui::Buttons::OK, LoadLanguageString(2566), ui::Icon::Critical);
+    return false;
 }
 
 void frmProjectWindow::OtherWindowOpen(const QString &name, bool modal, const QVariantMap &properties)

@@ -3,6 +3,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 
 #include "common/files/SafeFileName.h"
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/settings/Settings.h"
@@ -26,11 +27,29 @@ QString LastFolder()
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : shell::AppPath();
 }
 
+// Best effort, after the user has been told what was imported or exported: a settings store that cannot
+// be written (a full disk, a damaged file) is reported then and changes nothing of what was done.
 void LastFileRemember(const QString &path)
 {
-    settings::SaveSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"),
-                          QFileInfo(path).absolutePath());
-    settings::SaveSetting(QStringLiteral("File Names"), QStringLiteral("LastExchangeFile"), path);
+    errors::Guard(QStringLiteral("LastFileRemember"), [&] {
+        settings::SaveSetting(QStringLiteral("File Pointers"), QStringLiteral("LastExchangeFolder"),
+                              QFileInfo(path).absolutePath());
+        settings::SaveSetting(QStringLiteral("File Names"), QStringLiteral("LastExchangeFile"), path);
+    });
+}
+
+// The exchange file as the dialog's filter lists it: a name typed without ".txt" gets it. Empty when the
+// user declines to replace the file of that name.
+QString ExchangeFileName(const QString &typed)
+{
+    if (typed.isEmpty() || typed.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return typed;
+    const QString path = typed + QStringLiteral(".txt");
+    if (QFileInfo::exists(path) &&
+        ui::MsgBox(texts::LoadLanguageString(3583).arg(QDir::toNativeSeparators(path)), ui::Buttons::YesNo,
+                   QStringLiteral("Export"), ui::Icon::Question) != ui::Answer::Yes)
+        return QString();
+    return path;
 }
 
 } // namespace
@@ -54,18 +73,18 @@ void frmProjectWindow::ExportProject(bool allProjects)
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
-    const QString path = ui::SaveFileName(allProjects ? QStringLiteral("Export all projects")
-                                                      : QStringLiteral("Export project"),
-                                          QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter);
+    const QString path = ExchangeFileName(ui::SaveFileName(
+        allProjects ? QStringLiteral("Export all projects") : QStringLiteral("Export project"),
+        QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter));
     if (path.isEmpty())
         return;
     const shell::ExportCount count = shell::ExchangeExport(path, ids);
-    LastFileRemember(path);
     ui::MsgBox(texts::LoadLanguageString(3514)
                    .arg(count.projects)
                    .arg(count.mechanisms)
                    .arg(QDir::toNativeSeparators(path)),
                ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
+    LastFileRemember(path);
 }
 
 void frmProjectWindow::ImportProjects()
@@ -82,11 +101,11 @@ void frmProjectWindow::ImportProjects()
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
         return;
     }
-    LastFileRemember(path);
     if (summary.firstProjectId != 0) {
         Current().CurrentProjectID = summary.firstProjectId;
         currentMechanism_ = -1;
     }
     ProjectTreeFill();
     ui::MsgBox(summary.Text(), ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Information);
+    LastFileRemember(path);
 }
