@@ -55,12 +55,12 @@ QString StoredMarginText(const MarginKey &margin)
     return CorrectedMargin(margin, stored.isEmpty() ? Shown(Default(margin)) : stored);
 }
 
-void SaveMargin(const MarginKey &margin, const QString &shown)
+void SaveMargin(settings::Batch &batch, const MarginKey &margin, const QString &shown)
 {
     const QString corrected = CorrectedMargin(margin, shown);
     bool ok = false;
     const double value = format::LocaleNumber(corrected, &ok);
-    settings::SaveSetting(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
+    batch.Save(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
 }
 
 } // namespace search

@@ -4,6 +4,10 @@
 #include <QString>
 #include <vector>
 
+namespace settings {
+class Batch;
+}
+
 namespace search {
 
 enum class MarginGroup { Servo, Stepper, ElectricCylinder };
@@ -26,7 +30,8 @@ QString CorrectedMargin(const MarginKey &margin, const QString &typed);
 // The stored margin as the dialog shows it (one decimal place); the default when none is stored.
 QString StoredMarginText(const MarginKey &margin);
 
-// Stores the value a box shows (already corrected) as the decimal text of a single-precision number.
-void SaveMargin(const MarginKey &margin, const QString &shown);
+// Adds the value a box shows (already corrected) to `batch` as the decimal text of a single-precision
+// number; the dialog's Save commits the ten margins as one change.
+void SaveMargin(settings::Batch &batch, const MarginKey &margin, const QString &shown);
 
 } // namespace search

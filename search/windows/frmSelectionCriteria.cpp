@@ -4,6 +4,7 @@
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "platform/settings/Settings.h"
 #include "search/sizing/Margins.h"
 
 #include <QEvent>
@@ -135,11 +136,13 @@ void frmSelectionCriteria::MarginLeft(QLineEdit *box)
 void frmSelectionCriteria::cmdSave_Click()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] {
+        settings::Batch margins;
         for (const search::MarginKey &key : search::MarginKeys()) {
             auto *box = findChild<QLineEdit *>(QLatin1String(key.box));
             MarginLeft(box);
-            search::SaveMargin(key, box->text());
+            search::SaveMargin(margins, key, box->text());
         }
+        margins.Commit(QStringLiteral("cmdSave_Click"));
         accept();
     });
 }
