@@ -66,8 +66,15 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
     if (!scratch.isValid())
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: no temporary folder"));
     const QString drawn = scratch.filePath(QStringLiteral("chart.bmp"));
-    chart.Let(QStringLiteral("ImageFile"), drawn);
-    chart.Call(QStringLiteral("GraphSave"));
+    try {
+        chart.Let(QStringLiteral("ImageFile"), drawn);
+        chart.Call(QStringLiteral("GraphSave"));
+    } catch (const AppError &error) {
+        // The chart's own text names no file.
+        throw AppError(error.Number(),
+                       QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
+                           .arg(QDir::toNativeSeparators(path), error.Description()));
+    }
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
