@@ -10,6 +10,7 @@
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReplacementHold.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
@@ -39,7 +40,7 @@ bool QUARVModsManager::ModsApply()
     const bool applied = Trapped("ModsApply", [&] {
         if (FileNamesRefused(ApplyFileRoles(), QStringLiteral("ModsApply")))
             return false;
-        AppendStatus(kCrLf + kCrLf + QStringLiteral("Copying traninal database to Transformed database..."));
+        AppendStatus(kCrLf + kCrLf + QStringLiteral("Copying original database to Transformed database..."));
         if (!ModsApplyDatabasePrep())
             return false;
         AppendStatus(QStringLiteral("done.") + kCrLf);
@@ -88,7 +89,6 @@ bool QUARVModsManager::ModsApplyDatabasePrep()
             throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
         // Made beside its final name: an earlier transformed file stays until the new one is complete.
         transformedBuilding_ = BuildingClaim(transformedDatabaseFilename_);
-        database::RemoveQuietly(transformedBuilding_);
         // Through the engine: another program may be writing the original, and only what it has
         // committed belongs in the copy.
         database::Files().CopyDatabase(originalDatabaseFilename_, transformedBuilding_);
@@ -245,6 +245,7 @@ bool QUARVModsManager::ModsApplyDatabaseShutdown()
         rsTransformed.reset();
         rsMods.reset();
         if (!transformedBuilding_.isEmpty()) {
+            const dao::ReplacementHold hold(transformedDatabaseFilename_);
             database::Files().Rename(transformedBuilding_, transformedDatabaseFilename_);
             transformedBuilding_.clear();
             runLock_.reset();

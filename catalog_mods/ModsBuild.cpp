@@ -11,6 +11,7 @@
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ReplacementHold.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
@@ -121,7 +122,6 @@ bool QUARVModsManager::ModsDatabasePrep()
             throw AppError(53, QStringLiteral("File not found: %1").arg(source));
         // Built beside its final name: an earlier mods file stays until the new one is complete.
         modsBuilding_ = BuildingClaim(modsDatabaseFilename_);
-        database::RemoveQuietly(modsBuilding_);
         database::Files().Copy(source, modsBuilding_);
         return true;
     });
@@ -131,7 +131,10 @@ bool QUARVModsManager::ModsDatabasePlace()
 {
     return Trapped("ModsDatabasePlace", [&] {
         rsMods->Close();
-        database::Files().Rename(modsBuilding_, modsDatabaseFilename_);
+        {
+            const dao::ReplacementHold hold(modsDatabaseFilename_);
+            database::Files().Rename(modsBuilding_, modsDatabaseFilename_);
+        }
         modsBuilding_.clear();
         runLock_.reset();
         auto placed = dao::Database::Open(modsDatabaseFilename_, dao::OpenMode::Shared, false,

@@ -7,10 +7,12 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/files/LockHolder.h"
 #include "foundation/state/AppState.h"
 #include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,21 +73,41 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
 QString QUARVModsManager::BuildingClaim(const QString &finalName)
 {
     const QString building = catalog_mods::BuildingName(finalName);
-    auto lock = std::make_unique<QLockFile>(building + QStringLiteral(".lock"));
+    const QString lockFile = building + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(lockFile);
     lock->setStaleLockTime(0);    // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
+        if (lock->error() != QLockFile::LockFailedError)
             throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("'%1' is being made by another run of the catalog modification tool. "
-                                          "Try again when that run has finished.")
+                           QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
+                                          "the folder cannot be written).")
                                .arg(QDir::toNativeSeparators(finalName)));
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
-                                      "the folder cannot be written).")
-                           .arg(QDir::toNativeSeparators(finalName)));
+        const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
+        if (!files::HolderUncheckable(holder) || !BuildingTakeOverAsk(finalName, holder) || !files::LockTakeOver(*lock))
+            throw AppError(ErrorNumbers::PathFileAccess,
+                           QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
+                                          "Try again when that run has finished.")
+                               .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
     }
+    // What a run that was stopped half way left behind: no other run is making the file now.
+    database::RemoveQuietly(building);
+    database::RemoveQuietly(building + QStringLiteral("-journal"));
     runLock_ = std::move(lock);
     return building;
+}
+
+bool QUARVModsManager::BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder)
+{
+    const bool old = holder.ageSeconds > files::kLockDaySeconds;
+    const QString text =
+        QStringLiteral("'%1' may be being made by a run of the catalog modification tool on another computer, "
+                       "which this computer cannot check: %2.%3\r\n\r\nIf that run has stopped, the lock "
+                       "can be taken over. Take it over and go on?")
+            .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder),
+                 old ? QStringLiteral(" The lock is more than a day old, so it was most likely left behind.")
+                     : QString());
+    return ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Catalog modifications"), ui::Icon::Question) ==
+           ui::Answer::Yes;
 }
 
 QList<ModsFileRole> QUARVModsManager::BuildFileRoles() const

@@ -23,6 +23,7 @@
 #include <memory>
 
 namespace dao { class Database; class Recordset; }
+namespace files { struct LockHolder; }
 
 class QLockFile;
 
@@ -110,8 +111,11 @@ private:
     void BuildingAbandon(DatabasePtr &db, QString &building);
     // Claims the making of `finalName` for this run (through a lock file beside it) and returns the name
     // it is built under. A run that another run (of this or another program) is making is refused: two
-    // runs on the same names would build into each other's file.
+    // runs on the same names would build into each other's file; a claim held on another computer, which
+    // cannot be checked from here, is taken over when the user agrees. What a stopped run left behind is
+    // removed.
     QString BuildingClaim(const QString &finalName);
+    bool BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;
     // A status line and the error dialog when the roles' files clash; true then.

@@ -2,6 +2,8 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ToldError.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
@@ -118,23 +120,11 @@ QString CatalogConnect()
     return QStringLiteral(";pwd=") + CatalogPassword() + QLatin1Char(';');
 }
 
-void DatabasesOpen()
+namespace {
+
+// The two databases and the shared tables every window reads.
+void SharedDatabasesOpen()
 {
-    // Opening again (the web-update error path) must not meet its own handles: close them first.
-    DatabasesClose();
-
-    if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
-        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
-                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
-        if (Steps().EndProgram)
-            Steps().EndProgram();
-        else
-            std::exit(1);
-        return;
-    }
-    if (Steps().DatabaseStructureCheck)
-        Steps().DatabaseStructureCheck();
-
     SharedDatabases &d = Databases();
     d.dbSystems = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, false, CatalogConnect());
     ProcessEvents();
@@ -153,6 +143,35 @@ void DatabasesOpen()
     units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                [] { return Databases().tblConversions.get(); }});
 }
+
+} // namespace
+
+void DatabasesOpen()
+{
+    // Opening again (the web-update error path) must not meet its own handles: close them first.
+    DatabasesClose();
+
+    if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
+        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
+                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
+        if (Steps().EndProgram)
+            Steps().EndProgram();
+        else
+            std::exit(1);
+        return;
+    }
+    // A check that failed has told the user why; a file it could not mend (a missing key column) then
+    // fails to open as well, and that second message would only repeat the first.
+    const bool structureChecked = !Steps().DatabaseStructureCheck || Steps().DatabaseStructureCheck();
+    try {
+        SharedDatabasesOpen();
+    } catch (const AppError &error) {
+        if (structureChecked)
+            throw;
+        throw ToldError(error);
+    }
+}
+
 
 void DatabasesClose()
 {
@@ -185,18 +204,6 @@ QStringList CatalogScripts(const QString &dataFolder)
     return scripts;
 }
 
-QString SetAsideName(const QString &path, const QString &why)
-{
-    const QFileInfo info(path);
-    const QString stem = info.completeBaseName() + QLatin1Char('.') + why + QLatin1Char('-')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString name = info.dir().filePath(stem + suffix);
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = info.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + suffix);
-    return name;
-}
-
 namespace {
 
 // A file of zero bytes holds no database (unless a journal beside it can still restore one): it is
@@ -206,7 +213,7 @@ void EmptyFileSetAside(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != 0 || QFileInfo(path + QStringLiteral("-journal")).size() > 0)
         return;
-    const QString aside = SetAsideName(path, QStringLiteral("empty"));
+    const QString aside = files::SetAsideName(path, QStringLiteral("empty"));
     QFile file(path);
     if (!file.rename(aside))
         throw AppError(ErrorNumbers::PathFileAccess,

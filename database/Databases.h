@@ -96,10 +96,6 @@ void DatabasesClose();
 // DataFolder()).
 void DatabasesCreateMissing(const QString &dataFolder = QString());
 
-// A name beside `path` for a file that is set aside rather than deleted: "mech.empty-20250114-093012.mdb"
-// for ("mech.mdb", "empty"), with "-2", "-3" ... added when that name is taken.
-QString SetAsideName(const QString &path, const QString &why);
-
 // The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql
 // of `dataFolder` (default: DataFolder()), each folder sorted by file name.
 QStringList CatalogScripts(const QString &dataFolder = QString());

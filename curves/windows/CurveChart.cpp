@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 namespace curves {
@@ -39,14 +40,41 @@ ScopedChartFactory::~ScopedChartFactory()
     InstalledFactory() = std::move(previous_);
 }
 
+namespace {
+
+// The chart draws its picture into a scratch folder of its own under this name in the system's
+// temporary folder; a folder left by a program that was stopped is removed at a later start.
+const QString kChartScratchPrefix = QStringLiteral("quarveltonix-chart-");
+constexpr qint64 kChartScratchStaleSeconds = 60 * 60;   // a picture takes seconds, never an hour
+
+} // namespace
+
+void StaleChartScratchRemove()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDir temporary(QDir::tempPath());
+    for (const QFileInfo &folder :
+         temporary.entryInfoList({kChartScratchPrefix + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!folder.isSymLink() && folder.lastModified().secsTo(now) > kChartScratchStaleSeconds)
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
 {
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
     if (!scratch.isValid())
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: no temporary folder"));
     const QString drawn = scratch.filePath(QStringLiteral("chart.bmp"));
-    chart.Let(QStringLiteral("ImageFile"), drawn);
-    chart.Call(QStringLiteral("GraphSave"));
+    try {
+        chart.Let(QStringLiteral("ImageFile"), drawn);
+        chart.Call(QStringLiteral("GraphSave"));
+    } catch (const AppError &error) {
+        // The chart's own text names no file.
+        throw AppError(error.Number(),
+                       QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
+                           .arg(QDir::toNativeSeparators(path), error.Description()));
+    }
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));

@@ -32,4 +32,8 @@ private:
 // Raises AppError.
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path);
 
+// Removes the scratch folders of ChartPictureSave that a program stopped half way left behind (older
+// than an hour; a picture in the making is never that old). Best effort.
+void StaleChartScratchRemove();
+
 } // namespace curves

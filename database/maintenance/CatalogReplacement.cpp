@@ -1,6 +1,7 @@
 #include "database/maintenance/CatalogReplacement.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/files/SetAside.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
@@ -93,7 +94,7 @@ QString NewCatalogUnusable(const QString &path)
 void NewCatalogSetAside(const QString &path, const QString &reason, QString &stage)
 {
     stage = QStringLiteral("Setting newsystems.mdb aside");
-    const QString aside = SetAsideName(path, QStringLiteral("damaged"));
+    const QString aside = files::SetAsideName(path, QStringLiteral("damaged"));
     Files().Rename(path, aside);
     ui::MsgBox(QStringLiteral("The new catalog newsystems.mdb cannot replace the catalog: %1\r\n\r\n"
                               "It was kept as %2, and the current catalog stays in use. To take the new catalog "

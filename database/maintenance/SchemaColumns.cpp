@@ -53,7 +53,10 @@ bool IsKey(const dao::TableDef &table, const dao::FieldDef &field)
 bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript)
 {
     if (!QFileInfo::exists(schemaScript))
-        return true;    // nothing to compare with
+        dao::Raise(dao::Err::FileNotFound,
+                   QStringLiteral("The program folder is incomplete: the file '%1' is missing, so the structure of "
+                                  "'%2' cannot be checked. Install the program again.")
+                       .arg(QDir::toNativeSeparators(schemaScript), QDir::toNativeSeparators(db.Name())));
     for (const dao::TableDef &wanted : SchemaTables(schemaScript)) {
         if (!db.HasTable(wanted.Name))
             continue;

@@ -51,8 +51,8 @@ dao::TableDef AltTempCurvesTable();
 
 // Adds every column `schemaScript` (the program's own schema) gives a table of `db` that the file's
 // table lacks, with its type and width; no when an addition failed (the helper has reported it). A
-// missing key column cannot be added: it raises 3265 naming the table, the column and the file. Does
-// nothing when the script is not there.
+// missing key column cannot be added: it raises 3265 naming the table, the column and the file. A missing
+// script (an incomplete program folder) raises 3024 naming it.
 bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript);
 
 // The projects stage on the open projects database: yes when it ran to its end, no after a stop.

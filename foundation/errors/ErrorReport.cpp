@@ -1,6 +1,7 @@
 #include "foundation/errors/ErrorReport.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ToldError.h"
 
 #include <QObject>
 #include <new>
@@ -16,7 +17,18 @@ ErrorPresenter &Presenter()
     return presenter;
 }
 
+OneMessageScope *g_messageScope = nullptr;
+
 } // namespace
+
+OneMessageScope::OneMessageScope() : outer_(std::exchange(g_messageScope, this)) {}
+
+OneMessageScope::~OneMessageScope()
+{
+    g_messageScope = outer_;
+    if (outer_)
+        outer_->reported_ += reported_;
+}
 
 QString VersionText()
 {
@@ -30,6 +42,11 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
 
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {
+    if (g_messageScope && g_messageScope->reported_++ > 0) {
+        qWarning("Error %d in %s (after an earlier one, not shown): %s", int(errNumber), qPrintable(proc),
+                 qPrintable(errDesc));
+        return true;
+    }
     if (Presenter())
         Presenter()(errNumber, errDesc, proc);
     else
@@ -41,6 +58,8 @@ void ReportCurrentException(const QString &proc)
 {
     try {
         throw;
+    } catch (const ToldError &) {
+        // The user has seen its message already.
     } catch (const AppError &error) {
         ErrorReport(error.Number(), error.Description(), proc.isEmpty() ? error.Source() : proc);
     } catch (const std::bad_alloc &) {
@@ -69,6 +88,7 @@ bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &b
     try {
         body(stage);
         return true;
+    } catch (const ToldError &) {
     } catch (const AppError &e) {
         ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
     } catch (const std::exception &e) {

@@ -40,6 +40,25 @@ QString ProcIn(const QString &name, const QObject *window);
 // A description followed by CR/LF, "strStage = " and the stage a multi-stage procedure had reached.
 QString WithStage(const QString &description, const QString &stage);
 
+// While an object lives, only the first error reported reaches the user; later ones are logged only. A
+// run that meets one failure after another (a full disk meets every later write of a report) thus shows
+// one message, and Failed() lets it stop instead of finishing with what it could not make. Nested scopes
+// pass their failure on to the enclosing one.
+class OneMessageScope {
+public:
+    OneMessageScope();
+    ~OneMessageScope();
+    OneMessageScope(const OneMessageScope &) = delete;
+    OneMessageScope &operator=(const OneMessageScope &) = delete;
+
+    bool Failed() const { return reported_ > 0; }
+
+private:
+    friend bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc);
+    OneMessageScope *outer_;
+    int reported_ = 0;
+};
+
 // The program's version, "major.minor.revision".
 QString VersionText();
 

@@ -1,7 +1,9 @@
 #include "platform/settings/Settings.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/files/SetAside.h"
 #include "foundation/files/WholeFile.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <functional>
@@ -58,11 +61,13 @@ std::unique_ptr<QTemporaryFile> ScratchCopy(const QString &store, const QByteArr
     return copy;
 }
 
-QMap<QString, QString> Entries(const QSettings &store)
+using Step = std::function<void(QSettings &)>;
+
+QMap<QString, QVariant> Entries(const QSettings &store)
 {
-    QMap<QString, QString> entries;
+    QMap<QString, QVariant> entries;
     for (const QString &key : store.allKeys())
-        entries.insert(key, store.value(key).toString());
+        entries.insert(key, store.value(key));
     return entries;
 }
 
@@ -74,52 +79,116 @@ QMap<QString, QString> Entries(const QSettings &store)
                    procedure);
 }
 
-// Applies one change to the store. QSettings commits its file even after a write that failed (a full
-// disk leaves it empty and reports no error), so the change is made on a copy, the copy is read back
-// by a store of its own and compared with what it must hold, and only then does it replace the store
-// through the checked whole-file write. Any failure leaves the earlier file as it was.
-void Change(const std::function<void(QSettings &)> &change, const QString &procedure)
+const QString kDiskFull = QStringLiteral("the disk is full or the folder cannot be written");
+
+// A scratch copy holding only the entries a damaged file still gave.
+std::unique_ptr<QTemporaryFile> FreshCopy(const QString &store, const QSettings &damaged)
+{
+    auto fresh = ScratchCopy(store, QByteArray());
+    if (!fresh)
+        return nullptr;
+    QSettings rebuilt(fresh->fileName(), QSettings::IniFormat);
+    for (const QString &key : damaged.allKeys())
+        rebuilt.setValue(key, damaged.value(key));
+    rebuilt.sync();
+    return rebuilt.status() == QSettings::NoError ? std::move(fresh) : nullptr;
+}
+
+void DamagedFileTell(const QString &path, const QString &aside)
+{
+    ui::MsgBox(QStringLiteral("The settings file '%1' is damaged: it could not be read whole.\r\n\r\n"
+                              "It was set aside as '%2'. The settings that could be read are kept in a new "
+                              "settings file; any other setting has its default again. Check the default units "
+                              "and the selection margins (Options menu).")
+                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)),
+               ui::Buttons::OK, QStringLiteral("Settings file damaged"), ui::Icon::Exclamation);
+}
+
+// Applies the steps to the store as one change. QSettings commits its file even after a write that
+// failed (a full disk leaves it empty and reports no error), so the change is made on a copy, the copy is
+// read back by a store of its own and compared with what it must hold, and only then does it replace the
+// store through the checked whole-file write. Any failure leaves the earlier file as it was. A change
+// that changes nothing writes nothing.
+void Change(const std::vector<Step> &steps, const QString &procedure)
 {
     const QString path = OpenStore()->fileName();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
-    // The lock QSettings itself takes while it writes: another program's change between this read and
-    // this write is not overwritten.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000))
-        Fail(path,
-             lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
-                                                        : QStringLiteral("the disk is full or the folder cannot be written"),
-             procedure);
-    const QFileInfo before(path);
-    const QByteArray earlier = FileBytes(path);
-    const auto work = ScratchCopy(path, earlier);
-    if (!work)
-        Fail(path, QStringLiteral("the disk is full or the folder cannot be written"), procedure);
-    QMap<QString, QString> expected;
+    QString aside; // where a damaged file was set aside
     {
-        QSettings store(work->fileName(), QSettings::IniFormat);
-        change(store);
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            Fail(path, QStringLiteral("the file could not be written"), procedure);
-        expected = Entries(store);
+        // The lock QSettings itself takes while it writes: another program's change between this read
+        // and this write is not overwritten.
+        QLockFile lock(path + QStringLiteral(".lock"));
+        if (!lock.tryLock(5000))
+            Fail(path,
+                 lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it") : kDiskFull,
+                 procedure);
+        const QFileInfo before(path);
+        const QByteArray earlier = FileBytes(path);
+        auto work = ScratchCopy(path, earlier);
+        if (!work)
+            Fail(path, kDiskFull, procedure);
+        bool damaged = false;
+        {
+            const QSettings read(work->fileName(), QSettings::IniFormat);
+            read.allKeys();   // the file is parsed on first use, and only then is its status known
+            damaged = read.status() != QSettings::NoError;
+            if (damaged && !(work = FreshCopy(path, read)))
+                Fail(path, kDiskFull, procedure);
+        }
+        QMap<QString, QVariant> expected;
+        {
+            QSettings store(work->fileName(), QSettings::IniFormat);
+            const QMap<QString, QVariant> original = Entries(store);
+            for (const Step &step : steps)
+                step(store);
+            store.sync();
+            if (store.status() != QSettings::NoError)
+                Fail(path, QStringLiteral("the file could not be written"), procedure);
+            expected = Entries(store);
+            if (!damaged && before.exists() && expected == original)
+                return;
+        }
+        const QByteArray content = FileBytes(work->fileName());
+        const auto check = ScratchCopy(path, content);
+        if (!check)
+            Fail(path, kDiskFull, procedure);
+        const QSettings readBack(check->fileName(), QSettings::IniFormat);
+        const QMap<QString, QVariant> written = Entries(readBack);
+        if (readBack.status() != QSettings::NoError || written != expected)
+            Fail(path, QStringLiteral("the disk is full or the file could not be written whole"), procedure);
+        if (damaged) {
+            // Kept byte for byte before the fresh file takes its place: a copy, so that at no moment is
+            // there no settings file.
+            aside = files::SetAsideName(path, QStringLiteral("damaged"));
+            try {
+                files::WriteWholeFile(aside, earlier, procedure);
+            } catch (const AppError &) {
+                Fail(path, QStringLiteral("it is damaged, and no copy of it could be set aside as '%1' (%2)")
+                               .arg(QDir::toNativeSeparators(aside), kDiskFull),
+                     procedure);
+            }
+        }
+        files::WriteWholeFile(path, content, procedure);
+        // A store of this process may still hold the earlier file's entries under its size and time; a
+        // new file of the same size written within the same millisecond gets a later time, so it is read
+        // again.
+        if (before.exists() && before.size() == content.size()) {
+            QFile written(path);
+            const QDateTime earlierTime = before.lastModified();
+            if (QFileInfo(path).lastModified() <= earlierTime && written.open(QIODevice::ReadWrite))
+                written.setFileTime(earlierTime.addMSecs(1), QFileDevice::FileModificationTime);
+        }
     }
-    const QByteArray content = FileBytes(work->fileName());
-    const auto check = ScratchCopy(path, content);
-    if (!check)
-        Fail(path, QStringLiteral("the disk is full or the folder cannot be written"), procedure);
-    if (Entries(QSettings(check->fileName(), QSettings::IniFormat)) != expected)
-        Fail(path, QStringLiteral("the disk is full or the file could not be written whole"), procedure);
-    files::WriteWholeFile(path, content, procedure);
-    // A store of this process may still hold the earlier file's entries under its size and time; a new
-    // file of the same size written within the same millisecond gets a later time, so it is read again.
-    if (before.exists() && before.size() == content.size()) {
-        QFile written(path);
-        const QDateTime earlierTime = before.lastModified();
-        if (QFileInfo(path).lastModified() <= earlierTime && written.open(QIODevice::ReadWrite))
-            written.setFileTime(earlierTime.addMSecs(1), QFileDevice::FileModificationTime);
-    }
+    if (!aside.isEmpty())
+        DamagedFileTell(path, aside);
+}
+
+// A scratch copy of the store: its name and six more characters, as QTemporaryFile makes it.
+bool IsScratchCopyName(const QString &storeName, const QString &name)
+{
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    return name.startsWith(storeName) && suffix.match(name.mid(storeName.size())).hasMatch();
 }
 
 } // namespace
@@ -138,12 +207,46 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 
 void SaveSetting(const QString &section, const QString &key, const QString &value)
 {
-    Change([&](QSettings &store) { store.setValue(KeyPath(section, key), value); }, QStringLiteral("SaveSetting"));
+    Batch batch;
+    batch.Save(section, key, value);
+    batch.Commit(QStringLiteral("SaveSetting"));
 }
 
 void DeleteSetting(const QString &section, const QString &key)
 {
-    Change([&](QSettings &store) { store.remove(KeyPath(section, key)); }, QStringLiteral("DeleteSetting"));
+    Batch batch;
+    batch.Delete(section, key);
+    batch.Commit(QStringLiteral("DeleteSetting"));
+}
+
+void Batch::Save(const QString &section, const QString &key, const QString &value)
+{
+    changes_.push_back([path = KeyPath(section, key), value](QSettings &store) { store.setValue(path, value); });
+}
+
+void Batch::Delete(const QString &section, const QString &key)
+{
+    changes_.push_back([path = KeyPath(section, key)](QSettings &store) { store.remove(path); });
+}
+
+void Batch::Commit(const QString &procedure)
+{
+    Change(changes_, procedure);
+    changes_.clear();
+}
+
+void StaleScratchCopiesRemove()
+{
+    const QFileInfo store(OpenStore()->fileName());
+    // Under the store's lock no change is under way, so every scratch copy beside it is stale.
+    QLockFile lock(store.absoluteFilePath() + QStringLiteral(".lock"));
+    if (!lock.tryLock(0))
+        return;
+    const QDir folder = store.absoluteDir();
+    for (const QString &name : folder.entryList({store.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        if (IsScratchCopyName(store.fileName(), name))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 QString StoreFile()

@@ -1,7 +1,16 @@
 #pragma once
 // The per-user settings store: texts kept by section and key under the application title, in an INI
 // file of QSettings. Tests point the store at a temporary folder with ScopedSettingsFolder.
+//
+// Every change replaces the whole file: it is made on a scratch copy beside the file, read back and
+// compared, and only then takes the file's place. A file that cannot be read whole (a line without "=",
+// an unterminated section header, garbage) is set aside under a name that says it is damaged, the user
+// is told where, and the change goes to a fresh file built from what could be read.
 #include <QString>
+#include <functional>
+#include <vector>
+
+class QSettings;
 
 namespace settings {
 
@@ -14,6 +23,27 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 void SaveSetting(const QString &section, const QString &key, const QString &value);
 // Removes one key, or the whole section when key is empty; throws AppError (75) as SaveSetting.
 void DeleteSetting(const QString &section, const QString &key = QString());
+
+// Several changes stored as one, for a dialog's Save of many keys: Commit replaces the file once, so it
+// holds all of them or, after a failure or a stop half way, none.
+//
+//     settings::Batch batch;
+//     batch.Save(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("N-m"));
+//     batch.Commit(QStringLiteral("cmdSave_Click"));
+class Batch {
+public:
+    void Save(const QString &section, const QString &key, const QString &value);
+    void Delete(const QString &section, const QString &key = QString());
+    // Stores every change of the batch; throws AppError (75) as SaveSetting, and then none is stored.
+    void Commit(const QString &procedure = QStringLiteral("SaveSettings"));
+
+private:
+    std::vector<std::function<void(QSettings &)>> changes_;
+};
+
+// Removes the scratch copies that changes cut off by a stop of the program left beside the file (at
+// start, before any change). Best effort: a copy that cannot be removed stays.
+void StaleScratchCopiesRemove();
 
 // The INI file in use.
 QString StoreFile();

@@ -359,7 +359,8 @@ void frmPowerSupplySize::Load()
         if (!dao::IsNull(project->Get(QStringLiteral("sngDutyCycle"))))
             binding::RecordToForm(*project, this);
         projectLoaded_ = true;
-        errors::Guard(QStringLiteral("SavedSystemsRefresh"), [&] { power::SavedSystemsRefresh(projectId_); });
+        figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
+                                          [&] { power::SavedSystemsRefresh(projectId_); });
         PowerSupplyRecalculate();
         loading_ = false;
     });
@@ -459,7 +460,7 @@ void frmPowerSupplySize::PowerSupplyRecalculate()
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
-    errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
+    recalculated_ = errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
         ShowPass(power::PowerSupplyRecalculate(CurrentChoices(), remembered));
     });
     recalculating_ = false;
@@ -622,6 +623,16 @@ void frmPowerSupplySize::cmdPrint_Click()
                    ui::Icon::Information);
         return;
     }
+    // The report prints the figures stored in the mechanisms' rows: after a refresh that failed (a full
+    // disk, a locked file) they may be old ones, and a document with old figures is worse than none. The
+    // failure has been told; one more attempt, and no document while it fails.
+    if (!figuresRefreshed_)
+        figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
+                                          [&] { power::SavedSystemsRefresh(projectId_); });
+    if (figuresRefreshed_ && !recalculated_)
+        PowerSupplyRecalculate();
+    if (!figuresRefreshed_ || !recalculated_)
+        return;
     if (!reports::ReportSetupConfirm(this))
         return;
 

@@ -100,6 +100,8 @@ private:
     bool loading_ = false;
     bool comboSync_ = false;
     bool recalculating_ = false;
+    bool figuresRefreshed_ = true; // the last refresh of the saved systems ran to its end
+    bool recalculated_ = true;     // the last recalculation ran to its end
     bool exiting_ = false;
 
     QLabel *lblProjectName_ = nullptr;

@@ -3,6 +3,7 @@
 #include "charts/windows/ChartLibraries.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberFormat.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -754,8 +756,16 @@ bool frmTriangleProfile::ProfilePlot(bool suppressGraph)
 bool frmTriangleProfile::ChartPictureSave(const QString &path)
 {
     return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this), [&] {
-        mgProfile_.Let(QStringLiteral("ImageFile"), path);
-        mgProfile_.Call(QStringLiteral("GraphSave"));
+        try {
+            mgProfile_.Let(QStringLiteral("ImageFile"), path);
+            mgProfile_.Call(QStringLiteral("GraphSave"));
+        } catch (const AppError &error) {
+            // The chart's own text names no file.
+            throw AppError(error.Number(),
+                           QStringLiteral("The picture '%1' could not be written (%2). Make room on the disk, or "
+                                          "check that its folder can be written, then try again.")
+                               .arg(QDir::toNativeSeparators(path), error.Description()));
+        }
     });
 }
 

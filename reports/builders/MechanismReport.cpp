@@ -114,6 +114,9 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         windows.Busy(false);
     });
 
+    // A nearly full disk fails the profile's refresh, its picture and the document one after another: the
+    // user hears of the first, and a report whose figures or pictures could not be made is not printed.
+    const errors::OneMessageScope oneMessage;
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
@@ -128,7 +131,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture));
         }
         CurvePictureSave(windows, mechType, stepper);
-        if (!templates)
+        if (!templates || oneMessage.Failed())
             return;
 
         std::unique_ptr<ReportDocument> document = DocumentBegin();

@@ -73,14 +73,14 @@ QString StoredMarginText(const MarginKey &margin)
     return check.Accepted() && !stored.trimmed().isEmpty() ? check.shown : Shown(Default(margin));
 }
 
-void SaveMargin(const MarginKey &margin, const QString &shown)
+void SaveMargin(settings::Batch &batch, const MarginKey &margin, const QString &shown)
 {
     const MarginCheck check = CheckMargin(margin, shown, QString());
     if (!check.Accepted())
         return;   // the dialog refused it with its message; the stored margin stays
     bool ok = false;
     const double value = format::LocaleNumber(check.shown, &ok);
-    settings::SaveSetting(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
+    batch.Save(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));
 }
 
 } // namespace search

@@ -4,6 +4,10 @@
 #include <QString>
 #include <vector>
 
+namespace settings {
+class Batch;
+}
+
 namespace search {
 
 enum class MarginGroup { Servo, Stepper, ElectricCylinder };
@@ -38,8 +42,8 @@ MarginCheck CheckMargin(const MarginKey &margin, const QString &typed, const QSt
 // margin a box would take.
 QString StoredMarginText(const MarginKey &margin);
 
-// Stores the margin a box shows (already checked) as the decimal text of a single-precision number; a text
-// CheckMargin refuses is not stored.
-void SaveMargin(const MarginKey &margin, const QString &shown);
+// Adds the margin a box shows (already checked) to `batch` as the decimal text of a single-precision
+// number; a text CheckMargin refuses is not stored. The dialog's Save commits the ten margins as one change.
+void SaveMargin(settings::Batch &batch, const MarginKey &margin, const QString &shown);
 
 } // namespace search

@@ -6,6 +6,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/settings/Settings.h"
 #include "search/sizing/Margins.h"
 
 #include <QEvent>
@@ -158,8 +159,10 @@ void frmSelectionCriteria::cmdSave_Click()
             if (!MarginLeft(boxes.back()))
                 return;   // nothing is written while a box holds a margin it refuses
         }
+        settings::Batch margins;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            search::SaveMargin(search::MarginKeys()[i], boxes[i]->text());
+            search::SaveMargin(margins, search::MarginKeys()[i], boxes[i]->text());
+        margins.Commit(QStringLiteral("cmdSave_Click"));
         accept();
     });
 }

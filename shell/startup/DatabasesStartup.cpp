@@ -3,6 +3,7 @@
 #include "catalog_mods/ModsTemplate.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
 #include "database/Databases.h"
 #include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
@@ -36,6 +37,9 @@ bool ProgramDatabasesOpen()
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
         errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
         return true;
+    } catch (const ToldError &) {
+        database::DatabasesClose();
+        return false;
     } catch (const AppError &e) {
         number = e.Number();
         description = e.Description();

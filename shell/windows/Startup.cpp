@@ -6,8 +6,10 @@
 #include "common/files/DefaultFriction.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "curves/windows/CurveChart.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/startup/CommandLine.h"
@@ -48,13 +50,16 @@ int RunProgram(int &argc, char **argv)
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.
     SingleInstance instance(folder);
-    if (instance.AnotherCopyRuns()) {
-        if (!instance.AskRunningCopyToFront())
-            ui::MsgBox(texts::LoadLanguageString(2912), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+    if (instance.AnotherCopyRuns() && !instance.TakeOverAfterQuestion()) {
+        if (!files::HolderUncheckable(instance.Holder()) && !instance.AskRunningCopyToFront())
+            ui::MsgBox(instance.AlreadyRunningText(), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
                        ui::Icon::Information);
         return 0;
     }
     instance.Listen([] { return shell::ProgramToFront(); });
+    // Scratch files a copy that was stopped left behind (this copy holds the lock: none is in use here).
+    settings::StaleScratchCopiesRemove();
+    curves::StaleChartScratchRemove();
 
     if (!QFileInfo(folder).isDir()) {
         ui::MsgBox(QStringLiteral("The program folder %1 does not exist.\r\nCheck the variable %2.")

@@ -1,7 +1,9 @@
 #include "system_types/windows/frmSystemTypesNotUpdated.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/FormCenter.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/windows/printer/TextPrinter.h"
 
 #include <QHBoxLayout>
@@ -55,9 +57,19 @@ QString frmSystemTypesNotUpdated::PrintText() const
 void frmSystemTypesNotUpdated::cmdPrint_Click()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
-        auto printer = printing::OpenDefaultPrinter();
-        printer->SetFont(QString(), 12);
-        printer->Print(PrintText());
-        printer->EndDoc();
+        try {
+            auto printer = printing::OpenDefaultPrinter();
+            printer->SetFont(QString(), 12);
+            printer->Print(PrintText());
+            printer->EndDoc();
+        } catch (const AppError &error) {
+            // A missing or failing printer is the user's to mend, not a fault of the program.
+            if (error.Number() != ErrorNumbers::PrinterError)
+                throw;
+            ui::MsgBox(QStringLiteral("The list could not be printed (%1).\r\n\r\nCheck that a printer is installed "
+                                      "and ready, then print again.")
+                           .arg(error.Description()),
+                       ui::Buttons::OK, windowTitle(), ui::Icon::Exclamation);
+        }
     });
 }

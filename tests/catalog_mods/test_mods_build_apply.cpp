@@ -13,7 +13,10 @@
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QFile>
 #include <chrono>
@@ -34,7 +37,7 @@ const QStringList kBuildLines{
     "Processing System table...done."};
 
 const QStringList kApplyLines{
-    "Copying traninal database to Transformed database...done.", "Preparing databases to apply mods...done.",
+    "Copying original database to Transformed database...done.", "Preparing databases to apply mods...done.",
     "Applying mods to Amps table...done.", "Applying mods to AmpTypes table...done.",
     "Applying mods to Densities table...done.", "Applying mods to Frictions table...done.",
     "Applying mods to Motors table...done.", "Applying mods to Systems table...done.",
@@ -215,7 +218,7 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
          },
          false, "ModRecordAdd", "Processing Frictions...FAILED.\r\n"},
         {"original missing on apply", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.Orig()); }, true,
-         "ModsApplyDatabasePrep", "Copying traninal database to Transformed database..."},
+         "ModsApplyDatabasePrep", "Copying original database to Transformed database..."},
         {"mods file missing on apply",
          [](ModsCatalogs &c, QUARVModsManager &m) { m.setModsDatabaseFilename(c.File("none.mdb")); }, true,
          "ModsApplyDatabaseSetup", "Preparing databases to apply mods..."},
@@ -488,3 +491,92 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
 }
 
 } // namespace
+
+namespace {
+
+// The claim lock of `finalName` as a run on `machine` writes it, `ageSeconds` old.
+void WriteClaim(const QString &finalName, const QByteArray &machine, const QByteArray &processId, qint64 ageSeconds)
+{
+    QFile lock(finalName + QStringLiteral(".building.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(processId + "\nquarveltonix\n" + machine + "\n");
+    ASSERT_TRUE(lock.flush());
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// A claim made on another computer cannot be checked from here: the question names the lock file, the
+// computer and its age; No refuses the run with the same names, Yes takes the claim over. A claim of a
+// run of this machine that died is taken over without a word, and what that run left is removed.
+TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
+{
+    SetNames();
+    const QString lockFile = QDir::toNativeSeparators(cat.Mods() + QStringLiteral(".building.lock"));
+    WriteClaim(cat.Mods(), "drafting-pc-7", "4242", 3 * 24 * 3600);
+
+    dialogs.QueueAnswer(ui::Answer::No);
+    errors::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsBuild());
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    const QString question = dialogs.Shown()[0].text;
+    for (const QString &named : {lockFile, QStringLiteral("'drafting-pc-7'"), QStringLiteral("3 days"),
+                                 QStringLiteral("more than a day old")})
+        EXPECT_TRUE(question.contains(named)) << question.toStdString();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains(lockFile)) << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains(QStringLiteral("drafting-pc-7"))) << reports[0].description.toStdString();
+    EXPECT_TRUE(QFile::exists(lockFile));
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    EXPECT_TRUE(mods.ModsBuild()) << mods.Status().toStdString();
+    EXPECT_EQ(dialogs.Shown().size(), 3u);
+    EXPECT_FALSE(QFile::exists(lockFile));
+
+    // A run of this machine that died: its claim and its half-built file with its journal.
+    WriteClaim(cat.Mods(), QSysInfo::machineHostName().toLocal8Bit(), "99999999", 60);
+    for (const QString &left : {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal")}) {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_TRUE(mods.ModsBuild()) << mods.Status().toStdString();
+    EXPECT_EQ(dialogs.Shown().size(), 3u);
+    for (const QString &left : {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal"),
+                                cat.Mods() + QStringLiteral(".building.lock")})
+        EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
+}
+
+// A finished file is never renamed over one that another program has open: the run is refused with a
+// message naming it, and the file stays as it was.
+TEST_F(ModsTest, AnOutputAnotherProgramHasOpenIsNotReplaced)
+{
+    SetNames();
+    ASSERT_TRUE(mods.ModsBuild());
+    ASSERT_TRUE(mods.ModsApply());
+    for (QUARVModsManager::DatabasePtr *db : {&mods.rsMods, &mods.rsTransformed})
+        if (*db && (*db)->IsOpen())
+            (*db)->Close();
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applying" : "building");
+        const QString output = apply ? cat.Tran() : cat.Mods();
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray earlier = file.readAll();
+        file.close();
+        auto other = dao::Database::Open(output, dao::OpenMode::Exclusive);
+        std::vector<errors::ReportedError> refused;
+        errors::ExpectErrorReport(dialogs, refused);
+        EXPECT_FALSE(apply ? mods.ModsApply() : mods.ModsBuild());
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_TRUE(refused[0].description.contains(QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath())))
+            << refused[0].description.toStdString();
+        EXPECT_TRUE(refused[0].description.contains(QStringLiteral("is open in another program")))
+            << refused[0].description.toStdString();
+        other->Close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        file.close();
+        EXPECT_FALSE(QFile::exists(output + QStringLiteral(".building")));
+    }
+}

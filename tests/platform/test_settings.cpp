@@ -2,10 +2,13 @@
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
 #include "platform/settings/Settings.h"
+#include "platform/windows/ui/TestDialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -177,4 +180,153 @@ TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
     if (!outcome)
         GTEST_SKIP() << "no small file system can be made here";
     EXPECT_EQ(*outcome, "");
+}
+
+// A settings file that cannot be read whole: the first change says that it is damaged, names it and where
+// it was set aside (byte for byte), and goes on with a fresh file of what could be read; the change is
+// stored, and the next change (the next start) meets a sound file and says nothing.
+TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += char((i * 37 + 11) % 251 + 1);
+    const QByteArray sound = "[Config]\nSetup=1\n\n[Default%20Units%20440]\nTorque=\"N-m       \"\n";
+    const struct {
+        const char *what;
+        QByteArray content;
+        bool setupReadable;   // the marker of the first-time set-up is still read from it
+    } cases[] = {
+        {"a line without '='", sound + "this line has no equals sign\n", true},
+        {"an unterminated section header", "[Config]\nSetup=1\n[Default Units 440\nTorque=N-m\n", true},
+        {"3 KB of garbage after the entries", sound + garbage, true},
+        {"5,000 zero bytes", QByteArray(5000, '\0'), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ScopedSettingsFolder scoped(folder.path());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(StoreFile()).absolutePath()));
+        {
+            QFile file(StoreFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+
+        ui::TestDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_NO_THROW(SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On")));
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString text = dialogs.Shown()[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("is damaged"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(StoreFile()))) << text.toStdString();
+        const QStringList aside = QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")});
+        ASSERT_EQ(aside.size(), 1) << text.toStdString();
+        const QString asidePath = QFileInfo(StoreFile()).dir().filePath(aside[0]);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(asidePath))) << text.toStdString();
+        QFile kept(asidePath);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.content);
+
+        EXPECT_EQ(QSettings(StoreFile(), QSettings::IniFormat).status(), QSettings::NoError);
+        EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips")), QStringLiteral("On"));
+        if (c.setupReadable)
+            EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
+
+        // The next start: a sound file, no message, nothing more set aside.
+        SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
+        EXPECT_EQ(QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")}).size(), 1);
+    }
+}
+
+// A damaged file on a disk that cannot take a copy of it is never overwritten: the change fails with an
+// error, and the damaged file stays.
+TEST(DamagedSettingsFile, IsNeverReplacedWhenItCannotBeSetAside)
+{
+    QTemporaryDir folder;
+    ScopedSettingsFolder scoped(folder.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(StoreFile()).absolutePath()));
+    const QByteArray damaged = "[Config]\nSetup=1\n[Default Units 440\nTorque=N-m\n" + QByteArray(2000, 'x');
+    {
+        QFile file(StoreFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    ui::TestDialogs dialogs;
+    try {
+        fixtures::DiskLimit full(200);   // room for a fresh file, not for a copy of the damaged one
+        SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+    }
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The changes of a batch reach the file together: a disk that cannot take them leaves every earlier value,
+// and a batch that changes nothing does not write the file.
+TEST_F(SettingsStore, ABatchIsStoredWholeOrNotAtAll)
+{
+    const QStringList types = {"Torque", "Inertia", "Length", "Speed", "Force", "Mass", "Power", "Voltage"};
+    Batch metric;
+    for (const QString &type : types)
+        metric.Save(QStringLiteral("Default Units 440"), type, QStringLiteral("metric"));
+    metric.Commit();
+    const QByteArray earlier = [] {
+        QFile file(StoreFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Batch english;
+    for (const QString &type : types)
+        english.Save(QStringLiteral("Default Units 440"), type, QStringLiteral("english-units"));
+    english.Delete(QStringLiteral("Default Units 440"), QStringLiteral("Mass"));
+    try {
+        fixtures::DiskLimit full(rlim_t(earlier.size()));
+        english.Commit();
+        ADD_FAILURE() << "no error raised";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+    }
+    for (const QString &type : types)
+        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type), QStringLiteral("metric")) << type.toStdString();
+
+    english.Commit();
+    for (const QString &type : types)
+        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type, QStringLiteral("gone")),
+                  type == QLatin1String("Mass") ? QStringLiteral("gone") : QStringLiteral("english-units"));
+
+    const QDateTime written = QFileInfo(StoreFile()).lastModified();
+    {
+        QFile file(StoreFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(written.addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("english-units"));
+    EXPECT_EQ(QFileInfo(StoreFile()).lastModified(), written.addSecs(-60)) << "an unchanged value was written";
+}
+
+// Scratch copies a stopped change left beside the file are removed at start; other files stay.
+TEST_F(SettingsStore, StaleScratchCopiesAreRemovedAndNothingElse)
+{
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+    const QDir dir = QFileInfo(StoreFile()).dir();
+    const QStringList stale = {"QUARVELTONIX.ini.aB3xY9", "QUARVELTONIX.ini.000000"};
+    const QStringList kept = {"QUARVELTONIX.ini.bak", "QUARVELTONIX.damaged-20261214-101010.ini",
+                              "QUARVELTONIX.ini.aB3xY9x", "OTHER.ini.aB3xY9"};
+    for (const QString &name : stale + kept) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Config]\nSetup=1\n");
+    }
+    StaleScratchCopiesRemove();
+    for (const QString &name : stale)
+        EXPECT_FALSE(dir.exists(name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(dir.exists(name)) << name.toStdString();
+    EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
 }

@@ -1,6 +1,8 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "PowerFixture.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "fixtures/EngineFaults.h"
+#include "foundation/errors/ErrorReport.h"
 
 #include "power/PowerSupplyWindowRules.h"
 #include "power/windows/frmEditPercents.h"
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
@@ -471,6 +474,44 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     EXPECT_TRUE(dialogs_.Shown().back().text.contains(QStringLiteral("powersz.rpt"))) << dialogs_.Shown().back().text.toStdString();
     EXPECT_EQ(readOutput(), earlier);
     EXPECT_TRUE(opener.Requests().isEmpty());
+}
+
+// The report prints the figures stored in the mechanisms' rows: while their refresh fails (another program
+// holds the projects file), Print tries it again, tells the failure and prints nothing; once the refresh
+// runs, it prints.
+TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    AddAxis(QStringLiteral("A"), 2);
+    QStringList reported;
+    const auto previous = errors::SetErrorPresenter(
+        [&](std::int32_t, const QString &, const QString &proc) { reported << proc; });
+    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+    desktop::ScopedOpenRecorder opener;
+
+    std::vector<std::unique_ptr<fixtures::LockHolder>> readers;
+    for (const char *file : {"mech.mdb", "systems.mdb"})
+        readers.push_back(std::make_unique<fixtures::LockHolder>(folder_.File(QLatin1String(file)),
+                                                                 fixtures::LockHolder::Kind::Reading));
+    auto window = Open();
+    ASSERT_TRUE(reported.contains(QStringLiteral("SavedSystemsRefresh"))) << reported.join(", ").toStdString();
+    SelectRows(*window, {0});
+    reported.clear();
+    window->cmdPrint_Click();   // no setup dialog is queued: none may come
+    EXPECT_EQ(reported.count(QStringLiteral("SavedSystemsRefresh")), 1) << reported.join(", ").toStdString();
+    EXPECT_TRUE(opener.Requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder_.File(QStringLiteral("PowerSupplySizing.pdf"))));
+
+    readers.clear();
+    reported.clear();
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+        setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+    });
+    window->cmdPrint_Click();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+    EXPECT_EQ(opener.Requests().size(), 1);
 }
 
 // The report speaks the user's language and prints every value the window and the setup dialog give it;

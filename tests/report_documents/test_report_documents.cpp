@@ -2,6 +2,7 @@
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
 #include "app/windows/ProgramWindows.h"
+#include "fixtures/DiskLimit.h"
 #include "foundation/state/AppState.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "common/texts/mdlInternational.h"
@@ -88,6 +89,37 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
                     writer->images.join(' ').contains(QStringLiteral("NTCurve.bmp")));
         EXPECT_FALSE(Flags().ReportPrinting);
     }
+}
+
+// A report on a nearly full disk: the profile's refresh, its picture and the document all fail, and the
+// user gets one message, which names the file that could not be written and says what to do. No document
+// is opened; with room again, the report prints.
+TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
+{
+    // Room for no new file at all; room for the database's small writes but not for a picture.
+    for (const rlim_t room : {rlim_t(2048), rlim_t(64 * 1024)}) {
+        SCOPED_TRACE(room);
+        std::vector<errors::ReportedError> reported;
+        {
+            fixtures::DiskLimit full(room);
+            dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+                setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+            });
+            errors::ExpectErrorReport(dialogs, reported);
+            reports::MechanismReportsPrint(nullptr, {});
+        }
+        ASSERT_EQ(reported.size(), 1u);
+        const QString message = reported[0].description + QStringLiteral(" (in ") + reported[0].proc + QLatin1Char(')');
+        EXPECT_TRUE(message.contains(QStringLiteral("Make room on the disk"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder.File(QString())))) << message.toStdString();
+        EXPECT_TRUE(opened.Requests().isEmpty());
+        EXPECT_FALSE(Flags().ReportPrinting);
+    }
+
+    Print(QStringLiteral("after-full-disk"));
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->IsEnded());
+    EXPECT_EQ(opened.Requests().size(), 1);
 }
 
 // Every mechanism kind, with a selected system where the demo catalog has one of its kind: the sections

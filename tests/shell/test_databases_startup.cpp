@@ -1,6 +1,9 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
 #include "catalog_mods/ModsTemplate.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/maintenance/StructureCheck.h"
+#include "platform/dao/Database.h"
 #include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
@@ -10,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,6 +78,34 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
         EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
         EXPECT_TRUE(dialogs.Shown()[0].text.contains("Error ")) << c.what;
     }
+}
+
+// A file the structure check cannot mend (a key column taken out) is told once, by the check, which names
+// the table, the column and the file; the opening that then fails adds no second message.
+TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen());
+    }
+    database::DatabasesClose();
+    {
+        auto catalog = dao::Database::Open(database::SystemsPath(), dao::OpenMode::Shared, false, database::CatalogConnect());
+        catalog->Execute(QStringLiteral("DROP INDEX \"Motors.MotorID\""));
+        catalog->Execute(QStringLiteral("ALTER TABLE Motors DROP COLUMN lngMotorID"));
+    }
+    const auto previous = database::Steps().DatabaseStructureCheck;
+    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
+    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+
+    ui::TestDialogs dialogs;
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(ProgramDatabasesOpen());
+    EXPECT_FALSE(Databases().IsOpen());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains("lngMotorID")) << reports[0].description.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "shell/windows/startup/SingleInstance.h"
 
+#include "platform/windows/ui/TestDialogs.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -60,4 +63,73 @@ TEST(SingleInstance, LaterCopyAsksTheRunningOneToComeToTheFront)
         EXPECT_EQ(answer, inFront);
         EXPECT_EQ(asked, 1);
     }
+}
+
+namespace {
+
+// A lock file as a copy on `machine` writes it, `ageSeconds` old.
+void WriteLock(const QString &folder, const QByteArray &machine, qint64 ageSeconds)
+{
+    QFile lock(QDir(folder).filePath(SingleInstance::LockFileName()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nquarveltonix\n" + machine + "\n");
+    ASSERT_TRUE(lock.flush());
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// A lock written on another computer cannot be checked from here: the question names the lock file, the
+// computer and the lock's age; Yes takes the lock over, No leaves it.
+TEST(SingleInstance, ALockFromAnotherComputerIsTakenOverWhenTheUserAgrees)
+{
+    const struct {
+        qint64 age;
+        ui::Answer answer;
+        const char *ageText;
+        bool oldNoted;
+    } cases[] = {
+        {2 * 24 * 3600, ui::Answer::Yes, "2 days", true},
+        {5 * 60, ui::Answer::No, "5 minutes", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ageText);
+        QTemporaryDir folder;
+        WriteLock(folder.path(), "drafting-pc-7", c.age);
+        SingleInstance instance(folder.path());
+        ASSERT_TRUE(instance.AnotherCopyRuns());
+        EXPECT_EQ(instance.Holder().machine, QStringLiteral("drafting-pc-7"));
+
+        ui::TestDialogs dialogs;
+        dialogs.QueueAnswer(c.answer);
+        EXPECT_EQ(instance.TakeOverAfterQuestion(), c.answer == ui::Answer::Yes);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString question = dialogs.Shown()[0].text;
+        for (const QString &named : {QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName())),
+                                     QStringLiteral("'drafting-pc-7'"), QString::fromLatin1(c.ageText)})
+            EXPECT_TRUE(question.contains(named)) << question.toStdString();
+        EXPECT_EQ(question.contains(QStringLiteral("more than a day old")), c.oldNoted) << question.toStdString();
+
+        EXPECT_EQ(instance.AnotherCopyRuns(), c.answer != ui::Answer::Yes);
+        QFile lock(QDir(folder.path()).filePath(SingleInstance::LockFileName()));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        const QByteArray content = lock.readAll();
+        EXPECT_EQ(content.contains("drafting-pc-7"), c.answer != ui::Answer::Yes) << content.toStdString();
+    }
+}
+
+// A copy of this machine that still runs is not offered for take-over; the message for the later copy
+// names the lock file.
+TEST(SingleInstance, ARunningCopyOfThisMachineIsNeverTakenOver)
+{
+    QTemporaryDir folder;
+    SingleInstance first(folder.path());
+    SingleInstance second(folder.path());
+    ASSERT_TRUE(second.AnotherCopyRuns());
+    ui::TestDialogs dialogs;   // no answer queued: no question may come
+    EXPECT_FALSE(second.TakeOverAfterQuestion());
+    EXPECT_TRUE(second.AnotherCopyRuns());
+    EXPECT_TRUE(second.AlreadyRunningText().contains(
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName()))))
+        << second.AlreadyRunningText().toStdString();
 }

@@ -14,11 +14,19 @@
 #include "platform/dao/Recordset.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +100,71 @@ TEST_F(StartupSettings, WindowButtonsSelectSetsAndCancelWritesNothing)
     window.findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(Saved(Units440, "Torque"), "lb-in     ");
     EXPECT_EQ(Saved(Units440, "Mass"), "lb        ");
+}
+
+// A settings file of zero bytes only: the start says once that it is damaged and where it was set aside,
+// and the next start finds the set-up done and keeps the user's choices.
+TEST_F(StartupSettings, ADamagedFileIsToldOnceAndTheNextStartIsNormal)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings::StoreFile()).absolutePath()));
+    {
+        QFile file(settings::StoreFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, '\0'));
+    }
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    StartupSettingsApply();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("is damaged")) << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(Saved("Config", "Setup"), "1");
+    settings::SaveSetting(Units440, "Torque", "lb-in     ");
+
+    StartupSettingsApply();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Saved(Units440, "Torque"), "lb-in     ");
+}
+
+// The Default units Save is one change of the settings file: a process killed at any moment of its Saves
+// leaves the file with all units of one system or all of the other, never a mix.
+TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
+{
+    StartupSettingsApply();
+    frmSetDefaultUnits metric;
+    metric.Load();
+    metric.cmdMetric_Click();
+    frmSetDefaultUnits english;
+    english.Load();
+    english.cmdEnglish_Click();
+    const auto savedUnits = [] {
+        QStringList all;
+        for (const QString &type : frmSetDefaultUnits::UnitTypes())
+            all << Saved(Units440, type);
+        return all;
+    };
+    english.cmdSave_Click();
+    const QStringList englishUnits = savedUnits();
+    metric.cmdSave_Click();
+    const QStringList metricUnits = savedUnits();
+    ASSERT_NE(englishUnits, metricUnits);
+
+    QRandomGenerator random(59);
+    for (int round = 0; round < 15; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                english.cmdSave_Click();
+                metric.cmdSave_Click();
+            }
+        }
+        QThread::usleep(2000 + random.bounded(40000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QStringList now = savedUnits();
+        EXPECT_TRUE(now == englishUnits || now == metricUnits) << "round " << round << ": " << now.join(u'|').toStdString();
+    }
 }
 
 TEST_F(StartupSettings, ApplyShowsTheDefaultInEveryKindOfControl)

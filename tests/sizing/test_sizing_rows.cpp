@@ -172,6 +172,11 @@ TEST_F(SizingRows, StoredWindowChoices)
 
 TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
 {
+    const auto SaveMargin = [](const MarginKey &margin, const QString &shown) {
+        settings::Batch batch;
+        search::SaveMargin(batch, margin, shown);
+        batch.Commit();
+    };
     const MarginKey &stepSpeed = MarginKeys().at(5);
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1.2"));
     SaveMargin(stepSpeed, QStringLiteral("1.2"));

@@ -76,6 +76,28 @@ TEST_F(ConvertTest, EveryNameMatchedShowsAnEmptyList)
     EXPECT_TRUE(listed.isEmpty());
 }
 
+// No printer (or one that fails): a message that says so, not the error dialog.
+TEST_F(ConvertTest, PrintWithoutAPrinterSaysSo)
+{
+    AddType(1, "Servo");
+    AddType(2, "Unused");
+    AddSystem(100, "Servo");
+    printing::PrinterSink printer;
+    printer.FailEveryStep();
+    dialogs.QueueModal("frmSystemTypesNotUpdated", [&](QWidget *window) {
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window->findChild<QPushButton *>("cmdPrint")->click();
+    });
+
+    EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
+    const auto &shown = dialogs.Shown();
+    ASSERT_EQ(shown.size(), 2u);   // the list, then the one message
+    EXPECT_EQ(shown[1].kind, ui::BoxKind::Message);
+    EXPECT_TRUE(shown[1].text.contains("could not be printed")) << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.contains("printer is installed")) << shown[1].text.toStdString();
+    EXPECT_EQ(shown[1].icon, ui::Icon::Exclamation);
+}
+
 TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSystem)
 {
     AddType(1, "Servo");

@@ -36,11 +36,13 @@ void SelectionMarginsSave()
         }
     }
     const QString section = QStringLiteral("Search Criteria");
+    settings::Batch margins;
     for (const Margin &m : MarginDefaults) {
         const QString key = QString::fromLatin1(m.key);
         if (settings::GetSetting(section, key).isEmpty())
-            settings::SaveSetting(section, key, QString::fromLatin1(m.value));
+            margins.Save(section, key, QString::fromLatin1(m.value));
     }
+    margins.Commit(QStringLiteral("FirstTimeSetup"));
 }
 
 } // namespace
@@ -64,9 +66,12 @@ void FirstTimeSetup()
         window.cmdSave_Click();
     }
     SelectionMarginsSave();
-    settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
-    settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("FlipAxes"), QStringLiteral("False"));
-    settings::SaveSetting(ConfigSection, SetupKey, QStringLiteral("1"));
+    // The marker goes with the last settings: a stop before it runs the set-up again at the next start.
+    settings::Batch rest;
+    rest.Save(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
+    rest.Save(QStringLiteral("Settings"), QStringLiteral("FlipAxes"), QStringLiteral("False"));
+    rest.Save(ConfigSection, SetupKey, QStringLiteral("1"));
+    rest.Commit(QStringLiteral("FirstTimeSetup"));
 }
 
 } // namespace shell

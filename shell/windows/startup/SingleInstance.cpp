@@ -1,5 +1,8 @@
 #include "shell/windows/startup/SingleInstance.h"
 
+#include "common/texts/mdlInternational.h"
+#include "platform/ui/Dialogs.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -35,8 +38,44 @@ SingleInstance::SingleInstance(const QString &programFolder)
 {
     // Held for the whole run: never stale by age, only when its owner is gone.
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0))
+    if (!lock_->tryLock(0)) {
         anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
+        if (anotherRuns_)
+            holder_ = files::LockHolderOf(*lock_, LockPath());
+    }
+}
+
+QString SingleInstance::LockPath() const
+{
+    return QDir(folder_).filePath(LockFileName());
+}
+
+bool SingleInstance::TakeOverAfterQuestion()
+{
+    if (!anotherRuns_ || !files::HolderUncheckable(holder_))
+        return false;
+    const bool old = holder_.ageSeconds > files::kLockDaySeconds;
+    const QString text =
+        QStringLiteral("Quarveltonix may be running on another computer, which this computer cannot check: "
+                       "%1.%2\r\n\r\nIf Quarveltonix no longer runs there (that computer was switched off or "
+                       "the program stopped), the lock can be taken over. Two copies working on the same "
+                       "program folder at once can overwrite each other's changes.\r\n\r\nTake the lock over "
+                       "and start?")
+            .arg(files::LockHolderText(holder_),
+                 old ? QStringLiteral(" The lock is more than a day old, so it was most likely left behind.")
+                     : QString());
+    if (ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Quarveltonix"), ui::Icon::Question) != ui::Answer::Yes)
+        return false;
+    if (!files::LockTakeOver(*lock_))
+        return false;
+    anotherRuns_ = false;
+    return true;
+}
+
+QString SingleInstance::AlreadyRunningText() const
+{
+    return texts::LoadLanguageString(2912) + QStringLiteral("\r\n\r\n(") + files::LockHolderText(holder_) +
+           QLatin1Char(')');
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -1,9 +1,13 @@
 #pragma once
 // One running copy per program folder: a lock file in the folder, held while the program runs. A
-// lock left by a copy that crashed is taken over.
+// lock left by a copy of this machine that crashed is taken over. A lock whose holder cannot be checked
+// (another computer using the same program folder, a lock file that does not say who made it) is taken
+// over only when the user agrees.
 //
 // A copy started while another runs asks the running one, through a local socket named after the
 // folder, to bring its window to the front, and hears whether the window system let it.
+#include "foundation/files/LockHolder.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,6 +23,15 @@ public:
     // True when another running copy holds the lock. When the lock cannot be made at all (a
     // read-only folder), no copy is assumed to run.
     bool AnotherCopyRuns() const { return anotherRuns_; }
+    // Who holds the lock, when another copy does.
+    const files::LockHolder &Holder() const { return holder_; }
+
+    // When the lock's holder cannot be checked from here: asks the user (naming the lock file, its
+    // computer and age) whether that copy no longer runs, and takes the lock over when so. True when this
+    // copy holds the lock now; false without a question for a copy of this machine that still runs.
+    bool TakeOverAfterQuestion();
+    // The message for a later copy whose running copy did not come to the front.
+    QString AlreadyRunningText() const;
 
     // The running copy: answers later copies' requests; `bringToFront` brings a window of this copy to
     // the front and says whether it is there now.
@@ -31,8 +44,11 @@ public:
     static QString ServerName(const QString &programFolder);
 
 private:
+    QString LockPath() const;
+
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
     bool anotherRuns_ = false;
+    files::LockHolder holder_;
 };

@@ -107,12 +107,15 @@ void frmSetDefaultUnits::cmdMetric_Click()
 
 void frmSetDefaultUnits::cmdSave_Click()
 {
+    // One change of the settings file: a stop half way never leaves a mix of unit systems.
+    settings::Batch defaults;
     for (QComboBox *list : findChildren<QComboBox *>()) {
         const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
         if (list->isEditable() || unitType.isEmpty())
             continue;
-        settings::SaveSetting(units::DefaultUnitsSection(), unitType, units::StandardizedUnits(list->currentText()));
+        defaults.Save(units::DefaultUnitsSection(), unitType, units::StandardizedUnits(list->currentText()));
     }
+    defaults.Commit(QStringLiteral("cmdSave_Click"));
     accept();
 }
 

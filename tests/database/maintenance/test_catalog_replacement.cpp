@@ -193,6 +193,7 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
 // The opening runs the replacement before it opens the shared recordsets, which then see the new catalog.
 TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
 {
+    const fixtures::ScopedDataFolder data;
     const database::OpenSteps saved = database::Steps();
     database::MaintenanceStepsInstall();
 

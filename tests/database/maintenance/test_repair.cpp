@@ -166,6 +166,7 @@ TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
 // code says whether it succeeded.
 TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
 {
+    const fixtures::ScopedDataFolder data;
     struct Case {
         const char *name;
         bool compact;
@@ -177,9 +178,10 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
     const Case cases[] = {
         {"compact", true, false, [](const QString &) {}, 0, {"Compact complete", "Compact complete"}},
         {"repair", false, true, [](const QString &) {}, 0, {"Repair complete"}},
-        // The structure check meets the missing file first, then the opening itself.
+        // The structure check meets the missing file first and says so; the opening that then fails on it
+        // adds no second message.
         {"compact without mech.mdb", true, false, [](const QString &f) { QFile::remove(f + "mech.mdb"); }, 1,
-         {"frmErrorHandler", "frmErrorHandler"}},
+         {"frmErrorHandler"}},
         {"neither", false, false, [](const QString &) {}, 1, {}},
     };
     for (const Case &c : cases) {
@@ -208,10 +210,8 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
             EXPECT_EQ(report.number, 3024) << "the missing file is reported with its number";
             EXPECT_TRUE(report.description.contains("mech.mdb")) << report.description.toStdString();
         }
-        if (reports.size() == 2) {
+        if (reports.size() == 1)
             EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
-            EXPECT_EQ(reports[1].proc, "DatabasesCompact");
-        }
     }
 }
 

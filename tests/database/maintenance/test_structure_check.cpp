@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +139,21 @@ protected:
             fixtures::AddRow(*mech, "LeadScrews", {{"MechName", "M"}, {"VoltagesToShow", v}});
     }
 
+    // Schema scripts that give no table: the check adds no column of its own to the files these tests
+    // build; the test of that step uses the program's own scripts.
+    static QString EmptySchemaFolder(const QTemporaryDir &dir)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("schema")));
+        for (const char *script : {"schema/systems.sql", "schema/mech.sql"}) {
+            QFile file(dir.filePath(QLatin1String(script)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("-- no tables\n");
+        }
+        return dir.path();
+    }
+
+    QTemporaryDir emptySchema;
+    fixtures::ScopedDataFolder data{EmptySchemaFolder(emptySchema)};
     fixtures::ProgramFolder folder{{.open = false}};
     ui::TestDialogs dialogs;
 };
@@ -396,10 +412,7 @@ TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
 // which cannot be added, is named with its file, and that file is not written.
 TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
 {
-    qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
-    struct DataFolderReset {
-        ~DataFolderReset() { qunsetenv("QV_DATA_DIR"); }
-    } reset;
+    const fixtures::ScopedDataFolder programScripts;
     SchemaScript catalog(SchemaFile("systems.sql"));
     catalog.DropColumn("Motors", "sngJm").DropColumn("Motors", "strMType");
     SchemaScript projects(SchemaFile("mech.sql"));
@@ -449,6 +462,20 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
     for (const QString &named : {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
         EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == withoutKey);
+}
+
+// A program folder without its schema scripts cannot tell which columns a file lacks: the check says that
+// the folder is incomplete and names the missing script, instead of passing in silence.
+TEST_F(StructureCheck, AMissingSchemaScriptSaysTheProgramFolderIsIncomplete)
+{
+    QTemporaryDir emptyData;
+    const fixtures::ScopedDataFolder noScripts(emptyData.path());
+    std::vector<errors::ReportedError> reports;
+    errors::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(database::DatabaseStructureCheck());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains("program folder is incomplete")) << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains("systems.sql")) << reports[0].description.toStdString();
 }
 
 } // namespace
