@@ -71,26 +71,40 @@ QString StandardizedUnits(const QString &text)
     return UnitCodePad(code);
 }
 
-QString DisplayUnits(const QString &text)
+namespace {
+
+QString UnitsShown(const QString &text, bool superscripts, bool mu, bool degrees)
 {
-    const ModeFlags &flags = Flags();
     QString shown = text;
-    if (flags.SuperscriptsAvailable) {
+    if (superscripts) {
         ReplaceFirst(shown, QStringLiteral("^2"), SuperTwo);
         ReplaceFirst(shown, QStringLiteral("^3"), SuperThree);
     } else {
         ReplaceFirst(shown, SuperTwo, QStringLiteral("^2"));
         ReplaceFirst(shown, SuperThree, QStringLiteral("^3"));
     }
-    if (flags.MuAvailable)
+    if (mu)
         ReplaceFirst(shown, QStringLiteral("micro"), MicroSign);
     else
         ReplaceFirst(shown, MicroSign, QStringLiteral("micro"));
-    if (flags.DegreesAvailable)
+    if (degrees)
         ReplaceFirst(shown, QStringLiteral("deg "), DegreeSign);
     else
         ReplaceFirst(shown, DegreeSign, QStringLiteral("deg "));
     return UnitCodePad(shown);
+}
+
+} // namespace
+
+QString DisplayUnits(const QString &text)
+{
+    const ModeFlags &flags = Flags();
+    return UnitsShown(text, flags.SuperscriptsAvailable, flags.MuAvailable, flags.DegreesAvailable);
+}
+
+QString PrintedUnits(const QString &text)
+{
+    return UnitsShown(text, true, true, true);
 }
 
 QString DefaultUnitDisplay(const QString &unitType)

@@ -26,6 +26,10 @@ QString StandardizedUnits(const QString &text);
 // The display form of a unit code (or any unit text), 10 characters with its trailing blanks.
 QString DisplayUnits(const QString &text);
 
+// The display form with every superscript, micro and degree sign, as a printed page shows it whatever
+// the screen's fonts can draw ("kg-m^2" gives "kg-m²"), 10 characters with its trailing blanks.
+QString PrintedUnits(const QString &text);
+
 // The display form of the user's default unit of a unit type ("Inertia", "Torque" ...), read from
 // DefaultUnitsSection(); ten blanks when none is saved.
 QString DefaultUnitDisplay(const QString &unitType);

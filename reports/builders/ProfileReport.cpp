@@ -78,11 +78,17 @@ bool DuviriProfileReportBuild(ReportSection &section)
             Current().CurrentSystemID = systemId;
             systemName = SystemNameOf(systemId, stepper);
         }
+        // Before a system is chosen the segments have no torque yet: the report says so beside its heading
+        // and leaves the column out (the template tests the same selection).
+        const bool systemChosen = systemId != -1;
+        if (!systemChosen)
+            systemName = texts::LoadLanguageString(3269);
 
         section.SetPrepared(0);
         section.Set(10, QStringLiteral("SystemName="), systemName);
         const bool force = mechType == texts::LoadLanguageString(3048) || IsActuatorMechanism(mechType);
-        section.Set(11, QStringLiteral("TorqueCaption="), force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+        const QString torqueCaption = force ? QStringLiteral("Force") : QStringLiteral("Torque");
+        section.Set(11, QStringLiteral("TorqueCaption="), systemChosen ? torqueCaption : QString());
         section.Set(12, QStringLiteral("ThrustLoadNote="),
                     IsActuatorMechanism(mechType) ? QStringLiteral("* Segment includes Applied Force")
                                                   : QStringLiteral("* Thrust load applied during segment"));

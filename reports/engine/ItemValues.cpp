@@ -2,6 +2,7 @@
 
 #include "common/binding/FieldText.h"
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
@@ -120,13 +121,13 @@ QString FieldText(const RecordAccess &record, const QString &value) {
         text = DatabaseValueText(record.Field(value));
     }
     if (fieldName.contains(QLatin1String("UNITS"), Qt::CaseInsensitive))
-        text = units::DisplayUnits(text).trimmed();
+        text = units::PrintedUnits(text).trimmed();
     return text;
 }
 
 QString SpecialText(const RecordAccess &record, const QString &value) {
     const QDateTime now = QDateTime::currentDateTime();
-    const QString date = QLocale().toString(now.date(), QLocale::ShortFormat);
+    const QString date = ReportLocale().toString(now.date(), QLocale::ShortFormat);
     const QString time = now.toString(QStringLiteral("HH:mm"));
     if (value == QLatin1String("Date"))
         return date;
@@ -137,6 +138,16 @@ QString SpecialText(const RecordAccess &record, const QString &value) {
     if (value == QLatin1String("LinkedSystem"))
         return LinkedSystemName(dao::ToLong(record.Field(QStringLiteral("SelectedSystem"))));
     return value;
+}
+
+QLocale ReportLocale() {
+    QLocale::Language language = QLocale::English;
+    if (Flags().LanguageOffset == 20000)
+        language = QLocale::German;
+    else if (Flags().LanguageOffset == 10000)
+        language = QLocale::French;
+    const QLocale system;
+    return system.language() == language ? system : QLocale(language);
 }
 
 QString LinkedSystemName(std::int32_t systemId) {

@@ -3,6 +3,7 @@
 // record and of the mechanism's part rows, dates, the selected system's name and profile torques.
 #include "platform/dao/Value.h"
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -32,11 +33,16 @@ QString EquationText(const Formulas &formulas, const RecordAccess &record, const
 
 // "Field" / "Table.Field": a field of the record, or of a part row that the record links to (empty for
 // a Null link or a missing part row; the part recordset is left on its row). A field whose name holds
-// "UNITS" (any case) prints the unit's display form.
+// "UNITS" (any case) prints the unit's printed form ("kg-m²" whatever the screen can show).
 QString FieldText(const RecordAccess &record, const QString &value);
 
-// "Date", "Time", "DateTime", "LinkedSystem", or the value itself.
+// "Date", "Time", "DateTime", "LinkedSystem", or the value itself. The date is written as the program's
+// language writes it (ReportLocale).
 QString SpecialText(const RecordAccess &record, const QString &value);
+
+// The conventions of the program's language: the system's own where the system speaks that language
+// (an English program on a British system writes British dates), else the language's.
+QLocale ReportLocale();
 
 // The catalog name of a system, or the empty text; the shared systems recordset keeps its index.
 QString LinkedSystemName(std::int32_t systemId);

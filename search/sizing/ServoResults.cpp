@@ -220,4 +220,13 @@ QStringList SearchSummaryFormulas(const QString &projectName, const QString &mec
     return QStringList{QStringLiteral("ProjectName=") + projectName, QStringLiteral("MechName=") + mechName} + prepared;
 }
 
+QString SearchSummaryCriteria(const QString &whereClause, const std::vector<std::int32_t> &listedSystems)
+{
+    QStringList ids;
+    for (const std::int32_t id : listedSystems)
+        ids << QString::number(id);
+    const QString listed = QStringLiteral("SystemID IN (%1)").arg(ids.join(QStringLiteral(", ")));
+    return whereClause.trimmed().isEmpty() ? listed : QStringLiteral("(%1) AND %2").arg(whereClause, listed);
+}
+
 } // namespace search

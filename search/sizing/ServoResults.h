@@ -101,5 +101,9 @@ int ServoCurveDerating(const QString &rowText, const SearchFilters &filters);
 // The search results report's twelve named values: project, mechanism, then the ten "Prepared..." texts.
 QStringList SearchSummaryFormulas(const QString &projectName, const QString &mechName, const QStringList &prepared);
 
+// The search results report's records: the systems of the search's condition that the results list shows,
+// so the report lists the same systems as the window (none when the list is empty).
+QString SearchSummaryCriteria(const QString &whereClause, const std::vector<std::int32_t> &listedSystems);
+
 } // namespace search
 

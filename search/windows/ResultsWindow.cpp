@@ -530,7 +530,10 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     report.setReportFile(reportTemplate);
     report.setOutputDevice(0);
     report.setDatabaseFileName(QStringLiteral("systems.mdb"));
-    report.setRecordSelectionCriteria(search::Session().WhereClause());
+    std::vector<std::int32_t> listed;
+    for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
+        listed.push_back(search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, ColorListView::KeyRole).toString()));
+    report.setRecordSelectionCriteria(search::SearchSummaryCriteria(search::Session().WhereClause(), listed));
     const QStringList formulas =
         search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(), reports::PreparedFormulas());
     for (int i = 0; i < formulas.size(); ++i)

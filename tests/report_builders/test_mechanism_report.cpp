@@ -246,20 +246,29 @@ TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
                           {"Linear", "Force", "* Thrust load applied during segment"},
                           {"Leadscrew", "Torque", "* Thrust load applied during segment"},
                           {"Spindle", "Torque", "* Thrust load applied during segment"}};
-    // The caption and the note read the same in the German program.
+    // The caption and the note read the same in the German program. Without a chosen system the segments
+    // have no torque yet: the column has no caption and the system's place says why.
     for (const std::int32_t offset : {0, 20000}) {
         Flags().LanguageOffset = offset;
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset);
-            MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", QVariant()}});
-            SentinelSet();
+            for (const QVariant &none : {QVariant(), QVariant(-1)}) {
+                SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset << " without a system " << none.isNull());
+                MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", none}});
+                SentinelSet();
+                const reports::ReportSection section = Build();
+                EXPECT_EQ(section.Value("TorqueCaption="), "");
+                EXPECT_EQ(section.Value("ThrustLoadNote="), c.note);
+                EXPECT_EQ(section.Value("SystemName="), texts::LoadLanguageString(3269));
+                EXPECT_EQ(Sentinel(), 777.0f);
+                for (int i = 0; i <= 12; ++i)
+                    EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
+            }
+            SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset << " with a system");
+            // Chosen without the profile, so a force mechanism's system is not evaluated again here.
+            MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", false}});
             const reports::ReportSection section = Build();
             EXPECT_EQ(section.Value("TorqueCaption="), c.caption);
             EXPECT_EQ(section.Value("ThrustLoadNote="), c.note);
-            EXPECT_EQ(section.Value("SystemName="), "");
-            EXPECT_EQ(Sentinel(), 777.0f);
-            for (int i = 0; i <= 12; ++i)
-                EXPECT_FALSE(section.formulas.At(i).isEmpty()) << i;
         }
     }
     Flags().LanguageOffset = 0;

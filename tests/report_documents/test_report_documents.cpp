@@ -55,6 +55,11 @@ protected:
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
         reports::MechanismReportsPrint(nullptr, parts);
+        // The stored units print with their superscripts: a page can always draw them, whatever the screen's
+        // fonts can (the tests run as on a screen without).
+        for (const reports::DrawnBox &box : drawn.Boxes())
+            EXPECT_FALSE(box.text.contains(QLatin1String("^2")) || box.text.contains(QLatin1String("^3")))
+                << keepAs.toStdString() << ": " << box.text.toStdString();
         Keep(QStringLiteral("MechResults.PDF"), keepAs);
     }
 
@@ -71,6 +76,30 @@ protected:
         const QString target = folderToKeep + QLatin1Char('/') + keepAs + QStringLiteral(".pdf");
         QFile::remove(target);
         QFile::copy(folder.File(file), target);
+    }
+
+    // What a catalog sheet shows where its template is ours: the rows in the program's language, a unit
+    // beside each figure, "-" where the product has no figure.
+    void ExpectRowsOfTheSheet(const QByteArray &sheet, std::int32_t offset)
+    {
+        if (sheet == "stepmtrspecs") {
+            for (int row : {3260, 3261, 3262, 3263, 3264, 3265, 2250})
+                EXPECT_TRUE(writer->Texts().contains(En(row))) << row << " in " << offset;
+            if (offset)
+                EXPECT_FALSE(writer->Texts().contains(QStringLiteral("Holding torque:")));
+        } else if (sheet == "gearmotr") {
+            EXPECT_EQ(writer->RightOf(En(3268), 1), QStringLiteral("arc-min"));
+        } else if (sheet == "actuatorspecs" || sheet == "rodlessactuatorspecs" || sheet == "precisiontablespecs") {
+            // The demo products give speeds at 120 and 240 V only.
+            for (const char *row : {"Max. speed (120 V):", "Max. speed (240 V):"}) {
+                EXPECT_NE(writer->RightOf(QLatin1String(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
+                EXPECT_FALSE(writer->RightOf(QLatin1String(row), 1).isEmpty()) << sheet.constData() << " " << row;
+            }
+            for (const char *row : {"Max. speed (400 V):", "Max. speed (480 V):"}) {
+                EXPECT_EQ(writer->RightOf(QLatin1String(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
+                EXPECT_EQ(writer->RightOf(QLatin1String(row), 1), QString()) << sheet.constData() << " " << row;
+            }
+        }
     }
 
     reports::ScopedDrawnBoxes drawn;
@@ -168,6 +197,12 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
                 expected << En(title);
             EXPECT_EQ(writer->Titles(), expected) << c.name << " " << offset;
             EXPECT_TRUE(writer->IsEnded()) << c.name;
+            // Before a system is chosen the profile says so and has no torque column.
+            const bool chosen = c.system.isValid();
+            EXPECT_EQ(writer->Texts().contains(En(3269)), !chosen) << c.name << " " << offset;
+            const QString load = QByteArray(c.mechType) == "Linear" || QByteArray(c.mechType) == "ACTUATOR"
+                                     ? QStringLiteral("Force") : QStringLiteral("Torque");
+            EXPECT_EQ(writer->Texts().contains(load), chosen) << c.name << " " << offset;
         }
         Flags().LanguageOffset = 0;
     }
@@ -232,6 +267,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
             if (linearMotor)
                 EXPECT_FALSE(writer->Texts().contains(En(1391))) << c.name;
+            ExpectRowsOfTheSheet(QByteArray(c.name), offset);
             Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
             for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
                                        "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs",

@@ -2,6 +2,7 @@
 #include "RecordingWriter.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +320,31 @@ TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "ReportPrint");
     EXPECT_EQ(reports[1].proc, "PDFClose");
+}
+
+// A report's date is written as the program's language writes it, whatever the system's language; where the
+// system speaks the program's language its own conventions stay (a British English system).
+TEST_F(ReportEngineTest, TheDateFollowsTheProgramsLanguage) {
+    struct Case { QLocale system; std::int32_t offset; QLocale expected; };
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Case cases[] = {{british, 20000, QLocale(QLocale::German)},
+                          {british, 0, british},
+                          {german, 0, QLocale(QLocale::English)},
+                          {german, 20000, german}};
+    const QLocale before;
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.system);
+        Flags().LanguageOffset = c.offset;
+        writer_->texts.clear();
+        auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + TextItem("Special=Date", {"Line=0"}) + kFooter);
+        EXPECT_EQ(report->ReportPrint(), 0);
+        const QString today = c.expected.toString(QDate::currentDate(), QLocale::ShortFormat);
+        EXPECT_NE(writer_->Find(today), nullptr) << c.system.name().toStdString() << " " << c.offset << ": "
+                                                 << writer_->Texts().join(" | ").toStdString();
+    }
+    QLocale::setDefault(before);
+    Flags().LanguageOffset = 0;
 }
 
 } // namespace

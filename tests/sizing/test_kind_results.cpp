@@ -157,6 +157,15 @@ protected:
             for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
                 ADD_FAILURE() << reportTemplate << " " << offset << ": " << problem.toStdString();
             MarksAgreeWithTheList(results, drawn.Boxes());
+            // Every line the setup dialog was given is on the page, address and city included.
+            for (const char *line : {"PreparedByName", "PreparedByCompany", "PreparedByAddress", "PreparedByAddress2",
+                                     "PreparedByPhone", "PreparedForName", "PreparedForCompany", "PreparedForAddress",
+                                     "PreparedForAddress2", "PreparedForPhone"}) {
+                const QString text = QLatin1String(line) + QStringLiteral(" Text");
+                EXPECT_TRUE(std::any_of(drawn.Boxes().begin(), drawn.Boxes().end(),
+                                        [&](const reports::DrawnBox &b) { return b.text == text; }))
+                    << reportTemplate << " " << offset << ": " << line;
+            }
             const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
             if (!keep.isEmpty() && !keepAs.isEmpty()) {
                 const QString target = keep + QLatin1Char('/') + keepAs + (offset ? QStringLiteral("-de.pdf") : QStringLiteral("-en.pdf"));
@@ -173,6 +182,16 @@ protected:
     void MarksAgreeWithTheList(QWidget &results, const std::vector<reports::DrawnBox> &boxes)
     {
         auto *list = Control<ColorListView>(results, "lvResults");
+        // The summary lists the systems the window lists, no others.
+        QStringList listed, summarized;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            listed << list->topLevelItem(i)->text(0);
+        for (const reports::DrawnBox &b : boxes)
+            if (b.section == reports::DrawnBox::Section::Details && b.x < 1.0 && !b.text.trimmed().isEmpty())
+                summarized << b.text;
+        listed.sort();
+        summarized.sort();
+        EXPECT_EQ(summarized, listed);
         const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         const QColor filtersOnly = lists::ColorFromCode(search::BandColor(search::ResultClass::ExceptFilters));
         int checked = 0;
