@@ -194,7 +194,7 @@ protected:
                 summarized << b.text;
         listed.sort();
         summarized.sort();
-        EXPECT_EQ(summarized, listed);
+        EXPECT_EQ(summarized.join(QStringLiteral(" | ")).toStdString(), listed.join(QStringLiteral(" | ")).toStdString());
         const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         const QColor filtersOnly = lists::ColorFromCode(search::BandColor(search::ResultClass::ExceptFilters));
         int checked = 0;
