@@ -90,15 +90,17 @@ protected:
         } else if (sheet == "gearmotr") {
             EXPECT_EQ(writer->RightOf(En(3268), 1), QStringLiteral("arc-min"));
         } else if (sheet == "actuatorspecs" || sheet == "rodlessactuatorspecs" || sheet == "precisiontablespecs") {
-            // The demo products give speeds at 120 and 240 V only.
-            for (const char *row : {"Max. speed (120 V):", "Max. speed (240 V):"}) {
-                EXPECT_NE(writer->RightOf(QLatin1String(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
-                EXPECT_FALSE(writer->RightOf(QLatin1String(row), 1).isEmpty()) << sheet.constData() << " " << row;
+            // The demo products give speeds at 120 and 240 V only (rows 3272 to 3275).
+            for (int row : {3272, 3273}) {
+                EXPECT_NE(writer->RightOf(En(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
+                EXPECT_FALSE(writer->RightOf(En(row), 1).isEmpty()) << sheet.constData() << " " << row;
             }
-            for (const char *row : {"Max. speed (400 V):", "Max. speed (480 V):"}) {
-                EXPECT_EQ(writer->RightOf(QLatin1String(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
-                EXPECT_EQ(writer->RightOf(QLatin1String(row), 1), QString()) << sheet.constData() << " " << row;
+            for (int row : {3274, 3275}) {
+                EXPECT_EQ(writer->RightOf(En(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
+                EXPECT_EQ(writer->RightOf(En(row), 1), QString()) << sheet.constData() << " " << row;
             }
+            if (offset)
+                EXPECT_FALSE(writer->Texts().contains(QStringLiteral("Peak force:")));
         }
     }
 

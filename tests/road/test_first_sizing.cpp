@@ -308,9 +308,11 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
         ReportPrint(*results, "cmdReports", QStringLiteral("MechResults.PDF"), "14-mechanism-report");
     EXPECT_TRUE(mechanismReport.contains(QStringLiteral("Infeed axis"))) << mechanismReport.left(3000).toStdString();
     EXPECT_TRUE(mechanismReport.contains(chosen));
-    // The example's figures as the results window shows them.
-    for (const char *figure : {"0\\.002738\\s+N-m", "0\\.0001626\\s+kg-m\\^2", "3000\\s+RPM"})
-        EXPECT_TRUE(mechanismReport.contains(QRegularExpression(QLatin1String(figure)))) << figure;
+    // The example's figures as the results window shows them; the page writes the unit's superscript even where
+    // the screen shows "^2".
+    for (const QString figure : {QStringLiteral("0\\.002738\\s+N-m"), QStringLiteral("0\\.0001626\\s+kg-m\u00B2"),
+                                 QStringLiteral("3000\\s+RPM")})
+        EXPECT_TRUE(mechanismReport.contains(QRegularExpression(figure))) << figure.toStdString();
 }
 
 // A rack and pinion: a 20 kg slide carrying its 5 kg rack and a 10 kg load, a pinion 50 mm across behind a

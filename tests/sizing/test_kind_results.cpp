@@ -134,7 +134,8 @@ protected:
     // Prints the search summary from the results window with the template in the program folder, in English
     // and in German: true when "SearchResults.pdf" was written and opened each time and its pages read cleanly
     // (QV_REPORT_PDFS=<folder> keeps them as <keepAs>-en.pdf and -de.pdf).
-    bool PrintsItsSummary(QWidget &results, const char *reportTemplate, const QString &keepAs = QString())
+    bool PrintsItsSummary(QWidget &results, const char *reportTemplate, const QString &keepAs = QString(),
+                          const std::function<void(const std::vector<reports::DrawnBox> &)> &alsoCheck = {})
     {
         for (const QString &file : {QString::fromLatin1(reportTemplate), QStringLiteral("pdfstyles.rpt")})
             if (!QFile::exists(folder_.File(file)) &&
@@ -157,6 +158,8 @@ protected:
             for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
                 ADD_FAILURE() << reportTemplate << " " << offset << ": " << problem.toStdString();
             MarksAgreeWithTheList(results, drawn.Boxes());
+            if (alsoCheck)
+                alsoCheck(drawn.Boxes());
             // Every line the setup dialog was given is on the page, address and city included.
             for (const char *line : {"PreparedByName", "PreparedByCompany", "PreparedByAddress", "PreparedByAddress2",
                                      "PreparedByPhone", "PreparedForName", "PreparedForCompany", "PreparedForAddress",
@@ -191,7 +194,7 @@ protected:
                 summarized << b.text;
         listed.sort();
         summarized.sort();
-        EXPECT_EQ(summarized, listed);
+        EXPECT_EQ(summarized.join(QStringLiteral(" | ")).toStdString(), listed.join(QStringLiteral(" | ")).toStdString());
         const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         const QColor filtersOnly = lists::ColorFromCode(search::BandColor(search::ResultClass::ExceptFilters));
         int checked = 0;
@@ -324,6 +327,46 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     QApplication::processEvents();
     EXPECT_EQ(ShownResults<frmGearmotorSearchResults>(), nullptr);
     EXPECT_TRUE(window_.isVisible());
+}
+
+// A ratio the search could not compute prints as "-" in the summary, not as a figure or an empty place.
+TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
+{
+    AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
+    Session().filters.GearmotorBrakeFilter = false;
+    SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
+    auto *results = ShownResults<frmGearmotorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+    if (!showAll->isChecked())
+        showAll->click();
+    auto *list = Control<ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    const std::int32_t damaged = RowSystem(list->topLevelItem(0));
+    Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"), {damaged});
+    results->ResultsFill();
+    QString name;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (RowSystem(list->topLevelItem(i)) == damaged)
+            name = list->topLevelItem(i)->text(0);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(PrintsItsSummary(*results, "SRCHSMRY.RPT", QString(), [&](const std::vector<reports::DrawnBox> &boxes) {
+        const auto row = std::find_if(boxes.begin(), boxes.end(), [&](const reports::DrawnBox &b) {
+            return b.section == reports::DrawnBox::Section::Details && b.text == name;
+        });
+        ASSERT_NE(row, boxes.end());
+        QStringList line;   // the row's texts from left to right
+        std::vector<reports::DrawnBox> onLine;
+        for (const reports::DrawnBox &b : boxes)
+            if (b.page == row->page && std::abs(b.y - row->y) < 0.01 && !b.text.trimmed().isEmpty())
+                onLine.push_back(b);
+        std::sort(onLine.begin(), onLine.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+        for (const reports::DrawnBox &b : onLine)
+            line << b.text;
+        ASSERT_EQ(line.size(), 7) << line.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(line[2], QStringLiteral("-")) << "peak torque ratio";
+        EXPECT_NE(line[1], QStringLiteral("-"));
+    }));
 }
 
 TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
