@@ -83,12 +83,12 @@ public:
     bool HasTable(const QString &name) const;       // case-insensitive
     TableDef TableDefinition(const QString &table) const;    // 3078 when absent
     void CreateTable(const TableDef &def);          // fields in order, then the indexes
-    // Records the allow-zero-length flag of a text field (kept in the file; empty texts are accepted
-    // anyway). 3265 when the table or field is absent.
     // From now on the file remembers the highest COUNTER number each table has given (its table
     // qv_counters), so that no number is given twice, also after its row was deleted. Nothing changes in a
     // file that remembers them already.
     void CounterHistoryKeep();
+    // Records the allow-zero-length flag of a text field (kept in the file; empty texts are accepted
+    // anyway). 3265 when the table or field is absent.
     void SetAllowZeroLength(const QString &table, const QString &field, bool allow);
 
     // --- transactions (see Transaction.h for the guard) ---------------------------------------

@@ -584,7 +584,7 @@ void frmPowerSupplySize::cmdSave_Click()
 
 void frmPowerSupplySize::ProjectGoneTell()
 {
-    ui::MsgBox(texts::LoadLanguageString(3581).arg(projectName_), ui::Buttons::OK, texts::LoadLanguageString(1549),
+    ui::MsgBox(texts::LoadLanguageString(3545).arg(projectName_), ui::Buttons::OK, texts::LoadLanguageString(1549),
                ui::Icon::Exclamation);
 }
 

@@ -22,7 +22,7 @@ void OrphanPartRowsTidy()
     errors::Guard(QStringLiteral("Main"), [] {
         const int removed = shell::OrphanPartRowsDelete();
         if (removed > 0)
-            ui::MsgBox(texts::LoadLanguageString(3582).arg(removed), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
+            ui::MsgBox(texts::LoadLanguageString(3546).arg(removed), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
                        ui::Icon::Information);
     });
 }

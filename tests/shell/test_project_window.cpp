@@ -486,6 +486,25 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "LastFileRemember");
 
+    // The same name typed again: the file it names is replaced only when the user says so.
+    QFile earlier(files.filePath("packaging.txt"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray bytes = earlier.readAll();
+    earlier.close();
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Append));
+    earlier.write("\r\n");   // a mark an export would not keep
+    earlier.close();
+    dialogs.QueueSaveFile(files.filePath("packaging"));
+    dialogs.QueueAnswer(ui::Answer::No);
+    Trigger(window, "mnuFileExport");
+    EXPECT_TRUE(dialogs.Shown().back().text.endsWith("already exists.\nDo you want to replace it?"))
+        << dialogs.Shown().back().text.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), bytes + "\r\n");
+    earlier.close();
+    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(earlier.resize(bytes.size()));
+
     dialogs.QueueOpenFile(files.filePath("packaging.txt"));
     dialogs.QueueAnswer(ui::Answer::OK);
     errors::ExpectErrorReport(dialogs, reports);

@@ -46,7 +46,7 @@ QString ExchangeFileName(const QString &typed)
         return typed;
     const QString path = typed + QStringLiteral(".txt");
     if (QFileInfo::exists(path) &&
-        ui::MsgBox(texts::LoadLanguageString(3583).arg(QDir::toNativeSeparators(path)), ui::Buttons::YesNo,
+        ui::MsgBox(texts::LoadLanguageString(3547).arg(QDir::toNativeSeparators(path)), ui::Buttons::YesNo,
                    QStringLiteral("Export"), ui::Icon::Question) != ui::Answer::Yes)
         return QString();
     return path;
