@@ -62,7 +62,7 @@ MarginCheck CheckMargin(const MarginKey &margin, const QString &typed, const QSt
     if (!reading.IsNumber())
         return {QString(), format::reading::RefusalText(reading, typed, caption)};
     if (reading.value > MarginLimit)   // "%1 cannot be greater than %2."
-        return {QString(), texts::LoadLanguageString(3560).arg(caption, Shown(MarginLimit))};
+        return {QString(), texts::LoadLanguageString(3439).arg(caption, Shown(MarginLimit))};
     return {Shown(reading.value), QString()};
 }
 

@@ -90,7 +90,7 @@ LimitReading LimitFromText(const QString &typed, const QString &defaultText, con
     if (!reading.IsNumber())
         return {0, QString(), format::reading::RefusalText(reading, text, caption)};
     if (reading.value > highest)   // "%1 cannot be greater than %2."
-        return {0, QString(), texts::LoadLanguageString(3560).arg(caption, QString::number(highest))};
+        return {0, QString(), texts::LoadLanguageString(3439).arg(caption, QString::number(highest))};
     if (reading.value != std::trunc(reading.value))   // "%1 must be a whole number."
         return {0, QString(), texts::LoadLanguageString(3436).arg(caption)};
     return {static_cast<std::int16_t>(reading.value), text, QString()};

@@ -104,8 +104,8 @@ QString MechanismWindow::TooLargeResultsText() const
         windows.push_back(m.window);
     const QStringList inputs = OutOfScaleInputs(windows);
     if (inputs.isEmpty())
-        return LoadLanguageString(3562);
-    return LoadLanguageString(3561).arg(inputs.join(QStringLiteral(", ")));
+        return LoadLanguageString(3485);
+    return LoadLanguageString(3484).arg(inputs.join(QStringLiteral(", ")));
 }
 
 bool MechanismWindow::ProjectEnsure()
