@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/printer/TextPrinter.h"
@@ -66,9 +67,7 @@ void frmSystemTypesNotUpdated::cmdPrint_Click()
             // A missing or failing printer is the user's to mend, not a fault of the program.
             if (error.Number() != ErrorNumbers::PrinterError)
                 throw;
-            ui::MsgBox(QStringLiteral("The list could not be printed (%1).\r\n\r\nCheck that a printer is installed "
-                                      "and ready, then print again.")
-                           .arg(error.Description()),
+            ui::MsgBox(texts::LoadLanguageString(3527).arg(error.Description()),
                        ui::Buttons::OK, windowTitle(), ui::Icon::Exclamation);
         }
     });

@@ -149,6 +149,7 @@ TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
     ASSERT_NE(englishUnits, metricUnits);
 
     QRandomGenerator random(59);
+    bool sawEnglish = false;
     for (int round = 0; round < 15; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -158,13 +159,15 @@ TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
                 metric.cmdSave_Click();
             }
         }
-        QThread::usleep(2000 + random.bounded(40000));
+        QThread::msleep(50 + random.bounded(600));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         const QStringList now = savedUnits();
         EXPECT_TRUE(now == englishUnits || now == metricUnits) << "round " << round << ": " << now.join(u'|').toStdString();
+        sawEnglish = sawEnglish || now == englishUnits;
     }
+    EXPECT_TRUE(sawEnglish) << "the killed process never got a Save done: the test proved nothing";
 }
 
 TEST_F(StartupSettings, ApplyShowsTheDefaultInEveryKindOfControl)
