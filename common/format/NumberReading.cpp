@@ -30,6 +30,16 @@ Reading Read(const QString &text, Quantity quantity)
     return {Verdict::Number, value};
 }
 
+Reading ReadWhole(const QString &text, Quantity quantity, double largest)
+{
+    Reading reading = Read(text, quantity);
+    if (reading.IsNumber() && std::fabs(reading.value) > largest)
+        reading.verdict = Verdict::TooLarge;
+    else if (reading.IsNumber() && reading.value != std::trunc(reading.value))
+        reading.verdict = Verdict::NotWhole;
+    return reading;
+}
+
 QString RefusalText(const Reading &reading, const QString &typed, const QString &boxName)
 {
     switch (reading.verdict) {
@@ -46,6 +56,8 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
         return texts::LoadLanguageString(3422).arg(boxName);   // "%1 cannot be negative."
     case Verdict::Zero:
         return texts::LoadLanguageString(3423).arg(boxName);   // "%1 must be greater than 0."
+    case Verdict::NotWhole:
+        return texts::LoadLanguageString(3436).arg(boxName);   // "%1 must be a whole number."
     }
     return QString();
 }

@@ -23,6 +23,7 @@ enum class Verdict {
     TooLarge,    // beyond the single-precision range
     Negative,
     Zero,        // 0, or too small to be told from 0 in single precision
+    NotWhole,    // a decimal in a box of whole numbers
 };
 
 struct Reading {
@@ -32,6 +33,10 @@ struct Reading {
 };
 
 Reading Read(const QString &text, Quantity quantity = Quantity::Free);
+
+// A box of whole numbers (counts, orders, sizes): as Read, and a decimal is refused rather than rounded, a
+// number beyond `largest` (the range of the whole-number field it goes to) is too large.
+Reading ReadWhole(const QString &text, Quantity quantity, double largest);
 
 // The message of a refused reading in the current language, naming the box ("Lead: ..."); empty for a
 // number or an empty text.

@@ -2,6 +2,7 @@
 // chart, Solve, the custom mode, the large window, the peak computation, the alternate-temperature panel
 // and the curve copy.
 #include "CurveWindowFixture.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
 
 #include "catalog_admin/windows/curves/PointList.h"
 #include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
@@ -199,14 +200,15 @@ TEST_F(ServoCurveWindow, AddsAPointInTheUnitsTheListShowsOrSaysWhatIsMissing)
     EXPECT_TRUE(torque->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), speed);
 
-    // A minus sign only in front.
+    // Every key of a number reaches the box, a misplaced minus too: the text is judged as a whole, never
+    // silently made another number.
     speed->setText("");
     speed->setCursorPosition(0);
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(speed, &minus);
     EXPECT_EQ(speed->text(), "-");
     QApplication::sendEvent(speed, &minus);
-    EXPECT_EQ(speed->text(), "-");
+    EXPECT_EQ(speed->text(), "--");
 }
 
 TEST_F(ServoCurveWindow, DoubleClickEditsAPointInItsOwnUnitsAndCancelChangesNothing)
@@ -390,11 +392,15 @@ TEST_F(ServoCurveWindow, PointsOfANewTemperatureAreStoredAtItAndNeedANumericTemp
     EXPECT_EQ(chooser->findText("80"), -1);   // a line of the chooser only at the next opening
     EXPECT_EQ(QApplication::focusWidget(), speed);
 
-    // No minus sign in these boxes.
+    // These boxes are never negative: a minus reaches the box, which refuses it when left.
     speed->setText("");
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(speed, &minus);
-    EXPECT_TRUE(speed->text().isEmpty());
+    EXPECT_EQ(speed->text(), "-");
+    KeyFilterKind kind{};
+    ASSERT_TRUE(HasKeyFilter(speed, &kind));
+    EXPECT_EQ(kind, KeyFilterKind::PositiveNumber);
+    speed->setText("");
 
     // Missing data has its own message.
     Type(torque, "1");

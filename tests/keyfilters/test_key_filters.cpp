@@ -5,112 +5,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A line edit holding `text` with `selLength` characters selected from `selStart` (the caret alone
-// at selStart when selLength is 0).
-std::unique_ptr<QLineEdit> Field(const char *text, int selStart, int selLength = 0)
+// Every character of a written number passes, so that what the user types is what the box's guard reads;
+// letters no number holds and the clipboard shortcuts are swallowed.
+TEST(KeyFilterNumber, PassesEveryCharacterOfAWrittenNumber)
 {
-    auto edit = std::make_unique<QLineEdit>(QString::fromLatin1(text));
-    if (selLength > 0)
-        edit->setSelection(selStart, selLength);
-    else
-        edit->setCursorPosition(selStart);
-    return edit;
+    for (const char key : {'0', '7', '9', '-', '+', '.', ',', 'e', 'E', ' ', '\b', '\t', '\r', '\x1b'})
+        EXPECT_EQ(keyfilters::KeyFilterNumber(key), key) << int(key);
+    for (const char key : {'a', 'x', 'Z', '\'', '/', '\x16', '\x03', '\x18', '\x01'})
+        EXPECT_EQ(keyfilters::KeyFilterNumber(key), 0) << int(key);
 }
 
-struct NumberKeyCase {
-    const char *name;
-    const char *text;
-    int selStart;
-    int selLength;
-    char key;
-    bool positiveOnly;
-    bool passes;
-};
-
-class KeyFilterNumberTest : public ::testing::TestWithParam<NumberKeyCase> {
-protected:
-    ScopedLocale locale{ScopedLocale::PointLocale()};
-};
-
-TEST_P(KeyFilterNumberTest, PassesOrSwallowsTheKey)
+TEST(QuoteKeyFilter, SwallowsOnlyTheQuotes)
 {
-    const NumberKeyCase &c = GetParam();
-    auto field = Field(c.text, c.selStart, c.selLength);
-    const std::int16_t result = keyfilters::KeyFilterNumber(c.key, field.get(), c.positiveOnly);
-    EXPECT_EQ(result, c.passes ? c.key : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterNumberTest, ::testing::Values(
-    NumberKeyCase{"DigitPasses", "12", 2, 0, '7', false, true},
-    NumberKeyCase{"DigitPassesPositiveOnly", "12", 2, 0, '7', true, true},
-    NumberKeyCase{"BackspacePasses", "12", 2, 0, 8, false, true},
-    NumberKeyCase{"TabPasses", "12", 2, 0, 9, false, true},
-    NumberKeyCase{"EnterSwallowed", "12", 2, 0, 13, false, false},
-    NumberKeyCase{"LetterSwallowed", "12", 2, 0, 'e', false, false},
-    NumberKeyCase{"PasteShortcutSwallowed", "", 0, 0, 22, false, false},
-    NumberKeyCase{"CopyShortcutSwallowed", "12", 0, 2, 3, false, false},
-    NumberKeyCase{"CutShortcutSwallowed", "12", 0, 2, 24, false, false},
-    NumberKeyCase{"MinusOnEmptyField", "", 0, 0, '-', false, true},
-    NumberKeyCase{"MinusAfterDigits", "12", 2, 0, '-', false, false},
-    NumberKeyCase{"MinusBeforeAHeldMinus", "-12", 0, 0, '-', false, false},
-    NumberKeyCase{"MinusOverWhollySelectedNegative", "-12", 0, 3, '-', false, true},
-    NumberKeyCase{"MinusOverSelectionWithoutTheMinus", "-12", 1, 2, '-', false, false},
-    NumberKeyCase{"MinusPositiveOnly", "", 0, 0, '-', true, false},
-    NumberKeyCase{"PointOnce", "12", 2, 0, '.', false, true},
-    NumberKeyCase{"SecondPoint", "1.2", 3, 0, '.', false, false},
-    NumberKeyCase{"PointOverSelectedPoint", "1.2", 0, 3, '.', false, true},
-    NumberKeyCase{"CommaUnderPointLocale", "12", 2, 0, ',', false, true},   // refused by the box, never lost
-    NumberKeyCase{"CommaAfterPoint", "1.2", 3, 0, ',', false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// The comma, or the point engineers also type (the box reads both), once in all.
-TEST(KeyFilterNumber, CommaLocaleTakesTheCommaOrThePointOnce)
-{
-    ScopedLocale locale(ScopedLocale::CommaLocale());
-    const auto empty = Field("12", 2);
-    EXPECT_EQ(keyfilters::KeyFilterNumber('.', empty.get()), '.');
-    EXPECT_EQ(keyfilters::KeyFilterNumber(',', empty.get()), ',');
-    const auto held = Field("1,2", 3);
-    EXPECT_EQ(keyfilters::KeyFilterNumber(',', held.get()), 0);
-    EXPECT_EQ(keyfilters::KeyFilterNumber('.', held.get()), 0);
-    EXPECT_EQ(keyfilters::KeyFilterNumber(',', Field("1.2", 3).get()), 0);
-    const auto selected = Field("1,2", 1, 2);
-    EXPECT_EQ(keyfilters::KeyFilterNumber(',', selected.get()), ',');
-}
-
-TEST(KeyFilterNumber, ReadsTheEditOfAComboBox)
-{
-    QComboBox combo;
-    combo.setEditable(true);
-    combo.setEditText(QStringLiteral("-5"));
-    combo.lineEdit()->setCursorPosition(0);
-    EXPECT_EQ(keyfilters::KeyFilterNumber('-', &combo), 0);
-    combo.lineEdit()->selectAll();
-    EXPECT_EQ(keyfilters::KeyFilterNumber('-', &combo), '-');
-}
-
-TEST(OtherKeyFilters, PassAndSwallow)
-{
-    // Decimal: one decimal mark and digits, nothing signed, no Tab.
-    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("0.5")), 0);
-    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("05")), '.');
-    EXPECT_EQ(keyfilters::KeyFilterDecimal('7', QStringLiteral("0.5")), '7');
-    EXPECT_EQ(keyfilters::KeyFilterDecimal(8, QStringLiteral("0.5")), 8);
-    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QString()), ',');   // refused by the box under a point locale, never lost
-    for (char key : {'-', '\t', 'a'})
-        EXPECT_EQ(keyfilters::KeyFilterDecimal(key, QString()), 0) << key;
-    // Integer: digits and Backspace only.
-    EXPECT_EQ(keyfilters::KeyFilterInteger('3'), '3');
-    EXPECT_EQ(keyfilters::KeyFilterInteger(8), 8);
-    for (char key : {'\t', '-', '.', 'x'})
-        EXPECT_EQ(keyfilters::KeyFilterInteger(key), 0) << key;
-    // Quote: only the two quote characters.
     EXPECT_EQ(keyfilters::QuoteKeyFilter('\''), 0);
     EXPECT_EQ(keyfilters::QuoteKeyFilter('"'), 0);
     for (char key : {'a', 'Z', '5', '-', ' ', '\r'})
@@ -157,28 +70,53 @@ protected:
     QLineEdit field;
 };
 
-TEST_F(InstalledKeyFilter, NumberFieldTakesOnlyANumber)
+// Nothing a user types as a number is dropped from it, whatever the box's kind: the box's guard reads the
+// whole text, so "1.0E-4" never becomes 1.04 and "1,5" never 15.
+TEST_F(InstalledKeyFilter, NumberFieldsKeepEveryCharacterOfANumber)
+{
+    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
+                               KeyFilterKind::Integer}) {
+        InstallKeyFilter(&field, kind);
+        for (const char *typed : {"1.0E-4", "1.000,5", "-5", "1e-30", "2e", "+3", " 2 ", "1,5", "3-4"}) {
+            field.clear();
+            TypeText(&field, QLatin1String(typed));
+            EXPECT_EQ(field.text(), QLatin1String(typed)) << static_cast<int>(kind);
+        }
+        field.clear();
+        TypeText(&field, QStringLiteral("1a2x"));
+        EXPECT_EQ(field.text(), "12") << "letters no number holds are swallowed";
+    }
+}
+
+TEST_F(InstalledKeyFilter, EnterAndBackspaceWorkAsInAnyBox)
 {
     InstallKeyFilter(&field, KeyFilterKind::Number);
-    TypeText(&field, QStringLiteral("-1a2.3.4e-"));
-    EXPECT_EQ(field.text(), "-12.34");
-
+    TypeText(&field, QStringLiteral("12.5"));
     int returnPressed = 0;
     QObject::connect(&field, &QLineEdit::returnPressed, [&returnPressed] { ++returnPressed; });
     Type(&field, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(returnPressed, 0);
-
+    EXPECT_EQ(returnPressed, 1);
     Type(&field, Qt::Key_Backspace);
-    EXPECT_EQ(field.text(), "-12.3");
+    EXPECT_EQ(field.text(), "12.");
     Type(&field, Qt::Key_Home);
     EXPECT_EQ(field.cursorPosition(), 0);
 }
 
-TEST_F(InstalledKeyFilter, PositiveNumberRefusesTheMinus)
+// Escape in a filtered box reaches the window: a dialog closes as its Cancel or Exit closes it.
+TEST(KeyFilterEscape, ClosesTheDialogTheBoxIsIn)
 {
-    InstallKeyFilter(&field, KeyFilterKind::PositiveNumber);
-    TypeText(&field, QStringLiteral("-2.5"));
-    EXPECT_EQ(field.text(), "2.5");
+    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
+                               KeyFilterKind::Integer, KeyFilterKind::Quote}) {
+        QDialog dialog;
+        auto *box = new QLineEdit(&dialog);
+        InstallKeyFilter(box, kind);
+        int rejected = 0;
+        QObject::connect(&dialog, &QDialog::rejected, [&rejected] { ++rejected; });
+        dialog.show();
+        Type(box, Qt::Key_Escape);
+        EXPECT_EQ(rejected, 1) << static_cast<int>(kind);
+        EXPECT_FALSE(dialog.isVisible()) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
@@ -209,16 +147,6 @@ TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
     }
 }
 
-// Efficiency fields take the German decimal comma as well as the point, once.
-TEST(OtherKeyFilters, DecimalTakesTheUsersSeparator)
-{
-    ScopedLocale locale(ScopedLocale::CommaLocale());
-    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QStringLiteral("95")), ',');
-    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("95")), '.');
-    EXPECT_EQ(keyfilters::KeyFilterDecimal(',', QStringLiteral("9,5")), 0);
-    EXPECT_EQ(keyfilters::KeyFilterDecimal('.', QStringLiteral("9,5")), 0);
-}
-
 TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)
 {
     InstallKeyFilter(&field, KeyFilterKind::Quote);
@@ -247,35 +175,28 @@ TEST_F(InstalledKeyFilter, EditableComboBoxIsFilteredOnItsEdit)
 {
     QComboBox combo;
     combo.setEditable(true);
-    InstallKeyFilter(&combo, KeyFilterKind::Integer);
+    InstallKeyFilter(&combo, KeyFilterKind::Number);
     EXPECT_TRUE(HasKeyFilter(&combo));
-    TypeText(combo.lineEdit(), QStringLiteral("1x5"));
-    EXPECT_EQ(combo.currentText(), "15");
+    TypeText(combo.lineEdit(), QStringLiteral("1x,5"));
+    EXPECT_EQ(combo.currentText(), "1,5");
 }
 
 struct PasteCase {
     KeyFilterKind kind;
-    const char *fieldText;
     const char *pasted;
     bool accepted;
 };
 
 TEST(PasteAccepted, TheTextMustPassAsIfTyped)
 {
-    ScopedLocale locale(ScopedLocale::PointLocale());
     const PasteCase cases[] = {
-        {KeyFilterKind::Number, "", "12.5", true},     {KeyFilterKind::Number, "", "-3", true},
-        {KeyFilterKind::Number, "", "1-2", false},     {KeyFilterKind::Number, "", "1.2.3", false},
-        {KeyFilterKind::Number, "", "1,5", true},      {KeyFilterKind::Number, "", "1e5", false},
-        {KeyFilterKind::Number, "0.5", "1.5", false},  {KeyFilterKind::Number, "", "", true},
-        {KeyFilterKind::PositiveNumber, "", "-1", false}, {KeyFilterKind::Integer, "", "12", true},
-        {KeyFilterKind::Integer, "", "1.5", false},    {KeyFilterKind::Decimal, "", "0.25", true},
-        {KeyFilterKind::Quote, "", "a'b", false},      {KeyFilterKind::Quote, "", "Main St. 5", true}};
-    for (const PasteCase &c : cases) {
-        QLineEdit field(QString::fromLatin1(c.fieldText));
-        EXPECT_EQ(PasteAccepted(c.kind, &field, QString::fromLatin1(c.pasted)), c.accepted)
-            << c.pasted << " into " << c.fieldText;
-    }
+        {KeyFilterKind::Number, "12.5", true},      {KeyFilterKind::Number, "-3", true},
+        {KeyFilterKind::Number, "1.0E-4", true},    {KeyFilterKind::Number, "1,5", true},
+        {KeyFilterKind::Number, "12 kg", false},    {KeyFilterKind::Number, "", true},
+        {KeyFilterKind::Integer, "1.5", true},      {KeyFilterKind::PositiveNumber, "-1", true},
+        {KeyFilterKind::Quote, "a'b", false},       {KeyFilterKind::Quote, "Main St. 5", true}};
+    for (const PasteCase &c : cases)
+        EXPECT_EQ(PasteAccepted(c.kind, QString::fromLatin1(c.pasted)), c.accepted) << c.pasted;
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +112,172 @@ TEST_F(NumberBoxGuard, FreeQuantitiesTakeNegativesAndTextBoxesAreLeftAlone)
     TypeAndTab(name, QStringLiteral("abc"), lead);
     EXPECT_EQ(name->text(), QStringLiteral("abc"));
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+
+// A box the user only passes through is not judged on leaving, whatever it shows: the window judges it when it
+// computes or saves. Once typed into, it is.
+TEST_F(NumberBoxGuard, ABoxPassedThroughIsNotJudged)
+{
+    if (!window.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no window the focus";
+    lead->setText(QStringLiteral("0.0"));   // a new window's required box
+    lead->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    elevation->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(lead->text(), QStringLiteral("0.0"));
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    TypeAndTab(lead, QStringLiteral("0"), elevation);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Lead must be greater than 0."));
+}
+
+// Counts, orders and sizes: a decimal is refused rather than rounded or run together, and so is a count beyond
+// what its field holds.
+TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
+{
+    if (!window.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no window the focus";
+    auto *grid = static_cast<QGridLayout *>(window.layout());
+    QLineEdit *count = Row(grid, 3, "txtCount", "Number of rolls:");
+    InstallKeyFilter(count, KeyFilterKind::Integer);
+    QLineEdit *order = Row(grid, 4, "txtOrder", "Display order:");
+    order->setProperty("Tag", QStringLiteral("Field=intDisplayOrder;"));
+    InstallKeyFilter(order, KeyFilterKind::Integer);
+    QLineEdit *phases = Row(grid, 5, "txtValue", "Phases:");
+    phases->setProperty("Tag", QStringLiteral("Field=sngPhases;Format=#0;"));
+    for (QLineEdit *box : {count, order, phases})
+        box->setText(QStringLiteral("2"));
+    for (QWidget *added : window.findChildren<QWidget *>())
+        added->show();
+    struct Case {
+        QLineEdit *box;
+        const char *typed;
+        const char *message;   // empty: taken
+    };
+    const Case cases[] = {
+        {count, "1,5", "Number of rolls: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators."},
+        {count, "1.5", "Number of rolls must be a whole number."},
+        {count, "0.0000474", "Number of rolls must be a whole number."},
+        {count, "1e30", "Number of rolls: 1e30 is too large a number."},
+        {count, "-3", "Number of rolls cannot be negative."},
+        {count, "12", ""},
+        {count, "1e3", ""},
+        {order, "2.5", "Display order must be a whole number."},
+        {order, "40000", "Display order: 40000 is too large a number."},
+        {phases, "1.500", "Phases must be a whole number."},
+        {phases, "3", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = c.box->text();
+        const qsizetype shown = dialogs.Shown().size();
+        if (*c.message)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        TypeAndTab(c.box, QLatin1String(c.typed), lead);
+        if (*c.message) {
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+            EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(c.message));
+            EXPECT_EQ(c.box->text(), before);
+        } else {
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+            EXPECT_EQ(c.box->text(), QLatin1String(c.typed));
+        }
+    }
+}
+
+// Messages name a box by the caption the user reads for it, in the language shown: its label, the mark box that
+// switches its row, the caption before a joining word, a label placed beside it, or its frame's title.
+TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto add = [&](QWidget *w, int row, int column) {
+        w->setParent(&window);
+        grid->addWidget(w, row, column);
+        return w;
+    };
+    auto *time = new QLineEdit;
+    add(new QCheckBox(QStringLiteral("&Move time")), 0, 0);
+    add(time, 0, 1);
+    auto *range = new QLineEdit;
+    add(new QLabel, 1, 0);   // a label without text (a picture)
+    add(range, 1, 1);
+    add(new QLabel(QStringLiteral("RPM")), 1, 2);
+    add(new QCheckBox(QStringLiteral("Speed range")), 1, 3);
+    auto *width = new QLineEdit;
+    auto *height = new QLineEdit;
+    add(new QLabel(QStringLiteral("Export dimensions:")), 2, 0);
+    add(width, 2, 1);
+    add(new QLabel(QStringLiteral("by")), 2, 2);
+    add(height, 2, 3);
+    auto *length = new QLineEdit;
+    add(new QLabel(QStringLiteral("Length (a):        stroke +")), 3, 0);
+    add(length, 3, 1);
+    auto *frame = new QGroupBox(QStringLiteral("Duty cycle"));
+    add(frame, 4, 0);
+    auto *duty = new QLineEdit(frame);
+    duty->setObjectName(QStringLiteral("txtPctDutyCycle"));
+    auto *placed = new QWidget;
+    add(placed, 5, 0);
+    auto *placedLabel = new QLabel(QStringLiteral("Thickness:"), placed);
+    placedLabel->setGeometry(0, 0, 80, 20);
+    auto *far = new QLabel(QStringLiteral("Inertia:"), placed);
+    far->setGeometry(0, 40, 80, 20);
+    auto *thickness = new QLineEdit(placed);
+    thickness->setObjectName(QStringLiteral("txtTIP1"));
+    thickness->setGeometry(90, 0, 60, 20);
+    placed->setMinimumSize(160, 70);
+
+    EXPECT_EQ(keyfilters::BoxCaption(time), QStringLiteral("Move time"));
+    EXPECT_EQ(keyfilters::BoxCaption(range), QStringLiteral("Speed range"));
+    EXPECT_EQ(keyfilters::BoxCaption(width), QStringLiteral("Export dimensions"));
+    EXPECT_EQ(keyfilters::BoxCaption(height), QStringLiteral("Export dimensions"));
+    EXPECT_EQ(keyfilters::BoxCaption(length), QStringLiteral("Length (a)"));
+    EXPECT_EQ(keyfilters::BoxCaption(duty), QStringLiteral("Duty cycle"));
+    EXPECT_EQ(keyfilters::BoxCaption(thickness), QStringLiteral("Thickness"));
+}
+
+// Enter in a box reaches the dialog's default button only with a good number; a refused one stays to be mended.
+TEST(NumberBoxEnter, PressesTheDefaultButtonOnlyWithAGoodNumber)
+{
+    keyfilters::InstallNumberBoxGuard();
+    ScopedLocale locale{ScopedLocale::PointLocale()};
+    ui::TestDialogs dialogs;
+    QDialog dialog;
+    auto *grid = new QGridLayout(&dialog);
+    grid->addWidget(new QLabel(QStringLiteral("Lead:")), 0, 0);
+    auto *lead = new QLineEdit;
+    lead->setObjectName(QStringLiteral("txtLead"));
+    InstallKeyFilter(lead, KeyFilterKind::Number);
+    grid->addWidget(lead, 0, 1);
+    auto *next = new QPushButton(QStringLiteral("Next"));
+    next->setDefault(true);
+    grid->addWidget(next, 1, 1);
+    int clicked = 0;
+    QObject::connect(next, &QPushButton::clicked, [&clicked] { ++clicked; });
+    dialog.show();
+    lead->setText(QStringLiteral("5"));
+    for (const auto &[typed, presses] : {std::pair{"-5", 0}, std::pair{"2.5", 1}}) {
+        SCOPED_TRACE(typed);
+        lead->selectAll();
+        for (const char c : std::string(typed)) {
+            QKeyEvent key(QEvent::KeyPress, static_cast<Qt::Key>(c), Qt::NoModifier, QString(QLatin1Char(c)));
+            QApplication::sendEvent(lead, &key);
+        }
+        if (!presses)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(lead, &enter);
+        EXPECT_EQ(clicked, presses);
+        clicked = 0;
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().front().text, QStringLiteral("Lead cannot be negative."));
+    EXPECT_EQ(lead->text(), QStringLiteral("2.5"));
 }
 
 } // namespace

@@ -315,7 +315,7 @@ TEST_F(MechanismWindowTest, ASavedMechanismReopensAndSavesAgainWithEveryValueKep
     EXPECT_TRUE(Shown(PartButton(*reopened, "cmdReducersCouplings")));
     EXPECT_EQ(reopened->State(QStringLiteral("CouplingState")), "Invalid");
     EXPECT_EQ(PartBox(*reopened, "frmLeadScrewForces", "txtValue", 1)->text(), "-12.5");
-    EXPECT_EQ(PartBox(*reopened, "frmReducer1", "txtsngGr1")->text(), "3");
+    EXPECT_EQ(PartBox(*reopened, "frmReducer1", "txtsngGr1")->text(), "3.0");
     EXPECT_FALSE(Flags().DataChanged);
     dialogs.QueueAnswer(ui::Answer::OK);
     reopened->cmdSave_Click();

@@ -34,6 +34,12 @@ protected:
     {
         return w->findChild<QRadioButton *>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
     }
+    // The user replaces the box's text.
+    static void Type(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        box->insert(text);
+    }
     static void Leave(QLineEdit *box)
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -119,7 +125,7 @@ TEST_F(ReducerWindowTest, PulleySaveStoresTheirRatioWhichShowReadsBack)
     again->setReducerID(editor->ReducerID());
     again->FormShow();
     EXPECT_TRUE(Option(again.get(), "optReducer1Input", 1)->isChecked());
-    EXPECT_EQ(Box(again.get(), "txtsngGr1")->text(), "3");
+    EXPECT_EQ(Box(again.get(), "txtsngGr1")->text(), "3.0");
     EXPECT_EQ(Box(again.get(), "txtDOP1")->text(), "150.0");
 }
 
@@ -218,17 +224,23 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
     auto editor = Editor();
     editor->show();
     QLineEdit *efficiency = Box(editor.get(), "txtEffGr1");
-    const std::pair<const char *, const char *> cases[] = {
-        {"0", "Reducer efficiency can not be 0.  Please reenter."},
-        {"0.5", "Percentage values must be between 1 and 150."},
-        {"150.5", "Percentage values must be between 1 and 150."},
-        {"150", nullptr},
-        {"1", nullptr},
+    struct Case {
+        const char *typed;
+        const char *message;
+        const char *shown;   // refused texts stay for the user to mend; a taken one shows as its siblings do
     };
-    for (const auto &[text, message] : cases) {
+    const Case cases[] = {
+        {"0", "Reducer efficiency can not be 0.  Please reenter.", "0"},
+        {"0.5", "Percentage values must be between 1 and 150.", "0.5"},
+        {"150.5", "Percentage values must be between 1 and 150.", "150.5"},
+        {"150", nullptr, "150.0"},
+        {"95", nullptr, "95.0"},
+        {"1", nullptr, "1.0"},
+    };
+    for (const auto &[text, message, shown] : cases) {
         SCOPED_TRACE(text);
         const std::size_t before = dialogs.Shown().size();
-        efficiency->setText(QLatin1String(text));
+        Type(efficiency, QLatin1String(text));
         if (message)
             dialogs.QueueAnswer(ui::Answer::OK);
         Leave(efficiency);
@@ -237,16 +249,20 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
             EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(message));
             EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
         }
-        EXPECT_EQ(efficiency->text(), QLatin1String(text)) << "the efficiency is not re-formatted";
+        EXPECT_EQ(efficiency->text(), QLatin1String(shown));
     }
+    QLineEdit *ratio = Box(editor.get(), "txtsngGr1");
+    Type(ratio, QStringLiteral("2"));
+    Leave(ratio);
+    EXPECT_EQ(ratio->text(), "2.0");
 
     QLineEdit *diameter = Box(editor.get(), "txtDIP1");
-    diameter->setText(QString());
+    Type(diameter, QString());
     dialogs.QueueAnswer(ui::Answer::OK);
     Leave(diameter);
     EXPECT_EQ(dialogs.Shown().back().text, "You must enter a valid number.");
     EXPECT_EQ(diameter->text(), "0.0");
-    diameter->setText(QStringLiteral("12.5"));
+    Type(diameter, QStringLiteral("12.5"));
     Leave(diameter);
     EXPECT_EQ(diameter->text(), "12.5");
 }

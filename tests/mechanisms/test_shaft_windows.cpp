@@ -237,7 +237,8 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxSh
     window->show();
     QLineEdit *inertia = PartBox(*window, "frmDirectEntryInputs", "txtValue", 3);
     ASSERT_NE(inertia, nullptr);
-    inertia->setText(QStringLiteral("0.0000474"));
+    inertia->selectAll();
+    inertia->insert(QStringLiteral("0.0000474"));   // typed
     Leave(inertia);
     EXPECT_EQ(inertia->text().toStdString(), "0.000047") << "the box shows its six decimals";
     Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");

@@ -49,13 +49,13 @@ protected:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
     }
-    // Types the text as the user would, then leaves the box.
+    // Types the text as the user would (a key press, then the text over the whole box), then leaves the box.
     static void TypeAndLeave(QLineEdit *box, const QString &text)
     {
-        box->setText(text);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
         QApplication::sendEvent(box, &key);
-        box->setText(text);
+        box->selectAll();
+        box->insert(text);
         Leave(box);
     }
     int MessagesShown() const { return static_cast<int>(dialogs.Shown().size()); }
@@ -73,8 +73,8 @@ TEST_F(SubFormTest, ScrewEfficiencyTakesTheDefaultOrWarnsOncePerEdit)
         const char *shown;
         bool warned;
     } cases[] = {
-        {"", "90.0", false}, {"0", "90.0", false}, {".", "90.0", false}, {"1", "1", false},
-        {"150", "150", false}, {"0.5", "0.5", true}, {"151", "151", true},
+        {"", "90.0", false}, {"0", "90.0", false}, {".", "90.0", false}, {"1", "1.0", false},
+        {"150", "150.0", false}, {"0.5", "0.5", true}, {"151", "151.0", true},
     };
     for (const Case &c : cases) {
         const int before = MessagesShown();
@@ -188,6 +188,21 @@ TEST_F(SubFormTest, ForcesAndPartBoxesOnLeaving)
     EXPECT_EQ(weight->text(), "0.0");
     part->cmdNext_Click();
     EXPECT_EQ(owner.property("PartState").toString(), "Valid");
+}
+
+// Tabbing or clicking through a box that was not typed into says nothing, whatever it holds: Next and Exit
+// judge what the window put there.
+TEST_F(SubFormTest, ABoxPassedThroughSaysNothing)
+{
+    auto part = Open("frmLeadScrewPart");
+    QLineEdit *weight = part->Box(QStringLiteral("txtWp"));
+    weight->setText(QString());   // as a new mechanism shows it
+    Leave(weight);
+    auto slide = Open("frmLeadScrewSlide");
+    QLineEdit *elevation = slide->Box(QStringLiteral("txtSlideElev"));
+    elevation->setText(QString());
+    Leave(elevation);
+    EXPECT_EQ(MessagesShown(), 0);
 }
 
 TEST_F(SubFormTest, TheSlideStartsWithTheDefaultFrictionWhichSetAsDefaultReplaces)

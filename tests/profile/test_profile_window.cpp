@@ -157,18 +157,16 @@ TEST_F(ProfileWindowTest, MarkLimitsByType)
     EXPECT_FALSE(Mark("chkAccelerationRate")->isChecked());
 }
 
-TEST_F(ProfileWindowTest, MinusIsRefusedInTheMoveTimeOnly)
+TEST_F(ProfileWindowTest, OnlyTheMoveTimeIsNeverNegative)
 {
     UseMechanism(QStringLiteral("Leadscrew"));
     Open();
     for (const char *name : {"txtTmTri", "txtNmLTri", "txtDispLTri", "txtAlTri", "txtTDwell"}) {
         SCOPED_TRACE(name);
         QLineEdit *box = Control<QLineEdit>(name);
-        box->setText(QString());
         KeyFilterKind kind{};
         ASSERT_TRUE(HasKeyFilter(box, &kind));
-        const bool accepted = KeyFilterApply(kind, '-', box) != 0;
-        EXPECT_EQ(accepted, QByteArray(name) != "txtTmTri");
+        EXPECT_EQ(kind == KeyFilterKind::PositiveNumber, QByteArray(name) == "txtTmTri");
     }
 }
 

@@ -38,31 +38,9 @@ std::int16_t CodeOf(QChar c)
     return static_cast<std::int16_t>(std::min<int>(c.unicode(), 0x7FFF));
 }
 
-// The field after one typed character: it replaces the selection and the caret moves past it.
-keyfilters::FieldState AfterTyping(const keyfilters::FieldState &field, QChar c)
+std::int16_t Apply(KeyFilterKind kind, std::int16_t keyAscii)
 {
-    keyfilters::FieldState next;
-    next.text = field.text;
-    next.text.replace(field.selStart, field.selText.size(), c);
-    next.selStart = field.selStart + 1;
-    return next;
-}
-
-std::int16_t ApplyOnState(KeyFilterKind kind, std::int16_t keyAscii, const keyfilters::FieldState &field)
-{
-    switch (kind) {
-    case KeyFilterKind::Number:
-        return keyfilters::KeyFilterNumber(keyAscii, field, false);
-    case KeyFilterKind::PositiveNumber:
-        return keyfilters::KeyFilterNumber(keyAscii, field, true);
-    case KeyFilterKind::Decimal:
-        return keyfilters::KeyFilterDecimal(keyAscii, field.text);
-    case KeyFilterKind::Integer:
-        return keyfilters::KeyFilterInteger(keyAscii);
-    case KeyFilterKind::Quote:
-        return keyfilters::QuoteKeyFilter(keyAscii);
-    }
-    return 0;
+    return kind == KeyFilterKind::Quote ? keyfilters::QuoteKeyFilter(keyAscii) : keyfilters::KeyFilterNumber(keyAscii);
 }
 
 class KeyFilter : public QObject {
@@ -94,7 +72,7 @@ protected:
     }
 
 private:
-    bool Accepts(const QString &text) const { return PasteAccepted(kind_, field_, text); }
+    bool Accepts(const QString &text) const { return PasteAccepted(kind_, text); }
 
     bool KeyRefused(const QKeyEvent &event) const
     {
@@ -103,7 +81,7 @@ private:
         const std::int16_t code = KeyAsciiOf(event);
         if (code == 0)
             return false;
-        if (KeyFilterApply(kind_, code, field_) == 0)
+        if (Apply(kind_, code) == 0)
             return true;
         return code == PasteCode && !Accepts(QApplication::clipboard()->text());
     }
@@ -201,18 +179,16 @@ std::int16_t KeyAsciiOf(const QKeyEvent &event)
     return CodeOf(text.at(0));
 }
 
-std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii, const QWidget *box)
+std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii)
 {
-    return ApplyOnState(kind, keyAscii, keyfilters::FieldStateOf(TypingTarget(box)));
+    return Apply(kind, keyAscii);
 }
 
-bool PasteAccepted(KeyFilterKind kind, const QWidget *box, const QString &text)
+bool PasteAccepted(KeyFilterKind kind, const QString &text)
 {
-    keyfilters::FieldState field = keyfilters::FieldStateOf(TypingTarget(box));
     for (const QChar c : text) {
-        if (ApplyOnState(kind, CodeOf(c), field) == 0)
+        if (Apply(kind, CodeOf(c)) == 0)
             return false;
-        field = AfterTyping(field, c);
     }
     return true;
 }

@@ -5,18 +5,21 @@
 //
 //     InstallKeyFilter(ui.txtLead, KeyFilterKind::Number);
 //
-// Tab and Backtab always move the focus: they are not typing.
+// Tab and Backtab always move the focus: they are not typing. Enter and Escape pass every filter, so that
+// the window's default button and its Exit or Cancel answer them as anywhere else.
 #include <cstdint>
 
 class QKeyEvent;
 class QString;
 class QWidget;
 
+// The number kinds type through the same filter (keyfilters::KeyFilterNumber); the kind tells the box's
+// guard (NumberBoxes.h) what the box may hold when its names say nothing more.
 enum class KeyFilterKind {
-    Number,          // keyfilters::KeyFilterNumber
-    PositiveNumber,  // keyfilters::KeyFilterNumber with the positive-only flag
-    Decimal,         // keyfilters::KeyFilterDecimal
-    Integer,         // keyfilters::KeyFilterInteger
+    Number,          // a signed number
+    PositiveNumber,  // never negative (times, dwells)
+    Decimal,         // never negative (efficiencies, frictions)
+    Integer,         // a whole number, never negative (counts, percentages, orders, sizes)
     Quote,           // keyfilters::QuoteKeyFilter
 };
 
@@ -32,9 +35,8 @@ bool HasKeyFilter(const QWidget *box, KeyFilterKind *kind = nullptr);
 // cut shortcuts of the platform. 0 for keys that type nothing (arrows, Home, Delete, F1).
 std::int16_t KeyAsciiOf(const QKeyEvent &event);
 
-// The result of the field's filter for one key code.
-std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii, const QWidget *box);
+// The result of a filter of that kind for one key code.
+std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii);
 
-// Whether pasting the text into the field at its caret gets through the filter, character by
-// character, as if typed.
-bool PasteAccepted(KeyFilterKind kind, const QWidget *box, const QString &text);
+// Whether pasting the text gets through the filter, character by character, as if typed.
+bool PasteAccepted(KeyFilterKind kind, const QString &text);

@@ -7,14 +7,21 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+
+#include <cstdint>
+#include <limits>
 
 namespace keyfilters {
 namespace {
@@ -42,21 +49,41 @@ QString UnitTypeOf(const QLineEdit *box)
     return QString();
 }
 
-QString LabelText(const QWidget *widget)
+// The text of a caption: a label's, a mark box's (a check box or an option button beside the box) or a frame's
+// title, without its access key and closing colon.
+QString CaptionText(const QWidget *widget)
 {
-    const auto *label = qobject_cast<const QLabel *>(widget);
-    if (!label)
-        return QString();
-    QString text = label->text();
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (const auto *mark = qobject_cast<const QAbstractButton *>(widget))
+        text = mark->text();
+    else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+        text = frame->title();
     text.remove(u'&');
-    text = text.trimmed();
-    if (text.endsWith(u':'))
-        text.chop(1);
-    return text.trimmed();
+    // "Length (a):   stroke +": the caption is what stands before its colon.
+    if (const qsizetype colon = text.indexOf(u':'); colon > 0)
+        text.truncate(colon);
+    return text.simplified();
 }
 
-// The label in the same row of the box's grid or form layout, left of it.
-const QLabel *RowLabel(const QLineEdit *box)
+bool EndsWithColon(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text().trimmed().endsWith(u':');
+    return false;
+}
+
+bool IsRowCaption(const QWidget *widget)
+{
+    return (qobject_cast<const QLabel *>(widget) || qobject_cast<const QCheckBox *>(widget)
+            || qobject_cast<const QRadioButton *>(widget))
+           && !widget->isHidden() && !CaptionText(widget).isEmpty();
+}
+
+// The caption in the same row of the box's grid or form layout: left of it (the one that ends with a colon
+// before a joining word: "Export dimensions: [ ] by [ ]"), or a mark box right of it.
+const QWidget *LayoutRowCaption(const QWidget *box)
 {
     const QWidget *parent = box->parentWidget();
     if (!parent)
@@ -68,47 +95,121 @@ const QLabel *RowLabel(const QLineEdit *box)
                 continue;
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+            const QWidget *nearest = nullptr;
             for (int c = column - 1; c >= 0; --c) {
-                if (const QLayoutItem *item = grid->itemAtPosition(row, c); item && item->widget()) {
-                    if (const auto *label = qobject_cast<const QLabel *>(item->widget()); label && !LabelText(label).isEmpty())
-                        return label;
-                }
+                const QLayoutItem *item = grid->itemAtPosition(row, c);
+                if (!item || !item->widget() || !IsRowCaption(item->widget()))
+                    continue;
+                if (EndsWithColon(item->widget()))
+                    return item->widget();
+                if (!nearest)
+                    nearest = item->widget();   // a joining word ("by") names the box when nothing else does
+            }
+            if (nearest)
+                return nearest;
+            // A row whose label is no text is named by the mark box that switches it, right of the box.
+            for (int c = column + columnSpan; c < grid->columnCount(); ++c) {
+                if (const QLayoutItem *item = grid->itemAtPosition(row, c);
+                    item && qobject_cast<const QAbstractButton *>(item->widget()) && IsRowCaption(item->widget()))
+                    return item->widget();
             }
         } else if (const auto *form = qobject_cast<const QFormLayout *>(layout)) {
-            if (const auto *label = qobject_cast<const QLabel *>(form->labelForField(const_cast<QLineEdit *>(box))))
+            if (QWidget *label = form->labelForField(const_cast<QWidget *>(box)); label && IsRowCaption(label))
                 return label;
         }
     }
     return nullptr;
 }
 
-// The caption the user reads beside the box: its buddy label, or the label before it in its row.
-const QLabel *CaptionLabel(const QLineEdit *box)
+// The caption nearest left of the box on its line, for boxes placed by position or in a line of their own; a
+// caption that ends with a colon before a joining word ("Export dimensions: [ ] by [ ]").
+const QWidget *PlacedRowCaption(const QWidget *box)
 {
+    const QWidget *parent = box->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect place = box->geometry();
+    const QWidget *nearest = nullptr;
+    for (const QObject *child : parent->children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (!widget || widget == box || !IsRowCaption(widget))
+            continue;
+        const QRect at = widget->geometry();
+        const bool sameLine = at.center().y() >= place.top() && at.center().y() <= place.bottom();
+        if (!sameLine || at.right() > place.left())
+            continue;
+        if (!nearest || (EndsWithColon(widget) && !EndsWithColon(nearest))
+            || (EndsWithColon(widget) == EndsWithColon(nearest) && at.right() > nearest->geometry().right()))
+            nearest = widget;
+    }
+    return nearest;
+}
+
+// The frame the box stands in, when it has a title.
+const QWidget *FrameCaption(const QWidget *box)
+{
+    for (const QWidget *up = box->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (const auto *frame = qobject_cast<const QGroupBox *>(up); frame && !CaptionText(frame).isEmpty())
+            return frame;
+    }
+    return nullptr;
+}
+
+// The caption the user reads for the box: its buddy label, else the label or mark box before it on its row,
+// else the title of its frame.
+const QWidget *CaptionWidget(const QLineEdit *edit)
+{
+    // The edit of a combo box is known by the combo box's caption.
+    const QWidget *box = qobject_cast<const QComboBox *>(edit->parentWidget()) ? edit->parentWidget() : edit;
     if (const QWidget *window = box->window()) {
         for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->buddy() == box && !LabelText(label).isEmpty())
+            if (label->buddy() == box && !CaptionText(label).isEmpty())
                 return label;
         }
     }
-    return RowLabel(box);
+    if (const QWidget *caption = LayoutRowCaption(box))
+        return caption;
+    if (const QWidget *caption = PlacedRowCaption(box))
+        return caption;
+    return FrameCaption(box);
 }
 
 // The caption in English, whatever the language shown: its text number, else its text.
 QString EnglishCaption(const QLineEdit *box)
 {
-    const QLabel *label = CaptionLabel(box);
-    if (!label)
+    // The edit of a combo box is a number box by its key filter alone: a list's caption ("Alt. Temp") says
+    // nothing of what may be typed.
+    if (qobject_cast<const QComboBox *>(box->parentWidget()))
+        return QString();
+    const QWidget *caption = CaptionWidget(box);
+    if (!caption)
         return QString();
     bool numbered = false;
-    const int rc = tags::TagValue(const_cast<QLabel *>(label), QStringLiteral("RC")).toInt(&numbered);
-    return numbered ? texts::LoadEnglishString(rc) : LabelText(label);
+    const int rc = tags::TagValue(const_cast<QWidget *>(caption), QStringLiteral("RC")).toInt(&numbered);
+    return numbered ? texts::LoadEnglishString(rc) : CaptionText(caption);
 }
 
 // A box of a catalog record window (SpecProtocol marks them), or one whose value is stored in fixed units.
 bool CatalogValue(const QLineEdit *box)
 {
     return !Tag(box, "StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
+}
+
+// The largest number a box of whole numbers takes: the range of the field it goes to (a long field, or an
+// integer field, which counts, orders and sizes are).
+bool WholeNumberBox(const QLineEdit *box, double *largest)
+{
+    const QString field = Tag(box, "Field");
+    KeyFilterKind kind = KeyFilterKind::Number;
+    const QString format = Tag(box, "Format");
+    const bool whole = field.startsWith(QLatin1String("int")) || field.startsWith(QLatin1String("lng"))
+                       || (HasKeyFilter(box, &kind) && kind == KeyFilterKind::Integer)
+                       || (!format.isEmpty() && !format.contains(u'.') && Tag(box, "Digits").isEmpty());
+    *largest = field.startsWith(QLatin1String("lng")) ? std::numeric_limits<std::int32_t>::max()
+                                                      : std::numeric_limits<std::int16_t>::max();
+    if (field.startsWith(QLatin1String("sng")) || field.startsWith(QLatin1String("dbl")))
+        *largest = std::numeric_limits<float>::max();   // a count kept in a real field
+    return whole;
 }
 
 bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
@@ -137,8 +238,9 @@ protected:
                 CheckLeave(box);
         } else {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                CheckLeave(box);
+            // A refused text keeps Enter from the window's default button: the user mends the box first.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !CheckLeave(box))
+                return true;
         }
         return false;
     }
@@ -182,8 +284,8 @@ bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity)
 
 QString BoxCaption(const QLineEdit *box)
 {
-    if (const QLabel *label = CaptionLabel(box))
-        return LabelText(label);
+    if (const QWidget *caption = CaptionWidget(box))
+        return CaptionText(caption);
     if (!box->accessibleName().isEmpty())
         return box->accessibleName();
     QString name = box->objectName();
@@ -192,23 +294,33 @@ QString BoxCaption(const QLineEdit *box)
     return name;
 }
 
-void RememberGoodText(QLineEdit *box)
+format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text)
 {
     format::reading::Quantity quantity = format::reading::Quantity::Free;
     IsNumberBox(box, &quantity);
+    double largest = 0.0;
+    return WholeNumberBox(box, &largest) ? format::reading::ReadWhole(text, quantity, largest)
+                                         : format::reading::Read(text, quantity);
+}
+
+void RememberGoodText(QLineEdit *box)
+{
     const QString text = box->text();
-    const format::reading::Reading reading = format::reading::Read(text, quantity);
+    const format::reading::Reading reading = ReadNumberBox(box, text);
     if (reading.IsNumber() || !box->property(GoodTextProperty).isValid())
         box->setProperty(GoodTextProperty, text);
 }
 
 bool CheckLeave(QLineEdit *box)
 {
-    format::reading::Quantity quantity = format::reading::Quantity::Free;
-    if (!IsNumberBox(box, &quantity))
+    if (!IsNumberBox(box))
         return true;
     const QString typed = box->text();
-    const format::reading::Reading reading = format::reading::Read(typed, quantity);
+    // A box the user has not typed into is judged when the window computes or saves, not here: a new window's
+    // 0 in a required box, or a record's empty size, is no refusal while the user passes through.
+    if (!box->isModified())
+        return true;
+    const format::reading::Reading reading = ReadNumberBox(box, typed);
     if (reading.IsNumber())
         return true;
     const QVariant good = box->property(GoodTextProperty);

@@ -21,12 +21,18 @@ void SetQuantity(QLineEdit *box, format::reading::Quantity quantity);
 // Whether the box holds a number, and which quantity.
 bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity = nullptr);
 
-// The box as the user knows it: the caption beside it (its buddy label, or the label before it in its row),
-// else its name.
+// What a text means in the box: read for its quantity and, in a box of whole numbers (a count's key filter,
+// an integer field, a format without decimals), refused as a decimal.
+format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text);
+
+// The box as the user knows it, in the language shown: the caption beside it (its buddy label, or the label or
+// mark box before it on its row), else the title of the frame it stands in, else its name.
 QString BoxCaption(const QLineEdit *box);
 
-// Checks the text the box is left with. A refused text is reported with the box's message and replaced by
-// the last good text; an empty text is replaced silently. False when the text was replaced.
+// Checks the text the box is left with, when the user has typed into it (a text the window put there is the
+// window's to judge when it computes or saves).
+// A refused text is reported with the box's message and replaced by the last good text; an empty text is
+// replaced silently. False when the text was replaced.
 bool CheckLeave(QLineEdit *box);
 
 // The text the box held when the user last entered it (what a refused text is replaced by).

@@ -1,6 +1,7 @@
 #include "mechanisms/windows/motorkinds/LinearKind.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
@@ -146,8 +147,10 @@ QWidget *NewLinearSlideWindow(QWidget *parent)
     auto *window = new LinearSlideWindow(QStringLiteral("frmLinearSlide"), 1737, QStringLiteral("SlideState"), parent);
     window->AddValue(mechanisms::ArrayValue(1, 1742, "sngTravel", "0.0", "Linear Displacement", "strTravelUnits"));
     window->AddValue(mechanisms::ArrayValue(0, 1747, "sngWs", "0.0", "Mass", "strWsUnits"));
-    window->AddValue({QStringLiteral("txtCoilsCount"), -1, 1743, QStringLiteral("Field=intCoilsCount;Default=1;"), {}, 0,
-                      KeyFilterKind::Integer, Rule::None});
+    QLineEdit *coils = window->AddValue({QStringLiteral("txtCoilsCount"), -1, 1743,
+                                         QStringLiteral("Field=intCoilsCount;Default=1;"), {}, 0, KeyFilterKind::Integer,
+                                         Rule::None});
+    keyfilters::SetQuantity(coils, format::reading::Quantity::Positive);   // at least one motor: 0 is refused, not made 1
     mechanisms::ElevationRowAdd(window, 1748, 1749);
     window->AddValue({QStringLiteral("txtPcb"), -1, 1746, QStringLiteral("Field=sngPcb;Default=0.0;"), {}, 1745,
                       KeyFilterKind::Decimal, Rule::Counterbalance});

@@ -104,7 +104,7 @@ void frmReducer::BuildControls()
     cmbJgr1Units_ = NewUnitList(frmGearbox_, QStringLiteral("cmbJgr1Units"), QStringLiteral("Inertia"), QStringLiteral("strJUnits"));
     RowAdd(label1, txtJgr1_, nullptr, cmbJgr1Units_, 0);
     auto *label2 = NewLabel(frmGearbox_, QStringLiteral("Label2"), 1999);
-    txtsngGr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtsngGr1"), ValueTag("sngGr", "1.0", nullptr, QString()));
+    txtsngGr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtsngGr1"), ValueTag("sngGr", "1.0", kFormat, QString()));
     auto *label5 = NewLabel(frmGearbox_, QStringLiteral("Label5"), 2000);
     RowAdd(label2, txtsngGr1_, nullptr, label5, 1);
 
@@ -118,7 +118,7 @@ void frmReducer::BuildControls()
     RowAdd(label12, txtWB1_, nullptr, cmbWB1Units_, 3);
 
     label3_ = NewLabel(this, QStringLiteral("Label3"), 2002);
-    txtEffGr1_ = NewValueBox(this, QStringLiteral("txtEffGr1"), ValueTag("sngEffGr", "100.0", nullptr, QString()));
+    txtEffGr1_ = NewValueBox(this, QStringLiteral("txtEffGr1"), ValueTag("sngEffGr", "100.0", kFormat, QString()));
     label4_ = NewLabel(this, QStringLiteral("Label4"), 2001);
 
     cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1978);
@@ -502,6 +502,8 @@ void frmReducer::FocusBack(QLineEdit *box)
 
 void frmReducer::BoxLeft(QLineEdit *box)
 {
+    if (!box->isModified())
+        return;   // passed through: what the window put there is judged on Next and Exit
     const auto rule = static_cast<LeaveRule>(box->property(kLeaveRule).toInt());
     const QString invalidTitle = texts::LoadLanguageString(2579);
     switch (rule) {
@@ -526,6 +528,8 @@ void frmReducer::BoxLeft(QLineEdit *box)
         if (const int message = mechanisms::EfficiencyRefusal(box->text())) {
             ui::MsgBox(texts::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);
             FocusBack(box);
+        } else {
+            binding::ControlValueFormat(box);
         }
         break;
     }

@@ -36,7 +36,7 @@ QWidget *NewScrewWindow(QWidget *parent)
                           {QLatin1String(r.units), -1, QLatin1String(r.unitType), QLatin1String(r.unitField)}, 0,
                           KeyFilterKind::Number, Rule::DefaultUnlessNumber});
     }
-    window->AddValue({QStringLiteral("txtEffs"), -1, 1134, QStringLiteral("Field=sngEffs;Default=90.0;"), {}, 1133,
+    window->AddValue({QStringLiteral("txtEffs"), -1, 1134, QStringLiteral("Field=sngEffs;Default=90.0;Format=%1;").arg(QLatin1String(LongFormat)), {}, 1133,
                       KeyFilterKind::Decimal, Rule::ScrewEfficiency});
     window->Finish(1132, 1131);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));

@@ -185,6 +185,8 @@ void SimplePartWindow::FocusBack(QLineEdit *box)
 
 void SimplePartWindow::BoxLeft(QLineEdit *box)
 {
+    if (!box->isModified())
+        return;   // passed through: what the window put there is judged on Next and Exit
     const std::optional<double> number = mechanisms::Number(box->text());
     switch (rules_.at(box)) {
     case LeaveRule::None:
