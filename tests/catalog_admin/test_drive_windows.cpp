@@ -7,12 +7,14 @@
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/Pictures.h"
 #include "platform/windows/ui/TestDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,6 +153,29 @@ TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
     EXPECT_EQ(Row(7), "VD-K7/DUNMORIVAL/270/9");
     EXPECT_FALSE(Flags().DataChanged);
+}
+
+// A number the box refused and gave back changed nothing: Exit does not ask about changes.
+TEST_F(DriveTest, ARefusedEntryGivenBackLeavesNothingChanged)
+{
+    keyfilters::InstallNumberBoxGuard();
+    Flags().DeveloperMode = true;
+    Open(AmpVariant::Servo, 3);
+    QLineEdit *voltage = Box("txtAmpSpec", 12);
+    const QString shown = voltage->text();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(voltage, &in);
+    voltage->selectAll();
+    voltage->insert(QStringLiteral("-5"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(voltage, &out);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().text, "AC input line voltage (max) cannot be negative.");
+    EXPECT_EQ(voltage->text(), shown);
+    Click("cmdExit");
+    EXPECT_EQ(dialogs.Shown().size(), 1u) << dialogs.Shown().back().text.toStdString();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)

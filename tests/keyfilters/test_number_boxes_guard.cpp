@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QGroupBox>
@@ -241,8 +242,9 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     EXPECT_EQ(keyfilters::BoxCaption(thickness), QStringLiteral("Thickness"));
 }
 
-// Enter in a box reaches the dialog's default button only with a good number; a refused one stays to be mended.
-TEST(NumberBoxEnter, PressesTheDefaultButtonOnlyWithAGoodNumber)
+// Enter in a box reaches the dialog's default button, and Escape its Exit, only with a good number; a refused
+// one stays to be mended.
+TEST(NumberBoxEnterAndEscape, ReachTheDialogOnlyWithAGoodNumber)
 {
     keyfilters::InstallNumberBoxGuard();
     ScopedLocale locale{ScopedLocale::PointLocale()};
@@ -278,6 +280,21 @@ TEST(NumberBoxEnter, PressesTheDefaultButtonOnlyWithAGoodNumber)
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown().front().text, QStringLiteral("Lead cannot be negative."));
     EXPECT_EQ(lead->text(), QStringLiteral("2.5"));
+
+    // Escape leaves the box too: a refused text is refused before the dialog goes, then Escape closes it.
+    QFocusEvent enterBox(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(lead, &enterBox);
+    lead->selectAll();
+    lead->insert(QStringLiteral("1e39"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(lead, &escape);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Lead: 1e39 is too large a number."));
+    EXPECT_EQ(lead->text(), QStringLiteral("2.5"));
+    QApplication::sendEvent(lead, &escape);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

@@ -172,6 +172,15 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const unsigned handlers = found->second;
     auto *control = static_cast<QWidget *>(watched);
+    if (auto *line = qobject_cast<QLineEdit *>(control); line && (handlers & MarksChange)) {
+        // A box left with the text it was entered with changed nothing, whatever was typed in between (a text
+        // the box refused and gave back its number, or an edit typed back).
+        if (event->type() == QEvent::FocusIn) {
+            entered_ = {line, line->text(), dataChanged_};
+        } else if (event->type() == QEvent::FocusOut && entered_.box == line && line->text() == entered_.text) {
+            dataChanged_ = entered_.changedBefore;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (!Developer() && (handlers & (Focus | ExitOnlyFocus)) && exit_) {
             QTimer::singleShot(0, exit_, [exit = exit_] { exit->setFocus(); });

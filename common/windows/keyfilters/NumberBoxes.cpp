@@ -237,10 +237,17 @@ protected:
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 CheckLeave(box);
         } else {
+            // Enter and Escape leave the box as surely as a click elsewhere (Escape runs the window's Exit, which
+            // keeps what the boxes hold). A refused text keeps the key from the window: the user mends the box
+            // first; an emptied box given back its number does not hold Escape up.
             const int key = static_cast<QKeyEvent *>(event)->key();
-            // A refused text keeps Enter from the window's default button: the user mends the box first.
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !CheckLeave(box))
-                return true;
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (enter || key == Qt::Key_Escape) {
+                const format::reading::Verdict verdict = ReadNumberBox(box, box->text()).verdict;
+                const bool emptied = verdict == format::reading::Verdict::Empty;
+                if (!CheckLeave(box) && (enter || !emptied))
+                    return true;
+            }
         }
         return false;
     }
