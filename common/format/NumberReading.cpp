@@ -45,16 +45,6 @@ Reading ReadWhole(const QString &text, Quantity quantity, double largest)
     return reading;
 }
 
-Reading ReadWhole(const QString &text, Quantity quantity, double largest)
-{
-    Reading reading = Read(text, quantity);
-    if (reading.IsNumber() && std::fabs(reading.value) > largest)
-        reading.verdict = Verdict::TooLarge;
-    else if (reading.IsNumber() && reading.value != std::trunc(reading.value))
-        reading.verdict = Verdict::NotWhole;
-    return reading;
-}
-
 QString RefusalText(const Reading &reading, const QString &typed, const QString &boxName)
 {
     switch (reading.verdict) {
