@@ -7,6 +7,7 @@
 #include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
+#include "platform/dao/Database.h"
 #include "fixtures/ProgramFolder.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "shell/startup/DatabasesStartup.h"
@@ -46,6 +47,23 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
     EXPECT_TRUE(QFileInfo::exists(database::MechPath()));
     EXPECT_GT(Databases().tblSystems->RecordCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + catalog_mods::TemplateFileName()));
+}
+
+// Part rows no mechanism names are removed once, and the user is told how many; with none, nothing is said.
+TEST_F(DatabasesStartup, OrphanPartRowsAreRemovedAndCounted)
+{
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(ProgramDatabasesOpen());
+    for (const char *table : {"Reducer1", "Cylinders"})
+        Databases().dbMech->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
+                                        .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID"
+                                                                                               : "lngCylinderID")));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    OrphanPartRowsTidy();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "The start-up check removed 2 part row(s) that belonged to no mechanism.");
+    OrphanPartRowsTidy();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
