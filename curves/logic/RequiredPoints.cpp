@@ -2,6 +2,7 @@
 
 #include "common/units/ValueConvert.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 
 #include <cmath>
 
@@ -15,6 +16,11 @@ RequiredPoint ReadRequiredPoint(dao::Recordset &row, const char *valueField, con
     point.value = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
     point.speed = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
     return point;
+}
+
+bool RequiredFiguresStored(dao::Recordset &row)
+{
+    return !dao::IsNull(row.Get(QStringLiteral("sngPeakTorqueRequired")));
 }
 
 } // namespace curves

@@ -18,6 +18,10 @@ RequiredPoint ReadRequiredPoint(dao::Recordset &row, const char *valueField, con
                                 const QString &storedValueUnits, const QString &storedSpeedUnits,
                                 const QString &valueUnits, const QString &speedUnits);
 
+// Whether the row holds required figures: a system the last search could not evaluate holds Null, and its
+// curve window draws no required points rather than points at 0.
+bool RequiredFiguresStored(dao::Recordset &row);
+
 // x and y of the point for the axis choice.
 inline float PointX(const RequiredPoint &p, bool speedOnX) { return speedOnX ? p.speed : p.value; }
 inline float PointY(const RequiredPoint &p, bool speedOnX) { return speedOnX ? p.value : p.speed; }

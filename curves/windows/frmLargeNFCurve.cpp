@@ -83,6 +83,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         // The force at the maximum speed is a point of its own only beside the required points; without
         // them the chart shows the two curves alone.
         stage = QStringLiteral("Setting NumSets");
+        showPeakPoints = showPeakPoints && (showPeaksFromMech || RequiredFiguresStored(*Databases().tblSystems));
         const std::int16_t sets = showPeakPoints ? (maxSpeedPointShow ? 5 : 4) : 2;
         chart.Let(QStringLiteral("NumSets"), sets);
 

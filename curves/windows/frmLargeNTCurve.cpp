@@ -292,6 +292,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
         stage = QStringLiteral("Setting titles");
         SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Torque"), 2553, torqueUnits);
         stage = QStringLiteral("Setting NumSets");
+        showPeakPoints = showPeakPoints && (showPeaksFromMech || RequiredFiguresStored(*Databases().tblSystems));
         std::int16_t sets = showPeakPoints ? (showPeaksFromMech ? 4 : 5) : 2;
         if (alt)
             ++sets;

@@ -103,6 +103,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         stage = QStringLiteral("Setting titles");
         SetSpeedAxisTitles(chart, speedX, speedUnits, QStringLiteral("Torque"), 2553, torqueUnits);
         stage = QStringLiteral("Setting NumSets");
+        showPeakPoints = showPeakPoints && (showPeaksFromMech || RequiredFiguresStored(*Databases().tblStepSystems));
         chart.Let(QStringLiteral("NumSets"), std::int16_t(showPeakPoints ? (showPeaksFromMech ? 2 : 3) : 1));
         QString loaderStage;
         stage = QStringLiteral("Plotting step curve");

@@ -139,7 +139,6 @@ bool frmSelectionCriteria::MarginLeft(QLineEdit *box)
         if (!accepted) {
             box->setText(box->property(GoodText).toString());
             ui::MsgBox(check.refusal, ui::Buttons::OK, QString(), ui::Icon::Exclamation);
-            box->setFocus();
             box->selectAll();
             return;
         }

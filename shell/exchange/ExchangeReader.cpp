@@ -222,7 +222,7 @@ private:
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue;   // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
-            if (const QString refusal = RangeRefusal(*field, value); !refusal.isEmpty())
+            if (const QString refusal = RangeRefusal(def, *field, value); !refusal.isEmpty())
                 throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 %3")
                                                 .arg(f.value.left(40), field->Name, refusal));
             if (fixed.contains(field->Name) || cleared.contains(field->Name))

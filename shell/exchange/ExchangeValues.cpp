@@ -184,7 +184,23 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     }
 }
 
-QString RangeRefusal(const dao::FieldDef &field, const dao::Value &value)
+namespace {
+
+// A figure the user typed: stored with the unit it was typed in ("sngLead" with "strLeadUnits", "TmTri" with
+// "TmTriUnits"), and not a point of a profile.
+bool TypedFigure(const dao::TableDef &table, const QString &field)
+{
+    if (table.Name.compare(QLatin1String("ProfilePoints"), Qt::CaseInsensitive) == 0)
+        return false;
+    static const QRegularExpression prefix(QStringLiteral("^(sng|int|lng|dbl)(?=[A-Z0-9])"));
+    QString bare = field;
+    bare.remove(prefix);
+    return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
+}
+
+} // namespace
+
+QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, const dao::Value &value)
 {
     using namespace format::reading;
     switch (field.Type) {
@@ -199,7 +215,7 @@ QString RangeRefusal(const dao::FieldDef &field, const dao::Value &value)
         return {};
     }
     Quantity quantity = Quantity::Free;
-    if (dao::IsNull(value) || !QuantityOf({.field = field.Name}, &quantity))
+    if (dao::IsNull(value) || !TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
         return {};
     // In English, as every error description.
     switch (Judged(value.toDouble(), quantity)) {

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace dao { struct FieldDef; }
+namespace dao { struct FieldDef; struct TableDef; }
 
 namespace shell {
 
@@ -19,11 +19,12 @@ QString ValueWrite(const dao::FieldDef &field, const dao::Value &value);
 // zero-length texts.
 bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value);
 
-// Why a number read for the column would be refused by a box of the field, in English ("cannot be
-// negative", "must be greater than 0"): a negative mass, a lead of 0, a number too small to be told from 0
-// where 0 has no meaning. The range kind of every field is the one
-// the windows' boxes judge by (format::reading::QuantityOf). Empty when the value is fine (a Null, a text,
-// a field that holds no quantity).
-QString RangeRefusal(const dao::FieldDef &field, const dao::Value &value);
+// Why a number read for the column would be refused by the box the user types it into, in English
+// ("cannot be negative", "must be greater than 0"): a negative mass, a lead of 0, a number too small to be
+// told from 0 where 0 has no meaning. The range kind of every field is the one the windows' boxes judge by
+// (format::reading::QuantityOf). Only typed figures are judged, the ones stored with their units column;
+// results and the points the profile editor computes (a point's speed is signed) are not. Empty when the
+// value is fine (a Null, a text, a field that holds no typed quantity).
+QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, const dao::Value &value);
 
 } // namespace shell

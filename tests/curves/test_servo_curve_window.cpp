@@ -89,6 +89,13 @@ TEST_F(ServoWindow, SetsOfTheChartWithAndWithoutPoints)
     }
 }
 
+// A system the last search could not evaluate has Null required figures: no points, never points at 0.
+TEST_F(ServoWindow, ASystemWithoutRequiredFiguresDrawsNoRequiredPoints)
+{
+    auto window = OpenServo(101);
+    EXPECT_EQ(charts.Last()->last.numSets, 2);
+}
+
 TEST_F(ServoWindow, AnAlternateTemperatureCurveIsTheThirdSet)
 {
     AddCurve("AltTempCurves", 100, 2, 1000, 4, 0.5f, "RPM", "N-m", {{"AltTemp", 80}});

@@ -253,10 +253,13 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         }
         EXPECT_EQ(AllRows(), rowsBefore) << c.field << "=" << c.value;
     }
-    // Figures the boxes take import: a free force may be negative, a weight may be 0.
+    // Figures the boxes take import: a weight may be 0. Results and the profile's points are no typed figures:
+    // a regenerated energy and a point's speed (its sign the direction) may be negative.
     QByteArray fine = good;
-    for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"}}) {
+    for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"},
+                                       std::pair{"sngJoulesSegNegSys", "-12.5"}, std::pair{"sngSpeed", "-3"}}) {
         const QByteArray key = "\r\n" + QByteArray(field) + "=";
+        ASSERT_GT(fine.indexOf(key), 0) << field;
         const qsizetype valueAt = fine.indexOf(key) + key.size();
         fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
     }
