@@ -6,7 +6,20 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+
 namespace files {
+
+namespace {
+
+bool ProcessRuns(qint64 processId)
+{
+    return processId > 0 && (::kill(pid_t(processId), 0) == 0 || errno == EPERM);
+}
+
+} // namespace
 
 LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile)
 {
@@ -14,7 +27,9 @@ LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile)
     holder.lockFile = QDir::toNativeSeparators(QFileInfo(lockFile).absoluteFilePath());
     QString application;
     if (lock.getLockInfo(&holder.processId, &holder.machine, &application))
-        holder.onThisMachine = holder.machine == QSysInfo::machineHostName();
+        // QLockFile has already taken over a lock of this machine whose process is gone; a name of this
+        // machine with no such process is another machine of the same name (a cloned virtual machine).
+        holder.onThisMachine = holder.machine == QSysInfo::machineHostName() && ProcessRuns(holder.processId);
     else
         holder = LockHolder{holder.lockFile, {}, 0, -1, false};
     const QFileInfo file(lockFile);

@@ -133,3 +133,22 @@ TEST(SingleInstance, ARunningCopyOfThisMachineIsNeverTakenOver)
         QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName()))))
         << second.AlreadyRunningText().toStdString();
 }
+
+// A lock of a machine with this machine's name but another identity (a cloned virtual machine) whose
+// process does not run here: QLockFile does not take it over, so the user is asked.
+TEST(SingleInstance, ALockOfACloneOfThisMachineIsOfferedForTakeOver)
+{
+    QTemporaryDir folder;
+    QFile lock(QDir(folder.path()).filePath(SingleInstance::LockFileName()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() +
+               "\n0123456789abcdef0123456789abcdef\n00000000-0000-0000-0000-000000000000\n");
+    lock.close();
+    SingleInstance instance(folder.path());
+    ASSERT_TRUE(instance.AnotherCopyRuns());
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    EXPECT_TRUE(instance.TakeOverAfterQuestion());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_FALSE(instance.AnotherCopyRuns());
+}
