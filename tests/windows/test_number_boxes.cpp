@@ -387,8 +387,12 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         if (!box || !window)
             continue;
         const QString caption = keyfilters::BoxCaption(box);
-        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS"))   // the verdict on every box
-            std::printf("%s\t%s\t%s\n", nameOf(box).c_str(), qPrintable(TagOf(box)), qPrintable(caption));
+        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS")) {   // the verdict on every box
+            format::reading::Quantity quantity = format::reading::Quantity::Free;
+            keyfilters::IsNumberBox(box, &quantity);
+            std::printf("%s\t%s\t%d\t%s\n", nameOf(box).c_str(), qPrintable(TagOf(box)), static_cast<int>(quantity),
+                        qPrintable(caption));
+        }
         EXPECT_TRUE(ShownOnWindow(window, caption)) << nameOf(box) << ": its messages name it \"" << caption.toStdString()
                                   << "\", which the window does not show";
         const bool shownOtherwise = ShownOtherwiseOnPurpose(
