@@ -248,26 +248,6 @@ bool ShownOnWindow(const QWidget *window, const QString &caption)
     return false;
 }
 
-class EveryNumberBox : public ::testing::TestWithParam<BoxCase> {
-protected:
-    void SetUp() override
-    {
-        previousLocale_ = QLocale();
-        Flags().LanguageOffset = GetParam().german ? 20000 : 0;
-        QLocale::setDefault(GetParam().german ? QLocale(QLocale::German, QLocale::Germany)
-                                              : QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override
-    {
-        Flags().NewMechanism = false;
-        Flags().LanguageOffset = 0;
-        QLocale::setDefault(previousLocale_);
-    }
-
-private:
-    QLocale previousLocale_;
-};
-
 // The internal error reports of a test, as "proc, number, description".
 class ReportedErrors {
 public:
@@ -291,6 +271,31 @@ private:
     QStringList errors_;
     qsizetype seen_ = 0;
 };
+
+class EveryNumberBox : public ::testing::TestWithParam<BoxCase> {
+protected:
+    void SetUp() override
+    {
+        previousLocale_ = QLocale();
+        Flags().LanguageOffset = GetParam().german ? 20000 : 0;
+        QLocale::setDefault(GetParam().german ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+        dialogs.SetFailureHandler([](const QString &) {});
+    }
+    void TearDown() override
+    {
+        Flags().NewMechanism = false;
+        Flags().LanguageOffset = 0;
+        QLocale::setDefault(previousLocale_);
+    }
+
+    ui::ScriptedDialogs dialogs;   // messages are answered as closing them would
+    ReportedErrors errors;
+
+private:
+    QLocale previousLocale_;
+};
+
 
 QWidget *TopOf(QWidget *window)
 {
@@ -341,23 +346,26 @@ QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *ski
     return window;
 }
 
+// The boxes a user can type a number into.
+QList<QLineEdit *> NumberBoxesOf(const QWidget *window)
+{
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && keyfilters::IsNumberBox(box))
+            boxes << box;
+    return boxes;
+}
+
 TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
 {
     const BoxCase c = GetParam();
-    ui::ScriptedDialogs dialogs;   // messages are answered as closing them would
-    dialogs.SetFailureHandler([](const QString &) {});
-    ReportedErrors errors;
-
     QString skipped;
     QPointer<QWidget> window = Open(c.window, errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     QPointer<QWidget> top = TopOf(window);
 
-    QList<QLineEdit *> boxes;
-    for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && keyfilters::IsNumberBox(box))
-            boxes << box;
+    const QList<QLineEdit *> boxes = NumberBoxesOf(window);
     const auto nameOf = [&c](const QLineEdit *box) {
         return (c.window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') + box->property("index").toString() +
                 QLatin1Char(')')).toStdString();
@@ -379,8 +387,12 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         if (!box || !window)
             continue;
         const QString caption = keyfilters::BoxCaption(box);
-        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS"))   // the verdict on every box
-            std::printf("%s\t%s\t%s\n", nameOf(box).c_str(), qPrintable(TagOf(box)), qPrintable(caption));
+        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS")) {   // the verdict on every box
+            format::reading::Quantity quantity = format::reading::Quantity::Free;
+            keyfilters::IsNumberBox(box, &quantity);
+            std::printf("%s\t%s\t%d\t%s\n", nameOf(box).c_str(), qPrintable(TagOf(box)), static_cast<int>(quantity),
+                        qPrintable(caption));
+        }
         EXPECT_TRUE(ShownOnWindow(window, caption)) << nameOf(box) << ": its messages name it \"" << caption.toStdString()
                                   << "\", which the window does not show";
         const bool shownOtherwise = ShownOtherwiseOnPurpose(
@@ -449,20 +461,15 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
 // asks about its changes first.
 TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
 {
-    const BoxCase c = GetParam();
-    ui::ScriptedDialogs dialogs;
-    dialogs.SetFailureHandler([](const QString &) {});
-    ReportedErrors errors;
+    const QString name = GetParam().window;
     QString skipped;
-    QPointer<QWidget> window = Open(c.window, errors, &skipped);
+    const QPointer<QWidget> window = Open(name, errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
-    QPointer<QWidget> top = TopOf(window);
+    const QPointer<QWidget> top = TopOf(window);
     const auto dialog = qobject_cast<QDialog *>(window);
-    QLineEdit *first = nullptr;
-    for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        if (!first && box->isVisible() && box->isEnabled() && !box->isReadOnly() && keyfilters::IsNumberBox(box))
-            first = box;
+    const QList<QLineEdit *> boxes = NumberBoxesOf(window);
+    QLineEdit *first = boxes.isEmpty() ? nullptr : boxes.front();
     if (!dialog || !first) {
         Close(window);
         GTEST_SKIP() << "no dialog with a number box";
@@ -472,7 +479,7 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
     Send(first, &escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(!window || !window->isVisible() || !dialogs.Shown().empty())
-        << c.window.toStdString() << "." << first->objectName().toStdString() << ": Escape did nothing";
+        << name.toStdString() << "." << first->objectName().toStdString() << ": Escape did nothing";
     EXPECT_EQ(errors.Since().toStdString(), "");
     if (top)
         Close(top);
