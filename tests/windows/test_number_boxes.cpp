@@ -49,9 +49,6 @@ const char *const kTyped[] = {"1.0E-4", "1e39", "1e308", "1e30", "1e-30", "2e", 
                               "abc", "", "  2 ", "+3", "0", "123456789012345678901234567890123456789012",
                               "0.0000474", "0.846876"};
 
-// A box whose display format shows a small non-zero number as 0 ("0.0000474" as "0.000") is a fault of the
-// box's format, not of what the key filter and the guard let through; judged once formats show every number.
-constexpr bool kJudgeNonZeroShownAsZero = false;
 
 // Boxes whose window shows another number than the one typed on purpose, or whose mending is elsewhere: what
 // they show after a number is taken is not judged (everything else is).
@@ -62,8 +59,6 @@ struct ShownOtherwise {
 };
 const ShownOtherwise kShownOtherwise[] = {
     {"frmMotorSpecs", "^txtValue\\(1\\)$", "the rotor inertia box shows the motor's total with its chosen options"},
-    // Judged once a margin outside its range is refused with a message rather than replaced.
-    {"frmSelectionCriteria", "^txtMargin", "a margin below 1 is replaced by its least value"},
 };
 
 bool ShownOtherwiseOnPurpose(const QString &window, const QString &box)
@@ -213,7 +208,8 @@ bool ShowsNumber(const QString &shown, double meant)
     const std::optional<double> number = NumberIn(shown);
     if (!number)
         return false;
-    if (kJudgeNonZeroShownAsZero && meant != 0.0 && *number == 0.0)
+    // A non-zero number shown as 0 reads as another number, whatever the rounding of the shown digits.
+    if (meant != 0.0 && *number == 0.0)
         return false;
     return std::fabs(*number - meant) <= ShownRounding(shown) + 1e-6 * std::fabs(meant) + 1e-12;
 }
