@@ -1,94 +1,107 @@
-#include "shell/windows/about/AboutDisplay.h"
+#include "shell/windows/about/frmAbout.h"
 
 #include "common/texts/mdlInternational.h"
+#include "shell/windows/startup/frmOpeningScreen.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
-AboutDisplay *AboutDisplay::Show(QObject *owner, AboutIntervals intervals)
+namespace {
+
+constexpr int TitleText = 1036;
+constexpr int StatusText = 3475;
+constexpr int CloseText = 1085;
+
+} // namespace
+
+frmAbout *frmAbout::Show(QWidget *owner, AboutIntervals intervals)
 {
-    for (AboutDisplay *shown : owner->findChildren<AboutDisplay *>(Qt::FindDirectChildrenOnly)) {
-        if (!shown->ending_) {
-            shown->Raise();
-            return shown;
+    for (frmAbout *open : owner->findChildren<frmAbout *>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->ToFront();
+            return open;
         }
     }
-    return new AboutDisplay(owner, intervals);
+    auto *about = new frmAbout(owner, intervals);
+    about->show();
+    about->ToFront();
+    return about;
 }
 
-AboutDisplay::AboutDisplay(QObject *owner, AboutIntervals intervals)
-    : QObject(owner), openingScreen_(new frmOpeningScreen), picture_(new frmAboutPicture(intervals.scrollMilliseconds)),
-      tmrHold_(new QTimer(this))
+frmAbout::frmAbout(QWidget *owner, AboutIntervals intervals)
+    : QDialog(owner), openingScreen_(new frmOpeningScreen(nullptr, Qt::Widget)),
+      picture_(new frmAboutPicture(intervals.scrollMilliseconds)), faces_(new QStackedLayout),
+      cmdClose_(new QPushButton(this)), tmrHold_(new QTimer(this))
 {
-    setObjectName(QStringLiteral("AboutDisplay"));
-    openingScreen_->setWindowTitle(texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
-    // The opening screen's status line speaks of the databases; here it says how to close it.
-    if (auto *status = openingScreen_->findChild<QLabel *>(QStringLiteral("lblStatus")))
-        status->setText(texts::LoadLanguageString(3475));
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    faces_->addWidget(openingScreen_);
+    faces_->addWidget(picture_);
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, layout->spacing());
+    layout->addLayout(faces_);
+    layout->addWidget(cmdClose_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A click into either face closes the window, as a click on the Close button does.
     openingScreen_->installEventFilter(this);
-    connect(picture_, &frmAboutPicture::Closed, this, &AboutDisplay::End);
+    picture_->installEventFilter(this);
+    for (QLabel *label : openingScreen_->findChildren<QLabel *>())
+        label->installEventFilter(this);
+    TextsLoad();
 
     tmrHold_->setObjectName(QStringLiteral("tmrHold"));
     tmrHold_->setSingleShot(true);
     tmrHold_->setInterval(intervals.holdMilliseconds);
-    connect(tmrHold_, &QTimer::timeout, this, &AboutDisplay::HoldElapsed);
-
-    openingScreen_->show();
+    connect(tmrHold_, &QTimer::timeout, this, &frmAbout::HoldElapsed);
     tmrHold_->start();
 }
 
-AboutDisplay::~AboutDisplay()
+void frmAbout::TextsLoad()
 {
-    delete picture_;
-    delete openingScreen_;
+    setWindowTitle(texts::LoadLanguageString(TitleText).remove(QLatin1Char('&')));
+    // The opening screen's status line speaks of the databases; here it says how to close the window.
+    if (auto *status = openingScreen_->findChild<QLabel *>(QStringLiteral("lblStatus")))
+        status->setText(texts::LoadLanguageString(StatusText));
+    cmdClose_->setText(texts::LoadLanguageString(CloseText));
 }
 
-void AboutDisplay::HoldElapsed()
+void frmAbout::HoldElapsed()
 {
     tmrHold_->stop();
-    if (ending_ || !picture_)
-        return;
-    if (openingScreen_)
-        picture_->move(openingScreen_->geometry().center() - picture_->rect().center());
-    picture_->show();
-    picture_->raise();
+    faces_->setCurrentWidget(picture_);
 }
 
-void AboutDisplay::End()
+void frmAbout::ToFront()
 {
-    if (ending_)
-        return;
-    ending_ = true;
-    tmrHold_->stop();
-    if (openingScreen_)
-        openingScreen_->hide();
-    if (picture_)
-        picture_->hide();
-    // The windows may be inside their own event handlers now; they go with the display, later.
-    deleteLater();
+    raise();
+    activateWindow();
+    cmdClose_->setFocus();
 }
 
-void AboutDisplay::Raise()
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    for (QWidget *window : {static_cast<QWidget *>(openingScreen_.data()), static_cast<QWidget *>(picture_.data())}) {
-        if (window && window->isVisible()) {
-            window->raise();
-            window->activateWindow();
-        }
+    if (event->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
     }
+    return QDialog::eventFilter(watched, event);
 }
 
-bool AboutDisplay::eventFilter(QObject *watched, QEvent *event)
+void frmAbout::mousePressEvent(QMouseEvent *)
 {
-    if (watched == openingScreen_) {
-        const bool escape = event->type() == QEvent::KeyPress &&
-                            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Close || escape) {
-            End();
-            return event->type() != QEvent::Close;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    close();
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        TextsLoad();
+    QDialog::changeEvent(event);
 }

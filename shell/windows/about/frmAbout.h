@@ -1,47 +1,49 @@
 #pragma once
-// Help > About: the opening screen shown as the About window. It holds for 3000 ms (tmrHold), then
-// opens the scrolling picture window. Closing either window (a click or Escape on the opening
-// screen, the close button of the picture) ends the whole display. The display belongs to the
-// window that asked for it; asking again while it is up brings it to the front.
+// Help > About: one window over the main window, focused. It shows the opening screen's face for 3000 ms
+// (tmrHold), then the program's scrolling picture in the same place. Its Close button, Escape, a click into
+// it and the close box close it. Asking for it again while it is open brings the open one to the front.
 #include "shell/windows/about/frmAboutPicture.h"
-#include "shell/windows/startup/frmOpeningScreen.h"
 
-#include <QObject>
-#include <QPointer>
+#include <QDialog>
 
+class frmOpeningScreen;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
 class QTimer;
 
-// How long the opening screen holds, and the picture's scrolling tick; tests pass short ones.
+// How long the opening screen's face holds, and the picture's scrolling tick; tests pass short ones.
 struct AboutIntervals {
     int holdMilliseconds = 3000;
     int scrollMilliseconds = frmAboutPicture::ScrollMilliseconds;
 };
 
-class AboutDisplay : public QObject {
+class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    // Shows the About display owned by `owner`, or brings the one already up to the front.
-    static AboutDisplay *Show(QObject *owner, AboutIntervals intervals = {});
-    ~AboutDisplay() override;
+    // Shows the About window owned by `owner`, or brings the one already open to the front.
+    static frmAbout *Show(QWidget *owner, AboutIntervals intervals = {});
 
     frmOpeningScreen *OpeningScreen() const { return openingScreen_; }
     frmAboutPicture *Picture() const { return picture_; }
 
 public slots:
-    // The hold timer ran out: the picture window opens.
+    // The hold ran out: the picture takes the opening screen's place.
     void HoldElapsed();
-    // Closes both windows; the display deletes itself.
-    void End();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    AboutDisplay(QObject *owner, AboutIntervals intervals);
-    void Raise();
+    frmAbout(QWidget *owner, AboutIntervals intervals);
+    void TextsLoad();
+    void ToFront();
 
-    QPointer<frmOpeningScreen> openingScreen_;
-    QPointer<frmAboutPicture> picture_;
+    frmOpeningScreen *openingScreen_;
+    frmAboutPicture *picture_;
+    QStackedLayout *faces_;
+    QPushButton *cmdClose_;
     QTimer *tmrHold_;
-    bool ending_ = false;
 };
