@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
@@ -176,4 +177,20 @@ TEST(WindowPlacement, AWindowWidenedByItsShowHandlerIsCentredByItsFinalSize)
             EXPECT_EQ(window.frameGeometry().center().x() / 2, over.center().x() / 2);
         }
     }
+}
+
+// A message box sizes itself to its text when it shows: it stands centred over its owner by that size.
+TEST(WindowPlacement, AMessageBoxIsCentredOverItsOwnerByTheSizeItShowsWith)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(700, 600);
+    owner.move(screen.topLeft() + QPoint(40, 30));
+    owner.show();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Database error"),
+                    QStringLiteral("The system you selected is no longer in the catalog. ").repeated(4),
+                    QMessageBox::Ok, &owner);
+    box.show();
+    EXPECT_EQ(box.frameGeometry().center().x() / 2, owner.frameGeometry().center().x() / 2);
+    EXPECT_EQ(box.frameGeometry().center().y() / 2, owner.frameGeometry().center().y() / 2);
 }
