@@ -19,6 +19,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
+#include "profile/ProfileStorage.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/windows/about/frmAbout.h"
@@ -420,13 +421,25 @@ protected:
         }
     }
 
+    // The mechanism has a valid profile stored (no profile row yet: none).
+    static bool StoredProfileValid()
+    {
+        try {
+            return ProfileStorage::StoredFlag("ValidProfile");
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+
     void Profile(QPointer<MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdduviriprofile");
         QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
         ASSERT_TRUE(profile);
         EXPECT_TRUE(mechanism && !mechanism->isVisible());
-        if (profile->CancelFlagCurve()) {
+        // A new mechanism gets the first sizing's profile (the linear motor's window opens without asking for
+        // one, yet sizes only with a valid one).
+        if (profile->CancelFlagCurve() || (mechanism->objectName() == QLatin1String("frmLinear") && !StoredProfileValid())) {
             ClickIn(*profile, "picProfileType(1)");
             Do([&] {
                 Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
