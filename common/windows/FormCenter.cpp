@@ -33,11 +33,12 @@ void CenterNow(QWidget *window)
         window->move(PositionOnScreen(screen->availableGeometry(), FrameSize(window)));
 }
 
-// Centres the window at its next Show: the layout has sized it then, and the window system has not yet
-// placed it.
+// Centres the window at its next Show, once its layout has given it the size it is mapped at: at the Show
+// of its native window, after the window's own Show handler (which may still fill it and so widen it), just
+// before the window system places it.
 class CenterAtShow : public QObject {
 public:
-    explicit CenterAtShow(QWidget *window) : QObject(window)
+    explicit CenterAtShow(QWidget *window) : QObject(window), window_(window)
     {
         setObjectName(QStringLiteral("CenterAtShow"));
         window->installEventFilter(this);
@@ -45,63 +46,54 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            auto *window = static_cast<QWidget *>(watched);
-            window->removeEventFilter(this);
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched == window_ && window_->windowHandle()) {
+            window_->removeEventFilter(this);
+            window_->windowHandle()->installEventFilter(this);
+        } else if (watched == window_->windowHandle()) {
+            watched->removeEventFilter(this);
             deleteLater();
-            CenterNow(window);
+            if (window_->layout())
+                window_->layout()->activate();
+            CenterNow(window_);
         }
         return false;
     }
+
+private:
+    QWidget *window_;
 };
 
 // Widens a window that its layout left narrower than its title: the window manager cuts the title of
-// such a window to a few letters ("Projec… ltonix"). The title is measured as the window system shows
-// it (with the program's name) in a bold face, with room for the title bar's icon and buttons. A window
-// of fixed width keeps it.
+// such a window to a few letters ("Projec… ltonix"). A window of fixed width keeps it.
 void WidenForTitle(QWidget *window)
 {
-    const QString title = window->windowTitle();
-    if (title.isEmpty() || window->minimumWidth() == window->maximumWidth())
+    if (window->minimumWidth() == window->maximumWidth())
         return;
-    const QString program = QGuiApplication::applicationDisplayName();
-    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
-    QFont bold = window->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int needed = metrics.horizontalAdvance(shown) + 8 * metrics.height();
+    const int needed = TitleBarWidth(window);
     if (window->width() < needed)
         window->resize(qMin(needed, window->maximumWidth()), window->height());
 }
 
 // The program's placement of its windows when they show (see WindowPlacementInstall).
 class WindowPlacement : public QObject {
-    // A window shows in two steps: the widget's Show, whose handler may still fill the window and so widen
-    // it, then the Show of its native window, just before the window system maps it. The layout takes its
-    // size between the two: a window manager frames a window at the size it was mapped at and may answer a
-    // resize asked for just after with that first size, below the minimum, so that what grew is cut.
-    static void SizeBeforeMapping(QWindow *native)
-    {
-        QWidget *window = QWidget::find(native->winId());
-        if (window && window->isWindow() && window->layout())
-            window->layout()->activate();
-    }
-
 public:
+    // A window shows in two steps: the widget's Show, whose handler may still fill the window and so widen
+    // it, then the Show of its native window, just before the window system maps it. The window is sized and
+    // placed at the second: a window manager frames a window at the size it was mapped at and may answer a
+    // resize asked for just after with that first size, below the minimum, so that what grew is cut; and a
+    // window centred by a size it had before its handler widened it shows off centre.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show)
+        if (event->type() != QEvent::Show || !watched->isWindowType())
             return false;
-        if (watched->isWindowType()) {
-            SizeBeforeMapping(static_cast<QWindow *>(watched));
+        QWidget *window = QWidget::find(static_cast<QWindow *>(watched)->winId());
+        const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
+        if (!window || !window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
             return false;
-        }
-        if (!watched->isWidgetType())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        const Qt::WindowType type = window->windowType();
-        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
-            return false;
+        if (window->layout())
+            window->layout()->activate();
         const QScreen *screen = ScreenOf(window);
         if (!screen)
             return false;
@@ -121,6 +113,21 @@ public:
 };
 
 } // namespace
+
+int TitleBarWidth(const QWidget *window)
+{
+    // The title as the window system shows it (with the program's name) in a bold face, with room for the
+    // title bar's icon and buttons.
+    const QString title = window->windowTitle();
+    if (title.isEmpty())
+        return 0;
+    const QString program = QGuiApplication::applicationDisplayName();
+    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(shown) + 8 * metrics.height();
+}
 
 QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
 {

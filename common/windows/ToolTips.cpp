@@ -155,7 +155,10 @@ void ToolTipTimer(QWidget *window)
 {
     if (!window)
         return;
-    if (QApplication::activeWindow() != window) {
+    // A window another one covers as modal (a curve window opened from a button) shows no tip, even before
+    // the window system has moved the activation there.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activeWindow() != window || (modal && modal != window)) {
         ToolTipWindowLeft(window);
         return;
     }

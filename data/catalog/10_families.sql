@@ -31,6 +31,8 @@ INSERT INTO "AmpTypes" ("AmpType", "AmpTypeDesc", "DomesticAmp", "DisplayOrder")
   VALUES ('J', 'J table and actuator drives', -1, 110);
 INSERT INTO "AmpTypes" ("AmpType", "AmpTypeDesc", "DomesticAmp", "DisplayOrder")
   VALUES ('K', 'K 270 Vdc aerospace and defence drives', 0, 120);
+INSERT INTO "AmpTypes" ("AmpType", "AmpTypeDesc", "DomesticAmp", "DisplayOrder")
+  VALUES ('BCDE', 'B, C, D and E step drives 24 Vdc to 72 Vdc', 0, 130);
 
 -- SystemTypes
 INSERT INTO "SystemTypes" ("SystemTypeID", "SystemType", "MotorType", "SystemPicture", "ProductDescription", "DisplayOrder", "Voltage", "logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy", "logObsolete", "logQTW", "logQTV", "logADProduct", "logBrake", "logShaftSeal", "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS")

@@ -41,8 +41,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -368,6 +370,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         mgProfile_ = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), page);
         mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
         mgProfile_.Widget()->setMinimumSize(375, 285);
+        mgProfile_.Widget()->installEventFilter(this);   // drawn again at each new size
         right->addWidget(mgProfile_.Widget(), 1);
     });
     picSaveGraph_ = windows::NamedControl<QPushButton>(page, "picSaveGraph", {.text = QStringLiteral("...")});
@@ -488,6 +491,20 @@ void frmTriangleProfile::ConnectEvents()
 
 bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
 {
+    // The chart draws into a picture of its size: when the window grows or shrinks (maximized, restored)
+    // the chart is drawn again to fill its new place.
+    // The chart's own control takes the new size after its frame: it is drawn once the resizing is done.
+    if (event->type() == QEvent::Resize && mgProfile_.Widget() && watched == mgProfile_.Widget() && isVisible()) {
+        QTimer::singleShot(0, this, [window = QPointer<frmTriangleProfile>(this)] {
+            if (window && window->isVisible() && window->mgProfile_.Widget())
+                errors::Guard(errors::ProcIn(QStringLiteral("mgProfile_Resize"), window),
+                              [&] {
+                                  window->mgProfile_.Call(QStringLiteral("GraphClear"));
+                                  window->mgProfile_.Call(QStringLiteral("GraphDraw"));
+                              });
+        });
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             box->selectAll();

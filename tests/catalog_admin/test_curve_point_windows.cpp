@@ -8,6 +8,7 @@
 #include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
 #include "catalog_admin/windows/curves/frmStepSpeedTorqueEntry.h"
 #include "catalog_lookups/windows/CurveGraph.h"
+#include "common/windows/FormCenter.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 
@@ -42,6 +43,9 @@ TEST_F(PointEditDialog, ShowsThePointInItsOwnUnitsAndSavesWhatWasTyped)
     StorePoint("PeakCurves", kServo, 3000, 1.25, "RPM", "oz-in");
     auto dialog = OpenOn("PeakCurves", 3000, "Peak");
     EXPECT_EQ(dialog->windowTitle(), "Edit speed torque point");
+    // Its size is fixed, yet wide enough for a window manager to show the title whole.
+    EXPECT_EQ(dialog->minimumWidth(), dialog->maximumWidth());
+    EXPECT_GE(dialog->width(), windows::TitleBarWidth(dialog.get()));
     EXPECT_EQ(Box(dialog.get(), "txtSpeed")->text(), "3000.0");
     EXPECT_EQ(Box(dialog.get(), "txtTorque")->text(), "1.25");
     EXPECT_EQ(dialog->findChild<QLabel *>("lblTorqueUnits")->text().trimmed(), "oz-in");

@@ -9,10 +9,12 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 
+#include "common/windows/ToolTips.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -277,12 +279,26 @@ TEST_F(BrowserTest, TheTypeChoiceShowsPictureDescriptionAndCustomCommands)
     Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemPicture = '212' WHERE SystemTypeID = 2");
     ChooseType("BH servo");
     auto *description = Control<QPlainTextEdit>("lblProduct");
+    auto *frame = Control<QFrame>("picBorder");
     EXPECT_EQ(description->y() - Control<QWidget>("picSystem")->y(), twips::ToPixelsY(2520));
-    EXPECT_EQ(description->height(), twips::ToPixelsY(2625));
+    EXPECT_EQ(description->geometry().bottom(), frame->contentsRect().bottom());
     EXPECT_TRUE(Shown("picSystem"));
     ChooseType("VX servo");
     EXPECT_FALSE(Shown("picSystem"));
-    EXPECT_EQ(description->height(), Control<QWidget>("picBorder")->contentsRect().height());
+    EXPECT_EQ(description->height(), frame->contentsRect().height());
+    // The frame grows with the window and with the rows below it: no band stays under the description.
+    for (const bool picture : {true, false}) {
+        ChooseType(picture ? "BH servo" : "VX servo");
+        window->resize(window->width(), window->height() + 120);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(description->geometry().bottom(), frame->contentsRect().bottom()) << picture;
+        Option(2)->setChecked(true);   // other kinds show other buttons below the frame
+        Option(0)->setChecked(true);
+        QCoreApplication::processEvents();
+        ChooseType(picture ? "BH servo" : "VX servo");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(description->geometry().bottom(), frame->contentsRect().bottom()) << picture;
+    }
 
     EXPECT_FALSE(Shown("cmdEdit"));
     ChooseType("Custom Brushless");
@@ -326,6 +342,46 @@ TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
     dialogs.QueueAnswer(ui::Answer::OK);
     Select("EC-9 missing");
     EXPECT_EQ(dialogs.Shown().back().text, "Missing defined actuator.");
+}
+
+// Options > Language while the browser is open: the type names and the description follow, the user's type
+// and system stay chosen.
+TEST_F(BrowserTest, ALanguageSwitchReachesTheListsAndKeepsTheChoice)
+{
+    Databases().dbSystems->Execute("UPDATE SystemTypes SET ProductDescription = "
+                                   "'(Lang=0)Servo drives.(Lang=20000)Servoantriebe.' WHERE SystemTypeID = 2");
+    fixtures::AddSystem(105, "BH-1 / VD-G1", 2, {{"MotorID", 1}, {"AmpID", 1}});
+    fixtures::AddSystem(106, "BH-2 / VD-G1", 2, {{"MotorID", 1}, {"AmpID", 1}});
+    Open();
+    ChooseType("BH servo");
+    Select("BH-2 / VD-G1");
+    const auto switchTo = [this](std::int32_t offset) {
+        Flags().LanguageOffset = offset;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &change);
+    };
+    switchTo(20000);
+    EXPECT_TRUE(Types().contains("VX Servo")) << Types().join(" | ").toStdString();
+    EXPECT_FALSE(Types().contains("VX servo")) << Types().join(" | ").toStdString();
+    EXPECT_EQ(Control<QComboBox>("cmbSystemTypes")->currentText(), "BH Servo");
+    EXPECT_EQ(Control<QPlainTextEdit>("lblProduct")->toPlainText(), "Servoantriebe.");
+    ASSERT_EQ(Control<QListWidget>("lstSystems")->selectedItems().size(), 1);
+    EXPECT_EQ(Control<QListWidget>("lstSystems")->selectedItems().first()->text(), "BH-2 / VD-G1");
+    switchTo(0);
+    EXPECT_EQ(Control<QComboBox>("cmbSystemTypes")->currentText(), "BH servo");
+    EXPECT_EQ(Control<QPlainTextEdit>("lblProduct")->toPlainText(), "Servo drives.");
+}
+
+// A tip shown over the curve button while the curve window loads goes when the browser leaves the front.
+TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
+{
+    Open();
+    QString tip = QStringLiteral("2702");
+    windows::ToolTipShow(tip, window.get());
+    ASSERT_TRUE(frmHelp::Instance().isVisible());
+    QEvent deactivated(QEvent::ActivationChange);   // the window is not the active one
+    QCoreApplication::sendEvent(window.get(), &deactivated);
+    EXPECT_FALSE(frmHelp::Instance().isVisible());
 }
 
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)

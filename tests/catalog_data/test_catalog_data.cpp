@@ -141,6 +141,11 @@ TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
          "SELECT SystemName FROM Systems s WHERE NOT EXISTS (SELECT 1 FROM Motors m WHERE m.lngMotorID = s.MotorID)"},
         {"system without its drive",
          "SELECT SystemName FROM Systems s WHERE NOT EXISTS (SELECT 1 FROM Amps a WHERE a.lngAmpID = s.AmpID)"},
+        {"drive whose frame letter no drive family names (the drive windows would say \"Missing\")",
+         "SELECT strAmpName FROM Amps a WHERE trim(coalesce(a.strDriveType, '')) <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM AmpTypes t WHERE instr(t.AmpType, trim(a.strDriveType)) > 0) "
+         "UNION ALL SELECT strAmpName FROM StepAmps a WHERE trim(coalesce(a.strDriveType, '')) <> '' AND NOT EXISTS "
+         "(SELECT 1 FROM AmpTypes t WHERE instr(t.AmpType, trim(a.strDriveType)) > 0)"},
         {"system of an unknown type",
          "SELECT SystemName FROM Systems s WHERE NOT EXISTS "
          "(SELECT 1 FROM SystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},

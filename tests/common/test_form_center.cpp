@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
@@ -137,4 +138,59 @@ TEST(WindowPlacement, ANarrowWindowShowsWideEnoughForItsTitle)
             EXPECT_GT(window.width(), QFontMetrics(bold).horizontalAdvance(shown));
     }
     QGuiApplication::setApplicationDisplayName(previousName);
+}
+
+// A window whose Show handler fills it (a details window writes its header there) grows after the handler:
+// it is placed by the size it shows with, on the screen and over its owner alike.
+TEST(WindowPlacement, AWindowWidenedByItsShowHandlerIsCentredByItsFinalSize)
+{
+    class FilledAtShow : public QDialog {
+    public:
+        using QDialog::QDialog;
+        QLabel *header = nullptr;
+
+    protected:
+        void showEvent(QShowEvent *event) override
+        {
+            QDialog::showEvent(event);
+            header->setText(QString(40, QLatin1Char('W')));
+        }
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(700, 600);
+    owner.move(screen.topLeft() + QPoint(40, 30));
+    owner.show();
+    for (const bool centredWhileLoading : {false, true}) {
+        for (QWidget *parent : {static_cast<QWidget *>(nullptr), &owner}) {
+            SCOPED_TRACE(std::string(parent ? "over its owner" : "on the screen") +
+                         (centredWhileLoading ? ", centred while loading" : ""));
+            FilledAtShow window(parent);
+            window.header = new QLabel(QStringLiteral("W"), &window);
+            (new QVBoxLayout(&window))->addWidget(window.header);
+            const int before = window.sizeHint().width();
+            if (centredWhileLoading)
+                windows::FormCenter(&window);
+            window.show();
+            ASSERT_GT(window.width(), before + 100) << "the handler widened the window";
+            const QRect over = parent && !centredWhileLoading ? owner.frameGeometry() : screen;
+            EXPECT_EQ(window.frameGeometry().center().x() / 2, over.center().x() / 2);
+        }
+    }
+}
+
+// A message box sizes itself to its text when it shows: it stands centred over its owner by that size.
+TEST(WindowPlacement, AMessageBoxIsCentredOverItsOwnerByTheSizeItShowsWith)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.resize(700, 600);
+    owner.move(screen.topLeft() + QPoint(40, 30));
+    owner.show();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Database error"),
+                    QStringLiteral("The system you selected is no longer in the catalog. ").repeated(4),
+                    QMessageBox::Ok, &owner);
+    box.show();
+    EXPECT_EQ(box.frameGeometry().center().x() / 2, owner.frameGeometry().center().x() / 2);
+    EXPECT_EQ(box.frameGeometry().center().y() / 2, owner.frameGeometry().center().y() / 2);
 }

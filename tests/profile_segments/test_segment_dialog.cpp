@@ -271,7 +271,7 @@ TEST_F(SegmentDialogTest, InGermanOnlyTheSpeedMarkFollowsTheLanguage)
     Flags().LanguageOffset = 20000;
     UseMechanism("Leadscrew");
     auto window = Open(1);
-    EXPECT_EQ(Find<QCheckBox>(window.get(), "chkMaximumSpeed")->text(), "max.Geschwindigkeit");
+    EXPECT_EQ(Find<QCheckBox>(window.get(), "chkMaximumSpeed")->text(), "max.Geschwindigkeit *");
     EXPECT_EQ(Find<QCheckBox>(window.get(), "chkDisplacement")->text(), "Displacement");
     EXPECT_EQ(window->windowTitle(), "Trapezoidal Segment");
     EXPECT_EQ(Find<QGroupBox>(window.get(), "ThirdTrapFrame")->title(), "1/3 Trapezoid directions");

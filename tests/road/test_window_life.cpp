@@ -9,6 +9,7 @@
 // QV_WINDOW_LIFE_ROUNDS sets the number of rounds (a round walks all eight kinds; 8 by default, which keeps
 // the test under a minute).
 #include "FirstStart.h"
+#include "fixtures/HeaderClick.h"
 
 #include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
@@ -18,8 +19,10 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
+#include "profile/ProfileStorage.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "shell/main/MechanismKinds.h"
+#include "shell/windows/about/frmAbout.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/ProgramToFront.h"
 
@@ -29,7 +32,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -90,6 +96,39 @@ void Activate(QWidget *window)
     waited.start();
     while (!window->isActiveWindow() && waited.elapsed() < 500)
         Settle(5);
+}
+
+// The window's frame is centred over `over` (to a pixel: the halves drop their remainder).
+void ExpectCentredOver(const QWidget &window, const QRect &over, const char *what)
+{
+    const QPoint off = window.frameGeometry().center() - over.center();
+    EXPECT_LE(std::abs(off.x()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by " << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by " << off.y();
+}
+
+// The window becomes the active one (the window system's answer to a request to activate takes a moment).
+bool BecomesActive(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (window && !window->isActiveWindow() && waited.elapsed() < 500)
+        Settle(5);
+    return window && window->isActiveWindow();
+}
+
+// A key typed by the user: it goes to the widget that has the keyboard focus.
+void TypeKey(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
+    const QPointer<QWidget> guard(focus);
+    Do([guard, key] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            if (guard)
+                QApplication::sendEvent(guard, &event);
+        }
+    });
 }
 
 // The title bar's close box: the window manager's request to close, sent through the X server.
@@ -221,6 +260,9 @@ public:
                 EXPECT_TRUE(!needed.isValid() || (guard->width() >= needed.width() && guard->height() >= needed.height()))
                     << guard->objectName().toStdString() << " shows smaller than its layout";
                 EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
+                // A details window is centred over the results by the size it shows with, its header filled.
+                if (guard->objectName().endsWith(QLatin1String("SearchDetails")) && guard->parentWidget())
+                    ExpectCentredOver(*guard, guard->parentWidget()->window()->frameGeometry(), "details");
             }
             if (guard && action)
                 action(guard);
@@ -379,13 +421,25 @@ protected:
         }
     }
 
+    // The mechanism has a valid profile stored (no profile row yet: none).
+    static bool StoredProfileValid()
+    {
+        try {
+            return ProfileStorage::StoredFlag("ValidProfile");
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+
     void Profile(QPointer<MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdduviriprofile");
         QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
         ASSERT_TRUE(profile);
         EXPECT_TRUE(mechanism && !mechanism->isVisible());
-        if (profile->CancelFlagCurve()) {
+        // A new mechanism gets the first sizing's profile (the linear motor's window opens without asking for
+        // one, yet sizes only with a valid one).
+        if (profile->CancelFlagCurve() || (mechanism->objectName() == QLatin1String("frmLinear") && !StoredProfileValid())) {
             ClickIn(*profile, "picProfileType(1)");
             Do([&] {
                 Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
@@ -425,11 +479,34 @@ protected:
             ScreenPicture(mechanism->objectName() + QStringLiteral("-results"));
             if (auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"));
                 list && list->topLevelItemCount() > 0) {
-                list->setCurrentItem(list->topLevelItem(0));
-                emit list->itemClicked(list->topLevelItem(0), 0);
-                for (const char *button : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve"})
+                ShowAllLeavesNoRowChosen(*results, *list);
+                // The user's sort (by the last column, a margin or figure) lasts through Select, Show all and back.
+                int column = list->columnCount() - 1;
+                while (column > 0 && list->isColumnHidden(column))
+                    --column;
+                Do([list, column] { fixtures::ClickHeader(list, column); });
+                const QStringList sorted = RowNames(*list);
+                list->setCurrentItem(list->topLevelItem(1 % list->topLevelItemCount()));
+                emit list->itemClicked(list->currentItem(), 0);
+                const QString chosen = list->currentItem()->text(0);
+                for (const char *button : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve"}) {
                     if (results && results->findChild<QAbstractButton *>(QLatin1String(button)))
                         ClickIn(*results, button);
+                    if (results)
+                        EXPECT_EQ(RowNames(*list), sorted) << name << ": the sort is lost after " << button;
+                }
+                if (auto *showAll = results ? results->findChild<QCheckBox *>(QStringLiteral("chkShowAll")) : nullptr) {
+                    for (int click = 0; click < 2 && results; ++click) {
+                        Do([showAll] { showAll->click(); });
+                        if (!results)
+                            break;
+                        QStringList kept = RowNames(*list);
+                        kept.removeIf([&](const QString &row) { return !sorted.contains(row); });
+                        EXPECT_EQ(kept, sorted) << name << ": the sort is lost after Show all " << (click ? "back" : "ticked");
+                        ASSERT_NE(list->currentItem(), nullptr) << name;
+                        EXPECT_EQ(list->currentItem()->text(0), chosen) << name << ": the chosen row is lost";
+                    }
+                }
             }
             if (results && closeBox)
                 CloseBox(results);
@@ -447,6 +524,64 @@ protected:
         }
         ASSERT_TRUE(mechanism);
         EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the sizing";
+    }
+
+    // The profile window made as large as the screen (as maximized) and back: the chart fills its new place,
+    // its drawing reaching the chart's right and bottom edges.
+    static void ChartFollowsTheWindow(frmTriangleProfile &profile)
+    {
+        QWidget *chart = profile.findChild<QWidget *>(QStringLiteral("mgProfile"));
+        ASSERT_NE(chart, nullptr);
+        ClickIn(profile, "picProfileType(1)");   // the first sizing's trapezoid, plotted
+        Do([&] {
+            Control<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
+            Control<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
+            Type(profile, "txtDispLTri", QStringLiteral("100"));
+            Type(profile, "txtTmTri", QStringLiteral("0.6"));
+            Type(profile, "txtTDwell", QStringLiteral("0.4"));
+        });
+        ClickIn(profile, "cmdSave");
+        const QSize small = chart->size();
+        const QRect before = profile.geometry();
+        ScreenPicture(QStringLiteral("profile-before"));
+        Do([&] { profile.setGeometry(profile.screen()->availableGeometry()); }, 60);
+        ASSERT_GT(chart->width(), 600) << "the chart does not grow with the window";
+        // Drawn anew at its new size: the drawing reaches beyond the place the chart had.
+        const QImage drawn = chart->grab().toImage();
+        const QColor background = drawn.pixelColor(drawn.width() - 1, 0);
+        int beyond = 0;
+        for (int y = 0; y < drawn.height(); y += 2)
+            for (int x = 0; x < drawn.width(); x += 2)
+                beyond += (x >= small.width() || y >= small.height()) && drawn.pixelColor(x, y) != background ? 1 : 0;
+        EXPECT_GT(beyond, 50) << "the chart keeps its old drawing in its old place";
+        ScreenPicture(QStringLiteral("profile-large"));
+        Do([&] { profile.setGeometry(before); }, 60);
+    }
+
+    static QStringList RowNames(const QTreeWidget &list)
+    {
+        QStringList names;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            names << list.topLevelItem(i)->text(0);
+        return names;
+    }
+
+    // With no row chosen, "Show all systems" ticked and cleared again leaves the row buttons greyed.
+    static void ShowAllLeavesNoRowChosen(QWidget &results, QTreeWidget &list)
+    {
+        auto *showAll = results.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
+        if (!showAll || !list.selectedItems().isEmpty())
+            return;
+        const QPointer<QWidget> guard(&results);
+        for (int click = 0; click < 2 && guard; ++click) {
+            Do([showAll] { showAll->click(); });
+            if (!guard || !list.selectedItems().isEmpty())
+                continue;
+            for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs"})
+                if (auto *button = results.findChild<QAbstractButton *>(QLatin1String(name)))
+                    EXPECT_FALSE(button->isEnabled()) << results.objectName().toStdString() << ": " << name
+                                                      << " usable with no row chosen after Show all";
+        }
     }
 
     // One kind, one round: open, parts, save (the first time), profile, and in a full round a report, the
@@ -560,6 +695,88 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     EXPECT_TRUE(front);
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(Main().isActiveWindow());
+}
+
+} // namespace
+
+namespace {
+
+// Help > About: one window, centred over the main window and focused, in the language shown; Escape closes
+// it, while it holds and while its picture scrolls.
+TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    for (const int language : {0, 2}) {
+        for (const bool scrolling : {false, true}) {
+            SCOPED_TRACE(std::string(language ? "German" : "English") + (scrolling ? ", scrolling" : ", holding"));
+            Do([this, language] { Main().SetLanguage(language); });
+            Activate(&Main());
+            Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger(); }, 60);
+            QPointer<frmAbout> about = Main().findChild<frmAbout *>();
+            ASSERT_TRUE(about && about->isVisible());
+            if (scrolling)
+                Do([about] { about->HoldElapsed(); }, 60);
+            int shown = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                shown += w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) ? 1 : 0;
+            EXPECT_EQ(shown, 2) << "the main window and the About window, nothing else";
+            ExpectCentredOver(*about, Main().frameGeometry(), "About");
+            EXPECT_TRUE(BecomesActive(about)) << "the About window does not take the focus";
+            EXPECT_EQ(about->windowTitle(), LoadLanguageString(1036).remove(QLatin1Char('&')));
+            ScreenPicture(QStringLiteral("about-") + (language ? QStringLiteral("de") : QStringLiteral("en")) +
+                          (scrolling ? QStringLiteral("-scrolling") : QString()));
+            TypeKey(Qt::Key_Escape);
+            Settle(40);
+            EXPECT_FALSE(about) << "Escape leaves the About window open";
+            if (about)
+                about->close();
+        }
+    }
+    Do([this] { Main().SetLanguage(0); });
+}
+
+// The profile window of a lead screw made as large as the screen: its chart is drawn anew to fill its place.
+TEST_F(WindowLife, TheProfileChartFollowsTheWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });
+    QPointer<MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
+    ASSERT_TRUE(mechanism);
+    Parts(*mechanism, true);
+    ClickIn(*mechanism, "cmdSave");
+    ClickIn(*mechanism, "cmdduviriprofile");
+    QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
+    ASSERT_TRUE(profile);
+    ChartFollowsTheWindow(*profile);
+    ClickIn(*profile, "cmdExit");
+    Settle(40);
+    if (mechanism)
+        ClickIn(*mechanism, "cmdExit");
+    Settle(40);
+}
+
+// The main window made small keeps its instructions whole: it does not become lower than they need.
+TEST_F(WindowLife, TheMainWindowMadeSmallKeepsItsInstructionsWhole)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    auto *instructions = Main().findChild<QLabel *>(QStringLiteral("picInstructions"));
+    ASSERT_NE(instructions, nullptr);
+    for (const int language : {0, 2}) {
+        Do([this, language] { Main().SetLanguage(language); });
+        for (const QSize small : {QSize(300, 200), QSize(500, 300), QSize(200, 600)}) {
+            Do([this, small] { Main().resize(small); }, 60);
+            Settle(40);
+            const int needed = instructions->heightForWidth(instructions->width());
+            EXPECT_GE(instructions->height(), needed)
+                << language << ", " << small.width() << "x" << small.height() << ": the instructions are cut ("
+                << instructions->height() << " of " << needed << " pixels)";
+        }
+        ScreenPicture(QStringLiteral("main-small-") + QString::number(language));
+    }
+    Do([this] {
+        Main().SetLanguage(0);
+        Main().resize(900, 640);
+    });
 }
 
 } // namespace

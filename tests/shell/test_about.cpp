@@ -1,19 +1,21 @@
-// Help > About (the opening screen, then the scrolling picture) and Help > Web Page.
+// Help > About (the opening screen's face, then the scrolling picture, in one window) and Help > Web Page.
 #include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "shell/windows/about/AboutDisplay.h"
+#include "shell/windows/about/frmAbout.h"
 #include "shell/about/PictureScroll.h"
 #include "shell/windows/about/frmAboutPicture.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,25 +66,33 @@ protected:
     ui::TestDialogs dialogs;
 };
 
-TEST_F(HelpMenu, AboutHoldsTheOpeningScreenThenScrollsThePictureUntilEitherCloses)
+TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
 {
     frmProjectWindow window;
+    window.show();
     Trigger(window, "mnuHelpAbout");
-    AboutDisplay *display = window.findChild<AboutDisplay *>();
-    ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(display->OpeningScreen()->isVisible());
-    EXPECT_FALSE(display->Picture()->isVisible());
-    auto *hold = display->findChild<QTimer *>("tmrHold");
+    frmAbout *about = window.findChild<frmAbout *>();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isWindow());
+    EXPECT_TRUE(about->OpeningScreen()->isVisible());
+    EXPECT_FALSE(about->OpeningScreen()->isWindow());
+    EXPECT_FALSE(about->Picture()->isVisible());
+    EXPECT_FALSE(about->Picture()->isWindow());
+    auto *hold = about->findChild<QTimer *>("tmrHold");
     ASSERT_NE(hold, nullptr);
     EXPECT_TRUE(hold->isActive());
     EXPECT_EQ(hold->interval(), 3000);
 
-    Trigger(window, "mnuHelpAbout"); // asked again: the same display comes to the front
-    EXPECT_EQ(window.findChildren<AboutDisplay *>().size(), 1);
+    Trigger(window, "mnuHelpAbout"); // asked again: the same window comes to the front
+    EXPECT_EQ(window.findChildren<frmAbout *>().size(), 1);
 
-    display->HoldElapsed();
-    frmAboutPicture *picture = display->Picture();
+    const QSize size = about->size();
+    about->HoldElapsed();
+    frmAboutPicture *picture = about->Picture();
     ASSERT_TRUE(picture->isVisible());
+    EXPECT_FALSE(about->OpeningScreen()->isVisible());
+    EXPECT_EQ(about->size(), size) << "the picture takes the opening screen's place";
     auto *scroll = picture->findChild<QTimer *>("tmrScroll");
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->isActive());
@@ -90,91 +100,89 @@ TEST_F(HelpMenu, AboutHoldsTheOpeningScreenThenScrollsThePictureUntilEitherClose
     picture->ScrollTick();
     picture->ScrollTick();
     EXPECT_EQ(picture->Offset(), 2 * frmAboutPicture::ScrollStep);
+    // No other window of the program came with it.
+    int shown = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        shown += top->isVisible() && top != &window ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 
-    QPointer<frmOpeningScreen> openingScreen = display->OpeningScreen();
-    picture->close();
+    about->close();
     DeleteLaterRun();
-    EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
-    EXPECT_TRUE(openingScreen.isNull());
+    EXPECT_EQ(window.findChild<frmAbout *>(), nullptr);
 }
 
-TEST_F(HelpMenu, TheOpeningScreenSpeaksTheProgramsLanguage)
+TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
 {
-    const struct { std::int32_t offset; const char *title; const char *status; } cases[] = {
-        {0, "About Quarveltonix", "Click to close."},
-        {20000, "Über Quarveltonix", "Zum Schließen klicken."},
+    const struct { int language; const char *title, *status, *close; } cases[] = {
+        {0, "About Quarveltonix", "Click to close.", "&Close"},
+        {2, "Über Quarveltonix", "Zum Schließen klicken.", "&Schließen"},
     };
-    for (const auto &c : cases) {
-        frmProjectWindow window;   // takes the language of the settings
-        Flags().LanguageOffset = c.offset;
-        Trigger(window, "mnuHelpAbout");
-        AboutDisplay *display = window.findChild<AboutDisplay *>();
-        ASSERT_NE(display, nullptr);
-        EXPECT_EQ(display->OpeningScreen()->windowTitle(), QString::fromUtf8(c.title));
-        const auto *status = display->OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    const auto expect = [](frmAbout &about, const auto &c) {
+        EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
+        const auto *status = about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblStatus"));
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(status->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(about.findChild<QPushButton *>(QStringLiteral("cmdClose"))->text(), QString::fromUtf8(c.close));
+    };
+    for (const auto &c : cases) {
+        frmProjectWindow window;
+        window.SetLanguage(c.language);
+        Trigger(window, "mnuHelpAbout");
+        frmAbout *about = window.findChild<frmAbout *>();
+        ASSERT_NE(about, nullptr);
+        expect(*about, c);
+        window.SetLanguage(2 - c.language);   // switched while the window is open
+        expect(*about, cases[c.language ? 0 : 1]);
+        window.SetLanguage(0);
     }
     Flags().LanguageOffset = 0;
 }
 
-// Without a window manager there is no close box: the picture window closes by its own button and by Escape.
-TEST_F(HelpMenu, ThePictureClosesByItsCloseButtonAndByEscape)
+// Without a window manager there is no close box: the window closes by its button, by Escape and by a click,
+// while it holds and while the picture scrolls.
+TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
 {
     const struct {
         const char *how;
-        std::function<void(frmAboutPicture &)> close;
-    } cases[] = {
-        {"Close button", [](frmAboutPicture &picture) {
-             auto *button = picture.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+        std::function<void(frmAbout &)> close;
+    } ways[] = {
+        {"Close button", [](frmAbout &about) {
+             auto *button = about.findChild<QPushButton *>(QStringLiteral("cmdClose"));
              ASSERT_NE(button, nullptr);
-             EXPECT_EQ(button->text(), QStringLiteral("&Close"));
              EXPECT_TRUE(button->isVisible());
-             EXPECT_TRUE(picture.rect().contains(button->geometry()));
+             EXPECT_TRUE(about.rect().contains(button->geometry()));
              button->click();
          }},
-        {"Escape", [](frmAboutPicture &picture) {
+        {"Escape", [](frmAbout &about) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QCoreApplication::sendEvent(&picture, &escape);
+             QCoreApplication::sendEvent(about.focusWidget() ? about.focusWidget() : &about, &escape);
+         }},
+        {"a click on the face", [](frmAbout &about) {
+             QWidget *face = about.Picture()->isVisible() ? static_cast<QWidget *>(about.Picture())
+                                                          : about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblTitle"));
+             const QPointF inside(5, 5);
+             QMouseEvent press(QEvent::MouseButtonPress, inside, face->mapToGlobal(inside), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(face, &press);
          }},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.how);
-        frmProjectWindow window;
-        Trigger(window, "mnuHelpAbout");
-        AboutDisplay *display = window.findChild<AboutDisplay *>();
-        ASSERT_NE(display, nullptr);
-        display->HoldElapsed();
-        QPointer<frmAboutPicture> picture = display->Picture();
-        ASSERT_TRUE(picture->isVisible());
-        c.close(*picture);
-        EXPECT_FALSE(picture->isVisible());
-        DeleteLaterRun();
-        EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
-        EXPECT_TRUE(picture.isNull());
+    for (const auto &way : ways) {
+        for (const bool scrolling : {false, true}) {
+            SCOPED_TRACE(std::string(way.how) + (scrolling ? ", scrolling" : ", holding"));
+            frmProjectWindow window;
+            Trigger(window, "mnuHelpAbout");
+            QPointer<frmAbout> about = window.findChild<frmAbout *>();
+            ASSERT_TRUE(about);
+            if (scrolling)
+                about->HoldElapsed();
+            way.close(*about);
+            EXPECT_TRUE(!about || !about->isVisible());
+            DeleteLaterRun();
+            EXPECT_TRUE(about.isNull());
+            Trigger(window, "mnuHelpAbout"); // a new About after the last one ended
+            EXPECT_NE(window.findChild<frmAbout *>(), nullptr);
+        }
     }
-}
-
-TEST_F(HelpMenu, ClosingTheOpeningScreenDuringTheHoldEndsTheAbout)
-{
-    frmProjectWindow window;
-    Trigger(window, "mnuHelpAbout");
-    AboutDisplay *display = window.findChild<AboutDisplay *>();
-    ASSERT_NE(display, nullptr);
-    QPointer<frmAboutPicture> picture = display->Picture();
-    QTimer *hold = display->findChild<QTimer *>("tmrHold");
-
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(display->OpeningScreen(), &escape);
-    EXPECT_FALSE(hold->isActive());
-    EXPECT_FALSE(display->OpeningScreen()->isVisible());
-    EXPECT_FALSE(picture->isVisible());
-    DeleteLaterRun();
-    EXPECT_EQ(window.findChild<AboutDisplay *>(), nullptr);
-    EXPECT_TRUE(picture.isNull());
-
-    Trigger(window, "mnuHelpAbout"); // a new About after the last one ended
-    EXPECT_NE(window.findChild<AboutDisplay *>(), nullptr);
 }
 
 TEST_F(HelpMenu, WebPageOpensOnlyAConfiguredHttpAddress)

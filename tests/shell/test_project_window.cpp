@@ -25,7 +25,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -327,7 +330,7 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
         EXPECT_EQ(Flags().LanguageOffset, 20000);
         EXPECT_TRUE(window.findChild<QAction *>("mnuSetLanguage2")->isChecked());
         EXPECT_FALSE(window.findChild<QAction *>("mnuSetLanguage0")->isChecked());
-        EXPECT_EQ(window.findChild<QAction *>("mnuSetLanguage2")->text(), "Deutsch");
+        EXPECT_EQ(window.findChild<QAction *>("mnuSetLanguage2")->text(), "&Deutsch");
         EXPECT_EQ(window.findChild<QMenu *>("mnuFile")->title(), "&Datei");
         EXPECT_EQ(window.findChild<QPushButton *>("cmdNewLeadscrew")->text(), "Gewindetrieb");
         EXPECT_EQ(otherCaption->text(), "Speichern");
@@ -346,8 +349,11 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
                 continue;
             const QString rc = tags::TagValue(member, "RC");
             EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString() << "\" has no text number";
+            // Menu items get their Alt+letter from the window (see MenusGiveEveryItemAnAltLetterOfItsOwn).
+            const auto letters = [](QString text) { return text.remove(QLatin1Char('&')); };
             if (!rc.isEmpty()) {
-                EXPECT_EQ(caption, texts::LoadLanguageString(rc.toInt())) << member->objectName().toStdString();
+                EXPECT_EQ(letters(caption), letters(texts::LoadLanguageString(rc.toInt())))
+                    << member->objectName().toStdString();
             }
         }
 
@@ -514,6 +520,36 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     EXPECT_EQ(lastTwo(), QStringList({"Imported 1 project and 1 mechanism.", "frmErrorHandler"}));
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(Current().CurrentProjectID, RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
+}
+
+// Alt and a letter reach one item of a menu, in every language, and every item has one.
+TEST_F(ProjectWindow, MenusGiveEveryItemAnAltLetterOfItsOwn)
+{
+    frmProjectWindow window;
+    for (const int language : {0, 2, 0}) {
+        window.SetLanguage(language);
+        std::vector<std::pair<QString, QList<QAction *>>> menus{{QStringLiteral("menu bar"), window.menuBar()->actions()}};
+        for (QMenu *menu : window.findChildren<QMenu *>())
+            menus.emplace_back(menu->objectName(), menu->actions());
+        for (const auto &[name, actions] : menus) {
+            QMap<QChar, QString> letters;
+            for (QAction *action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                EXPECT_GE(at, 0) << language << " " << name.toStdString() << ": \"" << text.toStdString()
+                                 << "\" has no Alt+letter";
+                if (at < 0)
+                    continue;
+                const QChar letter = text.at(at + 1).toCaseFolded();
+                EXPECT_FALSE(letters.contains(letter)) << language << " " << name.toStdString() << ": \""
+                                                       << text.toStdString() << "\" and \""
+                                                       << letters.value(letter).toStdString() << "\" share a letter";
+                letters.insert(letter, text);
+            }
+        }
+    }
 }
 
 TEST_F(ProjectWindow, BadImportFileSaysSoAndChangesNothing)

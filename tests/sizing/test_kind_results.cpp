@@ -488,7 +488,22 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_EQ(firstKey, QStringLiteral("LV0"));
     EXPECT_EQ(forceUnit, QStringLiteral("N"));   // points not yet computed read as N-m
 
+    const QStringList names = column(0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    EXPECT_EQ(column(0), names) << "Select keeps the user's sort";
+    EXPECT_EQ(RowSystem(list->currentItem()), chosen);
+    // Show all and back keep the sort and the chosen row.
+    auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+    for (int click = 0; click < 2; ++click) {
+        showAll->click();
+        QStringList kept = column(0);
+        kept.removeIf([&](const QString &name) { return !names.contains(name); });
+        EXPECT_EQ(kept, names) << "Show all " << (click ? "cleared" : "ticked");
+        EXPECT_EQ(results->SortColumn(), 6);
+        EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(RowSystem(list->currentItem()), chosen);
+    }
     EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
     EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
@@ -524,6 +539,10 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
     EXPECT_TRUE(showAll->isChecked());
     EXPECT_TRUE(results->ShowAllRecords());
     EXPECT_GT(list->topLevelItemCount(), 0);
+    // No row chosen: the row buttons stay greyed, as in the other lists.
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs"})
+        EXPECT_FALSE(Control<QPushButton>(*results, name)->isEnabled()) << name;
 
     // A system gone from the catalog since the search: told under the plain error title.
     const std::int32_t gone = RowSystem(list->topLevelItem(0));

@@ -3,7 +3,9 @@
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -110,6 +112,26 @@ TEST_F(ToolTipsTest, ATipGoesWithItsWindowLeavingTheFront)
     ResetAppState();
     windows::ToolTipTimerSwitch(timer, false);   // a mechanism window's deactivation stops its timer
     EXPECT_EQ(Tip(), "");
+}
+
+// A button that opens a window modal (the catalog browser's curve button): its tip goes at once, before the
+// window system has moved the activation to the new window, and does not come back while that window is up.
+TEST_F(ToolTipsTest, ATipGoesWhenAModalWindowOpensOverItsWindow)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window)
+        GTEST_SKIP() << "the platform makes no window active";
+    windows::ToolTipStep(&window, button);
+    ASSERT_EQ(Tip(), "Size system");
+    QDialog curve(&window);
+    curve.setWindowModality(Qt::ApplicationModal);
+    curve.show();
+    QApplication::setActiveWindow(&window);   // the activation has not moved yet
+    windows::ToolTipTimer(&window);
+    EXPECT_EQ(Tip(), "");
+    windows::ToolTipTimer(&window);
+    EXPECT_EQ(Tip(), "") << "the tip comes back over the modal window";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/windows/ProgramWindows.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/progress/frmPleaseWait.h"
+#include "common/texts/mdlInternational.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
@@ -21,6 +22,7 @@
 #include "power/windows/frmEditPercents.h"
 #include "power/windows/frmPowerSupplySize.h"
 #include "profile/windows/segments/SegmentDialog.h"
+#include "shell/windows/about/frmAbout.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/projects/frmProjectNotes.h"
 #include "shell/windows/projects/frmUserInfo.h"
@@ -29,14 +31,18 @@
 #include "system_types/windows/frmSystemTypesNotUpdated.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -317,10 +323,92 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
                              return info.param.window.toStdString() + (info.param.languageOffset ? "_German" : "_English");
                          });
 
+// --- Where windows show -----------------------------------------------------------------------------------
+
+// The frame is centred over `over`. Under a window manager the frame's borders are known only once it has
+// framed the window, after the window was placed: the frame may stand off by its borders, a few pixels across
+// and the title bar's half down.
+void ExpectCentredOver(const QWidget &window, const QRect &over)
+{
+    const bool framedLater = QGuiApplication::platformName() != QLatin1String("offscreen");
+    // Until the window manager has told its frame, Qt gives the frame as 1 x 1 at the window's corner.
+    QElapsedTimer waited;
+    waited.start();
+    while (window.frameGeometry().width() < window.width() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QRect frame = window.frameGeometry().width() < window.width() ? window.geometry() : window.frameGeometry();
+    const QPoint off = frame.center() - over.center();
+    EXPECT_LE(std::abs(off.x()), framedLater ? 4 : 1) << window.objectName().toStdString() << " off centre across";
+    EXPECT_LE(std::abs(off.y()), framedLater ? 20 : 1) << window.objectName().toStdString() << " off centre down";
+}
+
+class Placement : public ::testing::TestWithParam<const char *> {
+protected:
+    void TearDown() override { Flags().LanguageOffset = 0; }
+};
+
+// A details window fills its header when it shows, which widens it: it is centred by the size it shows with.
+TEST_P(Placement, ADetailsWindowIsCentredByTheSizeItShowsWith)
+{
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        ui::ScriptedDialogs boxes;
+        boxes.SetFailureHandler([](const QString &) {});
+        QPointer<QWidget> window = ui::Windows().Create(QLatin1String(GetParam()));
+        ASSERT_TRUE(window) << GetParam();
+        window->show();
+        SettleOnScreen(window);
+        ASSERT_TRUE(window);
+        ExpectCentredOver(*window, window->screen()->availableGeometry());
+        delete window;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Placement,
+                         ::testing::Values("frmSearchDetails", "frmGearmotorSearchDetails", "frmStepSearchDetails",
+                                           "frmLinearSearchDetails", "frmActuatorSearchDetails"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// Help > About: one window, centred over the main window, in the language shown, closed by Escape; under a
+// window manager it is the active window.
+TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
+{
+    frmProjectWindow main;
+    for (const int language : {0, 2}) {
+        main.SetLanguage(language);
+        main.show();
+        SettleOnScreen(&main);
+        main.findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
+        QPointer<frmAbout> about = main.findChild<frmAbout *>();
+        ASSERT_TRUE(about);
+        SettleOnScreen(about.data());
+        ExpectCentredOver(*about, main.frameGeometry());
+        EXPECT_EQ(about->windowTitle(), texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
+        EXPECT_TRUE(ClippedTexts(about).isEmpty()) << Describe(ClippedTexts(about)).toStdString();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!about->isActiveWindow() && waited.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_TRUE(about->isActiveWindow()) << "the About window does not take the focus";
+        }
+        QWidget *focus = about->focusWidget() ? about->focusWidget() : about.data();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+            if (focus && about)
+                QCoreApplication::sendEvent(focus, &escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(about) << "Escape leaves the About window open";
+        main.hide();
+    }
+    main.SetLanguage(0);
+}
+
 // --- Windows that live through a switch of the language ----------------------------------------------------
 
-// Every text a window shows: its title, and the captions, frame titles, tool tips, list entries and column
-// headers of its visible controls, each after the control's name.
+// Every text a window shows: its title, and the captions, frame titles, tool tips, list and drop-down entries,
+// column headers and description texts of its visible controls, each after the control's name.
 QStringList ShownTexts(const QWidget *window)
 {
     QStringList texts{window->windowTitle()};
@@ -340,6 +428,12 @@ QStringList ShownTexts(const QWidget *window)
         } else if (const auto *tree = qobject_cast<const QTreeWidget *>(w)) {
             for (int i = 0; i < tree->columnCount(); ++i)
                 texts << name + tree->headerItem()->text(i);
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << name + combo->itemText(i);
+            texts << name + combo->currentText();
+        } else if (const auto *description = qobject_cast<const QPlainTextEdit *>(w)) {
+            texts << name + description->toPlainText();
         }
     }
     return texts;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,6 +56,8 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addSpacerItem(titleRoom_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     WatchNumberBox(txtTorque_);
@@ -70,6 +73,10 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
 void frmEditSpeedTorquePoint::Load()
 {
     texts::FormCaptionsLoad(this);
+    const QMargins margins = layout()->contentsMargins();
+    titleRoom_->changeSize(windows::TitleBarWidth(this) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                           QSizePolicy::Fixed);
+    layout()->invalidate();
     windows::FormCenter(this);
 }
 

@@ -7,6 +7,8 @@
 // value.
 #include <QDialog>
 
+class QSpacerItem;
+
 class QLineEdit;
 class QPushButton;
 
@@ -34,5 +36,6 @@ private:
     QLineEdit *txtSpeed_ = nullptr;
     QPushButton *cmdSave_ = nullptr;
     QPushButton *cmdCancel_ = nullptr;
+    QSpacerItem *titleRoom_ = nullptr;   // the window's fixed width holds its title whole
     bool closing_ = false;
 };

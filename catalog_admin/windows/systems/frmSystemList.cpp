@@ -17,6 +17,7 @@
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
+#include "common/windows/LanguageFollow.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
@@ -143,6 +144,7 @@ frmSystemList::frmSystemList(QWidget *parent) : QWidget(parent, Qt::Window)
     BuildLayout();
     g_open = this;
     LoadWindow();
+    LanguageFollow(this, [this] { LanguageSwitched(); });
 }
 
 frmSystemList::~frmSystemList() = default;
@@ -351,26 +353,20 @@ void frmSystemList::BuildLayout()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     lblProduct_->setFocusPolicy(Qt::ClickFocus);
+    // The frame changes its size with the window and with the rows below it (buttons shown or hidden).
+    picBorder_->installEventFilter(this);
 }
 
-void frmSystemList::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    PlaceDescription(descriptionWithPicture_);
-}
 
 // The type's picture fills the frame's top; the description takes the rest, or the whole frame.
 void frmSystemList::PlaceDescription(bool withPicture)
 {
     descriptionWithPicture_ = withPicture;
-    const int width = picBorder_->contentsRect().width();
-    const QPoint origin = picBorder_->contentsRect().topLeft();
-    picSystem_->setGeometry(origin.x(), origin.y(), width, twips::ToPixelsY(kDescriptionTop));
-    if (withPicture)
-        lblProduct_->setGeometry(origin.x(), origin.y() + twips::ToPixelsY(kDescriptionTop), width,
-                                 twips::ToPixelsY(kDescriptionHeight));
-    else
-        lblProduct_->setGeometry(origin.x(), picSystem_->y(), width, picBorder_->contentsRect().height());
+    // The description reaches the frame's bottom, however tall the window has made the frame.
+    const QRect inside = picBorder_->contentsRect();
+    const int pictureHeight = withPicture ? twips::ToPixelsY(kDescriptionTop) : 0;
+    picSystem_->setGeometry(inside.x(), inside.y(), inside.width(), twips::ToPixelsY(kDescriptionTop));
+    lblProduct_->setGeometry(inside.x(), inside.y() + pictureHeight, inside.width(), inside.height() - pictureHeight);
 }
 
 // --- life of the window ----------------------------------------------------------------------
@@ -419,7 +415,7 @@ void frmSystemList::changeEvent(QEvent *event)
     if (isActiveWindow())
         Activate();
     else
-        tmrToolTips_->stop();
+        windows::ToolTipTimerSwitch(tmrToolTips_, false);   // its tip goes with it
 }
 
 void frmSystemList::Activate()
@@ -463,6 +459,8 @@ void frmSystemList::Unload()
 
 bool frmSystemList::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == picBorder_ && event->type() == QEvent::Resize)
+        PlaceDescription(descriptionWithPicture_);
     if (watched == lblProduct_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, cmbSystemTypes_, [combo = QPointer<QComboBox>(cmbSystemTypes_)] {
             if (combo)
@@ -815,6 +813,30 @@ void frmSystemList::SystemTypeChosen()
     });
 }
 
+// The type names and descriptions come from the catalog in the language shown: the lists are read again,
+// the user's type and system stay chosen.
+void frmSystemList::LanguageSwitched()
+{
+    const std::int32_t typeId = SystemTypeID();
+    const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
+    const QVariant systemId = selected.isEmpty() ? QVariant() : selected.first()->data(Qt::UserRole);
+    SystemTypesFill();
+    const int type = cmbSystemTypes_->findData(typeId);
+    if (type > 0) {
+        {
+            const QSignalBlocker blockTypes(cmbSystemTypes_);
+            cmbSystemTypes_->setCurrentIndex(type);
+        }
+        SystemTypeChosen();
+    }
+    for (int i = 0; systemId.isValid() && i < lstSystems_->count(); ++i) {
+        if (lstSystems_->item(i)->data(Qt::UserRole) == systemId) {
+            lstSystems_->setCurrentItem(lstSystems_->item(i));
+            break;
+        }
+    }
+}
+
 void frmSystemList::HidePictureButtons()
 {
     for (QPushButton *b : {cmdMotorSpecs_, cmdAmpSpecs_, cmdNTCurve_, cmdSlideSpecs_, cmdActuatorSpecs_,
@@ -985,6 +1007,7 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
         print->setVisible(true);
+    windows::ToolTipTimerSwitch(tmrToolTips_, false);   // a tip shown while the window loaded goes before it shows
     ui::ShowModal(window.get());
 }
 

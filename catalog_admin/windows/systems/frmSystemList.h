@@ -85,7 +85,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct PictureButton {
@@ -106,6 +105,7 @@ private:
     bool SystemTypesFill();
     bool TypesFill(bool stepFamily, const QString &procedure);
     void PlaceDescription(bool withPicture);
+    void LanguageSwitched();
     void HidePictureButtons();
 
     // Handlers.

@@ -1,11 +1,10 @@
 #pragma once
-// The About window's picture: it scrolls the program's picture upwards on a 25 ms timer
-// (tmrScroll), wrapping round at its end, above a Close button (cmdClose); Escape closes it too, so it
-// closes without a window manager's close box. It is created hidden; the About display shows it.
+// The About window's scrolling picture: the program's name, version and purpose drawn once, moved upwards
+// on a 25 ms timer (tmrScroll) while it shows, wrapping round at its end. A part of the About window, never
+// a window of its own.
 #include <QPixmap>
 #include <QWidget>
 
-class QPushButton;
 class QTimer;
 
 class frmAboutPicture : public QWidget {
@@ -13,6 +12,8 @@ class frmAboutPicture : public QWidget {
 public:
     static constexpr int ScrollMilliseconds = 25;
     static constexpr int ScrollStep = 1; // pixels per tick
+    static constexpr int PictureWidth = 420;
+    static constexpr int ShownHeight = 220;
 
     explicit frmAboutPicture(int scrollMilliseconds = ScrollMilliseconds, QWidget *parent = nullptr);
 
@@ -24,20 +25,13 @@ public slots:
     // One tick of the scrolling timer.
     void ScrollTick();
 
-signals:
-    void Closed();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QPixmap picture_;
     QTimer *tmrScroll_;
-    QPushButton *cmdClose_;
     long long ticks_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/texts/Mnemonics.h"
 #include "common/texts/QtTranslations.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
@@ -14,7 +15,7 @@
 #include "database/maintenance/Compaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/windows/about/AboutDisplay.h"
+#include "shell/windows/about/frmAbout.h"
 #include "shell/about/MakerWebPage.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectTreeData.h"
@@ -75,6 +76,28 @@ QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
 }
 const QString TooltipsKey = QStringLiteral("Tooltips");
 
+// Gives every item of each menu of the window (and of its menu bar) an Alt+letter of its own in the language
+// shown: the string table's captions may share a letter or have none.
+void MenuMnemonicsAssign(QMainWindow *window)
+{
+    std::vector<QList<QAction *>> menus{window->menuBar()->actions()};
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        menus.push_back(menu->actions());
+    for (const QList<QAction *> &menu : menus) {
+        QList<QAction *> items;
+        QStringList captions;
+        for (QAction *action : menu) {
+            if (action->isSeparator() || action->text().isEmpty())
+                continue;
+            items << action;
+            captions << action->text();
+        }
+        const QStringList assigned = texts::WithUniqueMnemonics(captions);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items[i]->setText(assigned[i]);
+    }
+}
+
 } // namespace
 
 frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
@@ -112,6 +135,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     Flags().LanguageOffset = 0;
     mnuSetLanguage_[0]->setChecked(true);
     texts::FormCaptionsLoad(this);
+    MenuMnemonicsAssign(this);
     const bool tooltips = settings::GetSetting(SettingsSection, TooltipsKey) == QLatin1String("On");
     mnuHelpTooltips_->setChecked(tooltips);
     if (tooltips)
@@ -206,7 +230,7 @@ void frmProjectWindow::MenusBuild()
     Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
     helpMenu->addSeparator();
     Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { shell::MakerWebPageOpen(); });
-    Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { AboutDisplay::Show(this); });
+    Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { frmAbout::Show(this); });
 
     AdminMenuBuild();
 }
@@ -401,6 +425,7 @@ void frmProjectWindow::SetLanguage(int index)
             QCoreApplication::sendEvent(window, &change);
         }
     }
+    MenuMnemonicsAssign(this);
     ProjectTreeFill();
 }
 
@@ -419,6 +444,13 @@ bool frmProjectWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && !mnuHelpTooltips_->isChecked())
         return true; // tooltips switched off for the whole program
+    if (watched == picInstructions_ && event->type() == QEvent::Resize) {
+        // A wrapped text needs more lines in a narrower window: the window keeps the height they take, so
+        // that made small it never cuts the instructions.
+        const int needed = picInstructions_->heightForWidth(picInstructions_->width());
+        if (needed > 0 && needed != picInstructions_->minimumHeight())
+            picInstructions_->setMinimumHeight(needed);
+    }
     if (watched == picInstructions_ && event->type() == QEvent::MouseButtonDblClick) {
         errors::Guard(errors::ProcIn(QStringLiteral("picInstructions_DblClick"), this),
                                 [this] { PasswordAsk(); });

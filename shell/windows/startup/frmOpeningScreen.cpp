@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmOpeningScreen::frmOpeningScreen(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("frmOpeningScreen"));
     auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("lblTitle"), {.text = QStringLiteral("Quarveltonix")});

@@ -1,6 +1,7 @@
 #pragma once
 // The splash window shown while the program opens its databases. It also holds the two probe
-// controls the start-up uses to learn which characters the display can show in unit names.
+// controls the start-up uses to learn which characters the display can show in unit names. The About window
+// shows the same face inside itself (flags Qt::Widget).
 #include <QWidget>
 
 class QComboBox;
@@ -9,7 +10,8 @@ class QLabel;
 class frmOpeningScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmOpeningScreen(QWidget *parent = nullptr);
+    explicit frmOpeningScreen(QWidget *parent = nullptr,
+                              Qt::WindowFlags flags = Qt::SplashScreen | Qt::FramelessWindowHint);
 
     // Shows the window and lets it paint before the slow opening work starts.
     void ShowAndPaint();
