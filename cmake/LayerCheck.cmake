@@ -3,7 +3,7 @@
 # Reads the table under "## Layers" in docs/ARCHITECTURE.md (layer, folders, engine libraries, window
 # libraries) and the manifest the build wrote (each library's kind, folder, sources and linked libraries),
 # then fails when:
-# - the folder column of the "Where is it" index of the same document names a folder that does not exist;
+# - a back-quoted path of the same document names no file or folder of the tree;
 # - the table and the build disagree: a listed folder that does not exist, a library of the build that the
 #   table does not name, a named library that the build does not make, or one named in the wrong column
 #   or under a row whose folders do not hold it;
@@ -17,7 +17,8 @@
 #   windows/ folder of their own), unless the folder is in QV_MIXED_FOLDERS_ALLOWED below;
 # - a header of an engine library declares a function that a window library defines: the built
 #   archives (QV_ARCHIVES, written beside the manifest: each library's QV_<name>_ARCHIVE) give the
-#   functions each window library defines (nm), universal ctags the functions each header declares.
+#   functions each window library defines (nm), universal ctags the functions each header declares;
+# - two files of the libraries (all of them linked into the program) define a type of one qualified name.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -125,29 +126,59 @@ if(rows EQUAL 0)
   message(FATAL_ERROR "No layer table (a table under \"## Layers\") in ${doc}")
 endif()
 
-# The index under "## Where is it" names only folders that exist.
-set(in_index FALSE)
-foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
-    if(line STREQUAL "## Where is it")
-      set(in_index TRUE)
-    else()
-      set(in_index FALSE)
-    endif()
+# Every back-quoted path of the document names a file or folder of the tree. A code span is a path when it
+# is made of path characters only and holds a "/" (a path from the top of the checkout; without an
+# extension it may also name the .h/.cpp pair of a module) or is the bare name of a source file (found in
+# any folder). A path outside the tree starts with its root in angle brackets (`<program>/data/`), which
+# this check passes over, as it does every span with a placeholder, a blank or an "=" in it, and a bare
+# extension (`.cpp`).
+file(READ ${doc} text)
+string(REPLACE ";" "<semicolon>" text "${text}")
+string(REPLACE "[" "<bracket>" text "${text}")
+string(REPLACE "]" "<bracket>" text "${text}")
+string(REPLACE "\n" ";" text_lines "${text}")
+set(tree_names)
+file(GLOB top_entries LIST_DIRECTORIES true ${QV_SOURCE_DIR}/*)
+foreach(top IN LISTS top_entries)
+  if(IS_DIRECTORY ${top} AND NOT EXISTS ${top}/CMakeCache.txt AND NOT top MATCHES "/build$")
+    file(GLOB_RECURSE files ${top}/*.h ${top}/*.cpp ${top}/*.cmake ${top}/*.py ${top}/*.sh ${top}/*.sql ${top}/*.md)
+  else()
+    set(files ${top})
+  endif()
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
+    list(APPEND tree_names ${name})
+  endforeach()
+endforeach()
+set(line_number 0)
+set(pending "")
+foreach(line IN LISTS text_lines)
+  math(EXPR line_number "${line_number} + 1")
+  string(APPEND pending "${line}")
+  string(REGEX MATCHALL "`" ticks "${pending}")
+  list(LENGTH ticks count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    string(APPEND pending " ")   # a code span that goes on in the next line
     continue()
   endif()
-  if(in_index AND line MATCHES "^\\|")
-    string(REGEX REPLACE "^\\|(.*)\\|$" "\\1" line "${line}")
-    string(REPLACE "|" ";" cells "${line}")
-    list(GET cells 1 folder_cell)
-    string(REGEX MATCHALL "`[^` ]+/`" named "${folder_cell}")
-    foreach(folder IN LISTS named)
-      string(REPLACE "`" "" folder "${folder}")
-      if(NOT IS_DIRECTORY ${QV_SOURCE_DIR}/${folder})
-        qv_fail("the \"Where is it\" index names folder ${folder}, which does not exist")
+  string(REGEX MATCHALL "`[^`]+`" spans "${pending}")
+  set(pending "")
+  foreach(span IN LISTS spans)
+    string(REPLACE "`" "" path "${span}")
+    if(NOT path MATCHES "^[A-Za-z0-9_.][A-Za-z0-9_./-]*$" OR path MATCHES "^\\.[^/]*$")
+      continue()
+    endif()
+    if(path MATCHES "/")
+      string(REGEX REPLACE "/$" "" bare "${path}")
+      if(NOT EXISTS ${QV_SOURCE_DIR}/${bare} AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.h
+         AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.cpp)
+        qv_fail("docs/ARCHITECTURE.md line ${line_number} names ${path}, which does not exist (paths are written from the top of the checkout)")
       endif()
-    endforeach()
-  endif()
+    elseif(path MATCHES "\\.(h|cpp|cmake|py|sh|sql|md)$" AND NOT path IN_LIST tree_names)
+      qv_fail("docs/ARCHITECTURE.md line ${line_number} names ${path}, which no folder of the tree holds")
+    endif()
+  endforeach()
 endforeach()
 
 # The table against the build.
@@ -396,6 +427,61 @@ elseif(engine_headers)
         qv_fail("${header} (engine library ${OWNER_${header}}) declares ${name}, which window library ${library} defines: declare it in a header of ${library}")
       endif()
     endforeach()
+  endforeach()
+endif()
+
+# Types of one name in two files of the program: each library is linked into it, so two classes, structs,
+# unions or enums of one qualified name break the one-definition rule (and a unity batch that holds both
+# does not compile). Types in anonymous namespaces, inside functions or classes, and specialisations of
+# one template for different arguments are not such pairs.
+set(all_sources)
+foreach(library IN LISTS QV_LIBRARIES)
+  foreach(source IN LISTS QV_${library}_SOURCES)
+    if(source MATCHES "\\.(h|cpp)$" AND EXISTS ${QV_SOURCE_DIR}/${source})
+      list(APPEND all_sources ${source})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES all_sources)
+if(QV_CTAGS AND all_sources)
+  execute_process(COMMAND ${QV_CTAGS} -x --language-force=c++ --kinds-c++=cgsu --extras=-q
+                    --fields-c++=+{specialization} "--_xformat=%{scope}|%{scopeKind}|%N|%F|%{C++.specialization}"
+                    ${all_sources}
+                  WORKING_DIRECTORY ${QV_SOURCE_DIR} OUTPUT_VARIABLE types RESULT_VARIABLE failed)
+  if(failed)
+    qv_fail("ctags could not read the sources: ${failed}")
+  endif()
+  string(REPLACE ";" "<semicolon>" types "${types}")
+  string(REPLACE "\n" ";" types "${types}")
+  set(type_keys)
+  foreach(type IN LISTS types)
+    if(NOT type MATCHES "^([^|]*)\\|([^|]*)\\|([^|]+)\\|([^|]+)\\|(.*)$")
+      continue()
+    endif()
+    set(scope "${CMAKE_MATCH_1}")
+    set(scope_kind "${CMAKE_MATCH_2}")
+    set(name "${CMAKE_MATCH_3}")
+    set(file "${CMAKE_MATCH_4}")
+    set(specialization "${CMAKE_MATCH_5}")
+    if("${scope}${name}" MATCHES "__anon" OR NOT scope_kind MATCHES "^(namespace)?$")
+      continue()
+    endif()
+    set(qualified "${scope}::${name}${specialization}")
+    string(MAKE_C_IDENTIFIER "type_${qualified}" key)
+    if(NOT DEFINED TYPE_FILES_${key})
+      list(APPEND type_keys ${key})
+      set(TYPE_NAME_${key} "${qualified}")
+    endif()
+    list(APPEND TYPE_FILES_${key} ${file})
+  endforeach()
+  foreach(key IN LISTS type_keys)
+    list(REMOVE_DUPLICATES TYPE_FILES_${key})
+    list(LENGTH TYPE_FILES_${key} count)
+    if(count GREATER 1)
+      string(REGEX REPLACE "^::" "" name "${TYPE_NAME_${key}}")
+      list(JOIN TYPE_FILES_${key} ", " files)
+      qv_fail("${count} types named ${name} are linked into the program (${files}): give each its area's namespace and a name that says what it is")
+    endif()
   endforeach()
 endif()
 

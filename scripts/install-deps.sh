@@ -15,6 +15,7 @@ packages=(
   openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots
   clang lld
   universal-ctags   # the layer check reads the functions engine headers declare
+  clang-format      # scripts/format.sh and the format check of .ci/run
 )
 
 missing=()

@@ -10,17 +10,19 @@
 #include "platform/dao/Recordset.h"
 #include "search/UnitCache.h"
 
+using search::MechanismMotion;
+
 namespace {
 
 using namespace engineering::row_values;
 
 constexpr const char *kActuatorMechType = "ACTUATOR";
 
-float MotorSpeedOf(const ProfilePoint &point, MechanismKind kind, float ratio1, float ratio2, float lead)
+float MotorSpeedOf(const ProfilePoint &point, MechanismMotion kind, float ratio1, float ratio2, float lead)
 {
-    if (kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator)
+    if (kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator)
         return search::Convert(point.Speed(), point.SpeedUnits(), "m/s");
-    return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismKind::Rotary, ratio1,
+    return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismMotion::Rotary, ratio1,
                                           ratio2, lead);
 }
 
@@ -54,22 +56,22 @@ bool SizedByDutyCycle(std::int32_t mechId)
 
 } // namespace
 
-MechanismKind KindOfMechType(const QString &mechType)
+MechanismMotion KindOfMechType(const QString &mechType)
 {
     if (mechType == QLatin1String(kActuatorMechType))
-        return MechanismKind::Actuator;
+        return MechanismMotion::Actuator;
     if (mechType == texts::LoadEnglishString(3048))
-        return MechanismKind::LinearMotor;
+        return MechanismMotion::LinearMotor;
     if (mechType == texts::LoadEnglishString(3050) || mechType == texts::LoadEnglishString(3051))
-        return MechanismKind::Rotary;
-    return MechanismKind::Screw;
+        return MechanismMotion::Rotary;
+    return MechanismMotion::Screw;
 }
 
-MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, float ratio1, float ratio2,
+MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
                              float leadMmPerRev)
 {
     MotorProfile profile;
-    const bool linear = kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator;
+    const bool linear = kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator;
     bool first = true;
     float previousSpeed = 0.0f;
     float previousTime = 0.0f;
@@ -112,7 +114,7 @@ MechanismInputs ReadMechanism(MechanismParts parts)
         in.axis = engineering::ReadLinearAxis();
         in.axis.addedForceN = QuantityOr(m, "sngFadd", "strFAddUnits", "N", "N");
         in.brakeDuringDwell = Flag(m, "logBrakeDuringDwell");
-        if (in.kind == MechanismKind::Actuator) {
+        if (in.kind == MechanismMotion::Actuator) {
             in.stroke = engineering::ReadStrokeRequest();
             in.dutyCycle.loadN = QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
             in.dutyCycle.speed = QuantityOr(m, "sngNft", "strNftUnits", "m/s", "m/s");
@@ -128,8 +130,8 @@ MechanismInputs ReadMechanism(MechanismParts parts)
         ReadStoredLoad(m, in);
     }
 
-    if (parts == MechanismParts::Profile && !(in.kind == MechanismKind::Actuator && in.sizedByDutyCycle)) {
-        const bool rotaryDefault = in.kind == MechanismKind::Rotary;
+    if (parts == MechanismParts::Profile && !(in.kind == MechanismMotion::Actuator && in.sizedByDutyCycle)) {
+        const bool rotaryDefault = in.kind == MechanismMotion::Rotary;
         in.points = std::make_shared<ProfilePoints>();
         in.points->setParentID(in.mechId);
         in.points->setRotary(rotaryDefault);

@@ -13,18 +13,20 @@
 #include <cstdint>
 #include <memory>
 
-// How the profile's speeds reach the motor.
-enum class MechanismKind {
+namespace search {
+// The motion a mechanism asks of its motor, and how the profile's speeds reach the motor.
+enum class MechanismMotion {
     Rotary,       // "Rotary" and "Direct Entry": rotary speeds times both reducer ratios
     Screw,        // every other rotary-motor kind: linear speeds through the lead and both ratios
     LinearMotor,  // "Linear": m/s at the stage
     Actuator,     // "ACTUATOR": m/s at the rod
 };
+} // namespace search
 
 struct MechanismInputs {
     std::int32_t mechId = -1;
     QString mechType;
-    MechanismKind kind = MechanismKind::Screw;
+    search::MechanismMotion kind = search::MechanismMotion::Screw;
     bool directEntry = false;
 
     // Rotary-motor kinds.
@@ -42,7 +44,10 @@ struct MechanismInputs {
     std::shared_ptr<ProfilePoints> points;
     MotorProfile profile;
 
-    bool IsLinearKind() const { return kind == MechanismKind::LinearMotor || kind == MechanismKind::Actuator; }
+    bool IsLinearKind() const
+    {
+        return kind == search::MechanismMotion::LinearMotor || kind == search::MechanismMotion::Actuator;
+    }
 };
 
 // What to read besides the kind.
@@ -54,10 +59,10 @@ enum class MechanismParts { StoredLoad, Profile };
 MechanismInputs ReadMechanism(MechanismParts parts);
 
 // The kind of a stored MechType: exact, case-sensitive comparison with the English kind texts and "ACTUATOR".
-MechanismKind KindOfMechType(const QString &mechType);
+search::MechanismMotion KindOfMechType(const QString &mechType);
 
 // The segments of a loaded profile at the motor (exposed for tests): the speed of a point in rpm at the
 // motor (rotary: RPM x Gr1 x Gr2; screw kinds: mm/s x 60 x Gr1 x Gr2 / lead, 0 without a lead) or in m/s
 // (linear kinds); times in seconds; a linear kind's segment load in N.
-MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismKind kind, float ratio1, float ratio2,
+MotorProfile SegmentsAtMotor(const ProfilePoints &points, search::MechanismMotion kind, float ratio1, float ratio2,
                              float leadMmPerRev);

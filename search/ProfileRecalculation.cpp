@@ -127,7 +127,7 @@ void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
         return;
     ui::BusyPointer hourglass;
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SingleRow);
-    const CalcOutcome outcome = calculator.Mechanism().kind == MechanismKind::Actuator
+    const CalcOutcome outcome = calculator.Mechanism().kind == MechanismMotion::Actuator
                                     ? calculator.Actuator(system, calculator.Mechanism().brakeDuringDwell, withMode)
                                     : calculator.LinearComplex(system, withMode);
     if (outcome.regeneration)

@@ -223,6 +223,7 @@ QImage DutyCycleSample()
 }
 
 #include "mechanism_pictures.h"
+// The second set uses the helpers of the first (Motor, Coupling, ...).
 #include "mechanism2_pictures.h"
 
 int main(int argc, char **argv)

@@ -2,14 +2,14 @@
 
 #include "common/texts/mdlInternational.h"
 
-QString MechanismKind::MechType() const
+QString shell::MechanismCommand::MechType() const
 {
     return englishText == 0 ? QStringLiteral("ACTUATOR") : texts::LoadEnglishString(englishText);
 }
 
-const std::vector<MechanismKind> &MechanismKinds()
+const std::vector<shell::MechanismCommand> &MechanismKinds()
 {
-    static const std::vector<MechanismKind> kinds = {
+    static const std::vector<shell::MechanismCommand> kinds = {
         {3046, QStringLiteral("frmLeadScrewMain"), QStringLiteral("cmdNewLeadscrew"), QStringLiteral("mnuNewLeadscrew"),
          1056},
         {3049, QStringLiteral("frmRackAndPinion"), QStringLiteral("cmdNewRackPinion"),
@@ -32,7 +32,7 @@ const std::vector<MechanismKind> &MechanismKinds()
 
 QString MechanismWindowOf(const QString &mechType)
 {
-    for (const MechanismKind &kind : MechanismKinds()) {
+    for (const shell::MechanismCommand &kind : MechanismKinds()) {
         if (kind.MechType() == mechType)
             return kind.windowName;
     }

@@ -4,7 +4,9 @@
 #include <QString>
 #include <vector>
 
-struct MechanismKind {
+namespace shell {
+// One kind of mechanism as the main window offers it.
+struct MechanismCommand {
     int englishText;      // number of the stored MechType word; 0 for the electric cylinder ("ACTUATOR")
     QString windowName;   // registered window name
     QString buttonName;   // main-window button
@@ -13,8 +15,9 @@ struct MechanismKind {
 
     QString MechType() const; // the English word stored in LeadScrews.MechType
 };
+} // namespace shell
 
-const std::vector<MechanismKind> &MechanismKinds();
+const std::vector<shell::MechanismCommand> &MechanismKinds();
 
 // The window of a stored MechType (compared exactly with the English words); empty when no kind
 // matches (the spindle, an unknown word).

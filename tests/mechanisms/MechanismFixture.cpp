@@ -28,19 +28,20 @@ MechanismFixture::MechanismFixture()
 
 MechanismFixture::~MechanismFixture() = default;
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismKind *kind)
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismWindowSpec *kind)
 {
     Flags().NewMechanism = true;
-    static const mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
     return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
 }
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId, const mechanisms::MechanismKind *kind)
+std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId,
+                                                             const mechanisms::MechanismWindowSpec *kind)
 {
     Flags().NewMechanism = false;
     Current().CurrentMechID = mechId;
     MechanismRow(mechId);
-    static const mechanisms::MechanismKind testKind = TestMechanism::Kind();
+    static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
     return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
 }
 

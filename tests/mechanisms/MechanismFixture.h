@@ -19,9 +19,10 @@ protected:
     ~MechanismFixture() override;
 
     // The window of the test kind (or `kind`) for a new mechanism.
-    std::unique_ptr<MechanismWindow> OpenNew(const mechanisms::MechanismKind *kind = nullptr);
+    std::unique_ptr<MechanismWindow> OpenNew(const mechanisms::MechanismWindowSpec *kind = nullptr);
     // The window for a stored mechanism, as the main window opens it.
-    std::unique_ptr<MechanismWindow> OpenSaved(std::int32_t mechId, const mechanisms::MechanismKind *kind = nullptr);
+    std::unique_ptr<MechanismWindow> OpenSaved(std::int32_t mechId,
+                                               const mechanisms::MechanismWindowSpec *kind = nullptr);
 
     // A stored mechanism row of the test kind.
     std::int32_t AddMechanismRow(const QVariantMap &values);

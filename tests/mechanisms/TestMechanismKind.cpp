@@ -10,9 +10,9 @@
 
 namespace TestMechanism {
 
-mechanisms::MechanismKind Kind()
+mechanisms::MechanismWindowSpec Kind()
 {
-    mechanisms::MechanismKind kind;
+    mechanisms::MechanismWindowSpec kind;
     kind.windowName = WindowName;
     kind.captionRc = 1731;
     kind.mechTypeText = 3046;

@@ -433,7 +433,7 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
 {
     ui::ScopedWindowFactory failing(QStringLiteral("frmFailingPart"),
                                     [](QWidget *parent) -> QWidget * { return new FailingPart(parent); });
-    mechanisms::MechanismKind kind = TestMechanism::Kind();
+    mechanisms::MechanismWindowSpec kind = TestMechanism::Kind();
     kind.partWindows.push_back({QStringLiteral("frmFailingPart"), QStringLiteral("frmFailingPart"), {}, {}});
     auto window = OpenNew(&kind);
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));

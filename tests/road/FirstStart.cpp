@@ -97,7 +97,7 @@ void FirstStart::NewProject(const QString &name)
 
 MechanismWindow *FirstStart::NewMechanism(const char *windowName)
 {
-    for (const MechanismKind &kind : MechanismKinds()) {
+    for (const shell::MechanismCommand &kind : MechanismKinds()) {
         if (kind.windowName == QLatin1String(windowName)) {
             Click(Main(), kind.buttonName.toLatin1().constData());
             break;

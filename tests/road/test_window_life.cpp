@@ -383,7 +383,7 @@ protected:
         return shown;
     }
 
-    MechanismWindow *Open(const MechanismKind &kind, std::int32_t mechId)
+    MechanismWindow *Open(const shell::MechanismCommand &kind, std::int32_t mechId)
     {
         if (mechId < 0) {
             ClickIn(Main(), kind.buttonName.toLatin1().constData());
@@ -587,7 +587,7 @@ protected:
     // One kind, one round: open, parts, save (the first time), profile, and in a full round a report, the
     // sizing and the details, then out by Exit or by the close box. A saved mechanism left unchanged is left
     // without the question whether to save its changes.
-    std::int32_t Round(const MechanismKind &kind, std::int32_t mechId, bool closeBox, bool full)
+    std::int32_t Round(const shell::MechanismCommand &kind, std::int32_t mechId, bool closeBox, bool full)
     {
         const bool saved = mechId >= 0;
         QPointer<MechanismWindow> mechanism = Open(kind, mechId);
@@ -651,7 +651,7 @@ TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWind
         // The second full round runs in German, whose longer texts make other sizes.
         if (round == 1 || round == kFullRounds)
             Do([this, round] { Main().SetLanguage(round == 1 ? 2 : 0); });
-        for (const MechanismKind &kind : MechanismKinds()) {
+        for (const shell::MechanismCommand &kind : MechanismKinds()) {
             const auto found = saved.find(kind.windowName);
             const std::int32_t id = found == saved.end() ? -1 : found->second;
             saved[kind.windowName] = Round(kind, id, round % 2 == 1, round < kFullRounds);

@@ -94,7 +94,7 @@ public:
 // A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
 bool NewMechanismOfItsKind(const QString &window)
 {
-    for (const MechanismKind &kind : MechanismKinds())
+    for (const shell::MechanismCommand &kind : MechanismKinds())
         if (kind.windowName == window)
             return Flags().NewMechanism = true;
     return false;

@@ -51,7 +51,7 @@ constexpr ToolBarDesign kDetailsButton{"cmdSelectedDetails", 201, 202, 208, 3054
 
 } // namespace
 
-MechanismWindow::MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent)
+MechanismWindow::MechanismWindow(const mechanisms::MechanismWindowSpec &kind, QWidget *parent)
     : QWidget(parent, Qt::Window), kind_(kind)
 {
     setObjectName(kind_.windowName);

@@ -1,5 +1,5 @@
 #pragma once
-// The window of one mechanism, the same for every kind (MechanismKind says what differs). It edits the
+// The window of one mechanism, the same for every kind (MechanismWindowSpec says what differs). It edits the
 // mechanism's row of LeadScrews, the current row of the shared recordset, which the main window has
 // positioned (a saved mechanism) or which the first save adds (NewMechanism).
 //
@@ -7,7 +7,7 @@
 // ("frmLoadCoupling") and driven through the PartForm interface; each reports its state back by the
 // property name of its part, with QObject::setProperty(owner, "ScrewState", "Valid"): the window keeps
 // the states as dynamic properties and repaints the part's button whenever one changes.
-#include "mechanisms/windows/frame/MechanismKind.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 
 #include <QList>
 #include <QPointer>
@@ -29,10 +29,10 @@ public:
     // Loads the window for the mechanism the shared flags name (NewMechanism, CurrentMechID):
     // captions, part windows (with progress), the Next ring, defaults or the stored rows, the states.
     // A failure is reported and the window opens as far as it was loaded.
-    explicit MechanismWindow(const mechanisms::MechanismKind &kind, QWidget *parent = nullptr);
+    explicit MechanismWindow(const mechanisms::MechanismWindowSpec &kind, QWidget *parent = nullptr);
     ~MechanismWindow() override;
 
-    const mechanisms::MechanismKind &Kind() const { return kind_; }
+    const mechanisms::MechanismWindowSpec &Kind() const { return kind_; }
 
     // The state of a part ("Valid", "Invalid", "Default") by its property name ("ScrewState").
     QString State(const QString &stateProperty) const;
@@ -112,7 +112,7 @@ private:
     bool ProjectEnsure();
     bool MechanismNameAsk(dao::Recordset &row);
 
-    mechanisms::MechanismKind kind_;
+    mechanisms::MechanismWindowSpec kind_;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;

@@ -3,7 +3,7 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/windows/ui/WindowRegistry.h"
 
-void RegisterMechanismWindow(const mechanisms::MechanismKind &kind)
+void RegisterMechanismWindow(const mechanisms::MechanismWindowSpec &kind)
 {
     ui::Windows().Register(kind.windowName,
                            [kind](QWidget *parent) -> QWidget * { return new MechanismWindow(kind, parent); });

@@ -15,7 +15,7 @@
 
 namespace mechanisms {
 
-void DriveTrainAdd(MechanismKind &kind)
+void DriveTrainAdd(MechanismWindowSpec &kind)
 {
     kind.partWindows.insert(kind.partWindows.end(), {
         {QStringLiteral("frmLoadCoupling"), QStringLiteral("frmCoreRoll"), QStringLiteral("Load Coupling"),
@@ -52,9 +52,9 @@ QString EditorText(MechanismWindow &window, const char *member, const char *box)
     return field ? field->text() : QString();
 }
 
-MechanismKind LeadScrew()
+MechanismWindowSpec LeadScrew()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmLeadScrewMain");
     kind.captionRc = 1731;
     kind.mechTypeText = 3046;
@@ -92,9 +92,9 @@ MechanismKind LeadScrew()
     return kind;
 }
 
-MechanismKind RackPinion()
+MechanismWindowSpec RackPinion()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmRackAndPinion");
     kind.captionRc = 1794;
     kind.mechTypeText = 3049;
@@ -137,9 +137,9 @@ MechanismKind RackPinion()
     return kind;
 }
 
-MechanismKind Conveyor()
+MechanismWindowSpec Conveyor()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmConveyor");
     kind.captionRc = 2018;
     kind.mechTypeText = 3047;
@@ -181,21 +181,21 @@ MechanismKind Conveyor()
 
 } // namespace
 
-const MechanismKind &LeadScrewKind()
+const MechanismWindowSpec &LeadScrewKind()
 {
-    static const MechanismKind kind = LeadScrew();
+    static const MechanismWindowSpec kind = LeadScrew();
     return kind;
 }
 
-const MechanismKind &RackPinionKind()
+const MechanismWindowSpec &RackPinionKind()
 {
-    static const MechanismKind kind = RackPinion();
+    static const MechanismWindowSpec kind = RackPinion();
     return kind;
 }
 
-const MechanismKind &ConveyorKind()
+const MechanismWindowSpec &ConveyorKind()
 {
-    static const MechanismKind kind = Conveyor();
+    static const MechanismWindowSpec kind = Conveyor();
     return kind;
 }
 

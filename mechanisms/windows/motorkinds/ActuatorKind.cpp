@@ -20,9 +20,9 @@ namespace mechanisms {
 
 namespace {
 
-MechanismKind Actuator()
+MechanismWindowSpec Actuator()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmActuator");
     kind.captionRc = 2807;
     kind.mechTypeText = 0;   // "ACTUATOR"
@@ -56,9 +56,9 @@ MechanismKind Actuator()
 
 } // namespace
 
-const MechanismKind &ActuatorKind()
+const MechanismWindowSpec &ActuatorKind()
 {
-    static const MechanismKind kind = Actuator();
+    static const MechanismWindowSpec kind = Actuator();
     return kind;
 }
 

@@ -2,13 +2,13 @@
 // The electric cylinder window ("frmActuator") on the mechanism frame: a load pushed or pulled by an
 // electric cylinder. Like the linear motor it computes no load: the electric-cylinder search evaluates
 // each catalog cylinder against the mechanism and its profile, so a search needs a stored profile.
-#include "mechanisms/windows/frame/MechanismKind.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 
 class QWidget;
 
 namespace mechanisms {
 
-const MechanismKind &ActuatorKind();
+const MechanismWindowSpec &ActuatorKind();
 
 } // namespace mechanisms
 

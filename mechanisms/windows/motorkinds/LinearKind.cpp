@@ -29,9 +29,9 @@ namespace mechanisms {
 
 namespace {
 
-MechanismKind Linear()
+MechanismWindowSpec Linear()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmLinear");
     kind.captionRc = 1652;
     kind.mechTypeText = 3048;
@@ -65,9 +65,9 @@ MechanismKind Linear()
 
 } // namespace
 
-const MechanismKind &LinearKind()
+const MechanismWindowSpec &LinearKind()
 {
-    static const MechanismKind kind = Linear();
+    static const MechanismWindowSpec kind = Linear();
     return kind;
 }
 

@@ -2,14 +2,14 @@
 // The linear motor window ("frmLinear") on the mechanism frame: a load on a slide moved directly by one or
 // more linear motors in parallel. It computes no load: the linear-motor search works out the forces per
 // profile segment from what its pages store, so its calculation only marks the results as calculated.
-#include "mechanisms/windows/frame/MechanismKind.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 
 class QWidget;
 
 namespace mechanisms {
 
-const MechanismKind &LinearKind();
+const MechanismWindowSpec &LinearKind();
 
 } // namespace mechanisms
 

@@ -13,9 +13,9 @@ namespace mechanisms {
 
 namespace {
 
-MechanismKind DirectEntry()
+MechanismWindowSpec DirectEntry()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmDirectDataEntry");
     kind.captionRc = 1411;
     kind.mechTypeText = 3051;
@@ -48,9 +48,9 @@ MechanismKind DirectEntry()
 
 } // namespace
 
-const MechanismKind &DirectEntryKind()
+const MechanismWindowSpec &DirectEntryKind()
 {
-    static const MechanismKind kind = DirectEntry();
+    static const MechanismWindowSpec kind = DirectEntry();
     return kind;
 }
 

@@ -2,13 +2,13 @@
 // The direct data entry window ("frmDirectDataEntry") on the mechanism frame: the load at the load side of
 // the drive train typed in directly (its inputs page stands inside the window), and the drive train of two
 // couplings and two reducers behind one part button.
-#include "mechanisms/windows/frame/MechanismKind.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 
 class QWidget;
 
 namespace mechanisms {
 
-const MechanismKind &DirectEntryKind();
+const MechanismWindowSpec &DirectEntryKind();
 
 } // namespace mechanisms
 

@@ -40,9 +40,9 @@ void RollCountsWrite(dao::Recordset &row, MechanismWindow &window)
     }
 }
 
-MechanismKind NipRolls()
+MechanismWindowSpec NipRolls()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmNipRolls");
     kind.captionRc = 1509;
     kind.mechTypeText = 3045;
@@ -89,9 +89,9 @@ MechanismKind NipRolls()
 
 } // namespace
 
-const MechanismKind &NipRollsKind()
+const MechanismWindowSpec &NipRollsKind()
 {
-    static const MechanismKind kind = NipRolls();
+    static const MechanismWindowSpec kind = NipRolls();
     return kind;
 }
 

@@ -7,9 +7,9 @@ namespace mechanisms {
 
 namespace {
 
-MechanismKind Rotary()
+MechanismWindowSpec Rotary()
 {
-    MechanismKind kind;
+    MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmRotary");
     kind.captionRc = 1405;
     kind.mechTypeText = 3050;
@@ -45,9 +45,9 @@ MechanismKind Rotary()
 
 } // namespace
 
-const MechanismKind &RotaryKind()
+const MechanismWindowSpec &RotaryKind()
 {
-    static const MechanismKind kind = Rotary();
+    static const MechanismWindowSpec kind = Rotary();
     return kind;
 }
 

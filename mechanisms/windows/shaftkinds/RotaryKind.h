@@ -1,10 +1,10 @@
 #pragma once
 // The rotary table window ("frmRotary") on the mechanism frame: a motor turning a disc or table through
 // an optional drive train, with parts riding on the table and forces acting at a radius.
-#include "mechanisms/windows/frame/MechanismKind.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 
 namespace mechanisms {
 
-const MechanismKind &RotaryKind();
+const MechanismWindowSpec &RotaryKind();
 
 } // namespace mechanisms

@@ -192,7 +192,7 @@ void frmProjectWindow::MenusBuild()
 
     QMenu *mechanism = CaptionedMenu(menuBar(), "mnuMechanism", 1014);
     QMenu *newMenu = CaptionedMenu(mechanism, "mnuMechanismNew", 1015);
-    for (const MechanismKind &kind : MechanismKinds()) {
+    for (const shell::MechanismCommand &kind : MechanismKinds()) {
         const QString window = kind.windowName;
         Command(CaptionedAction(newMenu, kind.menuName.toLatin1().constData(), kind.captionText),
                 [this, window] { NewMechanism(window); });
@@ -277,7 +277,7 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     SetTag(heading, QStringLiteral("RC=1048;"));
     grid->addWidget(heading, row++, 0, 1, 2);
     int i = 0;
-    for (const MechanismKind &kind : MechanismKinds()) {
+    for (const shell::MechanismCommand &kind : MechanismKinds()) {
         const QString window = kind.windowName;
         QPushButton *button = CaptionedButton(panel, kind.buttonName.toLatin1().constData(), kind.captionText);
         Command(button, [this, window] { NewMechanism(window); });

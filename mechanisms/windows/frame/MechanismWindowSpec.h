@@ -44,7 +44,7 @@ struct PartButtonSpec {
     bool labelLeft = false;
 };
 
-struct MechanismKind {
+struct MechanismWindowSpec {
     QString windowName;           // registered name and objectName: "frmLeadScrewMain"
     int captionRc = 0;
     int mechTypeText = 0;         // text number of the MechType word; 0 stores "ACTUATOR"
