@@ -37,7 +37,7 @@ QCheckBox *Mark(SimplePartWindow *window, const char *name, int rc, const char *
     return mark;
 }
 
-QComboBox *Units(SimplePartWindow *window, int index)
+QComboBox *UnitList(SimplePartWindow *window, int index)
 {
     for (auto *list : window->findChildren<QComboBox *>(QStringLiteral("cmbUnits"))) {
         if (list->property("index").toInt() == index)
@@ -49,7 +49,7 @@ QComboBox *Units(SimplePartWindow *window, int index)
 double Rpm(SimplePartWindow *window, int index)
 {
     const double value = mechanisms::Number(window->Box(QStringLiteral("txtValue"), index)->text()).value_or(0.0);
-    return units::ValueConvert(value, Units(window, index)->currentText(), QStringLiteral("RPM"));
+    return units::ValueConvert(value, UnitList(window, index)->currentText(), QStringLiteral("RPM"));
 }
 
 void Calculate(SimplePartWindow *window, const mechanisms::SpeedMarks &marks)
@@ -66,11 +66,11 @@ void Calculate(SimplePartWindow *window, const mechanisms::SpeedMarks &marks)
         break;
     case mechanisms::DerivedSpeed::Maximum:
         index = 3;
-        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 3)->currentText());
+        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), UnitList(window, 3)->currentText());
         break;
     case mechanisms::DerivedSpeed::Minimum:
         index = 2;
-        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), Units(window, 2)->currentText());
+        shown = units::ValueConvert(result.value, QStringLiteral("RPM"), UnitList(window, 2)->currentText());
         break;
     }
     QLineEdit *box = window->Box(QStringLiteral("txtValue"), index);

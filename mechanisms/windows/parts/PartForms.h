@@ -35,8 +35,11 @@ public:
     virtual void setFrmNextForm(QWidget *next) = 0;
 };
 
+// The two editors below reach PartForm twice, through their shared frame (PartEditorWindow) and through
+// their interface: it is a virtual base, so that they hold it once.
+
 // The editor of one cylinder-like part (couplings, rolls, pinion, disc): "frmCoreRoll".
-class CoreRollForm : public PartForm {
+class CoreRollForm : public virtual PartForm {
 public:
     // The id of the edited part row; -1 while the editor has no row.
     virtual std::int32_t CylinderID() const = 0;
@@ -49,7 +52,7 @@ public:
 };
 
 // The editor of one reducer row: "frmReducer".
-class ReducerForm : public PartForm {
+class ReducerForm : public virtual PartForm {
 public:
     // The key of the edited reducer row; -1 while the editor has no row.
     virtual std::int32_t ReducerID() const = 0;

@@ -2,7 +2,6 @@
 
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/format/NumberText.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -15,8 +14,6 @@
 #include "common/windows/units/UnitLists.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/ToolTipSwitch.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/PartControls.h"
 #include "mechanisms/windows/parts/PartDiagrams.h"
@@ -30,12 +27,10 @@
 #include "platform/windows/ui/WindowRegistry.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 
 using mechanisms::NewButton;
@@ -99,9 +94,8 @@ void ShowControl(QWidget *control, bool visible)
 
 } // namespace
 
-frmCoreRoll::frmCoreRoll(QWidget *parent) : QDialog(parent)
+frmCoreRoll::frmCoreRoll(QWidget *parent) : PartEditorWindow("frmCoreRoll", {2601, 2593, false}, parent)
 {
-    setObjectName(QStringLiteral("frmCoreRoll"));
     BuildControls();
     ConnectEvents();
     Load();
@@ -147,11 +141,7 @@ void frmCoreRoll::BuildControls()
     lblJView_->hide();
     lblJViewUnits_->hide();
 
-    cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1755);
-    cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1754);
-
-    new UnitsPopupMenu(this);
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    CommandButtonsBuild(1755, 1754);
 
     // The design's starting look: friction torque and count shown, efficiency and the results hidden.
     GeometryFit();
@@ -171,13 +161,8 @@ void frmCoreRoll::ConnectEvents()
     QList<QLineEdit *> boxes{txtCount_};
     for (const ValueRow &row : rows_)
         boxes << row.box;
-    for (QLineEdit *box : boxes) {
-        connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
-        box->installEventFilter(this);
-    }
+    ValueBoxesWatch(boxes);
     connect(cmdJLcView_, &QPushButton::clicked, this, [this] { cmdJLcView_Click(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(rows_[Density].pick, &QPushButton::clicked, this,
             [this] { mechanisms::DensityPick(this, rows_[Density].box, rows_[Density].units); });
     connect(rows_[CoreDensity].pick, &QPushButton::clicked, this,
@@ -195,7 +180,6 @@ void frmCoreRoll::Load()
         binding::FormDefaultsSet(this);
         units::DefaultUnitsApply(this);
     }
-    cylinderId_ = -1;
 }
 
 void frmCoreRoll::setCylinderType(const QString &type)
@@ -298,17 +282,13 @@ void frmCoreRoll::GeometryFit()
     const int diagramY = countY + g.rowH + kGap;
     picCouplingDiagram_->setGeometry(kMargin, diagramY, mechanisms::Width, mechanisms::Height);
 
-    const int buttonH = std::max(26, cmdExit_->sizeHint().height());
+    const int buttonH = CommandButtonHeight();
     const int bottomY = std::max(kMargin + mechanisms::SlotCount * g.rowStep, diagramY + mechanisms::Height) + kGap;
     const int jW = CaptionWidth(cmdJLcView_);
     cmdJLcView_->setGeometry(kMargin, bottomY, jW, buttonH);
     lblJView_->setGeometry(kMargin + jW + kGap, bottomY, kViewW, buttonH);
     lblJViewUnits_->setGeometry(kMargin + jW + kGap + kViewW + kGap, bottomY, kViewUnitsW, buttonH);
-    const int exitW = std::max(80, HintWidth(cmdExit_));
-    const int nextW = std::max(80, HintWidth(cmdNext_));
-    cmdExit_->setGeometry(right - exitW, bottomY, exitW, buttonH);
-    cmdNext_->setGeometry(right - exitW - kGap - nextW, bottomY, nextW, buttonH);
-    setFixedSize(right + kMargin, bottomY + buttonH + kMargin);
+    CommandButtonsPlace(right, bottomY);
 }
 
 void frmCoreRoll::LayoutApply()
@@ -404,46 +384,14 @@ void frmCoreRoll::cmdJLcView_Click()
     });
 }
 
-dao::Recordset &frmCoreRoll::PartTable() const
+std::unique_ptr<dao::Recordset> SharedDatabases::*frmCoreRoll::TableMember() const
 {
-    if (!kind_) {
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The part editor has no part kind (\"%1\").").arg(cylinderType_));
-    }
-    const std::unique_ptr<dao::Recordset> &table = Databases().*(kind_->table);
-    if (!table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The part table of \"%1\" is not open.").arg(cylinderType_));
-    return *table;
-}
-
-void frmCoreRoll::MissingRowMessage() const
-{
-    ui::MsgBox(texts::LoadLanguageString(2601) + QString::number(cylinderId_), ui::Buttons::OK,
-               texts::LoadLanguageString(2593));
-}
-
-void frmCoreRoll::FormShow()
-{
-    dao::Recordset &table = PartTable();
-    if (!Flags().NewMechanism) {
-        table.Seek(QStringLiteral("="), {cylinderId_});
-        if (!table.NoMatch()) {
-            binding::RecordToForm(table, this);
-            return;
-        }
-        if (cylinderId_ != -1) {
-            MissingRowMessage();
-            return;
-        }
-    }
-    binding::FormDefaultsSet(this);
-    units::DefaultUnitsApply(this);
+    return kind_ ? kind_->table : nullptr;
 }
 
 void frmCoreRoll::FormSave()
 {
-    dao::Recordset &table = PartTable();
-    mechanisms::SaveRowBegin(table, cylinderId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    dao::Recordset &table = SaveRowBegin();
     // The row and, in a calculated mode, its total inertia are one save: both reach the file or neither.
     dao::Transaction transaction(*Databases().dbMech);
     mechanisms::RowStore(table, [&] {
@@ -464,7 +412,7 @@ void frmCoreRoll::FormSave()
         });
     }
     transaction.Commit();
-    cylinderId_ = savedId;
+    rowId_ = savedId;
 }
 
 void frmCoreRoll::cmdExit_Click()
@@ -496,36 +444,16 @@ void frmCoreRoll::cmdNext_Click()
     }
 }
 
-bool frmCoreRoll::eventFilter(QObject *watched, QEvent *event)
+void frmCoreRoll::BoxLeft(QLineEdit *box)
 {
-    if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-        if (event->type() == QEvent::FocusIn) {
-            windows::TextSelectAll(box);
-        } else if (event->type() == QEvent::FocusOut) {
-            if (box == txtCount_)
-                txtCount_->setText(mechanisms::part_inertia::RollCountText(txtCount_->text()));
-            else
-                errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this),
-                                        [&] { binding::ControlValueFormat(box); });
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    if (box == txtCount_)
+        txtCount_->setText(mechanisms::part_inertia::RollCountText(txtCount_->text()));
+    else
+        binding::ControlValueFormat(box);
 }
 
-bool frmCoreRoll::event(QEvent *event)
+void frmCoreRoll::showEvent(QShowEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        windows::ToolTipTimerSwitch(tmrToolTips_, true);
-        break;
-    case QEvent::WindowDeactivate:
-        windows::ToolTipTimerSwitch(tmrToolTips_, false);
-        break;
-    case QEvent::Show:
-        TitleRefresh();
-        break;
-    default:
-        break;
-    }
-    return QDialog::event(event);
+    TitleRefresh();
+    PartEditorWindow::showEvent(event);
 }

@@ -3,11 +3,9 @@
 // disc or table and the pinion. One instance edits one part row of the table of its kind
 // (CylinderType); its inertia is typed in, or calculated from weight and dimensions or from material
 // density and dimensions. Exit and Next report the part's state to the owning mechanism window.
-#include "mechanisms/windows/parts/PartForms.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
+#include "mechanisms/windows/parts/PartEditorWindow.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <array>
 
 class QComboBox;
@@ -15,16 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace mechanisms {
 struct PartKind;
 }
-namespace dao {
-class Recordset;
-}
 
-class frmCoreRoll : public QDialog, public CoreRollForm {
+class frmCoreRoll : public PartEditorWindow, public CoreRollForm {
     Q_OBJECT
 
 public:
@@ -33,14 +27,9 @@ public:
     explicit frmCoreRoll(QWidget *parent = nullptr);
     ~frmCoreRoll() override;
 
-    void FormShow() override;
     void FormSave() override;
-    QWidget *frmMainForm() const override { return mainForm_; }
-    void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
-    QWidget *frmNextForm() const override { return nextForm_; }
-    void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
-    std::int32_t CylinderID() const override { return cylinderId_; }
-    void setCylinderID(std::int32_t id) override { cylinderId_ = id; }
+    std::int32_t CylinderID() const override { return rowId_; }
+    void setCylinderID(std::int32_t id) override { rowId_ = id; }
     QString CylinderType() const override { return cylinderType_; }
     void setCylinderType(const QString &type) override;
 
@@ -49,12 +38,15 @@ public:
 
     // The buttons' handlers, public so that tests and callers can run them as a click does.
     void cmdJLcView_Click();
-    void cmdExit_Click();
-    void cmdNext_Click();
+    void cmdExit_Click() override;
+    void cmdNext_Click() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
+    std::unique_ptr<dao::Recordset> SharedDatabases::*TableMember() const override;
+    QString TypeName() const override { return cylinderType_; }
+    // The count box is put right; every other box is re-printed by its tag.
+    void BoxLeft(QLineEdit *box) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct ValueRow {
@@ -79,14 +71,9 @@ private:
     // A calculated part whose bore is not inside it is refused with a message (the part would have a
     // negative inertia); true when refused.
     bool BoreRefused() const;
-    void MissingRowMessage() const;
-    dao::Recordset &PartTable() const;
     mechanisms::part_inertia::Inputs InputsFromControls() const;
     std::optional<mechanisms::Mode> ChosenMode() const;
 
-    QPointer<QWidget> mainForm_;
-    QPointer<QWidget> nextForm_;
-    std::int32_t cylinderId_ = -1;
     QString cylinderType_;
     const mechanisms::PartKind *kind_ = nullptr;
 
@@ -104,7 +91,4 @@ private:
     QPushButton *cmdJLcView_ = nullptr;
     QLabel *lblJView_ = nullptr;
     QLabel *lblJViewUnits_ = nullptr;
-    QPushButton *cmdNext_ = nullptr;
-    QPushButton *cmdExit_ = nullptr;
-    QTimer *tmrToolTips_ = nullptr;
 };

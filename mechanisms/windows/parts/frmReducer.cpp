@@ -2,7 +2,6 @@
 
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/format/SigDigs.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -16,9 +15,6 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/ToolTipSwitch.h"
-#include "database/Databases.h"
 #include "mechanisms/windows/parts/PartControls.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -31,7 +27,6 @@
 #include "platform/windows/ui/WindowRegistry.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +72,8 @@ QString ValueTag(const char *field, const char *defaultText, const char *format,
 
 } // namespace
 
-frmReducer::frmReducer(QWidget *parent) : QDialog(parent)
+frmReducer::frmReducer(QWidget *parent) : PartEditorWindow("frmReducer", {2637, 2566, true}, parent)
 {
-    setObjectName(QStringLiteral("frmReducer"));
     SetTag(this, QStringLiteral("RC=1974;"));
     setModal(true);
     BuildControls();
@@ -121,9 +115,6 @@ void frmReducer::BuildControls()
     txtEffGr1_ = NewValueBox(this, QStringLiteral("txtEffGr1"), ValueTag("sngEffGr", "100.0", kFormat, QString()));
     label4_ = NewLabel(this, QStringLiteral("Label4"), 2001);
 
-    cmdNext_ = NewButton(this, QStringLiteral("cmdNext"), 1978);
-    cmdExit_ = NewButton(this, QStringLiteral("cmdExit"), 1977);
-
     // Key filters, the rule applied on leaving a box, and the unit pop-up of the boxes with a unit.
     for (QLineEdit *box : {txtsngGr1_, txtJgr1_, txtWB1_, pulleys_[Input].thickness, pulleys_[Input].diameter,
                            pulleys_[Output].thickness, pulleys_[Output].diameter})
@@ -140,9 +131,7 @@ void frmReducer::BuildControls()
         if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
             binding::InstallUnitsPopup(box);
     }
-
-    new UnitsPopupMenu(this);
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    CommandButtonsBuild(1978, 1977);
 }
 
 void frmReducer::BuildPulley(Side side)
@@ -276,14 +265,7 @@ void frmReducer::GeometryFit()
     txtEffGr1_->setGeometry(kMargin + boxX, effY, kBoxW, rowH);
     label4_->setGeometry(kMargin + pickX, effY, HintWidth(label4_), rowH);
 
-    const int buttonsY = effY + rowH + 3 * kGap;
-    const int buttonH = std::max(26, cmdExit_->sizeHint().height());
-    const int exitW = std::max(80, HintWidth(cmdExit_));
-    const int nextW = std::max(80, HintWidth(cmdNext_));
-    const int right = kMargin + width;
-    cmdExit_->setGeometry(right - exitW, buttonsY, exitW, buttonH);
-    cmdNext_->setGeometry(right - exitW - kGap - nextW, buttonsY, nextW, buttonH);
-    setFixedSize(right + kMargin, buttonsY + buttonH + kMargin);
+    CommandButtonsPlace(kMargin + width, effY + rowH + 3 * kGap);
 }
 
 void frmReducer::ConnectEvents()
@@ -301,20 +283,15 @@ void frmReducer::ConnectEvents()
             });
         }
     }
-    for (QLineEdit *box : findChildren<QLineEdit *>()) {
-        if (!box->property(kLeaveRule).isValid())
-            continue;
-        connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
-        box->installEventFilter(this);
-    }
+    QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
+    boxes.removeIf([](const QLineEdit *box) { return !box->property(kLeaveRule).isValid(); });
+    ValueBoxesWatch(boxes);
     // The length, density and mass unit lists mark the data changed; the inertia unit lists do not.
     for (QComboBox *units : {pulleys_[Input].diameterUnits, pulleys_[Input].thicknessUnits, pulleys_[Input].densityUnits,
                              pulleys_[Output].diameterUnits, pulleys_[Output].thicknessUnits,
                              pulleys_[Output].densityUnits, cmbWB1Units_})
         connect(units, &QComboBox::currentIndexChanged, this, [] { Flags().DataChanged = true; });
 
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
     connect(pulleys_[Output].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaOutput_Click(); });
     connect(pulleys_[Input].densityPick, &QPushButton::clicked, this,
@@ -333,7 +310,6 @@ void frmReducer::Load()
         units::DefaultUnitsApply(this);
         binding::FormDefaultsSet(this);
     }
-    reducerId_ = -1;
 }
 
 void frmReducer::setReducerType(const QString &type)
@@ -401,46 +377,16 @@ void frmReducer::cmdCalcInertiaOutput_Click()
                             [&] { InertiaShow(Output); });
 }
 
-dao::Recordset &frmReducer::ReducerTable() const
+std::unique_ptr<dao::Recordset> SharedDatabases::*frmReducer::TableMember() const
 {
-    if (!type_) {
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The reducer editor has no reducer type (\"%1\").").arg(reducerType_));
-    }
-    const std::unique_ptr<dao::Recordset> &table = Databases().*(type_->table);
-    if (!table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The table of \"%1\" is not open.").arg(reducerType_));
-    return *table;
-}
-
-void frmReducer::MissingRowMessage() const
-{
-    ui::MsgBox(texts::LoadLanguageString(2637) + QString::number(reducerId_), ui::Buttons::OK,
-               texts::LoadLanguageString(2566));
-}
-
-void frmReducer::FormShow()
-{
-    dao::Recordset &table = ReducerTable();
-    if (!Flags().NewMechanism) {
-        table.Seek(QStringLiteral("="), {reducerId_});
-        if (!table.NoMatch()) {
-            binding::RecordToForm(table, this);
-            return;
-        }
-        if (reducerId_ != -1)
-            MissingRowMessage();
-    }
-    binding::FormDefaultsSet(this);
-    units::DefaultUnitsApply(this);
+    return type_ ? type_->table : nullptr;
 }
 
 void frmReducer::FormSave()
 {
-    dao::Recordset &table = ReducerTable();
-    mechanisms::SaveRowBegin(table, reducerId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    dao::Recordset &table = SaveRowBegin();
     mechanisms::RowStore(table, [&] { binding::FormToRecord(table, this); });
-    reducerId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
+    rowId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 
     const std::optional<float> ratio = mechanisms::EffectiveRatio(table);
     if (!ratio)
@@ -502,6 +448,8 @@ void frmReducer::FocusBack(QLineEdit *box)
 
 void frmReducer::BoxLeft(QLineEdit *box)
 {
+    if (!isVisible())
+        return;
     if (!box->isModified())
         return;   // passed through: what the window put there is judged on Next and Exit
     const auto rule = static_cast<LeaveRule>(box->property(kLeaveRule).toInt());
@@ -535,30 +483,12 @@ void frmReducer::BoxLeft(QLineEdit *box)
     }
 }
 
-bool frmReducer::eventFilter(QObject *watched, QEvent *event)
+void frmReducer::Activated()
 {
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box && box->property(kLeaveRule).isValid()) {
-        if (event->type() == QEvent::FocusIn)
-            windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut && isVisible())
-            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool frmReducer::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        const bool changed = Flags().DataChanged;
-        if (optReducer1Input_[0]->isChecked())
-            optReducer1Input_[0]->setFocus();
-        else if (optReducer1Input_[1]->isChecked())
-            optReducer1Input_[1]->setFocus();
-        Flags().DataChanged = changed;
-        windows::ToolTipTimerSwitch(tmrToolTips_, true);
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        windows::ToolTipTimerSwitch(tmrToolTips_, false);
-    }
-    return QDialog::event(event);
+    const bool changed = Flags().DataChanged;
+    if (optReducer1Input_[0]->isChecked())
+        optReducer1Input_[0]->setFocus();
+    else if (optReducer1Input_[1]->isChecked())
+        optReducer1Input_[1]->setFocus();
+    Flags().DataChanged = changed;
 }

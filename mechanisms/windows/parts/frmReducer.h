@@ -3,10 +3,8 @@
 // "Reducer 2"), editing one row of Reducer1 or Reducer2. A reducer is a gearbox (ratio, efficiency,
 // inertia) or a pair of pulleys with a belt, each pulley's inertia typed in or given by its thickness
 // and material density. A save stores the reducer's effective ratio in sngGr.
-#include "mechanisms/windows/parts/PartForms.h"
+#include "mechanisms/windows/parts/PartEditorWindow.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -16,16 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace mechanisms {
 struct ReducerType;
 }
-namespace dao {
-class Recordset;
-}
 
-class frmReducer : public QDialog, public ReducerForm {
+class frmReducer : public PartEditorWindow, public ReducerForm {
     Q_OBJECT
 
 public:
@@ -34,15 +28,10 @@ public:
     explicit frmReducer(QWidget *parent = nullptr);
     ~frmReducer() override;
 
-    void FormShow() override;
     void FormSave() override;
-    QWidget *frmMainForm() const override { return mainForm_; }
-    void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
-    // The window Next shows modal (the owner's coupling 2 editor, for reducer 1).
-    QWidget *frmNextForm() const override { return nextForm_; }
-    void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
-    std::int32_t ReducerID() const override { return reducerId_; }
-    void setReducerID(std::int32_t id) override { reducerId_ = id; }
+    // frmNextForm: the window Next shows modal (the owner's coupling 2 editor, for reducer 1).
+    std::int32_t ReducerID() const override { return rowId_; }
+    void setReducerID(std::int32_t id) override { rowId_ = id; }
     QString ReducerType() const override { return reducerType_; }
     void setReducerType(const QString &type) override;
 
@@ -50,8 +39,8 @@ public:
     bool ExitRefused() const { return exitRefused_; }
 
     // The buttons' handlers, public so that tests and callers can run them as a click does.
-    void cmdExit_Click();
-    void cmdNext_Click();
+    void cmdExit_Click() override;
+    void cmdNext_Click() override;
     void cmdCalcInertiaInput_Click();
     void cmdCalcInertiaOutput_Click();
 
@@ -59,8 +48,12 @@ public slots:
     void reject() override; // Esc and the close box run Exit
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
+    std::unique_ptr<dao::Recordset> SharedDatabases::*TableMember() const override;
+    QString TypeName() const override { return reducerType_; }
+    // Judged by the box's leave rule, while the window is shown.
+    void BoxLeft(QLineEdit *box) override;
+    // The chosen definition option takes the focus.
+    void Activated() override;
 
 private:
     enum Side { Input = 0, Output = 1 };
@@ -89,14 +82,8 @@ private:
     void DefinitionClick(int index);
     void PulleyByClick(Side side, int index);
     void InertiaShow(Side side);
-    void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
-    void MissingRowMessage() const;
-    dao::Recordset &ReducerTable() const;
 
-    QPointer<QWidget> mainForm_;
-    QPointer<QWidget> nextForm_;
-    std::int32_t reducerId_ = -1;
     QString reducerType_;
     const mechanisms::ReducerType *type_ = nullptr;
     bool exitRefused_ = false;
@@ -113,7 +100,4 @@ private:
     QLabel *label3_ = nullptr;
     QLabel *label4_ = nullptr;
     std::vector<RowPlace> rowPlaces_;
-    QPushButton *cmdNext_ = nullptr;
-    QPushButton *cmdExit_ = nullptr;
-    QTimer *tmrToolTips_ = nullptr;
 };

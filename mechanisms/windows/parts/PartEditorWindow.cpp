@@ -1,0 +1,138 @@
+#include "mechanisms/windows/parts/PartEditorWindow.h"
+
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ToolTipSwitch.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "database/Databases.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/windows/parts/PartControls.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+PartEditorWindow::PartEditorWindow(const char *name, MissingRow missingRow, QWidget *parent)
+    : QDialog(parent), missingRow_(missingRow)
+{
+    setObjectName(QLatin1String(name));
+}
+
+PartEditorWindow::~PartEditorWindow() = default;
+
+// --- the row ----------------------------------------------------------------------------------------------------
+
+dao::Recordset &PartEditorWindow::Table() const
+{
+    const auto member = TableMember();
+    if (!member) {
+        throw AppError(ErrorNumbers::ObjectNotSet,
+                       QStringLiteral("The part editor %1 has no part type (\"%2\").").arg(objectName(), TypeName()));
+    }
+    const std::unique_ptr<dao::Recordset> &table = Databases().*member;
+    if (!table)
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The table of \"%1\" is not open.").arg(TypeName()));
+    return *table;
+}
+
+void PartEditorWindow::MissingRowMessage() const
+{
+    ui::MsgBox(texts::LoadLanguageString(missingRow_.text) + QString::number(rowId_), ui::Buttons::OK,
+               texts::LoadLanguageString(missingRow_.title));
+}
+
+void PartEditorWindow::FormShow()
+{
+    dao::Recordset &table = Table();
+    if (!Flags().NewMechanism) {
+        table.Seek(QStringLiteral("="), {rowId_});
+        if (!table.NoMatch()) {
+            binding::RecordToForm(table, this);
+            return;
+        }
+        if (rowId_ != -1) {
+            MissingRowMessage();
+            if (!missingRow_.defaultsAfter)
+                return;
+        }
+    }
+    binding::FormDefaultsSet(this);
+    units::DefaultUnitsApply(this);
+}
+
+dao::Recordset &PartEditorWindow::SaveRowBegin()
+{
+    dao::Recordset &table = Table();
+    mechanisms::SaveRowBegin(table, rowId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    return table;
+}
+
+// --- the shared controls ----------------------------------------------------------------------------------------
+
+void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
+{
+    cmdNext_ = mechanisms::NewButton(this, QStringLiteral("cmdNext"), nextRc);
+    cmdExit_ = mechanisms::NewButton(this, QStringLiteral("cmdExit"), exitRc);
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    new UnitsPopupMenu(this);
+    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+}
+
+int PartEditorWindow::CommandButtonHeight() const
+{
+    return std::max(26, cmdExit_->sizeHint().height());
+}
+
+void PartEditorWindow::CommandButtonsPlace(int right, int y)
+{
+    const int buttonH = CommandButtonHeight();
+    const int exitW = std::max(80, mechanisms::HintWidth(cmdExit_));
+    const int nextW = std::max(80, mechanisms::HintWidth(cmdNext_));
+    cmdExit_->setGeometry(right - exitW, y, exitW, buttonH);
+    cmdNext_->setGeometry(right - exitW - mechanisms::kGap - nextW, y, nextW, buttonH);
+    setFixedSize(right + mechanisms::kMargin, y + buttonH + mechanisms::kMargin);
+}
+
+void PartEditorWindow::ValueBoxesWatch(const QList<QLineEdit *> &boxes)
+{
+    for (QLineEdit *box : boxes) {
+        connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
+        box->installEventFilter(this);
+        valueBoxes_.insert(box);
+    }
+}
+
+// --- events -----------------------------------------------------------------------------------------------------
+
+bool PartEditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && valueBoxes_.contains(box)) {
+        if (event->type() == QEvent::FocusIn)
+            windows::TextSelectAll(box);
+        else if (event->type() == QEvent::FocusOut)
+            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PartEditorWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        Activated();
+        windows::ToolTipTimerSwitch(tmrToolTips_, true);
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        windows::ToolTipTimerSwitch(tmrToolTips_, false);
+    }
+    return QDialog::event(event);
+}
