@@ -16,6 +16,8 @@
 class SearchProgress;
 class SystemCalculator;
 struct CalcOutcome;
+struct MechanismInputs;
+struct SearchRunReport;
 enum class ResultKind;
 namespace dao { class Recordset; }
 
@@ -67,12 +69,13 @@ float StepMaxSpeedAvailable(std::int32_t systemId);
 float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterActive, int feedbackCode);
 
 // --- search runs ---------------------------------------------------------------------------------------------------
-// The engine half of a search run: positions tblLeadScrews on the current mechanism and opens rsSearchResults
-// from filterSql, telling the user when either finds nothing; then evaluates every row with calculate under
-// progress. True when the rows were all evaluated (not cancelled); rsSearchResults stays open for the results
-// window.
-bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
-                   const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
+// The engine half of a linear-motor or actuator search run: opens rsSearchResults from filterSql and
+// evaluates every row with calculate against the mechanism the window read (ReadMechanism), under progress.
+// A statement that selects no system releases rsSearchResults and gives a report with total 0 and the notice
+// kNoSystemsSelected; otherwise rsSearchResults stays open for the results window.
+SearchRunReport RunSearchRows(ResultKind kind, const QString &filterSql, MechanismInputs mechanism,
+                              SearchProgress &progress,
+                              const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
 
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the

@@ -7,6 +7,8 @@
 #include "search/ResultColumns.h"
 #include "search/sizing/SearchSql.h"
 
+#include <utility>
+
 namespace search {
 
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile)
@@ -111,7 +113,12 @@ QString CandidateStatement(const SizingRunRequest &request)
 
 } // namespace
 
-SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
+MechanismParts MechanismPartsOf(SizingRun run)
+{
+    return UsesProfile(run) ? MechanismParts::Profile : MechanismParts::StoredLoad;
+}
+
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress)
 {
     SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
@@ -119,10 +126,11 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress 
     d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {
         d.rsSearchResults.reset();
-        return {};
+        SearchRunReport report;
+        report.notice = kNoSystemsSelected;
+        return report;
     }
-    SystemCalculator calculator(UsesProfile(request.run) ? MechanismParts::Profile : MechanismParts::StoredLoad,
-                                CalcSetting::SearchRun);
+    SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
     const ResultKind kind = IsStepRun(request.run) ? ResultKind::Step : ResultKind::Servo;
     return RunOverRows(catalog, *d.rsSearchResults, kind, progress, [&](dao::Recordset &row) {
         switch (request.run) {

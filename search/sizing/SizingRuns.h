@@ -39,10 +39,14 @@ QString ResultsWindowOf(SizingRun run);
 // The run's name in error reports.
 QString RunName(SizingRun run);
 
+// What the run reads of the mechanism: the profile, or the stored load of a run without it.
+MechanismParts MechanismPartsOf(SizingRun run);
+
 // Opens rsSearchResults on the catalog from the request's statement and evaluates every row against the
-// current mechanism (tblLeadScrews positioned on it), all results in one transaction, with the progress
-// shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0, the
-// progress never shown. Errors reach the caller, with the run's writes rolled back.
-SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress);
+// mechanism the window read (ReadMechanism with MechanismPartsOf), all results in one transaction, with the
+// progress shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0
+// and the notice kNoSystemsSelected, the progress never shown. Errors reach the caller, with the run's
+// writes rolled back.
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress);
 
 } // namespace search

@@ -10,12 +10,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "search/ResultColumns.h"
+#include "search/windows/RunNotices.h"
 #include "search/windows/SearchWindows.h"
+#include "search/SearchLoop.h"
 #include "search/SystemCalculations.h"
 
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 namespace search {
 
@@ -39,15 +44,22 @@ void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind
                const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
 {
     errors::Guard(procedure, [&] {
+        std::optional<MechanismInputs> mechanism = CurrentMechanismOrMessage(MechanismParts::Profile);
+        if (!mechanism)
+            return;
         const QString filterSql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
         // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
         const QPointer<QWidget> caller(callingWindow);
-        bool completed = false;
+        SearchRunReport report;
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            completed = RunSearchRows(kind, filterSql, *progress, calculate);
+            report = RunSearchRows(kind, filterSql, std::move(*mechanism), *progress, calculate);
         }
-        if (completed && (caller || !callingWindow))
+        if (report.notice) {
+            ShowNotice(*report.notice);
+            return;
+        }
+        if (!report.cancelled && (caller || !callingWindow))
             ShowResultsWindow(resultsWindow, caller);
     });
 }

@@ -85,7 +85,7 @@ protected:
         request.sql = kServoFamilies;
         request.options = options;
         SilentProgress progress;
-        return search::RunSizingSearch(request, progress);
+        return search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)), progress);
     }
 
     // Every row of the statement through the single-row procedure.
