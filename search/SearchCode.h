@@ -6,19 +6,12 @@
 // own trap raise AppError to the caller; the step calculations trap, report under their own name and
 // answer no. A missing motor, drive or cylinder row leaves the row as it was.
 //
-// A search over many rows should not call these once per row: it keeps one SystemCalculator (mechanism,
-// profile and margins read once) and runs it through RunOverRows (SearchLoop.h).
+// A search over many rows should not call these once per row: it runs through search::RunSizingSearch
+// (sizing/SizingRuns.h), which keeps one SystemCalculator (mechanism, profile and margins read once).
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-class SearchProgress;
-class SystemCalculator;
-struct CalcOutcome;
-struct MechanismInputs;
-struct SearchRunReport;
-enum class ResultKind;
 namespace dao { class Recordset; }
 
 namespace search {
@@ -68,15 +61,7 @@ float StepMaxSpeedAvailable(std::int32_t systemId);
 // not used.
 float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterActive, int feedbackCode);
 
-// --- search runs ---------------------------------------------------------------------------------------------------
-// The engine half of a linear-motor or actuator search run: opens rsSearchResults from filterSql and
-// evaluates every row with calculate against the mechanism the window read (ReadMechanism), under progress.
-// A statement that selects no system releases rsSearchResults and gives a report with total 0 and the notice
-// kNoSystemsSelected; otherwise rsSearchResults stays open for the results window.
-SearchRunReport RunSearchRows(ResultKind kind, const QString &filterSql, MechanismInputs mechanism,
-                              SearchProgress &progress,
-                              const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
-
+// --- recalculation -----------------------------------------------------------------------------------------------
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
 // regeneration figures of this calculation. An unknown system shows "This system is gone from database."

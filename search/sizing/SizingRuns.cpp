@@ -55,6 +55,9 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
         request.brake = f.BrakeFilterActive;
         request.feedbackCode = f.SelectedFeedbackFilter;
         break;
+    case SizingRun::LinearMotor:
+    case SizingRun::Actuator:
+        break;
     }
     return request;
 }
@@ -62,7 +65,7 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
 bool UsesProfile(SizingRun run)
 {
     return run == SizingRun::StepComplex || run == SizingRun::WTXComplex || run == SizingRun::ServoComplex ||
-           run == SizingRun::GearmotorComplex;
+           run == SizingRun::GearmotorComplex || run == SizingRun::LinearMotor || run == SizingRun::Actuator;
 }
 
 bool IsStepRun(SizingRun run)
@@ -75,8 +78,23 @@ bool IsMotorOnlyRun(SizingRun run)
     return run == SizingRun::WTXComplex || run == SizingRun::WTXSimple;
 }
 
+ResultKind ResultKindOf(SizingRun run)
+{
+    if (IsStepRun(run))
+        return ResultKind::Step;
+    if (run == SizingRun::LinearMotor)
+        return ResultKind::LinearMotor;
+    if (run == SizingRun::Actuator)
+        return ResultKind::Actuator;
+    return ResultKind::Servo;
+}
+
 QString ResultsWindowOf(SizingRun run)
 {
+    if (run == SizingRun::LinearMotor)
+        return QStringLiteral("frmLinearSearchResults");
+    if (run == SizingRun::Actuator)
+        return QStringLiteral("frmActuatorSearchResults");
     if (IsStepRun(run))
         return QStringLiteral("frmStepSearchResults");
     if (run == SizingRun::GearmotorComplex)
@@ -94,19 +112,21 @@ QString RunName(SizingRun run)
     case SizingRun::ServoComplex:
     case SizingRun::GearmotorComplex: return QStringLiteral("ServoComplexSearch");
     case SizingRun::ServoSimple: return QStringLiteral("ServoSimpleSearch");
+    case SizingRun::LinearMotor: return QStringLiteral("LinearSearchRun");
+    case SizingRun::Actuator: return QStringLiteral("ActuatorSearchRun");
     }
     return QString();
 }
 
 namespace {
 
-// A rotary run reads only a candidate's keys and name (its results go to the row through the writer's own
-// statement), so it opens just those instead of the whole row: the candidates of a large catalog then take a
-// fraction of the memory, most of which a first search in a process touches for the first time. Any other
+// A rotary servo run reads only a candidate's keys and name (its results go to the row through the writer's
+// own statement), so it opens just those instead of the whole row: the candidates of a large catalog then take
+// a fraction of the memory, most of which a first search in a process touches for the first time. Any other
 // statement is opened as it stands.
 QString CandidateStatement(const SizingRunRequest &request)
 {
-    if (IsStepRun(request.run))
+    if (ResultKindOf(request.run) != ResultKind::Servo)
         return request.sql;
     return NarrowedToColumns(request.sql, QStringLiteral("SystemID, SystemName, MotorID, AmpID"));
 }
@@ -131,8 +151,7 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
         return report;
     }
     SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
-    const ResultKind kind = IsStepRun(request.run) ? ResultKind::Step : ResultKind::Servo;
-    return RunOverRows(catalog, *d.rsSearchResults, kind, progress, [&](dao::Recordset &row) {
+    return RunOverRows(catalog, *d.rsSearchResults, ResultKindOf(request.run), progress, [&](dao::Recordset &row) {
         switch (request.run) {
         case SizingRun::StepComplex: return calculator.StepComplex(row);
         case SizingRun::StepSimple: return calculator.StepSimple(row);
@@ -141,6 +160,8 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
         case SizingRun::ServoComplex: return calculator.ServoComplex(row, request.options);
         case SizingRun::WTXSimple:
         case SizingRun::ServoSimple: return calculator.ServoSimple(row, request.brake, request.feedbackCode);
+        case SizingRun::LinearMotor: return calculator.LinearComplex(row, false);
+        case SizingRun::Actuator: return calculator.Actuator(row, request.brakeDuringDwell, false);
         }
         return CalcOutcome{};
     });
