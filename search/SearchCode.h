@@ -6,17 +6,12 @@
 // own trap raise AppError to the caller; the step calculations trap, report under their own name and
 // answer no. A missing motor, drive or cylinder row leaves the row as it was.
 //
-// A search over many rows should not call these once per row: it keeps one SystemCalculator (mechanism,
-// profile and margins read once) and runs it through RunOverRows (SearchLoop.h).
+// A search over many rows should not call these once per row: it runs through search::RunSizingSearch
+// (sizing/SizingRuns.h), which keeps one SystemCalculator (mechanism, profile and margins read once).
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-class SearchProgress;
-class SystemCalculator;
-struct CalcOutcome;
-enum class ResultKind;
 namespace dao { class Recordset; }
 
 namespace search {
@@ -66,14 +61,7 @@ float StepMaxSpeedAvailable(std::int32_t systemId);
 // not used.
 float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterActive, int feedbackCode);
 
-// --- search runs ---------------------------------------------------------------------------------------------------
-// The engine half of a search run: positions tblLeadScrews on the current mechanism and opens rsSearchResults
-// from filterSql, telling the user when either finds nothing; then evaluates every row with calculate under
-// progress. True when the rows were all evaluated (not cancelled); rsSearchResults stays open for the results
-// window.
-bool RunSearchRows(ResultKind kind, const QString &filterSql, SearchProgress &progress,
-                   const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate);
-
+// --- recalculation -----------------------------------------------------------------------------------------------
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
 // regeneration figures of this calculation. An unknown system shows "This system is gone from database."

@@ -5,11 +5,13 @@
 // calculation could not evaluate is marked as failing (ResultWriter::NotEvaluated), counted and listed in the report
 // with the reason.
 #include "search/ResultColumns.h"
+#include "search/SearchNotices.h"
 #include "search/SystemCalculations.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class SearchProgress;
@@ -29,6 +31,7 @@ struct SearchRunReport {
     int notEvaluated = 0;     // rows marked as failing without results of their own
     bool cancelled = false;
     std::vector<RowReport> problems;
+    std::optional<search::Notice> notice;  // the run did not start: what the window tells the user
 };
 
 // The reason of a problem in words, for the results windows.

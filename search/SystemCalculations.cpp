@@ -17,6 +17,8 @@
 #include "search/CurveRows.h"
 #include "search/UnitCache.h"
 
+#include <utility>
+
 namespace {
 
 using namespace engineering::row_values;
@@ -266,7 +268,12 @@ std::optional<float> HighestStepSpeed(std::int32_t systemId)
 }
 
 SystemCalculator::SystemCalculator(MechanismParts parts, CalcSetting setting)
-    : mechanism_(ReadMechanism(parts)), setting_(setting), servoMargins_(ReadServoMargins()),
+    : SystemCalculator(ReadMechanism(parts), setting)
+{
+}
+
+SystemCalculator::SystemCalculator(MechanismInputs mechanism, CalcSetting setting)
+    : mechanism_(std::move(mechanism)), setting_(setting), servoMargins_(ReadServoMargins()),
       stepMargins_(ReadStepMargins()), actuatorMargins_(ReadActuatorMargins()),
       reads_(std::make_unique<CatalogReads>(Shared(Databases().dbSystems)))
 {

@@ -4,8 +4,9 @@
 // recordset. They position the shared recordsets of the system's motor, drive, cylinder and curves as they
 // go, which later readers rely on.
 //
-// A SystemCalculator reads the mechanism, its profile and the margins once; a search run keeps one for all
-// its rows, and each public SearchCode procedure makes one for its single row.
+// A SystemCalculator holds the mechanism's inputs (a search run is given them, read once at the window's
+// edge; a single-row procedure reads the current row) and reads the margins once; a search run keeps one for
+// all its rows, and each public SearchCode procedure makes one for its single row.
 #include "search/CatalogReads.h"
 #include "search/MechanismInputs.h"
 #include "search/ResultColumns.h"
@@ -50,7 +51,10 @@ enum class CalcSetting { SingleRow, SearchRun };
 
 class SystemCalculator {
 public:
+    // The current mechanism row read with those parts (ReadMechanism).
     SystemCalculator(MechanismParts parts, CalcSetting setting);
+    // The mechanism as its inputs were read once, at the edge of a run.
+    SystemCalculator(MechanismInputs mechanism, CalcSetting setting);
     ~SystemCalculator();
     SystemCalculator(const SystemCalculator &) = delete;
     SystemCalculator &operator=(const SystemCalculator &) = delete;

@@ -128,7 +128,7 @@ SearchRunReport RunServoSearch()
     request.run = search::SizingRun::ServoComplex;
     request.sql = search::SearchFilterSQL(false, ServoFamiliesWhere());
     std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-    return search::RunSizingSearch(request, *progress);
+    return search::RunSizingSearch(request, ReadMechanism(MechanismParts::Profile), *progress);
 }
 
 // A digest of every value of every Systems row with its kind, for telling that two builds write the same

@@ -4,6 +4,7 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
+#include "search/CurrentMechanism.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SearchSql.h"
 
@@ -109,8 +110,7 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
     engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
     dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
     row_read::PositionKept kept(mechanisms);
-    mechanisms.SetIndex(QStringLiteral("Primary"));
-    if (!row_read::SeekId(mechanisms, Current().CurrentMechID))
+    if (!SeekCurrentMechanism())
         return ActuatorSetup::MechanismMissing;
     s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
     if (s.VoltageFilterActive)

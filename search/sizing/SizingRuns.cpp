@@ -7,6 +7,8 @@
 #include "search/ResultColumns.h"
 #include "search/sizing/SearchSql.h"
 
+#include <utility>
+
 namespace search {
 
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile)
@@ -53,6 +55,9 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
         request.brake = f.BrakeFilterActive;
         request.feedbackCode = f.SelectedFeedbackFilter;
         break;
+    case SizingRun::LinearMotor:
+    case SizingRun::Actuator:
+        break;
     }
     return request;
 }
@@ -60,7 +65,7 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
 bool UsesProfile(SizingRun run)
 {
     return run == SizingRun::StepComplex || run == SizingRun::WTXComplex || run == SizingRun::ServoComplex ||
-           run == SizingRun::GearmotorComplex;
+           run == SizingRun::GearmotorComplex || run == SizingRun::LinearMotor || run == SizingRun::Actuator;
 }
 
 bool IsStepRun(SizingRun run)
@@ -73,8 +78,23 @@ bool IsMotorOnlyRun(SizingRun run)
     return run == SizingRun::WTXComplex || run == SizingRun::WTXSimple;
 }
 
+ResultKind ResultKindOf(SizingRun run)
+{
+    if (IsStepRun(run))
+        return ResultKind::Step;
+    if (run == SizingRun::LinearMotor)
+        return ResultKind::LinearMotor;
+    if (run == SizingRun::Actuator)
+        return ResultKind::Actuator;
+    return ResultKind::Servo;
+}
+
 QString ResultsWindowOf(SizingRun run)
 {
+    if (run == SizingRun::LinearMotor)
+        return QStringLiteral("frmLinearSearchResults");
+    if (run == SizingRun::Actuator)
+        return QStringLiteral("frmActuatorSearchResults");
     if (IsStepRun(run))
         return QStringLiteral("frmStepSearchResults");
     if (run == SizingRun::GearmotorComplex)
@@ -92,26 +112,33 @@ QString RunName(SizingRun run)
     case SizingRun::ServoComplex:
     case SizingRun::GearmotorComplex: return QStringLiteral("ServoComplexSearch");
     case SizingRun::ServoSimple: return QStringLiteral("ServoSimpleSearch");
+    case SizingRun::LinearMotor: return QStringLiteral("LinearSearchRun");
+    case SizingRun::Actuator: return QStringLiteral("ActuatorSearchRun");
     }
     return QString();
 }
 
 namespace {
 
-// A rotary run reads only a candidate's keys and name (its results go to the row through the writer's own
-// statement), so it opens just those instead of the whole row: the candidates of a large catalog then take a
-// fraction of the memory, most of which a first search in a process touches for the first time. Any other
+// A rotary servo run reads only a candidate's keys and name (its results go to the row through the writer's
+// own statement), so it opens just those instead of the whole row: the candidates of a large catalog then take
+// a fraction of the memory, most of which a first search in a process touches for the first time. Any other
 // statement is opened as it stands.
 QString CandidateStatement(const SizingRunRequest &request)
 {
-    if (IsStepRun(request.run))
+    if (ResultKindOf(request.run) != ResultKind::Servo)
         return request.sql;
     return NarrowedToColumns(request.sql, QStringLiteral("SystemID, SystemName, MotorID, AmpID"));
 }
 
 } // namespace
 
-SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress)
+MechanismParts MechanismPartsOf(SizingRun run)
+{
+    return UsesProfile(run) ? MechanismParts::Profile : MechanismParts::StoredLoad;
+}
+
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress)
 {
     SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
@@ -119,12 +146,12 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress 
     d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {
         d.rsSearchResults.reset();
-        return {};
+        SearchRunReport report;
+        report.notice = kNoSystemsSelected;
+        return report;
     }
-    SystemCalculator calculator(UsesProfile(request.run) ? MechanismParts::Profile : MechanismParts::StoredLoad,
-                                CalcSetting::SearchRun);
-    const ResultKind kind = IsStepRun(request.run) ? ResultKind::Step : ResultKind::Servo;
-    return RunOverRows(catalog, *d.rsSearchResults, kind, progress, [&](dao::Recordset &row) {
+    SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
+    return RunOverRows(catalog, *d.rsSearchResults, ResultKindOf(request.run), progress, [&](dao::Recordset &row) {
         switch (request.run) {
         case SizingRun::StepComplex: return calculator.StepComplex(row);
         case SizingRun::StepSimple: return calculator.StepSimple(row);
@@ -133,6 +160,8 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress 
         case SizingRun::ServoComplex: return calculator.ServoComplex(row, request.options);
         case SizingRun::WTXSimple:
         case SizingRun::ServoSimple: return calculator.ServoSimple(row, request.brake, request.feedbackCode);
+        case SizingRun::LinearMotor: return calculator.LinearComplex(row, false);
+        case SizingRun::Actuator: return calculator.Actuator(row, request.brakeDuringDwell, false);
         }
         return CalcOutcome{};
     });

@@ -1,7 +1,7 @@
 #pragma once
-// The searches the "Size system" window starts (step, motor-only, servo, direct-drive and gearmotor, each
-// with or without the duviri profile), without any window: the window and the search benchmark run the
-// same code. The linear-motor search is the engine's own (search::LinearSearchRun).
+// Every search run, without any window: those the "Size system" window starts (step, motor-only, servo,
+// direct-drive and gearmotor, each with or without the duviri profile, and linear motors) and the
+// electric-cylinder run of the actuator window. The windows and the search benchmark run the same code.
 #include "search/SearchLoop.h"
 #include "search/SystemCalculations.h"
 #include "search/sizing/SizingState.h"
@@ -12,7 +12,17 @@ class SearchProgress;
 
 namespace search {
 
-enum class SizingRun { StepComplex, StepSimple, WTXComplex, WTXSimple, ServoComplex, GearmotorComplex, ServoSimple };
+enum class SizingRun {
+    StepComplex,
+    StepSimple,
+    WTXComplex,
+    WTXSimple,
+    ServoComplex,
+    GearmotorComplex,
+    ServoSimple,
+    LinearMotor,
+    Actuator,
+};
 
 struct SizingRunRequest {
     SizingRun run = SizingRun::ServoComplex;
@@ -20,9 +30,10 @@ struct SizingRunRequest {
     ServoOptions options;                           // servo and gearmotor runs with the profile
     bool brake = false;                             // runs without the profile
     std::optional<int> feedbackCode;                // runs without the profile
+    bool brakeDuringDwell = false;                  // the actuator run
 };
 
-// The run of a search (linear mode is not one of these): step family, motor-only family, then the others;
+// The run of a rotary search of the "Size system" window (linear mode is chosen by the window): step family, motor-only family, then the others;
 // each without the profile when "Ignore duviri profile" is ticked. The gearmotor calculation runs only for
 // the gearmotor family with the profile.
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile);
@@ -34,15 +45,22 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &family, const Sear
 bool UsesProfile(SizingRun run);
 bool IsStepRun(SizingRun run);
 bool IsMotorOnlyRun(SizingRun run);
+// The kind of results rows the run writes.
+ResultKind ResultKindOf(SizingRun run);
 // The results window the run opens.
 QString ResultsWindowOf(SizingRun run);
 // The run's name in error reports.
 QString RunName(SizingRun run);
 
-// Opens rsSearchResults on the catalog from the request's statement and evaluates every row against the
-// current mechanism (tblLeadScrews positioned on it), all results in one transaction, with the progress
-// shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0, the
-// progress never shown. Errors reach the caller, with the run's writes rolled back.
-SearchRunReport RunSizingSearch(const SizingRunRequest &request, SearchProgress &progress);
+// What the run reads of the mechanism: the profile, or the stored load of a run without it.
+MechanismParts MechanismPartsOf(SizingRun run);
+
+// The one run of every search: opens rsSearchResults on the catalog from the request's statement and
+// evaluates every row against the
+// mechanism the window read (ReadMechanism with MechanismPartsOf), all results in one transaction, with the
+// progress shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0
+// and the notice kNoSystemsSelected, the progress never shown. Errors reach the caller, with the run's
+// writes rolled back.
+SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress);
 
 } // namespace search

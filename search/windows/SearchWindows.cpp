@@ -9,13 +9,16 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "search/ResultColumns.h"
+#include "search/windows/RunNotices.h"
 #include "search/windows/SearchWindows.h"
-#include "search/SystemCalculations.h"
+#include "search/sizing/SizingRuns.h"
 
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 namespace search {
 
@@ -35,20 +38,28 @@ void ShowResultsWindow(const QString &name, QWidget *callingWindow)
     results->show();
 }
 
-void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind, const QString &resultsWindow,
-               const std::function<CalcOutcome(SystemCalculator &, dao::Recordset &)> &calculate)
+// A linear-motor or actuator run from its sizing window's SearchFilterSQL.
+void RunSearch(SizingRunRequest request, QWidget *callingWindow)
 {
-    errors::Guard(procedure, [&] {
-        const QString filterSql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
+    errors::Guard(RunName(request.run), [&] {
+        std::optional<MechanismInputs> mechanism = CurrentMechanismOrMessage(MechanismPartsOf(request.run));
+        if (!mechanism)
+            return;
+        request.sql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
         // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
         const QPointer<QWidget> caller(callingWindow);
-        bool completed = false;
+        SearchRunReport report;
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            completed = RunSearchRows(kind, filterSql, *progress, calculate);
+            ui::BusyPointer hourglass;
+            report = RunSizingSearch(request, std::move(*mechanism), *progress);
         }
-        if (completed && (caller || !callingWindow))
-            ShowResultsWindow(resultsWindow, caller);
+        if (report.notice) {
+            ShowNotice(*report.notice);
+            return;
+        }
+        if (!report.cancelled && (caller || !callingWindow))
+            ShowResultsWindow(ResultsWindowOf(request.run), caller);
     });
 }
 
@@ -56,17 +67,17 @@ void RunSearch(const QString &procedure, QWidget *callingWindow, ResultKind kind
 
 void LinearSearchRun(QWidget *callingWindow)
 {
-    RunSearch(QStringLiteral("LinearSearchRun"), callingWindow, ResultKind::LinearMotor,
-              QStringLiteral("frmLinearSearchResults"),
-              [](SystemCalculator &calc, dao::Recordset &row) { return calc.LinearComplex(row, false); });
+    SizingRunRequest request;
+    request.run = SizingRun::LinearMotor;
+    RunSearch(request, callingWindow);
 }
 
 void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
 {
-    RunSearch(QStringLiteral("ActuatorSearchRun"), callingWindow, ResultKind::Actuator,
-              QStringLiteral("frmActuatorSearchResults"), [brakeDuringDwell](SystemCalculator &calc, dao::Recordset &row) {
-                  return calc.Actuator(row, brakeDuringDwell, false);
-              });
+    SizingRunRequest request;
+    request.run = SizingRun::Actuator;
+    request.brakeDuringDwell = brakeDuringDwell;
+    RunSearch(request, callingWindow);
 }
 
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)

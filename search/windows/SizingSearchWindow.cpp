@@ -10,6 +10,7 @@
 #include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -136,7 +137,7 @@ void SizingSearchWindow::SetupFailed()
 
 void SizingSearchWindow::MechanismMissing()
 {
-    ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
+    search::ShowNotice(search::kMechanismMissing);
     SetupFailed();
 }
 

@@ -13,7 +13,9 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "search/CurrentMechanism.h"
 #include "search/SearchCode.h"
+#include "search/windows/RunNotices.h"
 #include "search/windows/SearchWindows.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingRuns.h"
@@ -31,7 +33,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <tuple>
+#include <utility>
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -767,8 +771,7 @@ bool frmSearch::SetupFromMechanism()
         mechanisms.SetIndex(QStringLiteral("Primary"));
         setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 
-        mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
-        if (mechanisms.NoMatch()) {
+        if (!search::SeekCurrentMechanism()) {
             restorePosition();
             MechanismMissing();
             return;
@@ -830,25 +833,22 @@ void frmSearch::SearchRun()
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
     errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
-        dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
-        mechanisms.SetIndex(QStringLiteral("Primary"));
-        mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
-        if (mechanisms.NoMatch()) {
-            ui::MsgBox(LoadLanguageString(2622), ui::Buttons::OK, LoadLanguageString(2593));
+        std::optional<MechanismInputs> mechanism =
+            search::CurrentMechanismOrMessage(search::MechanismPartsOf(run));
+        if (!mechanism)
             return;
-        }
         const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
         SearchRunReport report;
         // The search lets the window events run (progress, Cancel): this window may be gone after it.
         const QPointer<frmSearch> self(this);
         {
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            report = search::RunSizingSearch(request, *progress);
+            report = search::RunSizingSearch(request, std::move(*mechanism), *progress);
         }
         if (!self)
             return;
-        if (report.total == 0) {
-            ui::MsgBox(LoadLanguageString(2591), ui::Buttons::OK, LoadLanguageString(2592));
+        if (report.notice) {
+            search::ShowNotice(*report.notice);
             return;
         }
         if (report.cancelled)

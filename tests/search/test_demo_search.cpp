@@ -85,7 +85,7 @@ protected:
         request.sql = kServoFamilies;
         request.options = options;
         SilentProgress progress;
-        return search::RunSizingSearch(request, progress);
+        return search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)), progress);
     }
 
     // Every row of the statement through the single-row procedure.
@@ -198,6 +198,28 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     ForgetResults(stored);
     EachRowOnItsOwn([](dao::Recordset &row) { search::ServoSimpleCalculate(row); });
     EXPECT_EQ(SystemRows(), stored);
+}
+
+TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothing)
+{
+    using search::SizingRun;
+    const Rows before = SystemRows();
+    for (const SizingRun run : {SizingRun::StepComplex, SizingRun::StepSimple, SizingRun::WTXComplex,
+                                SizingRun::WTXSimple, SizingRun::ServoComplex, SizingRun::GearmotorComplex,
+                                SizingRun::ServoSimple, SizingRun::LinearMotor, SizingRun::Actuator}) {
+        SCOPED_TRACE(search::RunName(run).toStdString());
+        search::SizingRunRequest request;
+        request.run = run;
+        request.sql = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = -1");
+        SilentProgress progress;
+        const SearchRunReport report =
+            search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)), progress);
+        ASSERT_TRUE(report.notice.has_value());
+        EXPECT_EQ(*report.notice, search::kNoSystemsSelected);
+        EXPECT_EQ(report.total, 0);
+        EXPECT_FALSE(Databases().rsSearchResults);
+    }
+    EXPECT_EQ(SystemRows(), before);
 }
 
 } // namespace
