@@ -109,6 +109,19 @@ private:
     settings::ScopedSettingsFolder settings_;
 };
 
+// The program set up on the folder (report files, every window, the databases opened, an hour after they
+// were written) with the demo servo system chosen.
+void ServoSystemChosen(ProgramFolder &folder)
+{
+    folder.ReportFiles();
+    folder.Age();
+    RegisterProgramWindows();
+    database::DatabasesOpen();
+    shell::FirstTimeSetup();
+    Current().CurrentSystemID = kServoSystem;
+    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+}
+
 void BM_ExchangeRoundTrip(benchmark::State &state)
 {
     ProgramFolder folder;
@@ -133,14 +146,8 @@ BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CatalogSpecSheet(benchmark::State &state)
 {
     ProgramFolder folder;
-    folder.ReportFiles();
-    folder.Age();
-    RegisterProgramWindows();
-    database::DatabasesOpen();
-    shell::FirstTimeSetup();
     desktop::ScopedOpenRecorder opened;   // no viewer
-    Current().CurrentSystemID = kServoSystem;
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    ServoSystemChosen(folder);
     {
         const double peakBefore = PeakMemoryMib();
         QElapsedTimer first;
@@ -163,13 +170,7 @@ BENCHMARK(BM_CatalogSpecSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_FirstCurveWindow(benchmark::State &state)
 {
     ProgramFolder folder;
-    folder.ReportFiles();
-    folder.Age();
-    RegisterProgramWindows();
-    database::DatabasesOpen();
-    shell::FirstTimeSetup();
-    Current().CurrentSystemID = kServoSystem;
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    ServoSystemChosen(folder);
     Databases().tblSystems->Seek(QStringLiteral("="), {kServoSystem});   // the row selected in the list
     const double peakBefore = PeakMemoryMib();
     bool drawn = false;
