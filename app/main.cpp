@@ -1,8 +1,11 @@
 #include "app/windows/ProgramWindows.h"
 #include "common/windows/errors/ErrorDialog.h"
 #include "common/windows/texts/TextMessageBox.h"
+#include "platform/dao/Database.h"
 #include "platform/windows/ui/QtDialogs.h"
 #include "shell/windows/Startup.h"
+
+#include <QStandardPaths>
 
 int main(int argc, char **argv)
 {
@@ -11,5 +14,8 @@ int main(int argc, char **argv)
     errors::InstallErrorDialog();
     InstallTextMessageBox();
     RegisterProgramWindows();
+    // A database file checked whole and unchanged since is not read whole again at the next start.
+    dao::Database::KeepCheckRecordsIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                      QStringLiteral("/quarveltonix/checked-databases"));
     return RunProgram(argc, argv);
 }

@@ -21,6 +21,23 @@ if(NOT QV_FULL_DEBUG_INFO)
   set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 endif()
 
+# Area libraries are shared in Debug builds and static otherwise (the program folder, ./run.sh, the
+# benchmarks). Shared, an edit in one area relinks that area's library alone: a program is not relinked when
+# only a shared library it links changed (CMAKE_LINK_DEPENDS_NO_SHARED), where static it relinks every test
+# program that links the library. -DQV_SHARED_LIBS=OFF builds a Debug folder static.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(qv_shared_default ON)
+else()
+  set(qv_shared_default OFF)
+endif()
+option(QV_SHARED_LIBS "Build the area libraries as shared libraries" ${qv_shared_default})
+if(QV_SHARED_LIBS)
+  set(QV_LIBRARY_TYPE SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+  set(QV_LIBRARY_TYPE STATIC)
+endif()
+
 # Unity builds: each target's .cpp files compile in batches, so the Qt and GoogleTest headers are parsed
 # once per batch instead of once per file. The batch files include the sources by their path in the
 # checkout, so every worktree's batch is the same text and the shared compiler cache hits across them.
@@ -173,7 +190,7 @@ endfunction()
 
 function(qv_add_engine_library name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${QV_LIBRARY_TYPE} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE Qt6::Gui)
@@ -184,7 +201,7 @@ endfunction()
 
 function(qv_add_window_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${QV_LIBRARY_TYPE} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   qv_layer_library(${name} window)
 endfunction()
@@ -239,12 +256,36 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
-# qv_add_gtest(name SOURCES ... [DEPS ...]): one GoogleTest executable registered with CTest.
+# qv_add_test_shards(name [SHARDS n] COMMAND ... [ENVIRONMENT ...] [PROPERTIES ...]): a GoogleTest program as
+# n CTest tests <name>_<i>of<n>, each running every n-th case (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX), so that CTest runs the parts of a long test side by side; one test <name> without
+# SHARDS. Every case still runs, in one of the parts.
+function(qv_add_test_shards name)
+  cmake_parse_arguments(ARG "" "SHARDS" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})
+  if(NOT ARG_SHARDS OR ARG_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" ${ARG_PROPERTIES})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR part "${index} + 1")
+    set(test ${name}_${part}of${ARG_SHARDS})
+    add_test(NAME ${test} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}" ${ARG_PROPERTIES})
+  endforeach()
+endfunction()
+
+# qv_add_gtest(name SOURCES ... [DEPS ...] [SHARDS n] [ENVIRONMENT ...]): one GoogleTest executable
+# registered with CTest (in n parts with SHARDS, qv_add_test_shards); ENVIRONMENT adds to or overrides the
+# variables below.
 # Window tests need no display: CTest runs every test on Qt's offscreen platform.
-# XVFB: the test runs on the xcb platform under `xvfb-run -a` (a real X server, no window manager), for
-# what the offscreen platform cannot show (activation, the close box); TEST_NAME names it in CTest.
+# XVFB: the test runs on the xcb platform on an X server of its own (tests/support/x_display.sh: a real X
+# server, no window manager), for what the offscreen platform cannot show (activation, the close box);
+# TEST_NAME names it in CTest.
 function(qv_add_gtest name)
-  cmake_parse_arguments(ARG "XVFB" "TEST_NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TEST_NAME;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -257,15 +298,17 @@ function(qv_add_gtest name)
   if(ARG_TEST_NAME)
     set(test_name ${ARG_TEST_NAME})
   endif()
-  set(platform offscreen)
+  set(properties TIMEOUT 300)
   if(ARG_XVFB)
-    find_program(QV_XVFB_RUN xvfb-run REQUIRED)
-    add_test(NAME ${test_name} COMMAND ${QV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(command sh ${PROJECT_SOURCE_DIR}/tests/support/x_display.sh $<TARGET_FILE:${name}>)
     set(platform xcb)
+    list(APPEND properties SKIP_RETURN_CODE 77)
   else()
-    add_test(NAME ${test_name} COMMAND ${name})
+    set(command ${name})
+    set(platform offscreen)
   endif()
-  set_tests_properties(${test_name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data;QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 300)
+  qv_add_test_shards(${test_name} SHARDS "${ARG_SHARDS}" COMMAND ${command}
+    ENVIRONMENT QT_QPA_PLATFORM=${platform} QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+                ${ARG_ENVIRONMENT}
+    PROPERTIES ${properties})
 endfunction()

@@ -9,6 +9,11 @@
 //
 // BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
 // systems" ticked), after a search has written the results.
+//
+// BM_SearchThenSummary: the search summary of every evaluated system, as "Print search results" of the
+// servo results window prints it (without its setup dialog and the viewer), right after the search wrote
+// the results: the catalog file is seconds old. Only the report is timed; whole_file_checks counts the
+// opens that checked a database file whole while it was printed.
 #include "bench/catalog/SyntheticCatalog.h"
 #include "common/windows/lists/ColorListView.h"
 #include "foundation/state/AppState.h"
@@ -16,6 +21,9 @@
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "reports/engine/PDFReport.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/sizing/ServoResults.h"
 #include "platform/settings/Settings.h"
 #include "search/windows/SearchWindows.h"
 #include "search/sizing/SearchSql.h"
@@ -26,6 +34,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -58,6 +68,8 @@ public:
         Program().AppFolder = folder;
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, (folder + QStringLiteral("systems.mdb")).toStdString());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+        for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
+            QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file), folder + QLatin1String(file));
         database::DatabasesOpen();
         units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
                                    [] { return Databases().tblConversions.get(); }});
@@ -201,5 +213,46 @@ void BM_ResultsListFill(benchmark::State &state)
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The servo results window's PrintSummary without the setup dialog and the viewer.
+bool PrintSearchSummary()
+{
+    PDFReport report;
+    report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
+    report.setReportFile(QStringLiteral("SRCHSMRY.RPT"));
+    report.setOutputDevice(0);
+    report.setDatabaseFileName(QStringLiteral("systems.mdb"));
+    report.setRecordSelectionCriteria(search::Session().WhereClause());
+    const QStringList formulas =
+        search::SearchSummaryFormulas(QStringLiteral("Bench"), QStringLiteral("Axis"), reports::PreparedFormulas());
+    for (int i = 0; i < formulas.size(); ++i)
+        report.setFormulas(i, formulas.at(i));
+    report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
+    return report.PDFInitialize(Program().AppFolder + report.OutputFilename()) && report.ReportPrint() == 0 &&
+           report.PDFClose();
+}
+
+void BM_SearchThenSummary(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    search::ResetSession();
+    search::SizingSession &session = search::Session();
+    session.family.TypeToDisplay = -1;   // no family list: the condition below stands
+    session.keptCondition = ServoFamiliesWhere();
+    quint64 checks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool searched = RunServoSearch().done == bench.Systems();
+        const quint64 checksBefore = dao::Database::WholeFileChecks();
+        state.ResumeTiming();
+        if (!searched || !PrintSearchSummary()) {
+            state.SkipWithError("the search or its summary failed");
+            return;
+        }
+        checks = dao::Database::WholeFileChecks() - checksBefore;
+    }
+    state.counters["whole_file_checks"] = static_cast<double>(checks);
+}
+BENCHMARK(BM_SearchThenSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -5,13 +5,18 @@
 //
 // BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
 // catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
-// sheet of the process is printed before the timed ones and its time shown apart (first_ms): it also builds
-// the key lists of the curve tables its chart seeks, once per process.
+// sheet of the process is printed before the timed ones and its time shown apart (first_ms), with the growth
+// of the process's peak memory it caused (first_peak_mib).
+//
+// BM_FirstCurveWindow: the speed-torque curve window of a servo system as the servo results window opens it
+// ("Curve" with the system's row selected, the required points drawn), the first curve window of the
+// process; the growth of the process's peak memory is shown as peak_mib. Run it alone in a fresh process
+// with --benchmark_filter=FirstCurve.
 //
 // BM_StartupWork: a start of the program on the synthetic catalog (10,000 servo systems), from opening the
-// databases to the project window shown, without the time the splash stays up. The folder was made before
-// (its files are not new), and the start is the first of the process, as every start is: run it alone in a
-// fresh process with --benchmark_filter=Startup.
+// databases to the project window shown, without the time the splash stays up. The folder was made and
+// started once before by another process (its files are not new), and the start is the first of this
+// process, as every start is: run it alone in a fresh process with --benchmark_filter=Startup.
 #include "MechanismRows.h"
 #include "app/windows/ProgramWindows.h"
 #include "bench/catalog/SyntheticCatalog.h"
@@ -19,8 +24,10 @@
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "fixtures/Rows.h"
+#include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
@@ -40,11 +47,26 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kMechanisms = 200;
+constexpr std::int32_t kServoSystem = 106;   // a demo servo system, kept in the synthetic catalog
+
+// The process's peak resident memory so far (VmHWM), in MiB.
+double PeakMemoryMib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
 constexpr int kProfilePoints = 21;
 
 // A program folder of its own: the synthetic catalog and the projects database, made at first use.
@@ -87,6 +109,19 @@ private:
     settings::ScopedSettingsFolder settings_;
 };
 
+// The program set up on the folder (report files, every window, the databases opened, an hour after they
+// were written) with the demo servo system chosen.
+void ServoSystemChosen(ProgramFolder &folder)
+{
+    folder.ReportFiles();
+    folder.Age();
+    RegisterProgramWindows();
+    database::DatabasesOpen();
+    shell::FirstTimeSetup();
+    Current().CurrentSystemID = kServoSystem;
+    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+}
+
 void BM_ExchangeRoundTrip(benchmark::State &state)
 {
     ProgramFolder folder;
@@ -110,23 +145,17 @@ BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CatalogSpecSheet(benchmark::State &state)
 {
-    constexpr std::int32_t kServoSystem = 106;   // a demo servo system, kept in the synthetic catalog
     ProgramFolder folder;
-    folder.ReportFiles();
-    folder.Age();
-    RegisterProgramWindows();
-    database::DatabasesOpen();
-    shell::FirstTimeSetup();
     desktop::ScopedOpenRecorder opened;   // no viewer
-    Current().CurrentSystemID = kServoSystem;
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    ServoSystemChosen(folder);
     {
-        // The first curve shown in a session builds the key lists of the curve tables it seeks.
+        const double peakBefore = PeakMemoryMib();
         QElapsedTimer first;
         first.start();
         reports::ProgramReportWindows windows(nullptr);
         reports::PrintFullSpecs(windows, false);
         state.counters["first_ms"] = static_cast<double>(first.elapsed());
+        state.counters["first_peak_mib"] = PeakMemoryMib() - peakBefore;
     }
     for (auto _ : state) {
         reports::ProgramReportWindows windows(nullptr);
@@ -138,16 +167,51 @@ void BM_CatalogSpecSheet(benchmark::State &state)
 }
 BENCHMARK(BM_CatalogSpecSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_FirstCurveWindow(benchmark::State &state)
+{
+    ProgramFolder folder;
+    ServoSystemChosen(folder);
+    Databases().tblSystems->Seek(QStringLiteral("="), {kServoSystem});   // the row selected in the list
+    const double peakBefore = PeakMemoryMib();
+    bool drawn = false;
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> curve(ui::OpenWindow(QStringLiteral("frmLargeNTCurve")));
+        drawn = curve != nullptr;
+        if (!drawn)
+            break;
+        curve->setProperty("logShowPeakPoints", true);
+        curve->setProperty("logShowPeaksFromMech", false);
+        QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
+        curve->show();
+        QApplication::processEvents();
+    }
+    if (!drawn)
+        state.SkipWithError("the curve window did not open");
+    state.counters["peak_mib"] = PeakMemoryMib() - peakBefore;
+    state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
+    database::DatabasesClose();
+}
+BENCHMARK(BM_FirstCurveWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_StartupWork(benchmark::State &state)
 {
     ProgramFolder folder;
+    folder.Age();
+    dao::Database::KeepCheckRecordsIn(folder.File("checked-databases"));   // as the program keeps them
     database::MaintenanceStepsInstall();   // as the program starts: the upgrade and structure checks
-    if (!ProgramDatabasesOpen()) {   // the first start, which completes the folder
+    // The first start, which completes the folder, in a process of its own: this one knows of it only what
+    // it left in the folder.
+    const pid_t firstStart = fork();
+    if (firstStart == 0) {
+        const bool opened = ProgramDatabasesOpen();
+        database::DatabasesClose();
+        _exit(opened ? 0 : 1);
+    }
+    int status = -1;
+    if (firstStart < 0 || waitpid(firstStart, &status, 0) != firstStart || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         state.SkipWithError("the databases did not open");
         return;
     }
-    database::DatabasesClose();
-    folder.Age();
     RegisterShellWindows();
     long long systems = 0;
     for (auto _ : state) {

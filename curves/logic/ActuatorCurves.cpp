@@ -1,6 +1,6 @@
 #include "curves/logic/ActuatorCurves.h"
 
-#include "curves/logic/CurveUnitsAndIndex.h"
+#include "curves/logic/LinearCurveUnits.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/CurveSets.h"
 #include "database/Databases.h"
@@ -43,9 +43,6 @@ float Required(dao::Recordset &row, const char *field)
 ActuatorCurves BuildActuatorCurves(const ActuatorInputs &inputs, bool showingSearchResult)
 {
     auto &d = Databases();
-    IndexKeeper continuousIndex(*d.tblContinuousCurves), peakIndex(*d.tblPeakCurves);
-    d.tblContinuousCurves->SetIndex(QStringLiteral("SystemID"));
-    d.tblPeakCurves->SetIndex(QStringLiteral("SystemID"));
 
     ActuatorCurves c;
     c.showingSearchResult = showingSearchResult;

@@ -1,6 +1,6 @@
 #include "curves/logic/CurveBuilder.h"
 
-#include "curves/logic/CurveUnitsAndIndex.h"
+#include "curves/logic/LinearCurveUnits.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
@@ -106,15 +106,10 @@ BuilderCurves GenerateBuilderCurves(std::int32_t matchingSystemId, const ScrewDa
     auto &d = Databases();
     BuilderCurves c;
     c.matchingSystemId = matchingSystemId;
-    {
-        IndexKeeper continuousIndex(*d.tblContinuousCurves), peakIndex(*d.tblPeakCurves);
-        d.tblContinuousCurves->SetIndex(QStringLiteral("SystemID"));
-        d.tblPeakCurves->SetIndex(QStringLiteral("SystemID"));
-        c.baseContinuous = ForceCurve(*d.tblContinuousCurves, matchingSystemId, 1, screw);
-        c.basePeak = ForceCurve(*d.tblPeakCurves, matchingSystemId, 2, screw);
-        c.deratedContinuous = ForceCurve(*d.tblContinuousCurves, matchingSystemId, 1, screw);
-        c.deratedPeak = ForceCurve(*d.tblPeakCurves, matchingSystemId, 2, screw);
-    }
+    c.baseContinuous = ForceCurve(*d.tblContinuousCurves, matchingSystemId, 1, screw);
+    c.basePeak = ForceCurve(*d.tblPeakCurves, matchingSystemId, 2, screw);
+    c.deratedContinuous = ForceCurve(*d.tblContinuousCurves, matchingSystemId, 1, screw);
+    c.deratedPeak = ForceCurve(*d.tblPeakCurves, matchingSystemId, 2, screw);
     Derated(c.deratedContinuous, screw.thrustDerate);
     Derated(c.deratedPeak, screw.thrustDerate);
 

@@ -1,11 +1,12 @@
 #include "curves/logic/CurveDataSets.h"
 
-#include "catalog/CurveTable.h"
+#include "curves/logic/SystemCurveRows.h"
 #include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 
 #include <algorithm>
 
@@ -33,27 +34,21 @@ CurveDataSet DataSet(Points points, std::int16_t set, int count, bool reportMode
     return data;
 }
 
-// Reads the current row and the system's following rows of a curve table, converted as stored.
-Points ConvertedRows(dao::Recordset &rs, std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
-                     QString &stage)
+// Reads the system's rows of a curve table, converted as stored.
+Points ConvertedRows(dao::Recordset &curveTable, std::int32_t systemId, const QString &speedUnits,
+                     const QString &torqueUnits, QString &stage)
 {
     Points points;
-    while (catalog::RowOfSystem(rs, systemId)) {
+    SystemCurveRows rows(curveTable, systemId);
+    while (rows.Next()) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
-        const float speed = units::ValueConvert(rs.Get(QStringLiteral("sngSpeed")), rs.Get(QStringLiteral("sngSpeedUnits")),
-                                                speedUnits);
+        const float speed = units::ValueConvert(rows.Speed(), rows.SpeedUnits(), speedUnits);
         stage = QStringLiteral("Converting torque value");
-        const float torque = units::ValueConvert(rs.Get(QStringLiteral("sngTorque")),
-                                                 rs.Get(QStringLiteral("sngTorqueUnits")), torqueUnits);
+        const float torque = units::ValueConvert(rows.Torque(), rows.TorqueUnits(), torqueUnits);
         points.speeds.push_back(speed);
         points.torques.push_back(torque);
         stage = QStringLiteral("Moving to next record");
-        rs.MoveNext();
-    }
-    if (rs.Eof() && rs.RecordCount() > 0) {
-        stage = QStringLiteral("Moving to last record");
-        rs.MoveLast();
     }
     return points;
 }
@@ -65,64 +60,36 @@ std::int32_t CurveSymbol(bool reportMode)
     return reportMode || !Flags().DeveloperMode ? 4 : 0;
 }
 
-int SystemRowCount(dao::Recordset &curveTable, std::int32_t systemId)
-{
-    curveTable.Seek(QStringLiteral("="), {systemId});
-    if (curveTable.NoMatch())
-        return 0;
-    int rows = 0;
-    while (catalog::RowOfSystem(curveTable, systemId)) {
-        ++rows;
-        curveTable.MoveNext();
-    }
-    if (curveTable.Eof() && curveTable.RecordCount() > 0)
-        curveTable.MoveLast();
-    return rows;
-}
-
 CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                                 bool reportMode, bool speedOnX, float deratingNm, QString &stage)
 {
     stage = QStringLiteral("Setting up tables");
     auto &d = Databases();
-    dao::Recordset &continuous = *d.tblContinuousCurves;
-    dao::Recordset &peak = *d.tblPeakCurves;
-    stage = QStringLiteral("Setting indices");
-    peak.SetIndex(QStringLiteral("SystemID"));
-    continuous.SetIndex(QStringLiteral("SystemID"));
     stage = QStringLiteral("Seeking curve points");
-    continuous.Seek(QStringLiteral("="), {systemId});
+    SystemCurveRows rows(*d.tblContinuousCurves, systemId);
     Points points;
-    if (continuous.NoMatch()) {
-        stage = QStringLiteral("Setting up arrays for no curve");
-    } else {
-        const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits)
-                                                  : 0.0f;
-        while (catalog::RowOfSystem(continuous, systemId)) {
-            stage = QStringLiteral("Extracting values");
-            const dao::Value speed = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeed")), 0.0f);
-            const dao::Value speedUnit = dao::ValueOr(continuous.Get(QStringLiteral("sngSpeedUnits")), QStringLiteral("RPM"));
-            const dao::Value torque = dao::ValueOr(continuous.Get(QStringLiteral("sngTorque")), 0.0f);
-            const dao::Value torqueUnit = dao::ValueOr(continuous.Get(QStringLiteral("sngTorqueUnits")), QStringLiteral("N-m"));
-            stage = QStringLiteral("Converting speed into display units");
-            const float x = units::ValueConvert(speed, speedUnit, speedUnits);
-            stage = QStringLiteral("Converting torque into display units");
-            float t = units::ValueConvert(torque, torqueUnit, torqueUnits);
-            stage = QStringLiteral("Applying torque derating");
-            t = std::max(t - derating, 0.0f);
-            stage = QStringLiteral("Adding speed to array");
-            points.speeds.push_back(x);
-            stage = QStringLiteral("Adding torque to array");
-            points.torques.push_back(t);
-            continuous.MoveNext();
-        }
-        if (continuous.Eof() && continuous.RecordCount() > 0) {
-            stage = QStringLiteral("Moving to the last point");
-            continuous.MoveLast();
-        }
+    const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits) : 0.0f;
+    while (rows.Next()) {
+        stage = QStringLiteral("Extracting values");
+        const dao::Value speed = dao::ValueOr(rows.Speed(), 0.0f);
+        const dao::Value speedUnit = dao::ValueOr(rows.SpeedUnits(), QStringLiteral("RPM"));
+        const dao::Value torque = dao::ValueOr(rows.Torque(), 0.0f);
+        const dao::Value torqueUnit = dao::ValueOr(rows.TorqueUnits(), QStringLiteral("N-m"));
+        stage = QStringLiteral("Converting speed into display units");
+        const float x = units::ValueConvert(speed, speedUnit, speedUnits);
+        stage = QStringLiteral("Converting torque into display units");
+        float t = units::ValueConvert(torque, torqueUnit, torqueUnits);
+        stage = QStringLiteral("Applying torque derating");
+        t = std::max(t - derating, 0.0f);
+        stage = QStringLiteral("Adding speed to array");
+        points.speeds.push_back(x);
+        stage = QStringLiteral("Adding torque to array");
+        points.torques.push_back(t);
     }
+    if (points.speeds.empty())
+        stage = QStringLiteral("Setting up arrays for no curve");
     stage = QStringLiteral("Finding peak curve values");
-    const int peakRows = SystemRowCount(peak, systemId);
+    const int peakRows = SystemCurveRowCount(*d.tblPeakCurves, systemId);
     stage = QStringLiteral("Setting the MaxCount");
     const int own = std::max<int>(1, int(points.speeds.size()));
     return DataSet(std::move(points), kContinuousSet, std::max(own, peakRows), reportMode, speedOnX);
@@ -132,21 +99,13 @@ CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, cons
                           bool reportMode, bool speedOnX, QString &stage)
 {
     auto &d = Databases();
-    dao::Recordset &continuous = *d.tblContinuousCurves;
-    dao::Recordset &peak = *d.tblPeakCurves;
-    stage = QStringLiteral("Setting indices");
-    peak.SetIndex(QStringLiteral("SystemID"));
-    continuous.SetIndex(QStringLiteral("SystemID"));
     stage = QStringLiteral("Seeking peak curve points");
-    peak.Seek(QStringLiteral("="), {systemId});
-    Points points;
-    if (peak.NoMatch())
+    Points points = ConvertedRows(*d.tblPeakCurves, systemId, speedUnits, torqueUnits, stage);
+    if (points.speeds.empty())
         stage = QStringLiteral("Setting up arrays if no curve");
-    else
-        points = ConvertedRows(peak, systemId, speedUnits, torqueUnits, stage);
     const int peakRows = int(points.speeds.size());
     stage = QStringLiteral("Seeking continuous curve points");
-    const int continuousRows = SystemRowCount(continuous, systemId);
+    const int continuousRows = SystemCurveRowCount(*d.tblContinuousCurves, systemId);
     stage = QStringLiteral("Setting MaxCount");
     return DataSet(std::move(points), kPeakSet, std::max(peakRows, continuousRows), reportMode, speedOnX);
 }
@@ -156,11 +115,8 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
 {
     stage.clear();
     auto &d = Databases();
-    d.tblAltTempCurves->SetIndex(QStringLiteral("SystemID"));
-    d.tblPeakCurves->SetIndex(QStringLiteral("SystemID"));
-    d.tblContinuousCurves->SetIndex(QStringLiteral("SystemID"));
-    const int peakRows = SystemRowCount(*d.tblPeakCurves, systemId);
-    const int continuousRows = SystemRowCount(*d.tblContinuousCurves, systemId);
+    const int peakRows = SystemCurveRowCount(*d.tblPeakCurves, systemId);
+    const int continuousRows = SystemCurveRowCount(*d.tblContinuousCurves, systemId);
     auto rows = d.dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM AltTempCurves WHERE SystemID = ? AND AltTemp = ?"),
                                            dao::RecordsetType::Snapshot, {systemId, altTemp});
     Points points;
@@ -183,13 +139,8 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
 CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                           bool reportMode, bool speedOnX, QString &stage)
 {
-    dao::Recordset &step = *Databases().tblStepCurves;
     stage = QStringLiteral("Setting indices");
-    step.SetIndex(QStringLiteral("SystemID"));
-    step.Seek(QStringLiteral("="), {systemId});
-    Points points;
-    if (!step.NoMatch())
-        points = ConvertedRows(step, systemId, speedUnits, torqueUnits, stage);
+    Points points = ConvertedRows(*Databases().tblStepCurves, systemId, speedUnits, torqueUnits, stage);
     const int own = std::max<int>(1, int(points.speeds.size()));
     return DataSet(std::move(points), kStepSet, own, reportMode, speedOnX);
 }

@@ -6,12 +6,12 @@
 // repeat its last point when the set is sent.
 //
 // The loaders record the step they have reached in `stage`, so that a failure can be reported with it
-// ("strStage = Converting speed value"); they raise what the database and the unit conversion raise.
+// ("strStage = Converting speed value"); they raise what the database and the unit conversion raise. Each
+// reads the system's rows by a statement keyed by the system (SystemCurveRows.h), in the order of the curve
+// tables' "SystemID" index; the tables' shared recordsets are not moved.
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-namespace dao { class Recordset; }
 
 namespace curves {
 
@@ -32,10 +32,6 @@ constexpr std::int16_t kStepSet = 1;
 // No symbol (4) in report mode or outside developer mode; a plus sign at each point (0) otherwise.
 std::int32_t CurveSymbol(bool reportMode);
 
-// The rows of the system in a curve table on its current index (the curve tables' "SystemID"), walked
-// from the seek while they belong to it; a walk that reaches the end of the table leaves it on its last row.
-int SystemRowCount(dao::Recordset &curveTable, std::int32_t systemId);
-
 // The continuous curve (ContinuousCurves), less a derating given in N-m (converted into the torque
 // display unit first); a torque below 0 is drawn at 0. Null values read as 0, a Null speed unit as "RPM"
 // and a Null torque unit as "N-m". Count: the larger of its own points and the system's peak rows.
@@ -48,7 +44,7 @@ CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, cons
 // peak, continuous and alternate rows.
 CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                              std::int32_t altTemp, bool reportMode, bool speedOnX, QString &stage);
-// The step curve (StepCurves, whose index is left at "SystemID"). Count: its own points.
+// The step curve (StepCurves). Count: its own points.
 CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                           bool reportMode, bool speedOnX, QString &stage);
 

@@ -1,6 +1,6 @@
 #include "curves/logic/CurveLimits.h"
 
-#include "curves/logic/CurveUnitsAndIndex.h"
+#include "curves/logic/LinearCurveUnits.h"
 #include "catalog/CurvesIntersect.h"
 #include "common/units/ValueConvert.h"
 #include "curves/logic/CurveSets.h"

@@ -1,8 +1,7 @@
 #include "curves/logic/CurveSets.h"
 
-#include "catalog/CurveTable.h"
+#include "curves/logic/SystemCurveRows.h"
 #include "foundation/errors/AppError.h"
-#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
 #include <memory>
@@ -36,16 +35,10 @@ PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::in
     PerfCurve curve;
     curve.setSystemID(systemId);
     curve.setSetNumber(setNumber);
-    curveTable.Seek(QStringLiteral("="), {systemId});
-    if (curveTable.NoMatch())
-        return curve;
-    while (catalog::RowOfSystem(curveTable, systemId)) {
-        AddPoint(curve, dao::ToSingle(curveTable.Get(QStringLiteral("sngSpeed"))),
-                 dao::ToText(curveTable.Get(QStringLiteral("sngSpeedUnits"))),
-                 dao::ToSingle(curveTable.Get(QStringLiteral("sngTorque"))),
-                 dao::ToText(curveTable.Get(QStringLiteral("sngTorqueUnits"))));
-        curveTable.MoveNext();
-    }
+    SystemCurveRows rows(curveTable, systemId);
+    while (rows.Next())
+        AddPoint(curve, dao::ToSingle(rows.Speed()), dao::ToText(rows.SpeedUnits()), dao::ToSingle(rows.Torque()),
+                 dao::ToText(rows.TorqueUnits()));
     return curve;
 }
 

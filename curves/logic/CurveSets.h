@@ -13,8 +13,9 @@ void AddPoint(PerfCurve &curve, float speed, const QString &speedUnits, float fo
 // many is left alone. An empty curve has no point to copy: raises 9 when points are wanted.
 void PadCurve(PerfCurve &curve, int count);
 
-// A fresh curve of that system filled from a curve table whose index is "SystemID", in index order;
-// raises when a row cannot be read (a Null value or unit among them).
+// A fresh curve of that system filled from the rows of a curve table (SystemCurveRows.h), in the order of
+// the table's "SystemID" index; raises when a row cannot be read (a Null value or unit among them). The
+// recordset only names the table: it is not moved.
 PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber);
 
 } // namespace curves

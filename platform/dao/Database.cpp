@@ -5,6 +5,7 @@
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/FileStamp.h"
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/Ddl.h"
 #include "platform/dao/detail/RecordsetImpl.h"
@@ -33,6 +34,10 @@ std::unique_ptr<Database> Database::Open(const QString &path, OpenMode mode, boo
     Q_UNUSED(connect);  // SQLite files carry no password; the text is deliberately not kept.
     return std::unique_ptr<Database>(new Database(detail::Connection::Open(path, mode, readOnly)));
 }
+
+quint64 Database::WholeFileChecks() { return detail::Connection::WholeFileChecks(); }
+void Database::ForgetWholeFileChecks() { detail::Connection::ForgetChecks(); }
+void Database::KeepCheckRecordsIn(const QString &folder) { detail::KeepStampsIn(folder); }
 
 QString Database::Name() const { return conn_->Path(); }
 bool Database::IsOpen() const { return conn_ && conn_->IsOpen(); }

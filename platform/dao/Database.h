@@ -47,6 +47,18 @@ public:
     // widths and single columns rounded to 32-bit floats after the scripts ran.
     static void Create(const QString &path, const QStringList &sqlScripts);
 
+    // How many opens of this process checked their file whole (PRAGMA quick_check). A file is checked at
+    // its first open and again whenever it changed since, except by commits of a connection of this process
+    // that saw it checked and met no other connection's commit since. With a folder of records named
+    // (KeepCheckRecordsIn), the stamp of a checked file is kept there (detail/FileStamp.h), so that a later
+    // process does not check the file again while it is unchanged.
+    static quint64 WholeFileChecks();
+    // Where the stamps of checked files are kept for later processes (a per-user cache folder); an empty
+    // folder, the default, keeps none.
+    static void KeepCheckRecordsIn(const QString &folder);
+    // Forgets which files this process checked, as a new process would start (for the tests).
+    static void ForgetWholeFileChecks();
+
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "curves/logic/CurveDataSets.h"
+#include "curves/logic/SystemCurveRows.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -121,17 +122,29 @@ TEST_F(CurveDataSetsTest, AnUnknownUnitStopsTheLoaderAtItsStage)
     EXPECT_EQ(stage, "Converting speed value");
 }
 
-TEST_F(CurveDataSetsTest, AWalkThatEndsTheTableLeavesItOnItsLastRow)
+TEST_F(CurveDataSetsTest, ASystemsRowsAreReadInOrderWithoutMovingTheSharedTable)
 {
+    // Rows of two systems interleaved: each system's rows come in the order they were stored.
+    AddCurve("PeakCurves", 5, 1);
     AddCurve("PeakCurves", 4, 2);
-    AddCurve("PeakCurves", 5, 3);
+    fixtures::AddRow(*Databases().dbSystems, "PeakCurves",
+                     {{"SystemID", 5}, {"sngSpeed", 50.0}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 3.0}, {"sngTorqueUnits", "N-m"}});
+    AddCurve("ContinuousCurves", 5, 4);
     dao::Recordset &peak = *Databases().tblPeakCurves;
-    curves::PeakCurveSet(5, "RPM", "N-m", false, true, stage);
-    ASSERT_FALSE(peak.Eof());
-    EXPECT_EQ(dao::ToLong(peak.Get("SystemID")), 5);
-    EXPECT_EQ(dao::ToSingle(peak.Get("sngSpeed")), 200.0f);
-    EXPECT_EQ(curves::SystemRowCount(peak, 4), 2);
-    EXPECT_EQ(dao::ToLong(peak.Get("SystemID")), 5); // stopped on the first row of the next system
+    peak.SetIndex("SystemID");
+    peak.Seek("=", {4});
+    ASSERT_FALSE(peak.NoMatch());
+    const qint64 before = peak.Bookmark();
+
+    const curves::CurveDataSet set = curves::PeakCurveSet(5, "RPM", "N-m", false, true, stage);
+    EXPECT_EQ(set.x, (std::vector<float>{0, 50}));
+    EXPECT_EQ(set.y, (std::vector<float>{10, 3}));
+    EXPECT_EQ(set.count, 4);
+    EXPECT_EQ(curves::SystemCurveRowCount(peak, 4), 2);
+    EXPECT_EQ(curves::SystemCurveRowCount(peak, 6), 0);
+    // Whoever had the shared recordset on a row still has it there.
+    EXPECT_EQ(peak.Bookmark(), before);
+    EXPECT_EQ(dao::ToLong(peak.Get("SystemID")), 4);
 }
 
 TEST_F(CurveDataSetsTest, TheAlternateTemperatureOfASystem)

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
+#include <functional>
 #include <sqlite3.h>
 
 using daotest::ErrorOf;
@@ -143,6 +145,142 @@ TEST_F(Files, AFileDamagedAfterItPassedItsCheckIsStillFoundDamaged)
         f.write(QByteArray(4096, '\x5a'));
     }
     setTime();
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged);
+}
+
+// A file this process changed through its own connection, which saw it checked, is not checked whole again
+// at the next open (a report right after a search); a commit of anyone else in between, or a change made
+// beside the engine, brings the whole check back.
+TEST_F(Files, OnlyAFileChangedByThisProcessAloneIsTakenAsChecked)
+{
+    const auto insert = [](dao::Database &db, int id) {
+        db.Execute(QStringLiteral("INSERT INTO Projects (ProjectID, PROJECTNAME) VALUES (?, 'x')"), {id});
+    };
+    const auto checksOfOpen = [&] {
+        const quint64 before = dao::Database::WholeFileChecks();
+        dao::Database::Open(path)->Close();
+        return dao::Database::WholeFileChecks() - before;
+    };
+
+    auto writer = dao::Database::Open(path);   // checks the new file whole
+    insert(*writer, 10);
+    EXPECT_EQ(checksOfOpen(), 0u);
+    writer->BeginTrans();
+    insert(*writer, 11);
+    writer->CommitTrans();
+    EXPECT_EQ(checksOfOpen(), 0u);
+
+    // Another connection of the process commits: the writer's next commit no longer vouches for the file.
+    auto other = dao::Database::Open(path);
+    insert(*other, 12);
+    other->Close();
+    insert(*writer, 13);
+    EXPECT_EQ(checksOfOpen(), 1u);
+
+    // Another program commits.
+    auto again = dao::Database::Open(path);   // checked whole: changed by another connection
+    insert(*again, 14);
+    EXPECT_EQ(checksOfOpen(), 0u);
+    {
+        sqlite3 *foreign = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &foreign, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (15)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(foreign);
+    }
+    insert(*again, 16);
+    EXPECT_EQ(checksOfOpen(), 1u);
+    again->Close();
+
+    // Damage written beside the engine after a commit of this process is found at the next open.
+    auto last = dao::Database::Open(path);
+    insert(*last, 17);
+    EXPECT_EQ(checksOfOpen(), 0u);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged);
+}
+
+// A later process finds a file checked and unchanged since without reading it whole: the stamp of the
+// checked file is kept in the folder of records when its last connection closes. Any change to the file, a
+// replaced file, or a record that does not read back as written brings the whole check back.
+TEST_F(Files, ALaterStartDoesNotCheckAnUnchangedFileAgain)
+{
+    const QString records = dir.filePath("records");
+    dao::Database::KeepCheckRecordsIn(records);
+    const auto keepNone = qScopeGuard([] { dao::Database::KeepCheckRecordsIn(QString()); });
+    const auto age = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    const auto checksOfLaterStart = [&] {
+        dao::Database::ForgetWholeFileChecks();
+        const quint64 before = dao::Database::WholeFileChecks();
+        dao::Database::Open(path)->Close();
+        return dao::Database::WholeFileChecks() - before;
+    };
+    age();
+    EXPECT_EQ(checksOfLaterStart(), 1u);
+    const QStringList kept = QDir(records).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString record = QDir(records).filePath(kept.at(0));
+    EXPECT_EQ(checksOfLaterStart(), 0u);
+
+    // Written by this process since: still known.
+    {
+        auto db = dao::Database::Open(path);
+        db->Execute(QStringLiteral("INSERT INTO Projects (ProjectID) VALUES (20)"));
+    }
+    EXPECT_EQ(checksOfLaterStart(), 0u);
+
+    // Written by another program.
+    {
+        sqlite3 *foreign = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &foreign, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (21)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(foreign);
+    }
+    age();
+    EXPECT_EQ(checksOfLaterStart(), 1u);
+    EXPECT_EQ(checksOfLaterStart(), 0u);
+
+    // A record cut off, or edited to other figures that read as the same numbers, vouches for nothing.
+    const auto editRecord = [&](const std::function<QByteArray(QByteArray)> &edit) {
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = edit(f.readAll());
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    editRecord([](QByteArray text) { return text.left(text.size() - 3); });
+    EXPECT_EQ(checksOfLaterStart(), 1u);
+    editRecord([](QByteArray text) { return text.replace("\n", "\n0"); });
+    EXPECT_EQ(checksOfLaterStart(), 1u);
+
+    // The file replaced by a copy of itself under its name (another file, the same content and path).
+    EXPECT_EQ(checksOfLaterStart(), 0u);
+    const QString copy = dir.filePath("copy.mdb");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(copy, path));
+    age();
+    EXPECT_EQ(checksOfLaterStart(), 1u);
+
+    // Damage after the record was kept, with the modification time put back, is found.
+    EXPECT_EQ(checksOfLaterStart(), 0u);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    age();
+    dao::Database::ForgetWholeFileChecks();
     EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged);
 }
 

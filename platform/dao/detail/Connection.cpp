@@ -3,16 +3,15 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/FileStamp.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <optional>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace dao::detail {
 
@@ -47,37 +46,33 @@ QHash<QString, quint64> &FileGenerations()
 
 constexpr qint64 kOtherProcessCheckMs = 1000;
 
-// A database file as it stands on disk: which file (device and inode), its size and its times. A file whose
-// stamp is unchanged since a whole-file check passed is the file that passed.
-struct FileStamp {
-    quint64 device = 0, inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0, changedNs = 0;
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-    friend size_t qHash(const FileStamp &f, size_t seed = 0)
-    {
-        return qHashMulti(seed, f.device, f.inode, f.size, f.modifiedNs, f.changedNs);
-    }
-};
-
-std::optional<FileStamp> StampOf(const QString &path)
+// The files this process has checked whole (by path, the stamp of the content that passed), so that every
+// later open of an unchanged file (the catalog by each report section, a database opened twice at start)
+// costs no second pass over the file. A file written within the last seconds by someone else is not taken
+// as checked: file times are too coarse to tell a write in the same tick from none (they advance in steps
+// of milliseconds), so such a file is checked at every open. A commit of this process's own connection on a
+// file it saw checked, with no other connection's commit in between, leaves a file that is checked as well
+// (Connection::TrustOwnCommit).
+QHash<QString, FileStamp> &CheckedFiles()
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    constexpr qint64 ns = 1000000000;
-    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                     qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec, qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec};
+    static QHash<QString, FileStamp> checked;
+    return checked;
 }
 
-// The files this process has checked whole, so that every later open of an unchanged file (the catalog by
-// each report section, a database opened twice at start) costs no second pass over the file. A file written
-// within the last seconds is never taken as checked: file times are too coarse to tell a write in the same
-// tick from none (they advance in steps of milliseconds), so such a file is checked at every open.
-QSet<FileStamp> &CheckedFiles()
+quint64 &WholeFileCheckCount()
 {
-    static QSet<FileStamp> checked;
-    return checked;
+    static quint64 count = 0;
+    return count;
+}
+
+// The connection's data version (PRAGMA data_version), which moves with every commit of any other
+// connection; empty when it cannot be read now.
+std::optional<qint64> DataVersionOf(sqlite3 *db)
+{
+    const OwnedStatement statement = PrepareStatement(db, QByteArrayLiteral("PRAGMA data_version"));
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(statement.get(), 0);
 }
 
 constexpr qint64 kSettledNs = 2LL * 1000000000;
@@ -87,6 +82,49 @@ bool Settled(const FileStamp &stamp)
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
     return now - stamp.modifiedNs > kSettledNs;
+}
+
+// The last stamp of each file this process kept beside it (or found there).
+QHash<QString, FileStamp> &KeptStamps()
+{
+    static QHash<QString, FileStamp> kept;
+    return kept;
+}
+
+// Open connections per file: the stamp is kept beside a file when its last connection closes.
+QHash<QString, int> &OpenConnections()
+{
+    static QHash<QString, int> open;
+    return open;
+}
+
+// The file passed a whole check in this process, or in an earlier one that kept its stamp beside it, and is
+// unchanged since.
+bool CheckedBefore(const QString &path, const FileStamp &stamp)
+{
+    const auto checked = CheckedFiles().constFind(path);
+    if (checked != CheckedFiles().constEnd() && *checked == stamp)
+        return true;
+    if (KeptStampOf(path) != stamp)
+        return false;
+    CheckedFiles().insert(path, stamp);
+    KeptStamps().insert(path, stamp);
+    return true;
+}
+
+// Keeps the stamp of a file that is still the one this process last saw checked beside it, for the next start.
+void KeepCheckedStamp(const QString &path)
+{
+    const auto checked = CheckedFiles().constFind(path);
+    if (checked == CheckedFiles().constEnd())
+        return;
+    const auto kept = KeptStamps().constFind(path);
+    if (kept != KeptStamps().constEnd() && *kept == *checked)
+        return;
+    if (StampOf(path) != *checked)
+        return;
+    KeepStamp(path, *checked);
+    KeptStamps().insert(path, *checked);
 }
 
 // Stamps of table changes, from one counter for the whole process: a stamp is never given twice, not even
@@ -145,13 +183,16 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
         Raise(Err::FileNotFound, QStringLiteral("Could not open '%1': %2").arg(FileName(path), message));
     }
     c->db_ = db;
+    ++OpenConnections()[c->path_];
     sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 1);
 
     // Check the file before anything can write to it: the whole file once per process while it stays as it
     // was; otherwise a first read, which still meets a lock or a change cut off by a crash.
     const std::optional<FileStamp> stamp = StampOf(c->path_);
-    const bool checkedBefore = stamp && CheckedFiles().contains(*stamp);
+    const bool checkedBefore = stamp && CheckedBefore(c->path_, *stamp);
+    if (!checkedBefore)
+        ++WholeFileCheckCount();
     QStringList problems;
     {
         int prc = SQLITE_OK;
@@ -187,8 +228,14 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
                              "Restore it from a backup or repair it. (%2)")
                   .arg(FileName(path), problems.join(QStringLiteral("; "))));
     }
-    if (!checkedBefore && stamp && Settled(*stamp) && StampOf(c->path_) == stamp)
-        CheckedFiles().insert(*stamp);
+    // The data version is taken while the file is still the one checked (its stamp read again after it):
+    // later commits of this connection alone keep the file checked.
+    const std::optional<qint64> versionChecked = DataVersionOf(db);
+    if (stamp && versionChecked && StampOf(c->path_) == stamp) {
+        c->checkedDataVersion_ = *versionChecked;
+        if (!checkedBefore && Settled(*stamp))
+            CheckedFiles().insert(c->path_, *stamp);
+    }
     if (!readOnly)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
@@ -221,6 +268,10 @@ void Connection::Close()
     sqlite3_update_hook(db_, nullptr, nullptr);
     sqlite3_close_v2(db_);  // an open transaction is rolled back
     db_ = nullptr;
+    if (--OpenConnections()[path_] == 0) {
+        OpenConnections().remove(path_);
+        KeepCheckedStamp(path_);
+    }
     txLevel_ = 0;
     lost_ = false;
     tables_.clear();
@@ -296,6 +347,31 @@ void Connection::PublishWrites()
         return;
     wrote_ = false;
     seenGeneration_ = ++FileGenerations()[path_];
+    TrustOwnCommit();
+}
+
+void Connection::TrustOwnCommit()
+{
+    if (!checkedDataVersion_)
+        return;
+    // The stamp first: a commit of anyone else after it moves the data version read next.
+    const std::optional<FileStamp> stamp = StampOf(path_);
+    const std::optional<qint64> version = DataVersionOf(db_);
+    if (stamp && version == checkedDataVersion_)
+        CheckedFiles().insert(path_, *stamp);
+    else
+        checkedDataVersion_.reset();
+}
+
+quint64 Connection::WholeFileChecks()
+{
+    return WholeFileCheckCount();
+}
+
+void Connection::ForgetChecks()
+{
+    CheckedFiles().clear();
+    KeptStamps().clear();
 }
 
 void Connection::RaiseFromEngine(int rc, const QString &context)

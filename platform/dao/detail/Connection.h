@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -117,6 +118,11 @@ public:
     void Rollback();
     int TransactionLevel() const { return txLevel_; }
 
+    // Whole-file checks this process has run at opens (for the tests and benchmarks).
+    static quint64 WholeFileChecks();
+    // Forgets which files this process checked, as a new process starts (for the tests).
+    static void ForgetChecks();
+
     // COUNTER numbering: the next number for the table's counter column.
     qint64 NextCounter(const TableInfo &table);
     void CounterUsed(const TableInfo &table, qint64 value);
@@ -137,6 +143,9 @@ private:
     void AbandonTransaction();
     qint64 DataVersion();
     void PublishWrites();
+    // After a commit of this connection: the file stays checked while no other connection committed since
+    // this one saw it checked.
+    void TrustOwnCommit();
 
     sqlite3 *db_ = nullptr;
     QString path_;
@@ -152,6 +161,7 @@ private:
     QHash<QByteArray, quint64> tableStamps_;               // table name as stored -> stamp of its last change
     quint64 resetStamp_ = 0;                                // stamp of the last ResetAllListeners
     qint64 dataVersion_ = -1;
+    std::optional<qint64> checkedDataVersion_;              // data version while the file was the checked one
     quint64 seenGeneration_ = 0;
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
