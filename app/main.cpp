@@ -1,9 +1,9 @@
-#include "app/windows/ProgramWindows.h"
-#include "common/windows/errors/ErrorDialog.h"
-#include "common/windows/texts/TextMessageBox.h"
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/QtDialogs.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/texts/TextMessageBox.h"
 #include "shell/windows/Startup.h"
+#include "app/windows/ProgramWindows.h"
 
 #include <QStandardPaths>
 

@@ -2,6 +2,7 @@
 // the shell open windows; the database benchmarks need only the event loop's objects), then Google
 // Benchmark over every benchmark the program registers.
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)

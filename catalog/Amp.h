@@ -4,9 +4,12 @@
 #include "catalog/RecordField.h"
 
 #include <QString>
+
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class Amp {
 public:

@@ -2,10 +2,10 @@
 
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
-#include "catalog/CurveTable.h"
-#include "catalog/SavedPosition.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
 
 #include <utility>
 
@@ -23,8 +23,8 @@ bool CurvePoint::Swap(CurvePoint &tmpCurve)
 
 bool CurvePoint::PointIsSame(const CurvePoint &tmpPoint) const
 {
-    return speed_ == tmpPoint.speed_ && torque_ == tmpPoint.torque_ && systemId_ == tmpPoint.systemId_
-        && speedUnits_ == tmpPoint.speedUnits_ && torqueUnits_ == tmpPoint.torqueUnits_;
+    return speed_ == tmpPoint.speed_ && torque_ == tmpPoint.torque_ && systemId_ == tmpPoint.systemId_ &&
+           speedUnits_ == tmpPoint.speedUnits_ && torqueUnits_ == tmpPoint.torqueUnits_;
 }
 
 namespace {
@@ -50,15 +50,9 @@ void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
     tblTemp.Set(QStringLiteral("SystemID"), systemId_);
 }
 
-bool CurvePoint::DataWrite(dao::Recordset &tblTemp)
-{
-    return StoreRow(tblTemp, false, QStringLiteral("DataWrite"));
-}
+bool CurvePoint::DataWrite(dao::Recordset &tblTemp) { return StoreRow(tblTemp, false, QStringLiteral("DataWrite")); }
 
-bool CurvePoint::DataInsert(dao::Recordset &tblTemp)
-{
-    return StoreRow(tblTemp, true, QStringLiteral("DataInsert"));
-}
+bool CurvePoint::DataInsert(dao::Recordset &tblTemp) { return StoreRow(tblTemp, true, QStringLiteral("DataInsert")); }
 
 bool CurvePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString &procedure)
 {

@@ -2,9 +2,12 @@
 // One point of a catalog performance curve: a speed and a torque (or force), each with its unit code,
 // and the catalog system it belongs to. Rows of the curve tables carry the same five values.
 #include <QString>
+
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class CurvePoint {
 public:

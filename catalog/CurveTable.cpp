@@ -42,9 +42,6 @@ SaveTransaction::SaveTransaction(dao::Recordset &rs) : tx_(std::make_unique<dao:
 
 SaveTransaction::~SaveTransaction() = default;
 
-void SaveTransaction::Commit()
-{
-    tx_->Commit();
-}
+void SaveTransaction::Commit() { tx_->Commit(); }
 
 } // namespace catalog

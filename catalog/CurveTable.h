@@ -3,10 +3,14 @@
 // sngTorque, sngTorqueUnits, sngSpeed, sngSpeedUnits and PointID, numbered by the table.
 #include <QList>
 #include <QtGlobal>
+
 #include <cstdint>
 #include <memory>
 
-namespace dao { class Recordset; class Transaction; }
+namespace dao {
+class Recordset;
+class Transaction;
+} // namespace dao
 
 namespace catalog {
 

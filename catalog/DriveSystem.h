@@ -6,10 +6,13 @@
 #include "catalog/RecordField.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 class Amp;
 class Motor;
 

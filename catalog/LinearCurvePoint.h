@@ -3,7 +3,9 @@
 // F and N trap nothing: a unit code that does not convert raises the conversion error to the caller.
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class LinearCurvePoint {
 public:

@@ -6,9 +6,12 @@
 #include "catalog/iLinearMotor.h"
 
 #include <QString>
+
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class Motor : public iLinearMotor {
 public:

@@ -1,14 +1,13 @@
 #include "catalog/PerfCurve.h"
 
 #include "foundation/errors/BestEffort.h"
+#include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "common/units/ValueConvert.h"
 #include "catalog/CurveChart.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
-#include "foundation/errors/CheckedMath.h"
-#include "common/units/ValueConvert.h"
-
-#include "platform/dao/Recordset.h"
 
 #include <cmath>
 #include <optional>
@@ -23,8 +22,14 @@ const QString kNewton = QStringLiteral("N         ");
 constexpr float kRepeatTolerance = 0.01f;
 constexpr float kVerticalSlope = -100.0f;
 
-float SpeedIn(const CurvePoint &p, const QString &units) { return ValueConvert(p.sngSpeed(), p.sngSpeedUnits(), units); }
-float TorqueIn(const CurvePoint &p, const QString &units) { return ValueConvert(p.sngTorque(), p.sngTorqueUnits(), units); }
+float SpeedIn(const CurvePoint &p, const QString &units)
+{
+    return ValueConvert(p.sngSpeed(), p.sngSpeedUnits(), units);
+}
+float TorqueIn(const CurvePoint &p, const QString &units)
+{
+    return ValueConvert(p.sngTorque(), p.sngTorqueUnits(), units);
+}
 
 } // namespace
 
@@ -82,8 +87,9 @@ float PerfCurve::TorqueFromSpeed(float searchSpeed, const QString &speedUnits, c
             if (speed == searchSpeed)
                 return torque;
             if (speed > searchSpeed && searchSpeed >= previousSpeed) {
-                return CheckedMath::ToSingle(torque - (double(speed) - searchSpeed) * (double(torque) - previousTorque)
-                                                          / (double(speed) - previousSpeed));
+                return CheckedMath::ToSingle(torque - (double(speed) - searchSpeed) *
+                                                          (double(torque) - previousTorque) /
+                                                          (double(speed) - previousSpeed));
             }
             previousSpeed = speed;
             previousTorque = torque;
@@ -148,8 +154,7 @@ bool PerfCurve::Derate(float derating)
     }
 }
 
-bool PerfCurve::GraphCurve(const QString &speedUnits, const QString &tqFUnits, bool speedAsX,
-                           CurveChart &ctlGraph)
+bool PerfCurve::GraphCurve(const QString &speedUnits, const QString &tqFUnits, bool speedAsX, CurveChart &ctlGraph)
 {
     try {
         const std::int16_t count = CheckedMath::RoundToInteger(Count());

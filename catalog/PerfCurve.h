@@ -7,11 +7,14 @@
 #include "catalog/PointCollection.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 
 class CurveChart;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class PerfCurve {
 public:

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
-#include "platform/dao/Recordset.h"
 
 #include <optional>
 

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class PerformanceCurve {
 public:

@@ -2,11 +2,11 @@
 
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
-#include "catalog/CurveTable.h"
-#include "catalog/SavedPosition.h"
-#include "common/units/ValueConvert.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
+#include "catalog/CurveTable.h"
+#include "catalog/SavedPosition.h"
 
 #include <optional>
 

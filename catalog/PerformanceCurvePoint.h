@@ -3,6 +3,7 @@
 #include "catalog/LinearCurvePoint.h"
 
 #include <QString>
+
 #include <cstdint>
 
 class PerformanceCurvePoint : public LinearCurvePoint {

@@ -1,12 +1,12 @@
 #include "catalog/PerformanceCurvePoints.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 #include "catalog/CurveTable.h"
 #include "catalog/SavedPosition.h"
-#include "foundation/errors/AppError.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
 
 #include <optional>
 
@@ -93,15 +93,9 @@ dao::Recordset &PerformanceCurvePoints::Bound() const
     return *rs;
 }
 
-bool PerformanceCurvePoints::DataDelete()
-{
-    return ReplaceStoredRows(QStringLiteral("DataDelete"), false);
-}
+bool PerformanceCurvePoints::DataDelete() { return ReplaceStoredRows(QStringLiteral("DataDelete"), false); }
 
-bool PerformanceCurvePoints::DataSave()
-{
-    return ReplaceStoredRows(QStringLiteral("DataSave"), true);
-}
+bool PerformanceCurvePoints::DataSave() { return ReplaceStoredRows(QStringLiteral("DataSave"), true); }
 
 bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool writePoints)
 {

@@ -5,10 +5,13 @@
 #include "catalog/PointCollection.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class PerformanceCurvePoints {
 public:

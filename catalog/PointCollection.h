@@ -5,6 +5,7 @@
 #include "foundation/errors/AppError.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -50,9 +51,14 @@ private:
         using Inner = typename std::vector<Entry>::const_iterator;
         explicit ItemIterator(Inner it) : it_(it) {}
         const Ptr &operator*() const { return it_->item; }
-        ItemIterator &operator++() { ++it_; return *this; }
+        ItemIterator &operator++()
+        {
+            ++it_;
+            return *this;
+        }
         bool operator==(const ItemIterator &other) const { return it_ == other.it_; }
         bool operator!=(const ItemIterator &other) const { return it_ != other.it_; }
+
     private:
         Inner it_;
     };

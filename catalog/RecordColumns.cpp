@@ -9,8 +9,9 @@ Value Read(dao::Recordset &rs, const char *column, const Value &kind, const QVar
 {
     // Reading the column raises (3265 missing column, 3021 no current row) before any default applies.
     const QVariant stored = rs.Get(QString::fromLatin1(column));
-    const QVariant fallback = nullDefault.isValid() ? nullDefault
-                                                    : std::visit([](auto zero) { return QVariant::fromValue(zero); }, kind);
+    const QVariant fallback = nullDefault.isValid()
+                                  ? nullDefault
+                                  : std::visit([](auto zero) { return QVariant::fromValue(zero); }, kind);
     const QVariant value = dao::ValueOr(stored, fallback);
     return std::visit(
         [&](auto zero) -> Value {

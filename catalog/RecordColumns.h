@@ -5,11 +5,14 @@
 // the later ones as they were.
 #include <QString>
 #include <QVariant>
+
 #include <cstdint>
 #include <initializer_list>
 #include <variant>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog {
 

@@ -1,8 +1,8 @@
 #include "catalog/RecordLookup.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "catalog/SavedPosition.h"
 #include "platform/dao/Recordset.h"
+#include "catalog/SavedPosition.h"
 
 #include <exception>
 #include <optional>

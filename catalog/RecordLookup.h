@@ -5,9 +5,12 @@
 // `read` reports its own errors and answers false.
 #include <QString>
 #include <QVariant>
+
 #include <functional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 bool RecordLookup(dao::Recordset &rs, const QString &index, const QVariant &key, const std::function<bool()> &read,
                   const QString &procedure);

@@ -4,9 +4,12 @@
 // so that later readers find the recordset as they left it.
 #include <QString>
 #include <QtGlobal>
+
 #include <optional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 // The recordset stands on a row: not before the first, not after the last, and its last seek found one.
 bool HasCurrentRow(dao::Recordset &rs);

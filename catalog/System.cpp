@@ -1,7 +1,7 @@
 #include "catalog/System.h"
 
-#include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 

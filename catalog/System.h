@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class System {
 public:

@@ -1,14 +1,14 @@
 #include "catalog_lookups/CatalogLookups.h"
 
-#include "catalog/SavedPosition.h"
-#include "catalog_lookups/CurrentSystem.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Value.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
-#include "platform/dao/Value.h"
+#include "catalog/SavedPosition.h"
+#include "catalog_lookups/CurrentSystem.h"
 
 namespace catalog_lookups {
 namespace {
@@ -22,7 +22,8 @@ bool SystemKind(const char *flag, const char *procedure)
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())
             return false;
-        const std::int32_t typeId = dao::ToLong(database::NullCheck(d.tblSystems->Fields(QStringLiteral("SystemTypeID")), -1));
+        const std::int32_t typeId = dao::ToLong(
+            database::NullCheck(d.tblSystems->Fields(QStringLiteral("SystemTypeID")), -1));
         d.tblSystemTypes->Seek(QStringLiteral("="), {typeId});
         if (d.tblSystemTypes->NoMatch())
             return false;
@@ -38,9 +39,9 @@ struct Finder {
     dao::Recordset &systems;
     dao::Recordset &products;
     bool answerWithoutSystem;
-    bool reportGoneSystem;          // message 2602 when the system row is missing
+    bool reportGoneSystem; // message 2602 when the system row is missing
     const char *identifierField;
-    bool minusOneIsNone;            // the identifier is read with the default -1, and -1 means none
+    bool minusOneIsNone; // the identifier is read with the default -1, and -1 means none
     QString productMissingText;
     bool answerAfterMissingProduct;
     const char *procedure;
@@ -109,9 +110,8 @@ bool AmpFind(bool stepper)
 bool MotorFind(bool stepper)
 {
     SharedDatabases &d = Databases();
-    return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true,
-                 false, "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true,
-                 "MotorFind in mdlCode"});
+    return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true, false,
+                 "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true, "MotorFind in mdlCode"});
 }
 
 QString SystemNameFromID(std::int32_t systemId)

@@ -6,6 +6,7 @@
 // Each procedure but SixStepDataExists and MotorFieldNonZero reports its own errors under its name and
 // answers no (SystemNameFromID: the empty text).
 #include <QString>
+
 #include <cstdint>
 
 namespace catalog_lookups {

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 
 namespace catalog_lookups {
 

@@ -4,17 +4,20 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
+
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_lookups {
 
 // String-table numbers of the messages.
-inline constexpr std::int32_t kDatabaseErrorTitle = 2593;  // "Database error"
-inline constexpr std::int32_t kSystemGone = 2602;          // "This system is gone from database."
-inline constexpr std::int32_t kAmpNotFound = 2646;         // "Amp specs not found.  Displaying first amp."
-inline constexpr std::int32_t kMotorNotFound = 2647;       // "Motor specs not found.  Displaying first motor."
+inline constexpr std::int32_t kDatabaseErrorTitle = 2593; // "Database error"
+inline constexpr std::int32_t kSystemGone = 2602;         // "This system is gone from database."
+inline constexpr std::int32_t kAmpNotFound = 2646;        // "Amp specs not found.  Displaying first amp."
+inline constexpr std::int32_t kMotorNotFound = 2647;      // "Motor specs not found.  Displaying first motor."
 
 // Current().CurrentSystemName is not empty.
 bool Exists();

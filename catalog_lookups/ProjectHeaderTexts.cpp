@@ -1,12 +1,12 @@
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
-#include "catalog/SavedPosition.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "database/RecordHelpers.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
+#include "catalog/SavedPosition.h"
 
 #include <optional>
 
@@ -20,10 +20,7 @@ QString HeaderProjectName()
     return database::MechanismProjectName(*Databases().tblLeadScrews);
 }
 
-QString HeaderMechanismName()
-{
-    return dao::ToText(Databases().tblLeadScrews->Get(QStringLiteral("MechName")));
-}
+QString HeaderMechanismName() { return dao::ToText(Databases().tblLeadScrews->Get(QStringLiteral("MechName"))); }
 
 QString HeaderSavedSystemName()
 {
@@ -31,7 +28,8 @@ QString HeaderSavedSystemName()
     const dao::Value systemId = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
     if (dao::IsNull(systemId))
         return QString();
-    const bool stepper = dao::ToBool(database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
+    const bool stepper = dao::ToBool(
+        database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
     std::optional<qint64> earlier;
     if (HasCurrentRow(systems))

@@ -1,22 +1,22 @@
 // Applying a mods database to a fresh copy of the original catalog, the transformed database.
-#include "catalog_mods/QUARVModsManager.h"
-
-#include "catalog/PerfCurve.h"
-#include "catalog_mods/ModsSteps.h"
-#include "catalog_mods/ModsTables.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
-#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/ReplacementHold.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/ReplacementHold.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
+#include "catalog/PerfCurve.h"
+#include "catalog_mods/ModsSteps.h"
+#include "catalog_mods/ModsTables.h"
+#include "catalog_mods/QUARVModsManager.h"
 
 #include <QFile>
+
 #include <exception>
 
 namespace {
@@ -52,8 +52,8 @@ bool QUARVModsManager::ModsApply()
             for (const catalog_mods::Table &table : catalog_mods::kTables) {
                 if (!table.keyField)
                     continue;
-                AppendStatus(QStringLiteral("done.") + kCrLf
-                             + QStringLiteral("Applying mods to %1 table...").arg(QString::fromLatin1(table.name)));
+                AppendStatus(QStringLiteral("done.") + kCrLf +
+                             QStringLiteral("Applying mods to %1 table...").arg(QString::fromLatin1(table.name)));
                 if (!TableModsApply(*(this->*table.mods), *(this->*table.tran), QString::fromLatin1(table.keyField))) {
                     AppendStatus(QStringLiteral("ERROR!") + kCrLf);
                     return false;
@@ -141,28 +141,27 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
         if (!deletions.NoMatch()) {
             for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == table;
                  deletions.MoveNext()) {
-                tblDest.Seek(QStringLiteral("="), {KeyFor(tblDest, idField, deletions.Get(QStringLiteral("IDFieldValue")))});
+                tblDest.Seek(QStringLiteral("="),
+                             {KeyFor(tblDest, idField, deletions.Get(QStringLiteral("IDFieldValue")))});
                 if (!tblDest.NoMatch())
                     tblDest.Delete();
             }
         }
         return true;
     } catch (...) {
-        errors::BestEffort([&] {
-            tblDest.CancelUpdate();
-        });
-        const QString where = kCrLf + QStringLiteral("TableName = ") + tblMods.Name() + kCrLf
-            + QStringLiteral("FieldName = ") + fieldName;
+        errors::BestEffort([&] { tblDest.CancelUpdate(); });
+        const QString where = kCrLf + QStringLiteral("TableName = ") + tblMods.Name() + kCrLf +
+                              QStringLiteral("FieldName = ") + fieldName;
         try {
             throw;
         } catch (const AppError &e) {
             errors::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
         } catch (const std::exception &e) {
             errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,
-                                          QStringLiteral("TableModsApply"));
+                                QStringLiteral("TableModsApply"));
         } catch (...) {
             errors::ErrorReport(ErrorNumbers::InternalError, QStringLiteral("Unknown error") + where,
-                                          QStringLiteral("TableModsApply"));
+                                QStringLiteral("TableModsApply"));
         }
         return false;
     }
@@ -176,8 +175,9 @@ bool QUARVModsManager::PerformanceCurvesModsApply()
             {"ContinuousCurves", {tblContCurveMods.get(), tblContCurveTran.get()}}};
         for (const auto &[name, tables] : curveTables) {
             const auto &[mods, transformed] = tables;
-            auto systems = rsMods->OpenRecordset(QStringLiteral("SELECT DISTINCT SystemID FROM %1").arg(QString::fromLatin1(name)),
-                                                 dao::RecordsetType::Snapshot);
+            auto systems = rsMods->OpenRecordset(
+                QStringLiteral("SELECT DISTINCT SystemID FROM %1").arg(QString::fromLatin1(name)),
+                dao::RecordsetType::Snapshot);
             if (!systems)
                 return false;
             for (; !systems->Eof(); systems->MoveNext()) {

@@ -1,20 +1,19 @@
 // Building a mods database: the rows and curves of the new catalog that differ from the original's.
-#include "catalog_mods/QUARVModsManager.h"
-
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
+#include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/ReplacementHold.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
 #include "catalog/PerfCurve.h"
 #include "catalog/System.h"
 #include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
-#include "foundation/errors/AppError.h"
-#include "foundation/errors/BestEffort.h"
-#include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
-#include "database/maintenance/FileSteps.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/ReplacementHold.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Transaction.h"
-#include "platform/dao/Value.h"
+#include "catalog_mods/QUARVModsManager.h"
 
 #include <QFile>
 
@@ -81,8 +80,8 @@ bool QUARVModsManager::ModsBuild()
                     continue;
                 const QString name = QString::fromLatin1(table.name);
                 AppendStatus(QStringLiteral("done.") + kCrLf + QStringLiteral("Processing %1...").arg(name));
-                if (!TableProcess(*(this->*table.orig), *(this->*table.newer), *(this->*table.mods),
-                                  *tblDeletionMods, QString::fromLatin1(table.keyField))) {
+                if (!TableProcess(*(this->*table.orig), *(this->*table.newer), *(this->*table.mods), *tblDeletionMods,
+                                  QString::fromLatin1(table.keyField))) {
                     AppendStatus(QStringLiteral("FAILED.") + kCrLf);
                     return false;
                 }
@@ -276,9 +275,7 @@ bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblM
         return true;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("ModRecordAdd"));
-        errors::BestEffort([&] {
-            tblMods.CancelUpdate();
-        });
+        errors::BestEffort([&] { tblMods.CancelUpdate(); });
         return false;
     }
 }
@@ -287,7 +284,8 @@ std::int32_t QUARVModsManager::DeletionsCount(const QString &tableName)
 {
     try {
         if (!tblDeletionMods)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+            throw AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("Object variable or With block variable not set"));
         dao::Recordset &deletions = *tblDeletionMods;
         deletions.Seek(QStringLiteral("="), {tableName});
         std::int32_t count = 0;
@@ -319,10 +317,10 @@ bool QUARVModsManager::PerformanceCurvesProcess()
                 continue;
             System original;
             Prepare(original, systemId, *tblSystemsOrig, *tblSystemTypesOrig);
-            if (!newer.PeakCurve().PopulateFromSystemID(*tblPeakCurveNew)
-                || !newer.ContCurve().PopulateFromSystemID(*tblContCurveNew)
-                || !original.PeakCurve().PopulateFromSystemID(*tblPeakCurveOrig)
-                || !original.ContCurve().PopulateFromSystemID(*tblContCurveOrig))
+            if (!newer.PeakCurve().PopulateFromSystemID(*tblPeakCurveNew) ||
+                !newer.ContCurve().PopulateFromSystemID(*tblContCurveNew) ||
+                !original.PeakCurve().PopulateFromSystemID(*tblPeakCurveOrig) ||
+                !original.ContCurve().PopulateFromSystemID(*tblContCurveOrig))
                 return false;
             const bool contChanged = !newer.ContCurve().CurveIsSame(original.ContCurve());
             const bool peakChanged = !newer.PeakCurve().CurveIsSame(original.PeakCurve());

@@ -19,9 +19,8 @@ QString CanonicalFilePath(const QString &path)
 
 QString ModsFileNamesProblem(const QList<ModsFileRole> &roles)
 {
-    const QList<ModsFileRole> programFiles{
-        {QStringLiteral("program's own catalog"), database::SystemsPath()},
-        {QStringLiteral("program's own projects database"), database::MechPath()}};
+    const QList<ModsFileRole> programFiles{{QStringLiteral("program's own catalog"), database::SystemsPath()},
+                                           {QStringLiteral("program's own projects database"), database::MechPath()}};
 
     QStringList canonical;
     for (const ModsFileRole &role : roles) {

@@ -8,7 +8,7 @@
 #include <QString>
 
 struct ModsFileRole {
-    QString role;   // "original catalog", "mods database" ...
+    QString role; // "original catalog", "mods database" ...
     QString path;
 };
 

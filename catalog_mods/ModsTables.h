@@ -12,8 +12,8 @@ using TableSlot = QUARVModsManager::TablePtr QUARVModsManager::*;
 
 struct Table {
     const char *name;
-    const char *index;      // nullptr: none (the one-row table System)
-    const char *keyField;   // nullptr: not compared row by row
+    const char *index;    // nullptr: none (the one-row table System)
+    const char *keyField; // nullptr: not compared row by row
     TableSlot orig;
     TableSlot newer;
     TableSlot mods;
@@ -32,8 +32,7 @@ inline constexpr std::array<Table, 12> kTables{{
     {"Frictions", "FrictionID", "FrictionID", &M::tblFrictionsOrig, &M::tblFrictionsNew, &M::tblFrictionsMods,
      &M::tblFrictionsTran},
     {"Motors", "MotorID", "lngMotorID", &M::tblMotorsOrig, &M::tblMotorsNew, &M::tblMotorsMods, &M::tblMotorsTran},
-    {"Systems", "Primary", "SystemID", &M::tblSystemsOrig, &M::tblSystemsNew, &M::tblSystemsMods,
-     &M::tblSystemsTran},
+    {"Systems", "Primary", "SystemID", &M::tblSystemsOrig, &M::tblSystemsNew, &M::tblSystemsMods, &M::tblSystemsTran},
     {"SystemTypes", "SystemTypeID", "SystemTypeID", &M::tblSystemTypesOrig, &M::tblSystemTypesNew,
      &M::tblSystemTypesMods, &M::tblSystemTypesTran},
     {"UnitTypes", "UnitType", nullptr, &M::tblUnitTypesOrig, &M::tblUnitTypesNew, &M::tblUnitTypesMods,

@@ -1,8 +1,8 @@
 #include "catalog_mods/ModsTemplate.h"
 
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
+#include "database/Databases.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,18 +1,18 @@
 #include "catalog_mods/QUARVModsManager.h"
 
-#include "catalog_mods/ModsFileNames.h"
-#include "catalog_mods/ModsSteps.h"
-#include "catalog_mods/ModsTables.h"
-#include "catalog_mods/ModsTemplate.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/files/LockHolder.h"
 #include "foundation/state/AppState.h"
-#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "database/maintenance/FileSteps.h"
+#include "catalog_mods/ModsFileNames.h"
+#include "catalog_mods/ModsSteps.h"
+#include "catalog_mods/ModsTables.h"
+#include "catalog_mods/ModsTemplate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ QString QUARVModsManager::BuildingClaim(const QString &finalName)
     const QString building = catalog_mods::BuildingName(finalName);
     const QString lockFile = building + QStringLiteral(".lock");
     auto lock = std::make_unique<QLockFile>(lockFile);
-    lock->setStaleLockTime(0);    // a long run is not taken for an abandoned one; a run that died is
+    lock->setStaleLockTime(0); // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
             throw AppError(ErrorNumbers::PathFileAccess,
@@ -144,8 +144,8 @@ QString QUARVModsManager::TemplateFilename()
 
 QString QUARVModsManager::ModsSummary()
 {
-    static const char *const kCompared[] = {"Amps", "AmpTypes", "Densities", "Frictions",
-                                            "Motors", "Systems", "SystemTypes"};
+    static const char *const kCompared[] = {"Amps",   "AmpTypes", "Densities",  "Frictions",
+                                            "Motors", "Systems",  "SystemTypes"};
     modsSummary_ = QStringLiteral("Mods Summary") + kCrLf + QString(22, QLatin1Char('-')) + kCrLf;
     try {
         for (const char *name : kCompared) {
@@ -157,11 +157,14 @@ QString QUARVModsManager::ModsSummary()
                 if (!mods)
                     throw AppError(ErrorNumbers::ObjectNotSet,
                                    QStringLiteral("Object variable or With block variable not set"));
-                modsSummary_ += QStringLiteral("Added/Edited %1 records to %2.").arg(mods->RecordCount()).arg(table) + kCrLf;
-                modsSummary_ += QStringLiteral("Deleted %1 records from %2.").arg(DeletionsCount(table)).arg(table) + kCrLf;
+                modsSummary_ += QStringLiteral("Added/Edited %1 records to %2.").arg(mods->RecordCount()).arg(table) +
+                                kCrLf;
+                modsSummary_ += QStringLiteral("Deleted %1 records from %2.").arg(DeletionsCount(table)).arg(table) +
+                                kCrLf;
             }
         }
-        modsSummary_ += QStringLiteral("Added/Edited %1 continuous performance curves.").arg(contCurveChangesCount_) + kCrLf;
+        modsSummary_ += QStringLiteral("Added/Edited %1 continuous performance curves.").arg(contCurveChangesCount_) +
+                        kCrLf;
         modsSummary_ += QStringLiteral("Added/Edited %1 peak performance curves.").arg(peakCurveChangesCount_) + kCrLf;
         return modsSummary_;
     } catch (...) {

@@ -19,11 +19,17 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 
-namespace dao { class Database; class Recordset; }
-namespace files { struct LockHolder; }
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+namespace files {
+struct LockHolder;
+}
 
 class QLockFile;
 
@@ -128,9 +134,9 @@ private:
     QString originalDatabaseFilename_;
     QString transformedDatabaseFilename_;
     QString templateFilename_;
-    QString modsBuilding_;          // the mods database while it is built
-    QString transformedBuilding_;   // the transformed database while it is built
+    QString modsBuilding_;        // the mods database while it is built
+    QString transformedBuilding_; // the transformed database while it is built
     QString status_;
     QString modsSummary_;
-    std::unique_ptr<QLockFile> runLock_;   // held while a file is being made
+    std::unique_ptr<QLockFile> runLock_; // held while a file is being made
 };

@@ -1,6 +1,5 @@
-#include "database/Databases.h"
-
 #include "platform/settings/Settings.h"
+#include "database/Databases.h"
 
 namespace database {
 

@@ -5,15 +5,16 @@
 #include "foundation/errors/ToldError.h"
 #include "foundation/files/SetAside.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitTables.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Dialogs.h"
+#include "common/units/UnitTables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <cstdlib>
 
 SharedDatabases &Databases()
@@ -115,10 +116,7 @@ QString DataFolder()
     return ProgramFile(QStringLiteral("data/"));
 }
 
-QString CatalogConnect()
-{
-    return QStringLiteral(";pwd=") + CatalogPassword() + QLatin1Char(';');
-}
+QString CatalogConnect() { return QStringLiteral(";pwd=") + CatalogPassword() + QLatin1Char(';'); }
 
 namespace {
 
@@ -140,8 +138,8 @@ void SharedDatabasesOpen()
         d.*(t.member) = std::move(rs);
     }
     // The unit procedures sit below this layer and read the unit tables through their source.
-    units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
-                               [] { return Databases().tblConversions.get(); }});
+    units::SetUnitTableSource(
+        {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
 }
 
 } // namespace

@@ -14,15 +14,15 @@
 #include <memory>
 
 struct SharedDatabases {
-    std::unique_ptr<dao::Database> dbSystems;      // "systems.mdb", the catalog
-    std::unique_ptr<dao::Database> dbMech;         // "mech.mdb", the projects
+    std::unique_ptr<dao::Database> dbSystems; // "systems.mdb", the catalog
+    std::unique_ptr<dao::Database> dbMech;    // "mech.mdb", the projects
 
     // Projects database (16)
-    std::unique_ptr<dao::Recordset> tblProjects;       // index "Primary", on its first row
-    std::unique_ptr<dao::Recordset> tblLeadScrews;     // index "Primary", on its first row
-    std::unique_ptr<dao::Recordset> tblProfiles;       // index "MechID"
-    std::unique_ptr<dao::Recordset> tblProfilePoints;  // index "ProfileID", on its first row
-    std::unique_ptr<dao::Recordset> tblCylinders;      // index "CylinderID" (and the nine part tables below)
+    std::unique_ptr<dao::Recordset> tblProjects;      // index "Primary", on its first row
+    std::unique_ptr<dao::Recordset> tblLeadScrews;    // index "Primary", on its first row
+    std::unique_ptr<dao::Recordset> tblProfiles;      // index "MechID"
+    std::unique_ptr<dao::Recordset> tblProfilePoints; // index "ProfileID", on its first row
+    std::unique_ptr<dao::Recordset> tblCylinders;     // index "CylinderID" (and the nine part tables below)
     std::unique_ptr<dao::Recordset> tblCoupling1;
     std::unique_ptr<dao::Recordset> tblCoupling2;
     std::unique_ptr<dao::Recordset> tblDiscs;
@@ -32,27 +32,27 @@ struct SharedDatabases {
     std::unique_ptr<dao::Recordset> tblDrivenRolls;
     std::unique_ptr<dao::Recordset> tblType1Rolls;
     std::unique_ptr<dao::Recordset> tblType2Rolls;
-    std::unique_ptr<dao::Recordset> tblReducer1;       // index "ReducerID"
-    std::unique_ptr<dao::Recordset> tblReducer2;       // index "ReducerID"
+    std::unique_ptr<dao::Recordset> tblReducer1; // index "ReducerID"
+    std::unique_ptr<dao::Recordset> tblReducer2; // index "ReducerID"
 
     // Catalog (17)
-    std::unique_ptr<dao::Recordset> tblUnitTypes;      // index "UnitType"
-    std::unique_ptr<dao::Recordset> tblConversions;    // index "UnitsFrom"
-    std::unique_ptr<dao::Recordset> tblMotors;         // index "MotorID"
-    std::unique_ptr<dao::Recordset> tblStepMotors;     // index "MotorID"
-    std::unique_ptr<dao::Recordset> tblAmps;           // index "AmpID"
-    std::unique_ptr<dao::Recordset> tblActuators;      // index "lngActuatorID"
-    std::unique_ptr<dao::Recordset> tblSlides;         // index "lngSlideID"
-    std::unique_ptr<dao::Recordset> tblStepAmps;       // index "AmpID"
-    std::unique_ptr<dao::Recordset> tblSystemTypes;    // index "SystemTypeID"
-    std::unique_ptr<dao::Recordset> tblStepSystemTypes;// index "SystemTypeID"
-    std::unique_ptr<dao::Recordset> tblAmpTypes;       // index "AmpType"
-    std::unique_ptr<dao::Recordset> tblSystems;        // index "Primary"
-    std::unique_ptr<dao::Recordset> tblStepSystems;    // index "Primary"
-    std::unique_ptr<dao::Recordset> tblContinuousCurves;  // index "SystemID"
-    std::unique_ptr<dao::Recordset> tblPeakCurves;     // index "SystemID"
-    std::unique_ptr<dao::Recordset> tblStepCurves;     // index "PointID"
-    std::unique_ptr<dao::Recordset> tblAltTempCurves;  // index "SystemID"
+    std::unique_ptr<dao::Recordset> tblUnitTypes;        // index "UnitType"
+    std::unique_ptr<dao::Recordset> tblConversions;      // index "UnitsFrom"
+    std::unique_ptr<dao::Recordset> tblMotors;           // index "MotorID"
+    std::unique_ptr<dao::Recordset> tblStepMotors;       // index "MotorID"
+    std::unique_ptr<dao::Recordset> tblAmps;             // index "AmpID"
+    std::unique_ptr<dao::Recordset> tblActuators;        // index "lngActuatorID"
+    std::unique_ptr<dao::Recordset> tblSlides;           // index "lngSlideID"
+    std::unique_ptr<dao::Recordset> tblStepAmps;         // index "AmpID"
+    std::unique_ptr<dao::Recordset> tblSystemTypes;      // index "SystemTypeID"
+    std::unique_ptr<dao::Recordset> tblStepSystemTypes;  // index "SystemTypeID"
+    std::unique_ptr<dao::Recordset> tblAmpTypes;         // index "AmpType"
+    std::unique_ptr<dao::Recordset> tblSystems;          // index "Primary"
+    std::unique_ptr<dao::Recordset> tblStepSystems;      // index "Primary"
+    std::unique_ptr<dao::Recordset> tblContinuousCurves; // index "SystemID"
+    std::unique_ptr<dao::Recordset> tblPeakCurves;       // index "SystemID"
+    std::unique_ptr<dao::Recordset> tblStepCurves;       // index "PointID"
+    std::unique_ptr<dao::Recordset> tblAltTempCurves;    // index "SystemID"
 
     // The search's dynaset (opened by the search windows on dbSystems).
     std::unique_ptr<dao::Recordset> rsSearchResults;
@@ -71,8 +71,8 @@ namespace database {
 struct OpenSteps {
     std::function<bool()> DatabaseUpgradeCheck;
     std::function<bool()> DatabaseStructureCheck;
-    std::function<void()> EndProgram;              // after the failed-check message (default: exit at once)
-    std::function<void()> ProcessEvents;           // lets pending window events run (default: Qt's)
+    std::function<void()> EndProgram;    // after the failed-check message (default: exit at once)
+    std::function<void()> ProcessEvents; // lets pending window events run (default: Qt's)
 };
 OpenSteps &Steps();
 

@@ -1,12 +1,12 @@
 #include "database/MaintenanceCommands.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "platform/win/WinServices.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/maintenance/Compaction.h"
 #include "database/maintenance/Repair.h"
 #include "database/maintenance/StructureCheck.h"
-#include "platform/win/WinServices.h"
 
 namespace database {
 

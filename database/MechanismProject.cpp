@@ -1,8 +1,8 @@
 #include "database/MechanismProject.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 
 namespace database {
 

@@ -1,9 +1,9 @@
 #include "database/ProjectRow.h"
 
-#include "database/Databases.h"
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 
 namespace database {
 

@@ -1,8 +1,8 @@
 #include "database/RecordHelpers.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
 #include "platform/dao/DaoError.h"
+#include "database/Databases.h"
 
 #include <limits>
 
@@ -60,8 +60,8 @@ bool FieldAdd(dao::Database &db, const QString &table, const QString &field, con
         return true;
     return Trapped(QStringLiteral("FieldAdd"), false, [&] {
         // Two blanks before the field name, the size right behind the type word: "TEXT(15)".
-        QString sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + QStringLiteral(" ")
-                      + field + QStringLiteral(" ") + typeWord;
+        QString sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + QStringLiteral(" ") +
+                      field + QStringLiteral(" ") + typeWord;
         if (size.isValid())
             sql += QStringLiteral("(") + size.toString() + QStringLiteral(")");
         db.Execute(sql);
@@ -74,7 +74,8 @@ bool FieldRemove(dao::Database &db, const QString &table, const QString &field)
     if (!FieldExists(db, table, field))
         return false;
     return Trapped(QStringLiteral("FieldRemove"), false, [&] {
-        db.Execute(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP COLUMN ") + QStringLiteral(" ") + field);
+        db.Execute(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP COLUMN ") + QStringLiteral(" ") +
+                   field);
         return true;
     });
 }
@@ -96,8 +97,8 @@ bool SetAllowZeroLength(dao::Database &db, const QString &table, const QString &
 std::int32_t NextIDValue(dao::Database &db, const QString &table, const QString &idField)
 {
     return Trapped(QStringLiteral("NextIDValue"), std::int32_t(-1), [&]() -> std::int32_t {
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(") + idField + QStringLiteral(") AS NewID ")
-                                       + QStringLiteral("FROM ") + table,
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(") + idField + QStringLiteral(") AS NewID ") +
+                                       QStringLiteral("FROM ") + table,
                                    dao::RecordsetType::Snapshot);
         if (!rs || rs->Bof() || rs->Eof())
             return -1;

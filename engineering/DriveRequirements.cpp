@@ -28,18 +28,13 @@ float BusCapacitorEnergyAt(std::int16_t mainsVoltage, const BusCapacitorEnergy &
 {
     switch (mainsVoltage) {
     case 115:
-    case 120:
-        return energy.at115;
+    case 120: return energy.at115;
     case 230:
-    case 240:
-        return energy.at230;
-    case 400:
-        return energy.at400;
+    case 240: return energy.at230;
+    case 400: return energy.at400;
     case 460:
-    case 480:
-        return energy.at480;
-    default:
-        return 0.0f;
+    case 480: return energy.at480;
+    default: return 0.0f;
     }
 }
 

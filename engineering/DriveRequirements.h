@@ -42,20 +42,20 @@ float VoltageAtMaxSpeed(float torqueAtMaxSpeed, float torqueConstant, float resi
 
 // The figures the bus voltage of a linear motor is formed from.
 struct LinearBusInputs {
-    float speed = 0.0f;          // sngMaxSpeedReqd, m/s
-    float force = 0.0f;          // sngMaxSpeedForceReqd, N
-    float forceConstant = 0.0f;  // Kt, N/A
-    float backEmf = 0.0f;        // Kb, V per m/s
-    float resistance = 0.0f;     // Rm, ohm
-    float polePitchM = 0.032f;   // sngPolePitch / 1000
-    float inductanceH = 0.0f;    // mH / 1000
+    float speed = 0.0f;         // sngMaxSpeedReqd, m/s
+    float force = 0.0f;         // sngMaxSpeedForceReqd, N
+    float forceConstant = 0.0f; // Kt, N/A
+    float backEmf = 0.0f;       // Kb, V per m/s
+    float resistance = 0.0f;    // Rm, ohm
+    float polePitchM = 0.032f;  // sngPolePitch / 1000
+    float inductanceH = 0.0f;   // mH / 1000
 };
 
 float LinearBusVoltageReqd(const LinearBusInputs &in);
 
 // --- On the current rows of tblMotors, tblStepMotors, tblAmps, tblSystems and tblLeadScrews ----------
 // These four report their errors under their own name and then give 0.
-float eqnWTXPeakAmpReqd();   // the profile's largest required torque when the selection used it
+float eqnWTXPeakAmpReqd(); // the profile's largest required torque when the selection used it
 float eqnWTXContAmpReqd();
 float AmpBusCapEn(std::int16_t mainsVoltage); // 0 when tblAmps has no current row
 // Seeks the system row's motor in tblMotors and puts tblMotors' index and row back, also on error.

@@ -1,14 +1,13 @@
 // The requirement figures on the shared catalog and mechanism recordsets.
-#include "engineering/DriveRequirements.h"
-
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/ProfilePoints.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
 
 #include <cmath>
 #include <optional>
@@ -19,10 +18,7 @@ namespace {
 
 using namespace row_values;
 
-bool HasCurrentRow(const dao::Recordset &rs)
-{
-    return !rs.Bof() && !rs.Eof() && !rs.NoMatch();
-}
+bool HasCurrentRow(const dao::Recordset &rs) { return !rs.Bof() && !rs.Eof() && !rs.NoMatch(); }
 
 // Stands tblMotors on the motor of a system row for the lifetime of the object, then puts its index
 // and current row back, also when the caller fails.
@@ -125,8 +121,7 @@ float eqnWTXPeakAmpReqd()
         const float ip = Single(motor, "sngIp", 0.0f);
         const QString kind = Text(mechanism, "MechType", QString());
         const bool rotary = !IsNull(mechanism, "MechType") &&
-                            (kind == texts::LoadEnglishString(3050) ||
-                             kind == texts::LoadEnglishString(3051));
+                            (kind == texts::LoadEnglishString(3050) || kind == texts::LoadEnglishString(3051));
         const float peak = Flag(mechanism, "logSelectionUsesProfile")
                                ? ProfilePeakTorque(mechanism, rotary)
                                : Single(row_values::Shared(Databases().tblSystems), "sngPeakTorqueRequired", 0.0f);
@@ -170,10 +165,7 @@ float eqnTempRise(dao::Recordset &systemRow)
     });
 }
 
-float eqnStepMotorInertia()
-{
-    return Single(row_values::Shared(Databases().tblStepMotors), "sngJm", 0.0f);
-}
+float eqnStepMotorInertia() { return Single(row_values::Shared(Databases().tblStepMotors), "sngJm", 0.0f); }
 
 float eqnMotorInertia(bool resolver, bool brake)
 {
@@ -189,18 +181,15 @@ float eqnContCurrentWithDamping()
     return CurrentWithDampingFor("sngContinuousSpeedRequired", "sngContinuousTorqueRequired");
 }
 
-float eqnPeakCurrentWithDamping()
-{
-    return CurrentWithDampingFor("sngPeakSpeedRequired", "sngPeakTorqueRequired");
-}
+float eqnPeakCurrentWithDamping() { return CurrentWithDampingFor("sngPeakSpeedRequired", "sngPeakTorqueRequired"); }
 
 float eqnVoltageAtMaxSpeed()
 {
     dao::Recordset &motor = row_values::Shared(Databases().tblMotors);
     dao::Recordset &system = row_values::Shared(Databases().tblSystems);
     return VoltageAtMaxSpeed(Single(system, "sngTAtNMax", 0.0f), Single(motor, "sngKt", 0.0f),
-                             Single(motor, "sngRm", 0.0f), Single(motor, "sngKb", 0.0f),
-                             Single(motor, "sngNMax", 0.0f), Single(system, "sngRatioN", 0.0f));
+                             Single(motor, "sngRm", 0.0f), Single(motor, "sngKb", 0.0f), Single(motor, "sngNMax", 0.0f),
+                             Single(system, "sngRatioN", 0.0f));
 }
 
 float eqnLinearBusVoltageReqd(dao::Recordset &systemRow)

@@ -15,15 +15,9 @@ constexpr double kTwoPi = 6.2831855f;
 constexpr double kFourPi = 12.566371f;
 constexpr double kEightPi = 25.132742f;
 
-float Out(double x)
-{
-    return CheckedMath::ToSingle(x);
-}
+float Out(double x) { return CheckedMath::ToSingle(x); }
 
-double Sq(double x)
-{
-    return x * x;
-}
+double Sq(double x) { return x * x; }
 
 using CheckedMath::Div;
 using CheckedMath::Sqrt;
@@ -136,15 +130,9 @@ float eqnTriPeakSpeedFromDispAccelLinear(float D, float a, bool rotary)
     return Out(Sqrt(Div(D * kEightPi, a)));
 }
 
-float eqnTriPeakSpeedFromAccelTimeRotary(float t, float a)
-{
-    return Out(60.0 / 2.0 / kPiD / 2.0 * a * t);
-}
+float eqnTriPeakSpeedFromAccelTimeRotary(float t, float a) { return Out(60.0 / 2.0 / kPiD / 2.0 * a * t); }
 
-float eqnTriPeakSpeedFromAccelTimeLinear(float t, float a)
-{
-    return Out(static_cast<double>(a) * 1000.0 * t / 2.0);
-}
+float eqnTriPeakSpeedFromAccelTimeLinear(float t, float a) { return Out(static_cast<double>(a) * 1000.0 * t / 2.0); }
 
 float eqnTriMoveTimeFromDispSpeed(float D, float v, bool rotary)
 {
@@ -227,25 +215,13 @@ float eqnTriDispFromSpeedAccelLinear(float v, float a)
     return Out(Div(Sq(v), a * 1000.0));
 }
 
-float eqnTriDispFromAccelTimeRotary(float t, float a)
-{
-    return Out(Sq(t) * a / 8.0 / kPiD);
-}
+float eqnTriDispFromAccelTimeRotary(float t, float a) { return Out(Sq(t) * a / 8.0 / kPiD); }
 
-float eqnTriDispFromAccelTimeLinear(float t, float a)
-{
-    return Out(Sq(t) * (a * 1000.0) / 4.0);
-}
+float eqnTriDispFromAccelTimeLinear(float t, float a) { return Out(Sq(t) * (a * 1000.0) / 4.0); }
 
-float eqnTriDispFromSpeedTimeRotary(float t, float N)
-{
-    return Out(static_cast<double>(t) * N / 2.0 / 60.0);
-}
+float eqnTriDispFromSpeedTimeRotary(float t, float N) { return Out(static_cast<double>(t) * N / 2.0 / 60.0); }
 
-float eqnTriDispFromSpeedTimeLinear(float t, float v)
-{
-    return Out(static_cast<double>(t) * v / 2.0);
-}
+float eqnTriDispFromSpeedTimeLinear(float t, float v) { return Out(static_cast<double>(t) * v / 2.0); }
 
 // --- 1/3-1/3-1/3 trapezoid -----------------------------------------------------------------------------
 
@@ -284,15 +260,9 @@ float eqnTrapAccelFromSpeedTimeLinear(float v, float t)
     return Out(Div(v / 1000.0, t / 3.0));
 }
 
-float eqnTrapDispFromSpeedTimeRotary(float N, float t)
-{
-    return Out(N * 2.0 / 3.0 * t / 60.0);
-}
+float eqnTrapDispFromSpeedTimeRotary(float N, float t) { return Out(N * 2.0 / 3.0 * t / 60.0); }
 
-float eqnTrapDispFromSpeedTimeLinear(float v, float t)
-{
-    return Out(static_cast<double>(v) * t * 2.0 / 3.0);
-}
+float eqnTrapDispFromSpeedTimeLinear(float v, float t) { return Out(static_cast<double>(v) * t * 2.0 / 3.0); }
 
 // --- variable trapezoid and ramps ----------------------------------------------------------------------
 
@@ -326,10 +296,7 @@ float eqnAccelTimeFromSpeedAccel(float v, float a, bool rotary)
     return Out(std::fabs(Div(v, a * 1000.0)));
 }
 
-float eqnAccelFromAccelTimeSpeedRotary(float ta, float N)
-{
-    return eqnAccelFromSpeedAccelTimeRotary(N, ta);
-}
+float eqnAccelFromAccelTimeSpeedRotary(float ta, float N) { return eqnAccelFromSpeedAccelTimeRotary(N, ta); }
 
 float eqnAccelFromSpeedAccelTimeRotary(float N, float ta)
 {
@@ -338,10 +305,7 @@ float eqnAccelFromSpeedAccelTimeRotary(float N, float ta)
     return Out(Div(2.0 * N * kPiD, ta) / 60.0);
 }
 
-float eqnAccelFromAccelTimeSpeedLinear(float ta, float v)
-{
-    return eqnAccelFromSpeedAccelTimeLinear(v, ta);
-}
+float eqnAccelFromAccelTimeSpeedLinear(float ta, float v) { return eqnAccelFromSpeedAccelTimeLinear(v, ta); }
 
 float eqnAccelFromSpeedAccelTimeLinear(float v, float ta)
 {
@@ -366,19 +330,10 @@ float eqnVarTrapAccelTime(float Dmax, float D, float v, bool rotary)
     return Out(std::fabs(rotary ? t * 60.0 : t));
 }
 
-float eqnRampDispRotary(float N, float ta)
-{
-    return Out(static_cast<double>(N) * 0.5 * ta / 60.0);
-}
+float eqnRampDispRotary(float N, float ta) { return Out(static_cast<double>(N) * 0.5 * ta / 60.0); }
 
-float eqnRampDispLinear(float v, float ta)
-{
-    return Out(static_cast<double>(v) * 0.5 * ta);
-}
+float eqnRampDispLinear(float v, float ta) { return Out(static_cast<double>(v) * 0.5 * ta); }
 
-float eqnTraverseDisp(float D, float ramp)
-{
-    return Out(D - 2.0 * ramp);
-}
+float eqnTraverseDisp(float D, float ramp) { return Out(D - 2.0 * ramp); }
 
 } // namespace engineering

@@ -14,66 +14,65 @@
 namespace engineering {
 
 // --- one segment from a known start speed ----------------------------------------------------------
-float eqnEndSpeedFromAccelDispRotary(float D, float a, float Ns);   // sqrt|Ns^2 + 3600*2*D*a/2pi|
-float eqnEndSpeedFromDispTimeRotary(float D, float t, float Ns);    // zero rule t
+float eqnEndSpeedFromAccelDispRotary(float D, float a, float Ns); // sqrt|Ns^2 + 3600*2*D*a/2pi|
+float eqnEndSpeedFromDispTimeRotary(float D, float t, float Ns);  // zero rule t
 float eqnEndSpeedFromAccelTimeRotary(float a, float t, float Ns);
-float eqnEndSpeedFromAccelDispLinear(float D, float a, float vs);   // sqrt|vs^2 + 2*D*a*1000|
-float eqnEndSpeedFromDispTimeLinear(float D, float t, float vs);    // zero rule t
+float eqnEndSpeedFromAccelDispLinear(float D, float a, float vs); // sqrt|vs^2 + 2*D*a*1000|
+float eqnEndSpeedFromDispTimeLinear(float D, float t, float vs);  // zero rule t
 float eqnEndSpeedFromAccelTimeLinear(float a, float t, float vs);
 float eqnSegmentTimeFromDispSpeeds(float D, float vs, float ve, bool rotary);  // zero rule: mean speed
-float eqnSegmentTimeFromSpeedsAccel(float vs, float ve, float a, bool rotary);  // zero rule a
-float eqnSegmentAccelFromSpeedsTimeRotary(float t, float Ns, float Ne);         // rev/s^2; zero rule t
-float eqnSegmentAccelFromSpeedsTimeLinear(float t, float vs, float ve);         // zero rule t
+float eqnSegmentTimeFromSpeedsAccel(float vs, float ve, float a, bool rotary); // zero rule a
+float eqnSegmentAccelFromSpeedsTimeRotary(float t, float Ns, float Ne);        // rev/s^2; zero rule t
+float eqnSegmentAccelFromSpeedsTimeLinear(float t, float vs, float ve);        // zero rule t
 float eqnSegmentDispFromSpeedsTimeRotary(float t, float Ns, float Ne);
 float eqnSegmentDispFromSpeedsTimeLinear(float t, float vs, float ve);
 
 // --- triangle move: half the time accelerating, half decelerating ----------------------------------
-float eqnTriPeakSpeedFromDispTimeRotary(float D, float t);          // zero rule t
-float eqnTriPeakSpeedFromDispTimeLinear(float D, float t);          // zero rule t
+float eqnTriPeakSpeedFromDispTimeRotary(float D, float t); // zero rule t
+float eqnTriPeakSpeedFromDispTimeLinear(float D, float t); // zero rule t
 float eqnTriPeakSpeedFromDispAccelRotary(float D, float a);
 // With rotary set: sqrt(D * 8pi / a), 0 when a is 0 (rotary callers use the Rotary twin).
 float eqnTriPeakSpeedFromDispAccelLinear(float D, float a, bool rotary);
 float eqnTriPeakSpeedFromAccelTimeRotary(float t, float a);
 float eqnTriPeakSpeedFromAccelTimeLinear(float t, float a);
-float eqnTriMoveTimeFromDispSpeed(float D, float v, bool rotary);   // |...|; zero rule v
-float eqnTriMoveTimeFromDispAccel(float D, float a, bool rotary);   // zero rule a
-float eqnTriMoveTimeFromSpeedAccel(float v, float a, bool rotary);  // zero rule a
-float eqnTriAccelFromDispTimeRotary(float D, float t);              // zero rule t
-float eqnTriAccelFromDispTimeLinear(float D, float t);              // zero rule t
-float eqnTriAccelFromSpeedDispRotary(float D, float N);             // zero rule D
-float eqnTriAccelFromSpeedDispLinear(float D, float v);             // zero rule D
-float eqnTriAccelFromSpeedTimeRotary(float t, float N);             // zero rule t
-float eqnTriAccelFromSpeedTimeLinear(float t, float v);             // zero rule t
-float eqnTriDispFromSpeedAccelRotary(float N, float a);             // zero rule a
-float eqnTriDispFromSpeedAccelLinear(float v, float a);             // zero rule a
+float eqnTriMoveTimeFromDispSpeed(float D, float v, bool rotary);  // |...|; zero rule v
+float eqnTriMoveTimeFromDispAccel(float D, float a, bool rotary);  // zero rule a
+float eqnTriMoveTimeFromSpeedAccel(float v, float a, bool rotary); // zero rule a
+float eqnTriAccelFromDispTimeRotary(float D, float t);             // zero rule t
+float eqnTriAccelFromDispTimeLinear(float D, float t);             // zero rule t
+float eqnTriAccelFromSpeedDispRotary(float D, float N);            // zero rule D
+float eqnTriAccelFromSpeedDispLinear(float D, float v);            // zero rule D
+float eqnTriAccelFromSpeedTimeRotary(float t, float N);            // zero rule t
+float eqnTriAccelFromSpeedTimeLinear(float t, float v);            // zero rule t
+float eqnTriDispFromSpeedAccelRotary(float N, float a);            // zero rule a
+float eqnTriDispFromSpeedAccelLinear(float v, float a);            // zero rule a
 float eqnTriDispFromAccelTimeRotary(float t, float a);
 float eqnTriDispFromAccelTimeLinear(float t, float a);
 float eqnTriDispFromSpeedTimeRotary(float t, float N);
 float eqnTriDispFromSpeedTimeLinear(float t, float v);
 
 // --- 1/3-1/3-1/3 trapezoid -------------------------------------------------------------------------
-float eqnTrapPeakSpeedFromDispTimeRotary(float D, float t);         // zero rule t
-float eqnTrapPeakSpeedFromDispTimeLinear(float D, float t);         // zero rule t
-float eqnTrapMoveTimeFromDispSpeed(float D, float v, bool rotary);  // zero rule v
-float eqnTrapAccelFromSpeedTimeRotary(float N, float t);            // rev/s^2; zero rule t
-float eqnTrapAccelFromSpeedTimeLinear(float v, float t);            // zero rule t
+float eqnTrapPeakSpeedFromDispTimeRotary(float D, float t);        // zero rule t
+float eqnTrapPeakSpeedFromDispTimeLinear(float D, float t);        // zero rule t
+float eqnTrapMoveTimeFromDispSpeed(float D, float v, bool rotary); // zero rule v
+float eqnTrapAccelFromSpeedTimeRotary(float N, float t);           // rev/s^2; zero rule t
+float eqnTrapAccelFromSpeedTimeLinear(float v, float t);           // zero rule t
 float eqnTrapDispFromSpeedTimeRotary(float N, float t);
 float eqnTrapDispFromSpeedTimeLinear(float v, float t);
 
 // --- variable trapezoid and ramps ------------------------------------------------------------------
-float eqnDispFromSpeedTime(float v, float t, bool rotary);          // |v*t| (/60 rotary)
-float eqnTriDispFromSpeedTime(float t, float v, bool rotary);       // |t*v/2| (/60 rotary)
-float eqnRampsDispFromSpeedAccel(float v, float a, bool rotary);    // both ramps; zero rule a
-float eqnAccelTimeFromSpeedAccel(float v, float a, bool rotary);    // zero rule a
-float eqnAccelFromAccelTimeSpeedRotary(float ta, float N);          // zero rule ta
-float eqnAccelFromSpeedAccelTimeRotary(float N, float ta);          // zero rule ta
-float eqnAccelFromAccelTimeSpeedLinear(float ta, float v);          // zero rule ta
-float eqnAccelFromSpeedAccelTimeLinear(float v, float ta);          // zero rule ta
-float eqnVarTrapMoveTime(float ta, float D, float v, bool rotary);  // zero rule v
+float eqnDispFromSpeedTime(float v, float t, bool rotary);            // |v*t| (/60 rotary)
+float eqnTriDispFromSpeedTime(float t, float v, bool rotary);         // |t*v/2| (/60 rotary)
+float eqnRampsDispFromSpeedAccel(float v, float a, bool rotary);      // both ramps; zero rule a
+float eqnAccelTimeFromSpeedAccel(float v, float a, bool rotary);      // zero rule a
+float eqnAccelFromAccelTimeSpeedRotary(float ta, float N);            // zero rule ta
+float eqnAccelFromSpeedAccelTimeRotary(float N, float ta);            // zero rule ta
+float eqnAccelFromAccelTimeSpeedLinear(float ta, float v);            // zero rule ta
+float eqnAccelFromSpeedAccelTimeLinear(float v, float ta);            // zero rule ta
+float eqnVarTrapMoveTime(float ta, float D, float v, bool rotary);    // zero rule v
 float eqnVarTrapAccelTime(float Dmax, float D, float v, bool rotary); // zero rule v
 float eqnRampDispRotary(float N, float ta);
 float eqnRampDispLinear(float v, float ta);
-float eqnTraverseDisp(float D, float ramp);                         // may be negative: not tested
+float eqnTraverseDisp(float D, float ramp); // may be negative: not tested
 
 } // namespace engineering
-

@@ -8,16 +8,12 @@
 namespace engineering {
 
 namespace {
-double Radians(float degrees)
-{
-    return static_cast<double>(degrees) * static_cast<double>(kPi) / 180.0;
-}
+double Radians(float degrees) { return static_cast<double>(degrees) * static_cast<double>(kPi) / 180.0; }
 
 // Moving mass of one coil's share: (payload + slide) / n + coil mass.
 double MassPerCoil(const LinearAxis &axis, const LinearMotorData &motor)
 {
-    return CheckedMath::Div(static_cast<double>(axis.payloadKg) + axis.slideKg, axis.coilCount) +
-           motor.coilMassKg;
+    return CheckedMath::Div(static_cast<double>(axis.payloadKg) + axis.slideKg, axis.coilCount) + motor.coilMassKg;
 }
 } // namespace
 
@@ -70,15 +66,14 @@ float eqnActuatorFrictionForce(const LinearAxis &axis)
 
 float eqnLinearMotorFrictionForce(const LinearAxis &axis, const LinearMotorData &motor)
 {
-    const double sliding = MassPerCoil(axis, motor) * std::cos(Radians(axis.inclineDeg)) *
-                           axis.frictionCoefficient * static_cast<double>(kGravity);
+    const double sliding = MassPerCoil(axis, motor) * std::cos(Radians(axis.inclineDeg)) * axis.frictionCoefficient *
+                           static_cast<double>(kGravity);
     const double attraction = static_cast<double>(motor.attractionKN) * 1000.0 * axis.frictionCoefficient;
     return CheckedMath::ToSingle(sliding + attraction);
 }
 
-float LinearSegmentForce(float dv, float t, bool loadApplied, float loadN, float v, bool hold,
-                         const LinearAxis &axis, const LinearMotorData &motor,
-                         const ActuatorInertia &actuator, float actuatorLengthMm)
+float LinearSegmentForce(float dv, float t, bool loadApplied, float loadN, float v, bool hold, const LinearAxis &axis,
+                         const LinearMotorData &motor, const ActuatorInertia &actuator, float actuatorLengthMm)
 {
     const double A = axis.isActuator ? eqnActuatorAccelForce(dv, t, axis, motor, actuator, actuatorLengthMm)
                                      : eqnLinearMotorAccelForce(dv, t, axis, motor);

@@ -1,11 +1,10 @@
 // The linear and actuator force functions on the shared mechanism, motor and cylinder recordsets.
-#include "engineering/LinearForces.h"
-
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
-#include "engineering/ScrewLimits.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "engineering/LinearForces.h"
+#include "engineering/RowValues.h"
+#include "engineering/ScrewLimits.h"
 
 namespace engineering {
 
@@ -59,13 +58,10 @@ float eqnLinearMotorAccelForce(float dv, float t)
     return eqnLinearMotorAccelForce(dv, t, ReadLinearAxis(), ReadLinearMotorData());
 }
 
-float eqnPerCoil(float force)
-{
-    return eqnPerCoil(force, ReadLinearAxis());
-}
+float eqnPerCoil(float force) { return eqnPerCoil(force, ReadLinearAxis()); }
 
-float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits,
-                            float v, bool hold)
+float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue, const QString &loadUnits, float v,
+                            bool hold)
 {
     LinearAxis axis = ReadLinearAxis();
     const LinearMotorData motor = ReadLinearMotorData();
@@ -79,7 +75,8 @@ float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue
     float loadN = 0.0f;
     if (!held) {
         loadN = Convert(loadValue, loadUnits, "N");
-        axis.addedForceN = QuantityOr(row_values::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N", "N");
+        axis.addedForceN = QuantityOr(row_values::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N",
+                                      "N");
     }
     return LinearSegmentForce(dv, t, loadApplied, loadN, v, hold, axis, motor, actuator, length);
 }

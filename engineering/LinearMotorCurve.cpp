@@ -1,18 +1,17 @@
 #include "engineering/LinearMotorCurve.h"
 
-#include "catalog/Amp.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/DaoError.h"
+#include "database/Databases.h"
+#include "catalog/Amp.h"
 #include "catalog/DriveSystem.h"
 #include "catalog/Motor.h"
 #include "catalog/PerformanceCurve.h"
 #include "catalog/iLinearMotor.h"
-#include "foundation/errors/AppError.h"
-#include "foundation/errors/CheckedMath.h"
-#include "database/Databases.h"
-#include "platform/dao/DaoError.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 using CheckedMath::ToSingle;
@@ -30,17 +29,14 @@ const QString kForceUnits = QStringLiteral("N         ");
 
 enum class Regime { None, CurrentLimited, VoltageLimited, NoCurrent };
 
-QString SingleText(float value)
-{
-    return QString::number(value, 'g', 7).toUpper();
-}
+QString SingleText(float value) { return QString::number(value, 'g', 7).toUpper(); }
 
 struct StepForce {
     float current = 0.0f;
     Regime regime = Regime::None;
     float forceConstant = 0.0f;
-    bool saturated = false;        // the saturated force constant Fp / Ip is in use
-    bool atContinuous = false;     // the current is at or below the motor's continuous current
+    bool saturated = false;    // the saturated force constant Fp / Ip is in use
+    bool atContinuous = false; // the current is at or below the motor's continuous current
 };
 
 // Current at v cut to the limit, the regime it falls in, and the force constant that applies.
@@ -75,9 +71,9 @@ StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float cu
 void ReportStepThatDoesNotAdvance(float speedStep)
 {
     errors::ErrorReport(ErrorNumbers::InvalidProcedureCall,
-                                 QStringLiteral("The speed step ") + SingleText(speedStep)
-                                     + QStringLiteral(" m/s does not advance the speed; a positive step is needed."),
-                                 QStringLiteral("LinearCurveCalculate"));
+                        QStringLiteral("The speed step ") + SingleText(speedStep) +
+                            QStringLiteral(" m/s does not advance the speed; a positive step is needed."),
+                        QStringLiteral("LinearCurveCalculate"));
 }
 
 void AddPoint(PerformanceCurve &curve, float speed, float force)
@@ -115,17 +111,16 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
         const float discriminant = ToSingle(double(sngB) - double(sngD) * sngC);
         if (discriminant <= 0.0f)
             return 0.0f;
-        const float current = ToSingle(CheckedMath::Div(2.0 * std::sqrt(double(discriminant)) - sngA,
-                                                        std::pow(3.0, 0.5) * sngC));
+        const float current = ToSingle(
+            CheckedMath::Div(2.0 * std::sqrt(double(discriminant)) - sngA, std::pow(3.0, 0.5) * sngC));
         return current < 0.0f ? 0.0f : current;
     } catch (const AppError &e) {
         const QString lineBreak = QStringLiteral("\n");
         errors::ErrorReport(e.Number(),
-                                     e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA)
-                                         + lineBreak + QStringLiteral("sngB = ") + SingleText(sngB) + lineBreak
-                                         + QStringLiteral("sngC = ") + SingleText(sngC) + lineBreak
-                                         + QStringLiteral("sngD = ") + SingleText(sngD) + lineBreak,
-                                     QStringLiteral("LinearCurrentGivenMotor"));
+                            e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA) + lineBreak +
+                                QStringLiteral("sngB = ") + SingleText(sngB) + lineBreak + QStringLiteral("sngC = ") +
+                                SingleText(sngC) + lineBreak + QStringLiteral("sngD = ") + SingleText(sngD) + lineBreak,
+                            QStringLiteral("LinearCurrentGivenMotor"));
         return std::nullopt;
     }
 }
@@ -181,7 +176,8 @@ bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
         if (!system.DataGet(*shared.tblSystems) || !system.DriveMotor() || !system.DriveAmp())
             throw AppError(dao::Err::NoCurrentRecord,
                            QStringLiteral("The curves of system %1 were not computed: the system could not be "
-                                          "loaded with its motor and drive.").arg(systemId));
+                                          "loaded with its motor and drive.")
+                               .arg(systemId));
         const iLinearMotor &motor = *system.DriveMotor();
         const Amp &drive = *system.DriveAmp();
         const float peakCurrent = std::min(drive.Ip(), motor.Ip());

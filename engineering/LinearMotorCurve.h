@@ -1,6 +1,7 @@
 #pragma once
 // The speed-force curve of a linear motor on a drive, computed from the motor's electrical constants.
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -6,10 +6,7 @@
 namespace engineering {
 
 namespace {
-double RadiusM(float diameterMm)
-{
-    return static_cast<double>(diameterMm) / 2000.0;
-}
+double RadiusM(float diameterMm) { return static_cast<double>(diameterMm) / 2000.0; }
 
 double AnnulusMass(double ro, double ri, float lengthMm, float density)
 {
@@ -18,8 +15,7 @@ double AnnulusMass(double ro, double ri, float lengthMm, float density)
 }
 } // namespace
 
-float eqnHollowCylinderInertiaByDensity(float density, float lengthMm, float outsideDiameterMm,
-                                        float insideDiameterMm)
+float eqnHollowCylinderInertiaByDensity(float density, float lengthMm, float outsideDiameterMm, float insideDiameterMm)
 {
     const double ro = RadiusM(outsideDiameterMm);
     const double ri = RadiusM(insideDiameterMm);
@@ -35,8 +31,8 @@ float eqnHollowCylinderInertiaByWeight(float weightN, float outsideDiameterMm, f
     return CheckedMath::ToSingle(mass * 0.5 * (ro * ro + ri * ri));
 }
 
-double eqnRollWithCoreInertia(float shellDensity, float lengthMm, float outsideDiameterMm,
-                              float shellInsideDiameterMm, float coreDensity, float coreInsideDiameterMm)
+double eqnRollWithCoreInertia(float shellDensity, float lengthMm, float outsideDiameterMm, float shellInsideDiameterMm,
+                              float coreDensity, float coreInsideDiameterMm)
 {
     const double ro = RadiusM(outsideDiameterMm);
     const double ri = RadiusM(shellInsideDiameterMm);
@@ -51,20 +47,17 @@ double eqnRollWithCoreInertia(float shellDensity, float lengthMm, float outsideD
 float PartInertia(const PartDimensions &part)
 {
     switch (part.definedBy) {
-    case PartDefinition::InertiaEntered:
-        return part.enteredInertia;
+    case PartDefinition::InertiaEntered: return part.enteredInertia;
     case PartDefinition::ByWeight:
         return eqnHollowCylinderInertiaByWeight(part.weightN, part.outsideDiameterMm, part.insideDiameterMm);
     case PartDefinition::ByMaterial:
         if (part.core)
-            return CheckedMath::ToSingle(eqnRollWithCoreInertia(part.densityKgM3, part.lengthMm,
-                                                                part.outsideDiameterMm, part.insideDiameterMm,
-                                                                part.core->densityKgM3,
+            return CheckedMath::ToSingle(eqnRollWithCoreInertia(part.densityKgM3, part.lengthMm, part.outsideDiameterMm,
+                                                                part.insideDiameterMm, part.core->densityKgM3,
                                                                 part.core->insideDiameterMm));
         return eqnHollowCylinderInertiaByDensity(part.densityKgM3, part.lengthMm, part.outsideDiameterMm,
                                                  part.insideDiameterMm);
-    case PartDefinition::Unrecognised:
-        break;
+    case PartDefinition::Unrecognised: break;
     }
     return 0.0f;
 }

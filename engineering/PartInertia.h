@@ -11,16 +11,15 @@ class Recordset;
 namespace engineering {
 
 // Hollow cylinder of a material: m = (Ro^2 - Ri^2) pi L rho, J = m (Ro^2 + Ri^2) / 2.
-float eqnHollowCylinderInertiaByDensity(float density, float lengthMm, float outsideDiameterMm,
-                                        float insideDiameterMm);
+float eqnHollowCylinderInertiaByDensity(float density, float lengthMm, float outsideDiameterMm, float insideDiameterMm);
 
 // Hollow cylinder of a given weight: J = W / g x (Ro^2 + Ri^2) / 2.
 float eqnHollowCylinderInertiaByWeight(float weightN, float outsideDiameterMm, float insideDiameterMm);
 
 // Roll whose shell and core are of different materials; the core fills the shell's bore down to
 // its own inside diameter. Shell and core masses are rounded to single precision.
-double eqnRollWithCoreInertia(float shellDensity, float lengthMm, float outsideDiameterMm,
-                              float shellInsideDiameterMm, float coreDensity, float coreInsideDiameterMm);
+double eqnRollWithCoreInertia(float shellDensity, float lengthMm, float outsideDiameterMm, float shellInsideDiameterMm,
+                              float coreDensity, float coreInsideDiameterMm);
 
 enum class PartDefinition { InertiaEntered, ByWeight, ByMaterial, Unrecognised };
 

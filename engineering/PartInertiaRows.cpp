@@ -1,9 +1,8 @@
 // The part inertia functions on the shared part recordsets.
-#include "engineering/PartInertia.h"
-
-#include "common/texts/ResStringMatches.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/ResStringMatches.h"
+#include "engineering/PartInertia.h"
+#include "engineering/RowValues.h"
 
 namespace engineering {
 
@@ -26,9 +25,7 @@ float eqnPartInertia(dao::Recordset &row, bool hasCore)
     PartDimensions part;
     part.definedBy = DefinitionOf(RequiredText(row, "strDefinedBy"));
     switch (part.definedBy) {
-    case PartDefinition::InertiaEntered:
-        part.enteredInertia = Quantity(row, "sngJ", "strJUnits", "kg-m^2");
-        break;
+    case PartDefinition::InertiaEntered: part.enteredInertia = Quantity(row, "sngJ", "strJUnits", "kg-m^2"); break;
     case PartDefinition::ByWeight:
         part.weightN = Quantity(row, "sngW", "strWUnits", "N(m)");
         part.outsideDiameterMm = Quantity(row, "sngOD", "strODUnits", "mm");
@@ -46,8 +43,7 @@ float eqnPartInertia(dao::Recordset &row, bool hasCore)
             part.core = core;
         }
         break;
-    case PartDefinition::Unrecognised:
-        break;
+    case PartDefinition::Unrecognised: break;
     }
     return PartInertia(part);
 }

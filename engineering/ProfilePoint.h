@@ -2,6 +2,7 @@
 // One point of a duviri profile: the state at the end of a segment, every quantity held as entered
 // with the unit code it was entered in. Nothing is converted inside the point.
 #include <QString>
+
 #include <cstdint>
 
 namespace dao {

@@ -3,12 +3,12 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/units/ValueConvert.h"
-#include "engineering/MotorSpeed.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
+#include "engineering/MotorSpeed.h"
 
 #include <cmath>
 
@@ -86,10 +86,7 @@ float ProfilePoints::DutyCycle()
     });
 }
 
-float ProfilePoints::DutyCycleIfTimed()
-{
-    return TotalProfileTime() == 0.0f ? 0.0f : DutyCycle();
-}
+float ProfilePoints::DutyCycleIfTimed() { return TotalProfileTime() == 0.0f ? 0.0f : DutyCycle(); }
 
 float ProfilePoints::TotalDwellTime() const
 {
@@ -251,7 +248,8 @@ bool ProfilePoints::Clear()
 ProfilePoints::PointPtr ProfilePoints::Add(PointPtr point, const QString &key)
 {
     if (!key.isEmpty() && IndexOf(key) != points_.size())
-        throw AppError(kKeyAlreadyUsed, QStringLiteral("This key is already associated with an element of this collection"));
+        throw AppError(kKeyAlreadyUsed,
+                       QStringLiteral("This key is already associated with an element of this collection"));
     points_.push_back({point, key});
     return point;
 }
@@ -272,10 +270,7 @@ std::size_t ProfilePoints::IndexOf(int position) const
     return static_cast<std::size_t>(position - 1);
 }
 
-ProfilePoints::PointPtr ProfilePoints::Item(int position) const
-{
-    return points_[IndexOf(position)].point;
-}
+ProfilePoints::PointPtr ProfilePoints::Item(int position) const { return points_[IndexOf(position)].point; }
 
 ProfilePoints::PointPtr ProfilePoints::Item(const QString &key) const
 {

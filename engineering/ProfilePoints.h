@@ -6,6 +6,7 @@
 #include "engineering/ProfilePoint.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace dao {
 class Database;
 class Recordset;
-}
+} // namespace dao
 
 class ProfilePoints {
 public:
@@ -32,8 +33,8 @@ public:
     float TotalProfileTime() const; // s, the last point's time
     std::int32_t CyclesPerProfile() const;
     std::int32_t CyclesPerHour() const;
-    float q() const;                // cycle-rate factor
-    float MeanSpeed() const;        // rpm on the motor side of both reducers
+    float q() const;         // cycle-rate factor
+    float MeanSpeed() const; // rpm on the motor side of both reducers
 
     // Inputs of MeanSpeed: how the points' speeds reach the motor.
     float Gr1() const { return gr1_; }
@@ -42,7 +43,7 @@ public:
     void setGr2(float v) { gr2_ = v; }
     bool Rotary() const { return rotary_; }
     void setRotary(bool v) { rotary_ = v; }
-    float Lead() const { return lead_; }          // mm/rev
+    float Lead() const { return lead_; } // mm/rev
     void setLead(float v) { lead_ = v; }
 
     std::int32_t ParentID() const { return parentId_; }

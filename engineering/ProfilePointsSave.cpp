@@ -1,8 +1,7 @@
 // Saving a profile through the shared projects database.
-#include "engineering/ProfilePoints.h"
-
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 
 bool ProfilePoints::Save()
@@ -15,4 +14,3 @@ bool ProfilePoints::Save()
         return false;
     }
 }
-

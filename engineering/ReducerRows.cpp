@@ -1,13 +1,12 @@
 // The reducer functions on the shared mechanism and reducer recordsets.
-#include "engineering/Reducers.h"
-
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
+#include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 namespace engineering {
 
@@ -25,15 +24,9 @@ dao::Recordset *SeekReducer(const char *idField, dao::Recordset &reducers)
     return reducers.NoMatch() ? nullptr : &reducers;
 }
 
-dao::Recordset *SeekReducer1()
-{
-    return SeekReducer("Reducer1ID", row_values::Shared(Databases().tblReducer1));
-}
+dao::Recordset *SeekReducer1() { return SeekReducer("Reducer1ID", row_values::Shared(Databases().tblReducer1)); }
 
-dao::Recordset *SeekReducer2()
-{
-    return SeekReducer("Reducer2ID", row_values::Shared(Databases().tblReducer2));
-}
+dao::Recordset *SeekReducer2() { return SeekReducer("Reducer2ID", row_values::Shared(Databases().tblReducer2)); }
 
 ReducerKind KindOf(const QString &define)
 {
@@ -55,8 +48,7 @@ PulleyInertiaBy InertiaByOf(const QString &by)
 
 void ShowZeroInputPulley()
 {
-    ui::MsgBox(texts::LoadLanguageString(2648), ui::Buttons::OK,
-               texts::LoadLanguageString(2579));
+    ui::MsgBox(texts::LoadLanguageString(2648), ui::Buttons::OK, texts::LoadLanguageString(2579));
 }
 
 float RatioOfRow(dao::Recordset *row)
@@ -96,25 +88,13 @@ float MotorSpeedFrom(const char *valueField, const char *unitField)
 
 } // namespace
 
-float eqnReducer1Ratio()
-{
-    return RatioOfRow(SeekReducer1());
-}
+float eqnReducer1Ratio() { return RatioOfRow(SeekReducer1()); }
 
-float eqnReducer2Ratio()
-{
-    return RatioOfRow(SeekReducer2());
-}
+float eqnReducer2Ratio() { return RatioOfRow(SeekReducer2()); }
 
-float eqnReducer1Efficiency()
-{
-    return EfficiencyOfRow(SeekReducer1());
-}
+float eqnReducer1Efficiency() { return EfficiencyOfRow(SeekReducer1()); }
 
-float eqnReducer2Efficiency()
-{
-    return EfficiencyOfRow(SeekReducer2());
-}
+float eqnReducer2Efficiency() { return EfficiencyOfRow(SeekReducer2()); }
 
 float eqnScrewEfficiency()
 {
@@ -164,14 +144,8 @@ float eqnReducer2Inertia()
     return row ? eqnReducerInertia(*row, ratio) : 0.0f;
 }
 
-float eqnMaxMotorSpeed()
-{
-    return MotorSpeedFrom("sngNMaxL", "strNMaxLUnits");
-}
+float eqnMaxMotorSpeed() { return MotorSpeedFrom("sngNMaxL", "strNMaxLUnits"); }
 
-float eqnMotorSpeedAtForce()
-{
-    return MotorSpeedFrom("sngNft", "strNFtUnits");
-}
+float eqnMotorSpeedAtForce() { return MotorSpeedFrom("sngNft", "strNFtUnits"); }
 
 } // namespace engineering

@@ -10,9 +10,9 @@ namespace engineering {
 namespace {
 [[noreturn]] void RaiseUnrecognisedKind(const ReducerStage &stage)
 {
-    throw AppError(ErrorNumbers::InvalidProcedureCall,
-                   QStringLiteral("The reducer kind \"%1\" is neither a gearbox nor pulleys and belt.")
-                       .arg(stage.kindText));
+    throw AppError(
+        ErrorNumbers::InvalidProcedureCall,
+        QStringLiteral("The reducer kind \"%1\" is neither a gearbox nor pulleys and belt.").arg(stage.kindText));
 }
 } // namespace
 
@@ -40,8 +40,7 @@ ReducerRatioResult ReducerRatio(const ReducerStage &stage)
             return {1.0f, true};
         return {*ratio, false};
     }
-    case ReducerKind::Unrecognised:
-        break;
+    case ReducerKind::Unrecognised: break;
     }
     RaiseUnrecognisedKind(stage);
 }
@@ -62,12 +61,10 @@ float ScrewEfficiency(std::optional<float> efficiencyPercent)
 float PulleyInertia(const Pulley &pulley)
 {
     switch (pulley.inertiaBy) {
-    case PulleyInertiaBy::EnteredDirectly:
-        return pulley.enteredInertia;
+    case PulleyInertiaBy::EnteredDirectly: return pulley.enteredInertia;
     case PulleyInertiaBy::Dimensions:
         return eqnHollowCylinderInertiaByDensity(pulley.densityKgM3, pulley.thicknessMm, pulley.diameterMm, 0.0f);
-    case PulleyInertiaBy::Unrecognised:
-        break;
+    case PulleyInertiaBy::Unrecognised: break;
     }
     return 0.0f;
 }
@@ -75,8 +72,7 @@ float PulleyInertia(const Pulley &pulley)
 float ReducerInertia(const ReducerStage &stage, float ratio)
 {
     switch (stage.kind) {
-    case ReducerKind::Gearbox:
-        return stage.gearboxInertia;
+    case ReducerKind::Gearbox: return stage.gearboxInertia;
     case ReducerKind::PulleysAndBelt: {
         const double jip = PulleyInertia(stage.input);
         const double jop = PulleyInertia(stage.output);
@@ -86,8 +82,7 @@ float ReducerInertia(const ReducerStage &stage, float ratio)
         const double r = ratio;
         return CheckedMath::ToSingle(CheckedMath::Div(jop, r * r) + jip + jb);
     }
-    case ReducerKind::Unrecognised:
-        break;
+    case ReducerKind::Unrecognised: break;
     }
     RaiseUnrecognisedKind(stage);
 }

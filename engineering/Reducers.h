@@ -3,6 +3,7 @@
 // These functions take the stage with every quantity already converted (mm, kg/m^3, kg-m^2, N);
 // the functions that read the reducer rows convert and classify the stored texts first.
 #include <QString>
+
 #include <optional>
 
 namespace dao {
@@ -24,10 +25,10 @@ struct Pulley {
 
 struct ReducerStage {
     ReducerKind kind = ReducerKind::Gearbox;
-    QString kindText;              // the stored caption, for messages
-    float gearRatio = 1.0f;        // sngGr
+    QString kindText;                 // the stored caption, for messages
+    float gearRatio = 1.0f;           // sngGr
     float efficiencyPercent = 100.0f; // sngEffGr
-    float gearboxInertia = 0.0f;   // kg-m^2
+    float gearboxInertia = 0.0f;      // kg-m^2
     Pulley input;
     Pulley output;
     float beltWeightN = 0.0f;

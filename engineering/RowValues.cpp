@@ -1,10 +1,10 @@
 #include "engineering/RowValues.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/units/ValueConvert.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
 
 namespace engineering::row_values {
 
@@ -30,10 +30,7 @@ dao::Database &Shared(const std::unique_ptr<dao::Database> &database)
 }
 
 namespace {
-dao::Value Get(const dao::Recordset &row, const char *field)
-{
-    return row.Get(QLatin1String(field));
-}
+dao::Value Get(const dao::Recordset &row, const char *field) { return row.Get(QLatin1String(field)); }
 } // namespace
 
 float Single(const dao::Recordset &row, const char *field, float whenNull)
@@ -42,10 +39,7 @@ float Single(const dao::Recordset &row, const char *field, float whenNull)
     return dao::IsNull(v) ? whenNull : dao::ToSingle(v);
 }
 
-float RequiredSingle(const dao::Recordset &row, const char *field)
-{
-    return dao::ToSingle(Get(row, field));
-}
+float RequiredSingle(const dao::Recordset &row, const char *field) { return dao::ToSingle(Get(row, field)); }
 
 bool Flag(const dao::Recordset &row, const char *field)
 {
@@ -53,10 +47,7 @@ bool Flag(const dao::Recordset &row, const char *field)
     return !dao::IsNull(v) && dao::ToBool(v);
 }
 
-QString RequiredText(const dao::Recordset &row, const char *field)
-{
-    return dao::ToText(Get(row, field));
-}
+QString RequiredText(const dao::Recordset &row, const char *field) { return dao::ToText(Get(row, field)); }
 
 QString Text(const dao::Recordset &row, const char *field, const QString &whenNull)
 {
@@ -64,10 +55,7 @@ QString Text(const dao::Recordset &row, const char *field, const QString &whenNu
     return dao::IsNull(v) ? whenNull : dao::ToText(v);
 }
 
-bool IsNull(const dao::Recordset &row, const char *field)
-{
-    return dao::IsNull(Get(row, field));
-}
+bool IsNull(const dao::Recordset &row, const char *field) { return dao::IsNull(Get(row, field)); }
 
 QString UnitText(const dao::Recordset &row, const char *unitField, const QString &whenBlank)
 {

@@ -2,12 +2,13 @@
 // Reading stored rows: the one reader of numbers, flags, texts and "a number with its unit" that the
 // equations, the load models, the profile editor, power supply sizing and the curve builder share.
 #include <QString>
+
 #include <memory>
 
 namespace dao {
 class Database;
 class Recordset;
-}
+} // namespace dao
 
 namespace engineering::row_values {
 

@@ -40,9 +40,9 @@ float StrokeLength(const StrokeRequest &request, const ActuatorScrew &screw)
 
 float StrokeLengthDB(const StrokeRequest &request, const ActuatorScrew &screw)
 {
-    return CheckedMath::ToSingle((static_cast<double>(request.strokeMm) + screw.strokeDBAdderMm +
-                                  LimitSwitchAdder(request, screw)) *
-                                 PivotFactor(request, screw));
+    return CheckedMath::ToSingle(
+        (static_cast<double>(request.strokeMm) + screw.strokeDBAdderMm + LimitSwitchAdder(request, screw)) *
+        PivotFactor(request, screw));
 }
 
 ActuatorLengthResult ActuatorLength(const StrokeRequest &request, const ActuatorScrew &screw)
@@ -61,8 +61,8 @@ ActuatorLengthResult ActuatorLength(const StrokeRequest &request, const Actuator
 float MotorCriticalSpeed(float actuatorLengthMm, const ActuatorScrew &screw)
 {
     const double free = FreeLength(actuatorLengthMm, screw);
-    return CheckedMath::ToSingle(CheckedMath::Div(
-        1.209e8 * screw.criticalSpeedFactor * screw.rootDiameterMm, free * free));
+    return CheckedMath::ToSingle(
+        CheckedMath::Div(1.209e8 * screw.criticalSpeedFactor * screw.rootDiameterMm, free * free));
 }
 
 float CriticalLinearSpeed(float criticalSpeedRpm, const ActuatorScrew &screw)

@@ -6,25 +6,25 @@ namespace engineering {
 
 // What the mechanism asks for.
 struct StrokeRequest {
-    float strokeMm = 0.0f;   // sngStroke converted to mm
+    float strokeMm = 0.0f;      // sngStroke converted to mm
     bool limitSwitches = false; // logLimitSW
-    bool trunnion = false;   // logTrunion
+    bool trunnion = false;      // logTrunion
 };
 
 // The cylinder's catalog figures, with the defaults a Null column takes.
 struct ActuatorScrew {
-    float limitSwitchAdderMm = 0.0f; // sngLimitSWAdder
-    float pivotEndFactor = 1.0f;     // sngPivotEndFactor
-    float strokeDBAdderMm = 0.0f;    // sngStrokeDBAdder
-    float minLengthMm = 0.0f;        // sngActMinLength
-    float maxLengthMm = 1000.0f;     // sngActMaxLength
-    float lengthStepMm = 1.0f;       // sngActIncrLength
-    float strokeLimitMm = 9999.0f;   // sngStrokeLimit
+    float limitSwitchAdderMm = 0.0f;  // sngLimitSWAdder
+    float pivotEndFactor = 1.0f;      // sngPivotEndFactor
+    float strokeDBAdderMm = 0.0f;     // sngStrokeDBAdder
+    float minLengthMm = 0.0f;         // sngActMinLength
+    float maxLengthMm = 1000.0f;      // sngActMaxLength
+    float lengthStepMm = 1.0f;        // sngActIncrLength
+    float strokeLimitMm = 9999.0f;    // sngStrokeLimit
     float criticalSpeedFactor = 0.0f; // sngCriticalNFactor
-    float columnLoadFactor = 0.0f;   // sngFixSFactor
-    float rootDiameterMm = 0.0f;     // sngRootDia
-    float threadLengthAddMm = 0.0f;  // sngThreadLengthAdd
-    float leadMmPerRev = 0.0f;       // sngLead
+    float columnLoadFactor = 0.0f;    // sngFixSFactor
+    float rootDiameterMm = 0.0f;      // sngRootDia
+    float threadLengthAddMm = 0.0f;   // sngThreadLengthAdd
+    float leadMmPerRev = 0.0f;        // sngLead
 };
 
 float StrokeLength(const StrokeRequest &request, const ActuatorScrew &screw);

@@ -1,11 +1,10 @@
 // The screw limit functions on the shared mechanism and cylinder recordsets.
-#include "engineering/ScrewLimits.h"
-
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
+#include "engineering/ScrewLimits.h"
 
 namespace engineering {
 
@@ -40,10 +39,7 @@ ActuatorScrew ReadActuatorScrew()
     return screw;
 }
 
-float eqnStrokeLength()
-{
-    return StrokeLength(ReadStrokeRequest(), ReadActuatorScrew());
-}
+float eqnStrokeLength() { return StrokeLength(ReadStrokeRequest(), ReadActuatorScrew()); }
 
 float eqnStrokeLengthDB()
 {

@@ -1,9 +1,8 @@
 // The segment energy functions on the shared motor recordset.
-#include "engineering/SegmentEnergy.h"
-
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
+#include "engineering/SegmentEnergy.h"
 
 namespace engineering {
 
@@ -20,10 +19,7 @@ Winding ReadWinding(bool withHeatFactor)
     return w;
 }
 
-Winding WindingWhenHolding(float dN, float N)
-{
-    return dN == 0.0f && N == 0.0f ? ReadWinding(true) : Winding{};
-}
+Winding WindingWhenHolding(float dN, float N) { return dN == 0.0f && N == 0.0f ? ReadWinding(true) : Winding{}; }
 
 } // namespace
 

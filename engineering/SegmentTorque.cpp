@@ -10,9 +10,9 @@ namespace {
 // The load and train quantities every case needs, formed before a case is chosen so that a ratio
 // or an efficiency of 0 fails whatever the segment.
 struct Train {
-    double E;        // whole-train efficiency
+    double E; // whole-train efficiency
     double eff1, eff12;
-    double G;        // gravity less counterbalance
+    double G; // gravity less counterbalance
     double F, A, P;
     double JL, JS, JR2, JK2, JR1, JK1;
 };
@@ -61,10 +61,7 @@ int GravitySign(int direction, double dN, bool thrust)
     return accelerating ? 1 : -1;
 }
 
-double Alpha(double dN, double t)
-{
-    return CheckedMath::Div(dN, t * kRpmTimesNmPerWatt);
-}
+double Alpha(double dN, double t) { return CheckedMath::Div(dN, t * kRpmTimesNmPerWatt); }
 
 double Sum(const Train &tr, double dN, double t, double N, double Jm, bool thrust)
 {

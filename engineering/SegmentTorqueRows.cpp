@@ -1,11 +1,10 @@
 // The segment torque functions on the shared mechanism and motor recordsets.
-#include "engineering/SegmentTorque.h"
-
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
+#include "engineering/SegmentTorque.h"
 
 namespace engineering {
 
@@ -55,7 +54,7 @@ ReflectedLoad ReadReflectedLoad()
     load.reducer1Inertia = Inertia(row, "sngJGr1", "sngJgr1Units");
     load.coupling1Inertia = Inertia(row, "sngJC1", "sngJc1Units");
     load.screwInertiaExcluded = MechTypeIs(row, texts::LoadEnglishString(3047)) ||
-                                 MechTypeIs(row, texts::LoadEnglishString(3051));
+                                MechTypeIs(row, texts::LoadEnglishString(3051));
     return load;
 }
 

@@ -3,17 +3,17 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/SegmentTorque.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Transaction.h"
-#include "platform/dao/Value.h"
+#include "search/SearchCode.h"
 #include "power/PowerSupplyFigures.h"
 #include "power/ProjectMechanisms.h"
-#include "search/SearchCode.h"
 
 #include <cmath>
 #include <exception>
@@ -34,7 +34,7 @@ struct Axis {
     std::int32_t systemId = 0;
     bool linear = false;
     bool hasProfileRow = false;
-    bool validProfile = false;   // ValidProfile of the Profiles row; no without a row
+    bool validProfile = false; // ValidProfile of the Profiles row; no without a row
 
     Winding MotorWinding() const { return {NumberOr0(motor, "sngKt"), NumberOr0(motor, "sngRm")}; }
     float LoadInertia() const { return QuantityIn(mech, "sngJTr", "sngJTrUnits", "kg-m^2"); }
@@ -103,18 +103,12 @@ float PercentPowerFromProfile(const Axis &axis)
 float PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
 {
     switch (method) {
-    case BusPowerBy::MaxRated:
-        return 1.0f;
-    case BusPowerBy::MachineToolDuty:
-        return MachineToolDutyFraction(axes);
-    case BusPowerBy::Profile:
-        return PercentPowerFromProfile(axis);
-    case BusPowerBy::ContinuousLoad:
-        return PercentPowerFromLoad(axis);
-    case BusPowerBy::Custom:
-        return NumberOr0(axis.mech, "sngPercentPower");
-    case BusPowerBy::None:
-        break;
+    case BusPowerBy::MaxRated: return 1.0f;
+    case BusPowerBy::MachineToolDuty: return MachineToolDutyFraction(axes);
+    case BusPowerBy::Profile: return PercentPowerFromProfile(axis);
+    case BusPowerBy::ContinuousLoad: return PercentPowerFromLoad(axis);
+    case BusPowerBy::Custom: return NumberOr0(axis.mech, "sngPercentPower");
+    case BusPowerBy::None: break;
     }
     return 0.0f;
 }
@@ -131,14 +125,11 @@ engineering::LinearAxis LinearAxisRow()
 {
     engineering::LinearAxis axis = engineering::ReadLinearAxis();
     if (axis.coilCount < 1)
-        axis.coilCount = 1;   // a stage has at least one coil; the editor stores 1 by default
+        axis.coilCount = 1; // a stage has at least one coil; the editor stores 1 by default
     return axis;
 }
 
-float PeakForceAtRatedSpeed(const Axis &axis)
-{
-    return NumberOr0(axis.motor, "sngPeakForceAtRatedSpeed");
-}
+float PeakForceAtRatedSpeed(const Axis &axis) { return NumberOr0(axis.motor, "sngPeakForceAtRatedSpeed"); }
 
 float DecelTimeCompute(const Axis &axis)
 {
@@ -179,8 +170,8 @@ float JoulesRegenCompute(const Axis &axis, float decelTime)
     const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
                              engineering::eqnLinearGravityForce(stage, motor) +
                              engineering::eqnCounterbalanceForce(stage, motor) + added;
-    return JoulesRegenLinear(PeakForceAtRatedSpeed(axis), NumberOr0(axis.motor, "sngNMax"), float(loadForce),
-                             decelTime, winding);
+    return JoulesRegenLinear(PeakForceAtRatedSpeed(axis), NumberOr0(axis.motor, "sngNMax"), float(loadForce), decelTime,
+                             winding);
 }
 
 float WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
@@ -203,7 +194,7 @@ float eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 {
     float watts = 0.0f;
     if (!errors::Guard(QStringLiteral("eqnWattsRegenMaxSys in frmPowerSupplySize"),
-                                 [&] { watts = WattsRegenMaxSys(axis, method); }))
+                       [&] { watts = WattsRegenMaxSys(axis, method); }))
         return 0.0f;
     return watts;
 }
@@ -228,8 +219,8 @@ struct Sums {
 void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums &sums)
 {
     const dao::Value voltage = axis.system.Get(QStringLiteral("SysVoltage"));
-    const std::int16_t mains =
-        dao::IsNull(voltage) ? std::int16_t(230) : CheckedMath::RoundToInteger(dao::ToDouble(voltage));
+    const std::int16_t mains = dao::IsNull(voltage) ? std::int16_t(230)
+                                                    : CheckedMath::RoundToInteger(dao::ToDouble(voltage));
     const float capacitorEnergy = engineering::AmpBusCapEn(mains);
 
     const float decelTime = DecelTimeCompute(axis);
@@ -252,8 +243,8 @@ void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums 
 
     // What the bus capacitors take in does not reach the resistor.
     const dao::Value profileEnergy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
-    if (CapacitorsAbsorb(dao::IsNull(profileEnergy) ? std::nullopt : std::optional(dao::ToSingle(profileEnergy)), joules,
-                         capacitorEnergy)) {
+    if (CapacitorsAbsorb(dao::IsNull(profileEnergy) ? std::nullopt : std::optional(dao::ToSingle(profileEnergy)),
+                         joules, capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;

@@ -8,6 +8,7 @@
 // and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,10 @@ enum class RegenerationBy { None = -1, SimultaneousPeak = 0, Profile = 1 };
 
 struct Choices {
     std::int32_t projectId = 0;
-    QString ampType;                   // code of the drive family, e.g. "LMYZ"
+    QString ampType; // code of the drive family, e.g. "LMYZ"
     BusPowerBy busPowerBy = BusPowerBy::Profile;
     RegenerationBy regenerationBy = RegenerationBy::Profile;
-    QString dutyCycleText = QStringLiteral("10.0");   // percent, as typed
+    QString dutyCycleText = QStringLiteral("10.0"); // percent, as typed
 };
 
 // One listed mechanism.
@@ -30,7 +31,7 @@ struct MechanismItem {
     std::int32_t mechId = 0;
     QString mechName;
     QString systemName;
-    float percentPower = 0.0f;   // fraction of rated power, 1.0 = 100 %
+    float percentPower = 0.0f; // fraction of rated power, 1.0 = 100 %
     float busWatts = 0.0f;
     bool selected = false;
 
@@ -41,8 +42,8 @@ struct Totals {
     float busWatts = 0.0f;
     float va = 0.0f;
     int axes = 0;
-    float regenWatts = 0.0f;       // average, shown as an absolute value
-    float wattsPeak = 0.0f;        // shown as an absolute value
+    float regenWatts = 0.0f; // average, shown as an absolute value
+    float wattsPeak = 0.0f;  // shown as an absolute value
     float maxResistance = 0.0f;
 };
 

@@ -11,10 +11,7 @@ namespace {
 
 constexpr double kRpmNmPerWatt = engineering::kRpmTimesNmPerWatt;
 
-float Single(double value)
-{
-    return CheckedMath::ToSingle(value);
-}
+float Single(double value) { return CheckedMath::ToSingle(value); }
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "power/PowerSupplyWindowRules.h"
 
-#include "common/texts/mdlInternational.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
 
 namespace power {
 
@@ -11,8 +11,8 @@ const QStringList kCoupledFamilies = {"F", "GW", "G", "W", "X", "NO"};
 const QStringList kSeparateFamilies = {"H", "LMYZ", "I", "U", "J", "K"};
 
 // Drive families that power supply sizing leaves out: their axes are sized with their own supplies.
-const QStringList kFamiliesNotSized = {"I electric-cylinder drives", "J table and actuator drives",
-                                       "Step motor drives", "Gearmotor drives"};
+const QStringList kFamiliesNotSized = {"I electric-cylinder drives", "J table and actuator drives", "Step motor drives",
+                                       "Gearmotor drives"};
 
 } // namespace
 

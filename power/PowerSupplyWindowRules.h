@@ -3,6 +3,7 @@
 // which drive families are offered, the duty cycle's range and the texts of the power supply report.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +11,10 @@ namespace power {
 
 // What the window shows for a drive family.
 struct FamilyLayout {
-    bool noteShown = false;          // the notice frame
-    bool firstNoticeShown = true;    // lblNotice1, else lblNotice2
-    bool multipleSelection = true;   // several rows of the list, else one at a time
-    bool oneRowInstruction = false;  // the one-row instruction in front of the several-rows one
+    bool noteShown = false;         // the notice frame
+    bool firstNoticeShown = true;   // lblNotice1, else lblNotice2
+    bool multipleSelection = true;  // several rows of the list, else one at a time
+    bool oneRowInstruction = false; // the one-row instruction in front of the several-rows one
 };
 
 // Drives whose buses can be coupled ("F", "GW", "G", "W", "X", "NO"), drives whose supplies cannot be
@@ -45,7 +46,7 @@ inline const QString kOneRowInstruction = QStringLiteral(
 // What the report prints besides the listed mechanisms: the window's captions and results and the sender and
 // addressee of the report setup dialog.
 struct ReportInputs {
-    QString busPowerByCaption;       // empty when no member is chosen
+    QString busPowerByCaption; // empty when no member is chosen
     bool simultaneousPeak = false;
     QString simultaneousCaption;
     QString profileCaption;

@@ -1,11 +1,11 @@
 #include "power/ProjectMechanisms.h"
 
 #include "foundation/errors/BestEffort.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/DaoError.h"
-#include "platform/dao/Recordset.h"
 
 namespace power {
 
@@ -73,10 +73,7 @@ float NumberOr0(const dao::Recordset &row, const char *field)
     return engineering::row_values::Single(row, field, 0.0f);
 }
 
-bool FlagOrNo(const dao::Recordset &row, const char *field)
-{
-    return engineering::row_values::Flag(row, field);
-}
+bool FlagOrNo(const dao::Recordset &row, const char *field) { return engineering::row_values::Flag(row, field); }
 
 QString TextOrEmpty(const dao::Recordset &row, const char *field)
 {
@@ -97,19 +94,10 @@ bool SeekId(dao::Recordset &table, const dao::Value &id)
     return !table.NoMatch();
 }
 
-bool IsLinearMechType(const QString &mechType)
-{
-    return mechType == texts::LoadEnglishString(3048);
-}
+bool IsLinearMechType(const QString &mechType) { return mechType == texts::LoadEnglishString(3048); }
 
-bool IsSpindleMechType(const QString &mechType)
-{
-    return mechType == texts::LoadEnglishString(3052);
-}
+bool IsSpindleMechType(const QString &mechType) { return mechType == texts::LoadEnglishString(3052); }
 
-bool IsActuatorMechType(const QString &mechType)
-{
-    return mechType == QLatin1String("ACTUATOR");
-}
+bool IsActuatorMechType(const QString &mechType) { return mechType == QLatin1String("ACTUATOR"); }
 
 } // namespace power

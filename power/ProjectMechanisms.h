@@ -5,6 +5,7 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <memory>

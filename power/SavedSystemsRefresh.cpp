@@ -1,13 +1,12 @@
 // The saved selections of a project evaluated again before power supply sizing reads their figures.
-#include "power/PowerSupplyCalculation.h"
-
 #include "foundation/errors/AppError.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
-#include "power/ProjectMechanisms.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
+#include "power/PowerSupplyCalculation.h"
+#include "power/ProjectMechanisms.h"
 
 namespace power {
 

@@ -32,10 +32,7 @@ ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float t
     return p;
 }
 
-Quantity Strict(const ValueBox &box)
-{
-    return {ProfileBoxes::StrictNumber(box), box.units, box.marked};
-}
+Quantity Strict(const ValueBox &box) { return {ProfileBoxes::StrictNumber(box), box.units, box.marked}; }
 
 MoveQuantity InWorkingUnits(const Quantity &q, const QString &workingUnits)
 {
@@ -135,15 +132,17 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
     if (kind == BlockKind::VariableTrapezoid) {
         const QString shownUnits = units::DisplayUnits(display.displacement);
         RampFigures &r = solution.ramps;
-        r.accDispl = ProfileBoxes::AsShown(units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
+        r.accDispl = ProfileBoxes::AsShown(
+            units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
         r.accDisplUnits = shownUnits;
-        r.travDispL =
-            ProfileBoxes::AsShown(units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
+        r.travDispL = ProfileBoxes::AsShown(
+            units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
         r.travDispLUnits = shownUnits;
         const ShownValue accelTime = After(solution, MoveQuantityKind::AccelTime, inputs.accelTime);
         const float TA = units::ValueConvert(accelTime.value, accelTime.units, timeUnits);
         points.Add(NewPoint(S.value + B, speedUnits, TA, timeUnits, A.value, alUnits, r.accDispl, r.accDisplUnits));
-        points.Add(NewPoint(S.value + B, speedUnits, T.value - TA, timeUnits, 0.0f, alUnits, r.travDispL, r.travDispLUnits));
+        points.Add(
+            NewPoint(S.value + B, speedUnits, T.value - TA, timeUnits, 0.0f, alUnits, r.travDispL, r.travDispLUnits));
         points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, r.accDispl, r.accDisplUnits));
         firstDispUnits = r.accDisplUnits;
     } else {
@@ -155,7 +154,8 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
             points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, D.value / 2.0f, dispUnits));
         } else {
             points.Add(NewPoint(s, speedUnits, T.value / 3.0f, timeUnits, A.value, alUnits, D.value / 4.0f, dispUnits));
-            points.Add(NewPoint(s, speedUnits, T.value * 2.0f / 3.0f, timeUnits, 0.0f, alUnits, D.value / 2.0f, dispUnits));
+            points.Add(
+                NewPoint(s, speedUnits, T.value * 2.0f / 3.0f, timeUnits, 0.0f, alUnits, D.value / 2.0f, dispUnits));
             points.Add(NewPoint(B, speedUnits, T.value, timeUnits, -A.value, alUnits, D.value / 4.0f, dispUnits));
         }
         firstDispUnits = dispUnits;

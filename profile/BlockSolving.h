@@ -30,14 +30,14 @@ struct RampFigures {
 };
 
 struct Block {
-    ValueBox speed;          // peak speed above the starting speed
+    ValueBox speed; // peak speed above the starting speed
     ValueBox displacement;
     ValueBox moveTime;
     ValueBox acceleration;
-    ValueBox accelTime;      // one ramp
-    ValueBox dwell;          // after the move; its unit is never converted for solving
+    ValueBox accelTime; // one ramp
+    ValueBox dwell;     // after the move; its unit is never converted for solving
     bool rotary = false;
-    float startingSpeed = 0.0f;   // RPM (rotary) or m/s (linear)
+    float startingSpeed = 0.0f; // RPM (rotary) or m/s (linear)
     RampFigures ramps;
 };
 
@@ -49,14 +49,14 @@ struct Quantity {
 };
 
 struct BlockInputs {
-    Quantity speed;          // peak speed above the starting speed
+    Quantity speed; // peak speed above the starting speed
     Quantity displacement;
     Quantity moveTime;
     Quantity acceleration;
     Quantity accelTime;
     Quantity dwell;
     bool rotary = false;
-    float startingSpeed = 0.0f;   // RPM (rotary) or m/s (linear)
+    float startingSpeed = 0.0f; // RPM (rotary) or m/s (linear)
 };
 
 // A quantity the solver computed, in the user's display unit: the computed value and the unit code to
@@ -69,7 +69,7 @@ struct ComputedRow {
 };
 
 struct BlockSolution {
-    SolveOutcome outcome;              // a refusal at a displacement limit carries no warning: see limit
+    SolveOutcome outcome; // a refusal at a displacement limit carries no warning: see limit
     VarTrapLimit limit = VarTrapLimit::None;
     float limitValue = 0.0f;
     std::vector<ComputedRow> computed; // in the order computed

@@ -13,10 +13,7 @@ namespace {
 
 const QString kSeconds = QStringLiteral("sec");
 
-int Sign(float x)
-{
-    return CheckedMath::Sign(x);
-}
+int Sign(float x) { return CheckedMath::Sign(x); }
 
 } // namespace
 
@@ -41,7 +38,8 @@ void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
     std::vector<float> moved;
     for (int n = endPoint + 1; n <= points.Count(); ++n) {
         const ProfilePoint &p = *points.Item(n);
-        const double seconds = units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) + static_cast<double>(deltaSeconds);
+        const double seconds = units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) +
+                               static_cast<double>(deltaSeconds);
         moved.push_back(units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
     }
     for (std::size_t k = 0; k < moved.size(); ++k)

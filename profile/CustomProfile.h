@@ -24,8 +24,8 @@ void InsertPoint(ProfilePoints &points, int position, ProfilePoints::PointPtr po
 // A segment whose speed changes sign is stored as two: up to zero speed, then on to the end speed.
 struct ZeroSplit {
     bool splits = false;
-    float firstSeconds = 0.0f;   // time from the start speed to zero speed
-    float restSeconds = 0.0f;    // time from zero speed to the end speed
+    float firstSeconds = 0.0f; // time from the start speed to zero speed
+    float restSeconds = 0.0f;  // time from zero speed to the end speed
 };
 
 // Where a straight segment from startSpeed to endSpeed (one unit) over durationSeconds crosses zero.

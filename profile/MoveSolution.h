@@ -21,7 +21,7 @@ struct MoveInputs {
     MoveQuantity displacement;
     MoveQuantity moveTime;
     MoveQuantity acceleration;
-    MoveQuantity accelTime;   // one ramp of a variable trapezoid
+    MoveQuantity accelTime; // one ramp of a variable trapezoid
 };
 
 // The quantities a solver computed, in the order it computed them (the boxes are filled in that order);

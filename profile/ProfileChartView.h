@@ -4,6 +4,7 @@
 #include "profile/ProfilePlotData.h"
 
 #include <QString>
+
 #include <vector>
 
 class ProfileChartView {
@@ -23,7 +24,8 @@ public:
     virtual void PlotStart(const ProfilePlotRequest &request) = 0;
     // The points read, in the chart's units: the speed line and the load steps, drawn unless
     // request.suppressGraph.
-    virtual void PlotPoints(const ProfilePlotData &data, const QString &loadUnits, const ProfilePlotRequest &request) = 0;
+    virtual void PlotPoints(const ProfilePlotData &data, const QString &loadUnits,
+                            const ProfilePlotRequest &request) = 0;
     // Draws one segment over the profile, highlighted: two points in the chart's time and speed units.
     virtual void SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed) = 0;
 };

@@ -4,10 +4,10 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/ui/Dialogs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-#include "platform/ui/Dialogs.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
@@ -23,15 +23,9 @@
 
 namespace {
 
-dao::Recordset &Mechanism()
-{
-    return ProfileMechanism::CurrentRow();
-}
+dao::Recordset &Mechanism() { return ProfileMechanism::CurrentRow(); }
 
-QString MechType(dao::Recordset &mechanism)
-{
-    return ProfileMechanism::KindOf(mechanism);
-}
+QString MechType(dao::Recordset &mechanism) { return ProfileMechanism::KindOf(mechanism); }
 
 bool Flag(dao::Recordset &row, const char *field)
 {
@@ -76,20 +70,11 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
             return saved;
         }
         switch (form.type) {
-        case ProfileType::Triangle:
-            TriangleSave();
-            break;
-        case ProfileType::ThirdTrapezoid:
-            TrapezoidSave();
-            break;
-        case ProfileType::VariableTrapezoid:
-            VarTrapSave();
-            break;
-        case ProfileType::Custom:
-            CustomProfileSave(skipSegmentSave);
-            break;
-        default:
-            return false;
+        case ProfileType::Triangle: TriangleSave(); break;
+        case ProfileType::ThirdTrapezoid: TrapezoidSave(); break;
+        case ProfileType::VariableTrapezoid: VarTrapSave(); break;
+        case ProfileType::Custom: CustomProfileSave(skipSegmentSave); break;
+        default: return false;
         }
         if (cancelFlagCurve_) {
             profileChanged = false;
@@ -143,9 +128,8 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
         return;
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
-    const QString warning =
-        ProfileMechanism::MotorSpeedLimitWarning(shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
-                                                 limitUnits.toString());
+    const QString warning = ProfileMechanism::MotorSpeedLimitWarning(
+        shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit), limitUnits.toString());
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());
@@ -174,9 +158,9 @@ void ProfileEditor::TriangleSave()
 {
     const bool rotary = rotaryMechanism;
     const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    const MoveSolution solution =
-        ProfileBoxes::SolveIn({form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display,
-                              BoxReading::Lenient, [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
+    const MoveSolution solution = ProfileBoxes::SolveIn(
+        {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
+        [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
     const ProfileMechanism::Load load = TypeSolved(solution.outcome);
     const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
@@ -233,8 +217,8 @@ void ProfileEditor::VarTrapSave()
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units,
-                                                                  thrustLoadUnits));
+    Store(cancelFlagCurve_ ? ProfilePoints()
+                           : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units, thrustLoadUnits));
 }
 
 bool ProfileEditor::ProfilePlot(bool suppressGraph)

@@ -11,6 +11,7 @@
 #include "profile/TypePoints.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -33,11 +34,11 @@ public:
     bool loadingProfile = false;
     bool inputsFromProfile = false;
     bool profileChanged = false;
-    bool hideSegment = false;        // logHideSegment: the report draws the stored profile alone
-    bool newSegment = false;         // the custom segment shown is not stored yet
-    int currentSegment = 0;          // the custom segment shown: it runs from point n to point n + 1
-    bool segmentShowing = false;     // SegmentShow is filling the inputs
-    QString thrustLoadUnits;         // the load unit list's text
+    bool hideSegment = false;    // logHideSegment: the report draws the stored profile alone
+    bool newSegment = false;     // the custom segment shown is not stored yet
+    int currentSegment = 0;      // the custom segment shown: it runs from point n to point n + 1
+    bool segmentShowing = false; // SegmentShow is filling the inputs
+    QString thrustLoadUnits;     // the load unit list's text
     QString torqueLegend = QStringLiteral("Thrust Load");
 
     // The warnings: setting a flag refreshes form.caution (the caution label's caption).

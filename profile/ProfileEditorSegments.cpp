@@ -1,18 +1,17 @@
 // The custom profile's segment list: solving, storing, showing, navigating and deleting segments,
 // inserting blocks given by the block dialog, and the custom branch of the profile save.
-#include "profile/ProfileEditor.h"
-
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "profile/CustomProfile.h"
 #include "profile/ProfileChartView.h"
+#include "profile/ProfileEditor.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SegmentSolver.h"
@@ -25,20 +24,11 @@ namespace {
 
 const QString kSeconds = QStringLiteral("sec");
 
-QString In(const char *procedure)
-{
-    return QString::fromLatin1(procedure) + QStringLiteral(" in frmTriangleProfile");
-}
+QString In(const char *procedure) { return QString::fromLatin1(procedure) + QStringLiteral(" in frmTriangleProfile"); }
 
-float Seconds(const ProfilePoint &point)
-{
-    return units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
-}
+float Seconds(const ProfilePoint &point) { return units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds); }
 
-QString ShownText(float value)
-{
-    return format::SigDigsFormat(value, 4);
-}
+QString ShownText(float value) { return format::SigDigsFormat(value, 4); }
 
 void MarkSpeedAndTimeOnly(ProfileForm &form)
 {
@@ -103,7 +93,8 @@ MoveSolution ProfileEditor::SegmentSolve()
 {
     setCancelFlagPoint(false);
     const ProfilePoint &start = *points_.Item(currentSegment);
-    const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(), ProfileUnits::Working(rotaryMechanism).speed);
+    const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(),
+                                                 ProfileUnits::Working(rotaryMechanism).speed);
     MoveSolution solution = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
                                            rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
     if (solution.outcome.rejected) {
@@ -113,10 +104,7 @@ MoveSolution ProfileEditor::SegmentSolve()
     return solution;
 }
 
-bool ProfileEditor::SegmentSave()
-{
-    return SegmentStore(false);
-}
+bool ProfileEditor::SegmentSave() { return SegmentStore(false); }
 
 bool ProfileEditor::SegmentStore(bool insert)
 {
@@ -138,7 +126,8 @@ bool ProfileEditor::SegmentStore(bool insert)
         const ShownQuantities entered(form, solution, rotaryMechanism, display);
         const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
         if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
-            const float duration = units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+            const float duration = units::ValueConvert(entered.Of(MoveQuantityKind::MoveTime), form.moveTime.units,
+                                                       kSeconds);
             const float from = units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
             SolveOutcome outcome;
             const CustomProfile::ZeroSplit parts = CustomProfile::SplitAtZero(from, enteredSpeed, duration, outcome);
@@ -164,8 +153,8 @@ bool ProfileEditor::SegmentStore(bool insert)
             end->CopyFrom(*points_.Item(currentSegment + 1));
         const float oldEnd = added ? 0.0f : Seconds(*end);
         const float startSeconds = Seconds(*start);
-        const float endSeconds =
-            startSeconds + units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime), form.moveTime.units, kSeconds);
+        const float endSeconds = startSeconds + units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime),
+                                                                    form.moveTime.units, kSeconds);
         end->setProfileID(mechId);
         end->setSpeed(shown.Of(MoveQuantityKind::Speed));
         end->setSpeedUnits(units::StandardizedUnits(form.speed.units));
@@ -292,7 +281,8 @@ float ProfileEditor::MaxCustomSpeed(const QString &units)
 float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
-    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
+    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units,
+                                                                  rotaryMechanism);
     return ProfileBoxes::ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
 }
 
@@ -311,8 +301,8 @@ void ProfileEditor::SegmentShow()
             box->marked = false;
         }
         form.thrustLoad.marked = false;
-        const ProfileMechanism::Load load =
-            ProfileMechanism::MechanismLoad(ProfileMechanism::CurrentRow(), form.thrustLoad.units);
+        const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(ProfileMechanism::CurrentRow(),
+                                                                            form.thrustLoad.units);
         form.thrustLoad.text = ShownText(load.value);
         form.thrustLoad.units = load.units;
         ProfilePlot();
@@ -335,7 +325,8 @@ void ProfileEditor::SegmentShow()
     form.displacement.marked = end->DisplacementGiven();
     form.moveTime.marked = end->TimeGiven();
     form.acceleration.marked = end->AccelerationGiven();
-    form.thrustLoad = ValueBox{ShownText(end->LoadTorqueValue()), end->LoadTorqueValueUnits(), end->LoadTorqueRequired()};
+    form.thrustLoad = ValueBox{ShownText(end->LoadTorqueValue()), end->LoadTorqueValueUnits(),
+                               end->LoadTorqueRequired()};
 
     if (newSegment)
         ProfilePlot();
@@ -425,7 +416,8 @@ float ProfileEditor::CurrentSegmentEndSpeed()
     try {
         const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
         const ProfilePoint &p = *points_.Item(n);
-        return units::ValueConvert(p.Speed(), p.SpeedUnits(), rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
+        return units::ValueConvert(p.Speed(), p.SpeedUnits(),
+                                   rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("CurrentSegmentEndSpeed"));
         return 0.0f;

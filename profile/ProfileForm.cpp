@@ -27,8 +27,8 @@ ProfileType FromStored(const QString &stored)
 {
     if (stored.isEmpty())
         return ProfileType::None;
-    for (ProfileType type : {ProfileType::Triangle, ProfileType::ThirdTrapezoid, ProfileType::VariableTrapezoid,
-                             ProfileType::Custom}) {
+    for (ProfileType type :
+         {ProfileType::Triangle, ProfileType::ThirdTrapezoid, ProfileType::VariableTrapezoid, ProfileType::Custom}) {
         if (texts::ResStringMatches(stored, CaptionId(type)))
             return type;
     }

@@ -11,29 +11,29 @@ enum class ProfileType { None = -1, Triangle = 0, ThirdTrapezoid = 1, VariableTr
 
 struct ProfileForm {
     ProfileType type = ProfileType::None;
-    ValueBox speed;          // NmLTri, NmLTriUnits, MaximumSpeed
-    ValueBox displacement;   // DispLTri, DispLTriUnits, Displacement
-    ValueBox moveTime;       // TmTri, TmTriUnits, MoveTime
-    ValueBox acceleration;   // AlTri, AlTriUnits, AccelerationRate
-    ValueBox accelTime;      // ALTime, ALTimeUnits, AccelTime
-    ValueBox dwell;          // TDwell, TDwellUnits (no mark)
-    bool dwellTorqueRequired = false;   // TorqueRequired
-    QString maxMotorSpeed;   // caption of the maximum motor speed (NmmTri)
-    QString rampDisplacement;        // captions of the variable trapezoid's ramp and traverse results
+    ValueBox speed;                   // NmLTri, NmLTriUnits, MaximumSpeed
+    ValueBox displacement;            // DispLTri, DispLTriUnits, Displacement
+    ValueBox moveTime;                // TmTri, TmTriUnits, MoveTime
+    ValueBox acceleration;            // AlTri, AlTriUnits, AccelerationRate
+    ValueBox accelTime;               // ALTime, ALTimeUnits, AccelTime
+    ValueBox dwell;                   // TDwell, TDwellUnits (no mark)
+    bool dwellTorqueRequired = false; // TorqueRequired
+    QString maxMotorSpeed;            // caption of the maximum motor speed (NmmTri)
+    QString rampDisplacement;         // captions of the variable trapezoid's ramp and traverse results
     QString rampDisplacementUnits;
     QString traverseDisplacement;
     QString traverseDisplacementUnits;
-    QString caution;         // caption of the caution label (Caution)
+    QString caution; // caption of the caution label (Caution)
     bool definedByDutyCycle = false;
-    QString dutyCycle = QStringLiteral("50");   // percent duty cycle (sngDutyCycle)
-    ValueBox maxSpeedAtAppliedForce;             // the mechanism's sngNft with strNftUnits (no mark)
+    QString dutyCycle = QStringLiteral("50"); // percent duty cycle (sngDutyCycle)
+    ValueBox maxSpeedAtAppliedForce;          // the mechanism's sngNft with strNftUnits (no mark)
 
     // The custom segment shown (the four value boxes above hold its end speed, displacement, duration
     // and acceleration): its number, its start speed and the load it carries.
     QString segmentNumber;
     QString startSpeed;
     QString startSpeedUnits;
-    ValueBox thrustLoad;     // the segment's load; marked when the load is applied during the segment
+    ValueBox thrustLoad; // the segment's load; marked when the load is applied during the segment
 };
 
 namespace ProfileTypes {

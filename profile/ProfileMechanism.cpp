@@ -1,13 +1,13 @@
 #include "profile/ProfileMechanism.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SolveOutcome.h"
 
@@ -17,15 +17,9 @@ namespace ProfileMechanism {
 
 using namespace engineering::row_values;
 
-dao::Recordset &CurrentRow()
-{
-    return ProfileStorage::Shared(Databases().tblLeadScrews);
-}
+dao::Recordset &CurrentRow() { return ProfileStorage::Shared(Databases().tblLeadScrews); }
 
-QString KindOf(dao::Recordset &mechanism)
-{
-    return Text(mechanism, "MechType", QString());
-}
+QString KindOf(dao::Recordset &mechanism) { return Text(mechanism, "MechType", QString()); }
 
 bool IsRotaryKind(const QString &mechType)
 {
@@ -37,10 +31,7 @@ bool IsLinearKind(const QString &mechType)
     return mechType == texts::LoadEnglishString(3048) || mechType == QLatin1String("ACTUATOR");
 }
 
-bool TakesTorqueLoad(const QString &mechType)
-{
-    return mechType == texts::LoadEnglishString(3050);
-}
+bool TakesTorqueLoad(const QString &mechType) { return mechType == texts::LoadEnglishString(3050); }
 
 Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
 {
@@ -48,7 +39,7 @@ Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
     if (TakesTorqueLoad(mechType)) {
         // A torque load never given a unit is in N-m; a blank one is in the load unit list's unit.
         const QString units = IsNull(mechanism, "sngTqTUnits") ? QStringLiteral("N-m")
-                                                                : UnitText(mechanism, "sngTqTUnits", fallbackUnits);
+                                                               : UnitText(mechanism, "sngTqTUnits", fallbackUnits);
         return {Single(mechanism, "sngTqT", 0.0f), units};
     }
     return {Single(mechanism, "sngFt", 0.0f), UnitText(mechanism, "strFtUnits", fallbackUnits)};
@@ -74,9 +65,10 @@ QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QStr
     if (profileSpeed == 0.0 || wholeLimit >= profileSpeed)
         return {};
     const std::int32_t shown = CheckedMath::RoundToLong(shownMotorSpeedRpm);
-    const std::int32_t limitRpm = CheckedMath::RoundToLong(units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
-    return ProfileMessages::Text(2537) + QString::number(shown) + ProfileMessages::Text(2538) + QString::number(limitRpm) +
-           QStringLiteral(" RPM)") + QStringLiteral("\r\n") + ProfileMessages::Text(2539);
+    const std::int32_t limitRpm = CheckedMath::RoundToLong(
+        units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
+    return ProfileMessages::Text(2537) + QString::number(shown) + ProfileMessages::Text(2538) +
+           QString::number(limitRpm) + QStringLiteral(" RPM)") + QStringLiteral("\r\n") + ProfileMessages::Text(2539);
 }
 
 } // namespace ProfileMechanism

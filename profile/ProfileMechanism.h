@@ -15,8 +15,8 @@ dao::Recordset &CurrentRow();
 QString KindOf(dao::Recordset &mechanism);
 
 // The kind is stored as an English word and compared exactly, case included.
-bool IsRotaryKind(const QString &mechType);   // "Rotary" or "Direct Entry": rotary units, loads as torques
-bool IsLinearKind(const QString &mechType);   // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation
+bool IsRotaryKind(const QString &mechType);    // "Rotary" or "Direct Entry": rotary units, loads as torques
+bool IsLinearKind(const QString &mechType);    // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation
 bool TakesTorqueLoad(const QString &mechType); // "Rotary" alone loads sngTqT; every other kind sngFt
 
 struct Load {

@@ -1,9 +1,9 @@
 #include "profile/ProfilePlotData.h"
 
-#include "common/units/ValueConvert.h"
-#include "database/Databases.h"
 #include "foundation/errors/AppError.h"
 #include "platform/dao/DaoError.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 

@@ -3,6 +3,7 @@
 #include "engineering/ProfilePoints.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +14,8 @@ inline constexpr int kChartPointCapacity = 100;
 
 // The chart's copy of the points, in the units of the first point (speed and time) and of the load.
 struct ProfilePlotData {
-    QString speedUnits;   // code of the first point's speed unit
-    QString timeUnits;    // code of the first point's time unit
+    QString speedUnits; // code of the first point's speed unit
+    QString timeUnits;  // code of the first point's time unit
     std::vector<float> time;
     std::vector<float> speed;
     std::vector<float> load;
@@ -25,16 +26,16 @@ ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits
 
 struct ProfilePlotRequest {
     std::int32_t mechId = 0;
-    bool rotaryTitle = false;     // right title "Tq." (rotary or direct entry) rather than "F"
-    bool twoSets = false;         // a custom profile with a stored segment shown over it
-    bool suppressGraph = false;   // fill the chart, draw nothing
-    QString thrustLoadUnits;      // the load unit list's text: the fallback load unit
+    bool rotaryTitle = false;   // right title "Tq." (rotary or direct entry) rather than "F"
+    bool twoSets = false;       // a custom profile with a stored segment shown over it
+    bool suppressGraph = false; // fill the chart, draw nothing
+    QString thrustLoadUnits;    // the load unit list's text: the fallback load unit
     QString torqueLegend = QStringLiteral("Thrust Load");
 };
 
 struct ProfilePlotResult {
-    bool plotted = false;   // at least one stored point
-    QString speedUnits;     // codes of the first point's units; empty without points
+    bool plotted = false; // at least one stored point
+    QString speedUnits;   // codes of the first point's units; empty without points
     QString timeUnits;
 };
 

@@ -1,37 +1,25 @@
 #include "profile/ProfileStorage.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Transaction.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
-#include "platform/dao/Transaction.h"
 
 namespace ProfileStorage {
 
 namespace {
 
-dao::Recordset &Profiles()
-{
-    return Shared(Databases().tblProfiles);
-}
+dao::Recordset &Profiles() { return Shared(Databases().tblProfiles); }
 
-dao::Recordset &Points()
-{
-    return Shared(Databases().tblProfilePoints);
-}
+dao::Recordset &Points() { return Shared(Databases().tblProfilePoints); }
 
-dao::Database &ProjectsDb()
-{
-    return Shared(Databases().dbMech);
-}
+dao::Database &ProjectsDb() { return Shared(Databases().dbMech); }
 
 // The number a text shows (13 when it is none), read once here where the form's texts are stored.
-float Number(const QString &text)
-{
-    return ProfileBoxes::StrictNumber(ValueBox{text, {}, false});
-}
+float Number(const QString &text) { return ProfileBoxes::StrictNumber(ValueBox{text, {}, false}); }
 
 // A value box's number into a number column: an empty text leaves the column as it was.
 void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
@@ -68,7 +56,8 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
     SetBox(rs, form.accelTime, "ALTime", "ALTimeUnits", "AccelTime");
     SetBox(rs, form.dwell, "TDwell", "TDwellUnits", nullptr);
     rs.Set(QStringLiteral("TorqueRequired"), form.dwellTorqueRequired);
-    rs.Set(QStringLiteral("NmmTri"), form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(Number(form.maxMotorSpeed)));
+    rs.Set(QStringLiteral("NmmTri"),
+           form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(Number(form.maxMotorSpeed)));
     rs.Set(QStringLiteral("Caution"), form.caution);
     rs.Set(QStringLiteral("logDefinedByDutyCycle"), form.definedByDutyCycle || definedByDutyCycle);
     SetNumber(rs, "sngDutyCycle", form.dutyCycle);
@@ -109,15 +98,9 @@ T &SharedOpen(const std::unique_ptr<T> &object)
     return *object;
 }
 
-dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset)
-{
-    return SharedOpen(recordset);
-}
+dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset) { return SharedOpen(recordset); }
 
-dao::Database &Shared(const std::unique_ptr<dao::Database> &database)
-{
-    return SharedOpen(database);
-}
+dao::Database &Shared(const std::unique_ptr<dao::Database> &database) { return SharedOpen(database); }
 
 bool SeekProfile(std::int32_t mechId)
 {

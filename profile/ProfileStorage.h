@@ -15,7 +15,7 @@
 namespace dao {
 class Database;
 class Recordset;
-}
+} // namespace dao
 
 // A failure already reported to the user by the routine that met it: the caller ends its operation
 // without a second report.

@@ -2,12 +2,12 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
+#include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
-#include "platform/settings/Settings.h"
 
 namespace ProfileUnits {
 
@@ -38,10 +38,7 @@ UnitSet DefaultDisplay(bool rotary)
 
 namespace ProfileBoxes {
 
-float Number(const ValueBox &box)
-{
-    return format::SingleFromText(box.text);
-}
+float Number(const ValueBox &box) { return format::SingleFromText(box.text); }
 
 float LenientValue(const ValueBox &box, const QString &toUnits)
 {
@@ -107,7 +104,8 @@ MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, boo
     return in;
 }
 
-UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary,
+                    const ProfileUnits::UnitSet &display)
 {
     const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
     switch (kind) {
@@ -124,11 +122,11 @@ UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool ro
 void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
 {
     for (const MoveSolution::Computed &c : solution.computed) {
-        ValueBox *box = c.kind == MoveQuantityKind::Speed        ? &boxes.speed
-                      : c.kind == MoveQuantityKind::Displacement ? &boxes.displacement
-                      : c.kind == MoveQuantityKind::MoveTime     ? &boxes.moveTime
-                      : c.kind == MoveQuantityKind::Acceleration ? &boxes.acceleration
-                                                                 : boxes.accelTime;
+        ValueBox *box = c.kind == MoveQuantityKind::Speed          ? &boxes.speed
+                        : c.kind == MoveQuantityKind::Displacement ? &boxes.displacement
+                        : c.kind == MoveQuantityKind::MoveTime     ? &boxes.moveTime
+                        : c.kind == MoveQuantityKind::Acceleration ? &boxes.acceleration
+                                                                   : boxes.accelTime;
         if (!box)
             continue;
         const UnitPair units = ShownUnits(c.kind, solution, rotary, display);

@@ -6,6 +6,7 @@
 #include "profile/MoveSolution.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace ProfileUnits {
@@ -90,7 +91,8 @@ struct UnitPair {
     QString from;
     QString to;
 };
-UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary,
+                    const ProfileUnits::UnitSet &display);
 
 // The quantities a solver computed shown in the `display` units, in the order it computed them.
 void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);

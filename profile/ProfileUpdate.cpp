@@ -2,8 +2,8 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitCodes.h"
 #include "platform/dao/Recordset.h"
+#include "common/units/UnitCodes.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
@@ -41,9 +41,9 @@ void ShownBack(ProfileEditor &editor, const ProfileForm &before)
 {
     ProfileForm &f = editor.form;
     const std::pair<ValueBox *, const ValueBox *> boxes[] = {
-        {&f.speed, &before.speed},           {&f.displacement, &before.displacement},
-        {&f.moveTime, &before.moveTime},     {&f.acceleration, &before.acceleration},
-        {&f.accelTime, &before.accelTime},   {&f.dwell, &before.dwell}};
+        {&f.speed, &before.speed},         {&f.displacement, &before.displacement},
+        {&f.moveTime, &before.moveTime},   {&f.acceleration, &before.acceleration},
+        {&f.accelTime, &before.accelTime}, {&f.dwell, &before.dwell}};
     for (const auto &[box, shown] : boxes)
         box->units = ListUnits(box->units, shown->units);
     if (f.type == ProfileType::Custom) {

@@ -1,6 +1,6 @@
 // The search engine behind the profile editor's re-evaluation seam.
-#include "profile/SystemRecalculation.h"
 #include "search/SearchCode.h"
+#include "profile/SystemRecalculation.h"
 
 namespace SystemRecalculation {
 

@@ -23,22 +23,24 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
     const QString noAccel = ProfileMessages::Pair(2532, 2533);
 
     auto accelOf = [&](float time, float end) {
-        return rotary ? eqnSegmentAccelFromSpeedsTimeRotary(time, Vs, end) : eqnSegmentAccelFromSpeedsTimeLinear(time, Vs, end);
+        return rotary ? eqnSegmentAccelFromSpeedsTimeRotary(time, Vs, end)
+                      : eqnSegmentAccelFromSpeedsTimeLinear(time, Vs, end);
     };
     auto dispOf = [&](float time, float end) {
-        return rotary ? eqnSegmentDispFromSpeedsTimeRotary(time, Vs, end) : eqnSegmentDispFromSpeedsTimeLinear(time, Vs, end);
+        return rotary ? eqnSegmentDispFromSpeedsTimeRotary(time, Vs, end)
+                      : eqnSegmentDispFromSpeedsTimeLinear(time, Vs, end);
     };
     auto timeOf = [&](float end) { return std::fabs(eqnSegmentTimeFromDispSpeeds(D, Vs, end, rotary)); };
     using K = MoveQuantityKind;
     MoveSolution s;
-    s.accelerationInRevs = rotary;   // a computed rotary acceleration is in rev/s^2
+    s.accelerationInRevs = rotary; // a computed rotary acceleration is in rev/s^2
     auto showSpeed = [&](float x) { s.Add(K::Speed, x); };
     auto showDisp = [&](float x) { s.Add(K::Displacement, x); };
     auto showTime = [&](float x) { s.Add(K::MoveTime, x); };
     auto showAccel = [&](float x) { s.Add(K::Acceleration, x); };
 
     if (d && t) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(noTime);
         if (D == 0.0f)
             return MoveSolution::Refused(noDisp);
@@ -67,14 +69,14 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
         showSpeed(end);
         showTime(time);
     } else if (t && v) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(noTime);
         const float accel = accelOf(T, V);
         const float disp = dispOf(T, V);
         showAccel(accel);
         showDisp(disp);
     } else if (t && a) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(noTime);
         const float end = rotary ? eqnEndSpeedFromAccelTimeRotary(A, T, Vs) : eqnEndSpeedFromAccelTimeLinear(A, T, Vs);
         const float disp = dispOf(T, end);

@@ -4,14 +4,8 @@
 
 namespace ProfileMessages {
 
-QString Text(int id)
-{
-    return texts::LoadLanguageString(id);
-}
+QString Text(int id) { return texts::LoadLanguageString(id); }
 
-QString Pair(int first, int second)
-{
-    return Text(first) + QStringLiteral("\r\n") + Text(second);
-}
+QString Pair(int first, int second) { return Text(first) + QStringLiteral("\r\n") + Text(second); }
 
 } // namespace ProfileMessages

@@ -1,8 +1,8 @@
 #include "profile/StoredProfileForm.h"
 
+#include "platform/dao/Recordset.h"
 #include "common/format/NumberFormat.h"
 #include "common/units/UnitCodes.h"
-#include "platform/dao/Recordset.h"
 #include "profile/ProfileStorage.h"
 
 namespace StoredProfileForm {
@@ -69,8 +69,8 @@ void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool ro
     if (!dao::IsNull(speed))
         form.maxSpeedAtAppliedForce.text = format::Picture(dao::ToSingle(speed), QStringLiteral("########0.0########"));
     const dao::Value units = mechanism.Get(QStringLiteral("strNftUnits"));
-    form.maxSpeedAtAppliedForce.units =
-        dao::IsNull(units) ? KindUnit(rotary, "Speed") : units::DisplayUnits(units.toString());
+    form.maxSpeedAtAppliedForce.units = dao::IsNull(units) ? KindUnit(rotary, "Speed")
+                                                           : units::DisplayUnits(units.toString());
 }
 
 } // namespace StoredProfileForm

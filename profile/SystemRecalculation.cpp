@@ -16,20 +16,14 @@ SystemRecalculator *&Installed()
 
 SystemRecalculator &SearchEngineRecalculator();
 
-SystemRecalculator &Current()
-{
-    return Installed() ? *Installed() : SearchEngineRecalculator();
-}
+SystemRecalculator &Current() { return Installed() ? *Installed() : SearchEngineRecalculator(); }
 
 ScopedRecalculator::ScopedRecalculator(SystemRecalculator &recalculator) : previous_(Installed())
 {
     Installed() = &recalculator;
 }
 
-ScopedRecalculator::~ScopedRecalculator()
-{
-    Installed() = previous_;
-}
+ScopedRecalculator::~ScopedRecalculator() { Installed() = previous_; }
 
 void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selectedSystem, bool savedSystemIsStepper)
 {

@@ -20,7 +20,7 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
     float speed = V;
     float time = T;
     if (d && t) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(ProfileMessages::Pair(2528, 2529));
         speed = rotary ? eqnTrapPeakSpeedFromDispTimeRotary(D, T) : eqnTrapPeakSpeedFromDispTimeLinear(D, T);
         s.Add(K::Speed, speed);
@@ -30,7 +30,7 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
         time = std::fabs(eqnTrapMoveTimeFromDispSpeed(D, V, rotary));
         s.Add(K::MoveTime, time);
     } else if (t && v) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(ProfileMessages::Pair(2528, 2529));
         s.Add(K::Displacement, rotary ? eqnTrapDispFromSpeedTimeRotary(V, T) : eqnTrapDispFromSpeedTimeLinear(V, T));
     } else {
@@ -44,8 +44,8 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
 
 SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
 {
-    return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
-                                 [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); },
-                                 false) // the acceleration is never an input
+    return ProfileBoxes::SolveIn(
+               boxes, rotary, display, reading, [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); },
+               false) // the acceleration is never an input
         .outcome;
 }

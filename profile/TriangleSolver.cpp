@@ -24,7 +24,7 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
     using K = MoveQuantityKind;
     MoveSolution s;
     if (d && t) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(noTime);
         s.Add(K::Speed, rotary ? eqnTriPeakSpeedFromDispTimeRotary(D, T) : eqnTriPeakSpeedFromDispTimeLinear(D, T));
         s.Add(K::Acceleration, rotary ? eqnTriAccelFromDispTimeRotary(D, T) : eqnTriAccelFromDispTimeLinear(D, T));
@@ -42,7 +42,7 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
         s.Add(K::Speed,
               rotary ? eqnTriPeakSpeedFromDispAccelRotary(D, A) : eqnTriPeakSpeedFromDispAccelLinear(D, A, false));
     } else if (t && v) {
-        if (T <= 0.0f)   // a move takes time: none, or a negative one, is refused
+        if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
             return MoveSolution::Refused(noTime);
         s.Add(K::Acceleration, rotary ? eqnTriAccelFromSpeedTimeRotary(T, V) : eqnTriAccelFromSpeedTimeLinear(T, V));
         s.Add(K::Displacement, rotary ? eqnTriDispFromSpeedTimeRotary(T, V) : eqnTriDispFromSpeedTimeLinear(T, V));
@@ -63,5 +63,6 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
 SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
 {
     return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
-                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); }).outcome;
+                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); })
+        .outcome;
 }

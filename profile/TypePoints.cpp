@@ -54,8 +54,7 @@ void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QSt
 ShownQuantities::ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary,
                                  const ProfileUnits::UnitSet &display)
     : form_(form), solution_(solution), rotary_(rotary), display_(display)
-{
-}
+{}
 
 float ShownQuantities::Of(MoveQuantityKind kind) const
 {
@@ -73,7 +72,8 @@ float ShownQuantities::Of(MoveQuantityKind kind) const
     return ProfileBoxes::StrictNumber(form_.accelTime);
 }
 
-ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load, const QString &loadUnits)
+ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                             const QString &loadUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
@@ -105,8 +105,9 @@ ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &sh
     return points;
 }
 
-ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown, const VarTrapDisplacements &displacements,
-                            float load, const QString &loadUnits, const QString &idleUnits)
+ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
+                            const VarTrapDisplacements &displacements, float load, const QString &loadUnits,
+                            const QString &idleUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
@@ -114,12 +115,13 @@ ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &show
     const float ramp = displacements.ramp;
     const float traverse = displacements.traverse;
     const QString &rampUnits = form.rampDisplacementUnits;
-    const float accelEnd =
-        units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units, form.moveTime.units);
+    const float accelEnd = units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units,
+                                               form.moveTime.units);
     ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));
-    points.Add(PointOf(form, {V, std::fabs(T - accelEnd), 0, traverse, form.traverseDisplacementUnits, true, load, loadUnits}));
+    points.Add(PointOf(
+        form, {V, std::fabs(T - accelEnd), 0, traverse, form.traverseDisplacementUnits, true, load, loadUnits}));
     points.Add(PointOf(form, {0, T, -A, ramp, rampUnits, false, 0, idleUnits}));
     AddDwell(points, form, T, rampUnits, load, loadUnits);
     return points;

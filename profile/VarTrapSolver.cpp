@@ -87,8 +87,8 @@ VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits
     const MoveBoxes move{boxes.speed, boxes.displacement, boxes.moveTime, boxes.acceleration, &boxes.accelTime};
     VarTrapSolution solution = VarTrapMove(ProfileBoxes::ReadMove(move, rotary, BoxReading::Strict), rotary);
     if (solution.limit != VarTrapLimit::None)
-        solution.move.outcome.warning =
-            VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue, rotary);
+        solution.move.outcome.warning = VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue,
+                                                            rotary);
     if (!solution.move.outcome.rejected)
         ProfileBoxes::ShowMove(move, solution.move, rotary, display);
     return solution;

@@ -28,7 +28,7 @@ struct VarTrapDisplacements {
 enum class VarTrapLimit { None, Maximum, MinimumForTime, MinimumForRamps };
 
 struct VarTrapSolution {
-    MoveSolution move;   // refused at a limit: rejected without a warning, see `limit`
+    MoveSolution move; // refused at a limit: rejected without a warning, see `limit`
     VarTrapDisplacements displacements;
     VarTrapLimit limit = VarTrapLimit::None;
     float limitValue = 0.0f;

@@ -1,11 +1,10 @@
 #include "search/CatalogReads.h"
 
-#include "search/RowSoundness.h"
-
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
+#include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
 #include <array>
@@ -86,10 +85,10 @@ public:
     KeptRows(const char *table, const char *keyColumn, const char *columns, FiguresAt figuresAt)
         : table_(QString::fromLatin1(table)),
           all_(QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(keyColumn), QLatin1String(columns), table_)),
-          byKey_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(QLatin1String(columns), table_, QLatin1String(keyColumn))),
+          byKey_(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                     .arg(QLatin1String(columns), table_, QLatin1String(keyColumn))),
           figuresAt_(figuresAt)
-    {
-    }
+    {}
 
     // Drops what was kept when the table changed since it was read.
     void Check(dao::Database &catalog)
@@ -105,7 +104,8 @@ public:
 
     // The figures of the row whose key is `key`; empty when there is none. `byKey` keeps the statement that
     // reads a row by itself.
-    std::optional<Figures> Find(dao::Database &catalog, std::unique_ptr<dao::PreparedStatement> &byKey, std::int32_t key)
+    std::optional<Figures> Find(dao::Database &catalog, std::unique_ptr<dao::PreparedStatement> &byKey,
+                                std::int32_t key)
     {
         if (!read_)
             ReadWhole(catalog);
@@ -171,17 +171,16 @@ class CurveColumn {
 public:
     CurveColumn(int valueColumn, int unitColumn, const QString &toUnits)
         : valueColumn_(valueColumn), unitColumn_(unitColumn), toUnits_(toUnits)
-    {
-    }
+    {}
 
     float Read(const dao::PreparedStatement &row)
     {
         const std::optional<double> number = row.Number(valueColumn_);
         if (!number)
-            search::RaiseCurvePointWithoutValue();   // never a point at 0: it would read as a sound curve
+            search::RaiseCurvePointWithoutValue(); // never a point at 0: it would read as a sound curve
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
-            known_ = false;   // stays so when the new unit does not convert
+            known_ = false; // stays so when the new unit does not convert
             unitBytes_ = unitBytes.toByteArray();
             unitNull_ = unitBytes.isNull();
             unit_ = unitNull_ ? QString() : QString::fromUtf8(unitBytes);
@@ -216,10 +215,10 @@ struct KeptCurves {
     std::array<quint64, 4> versions{};
     QString speedUnits;
     QString valueUnits;
-    std::array<bool, 2> tableRead{};                   // by CurveTable
+    std::array<bool, 2> tableRead{}; // by CurveTable
     std::vector<CurvePointValue> points;
-    std::unordered_map<std::int64_t, Span> curves;     // system id x 2 + table
-    std::unordered_set<std::int64_t> readAlone;        // same keys
+    std::unordered_map<std::int64_t, Span> curves; // system id x 2 + table
+    std::unordered_set<std::int64_t> readAlone;    // same keys
 
     void Clear()
     {
@@ -301,9 +300,10 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
 {
     KeptCurves &kept = CurvesKept();
     if (!keptCurvesChecked_) {
-        const std::array<quint64, 4> versions = {
-            catalog_.TableVersion(QStringLiteral("PeakCurves")), catalog_.TableVersion(QStringLiteral("ContinuousCurves")),
-            catalog_.TableVersion(QStringLiteral("UnitTypes")), catalog_.TableVersion(QStringLiteral("Conversions"))};
+        const std::array<quint64, 4> versions = {catalog_.TableVersion(QStringLiteral("PeakCurves")),
+                                                 catalog_.TableVersion(QStringLiteral("ContinuousCurves")),
+                                                 catalog_.TableVersion(QStringLiteral("UnitTypes")),
+                                                 catalog_.TableVersion(QStringLiteral("Conversions"))};
         if (versions != kept.versions) {
             kept.Clear();
             kept.versions = versions;
@@ -324,7 +324,7 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     if (const auto found = kept.curves.find(key); found != kept.curves.end())
         return kept.CurveAt(found->second);
     if (!kept.readAlone.contains(key))
-        return SpeedCurve();   // the system has no rows in the table
+        return SpeedCurve(); // the system has no rows in the table
     SpeedCurve curve = ReadCurve(table, systemId, speedUnits, valueUnits);
     kept.readAlone.erase(key);
     const std::size_t begin = kept.points.size();
@@ -369,8 +369,8 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
     rows.Run();
     CurveColumn speed(1, 2, speedUnits);
     CurveColumn value(3, 4, valueUnits);
-    std::optional<std::int64_t> key;   // of the rows being read
-    std::size_t begin = 0;             // where their points start
+    std::optional<std::int64_t> key; // of the rows being read
+    std::size_t begin = 0;           // where their points start
     bool alone = false;
     while (rows.Next()) {
         const std::optional<std::int32_t> systemId = WholeNumberKey(rows, 0);
@@ -404,8 +404,9 @@ SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, cons
 {
     dao::PreparedStatement &rows =
         table == CurveTable::Peak
-            ? Prepared(peak_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
-                                             "WHERE SystemID = ? ORDER BY rowid"))
+            ? Prepared(peak_,
+                       QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits FROM PeakCurves "
+                                      "WHERE SystemID = ? ORDER BY rowid"))
             : Prepared(continuous_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
                                                    "FROM ContinuousCurves WHERE SystemID = ? ORDER BY rowid"));
     rows.Run({systemId});

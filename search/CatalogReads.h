@@ -12,24 +12,28 @@
 #include "search/SpeedCurve.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-namespace dao { class Database; class PreparedStatement; }
+namespace dao {
+class Database;
+class PreparedStatement;
+} // namespace dao
 
 // The Motors columns the rotary calculations use, Null read as each column's default.
 struct MotorFigures {
-    float rotorInertia = 0.0f;        // sngJm
-    float resolverInertia = 0.0f;     // sngResJ
-    float brakeInertia = 0.0f;        // sngBrakeJ
-    float sealFriction = 0.0f;        // sngStSlFric
-    float maxSpeed = 0.0f;            // sngNMax
-    float ratedPower = 0.0f;          // sngRatedPower
+    float rotorInertia = 0.0f;    // sngJm
+    float resolverInertia = 0.0f; // sngResJ
+    float brakeInertia = 0.0f;    // sngBrakeJ
+    float sealFriction = 0.0f;    // sngStSlFric
+    float maxSpeed = 0.0f;        // sngNMax
+    float ratedPower = 0.0f;      // sngRatedPower
     search::MotorDeratings deratings;
-    float torqueConstant = 0.0f;      // sngKt
-    float resistance = 0.0f;          // sngRm
-    float heatFactor = 1.41f;         // sngHeatF
+    float torqueConstant = 0.0f; // sngKt
+    float resistance = 0.0f;     // sngRm
+    float heatFactor = 1.41f;    // sngHeatF
 };
 
 enum class CurveTable { Peak, Continuous };

@@ -1,9 +1,9 @@
 #include "search/CurrentMechanism.h"
 
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 
 namespace search {
 

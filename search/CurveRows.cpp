@@ -15,10 +15,9 @@ class ConvertedColumn {
 public:
     ConvertedColumn(dao::Recordset &rows, const char *valueField, const char *unitField, const QString &toUnits,
                     PointWithoutValue withoutValue)
-        : valueField_(rows.FieldIndex(QLatin1String(valueField))), unitField_(rows.FieldIndex(QLatin1String(unitField))),
-          toUnits_(toUnits), withoutValue_(withoutValue)
-    {
-    }
+        : valueField_(rows.FieldIndex(QLatin1String(valueField))),
+          unitField_(rows.FieldIndex(QLatin1String(unitField))), toUnits_(toUnits), withoutValue_(withoutValue)
+    {}
 
     float Read(dao::Recordset &rows)
     {
@@ -92,10 +91,9 @@ SpeedCurve ReadStepCurve(dao::Recordset &stepCurves, std::int32_t systemId, cons
 SpeedCurve ReadAltTempCurve(dao::Database &catalog, std::int32_t systemId, std::int32_t altTemp,
                             const QString &speedUnits, const QString &torqueUnits)
 {
-    auto rows = catalog.OpenRecordset(
-        QStringLiteral("SELECT * FROM AltTempCurves WHERE SystemID = ? AND AltTemp = ? "
-                       "ORDER BY sngSpeed ASC, sngTorque DESC"),
-        dao::RecordsetType::Snapshot, {systemId, altTemp});
+    auto rows = catalog.OpenRecordset(QStringLiteral("SELECT * FROM AltTempCurves WHERE SystemID = ? AND AltTemp = ? "
+                                                     "ORDER BY sngSpeed ASC, sngTorque DESC"),
+                                      dao::RecordsetType::Snapshot, {systemId, altTemp});
     SpeedCurve curve;
     AppendRows(*rows, std::nullopt, speedUnits, torqueUnits, PointWithoutValue::ReadAsZero, curve);
     return curve;

@@ -4,9 +4,13 @@
 #include "search/SpeedCurve.h"
 
 #include <QString>
+
 #include <cstdint>
 
-namespace dao { class Database; class Recordset; }
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
 
 // What a row without a speed or a value gives: a point at 0 (the charts and look-ups), or the row's error
 // (RowSoundness), as a calculation that evaluates a system against its curve needs.

@@ -51,8 +51,8 @@ std::vector<float> SegmentForces(const MotorProfile &profile, const LinearMechan
     forces.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
         forces.push_back(engineering::LinearSegmentForce(s.SpeedChange(), s.duration, s.loaded, s.loadN, s.endSpeed,
-                                                       hold, mechanism.axis, mechanism.motor, inertia,
-                                                       actuatorLengthMm));
+                                                         hold, mechanism.axis, mechanism.motor, inertia,
+                                                         actuatorLengthMm));
     return forces;
 }
 
@@ -68,16 +68,14 @@ void ApplyActuatorMargins(const ActuatorMargins &margins, ActuatorResults &r)
 
 float AvailableSpeed(const ScrewLimitsAtLength &limits, const CylinderData &cylinder)
 {
-    return search::CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed)
-                                                              : std::nullopt,
-                                                 cylinder.supplyMaxSpeed, cylinder.generalMaxSpeed);
+    return search::CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed) : std::nullopt,
+                                          cylinder.supplyMaxSpeed, cylinder.generalMaxSpeed);
 }
 
 } // namespace
 
 ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
-                                   const LinearCurves &curves, float motorMaxSpeed,
-                                   const engineering::Winding &winding)
+                                   const LinearCurves &curves, float motorMaxSpeed, const engineering::Winding &winding)
 {
     ForceFigures f = ForceRequirements(
         profile, SegmentForces(profile, mechanism, false, engineering::ActuatorInertia{}, 0.0f),
@@ -96,8 +94,8 @@ ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke
         return limits;
     const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
     const float criticalRpm = engineering::MotorCriticalSpeed(length, cylinder.screw);
-    limits.criticalSpeed =
-        CheckedMath::ToSingle(engineering::CriticalLinearSpeed(criticalRpm, cylinder.screw) / 1000.0);
+    limits.criticalSpeed = CheckedMath::ToSingle(engineering::CriticalLinearSpeed(criticalRpm, cylinder.screw) /
+                                                 1000.0);
     limits.columnLoad = engineering::ScrewColumnLoad(length, cylinder.screw);
     return limits;
 }
@@ -141,8 +139,8 @@ ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const Linea
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
     const float thrust = search::DutyCycleThrust(load.loadN, mechanism.axis.addedForceN,
-                                                        mechanism.axis.bearingSupported,
-                                                        engineering::eqnActuatorFrictionForce(mechanism.axis));
+                                                 mechanism.axis.bearingSupported,
+                                                 engineering::eqnActuatorFrictionForce(mechanism.axis));
     const float speed = std::fabs(load.speed);
 
     ActuatorResults r;

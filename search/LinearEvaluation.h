@@ -26,8 +26,8 @@ struct LinearCurves {
 // The segment-by-segment forces and what they ask of a system (both kinds).
 struct ForceFigures {
     float ratioTp = 0.0f, ratioTc = 0.0f, ratioN = 0.0f;
-    float peakForceRequired = 0.0f;      // sngPeakTorqueRequired
-    float peakSpeedRequired = 0.0f;      // sngPeakSpeedRequired
+    float peakForceRequired = 0.0f;       // sngPeakTorqueRequired
+    float peakSpeedRequired = 0.0f;       // sngPeakSpeedRequired
     float continuousForceRequired = 0.0f; // RMS force
     float continuousSpeedRequired = 0.0f; // mean speed of the moving segments
     float maxSpeedReqd = 0.0f;
@@ -35,7 +35,7 @@ struct ForceFigures {
     float maxForceReqd = 0.0f;
     float peakPowerReqd = 0.0f;
     RegenerationFigures regeneration;
-    std::vector<float> segmentForces;    // signed, N, one per segment
+    std::vector<float> segmentForces; // signed, N, one per segment
 };
 
 // The ratio of the peak check when the profile has no segment, and of a segment that needs no force.
@@ -52,16 +52,16 @@ ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMech
 struct CylinderData {
     engineering::ActuatorInertia inertia;
     engineering::ActuatorScrew screw;
-    QString screwType;                          // strScrewType; Null reads "ballscrew"
-    std::optional<float> supplyMaxSpeed;        // m/s at the system's voltage; empty: no limit from it
-    std::optional<float> generalMaxSpeed;       // m/s, the cylinder's maximum speed column
-    float rated25kmLoad = 0.0f;                 // sng25kmLoad, N
+    QString screwType;                    // strScrewType; Null reads "ballscrew"
+    std::optional<float> supplyMaxSpeed;  // m/s at the system's voltage; empty: no limit from it
+    std::optional<float> generalMaxSpeed; // m/s, the cylinder's maximum speed column
+    float rated25kmLoad = 0.0f;           // sng25kmLoad, N
 };
 
 struct ActuatorMargins {
-    float continuousThrust = 1.2f;   // "Actuator Continuous Thrust"
-    float peakThrust = 1.2f;         // "Actuator Peak Thrust"
-    float speed = 1.2f;              // "Actuator Speed"
+    float continuousThrust = 1.2f; // "Actuator Continuous Thrust"
+    float peakThrust = 1.2f;       // "Actuator Peak Thrust"
+    float speed = 1.2f;            // "Actuator Speed"
 };
 
 struct ActuatorResults {
@@ -69,15 +69,15 @@ struct ActuatorResults {
     float marratTp = 0.0f, marratTc = 0.0f, marratN = 0.0f;
     bool passTp = false, passTc = false, passN = false;
     bool meets1MInches = false;
-    float availableSpeed = 0.0f;     // m/s: the lower of the critical speed and the supply's maximum
-    bool usesProfile = true;         // false when sized by duty cycle (no regeneration, no point forces)
+    float availableSpeed = 0.0f; // m/s: the lower of the critical speed and the supply's maximum
+    bool usesProfile = true;     // false when sized by duty cycle (no regeneration, no point forces)
 };
 
 // The screw's limits on the force a cylinder can give.
 struct ScrewLimitsAtLength {
-    bool apply = false;              // a screw with a root diameter (belt-driven slides have none)
-    float criticalSpeed = 0.0f;      // m/s
-    float columnLoad = 0.0f;         // N
+    bool apply = false;         // a screw with a root diameter (belt-driven slides have none)
+    float criticalSpeed = 0.0f; // m/s
+    float columnLoad = 0.0f;    // N
 };
 ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke, const CylinderData &cylinder);
 
@@ -93,8 +93,8 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
 
 // Electric cylinder sized by duty cycle: one thrust at one speed.
 struct DutyCycleLoad {
-    float loadN = 0.0f;        // sngFt in N
-    float speed = 0.0f;        // sngNft in m/s
+    float loadN = 0.0f; // sngFt in N
+    float speed = 0.0f; // sngNft in m/s
 };
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,
                                           const engineering::StrokeRequest &stroke, const CylinderData &cylinder,

@@ -1,13 +1,13 @@
 #include "search/MechanismInputs.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
 #include "engineering/SegmentTorque.h"
-#include "platform/dao/Recordset.h"
 #include "search/UnitCache.h"
 
 using search::MechanismMotion;
@@ -23,7 +23,7 @@ float MotorSpeedOf(const ProfilePoint &point, MechanismMotion kind, float ratio1
     if (kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator)
         return search::Convert(point.Speed(), point.SpeedUnits(), "m/s");
     return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismMotion::Rotary, ratio1,
-                                          ratio2, lead);
+                                            ratio2, lead);
 }
 
 // The lead in mm/rev; 0 when the lead or its unit is blank.

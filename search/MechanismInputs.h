@@ -10,16 +10,17 @@
 #include "search/StepEvaluation.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 
 namespace search {
 // The motion a mechanism asks of its motor, and how the profile's speeds reach the motor.
 enum class MechanismMotion {
-    Rotary,       // "Rotary" and "Direct Entry": rotary speeds times both reducer ratios
-    Screw,        // every other rotary-motor kind: linear speeds through the lead and both ratios
-    LinearMotor,  // "Linear": m/s at the stage
-    Actuator,     // "ACTUATOR": m/s at the rod
+    Rotary,      // "Rotary" and "Direct Entry": rotary speeds times both reducer ratios
+    Screw,       // every other rotary-motor kind: linear speeds through the lead and both ratios
+    LinearMotor, // "Linear": m/s at the stage
+    Actuator,    // "ACTUATOR": m/s at the rod
 };
 } // namespace search
 
@@ -31,14 +32,14 @@ struct MechanismInputs {
 
     // Rotary-motor kinds.
     ServoMechanism servo;
-    StoredServoLoad stored;          // without profile: N-m and rpm
+    StoredServoLoad stored; // without profile: N-m and rpm
 
     // Linear motors and electric cylinders.
-    engineering::LinearAxis axis;      // with the added force
+    engineering::LinearAxis axis; // with the added force
     engineering::StrokeRequest stroke;
-    bool brakeDuringDwell = false;   // logBrakeDuringDwell (Null no)
-    DutyCycleLoad dutyCycle;         // sngFt in N, sngNft in m/s
-    bool sizedByDutyCycle = false;   // no Profiles row, or a profile defined by duty cycle
+    bool brakeDuringDwell = false; // logBrakeDuringDwell (Null no)
+    DutyCycleLoad dutyCycle;       // sngFt in N, sngNft in m/s
+    bool sizedByDutyCycle = false; // no Profiles row, or a profile defined by duty cycle
 
     // The profile: its points as stored and the segments at the motor.
     std::shared_ptr<ProfilePoints> points;

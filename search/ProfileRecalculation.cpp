@@ -1,15 +1,14 @@
 // Recalculation of a mechanism's selected system against its (changed) profile.
-#include "search/SearchCode.h"
-
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/DriveRequirements.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/DriveRequirements.h"
+#include "engineering/RowValues.h"
 #include "search/SearchChoices.h"
+#include "search/SearchCode.h"
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
 
@@ -26,8 +25,8 @@ bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
         return true;
-    ui::MsgBox(texts::LoadLanguageString(2602) + QStringLiteral("-") + QString::number(systemId),
-               ui::Buttons::OK, texts::LoadLanguageString(2566));
+    ui::MsgBox(texts::LoadLanguageString(2602) + QStringLiteral("-") + QString::number(systemId), ui::Buttons::OK,
+               texts::LoadLanguageString(2566));
     return false;
 }
 
@@ -48,8 +47,8 @@ bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 // torque unit; then the points are saved.
 void StorePointTorques(ProfilePoints &points, const std::vector<float> &torquesNm)
 {
-    const QString unit =
-        search::PointTorqueUnit(settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
+    const QString unit = search::PointTorqueUnit(
+        settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
     std::size_t i = 0;
     bool first = true;
     for (const ProfilePoints::Entry &entry : points) {
@@ -91,7 +90,7 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
-                                                  Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
+                                                    Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
     const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
     const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);
     StorePointTorques(*mechanism.points, torques);
@@ -99,7 +98,7 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
     dao::Transaction transaction(*d.dbMech);
     WriteMechanismRegeneration(ProfileRegeneration(mechanism.profile.Figures(torques), mechanism.profile.totalTime,
                                                    MotorWinding(motor), MotionKind::Rotary));
-    if (mechanism.points->Save())  // a failure is reported by Save
+    if (mechanism.points->Save()) // a failure is reported by Save
         transaction.Commit();
 }
 
@@ -114,10 +113,10 @@ void StepSystemProfileRecalculate(std::int32_t systemId)
         return;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
-    const std::vector<float> torques =
-        ServoSegmentTorques(mechanism.profile, mechanism.servo, Single(motor, "sngJm", 0.0f), 0.0f);
+    const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo,
+                                                           Single(motor, "sngJm", 0.0f), 0.0f);
     StorePointTorques(*mechanism.points, torques);
-    mechanism.points->Save();  // a failure is reported by Save and changes nothing
+    mechanism.points->Save(); // a failure is reported by Save and changes nothing
 }
 
 void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)

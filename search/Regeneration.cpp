@@ -2,9 +2,8 @@
 
 #include "foundation/errors/CheckedMath.h"
 
-RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments,
-                                        float totalProfileTime, const engineering::Winding &winding,
-                                        MotionKind kind)
+RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments, float totalProfileTime,
+                                        const engineering::Winding &winding, MotionKind kind)
 {
     const bool rotary = kind == MotionKind::Rotary;
     RegenerationFigures figures;
@@ -13,8 +12,9 @@ RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure>
     bool anyRegenerated = false;
     for (const search::SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
-        const float energy = rotary ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
-                                    : engineering::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
+        const float energy = rotary
+                                 ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
+                                 : engineering::eqnSegmentEnergyLinear(change, s.load, s.duration, s.endSpeed, winding);
         if (energy >= 0.0f) {
             drawn += energy;
             continue;

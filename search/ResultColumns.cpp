@@ -27,7 +27,7 @@ ResultWriter::~ResultWriter() = default;
 void ResultWriter::Begin(dao::Recordset &row, const char *table)
 {
     if (!row.Updatable())
-        row.Edit();   // raises the recordset's own error
+        row.Edit(); // raises the recordset's own error
     row_ = &row;
     table_ = table;
     columns_.clear();
@@ -37,7 +37,7 @@ void ResultWriter::Begin(dao::Recordset &row, const char *table)
 void ResultWriter::Set(const char *column, float value)
 {
     columns_.push_back(column);
-    values_.append(QVariant(dao::ToSingle(static_cast<double>(value))));   // an overflow as a single column raises it
+    values_.append(QVariant(dao::ToSingle(static_cast<double>(value)))); // an overflow as a single column raises it
 }
 
 void ResultWriter::Set(const char *column, bool value)
@@ -55,7 +55,7 @@ void ResultWriter::SetNull(const char *column)
 void ResultWriter::Write()
 {
     dao::Database &database = row_->Database();
-    const qint64 rowid = row_->Bookmark();   // a table or dynaset row's bookmark is its rowid
+    const qint64 rowid = row_->Bookmark(); // a table or dynaset row's bookmark is its rowid
     Statement *found = nullptr;
     for (const std::unique_ptr<Statement> &s : statements_)
         if (s->database == &database && s->table == table_ && s->columns == columns_)
@@ -203,25 +203,49 @@ void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
 void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
 {
     // Every figure the kind's writer above stores, so that nothing of an earlier search stays behind.
-    static const char *const regeneration[] = {"sngWattsProfile", "sngWattsRegenProfile", "sngJoulesSegNegSys",
-                                               "sngJoulesNegMaxProfile", "sngNMaxAtMaxNegSeg", "sngTpAtMaxNegSeg",
+    static const char *const regeneration[] = {"sngWattsProfile",        "sngWattsRegenProfile", "sngJoulesSegNegSys",
+                                               "sngJoulesNegMaxProfile", "sngNMaxAtMaxNegSeg",   "sngTpAtMaxNegSeg",
                                                "sngTotalProfileTime"};
-    static const char *const forces[] = {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngPeakTorqueRequired",
-                                         "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
-                                         "sngContinuousSpeedRequired", "sngMaxSpeedReqd", "sngMaxSpeedForceReqd",
-                                         "sngMaxForceReqd", "sngPeakPowerReqd", "sngWattsRegenProfile",
-                                         "sngJoulesNegMaxProfile", "sngPowerRequired"};
+    static const char *const forces[] = {"sngRatioTp",
+                                         "sngRatioTc",
+                                         "sngRatioN",
+                                         "sngPeakTorqueRequired",
+                                         "sngPeakSpeedRequired",
+                                         "sngContinuousTorqueRequired",
+                                         "sngContinuousSpeedRequired",
+                                         "sngMaxSpeedReqd",
+                                         "sngMaxSpeedForceReqd",
+                                         "sngMaxForceReqd",
+                                         "sngPeakPowerReqd",
+                                         "sngWattsRegenProfile",
+                                         "sngJoulesNegMaxProfile",
+                                         "sngPowerRequired"};
     Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
     switch (kind) {
     case ResultKind::Servo:
-        for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logMarratSvTa",
-                                 "logValidAmpFoldback"})
+        for (const char *flag :
+             {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logMarratSvTa", "logValidAmpFoldback"})
             Set(flag, false);
-        for (const char *figure : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioJ", "sngRatioPower",
-                                   "sngMarratSvTp", "sngMarratSvTc", "sngMarratSvN", "sngMarratSvJ",
-                                   "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
-                                   "sngContinuousSpeedRequired", "sngPowerRequired", "sngNMax", "sngTAtNMax",
-                                   "sngRatioTa", "sngMarratSvTa", "sngRatioTeqm", "sngTeqmRequired",
+        for (const char *figure : {"sngRatioTp",
+                                   "sngRatioTc",
+                                   "sngRatioN",
+                                   "sngRatioJ",
+                                   "sngRatioPower",
+                                   "sngMarratSvTp",
+                                   "sngMarratSvTc",
+                                   "sngMarratSvN",
+                                   "sngMarratSvJ",
+                                   "sngPeakTorqueRequired",
+                                   "sngPeakSpeedRequired",
+                                   "sngContinuousTorqueRequired",
+                                   "sngContinuousSpeedRequired",
+                                   "sngPowerRequired",
+                                   "sngNMax",
+                                   "sngTAtNMax",
+                                   "sngRatioTa",
+                                   "sngMarratSvTa",
+                                   "sngRatioTeqm",
+                                   "sngTeqmRequired",
                                    "sngPeakAccelTorqueRequired"})
             SetNull(figure);
         for (const char *figure : regeneration)
@@ -230,9 +254,9 @@ void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
     case ResultKind::Step:
         for (const char *flag : {"logMarratSvTc", "logMarratSvN", "logMarratSvJ"})
             Set(flag, false);
-        for (const char *figure : {"sngRatioTc", "sngRatioN", "sngRatioJ", "sngMarratSvTc", "sngMarratSvN",
-                                   "sngMarratSvJ", "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngTAtNMax",
-                                   "sngNMax"})
+        for (const char *figure :
+             {"sngRatioTc", "sngRatioN", "sngRatioJ", "sngMarratSvTc", "sngMarratSvN", "sngMarratSvJ",
+              "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngTAtNMax", "sngNMax"})
             SetNull(figure);
         break;
     case ResultKind::LinearMotor:

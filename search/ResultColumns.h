@@ -1,16 +1,19 @@
 #pragma once
 // Writing a candidate's results into its own row of Systems or StepSystems.
+#include "platform/dao/Value.h"
 #include "search/LinearEvaluation.h"
 #include "search/ServoEvaluation.h"
 #include "search/StepEvaluation.h"
-#include "platform/dao/Value.h"
 
 #include <QString>
 #include <QVariantList>
+
 #include <memory>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 // Which columns a calculation writes.
 enum class ServoColumns { Servo, Gearmotor };
@@ -56,8 +59,7 @@ private:
 
     dao::Recordset *row_ = nullptr;
     const char *table_ = nullptr;
-    std::vector<const char *> columns_;   // the row's columns, in the order written
+    std::vector<const char *> columns_; // the row's columns, in the order written
     QVariantList values_;
     std::vector<std::unique_ptr<Statement>> statements_;
 };
-

@@ -24,26 +24,26 @@ void CheckShownAsMargins(std::initializer_list<float> ratios)
 {
     for (const float ratio : ratios)
         if (!ShownAsMargin(ratio))
-            Unsound(3429);   // "a margin is too large to be shown"
+            Unsound(3429); // "a margin is too large to be shown"
 }
 
 void CheckInertia(float inertia)
 {
     if (!(inertia > 0.0f))
-        Unsound(3424);   // "the motor's inertia is 0 or missing"
+        Unsound(3424); // "the motor's inertia is 0 or missing"
 }
 
 void CheckMaxSpeed(float maxSpeed)
 {
     if (!(maxSpeed > 0.0f))
-        Unsound(3425);   // "the motor's maximum speed is 0 or missing"
+        Unsound(3425); // "the motor's maximum speed is 0 or missing"
 }
 
 void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 {
     for (const SpeedCurve *curve : curves)
         if (curve->Count() == 1)
-            Unsound(3428);   // "a speed-torque curve has only one point"
+            Unsound(3428); // "a speed-torque curve has only one point"
 }
 
 } // namespace
@@ -54,9 +54,9 @@ void CheckServoFigures(const MotorFigures &motor, const std::optional<search::Dr
     CheckInertia(motor.rotorInertia);
     CheckMaxSpeed(motor.maxSpeed);
     if (motor.torqueConstant < 0.0f)
-        Unsound(3426);   // "the motor's torque constant is negative"
+        Unsound(3426); // "the motor's torque constant is negative"
     if (drive && (drive->continuousCurrent < 0.0f || drive->peakCurrent.value_or(0.0f) < 0.0f))
-        Unsound(3427);   // "the drive's current is negative"
+        Unsound(3427); // "the drive's current is negative"
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
@@ -82,14 +82,14 @@ void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, con
 {
     CheckMaxSpeed(maxSpeed);
     if (winding.torqueConstant < 0.0f)
-        Unsound(3431);   // "the motor's force constant is negative"
+        Unsound(3431); // "the motor's force constant is negative"
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
 void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves)
 {
     if (winding.torqueConstant < 0.0f)
-        Unsound(3426);   // "the motor's torque constant is negative"
+        Unsound(3426); // "the motor's torque constant is negative"
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
@@ -100,7 +100,7 @@ void CheckForceResults(const ForceFigures &forces)
 
 void RaiseCurvePointWithoutValue()
 {
-    Unsound(3430);   // "a speed-torque curve point has no speed or no torque"
+    Unsound(3430); // "a speed-torque curve point has no speed or no torque"
 }
 
 } // namespace search

@@ -3,6 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,10 +16,7 @@ float RatioOrFull(double available, double required)
     return CheckedMath::ToSingle(CheckedMath::Div(available, required));
 }
 
-float PowerRatio(double ratedPower, double powerRequired)
-{
-    return RatioOrFull(ratedPower, powerRequired);
-}
+float PowerRatio(double ratedPower, double powerRequired) { return RatioOrFull(ratedPower, powerRequired); }
 
 float InertiaRatio(double loadInertia, double motorInertia)
 {
@@ -48,10 +46,7 @@ float MarginFromSetting(const QString &text, float defaultValue)
     return static_cast<float>(value);
 }
 
-bool IsEncoderFeedback(int feedbackCode)
-{
-    return feedbackCode == 2 || feedbackCode == 3 || feedbackCode == 5;
-}
+bool IsEncoderFeedback(int feedbackCode) { return feedbackCode == 2 || feedbackCode == 3 || feedbackCode == 5; }
 
 float ContinuousDerating(bool brake, std::optional<int> feedbackCode, const MotorDeratings &deratings)
 {
@@ -66,15 +61,9 @@ float DeratedAvailable(float available, float derating)
     return std::max(0.0f, CheckedMath::ToSingle(static_cast<double>(available) - derating));
 }
 
-float SegmentSpeed(float startSpeed, float endSpeed)
-{
-    return std::max(std::fabs(startSpeed), std::fabs(endSpeed));
-}
+float SegmentSpeed(float startSpeed, float endSpeed) { return std::max(std::fabs(startSpeed), std::fabs(endSpeed)); }
 
-float HighestEndSpeed(float endSpeed)
-{
-    return std::fabs(endSpeed);
-}
+float HighestEndSpeed(float endSpeed) { return std::fabs(endSpeed); }
 
 float RmsOverProfile(const std::vector<SegmentFigure> &segments, float totalTime)
 {
@@ -108,8 +97,7 @@ float PowerOverProfile(double energy, float totalTime)
     return CheckedMath::ToSingle(energy / totalTime);
 }
 
-bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant,
-                    const DriveCurrentLimits &limits)
+bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant, const DriveCurrentLimits &limits)
 {
     if (torqueConstant == 0.0f || !limits.peakCurrent || !limits.peakTime)
         return true;
@@ -131,8 +119,7 @@ bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueCons
     return true;
 }
 
-float GearheadEquivalentTorque(const std::vector<SegmentFigure> &segments, float meanSpeedOverProfile,
-                               float totalTime)
+float GearheadEquivalentTorque(const std::vector<SegmentFigure> &segments, float meanSpeedOverProfile, float totalTime)
 {
     const double integral = static_cast<double>(meanSpeedOverProfile) * totalTime;
     if (integral == 0.0)
@@ -238,10 +225,7 @@ float CylinderAvailableSpeed(std::optional<float> criticalSpeed, std::optional<f
     return std::max(0.0f, lowest.value_or(0.0f));
 }
 
-bool ScrewLimitsApply(float rootDiameterMm)
-{
-    return rootDiameterMm > 0.0f;
-}
+bool ScrewLimitsApply(float rootDiameterMm) { return rootDiameterMm > 0.0f; }
 
 bool Meets1MInches(const std::vector<SegmentFigure> &segments, float rated25kmLoad)
 {
@@ -268,10 +252,7 @@ float DutyCycleThrust(float loadN, float addedForceN, bool bearingSupported, flo
     return CheckedMath::ToSingle(thrust);
 }
 
-bool ReportsMissingRowsByMessage(bool inSearchRun)
-{
-    return !inSearchRun;
-}
+bool ReportsMissingRowsByMessage(bool inSearchRun) { return !inSearchRun; }
 
 QString PointTorqueUnit(const QString &defaultTorqueSetting)
 {

@@ -3,6 +3,7 @@
 // function, so that a change of mind is a change in one place. Every other file of the engine calls these
 // and never repeats the rule inline.
 #include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -43,8 +44,8 @@ bool IsEncoderFeedback(int feedbackCode);
 
 // The motor's continuous-torque deratings at 100 degrees C (N-m; a Null column reads 0).
 struct MotorDeratings {
-    float brake = 0.0f;          // sngBrakeDerate100C
-    float encoder = 0.0f;        // sngEncodDerate100C
+    float brake = 0.0f;           // sngBrakeDerate100C
+    float encoder = 0.0f;         // sngEncodDerate100C
     float brakeAndEncoder = 0.0f; // sngBrakeEncodDerate100C
 };
 
@@ -67,9 +68,9 @@ float HighestEndSpeed(float endSpeed);
 struct SegmentFigure {
     float startSpeed = 0.0f;
     float endSpeed = 0.0f;
-    float duration = 0.0f;   // s
-    float load = 0.0f;       // torque or force of the segment, signed
-    bool loaded = false;     // the segment carries the thrust load
+    float duration = 0.0f; // s
+    float load = 0.0f;     // torque or force of the segment, signed
+    bool loaded = false;   // the segment carries the thrust load
 };
 
 // RMS of the segment loads over the whole profile time: sqrt(sum(T^2 t) / totalTime); 0 when the total time
@@ -98,13 +99,11 @@ struct DriveCurrentLimits {
 // fails when any current exceeds the peak current, or when a continuous run of segments above the continuous
 // current lasts longer than the peak time. No data (Kt 0, no peak current or no peak time) passes. A placeholder rule until
 // the drive maker states the real one.
-bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant,
-                    const DriveCurrentLimits &limits);
+bool FoldbackPasses(const std::vector<SegmentFigure> &segments, float torqueConstant, const DriveCurrentLimits &limits);
 
 // Gearhead equivalent torque: (sum(|T|^3 n t) / (meanSpeed x totalTime))^(1/3) with n the segment's mean speed
 // magnitude and meanSpeed x totalTime the profile's speed-time integral; 0 when that integral is 0.
-float GearheadEquivalentTorque(const std::vector<SegmentFigure> &segments, float meanSpeedOverProfile,
-                               float totalTime);
+float GearheadEquivalentTorque(const std::vector<SegmentFigure> &segments, float meanSpeedOverProfile, float totalTime);
 
 // The gearhead ratings behind an acceleration-torque ratio and an equivalent-torque ratio are not in the
 // catalog yet: the acceleration ratio repeats the peak-torque ratio and its flag, and the equivalent-torque
@@ -118,11 +117,11 @@ GearheadRatios GearheadRatiosFromPeak(float peakTorqueRatio, bool peakTorquePass
 
 // The servo figures a mechanism without a profile asks for, from its stored torques and speeds (N-m, rpm).
 struct SimpleRequirement {
-    float peakTorque = 0.0f;        // |other + thrust| (|other| for direct entry)
-    float peakSpeed = 0.0f;         // speed at the thrust
+    float peakTorque = 0.0f; // |other + thrust| (|other| for direct entry)
+    float peakSpeed = 0.0f;  // speed at the thrust
     float continuousTorque = 0.0f;
     float continuousSpeed = 0.0f;
-    float maxSpeed = 0.0f;          // the larger of the two speeds
+    float maxSpeed = 0.0f; // the larger of the two speeds
     float torqueAtMaxSpeed = 0.0f;
 };
 // Peak torque = |other + thrust| at the thrust speed; continuous = the same (a steady load); the highest

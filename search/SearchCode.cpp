@@ -2,9 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
 #include "search/CurveRows.h"
 #include "search/SearchChoices.h"
 #include "search/SystemCalculations.h"
@@ -16,10 +16,7 @@ namespace {
 using engineering::row_values::Shared;
 
 // The public calculations read the mechanism for their one row.
-SystemCalculator ForOneRow(MechanismParts parts)
-{
-    return SystemCalculator(parts, CalcSetting::SingleRow);
-}
+SystemCalculator ForOneRow(MechanismParts parts) { return SystemCalculator(parts, CalcSetting::SingleRow); }
 
 // A step calculation that traps its own failures: reported under its name, answered no.
 template <typename Body>
@@ -81,15 +78,13 @@ bool StepSimpleCalculate(dao::Recordset &rs)
                        [&] { return ForOneRow(MechanismParts::StoredLoad).StepSimple(rs).written; });
 }
 
-bool StepSimpleDirectEntryCalculate(dao::Recordset &rs)
-{
-    return StepSimpleCalculate(rs);
-}
+bool StepSimpleDirectEntryCalculate(dao::Recordset &rs) { return StepSimpleCalculate(rs); }
 
 float NTContCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits, const QString &torqueUnits)
 {
     return TrappedCurve(QStringLiteral("NTContCurveInterpolate"), [&] {
-        return ReadSystemCurve(Shared(Databases().tblContinuousCurves), systemId, speedUnits, torqueUnits).ValueAt(speed);
+        return ReadSystemCurve(Shared(Databases().tblContinuousCurves), systemId, speedUnits, torqueUnits)
+            .ValueAt(speed);
     });
 }
 
@@ -128,9 +123,8 @@ float StepMaxSpeedAvailable(std::int32_t systemId)
 
 float DeratingCalculate(std::int32_t systemId, bool brake, bool /*feedbackFilterActive*/, int feedbackCode)
 {
-    return TrappedCurve(QStringLiteral("DeratingCalculate"), [&] {
-        return SystemMotorDerating(systemId, brake, feedbackCode);
-    });
+    return TrappedCurve(QStringLiteral("DeratingCalculate"),
+                        [&] { return SystemMotorDerating(systemId, brake, feedbackCode); });
 }
 
 } // namespace search

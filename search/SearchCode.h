@@ -9,10 +9,13 @@
 // A search over many rows should not call these once per row: it runs through search::RunSizingSearch
 // (sizing/SizingRuns.h), which keeps one SystemCalculator (mechanism, profile and margins read once).
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace search {
 

@@ -83,8 +83,8 @@ QString RowProblemText(const RowReport &report)
     return QString();
 }
 
-SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind,
-                            SearchProgress &progress, const RowCalculation &calculate)
+SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind, SearchProgress &progress,
+                            const RowCalculation &calculate)
 {
     SearchRunReport report;
     Flags().OperationCancelled = false;

@@ -9,29 +9,33 @@
 #include "search/SystemCalculations.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class SearchProgress;
-namespace dao { class Database; class Recordset; }
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
 
 struct RowReport {
     std::int32_t systemId = -1;
     QString systemName;
     RowProblem problem = RowProblem::None;
-    bool evaluated = false;   // false: the row was marked as failing
-    QString error;            // CalculationFailed: the error's description
+    bool evaluated = false; // false: the row was marked as failing
+    QString error;          // CalculationFailed: the error's description
 };
 
 struct SearchRunReport {
     int total = 0;
     int done = 0;
-    int notEvaluated = 0;     // rows marked as failing without results of their own
+    int notEvaluated = 0; // rows marked as failing without results of their own
     bool cancelled = false;
     std::vector<RowReport> problems;
-    std::optional<search::Notice> notice;  // the run did not start: what the window tells the user
+    std::optional<search::Notice> notice; // the run did not start: what the window tells the user
 };
 
 // The reason of a problem in words, for the results windows.
@@ -50,5 +54,5 @@ constexpr int kSearchProgressStepMs = 250;
 // (a unit without conversion, an arithmetic fault, a value that does not fit) fails that row only
 // (RowProblem::CalculationFailed). Any other error — the database failing — rolls every row of the run
 // back, closes the progress window and reaches the caller.
-SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind,
-                            SearchProgress &progress, const RowCalculation &calculate);
+SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind, SearchProgress &progress,
+                            const RowCalculation &calculate);

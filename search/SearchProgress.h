@@ -6,9 +6,9 @@
 class SearchProgress {
 public:
     virtual ~SearchProgress() = default;
-    virtual void Begin() = 0;               // show, in search mode
-    virtual void Advance(int percent) = 0;  // the gauge, 0 to 100
-    virtual void End() = 0;                 // search mode off, hide and unload
+    virtual void Begin() = 0;              // show, in search mode
+    virtual void Advance(int percent) = 0; // the gauge, 0 to 100
+    virtual void End() = 0;                // search mode off, hide and unload
 };
 
 // A progress that shows nothing (benchmarks, callers without a window).

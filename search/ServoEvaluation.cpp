@@ -79,14 +79,14 @@ float PowerFrom(float torque, float speed)
 
 } // namespace
 
-std::vector<float> ServoSegmentTorques(const MotorProfile &profile, const ServoMechanism &mechanism,
-                                       float motorInertia, float sealFriction)
+std::vector<float> ServoSegmentTorques(const MotorProfile &profile, const ServoMechanism &mechanism, float motorInertia,
+                                       float sealFriction)
 {
     std::vector<float> torques;
     torques.reserve(profile.segments.size());
     for (const MotorSegment &s : profile.segments)
         torques.push_back(engineering::SegmentMotorTorque(s.SpeedChange(), s.duration, motorInertia, s.endSpeed,
-                                                        s.loaded, sealFriction, mechanism.load, mechanism.train));
+                                                          s.loaded, sealFriction, mechanism.load, mechanism.train));
     return torques;
 }
 
@@ -98,14 +98,14 @@ float InertiaTorque(const MotorSegment &segment, const ServoMechanism &mechanism
     // duration halves the first and keeps the second, which isolates the acceleration part.
     const float dN = segment.SpeedChange();
     const double once = engineering::SegmentTorqueSum(dN, segment.duration, segment.endSpeed, motorInertia, false,
-                                                    mechanism.load, mechanism.train);
+                                                      mechanism.load, mechanism.train);
     const double twice = engineering::SegmentTorqueSum(dN, 2.0f * segment.duration, segment.endSpeed, motorInertia,
-                                                     false, mechanism.load, mechanism.train);
+                                                       false, mechanism.load, mechanism.train);
     return CheckedMath::ToSingle(2.0 * (once - twice));
 }
 
-ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechanism &mechanism,
-                                  const ServoMotor &motor, const ServoCurves &curves, const ServoMargins &margins)
+ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechanism &mechanism, const ServoMotor &motor,
+                                  const ServoCurves &curves, const ServoMargins &margins)
 {
     ServoResults r;
     r.segmentTorques = ServoSegmentTorques(profile, mechanism, motor.inertia, motor.sealFriction);
@@ -129,10 +129,11 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
 
     if (r.passTp && r.passTc && r.passN) {
         // The drive sees the torques without the seal friction.
-        const std::vector<float> driveTorques =
-            motor.sealFriction == 0.0f ? r.segmentTorques : ServoSegmentTorques(profile, mechanism, motor.inertia, 0.0f);
-        r.validAmpFoldback =
-            search::FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant, motor.drive);
+        const std::vector<float> driveTorques = motor.sealFriction == 0.0f
+                                                    ? r.segmentTorques
+                                                    : ServoSegmentTorques(profile, mechanism, motor.inertia, 0.0f);
+        r.validAmpFoldback = search::FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant,
+                                                    motor.drive);
     }
 
     ServoProfileResults extra;
@@ -141,16 +142,14 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
     extra.marratTa = r.marratTp;
     extra.passTa = gearhead.accelerationPasses;
     extra.ratioTeqm = gearhead.equivalentTorqueRatio;
-    extra.teqmRequired =
-        search::GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
+    extra.teqmRequired = search::GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
     extra.regeneration = ProfileRegeneration(figures, profile.totalTime, motor.winding, MotionKind::Rotary);
     r.profile = extra;
     return r;
 }
 
 ServoResults EvaluateGearmotorProfile(const MotorProfile &profile, const ServoMechanism &mechanism,
-                                      const ServoMotor &motor, const ServoCurves &curves,
-                                      const ServoMargins &margins)
+                                      const ServoMotor &motor, const ServoCurves &curves, const ServoMargins &margins)
 {
     ServoResults r = EvaluateServoProfile(profile, mechanism, motor, curves, margins);
     float peakAccel = 0.0f;
@@ -179,8 +178,8 @@ ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &
     r.ratioTc = ContinuousRatio(curves, motor, need.continuousSpeed, need.continuousTorque);
     r.ratioN = RatioOrFull(motor.maxSpeed, need.maxSpeed);
     r.ratioJ = search::InertiaRatio(load.loadInertia, motor.inertia);
-    r.powerRequired = std::fabs(engineering::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed,
-                                                       load.directEntry));
+    r.powerRequired = std::fabs(
+        engineering::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed, load.directEntry));
     r.ratioPower = search::PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);
     r.validAmpFoldback = true;

@@ -53,8 +53,8 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,
                                float maxSpeedAvailable, const StepMargins &margins)
 {
-    const search::SimpleRequirement need = search::SimpleStepRequirement(
-        load.otherTorque, load.thrustTorque, load.maxSpeed, load.thrustSpeed);
+    const search::SimpleRequirement need = search::SimpleStepRequirement(load.otherTorque, load.thrustTorque,
+                                                                         load.maxSpeed, load.thrustSpeed);
     StepResults r;
     r.ratioTc = search::RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
     r.nMax = need.maxSpeed;

@@ -18,9 +18,9 @@ struct StepResults {
     float ratioTc = 0.0f, ratioN = 0.0f, ratioJ = 0.0f;
     float marratTc = 0.0f, marratN = 0.0f, marratJ = 0.0f;
     bool passTc = false, passN = false, passJ = false;
-    float peakTorqueRequired = 0.0f;   // N-m
-    float peakSpeedRequired = 0.0f;    // rpm
-    float tAtNMax = 0.0f;              // signed with a profile
+    float peakTorqueRequired = 0.0f; // N-m
+    float peakSpeedRequired = 0.0f;  // rpm
+    float tAtNMax = 0.0f;            // signed with a profile
     float nMax = 0.0f;
     std::vector<float> segmentTorques;
 };
@@ -35,11 +35,11 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
 
 // The stored load of a mechanism without profile, in N-m and rpm.
 struct StoredStepLoad {
-    float otherTorque = 0.0f;   // sngTqO
-    float thrustTorque = 0.0f;  // sngTqT
-    float maxSpeed = 0.0f;      // sngNmm
-    float thrustSpeed = 0.0f;   // sngNmT
-    float loadInertia = 0.0f;   // sngJTr, kg-m^2
+    float otherTorque = 0.0f;  // sngTqO
+    float thrustTorque = 0.0f; // sngTqT
+    float maxSpeed = 0.0f;     // sngNmm
+    float thrustSpeed = 0.0f;  // sngNmT
+    float loadInertia = 0.0f;  // sngJTr, kg-m^2
 };
 
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,

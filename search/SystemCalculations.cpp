@@ -1,20 +1,19 @@
 #include "search/SystemCalculations.h"
 
-#include "search/RowSoundness.h"
-
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
 #include "search/CatalogReads.h"
 #include "search/CurveRows.h"
+#include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
 #include <utility>
@@ -79,8 +78,7 @@ void ReportNoStepCurve()
 // "Error - motor not found for " and the system's name, titled "Database error".
 void ShowMotorMissing(const QString &systemName)
 {
-    ui::MsgBox(texts::LoadLanguageString(2587) + systemName, ui::Buttons::OK,
-               texts::LoadLanguageString(2593));
+    ui::MsgBox(texts::LoadLanguageString(2587) + systemName, ui::Buttons::OK, texts::LoadLanguageString(2593));
 }
 
 CalcOutcome Missing(RowProblem problem, const QString &systemName)
@@ -102,11 +100,12 @@ CalcOutcome Written(bool curveMissing, const QString &systemName)
     return outcome;
 }
 
-ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLimits &drive, bool resolver,
-                        bool brake, bool shaftSeal, std::optional<int> feedbackCode)
+ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLimits &drive, bool resolver, bool brake,
+                        bool shaftSeal, std::optional<int> feedbackCode)
 {
     ServoMotor m;
-    m.inertia = engineering::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver, brake);
+    m.inertia = engineering::MotorInertia(motor.rotorInertia, motor.resolverInertia, motor.brakeInertia, resolver,
+                                          brake);
     m.sealFriction = shaftSeal ? motor.sealFriction : 0.0f;
     m.maxSpeed = motor.maxSpeed;
     m.ratedPower = motor.ratedPower;
@@ -116,10 +115,7 @@ ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLim
     return m;
 }
 
-float MillimetresPerSecond(dao::Recordset &row, const char *field)
-{
-    return Single(row, field, 0.0f) / 1000.0f;
-}
+float MillimetresPerSecond(dao::Recordset &row, const char *field) { return Single(row, field, 0.0f) / 1000.0f; }
 
 std::optional<float> OptionalSpeed(dao::Recordset &row, const char *field)
 {
@@ -139,8 +135,9 @@ struct CylinderRow {
 CylinderRow ReadCylinder(dao::Recordset &systemRow)
 {
     SharedDatabases &d = Databases();
-    const std::optional<float> volts =
-        IsNull(systemRow, "SysVoltage") ? std::nullopt : std::optional<float>(Single(systemRow, "SysVoltage", 0.0f));
+    const std::optional<float> volts = IsNull(systemRow, "SysVoltage")
+                                           ? std::nullopt
+                                           : std::optional<float>(Single(systemRow, "SysVoltage", 0.0f));
     CylinderRow cylinder;
     const std::int32_t actuatorId = IdField(systemRow, "lngActuatorID");
     const std::int32_t slideId = IdField(systemRow, "lngSlideID");
@@ -152,8 +149,9 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
         cylinder.data.screw = engineering::ReadActuatorScrew();
         cylinder.data.screwType = Text(a, "strScrewType", QStringLiteral("ballscrew"));
         cylinder.data.supplyMaxSpeed = search::SupplyMaxSpeed(
-            volts, {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
-                    MillimetresPerSecond(a, "sngActuatorMaxSpeed_400V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
+            volts,
+            {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
+             MillimetresPerSecond(a, "sngActuatorMaxSpeed_400V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
         cylinder.data.generalMaxSpeed = OptionalSpeed(a, "sngActuatorMaxSpeed");
         cylinder.data.rated25kmLoad = Single(a, "sng25kmLoad", 0.0f);
         cylinder.found = true;
@@ -201,8 +199,8 @@ float StepMaxSpeedOf(const SpeedCurve &curve, bool report)
 
 float MarginSetting(const char *key, float defaultValue)
 {
-    return search::MarginFromSetting(
-        settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key)), defaultValue);
+    return search::MarginFromSetting(settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key)),
+                                     defaultValue);
 }
 
 } // namespace
@@ -269,15 +267,13 @@ std::optional<float> HighestStepSpeed(std::int32_t systemId)
 
 SystemCalculator::SystemCalculator(MechanismParts parts, CalcSetting setting)
     : SystemCalculator(ReadMechanism(parts), setting)
-{
-}
+{}
 
 SystemCalculator::SystemCalculator(MechanismInputs mechanism, CalcSetting setting)
     : mechanism_(std::move(mechanism)), setting_(setting), servoMargins_(ReadServoMargins()),
       stepMargins_(ReadStepMargins()), actuatorMargins_(ReadActuatorMargins()),
       reads_(std::make_unique<CatalogReads>(Shared(Databases().dbSystems)))
-{
-}
+{}
 
 SystemCalculator::~SystemCalculator() = default;
 
@@ -370,7 +366,7 @@ void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const 
         entry.point->setTorqueRequired(load);
         entry.point->setTorqueRequiredUnits(unit);
     }
-    mechanism_.points->Save();  // a failure is reported by Save and leaves the stored points as they were
+    mechanism_.points->Save(); // a failure is reported by Save and leaves the stored points as they were
 }
 
 CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
@@ -412,7 +408,8 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const CylinderRow cylinder = ReadCylinder(row);
     if (!cylinder.found) {
         if (ShowsMessages())
-            ui::MsgBox(QStringLiteral("Actuator not found for: ") + name, ui::Buttons::OK, QStringLiteral("Data Error"));
+            ui::MsgBox(QStringLiteral("Actuator not found for: ") + name, ui::Buttons::OK,
+                       QStringLiteral("Data Error"));
         return Missing(RowProblem::CylinderMissing, name);
     }
     const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
@@ -427,9 +424,9 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
         writer_.Actuator(row, results);
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
     } else {
-        const ActuatorResults results =
-            EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke, cylinder.data, curves,
-                                    brakeDuringDwell, actuatorMargins_, MotorWinding(motor));
+        const ActuatorResults results = EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke,
+                                                                cylinder.data, curves, brakeDuringDwell,
+                                                                actuatorMargins_, MotorWinding(motor));
         search::CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         if (store)
@@ -454,8 +451,8 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
     search::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
-    const StepResults results =
-        EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed, stepMargins_);
+    const StepResults results = EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed,
+                                                    stepMargins_);
     search::CheckStepResults(results);
     writer_.Step(row, results);
     return Written(curve.Empty(), name);
@@ -476,9 +473,8 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
     search::CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
-    const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque,
-                              mechanism_.stored.maxSpeed, mechanism_.stored.thrustSpeed,
-                              mechanism_.servo.loadInertia};
+    const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque, mechanism_.stored.maxSpeed,
+                              mechanism_.stored.thrustSpeed, mechanism_.servo.loadInertia};
     const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
     search::CheckStepResults(results);
     writer_.Step(row, results);

@@ -12,11 +12,14 @@
 #include "search/ResultColumns.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 // Why a row could not be evaluated, or what made its verdict a failure by itself.
 enum class RowProblem {
@@ -31,9 +34,9 @@ enum class RowProblem {
 struct CalcOutcome {
     bool written = false;
     RowProblem problem = RowProblem::None;
-    QString detail;                      // the system's name, or the missing curve's table
-    QString error;                       // CalculationFailed: the error's description
-    std::optional<RegenerationFigures> regeneration;  // linear kinds: what the mechanism row takes
+    QString detail;                                  // the system's name, or the missing curve's table
+    QString error;                                   // CalculationFailed: the error's description
+    std::optional<RegenerationFigures> regeneration; // linear kinds: what the mechanism row takes
 };
 
 // The options of the servo and gearmotor calculations; an omitted flag is no, an omitted feedback code
@@ -86,7 +89,7 @@ private:
     ServoMargins servoMargins_;
     StepMargins stepMargins_;
     ActuatorMargins actuatorMargins_;
-    std::unique_ptr<CatalogReads> reads_;   // the motor, drive and curve rows of the candidates
+    std::unique_ptr<CatalogReads> reads_; // the motor, drive and curve rows of the candidates
     ResultWriter writer_;
 };
 

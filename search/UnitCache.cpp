@@ -3,6 +3,7 @@
 #include "common/units/ValueConvert.h"
 
 #include <QHash>
+
 #include <utility>
 
 namespace search {
@@ -43,9 +44,6 @@ float Convert(float value, const QString &fromUnits, const char *toUnits)
     return Convert(value, fromUnits, QString::fromLatin1(toUnits));
 }
 
-void ForgetPairs()
-{
-    IdentityPairs().clear();
-}
+void ForgetPairs() { IdentityPairs().clear(); }
 
 } // namespace search

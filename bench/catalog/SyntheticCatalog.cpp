@@ -1,7 +1,7 @@
 #include "bench/catalog/SyntheticCatalog.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
+#include "database/Databases.h"
 
 #include <sqlite3.h>
 
@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 namespace bench {
 namespace {
 
-class Db
-{
+class Db {
 public:
     explicit Db(const std::string &path)
     {
@@ -83,10 +82,7 @@ std::string num(double value)
     return out.str();
 }
 
-std::string quoted(const std::string &name)
-{
-    return "\"" + name + "\"";
-}
+std::string quoted(const std::string &name) { return "\"" + name + "\""; }
 
 // "INSERT INTO t (every column) SELECT <scaled or copied column> FROM t WHERE <where> ORDER BY ...".
 std::string copyStatement(const Db &db, const std::string &table, const std::map<std::string, std::string> &scaled,
@@ -99,21 +95,17 @@ std::string copyStatement(const Db &db, const std::string &table, const std::map
         const auto found = scaled.find(column);
         values += (values.empty() ? "" : ", ") + (found != scaled.end() ? found->second : quoted(column));
     }
-    return "INSERT INTO " + quoted(table) + " (" + names + ") SELECT " + values + " FROM " + quoted(table) + " WHERE "
-           + where + (orderBy.empty() ? "" : " ORDER BY " + orderBy);
+    return "INSERT INTO " + quoted(table) + " (" + names + ") SELECT " + values + " FROM " + quoted(table) + " WHERE " +
+           where + (orderBy.empty() ? "" : " ORDER BY " + orderBy);
 }
 
-struct Factors
-{
-    double torque;   // stack length
-    double speed;    // winding
+struct Factors {
+    double torque; // stack length
+    double speed;  // winding
 };
 
 // 13 x 13 distinct pairs before they repeat.
-Factors factorsOfRound(int round)
-{
-    return {0.5 + 0.1 * (round % 13), 0.7 + 0.05 * ((round / 13) % 13)};
-}
+Factors factorsOfRound(int round) { return {0.5 + 0.1 * (round % 13), 0.7 + 0.05 * ((round / 13) % 13)}; }
 
 std::map<std::string, std::string> motorScaling(const Factors &f, int round, long long motorStride)
 {
@@ -126,9 +118,9 @@ std::map<std::string, std::string> motorScaling(const Factors &f, int round, lon
     std::map<std::string, std::string> m;
     m["lngMotorID"] = "lngMotorID + " + std::to_string(round * motorStride);
     m["strMName"] = "substr(strMName || '-S" + std::to_string(round) + "', 1, 50)";
-    for (const char *c : {"sngTc", "sngTp", "sngTf", "sngDamping", "sngStSlFric", "sngBrakeTorque", "sngBrakeDerate100C",
-                          "sngEncodDerate100C", "sngBrakeEncodDerate100C", "sngTcAltTemp", "sngTc6Step", "sngTp6Step",
-                          "sngAmpTurnsLimit"})
+    for (const char *c : {"sngTc", "sngTp", "sngTf", "sngDamping", "sngStSlFric", "sngBrakeTorque",
+                          "sngBrakeDerate100C", "sngEncodDerate100C", "sngBrakeEncodDerate100C", "sngTcAltTemp",
+                          "sngTc6Step", "sngTp6Step", "sngAmpTurnsLimit"})
         m[c] = std::string(c) + " * " + kT;
     for (const char *c : {"sngNMax", "sngNRated", "sngNRatedServo", "sngNBase"})
         m[c] = std::string(c) + " * " + kN;
@@ -260,8 +252,9 @@ CatalogCounts BuildSyntheticCatalog(const std::string &dataDir, const std::strin
         db.exec("COMMIT", "committing");
         counts.servoSystems = db.number("SELECT COUNT(*) FROM Systems WHERE SystemTypeID IN " + servoTypeList());
         counts.stepSystems = db.number("SELECT COUNT(*) FROM StepSystems");
-        counts.curvePoints = db.number("SELECT (SELECT COUNT(*) FROM PeakCurves) + (SELECT COUNT(*) FROM ContinuousCurves)"
-                                       " + (SELECT COUNT(*) FROM AltTempCurves) + (SELECT COUNT(*) FROM StepCurves)");
+        counts.curvePoints = db.number(
+            "SELECT (SELECT COUNT(*) FROM PeakCurves) + (SELECT COUNT(*) FROM ContinuousCurves)"
+            " + (SELECT COUNT(*) FROM AltTempCurves) + (SELECT COUNT(*) FROM StepCurves)");
     } catch (...) {
         fs::remove(path);
         throw;

@@ -16,14 +16,12 @@ namespace bench {
 // kind but are sized by their own search.
 inline constexpr int kServoSearchTypes[] = {1, 2, 3, 4, 5, 10, 20, 30};
 
-struct CatalogSize
-{
-    int servoSystems = 10000;   // systems of the servo families at least (demo systems included)
-    int stepSystems = 1000;     // step systems at least (demo systems included)
+struct CatalogSize {
+    int servoSystems = 10000; // systems of the servo families at least (demo systems included)
+    int stepSystems = 1000;   // step systems at least (demo systems included)
 };
 
-struct CatalogCounts
-{
+struct CatalogCounts {
     long long servoSystems = 0;
     long long stepSystems = 0;
     long long curvePoints = 0;

@@ -6,7 +6,9 @@
 #include "platform/dao/Transaction.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
 #include <random>
 
 namespace {

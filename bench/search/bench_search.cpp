@@ -14,22 +14,22 @@
 // servo results window prints it (without its setup dialog and the viewer), right after the search wrote
 // the results: the catalog file is seconds old. Only the report is timed; whole_file_checks counts the
 // opens that checked a database file whole while it was printed.
-#include "bench/catalog/SyntheticCatalog.h"
-#include "common/windows/lists/ColorListView.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitTables.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "reports/engine/PDFReport.h"
-#include "reports/setup/ReportSetup.h"
-#include "search/sizing/ServoResults.h"
 #include "platform/settings/Settings.h"
-#include "search/windows/SearchWindows.h"
+#include "common/units/UnitTables.h"
+#include "common/windows/lists/ColorListView.h"
+#include "database/Databases.h"
 #include "search/sizing/SearchSql.h"
+#include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"
+#include "reports/engine/PDFReport.h"
+#include "reports/setup/ReportSetup.h"
+#include "search/windows/SearchWindows.h"
 #include "search/windows/frmSearchResults.h"
+#include "bench/catalog/SyntheticCatalog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,16 +38,14 @@
 #include <QFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-QString Code(const char *unit)
-{
-    return QString::fromLatin1(unit).leftJustified(10, QLatin1Char(' '));
-}
+QString Code(const char *unit) { return QString::fromLatin1(unit).leftJustified(10, QLatin1Char(' ')); }
 
 void AddRow(dao::Database &db, const QString &table, const QVariantMap &values)
 {
@@ -66,13 +64,15 @@ public:
     {
         const QString folder = dir_.path() + QLatin1Char('/');
         Program().AppFolder = folder;
-        counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, (folder + QStringLiteral("systems.mdb")).toStdString());
+        counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
+                                               (folder + QStringLiteral("systems.mdb")).toStdString());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
         for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
-            QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file), folder + QLatin1String(file));
+            QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
+                        folder + QLatin1String(file));
         database::DatabasesOpen();
-        units::SetUnitTableSource({[] { return Databases().tblUnitTypes.get(); },
-                                   [] { return Databases().tblConversions.get(); }});
+        units::SetUnitTableSource(
+            {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
         AddMechanism();
     }
     ~SearchBench() { database::DatabasesClose(); }
@@ -85,19 +85,27 @@ private:
         dao::Database &mech = *Databases().dbMech;
         AddRow(mech, QStringLiteral("Projects"), {{QStringLiteral("PROJECTNAME"), QStringLiteral("Bench")}});
         AddRow(mech, QStringLiteral("LeadScrews"),
-               {{QStringLiteral("ProjectID"), 1}, {QStringLiteral("MechName"), QStringLiteral("Axis")},
-                {QStringLiteral("MechType"), QStringLiteral("Rotary")}, {QStringLiteral("sngTqFrictWO"), 0.3},
-                {QStringLiteral("sngTqGrav"), 0.2}, {QStringLiteral("sngTqGravUnits"), Code("N-m")},
-                {QStringLiteral("sngJLTr"), 0.0005}, {QStringLiteral("sngJTr"), 0.0005},
+               {{QStringLiteral("ProjectID"), 1},
+                {QStringLiteral("MechName"), QStringLiteral("Axis")},
+                {QStringLiteral("MechType"), QStringLiteral("Rotary")},
+                {QStringLiteral("sngTqFrictWO"), 0.3},
+                {QStringLiteral("sngTqGrav"), 0.2},
+                {QStringLiteral("sngTqGravUnits"), Code("N-m")},
+                {QStringLiteral("sngJLTr"), 0.0005},
+                {QStringLiteral("sngJTr"), 0.0005},
                 {QStringLiteral("sngJTrUnits"), Code("kg-m^2")}});
-        AddRow(mech, QStringLiteral("Profiles"), {{QStringLiteral("MechID"), 1}, {QStringLiteral("ValidProfile"), true}});
+        AddRow(mech, QStringLiteral("Profiles"),
+               {{QStringLiteral("MechID"), 1}, {QStringLiteral("ValidProfile"), true}});
         double time = 0.0;
         auto point = [&](double speed, double dt) {
             time += dt;
             AddRow(mech, QStringLiteral("ProfilePoints"),
-                   {{QStringLiteral("ProfileID"), 1}, {QStringLiteral("sngTime"), time},
-                    {QStringLiteral("sngTimeUnits"), Code("sec")}, {QStringLiteral("sngSpeed"), speed},
-                    {QStringLiteral("sngSpeedUnits"), Code("RPM")}, {QStringLiteral("LoadTorqueRequired"), false}});
+                   {{QStringLiteral("ProfileID"), 1},
+                    {QStringLiteral("sngTime"), time},
+                    {QStringLiteral("sngTimeUnits"), Code("sec")},
+                    {QStringLiteral("sngSpeed"), speed},
+                    {QStringLiteral("sngSpeedUnits"), Code("RPM")},
+                    {QStringLiteral("LoadTorqueRequired"), false}});
         };
         point(0.0, 0.0);
         for (int move = 0; move < 5; ++move) {
@@ -173,16 +181,10 @@ void ServoSearch(benchmark::State &state)
     state.counters["not_evaluated"] = report.notEvaluated;
 }
 
-void BM_FirstServoSearch(benchmark::State &state)
-{
-    ServoSearch(state);
-}
+void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ServoSearch(benchmark::State &state)
-{
-    ServoSearch(state);
-}
+void BM_ServoSearch(benchmark::State &state) { ServoSearch(state); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The results window of the search above, every servo family listed, obsolete systems included, "Show all
@@ -196,7 +198,7 @@ void BM_ResultsListFill(benchmark::State &state)
     }
     search::ResetSession();
     search::SizingSession &session = search::Session();
-    session.family.TypeToDisplay = -1;   // no family list: the condition below stands
+    session.family.TypeToDisplay = -1; // no family list: the condition below stands
     session.family.IncludeObsolete = true;
     session.keptCondition = ServoFamiliesWhere();
     frmSearchResults window;
@@ -223,8 +225,8 @@ bool PrintSearchSummary()
     report.setOutputDevice(0);
     report.setDatabaseFileName(QStringLiteral("systems.mdb"));
     report.setRecordSelectionCriteria(search::Session().WhereClause());
-    const QStringList formulas =
-        search::SearchSummaryFormulas(QStringLiteral("Bench"), QStringLiteral("Axis"), reports::PreparedFormulas());
+    const QStringList formulas = search::SearchSummaryFormulas(QStringLiteral("Bench"), QStringLiteral("Axis"),
+                                                               reports::PreparedFormulas());
     for (int i = 0; i < formulas.size(); ++i)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
@@ -237,7 +239,7 @@ void BM_SearchThenSummary(benchmark::State &state)
     SearchBench &bench = Bench();
     search::ResetSession();
     search::SizingSession &session = search::Session();
-    session.family.TypeToDisplay = -1;   // no family list: the condition below stands
+    session.family.TypeToDisplay = -1; // no family list: the condition below stands
     session.keptCondition = ServoFamiliesWhere();
     quint64 checks = 0;
     for (auto _ : state) {

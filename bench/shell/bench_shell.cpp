@@ -17,26 +17,26 @@
 // databases to the project window shown, without the time the splash stays up. The folder was made and
 // started once before by another process (its files are not new), and the start is the first of this
 // process, as every start is: run it alone in a fresh process with --benchmark_filter=Startup.
-#include "MechanismRows.h"
-#include "app/windows/ProgramWindows.h"
-#include "bench/catalog/SyntheticCatalog.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "database/MaintenanceCommands.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
-#include "shell/windows/Startup.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
-#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/startup/DatabasesStartup.h"
+#include "shell/windows/Startup.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/SettingsSetup.h"
+#include "app/windows/ProgramWindows.h"
+#include "MechanismRows.h"
+#include "bench/catalog/SyntheticCatalog.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,17 +44,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
-#include <memory>
+#include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kMechanisms = 200;
-constexpr std::int32_t kServoSystem = 106;   // a demo servo system, kept in the synthetic catalog
+constexpr std::int32_t kServoSystem = 106; // a demo servo system, kept in the synthetic catalog
 
 // The process's peak resident memory so far (VmHWM), in MiB.
 double PeakMemoryMib()
@@ -75,7 +76,7 @@ public:
     ProgramFolder() : settings_(dir_.path())
     {
         Program().AppFolder = dir_.path() + QLatin1Char('/');
-        QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data"));   // the scripts a program folder carries
+        QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data")); // the scripts a program folder carries
         bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, File("systems.mdb").toStdString());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
     }
@@ -128,7 +129,8 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
     database::DatabasesOpen();
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Exchange"));
     for (int m = 0; m < kMechanisms; ++m)
-        shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints, QStringLiteral("ACTUATOR"));
+        shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints,
+                                    QStringLiteral("ACTUATOR"));
     int mechanisms = 0;
     for (auto _ : state) {
         shell::ExportCount count;
@@ -146,7 +148,7 @@ BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CatalogSpecSheet(benchmark::State &state)
 {
     ProgramFolder folder;
-    desktop::ScopedOpenRecorder opened;   // no viewer
+    desktop::ScopedOpenRecorder opened; // no viewer
     ServoSystemChosen(folder);
     {
         const double peakBefore = PeakMemoryMib();
@@ -171,7 +173,7 @@ void BM_FirstCurveWindow(benchmark::State &state)
 {
     ProgramFolder folder;
     ServoSystemChosen(folder);
-    Databases().tblSystems->Seek(QStringLiteral("="), {kServoSystem});   // the row selected in the list
+    Databases().tblSystems->Seek(QStringLiteral("="), {kServoSystem}); // the row selected in the list
     const double peakBefore = PeakMemoryMib();
     bool drawn = false;
     for (auto _ : state) {
@@ -197,8 +199,8 @@ void BM_StartupWork(benchmark::State &state)
 {
     ProgramFolder folder;
     folder.Age();
-    dao::Database::KeepCheckRecordsIn(folder.File("checked-databases"));   // as the program keeps them
-    database::MaintenanceStepsInstall();   // as the program starts: the upgrade and structure checks
+    dao::Database::KeepCheckRecordsIn(folder.File("checked-databases")); // as the program keeps them
+    database::MaintenanceStepsInstall(); // as the program starts: the upgrade and structure checks
     // The first start, which completes the folder, in a process of its own: this one knows of it only what
     // it left in the folder.
     const pid_t firstStart = fork();
@@ -208,7 +210,8 @@ void BM_StartupWork(benchmark::State &state)
         _exit(opened ? 0 : 1);
     }
     int status = -1;
-    if (firstStart < 0 || waitpid(firstStart, &status, 0) != firstStart || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (firstStart < 0 || waitpid(firstStart, &status, 0) != firstStart || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         state.SkipWithError("the databases did not open");
         return;
     }

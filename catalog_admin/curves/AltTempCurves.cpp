@@ -1,10 +1,10 @@
 #include "catalog_admin/curves/AltTempCurves.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
 
 #include <QRegularExpression>
 
@@ -32,7 +32,7 @@ std::optional<std::int32_t> TemperatureOf(const QString &text)
 }
 
 catalog_admin::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
-                                const catalog_admin::LinePictures &pictures)
+                                 const catalog_admin::LinePictures &pictures)
 {
     catalog_admin::Listing listing;
     auto rows = Databases().dbSystems->OpenRecordset(
@@ -44,7 +44,7 @@ catalog_admin::Listing ListCurve(std::int32_t systemId, std::int32_t temperature
         listing.torqueUnits = dao::ValueOr(rows->Get(4), QString()).toString();
         listing.points.push_back({dao::ToLong(rows->Get(0)),
                                   catalog_admin::ListLine(dao::ToSingle(dao::ValueOr(rows->Get(1), 0.0f)),
-                                                         dao::ToSingle(dao::ValueOr(rows->Get(2), 0.0f)), pictures)});
+                                                          dao::ToSingle(dao::ValueOr(rows->Get(2), 0.0f)), pictures)});
     }
     return listing;
 }

@@ -5,6 +5,7 @@
 #include "catalog_admin/curves/CurvePoints.h"
 
 #include <QStringList>
+
 #include <optional>
 
 namespace catalog_admin {
@@ -21,6 +22,6 @@ std::optional<std::int32_t> TemperatureOf(const QString &text);
 
 // The points of one temperature in the order they were added; the unit codes of the last row.
 catalog_admin::Listing ListCurve(std::int32_t systemId, std::int32_t temperature,
-                                const catalog_admin::LinePictures &pictures);
+                                 const catalog_admin::LinePictures &pictures);
 
 } // namespace catalog_admin

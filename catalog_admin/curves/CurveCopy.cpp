@@ -1,12 +1,12 @@
 #include "catalog_admin/curves/CurveCopy.h"
 
-#include "catalog_admin/curves/CurvePoints.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "catalog_admin/curves/CurvePoints.h"
 
 namespace catalog_admin {
 namespace {
@@ -47,8 +47,8 @@ std::vector<Candidate> Candidates(const QString &systemType)
 
 QString SystemTypeOf(std::int32_t systemId)
 {
-    auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT SystemType FROM Systems WHERE SystemID = ?"),
-                                                      dao::RecordsetType::Snapshot, {systemId});
+    auto rows = Databases().dbSystems->OpenRecordset(
+        QStringLiteral("SELECT SystemType FROM Systems WHERE SystemID = ?"), dao::RecordsetType::Snapshot, {systemId});
     return rows->Eof() ? QString() : dao::ValueOr(rows->Get(0), QString()).toString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Giving a servo system the peak and continuous curves of another system of its type.
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 

@@ -2,12 +2,12 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
-#include "common/format/NumberFormat.h"
-#include "common/units/UnitCodes.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "common/format/NumberFormat.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
 
 #include <cmath>
 
@@ -109,8 +109,8 @@ dao::Recordset &SharedTable(Curve curve)
 
 QString ListLine(float speed, float value, const LinePictures &pictures)
 {
-    return Padded(format::Picture(speed, pictures.speed)) + QLatin1Char('\t')
-           + Padded(format::Picture(value, pictures.value));
+    return Padded(format::Picture(speed, pictures.speed)) + QLatin1Char('\t') +
+           Padded(format::Picture(value, pictures.value));
 }
 
 Listing ListCurve(dao::Recordset &table, std::int32_t systemId, const LinePictures &pictures)
@@ -223,7 +223,7 @@ PointInsertion::PointInsertion(dao::Recordset &table, std::int32_t pointId, bool
 
 PointInsertion::~PointInsertion()
 {
-    transaction_.reset();   // rolled back unless Complete() committed it
+    transaction_.reset(); // rolled back unless Complete() committed it
 }
 
 void PointInsertion::Complete()

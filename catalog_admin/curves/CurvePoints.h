@@ -10,12 +10,16 @@
 // The functions work on the shared table recordsets the windows hold and leave them on their
 // "SystemID" index. They raise what the database raises.
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace dao { class Recordset; class Transaction; }
+namespace dao {
+class Recordset;
+class Transaction;
+} // namespace dao
 
 namespace catalog_admin {
 
@@ -71,7 +75,7 @@ Entry ReadEntry(const QString &speedText, const QString &valueText, float &speed
 struct NewPoint {
     float speed = 0;
     float torque = 0;
-    QString speedUnits;    // any unit text; stored as its unit code
+    QString speedUnits; // any unit text; stored as its unit code
     QString torqueUnits;
 };
 
@@ -134,12 +138,12 @@ private:
     dao::Recordset &table_;
     std::int32_t pointId_;
     bool sameTemperature_;
-    std::optional<std::int32_t> temperature_;   // the found row's (none when Null)
+    std::optional<std::int32_t> temperature_; // the found row's (none when Null)
     PlaceKeeper place_;
-    std::unique_ptr<dao::Transaction> transaction_;   // ends (rolled back unless completed) before place_
+    std::unique_ptr<dao::Transaction> transaction_; // ends (rolled back unless completed) before place_
     bool found_ = false;
     std::int32_t systemId_ = 0;
-    NewPoint moved_;   // the point that stood there, with its units
+    NewPoint moved_; // the point that stood there, with its units
 };
 
 } // namespace catalog_admin

@@ -1,11 +1,11 @@
 #include "catalog_admin/curves/PeakCompute.h"
 
-#include "common/format/NumberFormat.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
+#include "common/format/NumberFormat.h"
+#include "database/Databases.h"
 
 #include <cmath>
 

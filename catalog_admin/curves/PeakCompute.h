@@ -1,6 +1,7 @@
 #pragma once
 // The inputs of a peak-curve computation as typed, and what the catalog must hold for it.
 #include <QString>
+
 #include <cstdint>
 
 namespace catalog_admin {

@@ -1,7 +1,7 @@
 #include "catalog_admin/records/DimensionTotals.h"
 
-#include "catalog_admin/records/MotorOptions.h"
 #include "foundation/errors/CheckedMath.h"
+#include "catalog_admin/records/MotorOptions.h"
 
 #include <QStringList>
 

@@ -20,7 +20,7 @@ struct MotorDimensionParts {
 struct MotorDimensionChoices {
     bool brake = false;
     bool sineEncoder = false;
-    bool shaftSeal = false;   // kept; enters no total
+    bool shaftSeal = false; // kept; enters no total
 };
 
 // In single precision, added in the order base, brake, sine encoder.

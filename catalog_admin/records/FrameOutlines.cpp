@@ -11,11 +11,11 @@ namespace {
 Caption Text(std::int32_t number) { return {number, {}}; }
 Caption Fixed(const char *text) { return {0, QString::fromLatin1(text)}; }
 
-constexpr std::int32_t kMotorDia = 1404;       // "Motor dia. (b):"
-constexpr std::int32_t kMotorLength = 1403;    // "Motor length (a):"
-constexpr std::int32_t kShaftDia = 1402;       // "Shaft dia. (c):"
-constexpr std::int32_t kBoreDia = 2527;        // "Bore dia. (c):"
-constexpr std::int32_t kMotorWeight = 1396;    // "Motor weight:"
+constexpr std::int32_t kMotorDia = 1404;    // "Motor dia. (b):"
+constexpr std::int32_t kMotorLength = 1403; // "Motor length (a):"
+constexpr std::int32_t kShaftDia = 1402;    // "Shaft dia. (c):"
+constexpr std::int32_t kBoreDia = 2527;     // "Bore dia. (c):"
+constexpr std::int32_t kMotorWeight = 1396; // "Motor weight:"
 
 // One run of motor codes with equal settings.
 struct MotorRun {
@@ -64,15 +64,34 @@ std::vector<FrameOutline> MotorOutlines()
         {{"R", "S"}, Text(kMotorDia), length, Text(kBoreDia), weight, true, false, true},
         {{"T", "U", "V", "W"}, Text(kMotorDia), length, Text(kShaftDia), weight, true, true, true},
         {{"X", "Y", "Z"}, Text(kMotorDia), length, Text(kBoreDia), weight, true, false, true},
-        {{"EA", "EB", "EC", "ED", "EE", "EF", "EG"}, Text(kMotorDia), length, Text(kShaftDia), weight, true, true, true},
+        {{"EA", "EB", "EC", "ED", "EE", "EF", "EG"},
+         Text(kMotorDia),
+         length,
+         Text(kShaftDia),
+         weight,
+         true,
+         true,
+         true},
         {{"EH"}, Text(kMotorDia), length, Text(kShaftDia), weight, false, false, true},
         {{"EI", "EJ"}, Text(kMotorDia), length, Text(kShaftDia), weight, true, true, true},
-        {{"K1", "K2", "K3", "K4", "K5", "K6"}, Fixed("Gearmotor max. dia. (b):"), Fixed("Gearmotor length (a):"),
-         Text(kShaftDia), Fixed("Gearmotor weight:"), true, true, true},
+        {{"K1", "K2", "K3", "K4", "K5", "K6"},
+         Fixed("Gearmotor max. dia. (b):"),
+         Fixed("Gearmotor length (a):"),
+         Text(kShaftDia),
+         Fixed("Gearmotor weight:"),
+         true,
+         true,
+         true},
         {{"C4", "C5", "C6"}, Text(kMotorDia), length, Text(kShaftDia), weight, false, false, true},
         {{"M2"}, Text(kMotorDia), Fixed("Motor length (a):"), Text(kShaftDia), weightFixed, true, true, true},
-        {{"M3", "M4", "M5", "M6", "M7"}, Fixed("Motor max. dia. (b):"), Fixed("Motor length (a):"), Text(kShaftDia),
-         weightFixed, true, true, true},
+        {{"M3", "M4", "M5", "M6", "M7"},
+         Fixed("Motor max. dia. (b):"),
+         Fixed("Motor length (a):"),
+         Text(kShaftDia),
+         weightFixed,
+         true,
+         true,
+         true},
     };
     std::map<QString, FrameOutline> byCode;
     for (const MotorRun &run : runs) {
@@ -81,7 +100,7 @@ std::vector<FrameOutline> MotorOutlines()
             o.code = code;
             const auto number = MotorPictureNumbers().find(code);
             o.drawing = number != MotorPictureNumbers().end() ? Drawing{number->second, {}}
-                                                               : Drawing{0, QStringLiteral("motor_") + code};
+                                                              : Drawing{0, QStringLiteral("motor_") + code};
             o.captions = {run.row0, run.row1, run.row2, std::nullopt, run.row4};
             o.shown = {std::nullopt, std::nullopt, run.row2Shown, run.row3Shown, run.row4Shown};
             const bool gearmotor = code.startsWith(QLatin1Char('K')) && code.size() == 2;
@@ -92,8 +111,8 @@ std::vector<FrameOutline> MotorOutlines()
     std::vector<FrameOutline> outlines;
     for (char c = 'A'; c <= 'Z'; ++c)
         outlines.push_back(byCode[QString(QLatin1Char(c))]);
-    for (const char *code : {"EA", "EB", "EC", "ED", "EE", "EF", "EG", "EH", "EI", "EJ", "K1", "K2", "K3", "K4", "K5",
-                             "K6", "C4", "C5", "C6", "M2", "M3", "M4", "M5", "M6", "M7"})
+    for (const char *code : {"EA", "EB", "EC", "ED", "EE", "EF", "EG", "EH", "EI", "EJ", "K1", "K2", "K3",
+                             "K4", "K5", "K6", "C4", "C5", "C6", "M2", "M3", "M4", "M5", "M6", "M7"})
         outlines.push_back(byCode[QString::fromLatin1(code)]);
     return outlines;
 }
@@ -113,8 +132,8 @@ std::vector<FrameOutline> PictureOnly(const QString &prefix, const QStringList &
 
 std::vector<FrameOutline> StepMotorOutlines()
 {
-    std::vector<FrameOutline> outlines = PictureOnly(
-        QStringLiteral("stepmotor_"), {"AA", "BB", "CC", "DD", "EE", "FF", "GG"});
+    std::vector<FrameOutline> outlines = PictureOnly(QStringLiteral("stepmotor_"),
+                                                     {"AA", "BB", "CC", "DD", "EE", "FF", "GG"});
     for (FrameOutline &o : outlines) {
         const bool ring = o.code == QLatin1String("AA") || o.code == QLatin1String("BB");
         o.shown[3] = !ring;
@@ -130,19 +149,15 @@ const std::vector<FrameOutline> &FrameOutlines(FrameFamily family)
     static const std::vector<FrameOutline> motor = MotorOutlines();
     static const std::vector<FrameOutline> step = StepMotorOutlines();
     static const std::vector<FrameOutline> table = PictureOnly(QStringLiteral("table_"), {"P", "Q"});
-    static const std::vector<FrameOutline> cylinder = PictureOnly(QStringLiteral("cylinder_"), {"A", "B", "C", "D", "E"});
+    static const std::vector<FrameOutline> cylinder = PictureOnly(QStringLiteral("cylinder_"),
+                                                                  {"A", "B", "C", "D", "E"});
     static const std::vector<FrameOutline> rodless = PictureOnly(QStringLiteral("rodless_"), {"H", "I", "J"});
     switch (family) {
-    case FrameFamily::Motor:
-        return motor;
-    case FrameFamily::StepMotor:
-        return step;
-    case FrameFamily::PrecisionTable:
-        return table;
-    case FrameFamily::ElectricCylinder:
-        return cylinder;
-    case FrameFamily::RodlessPositioner:
-        return rodless;
+    case FrameFamily::Motor: return motor;
+    case FrameFamily::StepMotor: return step;
+    case FrameFamily::PrecisionTable: return table;
+    case FrameFamily::ElectricCylinder: return cylinder;
+    case FrameFamily::RodlessPositioner: return rodless;
     }
     return motor;
 }

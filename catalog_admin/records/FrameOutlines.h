@@ -4,12 +4,15 @@
 // Codes compare exactly (case counts). A drawing is a numbered picture or a named one.
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_admin {
 
@@ -31,8 +34,8 @@ inline constexpr int DimensionRows = 5;
 struct FrameOutline {
     QString code;
     Drawing drawing;
-    std::array<std::optional<Caption>, DimensionRows> captions;   // a row without one keeps its caption
-    std::array<std::optional<bool>, DimensionRows> shown;         // a row without one keeps its visibility
+    std::array<std::optional<Caption>, DimensionRows> captions; // a row without one keeps its caption
+    std::array<std::optional<bool>, DimensionRows> shown;       // a row without one keeps its visibility
     std::optional<Caption> title;
 };
 

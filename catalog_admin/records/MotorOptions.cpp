@@ -63,7 +63,7 @@ void MotorOptions::ChooseDevice(int index)
 {
     deviceOn_.fill(false);
     if (index < 0 || index >= FeedbackDeviceCount)
-        return;   // every button off: the flags stay as they were
+        return; // every button off: the flags stay as they were
     deviceOn_[static_cast<std::size_t>(index)] = true;
     chosen_ = index;
 }

@@ -8,6 +8,7 @@
 // first "D" is chosen by default), "O" an option; letters compare case-sensitively. A "D" beyond the
 // fifth position names no device.
 #include <QString>
+
 #include <array>
 #include <cstdint>
 

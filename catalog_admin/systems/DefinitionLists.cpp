@@ -1,8 +1,8 @@
 #include "catalog_admin/systems/DefinitionLists.h"
 
-#include "catalog/SavedPosition.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/SavedPosition.h"
 
 #include <optional>
 
@@ -40,9 +40,7 @@ std::vector<ListEntry> TableEntries(dao::Recordset &rs, const char *textField, c
 RowOffer TextEquals(const char *field, const QString &value)
 {
     const QString name = QString::fromLatin1(field);
-    return [name, value](dao::Recordset &rs) {
-        return dao::ValueOr(rs.Get(name), QString()).toString() == value;
-    };
+    return [name, value](dao::Recordset &rs) { return dao::ValueOr(rs.Get(name), QString()).toString() == value; };
 }
 
 RowOffer FlagSet(const char *field)

@@ -3,11 +3,14 @@
 // table recordsets in index order. Each fill puts its recordset back on the row it stood on (when it
 // stood on one), so the readers after it find the positions they expect.
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_admin {
 

@@ -1,15 +1,15 @@
 #include "catalog_admin/systems/DefinitionSave.h"
 
-#include "catalog/SavedPosition.h"
-#include "catalog_admin/systems/RowStore.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
-#include "common/format/NumberFormat.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "common/format/NumberFormat.h"
+#include "database/Databases.h"
+#include "catalog/SavedPosition.h"
+#include "catalog_admin/systems/RowStore.h"
 
 namespace catalog_admin {
 namespace {
@@ -61,16 +61,11 @@ EntryProblem CheckCustomFigures(const CustomFigures &figures)
 ProblemMessage MessageOf(EntryProblem problem)
 {
     switch (problem) {
-    case EntryProblem::NoName:
-        return {2629, 2579};   // "You must enter a system name." / "Invalid data"
-    case EntryProblem::NoMotor:
-        return {2630, 2631};   // "You must select a motor." / "Incomplete entry"
-    case EntryProblem::NoDrive:
-        return {2632, 2631};   // "You must select an amplifier."
-    case EntryProblem::MotorFiguresMissing:
-        return {2633, 2631};   // "All motor fields must be completed."
-    case EntryProblem::None:
-        break;
+    case EntryProblem::NoName: return {2629, 2579};              // "You must enter a system name." / "Invalid data"
+    case EntryProblem::NoMotor: return {2630, 2631};             // "You must select a motor." / "Incomplete entry"
+    case EntryProblem::NoDrive: return {2632, 2631};             // "You must select an amplifier."
+    case EntryProblem::MotorFiguresMissing: return {2633, 2631}; // "All motor fields must be completed."
+    case EntryProblem::None: break;
     }
     return {};
 }
@@ -178,11 +173,13 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
     std::int32_t motorId = 0;
     std::int32_t ampId = 0;
     auto placeholderMotor = [&] {
-        motors.Set(QStringLiteral("strMName"), (QStringLiteral("Motor For ") + entry.name).left(kPlaceholderNameLength));
+        motors.Set(QStringLiteral("strMName"),
+                   (QStringLiteral("Motor For ") + entry.name).left(kPlaceholderNameLength));
         motors.Set(QStringLiteral("sngRatedPower"), LeadingNumber(figures.ratedPower));
         motors.Set(QStringLiteral("sngNMax"), LeadingNumber(figures.maxSpeed));
         motors.Set(QStringLiteral("sngJm"), LeadingNumber(figures.inertia));
-        motors.Set(QStringLiteral("strMType"), figures.linear ? QStringLiteral("Linear") : QStringLiteral("Brushless Servo"));
+        motors.Set(QStringLiteral("strMType"),
+                   figures.linear ? QStringLiteral("Linear") : QStringLiteral("Brushless Servo"));
         return TakeNewIdentifier(motors, QStringLiteral("Motors"), QStringLiteral("lngMotorID"), &motorId);
     };
     auto placeholderDrive = [&] {

@@ -4,6 +4,7 @@
 // leaves no row of it behind, placeholder rows of a custom system included. After a save the shared
 // recordsets stand on the rows written.
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -11,12 +12,12 @@ namespace catalog_admin {
 
 // What the user entered in a definition window.
 struct DefinitionEntry {
-    QString name;                          // as typed, not trimmed
-    std::optional<std::int32_t> motorId;   // the chosen motor
-    std::optional<std::int32_t> ampId;     // the chosen drive
+    QString name;                        // as typed, not trimmed
+    std::optional<std::int32_t> motorId; // the chosen motor
+    std::optional<std::int32_t> ampId;   // the chosen drive
     std::int32_t systemTypeId = 0;
-    QString systemTypeText;                // the system type label
-    std::optional<bool> legacy;            // where the window has the boxes
+    QString systemTypeText;     // the system type label
+    std::optional<bool> legacy; // where the window has the boxes
     std::optional<bool> obsolete;
     QString productField;                  // "lngActuatorID" or "lngSlideID"; empty: the window has no product
     std::optional<std::int32_t> productId; // the chosen product; none writes -1
@@ -27,7 +28,7 @@ struct CustomFigures {
     QString inertia;
     QString ratedPower;
     QString maxSpeed;
-    bool linear = false;                   // the placeholder motor is a linear motor
+    bool linear = false; // the placeholder motor is a linear motor
 };
 
 // The first thing missing from an entry, in the order the windows check.
@@ -50,8 +51,8 @@ float LeadingNumber(const QString &text);
 
 enum class SaveResult {
     Saved,
-    NoIdentifier,   // no new identifier could be had (already reported); nothing stored
-    MotorMissing,   // the custom system's placeholder motor is gone; nothing stored
+    NoIdentifier, // no new identifier could be had (already reported); nothing stored
+    MotorMissing, // the custom system's placeholder motor is gone; nothing stored
 };
 
 enum class Family { Servo, Step };

@@ -3,6 +3,7 @@
 // window defines its systems, and the voltages offered for it.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 
 namespace catalog_admin {

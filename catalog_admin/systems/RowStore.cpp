@@ -1,8 +1,8 @@
 #include "catalog_admin/systems/RowStore.h"
 
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
-#include "platform/dao/Recordset.h"
 
 namespace catalog_admin {
 

@@ -2,10 +2,13 @@
 // Storing one row that was put into add-new or edit state, so that no half-written row is ever left
 // pending on a shared recordset.
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_admin {
 

@@ -1,10 +1,10 @@
 #include "catalog_admin/systems/SystemDeletion.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
 
 #include <QStringList>
 

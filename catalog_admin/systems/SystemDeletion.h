@@ -5,7 +5,9 @@
 // curve. The motor, drive, actuator and slide rows stay.
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_admin {
 

@@ -1,9 +1,9 @@
 #include "catalog_admin/systems/SystemTypeList.h"
 
-#include "catalog_admin/systems/TypeNames.h"
 #include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog_admin/systems/TypeNames.h"
 
 namespace catalog_admin {
 namespace {
@@ -43,9 +43,7 @@ public:
     explicit IndexRestore(dao::Recordset &rs) : rs_(rs) {}
     ~IndexRestore()
     {
-        errors::BestEffort([&] {
-            rs_.SetIndex(QStringLiteral("SystemTypeID"));
-        });
+        errors::BestEffort([&] { rs_.SetIndex(QStringLiteral("SystemTypeID")); });
     }
     IndexRestore(const IndexRestore &) = delete;
     IndexRestore &operator=(const IndexRestore &) = delete;

@@ -4,11 +4,14 @@
 #include "catalog_admin/systems/TypeAdmission.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace catalog_admin {
 
@@ -27,10 +30,10 @@ void AdmittedTypes(dao::Recordset &types, bool stepFamily, const TypeFilters &fi
 // What the browser shows and keeps of a chosen type.
 struct ChosenType {
     std::int32_t systemTypeId = 0;
-    QString storedName;          // as stored, markers included
-    QString englishName;         // CurrentSystemTypeName
-    std::optional<int> picture;  // the picture number, when SystemPicture holds one
-    QString description;         // the piece of the language
+    QString storedName;         // as stored, markers included
+    QString englishName;        // CurrentSystemTypeName
+    std::optional<int> picture; // the picture number, when SystemPicture holds one
+    QString description;        // the piece of the language
     bool adProduct = false;
 };
 

@@ -3,10 +3,13 @@
 // browser's own: the search's shared result set is never touched.
 #include <QString>
 #include <QVariantList>
+
 #include <cstdint>
 #include <functional>
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+}
 
 namespace catalog_admin {
 
@@ -19,7 +22,7 @@ struct SystemsQuery {
 SystemsQuery SystemsListQuery(bool steppers, std::int32_t systemTypeId);
 
 struct SystemEntry {
-    QString name;               // SystemName as stored, language markers included
+    QString name; // SystemName as stored, language markers included
     std::int32_t systemId = 0;
 };
 

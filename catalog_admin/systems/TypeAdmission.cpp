@@ -7,20 +7,13 @@ namespace catalog_admin {
 bool KindMatches(std::int32_t kind, const TypeFlags &f)
 {
     switch (kind) {
-    case Kind::Servo:
-        return !f.actuatorSystem && !f.slideSystem && !f.rodlessSystem && !f.qtw && !f.adProduct;
-    case Kind::ElectricCylinder:
-        return f.actuatorSystem;
-    case Kind::PrecisionTable:
-        return f.slideSystem;
-    case Kind::DirectDrive:
-        return f.qtw;
-    case Kind::Rodless:
-        return f.rodlessSystem;
-    case Kind::AerospaceDefence:
-        return f.adProduct;
-    default:
-        return false;
+    case Kind::Servo: return !f.actuatorSystem && !f.slideSystem && !f.rodlessSystem && !f.qtw && !f.adProduct;
+    case Kind::ElectricCylinder: return f.actuatorSystem;
+    case Kind::PrecisionTable: return f.slideSystem;
+    case Kind::DirectDrive: return f.qtw;
+    case Kind::Rodless: return f.rodlessSystem;
+    case Kind::AerospaceDefence: return f.adProduct;
+    default: return false;
     }
 }
 

@@ -3,6 +3,7 @@
 // the status filters (preferred products only, obsolete products, products not yet released, A&D).
 #include <QString>
 #include <QVariant>
+
 #include <cstdint>
 
 namespace catalog_admin {
@@ -14,11 +15,11 @@ struct TypeFlags {
     bool legacy = false;
     bool obsolete = false;
     bool adProduct = false;
-    bool qtv = false;             // not yet released
+    bool qtv = false; // not yet released
     bool actuatorSystem = false;
     bool slideSystem = false;
     bool rodlessSystem = false;
-    bool qtw = false;             // direct drive
+    bool qtw = false; // direct drive
 };
 
 // The browser's filter choices at the time of a fill.

@@ -6,6 +6,7 @@
 // next "("; description pieces start at "(Lang=" + offset + ")" and run to the next "(Lang=". A text
 // without the marker of the language is shown whole.
 #include <QString>
+
 #include <cstdint>
 
 namespace catalog_admin {

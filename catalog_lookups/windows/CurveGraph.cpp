@@ -1,9 +1,9 @@
 #include "catalog_lookups/windows/CurveGraph.h"
 
-#include "charts/windows/ChartObject.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
+#include "charts/windows/ChartObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
-namespace charts { class ChartObject; }
+namespace charts {
+class ChartObject;
+}
 
 namespace catalog_lookups {
 

@@ -1,10 +1,10 @@
 #include "catalog_lookups/windows/ProjectHeader.h"
 
-#include "catalog_lookups/ProjectHeaderTexts.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "catalog_lookups/ProjectHeaderTexts.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -49,7 +49,7 @@ void ProjectHeaderFill(QWidget *window)
     for (QLabel *label : {project, mechanism, system}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, QColor(192, 192, 192));
-        label->setAutoFillBackground(!label->text().isEmpty());   // no grey box where there is no name
+        label->setAutoFillBackground(!label->text().isEmpty()); // no grey box where there is no name
         label->setPalette(colours);
     }
     for (QLabel *label : {project, mechanism, system}) {

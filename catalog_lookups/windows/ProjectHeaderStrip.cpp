@@ -26,7 +26,7 @@ QWidget *ProjectHeaderStrip(QWidget *window)
         label->setFont(bold);
         label->setContentsMargins(indent, 0, 0, 0);
         indent += 8;
-        labels->addWidget(label, 0, Qt::AlignLeft);   // its grey box as wide as its name
+        labels->addWidget(label, 0, Qt::AlignLeft); // its grey box as wide as its name
     }
     grid->addLayout(labels, 0, 0);
     return strip;

@@ -1,19 +1,20 @@
 #include "catalog_lookups/windows/RecordWindows.h"
 
-#include "catalog_lookups/CurrentSystem.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "database/RecordHelpers.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "catalog_lookups/CurrentSystem.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
 #include <memory>
 #include <optional>
 
@@ -135,8 +136,7 @@ bool MotorShow(bool stepper)
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
                 return false;
-            SeekProduct(motors, StoredIdentifier(systems, "MotorID"),
-                        texts::LoadLanguageString(kMotorNotFound));
+            SeekProduct(motors, StoredIdentifier(systems, "MotorID"), texts::LoadLanguageString(kMotorNotFound));
         }
         const QString kind = dao::ToText(database::NullCheck(motors.Fields(QStringLiteral("strMType")), QString()));
         if (kind == QStringLiteral("Spindle"))

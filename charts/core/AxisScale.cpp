@@ -70,7 +70,7 @@ std::optional<AxisScale> TryExtent(float step, float lo, float hi)
     return AxisScale{step, std::int16_t(kLow), std::int16_t(kHigh)};
 }
 
-}  // namespace
+} // namespace
 
 AxisScale ExtentFor(float step, float lo, float hi)
 {
@@ -90,4 +90,4 @@ AxisScale ScaleFor(float lo, float hi)
     return ExtentFor(AxisStep(extent), lo, hi);
 }
 
-}  // namespace charts
+} // namespace charts

@@ -34,4 +34,4 @@ AxisScale ExtentFor(float step, float lo, float hi);
 // spread, such as a constant 50000), the step is taken from the extent including 0 instead.
 AxisScale ScaleFor(float lo, float hi);
 
-}  // namespace charts
+} // namespace charts

@@ -41,4 +41,4 @@ void Canvas::Clear()
     MoveTo(0, 0);
 }
 
-}  // namespace charts
+} // namespace charts

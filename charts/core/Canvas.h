@@ -27,7 +27,11 @@ public:
     double TextWidth(const QString &text) { return surface_.TextWidth(Font, text); }
     double TextHeight(const QString &text) { return surface_.TextHeight(Font, text); }
 
-    void MoveTo(double x, double y) { CurrentX = x; CurrentY = y; }
+    void MoveTo(double x, double y)
+    {
+        CurrentX = x;
+        CurrentY = y;
+    }
     // A line in the pen colour from the current position; the pen ends at (x, y).
     void LineTo(double x, double y);
     // A line in the pen colour, or in the given colour; the pen ends at (x2, y2).
@@ -44,4 +48,4 @@ private:
     Surface &surface_;
 };
 
-}  // namespace charts
+} // namespace charts

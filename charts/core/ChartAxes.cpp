@@ -136,7 +136,7 @@ void TorqueAxisDraw(ChartModel &m, Canvas &c, std::int32_t topRow, std::int32_t 
     }
 }
 
-}  // namespace
+} // namespace
 
 void AxesDraw(ChartModel &m, Canvas &c)
 {
@@ -232,7 +232,8 @@ void AxesDraw(ChartModel &m, Canvas &c)
     const QString leftUnits = u'(' + s.LeftUnits + u')';
     c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(s.LeftTitle) / 2 - 10, middle - RoundedInt(1.5 * leftLine));
     c.Print(s.LeftTitle);
-    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(leftUnits) / 2 - 10, middle - RoundedInt(1.5 * leftLine) + RoundedInt(1.1 * leftLine));
+    c.MoveTo(t.XOrigin / 2.0 - c.TextWidth(leftUnits) / 2 - 10,
+             middle - RoundedInt(1.5 * leftLine) + RoundedInt(1.1 * leftLine));
     c.Print(leftUnits);
 
     if (s.TopAxisVisible) {
@@ -263,4 +264,4 @@ void AxesDraw(ChartModel &m, Canvas &c)
     c.DrawWidth = 1;
 }
 
-}  // namespace charts
+} // namespace charts

@@ -11,4 +11,4 @@ struct ChartModel;
 // counts exceed the tables and 6 when a scale overflows, before anything is drawn.
 void AxesDraw(ChartModel &model, Canvas &canvas);
 
-}  // namespace charts
+} // namespace charts

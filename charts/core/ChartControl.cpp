@@ -53,15 +53,16 @@ const AutoValue &Argument(const AutoValue *args, int argCount, int index)
     return index >= 0 && index < argCount ? args[index] : missing;
 }
 
-}  // namespace
+} // namespace
 
 ChartControl::ChartControl(ChartKind kind, MemberTable members, const QString &className, QWidget *parent)
-    : QWidget(parent), members_(members), className_(className), model_(kind), surface_(kDesignSize),
-      canvas_(surface_), picGraph_(new PictureBox(surface_.Image(), this))
+    : QWidget(parent), members_(members), className_(className), model_(kind), surface_(kDesignSize), canvas_(surface_),
+      picGraph_(new PictureBox(surface_.Image(), this))
 {
     resize(kDesignSize);
     picGraph_->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height());
-    picGraph_->SetMouseUpHandler([this](std::int16_t b, std::int16_t s, float x, float y) { RaiseMouseUp(b, s, x, y); });
+    picGraph_->SetMouseUpHandler(
+        [this](std::int16_t b, std::int16_t s, float x, float y) { RaiseMouseUp(b, s, x, y); });
 }
 
 std::int32_t ChartControl::idOfName(QStringView name) const
@@ -77,8 +78,8 @@ MemberInfo ChartControl::memberAt(int slot) const
     return members_[std::size_t(slot)].info;
 }
 
-bool ChartControl::invoke(std::int32_t dispid, InvokeKind kind, const AutoValue *args, int argCount,
-                          AutoValue *result, ErrorInfo *error)
+bool ChartControl::invoke(std::int32_t dispid, InvokeKind kind, const AutoValue *args, int argCount, AutoValue *result,
+                          ErrorInfo *error)
 {
     AutoValue value;
     try {
@@ -169,12 +170,8 @@ AutoValue ChartControl::Call(const MemberDef &def, const AutoValue *args, int ar
         Repaint();
         return AutoValue();
     }
-    case Operation::DataReset:
-        model_.data.ResetPoints();
-        return AutoValue();
-    case Operation::GraphPositionsSet:
-        SyncSurface();
-        return AutoValue(GraphPositionsSet(model_, canvas_));
+    case Operation::DataReset: model_.data.ResetPoints(); return AutoValue();
+    case Operation::GraphPositionsSet: SyncSurface(); return AutoValue(GraphPositionsSet(model_, canvas_));
     case Operation::FormatSigDigits:
         return AutoValue(FormatSigDigits(ToSingle(Argument(args, argCount, 0)), ToShort(Argument(args, argCount, 1))));
     case Operation::LeftHashWidth: return AutoValue(LeftHashWidth(model_, canvas_));
@@ -184,7 +181,7 @@ AutoValue ChartControl::Call(const MemberDef &def, const AutoValue *args, int ar
     case Operation::TorqueSymbolDraw: {
         SyncSurface();
         const bool drawn = TorqueSymbolDraw(model_, canvas_, ToSingle(Argument(args, argCount, 0)),
-                                              ToSingle(Argument(args, argCount, 1)));
+                                            ToSingle(Argument(args, argCount, 1)));
         Repaint();
         return AutoValue(drawn);
     }
@@ -212,4 +209,4 @@ void ChartControl::RaiseMouseUp(std::int16_t button, std::int16_t shift, float x
         sink_->mouseUp(button, shift, x, y);
 }
 
-}  // namespace charts
+} // namespace charts

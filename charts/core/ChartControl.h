@@ -48,4 +48,4 @@ private:
     IChartEvents *sink_ = nullptr;
 };
 
-}  // namespace charts
+} // namespace charts

@@ -44,12 +44,36 @@ float ChartData::Torque(int point) const
     return torque_[point - 1];
 }
 
-std::int32_t ChartData::Color(int set) const { CheckSet(set); return colors_[set - 1]; }
-void ChartData::SetColor(int set, std::int32_t value) { CheckSet(set); colors_[set - 1] = value; }
-std::int32_t ChartData::Symbol(int set) const { CheckSet(set); return symbols_[set - 1]; }
-void ChartData::SetSymbol(int set, std::int32_t value) { CheckSet(set); symbols_[set - 1] = value; }
-const QString &ChartData::Legend(int set) const { CheckSet(set); return legends_[set - 1]; }
-void ChartData::SetLegend(int set, const QString &value) { CheckSet(set); legends_[set - 1] = value; }
+std::int32_t ChartData::Color(int set) const
+{
+    CheckSet(set);
+    return colors_[set - 1];
+}
+void ChartData::SetColor(int set, std::int32_t value)
+{
+    CheckSet(set);
+    colors_[set - 1] = value;
+}
+std::int32_t ChartData::Symbol(int set) const
+{
+    CheckSet(set);
+    return symbols_[set - 1];
+}
+void ChartData::SetSymbol(int set, std::int32_t value)
+{
+    CheckSet(set);
+    symbols_[set - 1] = value;
+}
+const QString &ChartData::Legend(int set) const
+{
+    CheckSet(set);
+    return legends_[set - 1];
+}
+void ChartData::SetLegend(int set, const QString &value)
+{
+    CheckSet(set);
+    legends_[set - 1] = value;
+}
 
 void ChartData::ResetPoints()
 {
@@ -87,4 +111,4 @@ float ChartData::DataMax(PointTable table, int numSets, int numPoints) const
 float ChartData::AltDataMin() const { return *std::min_element(torque_.begin(), torque_.end()); }
 float ChartData::AltDataMax() const { return *std::max_element(torque_.begin(), torque_.end()); }
 
-}  // namespace charts
+} // namespace charts

@@ -5,6 +5,7 @@
 #include "charts/core/ChartKind.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -59,4 +60,4 @@ private:
     std::array<QString, 7> legends_{};
 };
 
-}  // namespace charts
+} // namespace charts

@@ -15,7 +15,8 @@ namespace {
 class PenKeeper {
 public:
     explicit PenKeeper(Canvas &c)
-        : canvas_(c), width_(c.DrawWidth), x_(RoundHalfEven(c.CurrentX)), y_(RoundHalfEven(c.CurrentY)) {}
+        : canvas_(c), width_(c.DrawWidth), x_(RoundHalfEven(c.CurrentX)), y_(RoundHalfEven(c.CurrentY))
+    {}
     ~PenKeeper()
     {
         canvas_.MoveTo(x_, y_);
@@ -76,8 +77,7 @@ void SymbolDraw(ChartModel &m, Canvas &c, double x, double y, int code)
             c.LineTo(x - n, y);
         }
         break;
-    case SymbolCode::None:
-        break;
+    case SymbolCode::None: break;
     case SymbolCode::ShortLine:
         c.ForeColor = setColor;
         c.DrawWidth = m.settings.GraphLineWeight;
@@ -182,7 +182,7 @@ void ProfileLegendDraw(ChartModel &m, Canvas &c)
     LegendText(c, s.TorqueLegend);
 }
 
-}  // namespace
+} // namespace
 
 bool TorqueSymbolDraw(ChartModel &m, Canvas &c, float x, float y)
 {
@@ -235,4 +235,4 @@ void GraphDraw(ChartModel &m, Canvas &c, bool skipAxes)
         ProfileLegendDraw(m, c);
 }
 
-}  // namespace charts
+} // namespace charts

@@ -15,7 +15,7 @@ constexpr int Square = 2;
 constexpr int Diamond = 3;
 constexpr int None = 4;
 constexpr int ShortLine = 5;
-}  // namespace SymbolCode
+} // namespace SymbolCode
 
 // Draws the chart; nothing while CaptionOnly is set. Errors (counts beyond the tables, an
 // overflowing scale) end the drawing where they happen and pass to the caller; what was drawn stays.
@@ -24,4 +24,4 @@ void GraphDraw(ChartModel &model, Canvas &canvas, bool skipAxes);
 // The torque marker at (x, y) in pixels: a square filled in the torque colour. False after an error.
 bool TorqueSymbolDraw(ChartModel &model, Canvas &canvas, float x, float y);
 
-}  // namespace charts
+} // namespace charts

@@ -22,4 +22,4 @@ QString ErrorText(std::int32_t number)
 void Raise(std::int32_t number) { throw ChartError{number, ErrorText(number)}; }
 void Raise(std::int32_t number, const QString &description) { throw ChartError{number, description}; }
 
-}  // namespace charts
+} // namespace charts

@@ -2,6 +2,7 @@
 // The error a chart routine raises. It never leaves the library: the dispatcher turns it into the
 // ErrorInfo of the call.
 #include <QString>
+
 #include <cstdint>
 
 namespace charts {
@@ -17,7 +18,7 @@ constexpr std::int32_t FileAccess = 75;
 constexpr std::int32_t PathNotFound = 76;
 constexpr std::int32_t ArgumentNotOptional = 449;
 constexpr std::int32_t NoSuchMember = 438;
-}  // namespace ErrorNumber
+} // namespace ErrorNumber
 
 struct ChartError {
     std::int32_t number;
@@ -30,4 +31,4 @@ QString ErrorText(std::int32_t number);
 [[noreturn]] void Raise(std::int32_t number);
 [[noreturn]] void Raise(std::int32_t number, const QString &description);
 
-}  // namespace charts
+} // namespace charts

@@ -5,9 +5,18 @@
 
 namespace charts {
 
-inline void UseTitleFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.GraphTitleFont, s.GraphTitleFontSize, s.GraphTitleFontBold); }
-inline void UseAxesTitleFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.AxesTitleFont, s.AxesTitleFontSize, s.AxesTitleFontBold); }
-inline void UseLegendFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.LegendFont, s.LegendFontSize, s.LegendFontBold); }
+inline void UseTitleFont(Canvas &c, const ChartSettings &s)
+{
+    c.SetFont(s.GraphTitleFont, s.GraphTitleFontSize, s.GraphTitleFontBold);
+}
+inline void UseAxesTitleFont(Canvas &c, const ChartSettings &s)
+{
+    c.SetFont(s.AxesTitleFont, s.AxesTitleFontSize, s.AxesTitleFontBold);
+}
+inline void UseLegendFont(Canvas &c, const ChartSettings &s)
+{
+    c.SetFont(s.LegendFont, s.LegendFontSize, s.LegendFontBold);
+}
 inline void UseLabelFont(Canvas &c, const ChartSettings &s) { c.SetFont(s.HashFont, s.HashFontSize, s.HashFontBold); }
 
 // Restores the canvas font when the scope ends normally; after an error the font of the failing
@@ -22,4 +31,4 @@ private:
     FontSpec saved_;
 };
 
-}  // namespace charts
+} // namespace charts

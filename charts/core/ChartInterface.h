@@ -5,6 +5,7 @@
 // fills an ErrorInfo instead.
 #include <QString>
 #include <QStringView>
+
 #include <cstdint>
 
 class QWidget;
@@ -25,9 +26,9 @@ enum class ValueType : std::uint8_t { Empty, Missing, I2, I4, R4, R8, Bool, Str 
 // non-zero number read as a boolean is true.
 struct AutoValue {
     ValueType type = ValueType::Empty;
-    std::int32_t i = 0;  // I2, I4, Bool (-1 / 0)
-    double r = 0;        // R4, R8
-    QString s;           // Str
+    std::int32_t i = 0; // I2, I4, Bool (-1 / 0)
+    double r = 0;       // R4, R8
+    QString s;          // Str
 
     AutoValue() = default;
     AutoValue(std::int16_t v) : type(ValueType::I2), i(v) {}
@@ -38,7 +39,12 @@ struct AutoValue {
     AutoValue(const QString &v) : type(ValueType::Str), s(v) {}
     AutoValue(const char *v) : type(ValueType::Str), s(QString::fromUtf8(v)) {}
 
-    static AutoValue Missing() { AutoValue v; v.type = ValueType::Missing; return v; }
+    static AutoValue Missing()
+    {
+        AutoValue v;
+        v.type = ValueType::Missing;
+        return v;
+    }
     bool IsEmpty() const { return type == ValueType::Empty; }
     bool operator==(const AutoValue &o) const = default;
 };
@@ -59,11 +65,11 @@ struct MemberInfo {
     const char *name = nullptr;
     std::int32_t dispid = 0;
     MemberKind kind = MemberKind::Property;
-    ValueType type = ValueType::Empty;  // property type, or a method's result type
+    ValueType type = ValueType::Empty; // property type, or a method's result type
     bool canGet = false;
     bool canLet = false;
-    std::uint8_t argCount = 0;          // methods: declared arguments
-    std::uint8_t optionalArgs = 0;      // methods: how many of the trailing ones are optional
+    std::uint8_t argCount = 0;     // methods: declared arguments
+    std::uint8_t optionalArgs = 0; // methods: how many of the trailing ones are optional
 };
 
 // The control's one event.
@@ -83,8 +89,8 @@ public:
     virtual QWidget *widget() = 0;
     // The dispatch identifier of a member name (case-insensitive), or 0 when there is none.
     virtual std::int32_t idOfName(QStringView name) const = 0;
-    virtual bool invoke(std::int32_t dispid, InvokeKind kind, const AutoValue *args, int argCount,
-                        AutoValue *result, ErrorInfo *error) = 0;
+    virtual bool invoke(std::int32_t dispid, InvokeKind kind, const AutoValue *args, int argCount, AutoValue *result,
+                        ErrorInfo *error) = 0;
     virtual int memberCount() const = 0;
     virtual MemberInfo memberAt(int slot) const = 0;
     virtual void setEventSink(IChartEvents *sink) = 0;
@@ -96,4 +102,4 @@ protected:
 using CreateControlFn = IChartDispatch *(*)(const char *registeredClassName, QWidget *parent);
 using InterfaceVersionFn = int (*)();
 
-}  // namespace charts
+} // namespace charts

@@ -10,4 +10,4 @@ enum class ChartKind { SpeedTorque, Profile };
 constexpr int kPointCapacity = 100;
 constexpr int SetCapacity(ChartKind kind) { return kind == ChartKind::SpeedTorque ? 7 : 6; }
 
-}  // namespace charts
+} // namespace charts

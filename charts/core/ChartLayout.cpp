@@ -83,7 +83,7 @@ void SideMargins(ChartModel &m, Canvas &c, std::int32_t &left, std::int32_t &rig
     }
 }
 
-}  // namespace
+} // namespace
 
 void LegendSlot(int numSets, int set, int &column, int &line)
 {
@@ -131,7 +131,7 @@ void LegendColumnsFit(ChartModel &m, Canvas &c)
     const bool speedTorque = m.IsSpeedTorque();
     if (!s.LegendVisible || (speedTorque && s.NumSets < 2))
         return;
-    constexpr double kTextOffset = 10;  // the text starts this far right of the symbol
+    constexpr double kTextOffset = 10; // the text starts this far right of the symbol
     constexpr double kGap = 12;
     UseLegendFont(c, s);
     const int columns = speedTorque && s.NumSets > 4 ? 3 : 2;
@@ -151,7 +151,7 @@ void LegendColumnsFit(ChartModel &m, Canvas &c)
     for (int k = 1; k < columns; ++k)
         *x[k] = std::max(*x[k], RoundedInt(*x[k - 1] + widths[k - 1]));
     const double overrun = *x[columns - 1] + widths[columns - 1] - kGap - c.surface().Width();
-    const double room = *x[0] - 5;      // the first symbol stays on the picture
+    const double room = *x[0] - 5; // the first symbol stays on the picture
     const std::int32_t shift = RoundedInt(std::min(overrun, room));
     if (shift > 0)
         for (int k = 0; k < columns; ++k)
@@ -180,7 +180,8 @@ void Positions(ChartModel &m, Canvas &c)
     UseLabelFont(c, s);
     s.BottomHashHeight = RoundedInt(c.TextHeight(QStringLiteral("H")));
     const double titleGap = speedTorque ? 1.5 : 1.2;
-    s.BottomTitleTop = s.LegendLine1Top - (s.BottomTitle.isEmpty() ? 0 : RoundedInt(titleGap * c.TextHeight(s.BottomTitle)));
+    s.BottomTitleTop = s.LegendLine1Top -
+                       (s.BottomTitle.isEmpty() ? 0 : RoundedInt(titleGap * c.TextHeight(s.BottomTitle)));
     s.BottomHashY = s.BottomTitleTop - RoundedInt(titleGap * s.BottomHashHeight);
     s.GraphBottom = s.BottomHashY - RoundedInt(0.25 * c.TextHeight(QStringLiteral("0")));
 
@@ -208,7 +209,7 @@ AxisScale RightAxisScale(ChartModel &m)
     return ScaleFor(m.data.AltDataMin(), m.data.AltDataMax());
 }
 
-}  // namespace
+} // namespace
 
 bool GraphPositionsSet(ChartModel &model, Canvas &canvas)
 {
@@ -245,4 +246,4 @@ std::int32_t RightHashWidth(ChartModel &model, Canvas &canvas)
     return WidestLabel(canvas, model.settings, RightAxisScale(model), QString());
 }
 
-}  // namespace charts
+} // namespace charts

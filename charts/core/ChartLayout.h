@@ -26,4 +26,4 @@ std::int32_t RightTitleWidth(ChartModel &model, Canvas &canvas);
 std::int32_t LeftHashWidth(ChartModel &model, Canvas &canvas);
 std::int32_t RightHashWidth(ChartModel &model, Canvas &canvas);
 
-}  // namespace charts
+} // namespace charts

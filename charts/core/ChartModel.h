@@ -23,8 +23,7 @@ struct PlotTransform {
 };
 
 struct ChartModel {
-    explicit ChartModel(ChartKind chartKind)
-        : kind(chartKind), settings(DefaultSettings(chartKind)), data(chartKind) {}
+    explicit ChartModel(ChartKind chartKind) : kind(chartKind), settings(DefaultSettings(chartKind)), data(chartKind) {}
 
     bool IsSpeedTorque() const { return kind == ChartKind::SpeedTorque; }
     // Smallest and largest value of a table over the sets and points in use.
@@ -37,4 +36,4 @@ struct ChartModel {
     PlotTransform transform;
 };
 
-}  // namespace charts
+} // namespace charts

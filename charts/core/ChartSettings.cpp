@@ -37,4 +37,4 @@ ChartSettings DefaultSettings(ChartKind kind)
     return s;
 }
 
-}  // namespace charts
+} // namespace charts

@@ -5,6 +5,7 @@
 #include "charts/core/ChartKind.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace charts {
@@ -17,8 +18,8 @@ struct ChartSettings {
     std::int16_t ThisPoint = 0;
 
     // Texts.
-    QString LeftTitle, BottomTitle, GraphCaption, LeftUnits, RightTitle, RightUnits, TopTitle,
-        BottomUnits, TopUnits, GraphTitle, ImageFile;
+    QString LeftTitle, BottomTitle, GraphCaption, LeftUnits, RightTitle, RightUnits, TopTitle, BottomUnits, TopUnits,
+        GraphTitle, ImageFile;
     QString TorqueLegend, ProfileLegend;
 
     // Options.
@@ -58,4 +59,4 @@ struct ChartSettings {
 // The settings a new control starts with.
 ChartSettings DefaultSettings(ChartKind kind);
 
-}  // namespace charts
+} // namespace charts

@@ -4,6 +4,7 @@
 #include "charts/core/NumberFormat.h"
 
 #include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -52,7 +53,7 @@ Int ToInteger(const AutoValue &v)
     return Int(rounded);
 }
 
-}  // namespace
+} // namespace
 
 std::int16_t ToShort(const AutoValue &v) { return ToInteger<std::int16_t>(v); }
 std::int32_t ToLong(const AutoValue &v) { return ToInteger<std::int32_t>(v); }
@@ -83,4 +84,4 @@ QString ToText(const AutoValue &v)
     return QString();
 }
 
-}  // namespace charts
+} // namespace charts

@@ -14,4 +14,4 @@ float ToSingle(const AutoValue &v);
 bool ToBool(const AutoValue &v);
 QString ToText(const AutoValue &v);
 
-}  // namespace charts
+} // namespace charts

@@ -19,4 +19,4 @@ IChartDispatch *CreateControl(ChartKind kind, MemberTable members, const char *o
     }
 }
 
-}  // namespace charts
+} // namespace charts

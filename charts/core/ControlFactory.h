@@ -10,4 +10,4 @@ namespace charts {
 IChartDispatch *CreateControl(ChartKind kind, MemberTable members, const char *ownClassName,
                               const char *requestedClassName, QWidget *parent) noexcept;
 
-}  // namespace charts
+} // namespace charts

@@ -41,7 +41,7 @@ QImage &MeasuringDevice()
     return device;
 }
 
-}  // namespace
+} // namespace
 
 ImageSurface::ImageSurface(QSize size) : image_(BlankImage(size)) {}
 
@@ -66,7 +66,8 @@ void ImageSurface::SaveBitmap(const QString &path) const
         Raise(ErrorNumber::PathNotFound);
     QImageWriter writer(path, "BMP");
     if (!writer.write(image_))
-        Raise(ErrorNumber::FileAccess, ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + writer.errorString());
+        Raise(ErrorNumber::FileAccess,
+              ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + writer.errorString());
 }
 
 double ImageSurface::TextWidth(const FontSpec &font, const QString &text)
@@ -118,4 +119,4 @@ void ImageSurface::Text(QPointF topLeft, const QString &text, const FontSpec &fo
 
 void ImageSurface::Clear() { image_.fill(Qt::white); }
 
-}  // namespace charts
+} // namespace charts

@@ -31,4 +31,4 @@ private:
     QImage image_;
 };
 
-}  // namespace charts
+} // namespace charts

@@ -18,4 +18,4 @@ const MemberDef *FindMember(MemberTable table, QStringView name)
     return nullptr;
 }
 
-}  // namespace charts
+} // namespace charts

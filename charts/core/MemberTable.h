@@ -14,11 +14,25 @@ namespace charts {
 // Members that are more than a stored setting.
 enum class Operation : std::uint8_t {
     None,
-    ColorData, SymbolData, LegendText,     // per set, at ThisSet
-    XPosData, GraphData, AltGraphData,     // per point, let only
-    GraphSave, GraphClear, GraphDraw, DataReset, GraphPositionsSet,
-    FormatSigDigits, LeftHashWidth, RightHashWidth, LeftTitleWidth, RightTitleWidth,
-    TorqueSymbolDraw, AltDataMin, AltDataMax,
+    ColorData,
+    SymbolData,
+    LegendText, // per set, at ThisSet
+    XPosData,
+    GraphData,
+    AltGraphData, // per point, let only
+    GraphSave,
+    GraphClear,
+    GraphDraw,
+    DataReset,
+    GraphPositionsSet,
+    FormatSigDigits,
+    LeftHashWidth,
+    RightHashWidth,
+    LeftTitleWidth,
+    RightTitleWidth,
+    TorqueSymbolDraw,
+    AltDataMin,
+    AltDataMax,
 };
 
 using SettingRef = std::variant<std::monostate, std::int16_t ChartSettings::*, std::int32_t ChartSettings::*,
@@ -41,11 +55,26 @@ constexpr MemberDef Setting(const char *name, std::int32_t id, ValueType type, S
 }
 
 // A property stored unchanged in a setting; its type follows the setting's.
-constexpr MemberDef Prop(const char *name, std::int32_t id, std::int16_t ChartSettings::*f) { return Setting(name, id, ValueType::I2, f); }
-constexpr MemberDef Prop(const char *name, std::int32_t id, std::int32_t ChartSettings::*f) { return Setting(name, id, ValueType::I4, f); }
-constexpr MemberDef Prop(const char *name, std::int32_t id, float ChartSettings::*f) { return Setting(name, id, ValueType::R4, f); }
-constexpr MemberDef Prop(const char *name, std::int32_t id, bool ChartSettings::*f) { return Setting(name, id, ValueType::Bool, f); }
-constexpr MemberDef Prop(const char *name, std::int32_t id, QString ChartSettings::*f) { return Setting(name, id, ValueType::Str, f); }
+constexpr MemberDef Prop(const char *name, std::int32_t id, std::int16_t ChartSettings::*f)
+{
+    return Setting(name, id, ValueType::I2, f);
+}
+constexpr MemberDef Prop(const char *name, std::int32_t id, std::int32_t ChartSettings::*f)
+{
+    return Setting(name, id, ValueType::I4, f);
+}
+constexpr MemberDef Prop(const char *name, std::int32_t id, float ChartSettings::*f)
+{
+    return Setting(name, id, ValueType::R4, f);
+}
+constexpr MemberDef Prop(const char *name, std::int32_t id, bool ChartSettings::*f)
+{
+    return Setting(name, id, ValueType::Bool, f);
+}
+constexpr MemberDef Prop(const char *name, std::int32_t id, QString ChartSettings::*f)
+{
+    return Setting(name, id, ValueType::Str, f);
+}
 
 // A property of the set that ThisSet selects.
 constexpr MemberDef PerSet(const char *name, std::int32_t id, ValueType type, Operation op)
@@ -65,10 +94,10 @@ constexpr MemberDef Method(const char *name, std::int32_t id, ValueType result, 
     return MemberDef{MemberInfo{name, id, MemberKind::Method, result, false, false, argCount, optional}, {}, op, args};
 }
 
-}  // namespace Member
+} // namespace Member
 
 // The entry of a dispatch identifier or a name (case-insensitive), or nullptr.
 const MemberDef *FindMember(MemberTable table, std::int32_t dispid);
 const MemberDef *FindMember(MemberTable table, QStringView name);
 
-}  // namespace charts
+} // namespace charts

@@ -3,6 +3,7 @@
 #include "charts/core/ChartError.h"
 
 #include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -58,7 +59,7 @@ QString ExponentForm(double v, int decimals)
     return WithUserSeparator(mantissa) + u'E' + (exponent < 0 ? QStringLiteral("-") : QString()) + digits;
 }
 
-}  // namespace
+} // namespace
 
 QString FormatSigDigits(float value, std::int16_t digits)
 {
@@ -126,13 +127,13 @@ QString FormatWithPattern(double value, QStringView pattern)
     if (wholeLength < wholeDigits)
         text.prepend(QString(wholeDigits - wholeLength, u'0'));
     if (wholeDigits == 0 && text.startsWith(u'0') && textPoint > 0)
-        text.remove(0, 1);  // a pattern like ".00" shows no leading zero
+        text.remove(0, 1); // a pattern like ".00" shows no leading zero
     const bool allZero = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u'.'; });
     if (value < 0 && !allZero)
         text.prepend(u'-');
     if (point >= 0 && decimals == 0)
-        text += u'.';  // a pattern ending in its point keeps it
+        text += u'.'; // a pattern ending in its point keeps it
     return WithUserSeparator(text);
 }
 
-}  // namespace charts
+} // namespace charts

@@ -3,6 +3,7 @@
 // the axes. Decimal separators follow the user's locale (QLocale's default).
 #include <QString>
 #include <QStringView>
+
 #include <cstdint>
 
 namespace charts {
@@ -31,4 +32,4 @@ QString HashFormatGet(float step);
 // user's separator.
 QString FormatWithPattern(double value, QStringView pattern);
 
-}  // namespace charts
+} // namespace charts

@@ -30,7 +30,7 @@ std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-}  // namespace
+} // namespace
 
 PictureBox::PictureBox(const QImage &buffer, QWidget *parent) : QWidget(parent), buffer_(buffer)
 {
@@ -52,4 +52,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
                  float(event->position().y()));
 }
 
-}  // namespace charts
+} // namespace charts

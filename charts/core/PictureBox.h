@@ -1,6 +1,7 @@
 #pragma once
 // picGraph: the child widget that shows a chart's back buffer and reports mouse releases.
 #include <QWidget>
+
 #include <functional>
 
 class QImage;
@@ -23,4 +24,4 @@ private:
     MouseUpHandler mouseUp_;
 };
 
-}  // namespace charts
+} // namespace charts

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QString>
+
 #include <optional>
 
 namespace charts {
@@ -38,4 +39,4 @@ QColor ColorFromCode(std::int32_t code);
 
 constexpr std::int32_t kBlack = 0;
 
-}  // namespace charts
+} // namespace charts

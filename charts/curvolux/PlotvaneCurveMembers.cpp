@@ -66,7 +66,8 @@ constexpr MemberDef kMembers[] = {
     Member::Prop("CaptionOnly", 0x6803000B, &ChartSettings::CaptionOnly),
     Member::Method("GraphSave", 0x60030048, ValueType::Empty, Operation::GraphSave),
     Member::Prop("ImageFile", 0x6803000A, &ChartSettings::ImageFile),
-    Member::Method("FormatSigDigits", 0x60030049, ValueType::Str, Operation::FormatSigDigits, {ValueType::R4, ValueType::I2}, 2),
+    Member::Method("FormatSigDigits", 0x60030049, ValueType::Str, Operation::FormatSigDigits,
+                   {ValueType::R4, ValueType::I2}, 2),
     Member::Prop("LeftUnits", 0x68030009, &ChartSettings::LeftUnits),
     Member::Method("RightHashWidth", 0x6003004C, ValueType::I4, Operation::RightHashWidth),
     Member::Method("LeftHashWidth", 0x6003004D, ValueType::I4, Operation::LeftHashWidth),
@@ -84,8 +85,8 @@ constexpr MemberDef kMembers[] = {
     Member::Method("DataReset", 0x60030056, ValueType::Empty, Operation::DataReset),
 };
 
-}  // namespace
+} // namespace
 
 MemberTable PlotvaneCurveMembers() { return kMembers; }
 
-}  // namespace charts
+} // namespace charts

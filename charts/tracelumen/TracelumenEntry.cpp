@@ -6,8 +6,8 @@
 
 extern "C" Q_DECL_EXPORT charts::IChartDispatch *qxCreateControl(const char *registeredClassName, QWidget *parent)
 {
-    return charts::CreateControl(charts::ChartKind::Profile, charts::Tracelumenv3Members(),
-                                 "Tracelumen.Tracelumenv3", registeredClassName, parent);
+    return charts::CreateControl(charts::ChartKind::Profile, charts::Tracelumenv3Members(), "Tracelumen.Tracelumenv3",
+                                 registeredClassName, parent);
 }
 
 extern "C" Q_DECL_EXPORT int qxInterfaceVersion() { return charts::kInterfaceVersion; }

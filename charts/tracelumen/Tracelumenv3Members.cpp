@@ -6,7 +6,8 @@ namespace charts {
 namespace {
 
 constexpr MemberDef kMembers[] = {
-    Member::Method("TorqueSymbolDraw", 0x60030045, ValueType::Bool, Operation::TorqueSymbolDraw, {ValueType::R4, ValueType::R4}, 2),
+    Member::Method("TorqueSymbolDraw", 0x60030045, ValueType::Bool, Operation::TorqueSymbolDraw,
+                   {ValueType::R4, ValueType::R4}, 2),
     Member::Prop("ProfileLegend", 0x68030044, &ChartSettings::ProfileLegend),
     Member::Prop("TorqueLegend", 0x68030043, &ChartSettings::TorqueLegend),
     Member::Prop("TorqueDataColor", 0x68030042, &ChartSettings::TorqueDataColor),
@@ -72,7 +73,8 @@ constexpr MemberDef kMembers[] = {
     Member::Prop("CaptionOnly", 0x6803000B, &ChartSettings::CaptionOnly),
     Member::Method("GraphSave", 0x6003004E, ValueType::Empty, Operation::GraphSave),
     Member::Prop("ImageFile", 0x6803000A, &ChartSettings::ImageFile),
-    Member::Method("FormatSigDigits", 0x6003004F, ValueType::Str, Operation::FormatSigDigits, {ValueType::R4, ValueType::I2}, 2),
+    Member::Method("FormatSigDigits", 0x6003004F, ValueType::Str, Operation::FormatSigDigits,
+                   {ValueType::R4, ValueType::I2}, 2),
     Member::Prop("SpeedUnits", 0x68030009, &ChartSettings::LeftUnits),
     Member::Method("RightHashWidth", 0x60030052, ValueType::I4, Operation::RightHashWidth),
     Member::Method("LeftHashWidth", 0x60030053, ValueType::I4, Operation::LeftHashWidth),
@@ -90,8 +92,8 @@ constexpr MemberDef kMembers[] = {
     Member::Method("DataReset", 0x6003005D, ValueType::Empty, Operation::DataReset),
 };
 
-}  // namespace
+} // namespace
 
 MemberTable Tracelumenv3Members() { return kMembers; }
 
-}  // namespace charts
+} // namespace charts

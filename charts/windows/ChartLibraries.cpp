@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+
 #include <map>
 #include <memory>
 
@@ -41,7 +42,7 @@ QLibrary &LoadedLibrary(const QString &path)
     return *slot;
 }
 
-}  // namespace
+} // namespace
 
 QString ChartLibraryFolder()
 {
@@ -72,4 +73,4 @@ ChartObject CreateChartObject(const QString &registeredClassName, QWidget *paren
     return ChartObject(control, registeredClassName);
 }
 
-}  // namespace charts
+} // namespace charts

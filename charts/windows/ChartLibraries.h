@@ -20,4 +20,4 @@ ChartObject CreateChartObject(const QString &registeredClassName, QWidget *paren
 // The folder the chart libraries are loaded from: the program folder.
 QString ChartLibraryFolder();
 
-}  // namespace charts
+} // namespace charts

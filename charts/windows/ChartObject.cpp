@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <QtGlobal>
+
 #include <vector>
 
 namespace charts {
@@ -11,7 +12,7 @@ namespace charts {
 namespace {
 constexpr std::int32_t kObjectNotSet = 91;
 constexpr std::int32_t kNoSuchMember = 438;
-}  // namespace
+} // namespace
 
 class ChartObject::EventRelay final : public IChartEvents {
 public:
@@ -35,8 +36,7 @@ ChartObject::ChartObject() = default;
 
 ChartObject::ChartObject(IChartDispatch *control, const QString &className)
     : control_(control), widget_(control ? control->widget() : nullptr), className_(className)
-{
-}
+{}
 
 ChartObject::ChartObject(ChartObject &&other) noexcept
     : control_(std::exchange(other.control_, nullptr)), widget_(std::move(other.widget_)),
@@ -129,4 +129,4 @@ void ChartObject::OnMouseUp(MouseUpHandler handler)
     control.setEventSink(relay_.get());
 }
 
-}  // namespace charts
+} // namespace charts

@@ -6,6 +6,7 @@
 #include "charts/core/ChartInterface.h"
 
 #include <QPointer>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -58,4 +59,4 @@ private:
     std::unique_ptr<EventRelay> relay_;
 };
 
-}  // namespace charts
+} // namespace charts

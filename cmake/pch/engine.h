@@ -1,19 +1,6 @@
 // Precompiled for the engine libraries (Qt Core only): the standard library and the Qt Core headers most
 // of them include. Every file still includes what it uses; this only saves parsing them again.
 #pragma once
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -26,3 +13,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>

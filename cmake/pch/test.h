@@ -3,4 +3,5 @@
 #include "window.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>

@@ -21,31 +21,23 @@ QString ShortDateFormat()
 QString GeneralText(const dao::Value &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::QDateTime:
-        return DateText(value.toDateTime());
-    case QMetaType::QDate:
-        return DateText(QDateTime(value.toDate(), QTime(0, 0)));
-    default:
-        return format::Picture(value, QString());
+    case QMetaType::ULongLong: return QString::number(value.toLongLong());
+    case QMetaType::QDateTime: return DateText(value.toDateTime());
+    case QMetaType::QDate: return DateText(QDateTime(value.toDate(), QTime(0, 0)));
+    default: return format::Picture(value, QString());
     }
 }
 
 } // namespace
 
-std::int16_t DigitCount(const QString &digits)
-{
-    return dao::ToInteger(digits);
-}
+std::int16_t DigitCount(const QString &digits) { return dao::ToInteger(digits); }
 
 QString ValueText(const dao::Value &value, const QString &digits, const QString &format)
 {

@@ -3,6 +3,7 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
+
 #include <cstdint>
 
 class QDateTime;

@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 
 #include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -22,14 +22,14 @@ bool ShowingSteppersCatalogFilterSave(bool showingSteppers)
 bool SystemTypeSearchFilterSave(const QString &choice)
 {
     return errors::Guard(QStringLiteral("SystemTypeSearchFilterSave"),
-                                   [&] { settings::SaveSetting(kFiltersSection, kTypeToDisplay, choice); });
+                         [&] { settings::SaveSetting(kFiltersSection, kTypeToDisplay, choice); });
 }
 
 QString SystemTypeSearchFilterGet()
 {
     QString choice;
     errors::Guard(QStringLiteral("SystemTypeSearchFilterGet"),
-                            [&] { choice = settings::GetSetting(kFiltersSection, kTypeToDisplay, QStringLiteral("1")); });
+                  [&] { choice = settings::GetSetting(kFiltersSection, kTypeToDisplay, QStringLiteral("1")); });
     return choice;
 }
 

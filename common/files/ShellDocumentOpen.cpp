@@ -1,8 +1,8 @@
 #include "common/files/ShellDocumentOpen.h"
 
-#include "common/texts/mdlInternational.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,10 +22,10 @@ bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *
 {
     const QDir dir(folder);
     if (!folder.isEmpty() && !dir.exists())
-        return Refused(3533);   // "Path not found"
+        return Refused(3533); // "Path not found"
     const QFileInfo document(dir.filePath(fileName));
     if (!document.isFile())
-        return Refused(3532);   // "File not found"
+        return Refused(3532); // "File not found"
     if (desktop::OpenDocument(document.absoluteFilePath()))
         return true;
     // Nothing failed in the program: the document is there, to be opened once a reader is installed.

@@ -101,15 +101,9 @@ std::string DecimalDigits::IntegerDigits() const
     return result;
 }
 
-DecimalDigits DigitsOf(double value)
-{
-    return DigitsOfValue(value);
-}
+DecimalDigits DigitsOf(double value) { return DigitsOfValue(value); }
 
-DecimalDigits DigitsOf(float value)
-{
-    return DigitsOfValue(value);
-}
+DecimalDigits DigitsOf(float value) { return DigitsOfValue(value); }
 
 DecimalDigits RoundedToDecimals(const DecimalDigits &number, int decimals)
 {

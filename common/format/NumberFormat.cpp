@@ -1,10 +1,11 @@
 #include "common/format/NumberFormat.h"
 
-#include "common/format/DecimalDigits.h"
 #include "platform/dao/Value.h"
+#include "common/format/DecimalDigits.h"
 
 #include <QLocale>
 #include <QVariant>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -12,10 +13,10 @@ namespace format {
 namespace {
 
 struct PictureLayout {
-    int integerZeros = 0;     // "0" placeholders left of the point
+    int integerZeros = 0; // "0" placeholders left of the point
     bool hasPoint = false;
-    int alwaysDecimals = 0;   // decimals up to the last "0" right of the point
-    int decimals = 0;         // every placeholder right of the point
+    int alwaysDecimals = 0; // decimals up to the last "0" right of the point
+    int decimals = 0;       // every placeholder right of the point
     bool scientific = false;
     bool exponentSignAlways = false;
     int exponentDigits = 0;
@@ -146,12 +147,9 @@ QString Picture(const QVariant &value, const QString &picture)
     if (value.isNull() || !value.isValid())
         return QString();
     switch (value.typeId()) {
-    case QMetaType::Float:
-        return Picture(value.toFloat(), picture);
-    case QMetaType::QString:
-        return value.toString();
-    default:
-        return Picture(value.toDouble(), picture);
+    case QMetaType::Float: return Picture(value.toFloat(), picture);
+    case QMetaType::QString: return value.toString();
+    default: return Picture(value.toDouble(), picture);
     }
 }
 

@@ -45,4 +45,3 @@ QString General(float value);
 double LocaleNumber(const QString &text, bool *ok);
 
 } // namespace format
-

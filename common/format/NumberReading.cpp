@@ -1,10 +1,11 @@
 #include "common/format/NumberReading.h"
 
+#include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
-#include "platform/dao/Value.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -49,20 +50,15 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
 {
     switch (reading.verdict) {
     case Verdict::Number:
-    case Verdict::Empty:
-        return QString();
+    case Verdict::Empty: return QString();
     case Verdict::NotANumber:
         // "%1: "%2" is not a number. Decimal separator "%3", no thousands separators."
-        return texts::LoadLanguageString(3420).arg(boxName, typed.trimmed(),
-                                                              QString(format::DecimalSeparator()));
+        return texts::LoadLanguageString(3420).arg(boxName, typed.trimmed(), QString(format::DecimalSeparator()));
     case Verdict::TooLarge:
-        return texts::LoadLanguageString(3421).arg(boxName, typed.trimmed());   // "%1: %2 is too large."
-    case Verdict::Negative:
-        return texts::LoadLanguageString(3422).arg(boxName);   // "%1 cannot be negative."
-    case Verdict::Zero:
-        return texts::LoadLanguageString(3423).arg(boxName);   // "%1 must be greater than 0."
-    case Verdict::NotWhole:
-        return texts::LoadLanguageString(3436).arg(boxName);   // "%1 must be a whole number."
+        return texts::LoadLanguageString(3421).arg(boxName, typed.trimmed());    // "%1: %2 is too large."
+    case Verdict::Negative: return texts::LoadLanguageString(3422).arg(boxName); // "%1 cannot be negative."
+    case Verdict::Zero: return texts::LoadLanguageString(3423).arg(boxName);     // "%1 must be greater than 0."
+    case Verdict::NotWhole: return texts::LoadLanguageString(3436).arg(boxName); // "%1 must be a whole number."
     }
     return QString();
 }

@@ -11,24 +11,24 @@ namespace format::reading {
 
 // What a box holds, by the kind of quantity (QuantityKinds.h says which quantity is which).
 enum class Quantity {
-    Free,         // forces, torques of loads, angles, elevations, temperatures, offsets
-    NotNegative,  // masses, inertias, speeds, currents, lengths and counts: 0 means "none"
-    Positive,     // leads, pitches, diameters, efficiencies, ratios, voltages, times, margins
+    Free,        // forces, torques of loads, angles, elevations, temperatures, offsets
+    NotNegative, // masses, inertias, speeds, currents, lengths and counts: 0 means "none"
+    Positive,    // leads, pitches, diameters, efficiencies, ratios, voltages, times, margins
 };
 
 enum class Verdict {
-    Number,      // value holds the number written
-    Empty,       // blank: no value
-    NotANumber,  // letters, a group separator, a lone sign or separator
-    TooLarge,    // beyond the single-precision range
+    Number,     // value holds the number written
+    Empty,      // blank: no value
+    NotANumber, // letters, a group separator, a lone sign or separator
+    TooLarge,   // beyond the single-precision range
     Negative,
-    Zero,        // 0, or too small to be told from 0 in single precision
-    NotWhole,    // a decimal in a box of whole numbers
+    Zero,     // 0, or too small to be told from 0 in single precision
+    NotWhole, // a decimal in a box of whole numbers
 };
 
 struct Reading {
     Verdict verdict = Verdict::Empty;
-    double value = 0.0;   // the number as written (read as a double), when verdict is Number
+    double value = 0.0; // the number as written (read as a double), when verdict is Number
     bool IsNumber() const { return verdict == Verdict::Number; }
 };
 

@@ -1,6 +1,7 @@
 #include "common/format/QuantityKinds.h"
 
 #include <QRegularExpression>
+
 #include <vector>
 
 namespace format::reading {
@@ -23,11 +24,11 @@ NameRule Rule(const char *pattern, Quantity quantity, bool caseInsensitive = fal
 const std::vector<NameRule> &NameRules()
 {
     static const std::vector<NameRule> rules = {
-        Rule("^NmLTri$", Quantity::Free),   // a profile's speed: its sign is the direction of the move
-        Rule("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive),   // pulley diameters and pitches
-        Rule("^T[IO]P[0-9]", Quantity::NotNegative),                            // pulley thicknesses
+        Rule("^NmLTri$", Quantity::Free), // a profile's speed: its sign is the direction of the move
+        Rule("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive), // pulley diameters and pitches
+        Rule("^T[IO]P[0-9]", Quantity::NotNegative),                          // pulley thicknesses
         Rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
-        Rule("^TempRiseLimit$", Quantity::Positive),   // a search filter's highest coil temperature rise
+        Rule("^TempRiseLimit$", Quantity::Positive), // a search filter's highest coil temperature rise
         Rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec|Exp$",
              Quantity::Free),
         Rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]*$|Margin|Volt|VBus|Freq|Width|Height|FontSize",
@@ -67,20 +68,31 @@ bool SignedByNature(const BoxNames &names)
     // A temperature names itself first ("AltTemp"); "TcAltTemp" is a torque at another temperature.
     static const QRegularExpression signedNames(
         QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|Angle|Incline|Offset"));
-    static const QRegularExpression signedCaptions(QStringLiteral("^[^@]*\\btemp|exponent|elevation|angle|incline|offset"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-    return signedNames.match(WithoutPrefix(names.field)).hasMatch() || signedNames.match(WithoutPrefix(names.box)).hasMatch()
-           || signedCaptions.match(names.caption).hasMatch()
-           || names.unitType.compare(QLatin1String("Temperature"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression signedCaptions(
+        QStringLiteral("^[^@]*\\btemp|exponent|elevation|angle|incline|offset"),
+        QRegularExpression::CaseInsensitiveOption);
+    return signedNames.match(WithoutPrefix(names.field)).hasMatch() ||
+           signedNames.match(WithoutPrefix(names.box)).hasMatch() || signedCaptions.match(names.caption).hasMatch() ||
+           names.unitType.compare(QLatin1String("Temperature"), Qt::CaseInsensitive) == 0;
 }
 
 // Unit types, for boxes whose names and captions say nothing.
 bool QuantityOfUnitType(const QString &unitType, Quantity *quantity)
 {
     static const char *const positive[] = {"Lead"};
-    static const char *const notNegative[] = {"Mass", "Inertia", "Density", "Linear Density", "Linear Speed",
-                                              "Rotary Speed", "Time", "Inductance", "Power", "Torque Constant",
-                                              "Force Constant", "Rotary BEMF Constant", "Linear BEMF Constant",
+    static const char *const notNegative[] = {"Mass",
+                                              "Inertia",
+                                              "Density",
+                                              "Linear Density",
+                                              "Linear Speed",
+                                              "Rotary Speed",
+                                              "Time",
+                                              "Inductance",
+                                              "Power",
+                                              "Torque Constant",
+                                              "Force Constant",
+                                              "Rotary BEMF Constant",
+                                              "Linear BEMF Constant",
                                               "Viscous Damping"};
     *quantity = Quantity::Free;
     for (const char *type : positive)
@@ -118,10 +130,10 @@ bool QuantityOf(const BoxNames &names, Quantity *quantity)
 {
     if (IsTextField(names.field))
         return false;
-    const bool known = Matches(NameRules(), WithoutPrefix(names.field), quantity)
-                       || Matches(NameRules(), WithoutPrefix(names.box), quantity)
-                       || Matches(CaptionRules(), names.caption, quantity)
-                       || QuantityOfUnitType(names.unitType, quantity) || names.catalogValue;
+    const bool known = Matches(NameRules(), WithoutPrefix(names.field), quantity) ||
+                       Matches(NameRules(), WithoutPrefix(names.box), quantity) ||
+                       Matches(CaptionRules(), names.caption, quantity) ||
+                       QuantityOfUnitType(names.unitType, quantity) || names.catalogValue;
     if (!known)
         return false;
     if (!names.catalogValue)
@@ -129,7 +141,7 @@ bool QuantityOf(const BoxNames &names, Quantity *quantity)
     if (SignedByNature(names))
         *quantity = Quantity::Free;
     else if (*quantity == Quantity::Free)
-        *quantity = Quantity::NotNegative;   // a catalog rating: torques and forces included
+        *quantity = Quantity::NotNegative; // a catalog rating: torques and forces included
     return true;
 }
 

@@ -11,11 +11,11 @@
 namespace format::reading {
 
 struct BoxNames {
-    QString box;        // objectName
-    QString field;      // the bound field, if any
-    QString unitType;   // the unit type of its units control, if any
-    bool catalogValue = false;   // a value of a catalog record
-    QString caption;    // the caption beside the box, in English
+    QString box;               // objectName
+    QString field;             // the bound field, if any
+    QString unitType;          // the unit type of its units control, if any
+    bool catalogValue = false; // a value of a catalog record
+    QString caption;           // the caption beside the box, in English
 };
 
 // The quantity the names say; false when nothing says the box holds a number (a box bound to a text field

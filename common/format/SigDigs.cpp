@@ -11,10 +11,7 @@ namespace format {
 namespace {
 
 // The exponent the value shows in scientific notation with six significant digits.
-int DecimalExponent(float value)
-{
-    return format::RoundedToSignificant(format::DigitsOf(value), 6).Exponent();
-}
+int DecimalExponent(float value) { return format::RoundedToSignificant(format::DigitsOf(value), 6).Exponent(); }
 
 // value x 10^power, with the division by an exact power of ten for negative powers.
 double Scaled(double value, int power)
@@ -37,9 +34,9 @@ QString SigDigsFormat(float value, std::int16_t digits)
     if (exponent <= -5 || exponent >= 7) {
         const int shownExponent = scaled == 0 ? 0 : static_cast<int>(number.size()) - 1 - power;
         const int decimals = std::max(digits - 1, 0);
-        text = number.left(1) + separator + number.mid(1).leftJustified(decimals, u'0', true) + u'E'
-            + (shownExponent < 0 ? QStringLiteral("-") : QString())
-            + QString::number(std::abs(shownExponent)).rightJustified(2, u'0');
+        text = number.left(1) + separator + number.mid(1).leftJustified(decimals, u'0', true) + u'E' +
+               (shownExponent < 0 ? QStringLiteral("-") : QString()) +
+               QString::number(std::abs(shownExponent)).rightJustified(2, u'0');
     } else if (power > 0) {
         number = number.rightJustified(power + 1, u'0');
         text = number.left(number.size() - power) + separator + number.right(power);

@@ -1,6 +1,7 @@
 #pragma once
 // Values shown to a count of significant digits rather than to a fixed count of decimals.
 #include <QString>
+
 #include <cstdint>
 
 namespace format {
@@ -16,4 +17,3 @@ namespace format {
 QString SigDigsFormat(float value, std::int16_t digits);
 
 } // namespace format
-

@@ -13,7 +13,7 @@ qsizetype MnemonicAt(const QString &caption)
         if (caption.at(i) != QLatin1Char('&'))
             continue;
         if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;   // a literal ampersand
+            ++i; // a literal ampersand
             continue;
         }
         return i + 1;
@@ -54,8 +54,8 @@ QStringList WithUniqueMnemonics(const QStringList &captions)
             for (qsizetype c = 0; c < plain.size() && chosen < 0; ++c) {
                 const QChar ch = plain.at(c);
                 const bool wordStart = c == 0 || !plain.at(c - 1).isLetterOrNumber();
-                if (ch.isLetterOrNumber() && (wordStart || !wordStartsOnly) && !taken.contains(Key(ch))
-                    && !(c > 0 && plain.at(c - 1) == QLatin1Char('&')))
+                if (ch.isLetterOrNumber() && (wordStart || !wordStartsOnly) && !taken.contains(Key(ch)) &&
+                    !(c > 0 && plain.at(c - 1) == QLatin1Char('&')))
                     chosen = c;
             }
         }

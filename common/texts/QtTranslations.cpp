@@ -11,10 +11,7 @@ namespace texts {
 namespace {
 
 // Qt's name for the language of an offset; empty for Qt's own English.
-QString QtLanguage(std::int32_t languageOffset)
-{
-    return languageOffset == 20000 ? QStringLiteral("de") : QString();
-}
+QString QtLanguage(std::int32_t languageOffset) { return languageOffset == 20000 ? QStringLiteral("de") : QString(); }
 
 QPointer<QTranslator> &Installed()
 {
@@ -22,7 +19,7 @@ QPointer<QTranslator> &Installed()
     return translator;
 }
 
-}
+} // namespace
 
 QString QtTranslationsLoad(std::int32_t languageOffset)
 {
@@ -35,9 +32,9 @@ QString QtTranslationsLoad(std::int32_t languageOffset)
     if (language.isEmpty() || !QCoreApplication::instance())
         return {};
     const QString name = QStringLiteral("qtbase_") + language;
-    for (const QString &folder : {Program().AppFolder + QStringLiteral("translations"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        auto *translator = new QTranslator(QCoreApplication::instance());   // goes with the application
+    for (const QString &folder :
+         {Program().AppFolder + QStringLiteral("translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        auto *translator = new QTranslator(QCoreApplication::instance()); // goes with the application
         if (translator->load(name, folder)) {
             QCoreApplication::installTranslator(translator);
             installed = translator;
@@ -48,4 +45,4 @@ QString QtTranslationsLoad(std::int32_t languageOffset)
     return {};
 }
 
-}
+} // namespace texts

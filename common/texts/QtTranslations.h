@@ -3,6 +3,7 @@
 // language. The build lays Qt's translations into the program folder ("translations/"); where it holds none,
 // they are read from where Qt keeps them.
 #include <QString>
+
 #include <cstdint>
 
 namespace texts {
@@ -12,4 +13,4 @@ namespace texts {
 // now in use, or the empty text when Qt speaks English (also when no translation file is found).
 QString QtTranslationsLoad(std::int32_t languageOffset);
 
-}
+} // namespace texts

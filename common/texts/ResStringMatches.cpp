@@ -8,12 +8,9 @@ namespace {
 
 constexpr std::int32_t GermanOffset = 20000;
 
-bool IsLeadingPartOf(const QString &text, const QString &tableText)
-{
-    return text == tableText.left(text.size());
-}
+bool IsLeadingPartOf(const QString &text, const QString &tableText) { return text == tableText.left(text.size()); }
 
-}
+} // namespace
 
 bool ResStringMatches(const QString &text, std::int32_t englishNumber)
 {
@@ -25,14 +22,14 @@ bool ResStringMatches(const QString &text, std::int32_t englishNumber)
     return IsLeadingPartOf(text, englishText) || IsLeadingPartOf(text, germanText);
 }
 
-}
+} // namespace texts
 
 namespace texts {
 
 bool RackTravelsCheck(const QVariant &rackBy)
 {
     const QString stored = rackBy.isNull() ? QString() : rackBy.toString();
-    return texts::ResStringMatches(stored, 3024);   // "Rack travels with "
+    return texts::ResStringMatches(stored, 3024); // "Rack travels with "
 }
 
-}
+} // namespace texts

@@ -2,6 +2,7 @@
 // Recognising a word stored in either language, possibly cut to the width of its table field.
 #include <QString>
 #include <QVariant>
+
 #include <cstdint>
 
 namespace texts {
@@ -12,7 +13,7 @@ namespace texts {
 // Throws AppError (overflow) when `englishNumber` + 20000 is no table number.
 bool ResStringMatches(const QString &text, std::int32_t englishNumber);
 
-}
+} // namespace texts
 
 namespace texts {
 
@@ -20,4 +21,4 @@ namespace texts {
 // English or German, possibly cut); Null counts as the empty text.
 bool RackTravelsCheck(const QVariant &rackBy);
 
-}
+} // namespace texts

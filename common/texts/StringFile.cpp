@@ -8,7 +8,7 @@ bool UnescapeQuoted(QStringView quoted, QString &text)
     for (qsizetype i = 0; i < quoted.size(); ++i) {
         const QChar c = quoted[i];
         if (c == u'"')
-            return false;   // an unescaped quote inside the text
+            return false; // an unescaped quote inside the text
         if (c != u'\\') {
             text.append(c);
             continue;
@@ -25,7 +25,7 @@ bool UnescapeQuoted(QStringView quoted, QString &text)
     return true;
 }
 
-}
+} // namespace
 
 StringFileContents ParseStringFile(const QString &contents)
 {
@@ -47,8 +47,8 @@ StringFileContents ParseStringFile(const QString &contents)
         QString text;
         if (!isNumber || number < -32768 || number > 32767) {
             problem(QStringLiteral("no table number before the tab"));
-        } else if (rest.size() < 2 || !rest.startsWith(u'"') || !rest.endsWith(u'"')
-                   || !UnescapeQuoted(rest.mid(1, rest.size() - 2), text)) {
+        } else if (rest.size() < 2 || !rest.startsWith(u'"') || !rest.endsWith(u'"') ||
+                   !UnescapeQuoted(rest.mid(1, rest.size() - 2), text)) {
             problem(QStringLiteral("the text is not one quoted string"));
         } else if (result.texts.contains(number)) {
             problem(QStringLiteral("number %1 appears twice").arg(number));
@@ -62,6 +62,8 @@ StringFileContents ParseStringFile(const QString &contents)
 QString FormatStringFileLine(int number, const QString &text)
 {
     QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'\n', QStringLiteral("\\n"));
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'\n', QStringLiteral("\\n"));
     return QString::number(number) + u'\t' + u'"' + escaped + u'"';
 }

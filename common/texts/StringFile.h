@@ -14,7 +14,7 @@
 
 struct StringFileContents {
     QHash<int, QString> texts;
-    QStringList problems;   // one line per malformed or repeated entry, with its line number
+    QStringList problems; // one line per malformed or repeated entry, with its line number
 };
 
 StringFileContents ParseStringFile(const QString &contents);

@@ -32,7 +32,7 @@ const QHash<int, QString> &Table()
     return table;
 }
 
-}
+} // namespace
 
 std::optional<QString> Find(int number)
 {
@@ -50,4 +50,4 @@ QList<int> Numbers()
     return numbers;
 }
 
-}
+} // namespace texts

@@ -3,6 +3,7 @@
 // German at number + 20000. The texts are compiled into the program from data/strings/.
 #include <QList>
 #include <QString>
+
 #include <optional>
 
 namespace texts {
@@ -13,4 +14,4 @@ std::optional<QString> Find(int number);
 // Every number the table holds, ascending.
 QList<int> Numbers();
 
-}
+} // namespace texts

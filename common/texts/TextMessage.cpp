@@ -1,6 +1,7 @@
 #include "common/texts/TextMessage.h"
 
 #include <QtGlobal>
+
 #include <utility>
 
 namespace {
@@ -11,7 +12,7 @@ TextMessagePresenter &Presenter()
     return presenter;
 }
 
-}
+} // namespace
 
 void ShowTextMessage(const QString &text)
 {

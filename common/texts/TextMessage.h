@@ -3,6 +3,7 @@
 // title, once the window layer has installed it (InstallTextMessageBox, TextMessageBox.h); until then
 // the text is logged. Tests replace the presenter to read back what was shown.
 #include <QString>
+
 #include <functional>
 
 using TextMessagePresenter = std::function<void(const QString &text)>;

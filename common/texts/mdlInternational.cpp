@@ -11,13 +11,13 @@ constexpr std::int32_t FrenchOffset = 10000;
 
 bool FitsTableNumber(std::int64_t number) { return number >= -32768 && number <= 32767; }
 
-}
+} // namespace
 
 QString LoadLanguageString(std::int32_t englishNumber)
 {
     std::int32_t offset = Flags().LanguageOffset;
     if (offset == FrenchOffset)
-        offset = 0;   // the table has no French texts; French users read English rather than nothing
+        offset = 0; // the table has no French texts; French users read English rather than nothing
     const std::int64_t number = std::int64_t(englishNumber) + offset;
     if (!FitsTableNumber(englishNumber) || !FitsTableNumber(number))
         return QString();
@@ -36,4 +36,4 @@ QString LoadEnglishString(std::int32_t englishNumber)
     return text;
 }
 
-}
+} // namespace texts

@@ -3,6 +3,7 @@
 // the run (Flags().LanguageOffset: 0 English, 10000 French, 20000 German); pictures have one
 // number in every language.
 #include <QString>
+
 #include <cstdint>
 
 namespace texts {
@@ -15,4 +16,4 @@ QString LoadLanguageString(std::int32_t englishNumber);
 // A number the table does not hold is reported to the user and gives the empty text.
 QString LoadEnglishString(std::int32_t englishNumber);
 
-}
+} // namespace texts

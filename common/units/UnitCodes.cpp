@@ -2,14 +2,12 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
+
 #include <QStringList>
 
 namespace units {
 
-QString DefaultUnitsSection()
-{
-    return QStringLiteral("Default Units 440");
-}
+QString DefaultUnitsSection() { return QStringLiteral("Default Units 440"); }
 
 namespace {
 
@@ -31,11 +29,11 @@ void ReplaceFirst(QString &text, const QString &find, const QString &replacement
 void RepairLostExponent(QString &text)
 {
     static const QStringList cubed = {QStringLiteral("lb/in"), QStringLiteral("oz/in"), QStringLiteral("kg/m")};
-    static const QStringList squared = {
-        QStringLiteral("lb-ft-s"), QStringLiteral("lb-in-s"), QStringLiteral("oz-in-s"), QStringLiteral("kg-m"),
-        QStringLiteral("kg-cm"),   QStringLiteral("gm-cm"),   QStringLiteral("in/s"),    QStringLiteral("ft/s"),
-        QStringLiteral("m/s"),     QStringLiteral("mm/s"),    QStringLiteral("cm/s"),    QStringLiteral("rev/s"),
-        QStringLiteral("deg/s"),   QStringLiteral("rad/s")};
+    static const QStringList squared = {QStringLiteral("lb-ft-s"), QStringLiteral("lb-in-s"), QStringLiteral("oz-in-s"),
+                                        QStringLiteral("kg-m"),    QStringLiteral("kg-cm"),   QStringLiteral("gm-cm"),
+                                        QStringLiteral("in/s"),    QStringLiteral("ft/s"),    QStringLiteral("m/s"),
+                                        QStringLiteral("mm/s"),    QStringLiteral("cm/s"),    QStringLiteral("rev/s"),
+                                        QStringLiteral("deg/s"),   QStringLiteral("rad/s")};
     const qsizetype at = text.indexOf(u'?');
     if (at < 0)
         return;
@@ -48,10 +46,7 @@ void RepairLostExponent(QString &text)
 
 } // namespace
 
-QString UnitCodePad(const QString &text)
-{
-    return (text + QString(UnitCodeLength, u' ')).left(UnitCodeLength);
-}
+QString UnitCodePad(const QString &text) { return (text + QString(UnitCodeLength, u' ')).left(UnitCodeLength); }
 
 QString StandardizedUnits(const QString &text)
 {
@@ -102,10 +97,7 @@ QString DisplayUnits(const QString &text)
     return UnitsShown(text, flags.SuperscriptsAvailable, flags.MuAvailable, flags.DegreesAvailable);
 }
 
-QString PrintedUnits(const QString &text)
-{
-    return UnitsShown(text, true, true, true);
-}
+QString PrintedUnits(const QString &text) { return UnitsShown(text, true, true, true); }
 
 QString DefaultUnitDisplay(const QString &unitType)
 {

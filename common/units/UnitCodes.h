@@ -35,4 +35,3 @@ QString PrintedUnits(const QString &text);
 QString DefaultUnitDisplay(const QString &unitType);
 
 } // namespace units
-

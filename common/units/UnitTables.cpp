@@ -30,14 +30,8 @@ UnitTableSource SetUnitTableSource(UnitTableSource source)
     return source;
 }
 
-dao::Recordset &UnitTypesTable()
-{
-    return OnIndex(Source().unitTypes, QStringLiteral("UnitType"));
-}
+dao::Recordset &UnitTypesTable() { return OnIndex(Source().unitTypes, QStringLiteral("UnitType")); }
 
-dao::Recordset &ConversionsTable()
-{
-    return OnIndex(Source().conversions, QStringLiteral("UnitsFrom"));
-}
+dao::Recordset &ConversionsTable() { return OnIndex(Source().conversions, QStringLiteral("UnitsFrom")); }
 
 } // namespace units

@@ -5,7 +5,9 @@
 // current recordsets on every call, so reopening the databases needs no new installation.
 #include <functional>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace units {
 

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
-#include "platform/dao/Recordset.h"
 
 namespace units {
 namespace {
@@ -37,7 +37,8 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     dao::Recordset &rs = ConversionsTable();
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
-        throw AppError(ErrFromUnitNotFound, QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
+        throw AppError(ErrFromUnitNotFound,
+                       QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
                        QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.

@@ -25,4 +25,3 @@ inline constexpr std::int32_t ErrFromUnitNotFound = -2147221402;
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits);
 
 } // namespace units
-

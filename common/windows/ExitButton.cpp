@@ -1,9 +1,9 @@
 #include "common/windows/ExitButton.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/Twips.h"
+#include "common/windows/texts/FormCaptions.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -30,15 +30,9 @@ void ExitButtonPosition(QWidget *window, bool alignWithImage)
     exit->move(exit->x(), top);
 }
 
-void ExitButtonDown(QWidget *window)
-{
-    texts::PictureLoad(185, Required(window, QStringLiteral("cmdExit")));
-}
+void ExitButtonDown(QWidget *window) { texts::PictureLoad(185, Required(window, QStringLiteral("cmdExit"))); }
 
-void ExitButtonUp(QWidget *window)
-{
-    texts::PictureLoad(186, Required(window, QStringLiteral("cmdExit")));
-}
+void ExitButtonUp(QWidget *window) { texts::PictureLoad(186, Required(window, QStringLiteral("cmdExit"))); }
 
 bool FormIsLoaded(const QString &name)
 {

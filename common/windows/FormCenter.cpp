@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 namespace windows {
 

@@ -1,11 +1,12 @@
 #include "common/windows/FormResize.h"
 
+#include "common/windows/Twips.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/windows/Twips.h"
 
 #include <QRegularExpression>
 #include <QWidget>
+
 #include <cmath>
 
 namespace windows {
@@ -132,8 +133,8 @@ int FormResize(QWidget *window)
             minimumWidth = width;
         minimumSuffix = u'!' + QString::number(minimumHeight) + u'|' + QString::number(minimumWidth);
     }
-    tags::TagValue(window, QStringLiteral("ReSize=") + QString::number(height) + u'|' + QString::number(width)
-                                  + minimumSuffix);
+    tags::TagValue(window,
+                   QStringLiteral("ReSize=") + QString::number(height) + u'|' + QString::number(width) + minimumSuffix);
     return StateOf(window);
 }
 

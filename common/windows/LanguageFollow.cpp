@@ -29,5 +29,5 @@ private:
 
 void LanguageFollow(QWidget *window, std::function<void()> reload)
 {
-    new LanguageListener(window, std::move(reload));   // goes with the window
+    new LanguageListener(window, std::move(reload)); // goes with the window
 }

@@ -9,14 +9,15 @@
 
 #include <QString>
 #include <QWidget>
+
 #include <type_traits>
 
 namespace windows {
 
 struct ControlNaming {
-    int index = -1;   // element number of a control array; -1: no array element
-    QString tag;      // the "Tag" property; empty: none is set
-    QString text;     // the text (a group box: its title); empty: none is set
+    int index = -1; // element number of a control array; -1: no array element
+    QString tag;    // the "Tag" property; empty: none is set
+    QString text;   // the text (a group box: its title); empty: none is set
 };
 
 template <typename W>
@@ -44,9 +45,6 @@ W *NamedControl(QWidget *parent, const QString &name, const ControlNaming &namin
 }
 
 // The tag that names a caption from the string table: "RC=n;".
-inline QString RcTag(int rc)
-{
-    return QStringLiteral("RC=%1;").arg(rc);
-}
+inline QString RcTag(int rc) { return QStringLiteral("RC=%1;").arg(rc); }
 
 } // namespace windows

@@ -1,8 +1,9 @@
 #include "common/windows/StateButtons.h"
 
+#include "common/texts/mdlInternational.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -22,10 +23,7 @@ void ButtonPaint(QWidget *button, QWidget *window, bool focused)
     texts::PictureLoad(StatePicture(tags::TagValue(button, QStringLiteral("State")), focused), button);
 }
 
-void ButtonRefresh(QWidget *button, QWidget *window, bool focused)
-{
-    ButtonPaint(button, window, focused);
-}
+void ButtonRefresh(QWidget *button, QWidget *window, bool focused) { ButtonPaint(button, window, focused); }
 
 void ButtonStateSet(QWidget *button, const QString &state, QWidget *window)
 {

@@ -1,10 +1,10 @@
 #include "common/windows/ToolTips.h"
 
+#include "platform/dao/Value.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "platform/dao/Value.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -65,8 +65,8 @@ QPointer<QWidget> &TipOwner()
 bool IsInnerPart(const QWidget *w)
 {
     const QWidget *parent = w->parentWidget();
-    return w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QComboBox *>(parent)
-           || qobject_cast<const QAbstractSpinBox *>(parent);
+    return w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QComboBox *>(parent) ||
+           qobject_cast<const QAbstractSpinBox *>(parent);
 }
 
 QWidget *ControlUnder(QWidget *window, QWidget *under)
@@ -165,9 +165,6 @@ void ToolTipTimer(QWidget *window)
     ToolTipStep(window, QApplication::widgetAt(QCursor::pos()));
 }
 
-void ToolTipReset()
-{
-    LastUnderPointer() = nullptr;
-}
+void ToolTipReset() { LastUnderPointer() = nullptr; }
 
 } // namespace windows

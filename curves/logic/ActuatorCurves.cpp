@@ -1,12 +1,12 @@
 #include "curves/logic/ActuatorCurves.h"
 
-#include "curves/logic/LinearCurveUnits.h"
-#include "curves/logic/CurveDataSets.h"
-#include "curves/logic/CurveSets.h"
-#include "database/Databases.h"
-#include "engineering/ScrewLimits.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "engineering/ScrewLimits.h"
+#include "curves/logic/CurveDataSets.h"
+#include "curves/logic/CurveSets.h"
+#include "curves/logic/LinearCurveUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,8 @@ ActuatorCurves BuildActuatorCurves(const ActuatorInputs &inputs, bool showingSea
     }
     const float continuousTop = c.availContinuous.MaxSpeed(kMmS);
     const float peakTop = c.availPeak.MaxSpeed(kMmS);
-    c.km25LoadLine = Line(inputs.systemId, 0, c.km25Load, continuousTop > peakTop ? continuousTop : peakTop, c.km25Load);
+    c.km25LoadLine = Line(inputs.systemId, 0, c.km25Load, continuousTop > peakTop ? continuousTop : peakTop,
+                          c.km25Load);
     PadCurve(c.km25LoadLine, count);
     return c;
 }
@@ -128,7 +129,8 @@ std::vector<ActuatorSet> ActuatorPlotSets(ActuatorCurves &c, bool reportMode)
     if (column)
         sets.push_back({&c.columnLoadLine, columnSet, QStringLiteral("Column Load Limit"), 0x00FF00, symbol, true});
     if (critical)
-        sets.push_back({&c.criticalSpeedLine, criticalSet, QStringLiteral("Critical Speed Limit"), 0xFFFF00, symbol, true});
+        sets.push_back(
+            {&c.criticalSpeedLine, criticalSet, QStringLiteral("Critical Speed Limit"), 0xFFFF00, symbol, true});
     return sets;
 }
 

@@ -9,10 +9,13 @@
 #include "catalog/PerfCurve.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace curves {
 
@@ -25,20 +28,20 @@ struct ActuatorCurves {
     PerfCurve contRequiredPoint;
     PerfCurve peakRequiredPoint;
     bool showingSearchResult = false;
-    float criticalSpeed = 0;        // Vc, mm/s
-    float columnLoad = 0;           // Fc, N
-    float km25Load = 0;             // L, N
-    float peakForce = 0;            // Fp, N
+    float criticalSpeed = 0; // Vc, mm/s
+    float columnLoad = 0;    // Fc, N
+    float km25Load = 0;      // L, N
+    float peakForce = 0;     // Fp, N
 };
 
 // What the build reads, apart from the curve tables.
 struct ActuatorInputs {
     std::int32_t systemId = 0;
-    float km25Load = 0;             // the actuator's sng25kmLoad (Null: 0)
+    float km25Load = 0; // the actuator's sng25kmLoad (Null: 0)
     // With a search result only:
-    float criticalSpeed = 0;        // eqnCriticalLinearSpeed, mm/s
-    float columnLoad = 0;           // eqnScrewColumnLoad, N
-    float contSpeed = 0, contForce = 0;   // required, m/s and N (absolute values)
+    float criticalSpeed = 0;            // eqnCriticalLinearSpeed, mm/s
+    float columnLoad = 0;               // eqnScrewColumnLoad, N
+    float contSpeed = 0, contForce = 0; // required, m/s and N (absolute values)
     float peakSpeed = 0, peakForce = 0;
 };
 
@@ -55,10 +58,10 @@ ActuatorInputs ReadActuatorInputs(bool showingSearchResult);
 struct ActuatorSet {
     PerfCurve *curve = nullptr;
     std::int16_t set = 0;
-    QString legend;                 // empty: the legend given at loading stays
+    QString legend; // empty: the legend given at loading stays
     std::int32_t color = 0;
     std::int32_t symbol = 4;
-    bool line = false;              // a limit line: its own point count, legend, symbol and colour
+    bool line = false; // a limit line: its own point count, legend, symbol and colour
 };
 
 // The sets in the order they are written: the two available curves, the required points (peak, then

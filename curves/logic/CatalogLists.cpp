@@ -1,10 +1,10 @@
 #include "curves/logic/CatalogLists.h"
 
-#include "curves/logic/CurveBuilder.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "database/Databases.h"
+#include "curves/logic/CurveBuilder.h"
 
 namespace curves {
 namespace {
@@ -24,9 +24,9 @@ std::vector<ListEntry> TypeRows(const QString &table, std::int32_t languageOffse
     for (; !rows->Eof(); rows->MoveNext()) {
         if (!keep(*rows))
             continue;
-        entries.push_back({LanguagePiece(dao::ValueOr(rows->Get(QStringLiteral("SystemType")), QString()).toString(),
-                                         languageOffset),
-                           dao::ToLong(rows->Get(QStringLiteral("SystemTypeID")))});
+        entries.push_back(
+            {LanguagePiece(dao::ValueOr(rows->Get(QStringLiteral("SystemType")), QString()).toString(), languageOffset),
+             dao::ToLong(rows->Get(QStringLiteral("SystemTypeID")))});
     }
     return entries;
 }
@@ -71,20 +71,22 @@ std::vector<ListEntry> FamilySystemTypes(Family family, std::int32_t languageOff
 
 std::vector<ListEntry> GeneratingSystemTypes(const QString &generatingType, std::int32_t languageOffset)
 {
-    const char *flag = generatingType == kGeneratingActuator ? "logActuatorSystem"
+    const char *flag = generatingType == kGeneratingActuator  ? "logActuatorSystem"
                        : generatingType == kGeneratingRodless ? "logRodlessSystem"
                        : generatingType == kGeneratingSlides  ? "logSlideSystem"
                                                               : nullptr;
     if (!flag)
         return {};
-    return TypeRows(QStringLiteral("SystemTypes"), languageOffset, [flag](dao::Recordset &row) { return Flag(row, flag); });
+    return TypeRows(QStringLiteral("SystemTypes"), languageOffset,
+                    [flag](dao::Recordset &row) { return Flag(row, flag); });
 }
 
 bool SystemTypesExist(bool stepTypes)
 {
-    auto rows = Databases().dbSystems->OpenRecordset(
-        stepTypes ? QStringLiteral("SELECT COUNT(*) AS n FROM StepSystemTypes") : QStringLiteral("SELECT COUNT(*) AS n FROM SystemTypes"),
-        dao::RecordsetType::Snapshot);
+    auto rows = Databases().dbSystems->OpenRecordset(stepTypes
+                                                         ? QStringLiteral("SELECT COUNT(*) AS n FROM StepSystemTypes")
+                                                         : QStringLiteral("SELECT COUNT(*) AS n FROM SystemTypes"),
+                                                     dao::RecordsetType::Snapshot);
     return dao::ToLong(rows->Get(QStringLiteral("n"))) > 0;
 }
 

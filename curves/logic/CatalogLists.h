@@ -4,6 +4,7 @@
 // language piece of a multilingual name. Each list reads a recordset of its own, so the shared recordsets
 // keep their positions.
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 

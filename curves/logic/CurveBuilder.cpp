@@ -1,17 +1,17 @@
 #include "curves/logic/CurveBuilder.h"
 
-#include "curves/logic/LinearCurveUnits.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/units/ValueConvert.h"
-#include "curves/logic/CurveLimits.h"
-#include "curves/logic/CurveSets.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "curves/logic/CurveLimits.h"
+#include "curves/logic/CurveSets.h"
+#include "curves/logic/LinearCurveUnits.h"
 
 #include <cmath>
 
@@ -86,10 +86,7 @@ ScrewData ReadScrewData(const QString &generatingType)
     return screw;
 }
 
-float SpeedFactor(const ScrewData &screw)
-{
-    return CheckedMath::ToSingle(CheckedMath::Div(screw.lead, screw.ratio));
-}
+float SpeedFactor(const ScrewData &screw) { return CheckedMath::ToSingle(CheckedMath::Div(screw.lead, screw.ratio)); }
 
 float ForceFactor(const ScrewData &screw)
 {
@@ -124,7 +121,8 @@ BuilderCurves GenerateBuilderCurves(std::int32_t matchingSystemId, const ScrewDa
         double r = n / 60.0;
         if (r == 0.0)
             r = 0.1;
-        const float torqueOzIn = CheckedMath::ToSingle(CheckedMath::Finite(std::pow(r, double(screw.tqExp))) * screw.tqCoeff);
+        const float torqueOzIn = CheckedMath::ToSingle(CheckedMath::Finite(std::pow(r, double(screw.tqExp))) *
+                                                       screw.tqCoeff);
         const double torque = units::ValueConvert(torqueOzIn, QStringLiteral("oz-in"), QStringLiteral("N-m"));
         double force = f * torque;
         if (maxTorqueThrust > 0 && (force > maxTorqueThrust || force == 0.0))
@@ -153,11 +151,13 @@ BuilderCurves GenerateBuilderCurves(std::int32_t matchingSystemId, const ScrewDa
     c.resultantPeak.setSetNumber(2);
     c.torqueLimitedContinuous.setSetNumber(1);
     c.torqueLimitedPeak.setSetNumber(2);
-    Limit("ApplyTorqueLimitToCurves", [&] { ApplyLowerEnvelope(c.deratedContinuous, c.torqueLimitedContinuous, c.torqueLimit); });
+    Limit("ApplyTorqueLimitToCurves",
+          [&] { ApplyLowerEnvelope(c.deratedContinuous, c.torqueLimitedContinuous, c.torqueLimit); });
     Limit("ApplyTorqueLimitToCurves", [&] { ApplyLowerEnvelope(c.deratedPeak, c.torqueLimitedPeak, c.torqueLimit); });
     Limit("ApplyThrustLimitToCurves",
           [&] { ApplyLowerEnvelope(c.torqueLimitedContinuous, c.thrustLimitedContinuous, c.thrustLimit); });
-    Limit("ApplyThrustLimitToCurves", [&] { ApplyLowerEnvelope(c.torqueLimitedPeak, c.thrustLimitedPeak, c.thrustLimit); });
+    Limit("ApplyThrustLimitToCurves",
+          [&] { ApplyLowerEnvelope(c.torqueLimitedPeak, c.thrustLimitedPeak, c.thrustLimit); });
     Limit("ApplySpeedLimitToCurves",
           [&] { ApplySpeedLimit(c.thrustLimitedContinuous, c.resultantContinuous, c.maxSpeedLimit); });
     Limit("ApplySpeedLimitToCurves", [&] { ApplySpeedLimit(c.thrustLimitedPeak, c.resultantPeak, c.maxSpeedLimit); });
@@ -172,7 +172,8 @@ bool SaveResultantCurves(BuilderCurves &curves, std::int32_t systemId)
         return false;
     auto &d = Databases();
     dao::Transaction transaction(d.tblContinuousCurves->Database());
-    if (!curves.resultantContinuous.DataWrite(*d.tblContinuousCurves) || !curves.resultantPeak.DataWrite(*d.tblPeakCurves))
+    if (!curves.resultantContinuous.DataWrite(*d.tblContinuousCurves) ||
+        !curves.resultantPeak.DataWrite(*d.tblPeakCurves))
         return false;
     transaction.Commit();
     return true;

@@ -7,6 +7,7 @@
 #include "catalog/PerfCurve.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace curves {
@@ -19,19 +20,19 @@ inline const QString kGeneratingSlides = QStringLiteral("SLIDES");
 
 // The screw data as the catalog stores them, with the values a Null field takes.
 struct ScrewData {
-    float lead = 16;            // mm/rev
-    float ratio = 1;            // motor revolutions per screw revolution
+    float lead = 16; // mm/rev
+    float ratio = 1; // motor revolutions per screw revolution
     float effReducer = 1;
     QString screwType = QStringLiteral("lead screw");
     float effScrew = 0.4f;
-    float tqFrict = 0;          // N-m
+    float tqFrict = 0; // N-m
     float thrustDerate = 1;
-    float tqCoeff = 0;          // oz-in
+    float tqCoeff = 0; // oz-in
     float tqExp = -1;
-    float maxTorque = 0;        // N-m
-    float thrustLimit = 0;      // N
-    float maxSpeed = 0;         // mm/s, the mechanical speed limit
-    float km25Load = 0;         // N
+    float maxTorque = 0;   // N-m
+    float thrustLimit = 0; // N
+    float maxSpeed = 0;    // mm/s, the mechanical speed limit
+    float km25Load = 0;    // N
 };
 
 // The screw efficiency a Null field takes: 0.4 for a screw type of exactly "lead screw", else 0.9.
@@ -44,15 +45,15 @@ ScrewData ReadScrewData(const QString &generatingType);
 
 struct BuilderCurves {
     std::int32_t matchingSystemId = -1;
-    PerfCurve baseContinuous, basePeak;             // sets 1, 2
-    PerfCurve deratedContinuous, deratedPeak;       // sets 1, 2
-    PerfCurve torqueLimit;                          // set 3, 15 points
-    PerfCurve thrustLimit;                          // set 4, 2 points
-    PerfCurve maxSpeedLimit;                        // set 5, 15 points
-    PerfCurve km25Limit;                            // set 6, 15 points; drawn, not applied
+    PerfCurve baseContinuous, basePeak;       // sets 1, 2
+    PerfCurve deratedContinuous, deratedPeak; // sets 1, 2
+    PerfCurve torqueLimit;                    // set 3, 15 points
+    PerfCurve thrustLimit;                    // set 4, 2 points
+    PerfCurve maxSpeedLimit;                  // set 5, 15 points
+    PerfCurve km25Limit;                      // set 6, 15 points; drawn, not applied
     PerfCurve torqueLimitedContinuous, torqueLimitedPeak;
     PerfCurve thrustLimitedContinuous, thrustLimitedPeak;
-    PerfCurve resultantContinuous, resultantPeak;   // sets 1, 2: the curves that are saved
+    PerfCurve resultantContinuous, resultantPeak; // sets 1, 2: the curves that are saved
 };
 
 // Speed factor (mm of travel per motor revolution) and force factor (N per N-m of motor torque).

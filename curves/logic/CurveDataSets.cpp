@@ -1,12 +1,12 @@
 #include "curves/logic/CurveDataSets.h"
 
-#include "curves/logic/SystemCurveRows.h"
 #include "foundation/state/AppState.h"
-#include "common/units/ValueConvert.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
+#include "database/Databases.h"
+#include "curves/logic/SystemCurveRows.h"
 
 #include <algorithm>
 
@@ -55,10 +55,7 @@ Points ConvertedRows(dao::Recordset &curveTable, std::int32_t systemId, const QS
 
 } // namespace
 
-std::int32_t CurveSymbol(bool reportMode)
-{
-    return reportMode || !Flags().DeveloperMode ? 4 : 0;
-}
+std::int32_t CurveSymbol(bool reportMode) { return reportMode || !Flags().DeveloperMode ? 4 : 0; }
 
 CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                                 bool reportMode, bool speedOnX, float deratingNm, QString &stage)
@@ -68,7 +65,8 @@ CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits
     stage = QStringLiteral("Seeking curve points");
     SystemCurveRows rows(*d.tblContinuousCurves, systemId);
     Points points;
-    const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits) : 0.0f;
+    const float derating = deratingNm != 0.0f ? units::ValueConvert(deratingNm, QStringLiteral("N-m"), torqueUnits)
+                                              : 0.0f;
     while (rows.Next()) {
         stage = QStringLiteral("Extracting values");
         const dao::Value speed = dao::ValueOr(rows.Speed(), 0.0f);
@@ -95,8 +93,8 @@ CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits
     return DataSet(std::move(points), kContinuousSet, std::max(own, peakRows), reportMode, speedOnX);
 }
 
-CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
-                          bool reportMode, bool speedOnX, QString &stage)
+CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits, bool reportMode,
+                          bool speedOnX, QString &stage)
 {
     auto &d = Databases();
     stage = QStringLiteral("Seeking peak curve points");
@@ -117,14 +115,15 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
     auto &d = Databases();
     const int peakRows = SystemCurveRowCount(*d.tblPeakCurves, systemId);
     const int continuousRows = SystemCurveRowCount(*d.tblContinuousCurves, systemId);
-    auto rows = d.dbSystems->OpenRecordset(QStringLiteral("SELECT * FROM AltTempCurves WHERE SystemID = ? AND AltTemp = ?"),
-                                           dao::RecordsetType::Snapshot, {systemId, altTemp});
+    auto rows = d.dbSystems->OpenRecordset(
+        QStringLiteral("SELECT * FROM AltTempCurves WHERE SystemID = ? AND AltTemp = ?"), dao::RecordsetType::Snapshot,
+        {systemId, altTemp});
     Points points;
     while (!rows->Eof()) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
-        points.speeds.push_back(
-            units::ValueConvert(rows->Get(QStringLiteral("sngSpeed")), rows->Get(QStringLiteral("sngSpeedUnits")), speedUnits));
+        points.speeds.push_back(units::ValueConvert(rows->Get(QStringLiteral("sngSpeed")),
+                                                    rows->Get(QStringLiteral("sngSpeedUnits")), speedUnits));
         stage = QStringLiteral("Converting torque value");
         points.torques.push_back(units::ValueConvert(rows->Get(QStringLiteral("sngTorque")),
                                                      rows->Get(QStringLiteral("sngTorqueUnits")), torqueUnits));
@@ -136,8 +135,8 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
     return DataSet(std::move(points), kAltTempSet, std::max({peakRows, continuousRows, own}), reportMode, speedOnX);
 }
 
-CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
-                          bool reportMode, bool speedOnX, QString &stage)
+CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits, bool reportMode,
+                          bool speedOnX, QString &stage)
 {
     stage = QStringLiteral("Setting indices");
     Points points = ConvertedRows(*Databases().tblStepCurves, systemId, speedUnits, torqueUnits, stage);

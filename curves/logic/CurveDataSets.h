@@ -10,6 +10,7 @@
 // reads the system's rows by a statement keyed by the system (SystemCurveRows.h), in the order of the curve
 // tables' "SystemID" index; the tables' shared recordsets are not moved.
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct CurveDataSet {
     std::vector<float> x;
     std::vector<float> y;
     std::int16_t set = 1;
-    std::int16_t count = 0;      // the chart's point count while this set is sent (raised to 2 when sent)
+    std::int16_t count = 0; // the chart's point count while this set is sent (raised to 2 when sent)
     std::int32_t symbol = 4;
 };
 
@@ -38,15 +39,15 @@ std::int32_t CurveSymbol(bool reportMode);
 CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                                 bool reportMode, bool speedOnX, float deratingNm, QString &stage);
 // The peak curve (PeakCurves). Count: the larger of the system's peak and continuous rows.
-CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
-                          bool reportMode, bool speedOnX, QString &stage);
+CurveDataSet PeakCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits, bool reportMode,
+                          bool speedOnX, QString &stage);
 // The continuous curve at one alternate temperature (AltTempCurves). Count: the largest of the system's
 // peak, continuous and alternate rows.
 CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                              std::int32_t altTemp, bool reportMode, bool speedOnX, QString &stage);
 // The step curve (StepCurves). Count: its own points.
-CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
-                          bool reportMode, bool speedOnX, QString &stage);
+CurveDataSet StepCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits, bool reportMode,
+                          bool speedOnX, QString &stage);
 
 // The system's alternate temperature rise: the first AltTemp its AltTempCurves rows list (a Null one
 // counts as 80); none (false) when it has no such rows.

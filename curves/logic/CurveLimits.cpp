@@ -1,9 +1,9 @@
 #include "curves/logic/CurveLimits.h"
 
-#include "curves/logic/LinearCurveUnits.h"
-#include "catalog/CurvesIntersect.h"
 #include "common/units/ValueConvert.h"
+#include "catalog/CurvesIntersect.h"
 #include "curves/logic/CurveSets.h"
+#include "curves/logic/LinearCurveUnits.h"
 
 #include <cmath>
 #include <optional>
@@ -47,10 +47,7 @@ float LimitAt(const std::vector<Point> &limit, float speed)
     return limit.back().force;
 }
 
-void Write(PerfCurve &output, const Point &p)
-{
-    AddPoint(output, p.speed, kMmS, p.force, kN);
-}
+void Write(PerfCurve &output, const Point &p) { AddPoint(output, p.speed, kMmS, p.force, kN); }
 
 void CopyUnchanged(PerfCurve &input, PerfCurve &output)
 {
@@ -66,7 +63,8 @@ std::vector<Point> Crossings(const std::vector<Point> &limit, const std::vector<
         for (std::size_t j = 1; j < input.size(); ++j) {
             float x = 0, y = 0;
             if (catalog::CurvesIntersect(limit[k - 1].speed, limit[k - 1].force, limit[k].speed, limit[k].force,
-                                         input[j - 1].speed, input[j - 1].force, input[j].speed, input[j].force, x, y)) {
+                                         input[j - 1].speed, input[j - 1].force, input[j].speed, input[j].force, x,
+                                         y)) {
                 found.push_back({x, y});
                 break;
             }

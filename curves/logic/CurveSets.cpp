@@ -1,8 +1,8 @@
 #include "curves/logic/CurveSets.h"
 
-#include "curves/logic/SystemCurveRows.h"
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Value.h"
+#include "curves/logic/SystemCurveRows.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "curves/logic/PeakCurve.h"
 
-#include "catalog/CurveTable.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
-#include "curves/logic/PositionKeeper.h"
-#include "database/Databases.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "catalog/CurveTable.h"
+#include "curves/logic/PositionKeeper.h"
 
 #include <cmath>
 #include <optional>
@@ -48,10 +48,7 @@ double Saturation(float current, double ktFactor, double turnsPerCoil, double am
     return ktFactor - (ktFactor - 1.0) * CheckedMath::Div(ampTurns, ampTurnsLimit);
 }
 
-double Losses(double damping, double speed, double tf)
-{
-    return damping * speed / 1000.0 + tf;
-}
+double Losses(double damping, double speed, double tf) { return damping * speed / 1000.0 + tf; }
 
 float LimitedCurrent(float current, const Constants &c)
 {
@@ -120,13 +117,11 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
             formula = QStringLiteral("IColdMotor");
             const float ic = LimitedCurrent(ColdCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqColdMotor");
-            const float tc = ColdTorque(c.kt, ic, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n,
-                                        c.ampTurnsLimit);
+            const float tc = ColdTorque(c.kt, ic, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n, c.ampTurnsLimit);
             formula = QStringLiteral("IHotMotor");
             const float ih = LimitedCurrent(HotCurrent(busVoltage, c.kb, n, c.rm, c.inductance, c.poleCount), c);
             formula = QStringLiteral("TqHotMotor");
-            const float th = HotTorque(c.kt, ih, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n,
-                                       c.ampTurnsLimit);
+            const float th = HotTorque(c.kt, ih, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n, c.ampTurnsLimit);
             points.push_back({tc <= th ? tc : th, n});
         } catch (const AppError &e) {
             throw AppError(e.Number(),
@@ -213,12 +208,14 @@ std::optional<curves::Constants> ReadConstants(std::int32_t systemId)
 
 float IHotMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
 {
-    return Reported("IHotMotor", [&] { return curves::HotCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+    return Reported("IHotMotor",
+                    [&] { return curves::HotCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
 }
 
 float IColdMotor(float busVoltage, float kb, float speed, float resistance, float inductance, std::int16_t poles)
 {
-    return Reported("IColdMotor", [&] { return curves::ColdCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
+    return Reported("IColdMotor",
+                    [&] { return curves::ColdCurrent(busVoltage, kb, speed, resistance, inductance, poles); });
 }
 
 float TqHotMotor(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
@@ -250,8 +247,8 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             if (!constants)
                 return false;
             if (curves::RowCount(constants->nMax, speedStep) > curves::kMaxPoints) {
-                ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK,
-                           texts::LoadLanguageString(2566), ui::Icon::Exclamation);
+                ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK, texts::LoadLanguageString(2566),
+                           ui::Icon::Exclamation);
                 return false;
             }
             points = curves::Compute(*constants, busVoltage, speedStep);

@@ -8,6 +8,7 @@
 // (so the k-th speed may differ in its last digits from k x step), and each formula forms its terms in
 // double and rounds where the curve has always been rounded.
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +16,15 @@ namespace curves {
 
 // The motor and drive figures the computation reads, as stored (no unit conversion).
 struct Constants {
-    float ip = 0;            // motor peak current
-    float dp = 0;            // drive peak current
-    float kb = 0;            // back-EMF constant, per 1000 rpm
-    float rm = 0;            // winding resistance
+    float ip = 0; // motor peak current
+    float dp = 0; // drive peak current
+    float kb = 0; // back-EMF constant, per 1000 rpm
+    float rm = 0; // winding resistance
     float inductance = 0;
     std::int16_t poleCount = 0;
     float kt = 0;
-    float ktFactor = 0;      // saturation factor
-    float tf = 0;            // friction torque
+    float ktFactor = 0; // saturation factor
+    float tf = 0;       // friction torque
     float damping = 0;
     float ampTurnsLimit = 0;
     float turnsPerCoil = 0;
@@ -31,8 +32,8 @@ struct Constants {
 };
 
 struct Point {
-    float torque = 0;           // N-m
-    float speed = 0;            // rpm
+    float torque = 0; // N-m
+    float speed = 0;  // rpm
 };
 
 // Unit codes of the stored rows, padded to the 10 characters of the column.

@@ -1,8 +1,8 @@
 #pragma once
 // Puts a shared recordset's index and row back however the caller leaves; a failure to put them back is
 // passed over (the caller's own error, if any, is the one that counts).
-#include "catalog/SavedPosition.h"
 #include "foundation/errors/BestEffort.h"
+#include "catalog/SavedPosition.h"
 
 namespace curves {
 
@@ -11,9 +11,7 @@ public:
     explicit PositionKeeper(dao::Recordset &rs) : saved_(rs) {}
     ~PositionKeeper()
     {
-        errors::BestEffort([&] {
-            saved_.Restore();
-        });
+        errors::BestEffort([&] { saved_.Restore(); });
     }
     PositionKeeper(const PositionKeeper &) = delete;
     PositionKeeper &operator=(const PositionKeeper &) = delete;

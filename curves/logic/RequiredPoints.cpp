@@ -1,8 +1,8 @@
 #include "curves/logic/RequiredPoints.h"
 
-#include "common/units/ValueConvert.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/units/ValueConvert.h"
 
 #include <cmath>
 
@@ -13,8 +13,10 @@ RequiredPoint ReadRequiredPoint(dao::Recordset &row, const char *valueField, con
                                 const QString &valueUnits, const QString &speedUnits)
 {
     RequiredPoint point;
-    point.value = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
-    point.speed = std::fabs(units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
+    point.value = std::fabs(
+        units::ValueConvert(row.Get(QString::fromLatin1(valueField)), storedValueUnits, valueUnits));
+    point.speed = std::fabs(
+        units::ValueConvert(row.Get(QString::fromLatin1(speedField)), storedSpeedUnits, speedUnits));
     return point;
 }
 

@@ -4,13 +4,15 @@
 // they are stored in into the display units and made absolute (a Null value is 0).
 #include <QString>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace curves {
 
 struct RequiredPoint {
     float speed = 0;
-    float value = 0;    // torque or force
+    float value = 0; // torque or force
 };
 
 // Stored units: rotary rows hold "N-m" and "RPM", linear-motor and actuator rows "N" and "m/s".

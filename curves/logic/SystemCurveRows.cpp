@@ -22,8 +22,8 @@ SystemCurveRows::SystemCurveRows(dao::Recordset &curveTable, std::int32_t system
 
 int SystemCurveRowCount(dao::Recordset &curveTable, std::int32_t systemId)
 {
-    dao::PreparedStatement count(curveTable.Database(),
-                                 QStringLiteral("SELECT count(*) FROM \"%1\" WHERE SystemID = ?").arg(curveTable.Name()));
+    dao::PreparedStatement count(
+        curveTable.Database(), QStringLiteral("SELECT count(*) FROM \"%1\" WHERE SystemID = ?").arg(curveTable.Name()));
     count.Run({systemId});
     const int rows = count.Next() ? static_cast<int>(dao::ToLong(count.Get(0))) : 0;
     count.Finish();

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace curves {
 

@@ -13,14 +13,8 @@ std::map<QString, CurveWindowObject> &WindowObjects()
 
 } // namespace
 
-CurveWindowObject &WindowObject(const QString &windowName)
-{
-    return WindowObjects()[windowName];
-}
+CurveWindowObject &WindowObject(const QString &windowName) { return WindowObjects()[windowName]; }
 
-void ResetWindowObjects()
-{
-    WindowObjects().clear();
-}
+void ResetWindowObjects() { WindowObjects().clear(); }
 
 } // namespace curves

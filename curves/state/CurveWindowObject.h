@@ -3,6 +3,7 @@
 // destroys its controls but keeps these values. Each window name has one such object; the window widget
 // reads and writes it, so a widget made again finds what the last caller left.
 #include <QString>
+
 #include <cstdint>
 
 namespace curves {
@@ -13,8 +14,8 @@ struct CurveWindowObject {
     bool logShowPeakPoints = false;
     bool logShowPeaksFromMech = false;
     bool loaded = false;
-    bool MaxSpeedPointShow = false;     // linear-motor and actuator windows, curve builder
-    bool ShowingSearchResult = false;   // actuator window
+    bool MaxSpeedPointShow = false;   // linear-motor and actuator windows, curve builder
+    bool ShowingSearchResult = false; // actuator window
     // Servo window
     std::int16_t CurrentDeratingChosen = 0;
     float CurrentDeratingValue = 0;

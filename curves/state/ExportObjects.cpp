@@ -27,9 +27,6 @@ SecondaryPickObject &SecondaryPickWindowObject() { return All().secondaryPick; }
 DialogObject &FontDialogObject() { return All().fonts; }
 DialogObject &DatasetSettingsObject() { return All().datasetSettings; }
 
-void ResetExportObjects()
-{
-    All() = Objects();
-}
+void ResetExportObjects() { All() = Objects(); }
 
 } // namespace curves

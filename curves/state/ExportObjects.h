@@ -8,9 +8,9 @@
 namespace curves {
 
 struct ExportObject {
-    std::int32_t TypeToDisplay = 4;                 // 1 servo, 2 step, 3 actuators, 4 slides
+    std::int32_t TypeToDisplay = 4; // 1 servo, 2 step, 3 actuators, 4 slides
     std::int32_t SystemID = -1;
-    std::array<std::int32_t, 4> DatasetSystemIDs{-1, -1, -1, -1};   // data sets 3 to 6
+    std::array<std::int32_t, 4> DatasetSystemIDs{-1, -1, -1, -1}; // data sets 3 to 6
     bool SystemNameForFile = true;
     bool SystemNameForTitle = false;
     bool AltSpeedUnitsVisible = false;

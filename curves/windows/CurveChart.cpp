@@ -1,16 +1,16 @@
 #include "curves/windows/CurveChart.h"
 
-#include "charts/windows/ChartLibraries.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/files/WholeFile.h"
+#include "charts/windows/ChartLibraries.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QDateTime>
 #include <QTemporaryDir>
 
 namespace curves {
@@ -31,21 +31,18 @@ charts::ChartObject CreateCurveChart(QWidget *parent)
     return charts::CreateChartObject(QString::fromLatin1(charts::kPlotvaneCurveClass), parent);
 }
 
-ScopedChartFactory::ScopedChartFactory(ChartFactory factory) : previous_(std::exchange(InstalledFactory(), std::move(factory)))
-{
-}
+ScopedChartFactory::ScopedChartFactory(ChartFactory factory)
+    : previous_(std::exchange(InstalledFactory(), std::move(factory)))
+{}
 
-ScopedChartFactory::~ScopedChartFactory()
-{
-    InstalledFactory() = std::move(previous_);
-}
+ScopedChartFactory::~ScopedChartFactory() { InstalledFactory() = std::move(previous_); }
 
 namespace {
 
 // The chart draws its picture into a scratch folder of its own under this name in the system's
 // temporary folder; a folder left by a program that was stopped is removed at a later start.
 const QString kChartScratchPrefix = QStringLiteral("quarveltonix-chart-");
-constexpr qint64 kChartScratchStaleSeconds = 60 * 60;   // a picture takes seconds, never an hour
+constexpr qint64 kChartScratchStaleSeconds = 60 * 60; // a picture takes seconds, never an hour
 
 } // namespace
 

@@ -1,30 +1,29 @@
 #include "curves/windows/CurveFrame.h"
 
-#include "common/windows/binding/PopupMenu.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
-#include "common/format/NumberText.h"
-#include "common/format/SigDigs.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/windows/ExitButton.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/Twips.h"
-#include "common/windows/NamedControl.h"
-#include "curves/logic/CurveSettings.h"
-#include "curves/windows/CurveChart.h"
-#include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/format/SigDigs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/Twips.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
+#include "curves/logic/CurveSettings.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
 
-#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -92,10 +92,7 @@ CurveFrame::CurveFrame(QWidget *window, const FrameSpec &spec) : QObject(window)
 
 CurveFrame::~CurveFrame() = default;
 
-CurveWindowObject &CurveFrame::Object() const
-{
-    return WindowObject(window_->objectName());
-}
+CurveWindowObject &CurveFrame::Object() const { return WindowObject(window_->objectName()); }
 
 void CurveFrame::Build(const FrameSpec &spec)
 {
@@ -107,7 +104,8 @@ void CurveFrame::Build(const FrameSpec &spec)
     picSpeedX_ = PictureButton(window_, QStringLiteral("picSpeedX"), 350);
     picSpeedY_ = PictureButton(window_, QStringLiteral("picSpeedY"), 353);
     picSaveGraph_ = PictureButton(window_, QStringLiteral("picSaveGraph"), 136);
-    chkFlipAxes_ = windows::NamedControl<QCheckBox>(window_, QStringLiteral("chkFlipAxes"), {.tag = windows::RcTag(3030)});
+    chkFlipAxes_ = windows::NamedControl<QCheckBox>(window_, QStringLiteral("chkFlipAxes"),
+                                                    {.tag = windows::RcTag(3030)});
     chkFlipAxes_->setText(QStringLiteral("Flip Axes"));
     chkFlipAxes_->hide();
 
@@ -118,11 +116,14 @@ void CurveFrame::Build(const FrameSpec &spec)
         window_, QStringLiteral("cmbSpeedDisplayUnits"),
         {.tag = spec.linear ? QStringLiteral("UnitType=Linear Speed;") : QStringLiteral("UnitType=Rotary Speed;")});
     cmbForceDisplayUnits_ = windows::NamedControl<QComboBox>(
-        window_, forceName, {.tag = spec.linear ? QStringLiteral("UnitType=Force;") : QStringLiteral("UnitType=Torque;")});
-    auto *speedUnitsLabel =
-        windows::NamedControl<QLabel>(window_, QStringLiteral("Label2(0)"), {.tag = spec.speedUnitsText ? windows::RcTag(spec.speedUnitsText) : QString()});
-    auto *forceUnitsLabel =
-        windows::NamedControl<QLabel>(window_, QStringLiteral("Label2(1)"), {.tag = spec.torqueUnitsText ? windows::RcTag(spec.torqueUnitsText) : QString()});
+        window_, forceName,
+        {.tag = spec.linear ? QStringLiteral("UnitType=Force;") : QStringLiteral("UnitType=Torque;")});
+    auto *speedUnitsLabel = windows::NamedControl<QLabel>(
+        window_, QStringLiteral("Label2(0)"),
+        {.tag = spec.speedUnitsText ? windows::RcTag(spec.speedUnitsText) : QString()});
+    auto *forceUnitsLabel = windows::NamedControl<QLabel>(
+        window_, QStringLiteral("Label2(1)"),
+        {.tag = spec.torqueUnitsText ? windows::RcTag(spec.torqueUnitsText) : QString()});
 
     QLabel *testSpeedLabel = nullptr, *continuousLabel = nullptr, *peakLabel = nullptr;
     const QString quantity = spec.linear ? QStringLiteral("Force") : QStringLiteral("Torque");
@@ -136,25 +137,29 @@ void CurveFrame::Build(const FrameSpec &spec)
         continuousLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(1)"),
                                                         {.tag = windows::RcTag(spec.continuousText)});
         continuousResult_ = ResultLabel(window_, QStringLiteral("lblContinuous%1Result").arg(quantity));
-        continuousResultUnits_ = windows::NamedControl<QLabel>(window_, QStringLiteral("lblContinuous%1ResultUnits").arg(quantity));
+        continuousResultUnits_ = windows::NamedControl<QLabel>(
+            window_, QStringLiteral("lblContinuous%1ResultUnits").arg(quantity));
         if (spec.peakResult) {
-            peakLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(2)"), {.tag = windows::RcTag(spec.peakText)});
+            peakLabel = windows::NamedControl<QLabel>(window_, QStringLiteral("Label3(2)"),
+                                                      {.tag = windows::RcTag(spec.peakText)});
             peakResult_ = ResultLabel(window_, QStringLiteral("lblPeak%1Result").arg(quantity));
-            peakResultUnits_ = windows::NamedControl<QLabel>(window_, QStringLiteral("lblPeak%1ResultUnits").arg(quantity));
+            peakResultUnits_ = windows::NamedControl<QLabel>(window_,
+                                                             QStringLiteral("lblPeak%1ResultUnits").arg(quantity));
         }
         cmdSolve_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdSolve"),
                                                        {.tag = windows::RcTag(spec.solveText)});
         cmdSolve_->setAutoDefault(false);
     }
-    cmdGraph_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdGraph"), {.tag = windows::RcTag(spec.graphText)});
+    cmdGraph_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdGraph"),
+                                                   {.tag = windows::RcTag(spec.graphText)});
     cmdGraph_->hide();
     if (spec.graphAllCurves) {
         cmdGraphAllCurves_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdGraphAllCurves"));
         cmdGraphAllCurves_->setText(QStringLiteral("Graph All Curves"));
         cmdGraphAllCurves_->hide();
     }
-    cmdPrint_ = windows::NamedControl<QPushButton>(window_, QStringLiteral("cmdPrint"),
-                                                   {.tag = spec.printText ? windows::RcTag(spec.printText) : QString()});
+    cmdPrint_ = windows::NamedControl<QPushButton>(
+        window_, QStringLiteral("cmdPrint"), {.tag = spec.printText ? windows::RcTag(spec.printText) : QString()});
     cmdPrint_->setText(QStringLiteral("Print Performance Curve"));
     cmdPrint_->setAutoDefault(false);
     cmdPrint_->hide();
@@ -168,7 +173,8 @@ void CurveFrame::Build(const FrameSpec &spec)
     QAction *save = mnuGraph_->addAction(QString());
     save->setObjectName(QStringLiteral("mnuSaveAsBitmap"));
     SetTag(save, windows::RcTag(spec.saveBitmapText));
-    connect(save, &QAction::triggered, this, [this] { errors::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
+    connect(save, &QAction::triggered, this,
+            [this] { errors::Guard(Proc("mnuSaveAsBitmap_Click"), [this] { SaveAsBitmap(); }); });
     if (spec.metafileText) {
         QAction *metafile = mnuGraph_->addAction(QString());
         metafile->setObjectName(QStringLiteral("mnuSaveAsMetafile"));
@@ -263,12 +269,10 @@ void CurveFrame::Connect()
     });
     connect(picSaveGraph_, &QPushButton::pressed, this, [this] { texts::PictureLoad(137, picSaveGraph_); });
     connect(picSaveGraph_, &QPushButton::released, this, [this] { texts::PictureLoad(136, picSaveGraph_); });
-    connect(picSaveGraph_, &QPushButton::clicked, this, [this] {
-        errors::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); });
-    });
-    connect(chkFlipAxes_, &QCheckBox::toggled, this, [this] {
-        errors::Guard(Proc("chkFlipAxes_Click"), [this] { Replot(); });
-    });
+    connect(picSaveGraph_, &QPushButton::clicked, this,
+            [this] { errors::Guard(Proc("picSaveGraph_Click"), [this] { GraphMenu(); }); });
+    connect(chkFlipAxes_, &QCheckBox::toggled, this,
+            [this] { errors::Guard(Proc("chkFlipAxes_Click"), [this] { Replot(); }); });
     connect(cmbSpeedDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
         errors::Guard(Proc("cmbSpeedDisplayUnits_Click"), [this] {
             Replot();
@@ -277,9 +281,10 @@ void CurveFrame::Connect()
     });
     connect(cmbForceDisplayUnits_, &QComboBox::currentIndexChanged, this, [this] {
         errors::Guard(Proc(spec_.linear ? "cmbForceDisplayUnits_Click" : "cmbTorqueDisplayUnits_Click"),
-                                [this] { Replot(); });
+                      [this] { Replot(); });
     });
-    connect(cmdGraph_, &QPushButton::clicked, this, [this] { errors::Guard(Proc("cmdGraph_Click"), [this] { Replot(); }); });
+    connect(cmdGraph_, &QPushButton::clicked, this,
+            [this] { errors::Guard(Proc("cmdGraph_Click"), [this] { Replot(); }); });
     if (cmdSolve_)
         connect(cmdSolve_, &QPushButton::clicked, this, [this] {
             errors::Guard(Proc("cmdSolve_Click"), [this] {
@@ -298,7 +303,8 @@ void CurveFrame::Connect()
                 [this] { errors::Guard(Proc("cmdGraphAllCurves_Click"), [this] { GraphAllCurves(); }); });
     connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(window_); });
     connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(window_); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { errors::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
+    connect(cmdExit_, &QPushButton::clicked, this,
+            [this] { errors::Guard(Proc("cmdExit_Click"), [this] { Exit(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     connect(escape, &QShortcut::activated, cmdExit_, &QPushButton::click);
     if (txtTestSpeed_)
@@ -307,10 +313,7 @@ void CurveFrame::Connect()
         cmdExit_->installEventFilter(this);
 }
 
-QString CurveFrame::Proc(const char *handler) const
-{
-    return errors::ProcIn(QString::fromLatin1(handler), window_);
-}
+QString CurveFrame::Proc(const char *handler) const { return errors::ProcIn(QString::fromLatin1(handler), window_); }
 
 bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
 {
@@ -328,20 +331,11 @@ bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QString CurveFrame::SpeedUnitText() const
-{
-    return cmbSpeedDisplayUnits_->currentText();
-}
+QString CurveFrame::SpeedUnitText() const { return cmbSpeedDisplayUnits_->currentText(); }
 
-QString CurveFrame::ForceUnitText() const
-{
-    return cmbForceDisplayUnits_->currentText();
-}
+QString CurveFrame::ForceUnitText() const { return cmbForceDisplayUnits_->currentText(); }
 
-bool CurveFrame::SpeedX() const
-{
-    return chkFlipAxes_->isChecked();
-}
+bool CurveFrame::SpeedX() const { return chkFlipAxes_->isChecked(); }
 
 void CurveFrame::SetSpeedX(bool speedOnX)
 {
@@ -357,10 +351,7 @@ void CurveFrame::UnitListsLoad()
     units::DefaultUnitsApply(window_);
 }
 
-void CurveFrame::SpeedXFromSetting()
-{
-    SetSpeedX(SpeedOnXSetting());
-}
+void CurveFrame::SpeedXFromSetting() { SetSpeedX(SpeedOnXSetting()); }
 
 void CurveFrame::UnitsAndAxisLoad()
 {
@@ -414,10 +405,7 @@ void CurveFrame::Replot()
         draw();
 }
 
-void CurveFrame::GraphMenu()
-{
-    binding::PopupMenu(mnuGraph_);
-}
+void CurveFrame::GraphMenu() { binding::PopupMenu(mnuGraph_); }
 
 void CurveFrame::SaveAsBitmap()
 {

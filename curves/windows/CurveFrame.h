@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <functional>
 
 class QComboBox;
@@ -28,21 +29,21 @@ class QWidget;
 namespace curves {
 
 struct FrameSpec {
-    bool linear = false;                // unit types "Linear Speed"/"Force", else "Rotary Speed"/"Torque"
+    bool linear = false; // unit types "Linear Speed"/"Force", else "Rotary Speed"/"Torque"
     // String-table numbers of the captions.
     int testSpeedText = 2288, continuousText = 2289, peakText = 2290;
     int speedUnitsText = 2291, torqueUnitsText = 2292;
     int solveText = 2286, graphText = 2287, menuText = 2293, saveBitmapText = 2294;
-    int metafileText = 0;               // a hidden "Save as metafile" item when not 0
-    bool peakResult = true;             // the step window shows the continuous result only
-    bool graphAllCurves = true;         // the step window has no walk
-    bool exitFocusAndEnter = true;      // exit button with focus picture and Enter key
-    bool redrawAfterSave = false;       // "Save as bitmap" draws the chart again afterwards
-    bool testSpeed = true;              // the test-speed box, its results and Solve
-    bool resetBeforeDraw = true;        // the re-plot resets and clears the chart before the drawing
+    int metafileText = 0;                // a hidden "Save as metafile" item when not 0
+    bool peakResult = true;              // the step window shows the continuous result only
+    bool graphAllCurves = true;          // the step window has no walk
+    bool exitFocusAndEnter = true;       // exit button with focus picture and Enter key
+    bool redrawAfterSave = false;        // "Save as bitmap" draws the chart again afterwards
+    bool testSpeed = true;               // the test-speed box, its results and Solve
+    bool resetBeforeDraw = true;         // the re-plot resets and clears the chart before the drawing
     bool axisClickAlwaysRedraws = false; // a click on the picture of the axis choice in force redraws too
-    QString forceListName;              // the force/torque unit list's name when not the usual one
-    int printText = 0;                  // the hidden Print button's caption number, else "Print Performance Curve"
+    QString forceListName;               // the force/torque unit list's name when not the usual one
+    int printText = 0;                   // the hidden Print button's caption number, else "Print Performance Curve"
 };
 
 // The frame of the speed-force windows: linear units, their own captions, an exit button without focus
@@ -57,12 +58,12 @@ public:
     ~CurveFrame() override;
 
     // What the window gives.
-    std::function<void()> titleSettings;                  // re-plot step 2
-    std::function<void()> draw;                           // re-plot step 4, only once loaded
-    std::function<void()> solve;                          // Solve
-    std::function<void()> print;                          // the hidden Print button
-    std::function<bool(const QString &motorType)> drawsMotorType;   // the walk's rule
-    std::function<void()> beforeWalkDraw;                 // the walk, before each system's re-plot
+    std::function<void()> titleSettings;                          // re-plot step 2
+    std::function<void()> draw;                                   // re-plot step 4, only once loaded
+    std::function<void()> solve;                                  // Solve
+    std::function<void()> print;                                  // the hidden Print button
+    std::function<bool(const QString &motorType)> drawsMotorType; // the walk's rule
+    std::function<void()> beforeWalkDraw;                         // the walk, before each system's re-plot
 
     CurveWindowObject &Object() const;
     charts::ChartObject &Chart() { return chart_; }

@@ -1,11 +1,11 @@
 #include "curves/windows/CurvePlot.h"
 
-#include "catalog/PerfCurve.h"
-#include "catalog_lookups/windows/CurveGraph.h"
-#include "charts/windows/ChartObject.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
+#include "catalog/PerfCurve.h"
+#include "charts/windows/ChartObject.h"
+#include "catalog_lookups/windows/CurveGraph.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,8 +80,7 @@ void SetSpeedAxisTitles(charts::ChartObject &chart, bool speedX, const QString &
     } else {
         chart.Let(QStringLiteral("LeftTitle"), QStringLiteral("Speed"));
         chart.Let(QStringLiteral("LeftUnits"), su);
-        chart.Let(QStringLiteral("BottomTitle"),
-                  texts::LoadLanguageString(valueBottomText) + vu + QStringLiteral(")"));
+        chart.Let(QStringLiteral("BottomTitle"), texts::LoadLanguageString(valueBottomText) + vu + QStringLiteral(")"));
     }
 }
 

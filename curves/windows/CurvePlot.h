@@ -3,13 +3,16 @@
 #include "curves/logic/CurveDataSets.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 
 class PerfCurve;
-namespace charts { class ChartObject; }
+namespace charts {
+class ChartObject;
+}
 
 namespace curves {
 

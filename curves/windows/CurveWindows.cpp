@@ -1,5 +1,6 @@
 #include "curves/windows/CurveWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 #include "curves/windows/frmGraphFontSettings.h"
@@ -10,7 +11,6 @@
 #include "curves/windows/frmPerfCurveExport.h"
 #include "curves/windows/frmSecondarySystemSelect.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterCurveWindows()
 {

@@ -21,7 +21,8 @@ void ExportDialog::AddEndButtons(QVBoxLayout *main, const QString &confirmText, 
                                  const std::function<bool()> &mayConfirm)
 {
     auto *confirm = windows::NamedControl<QPushButton>(this, confirmName, {.text = confirmText});
-    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = QStringLiteral("Cancel")});
+    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                      {.text = QStringLiteral("Cancel")});
     confirm->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, [this, mayConfirm] {

@@ -4,6 +4,7 @@
 // close box end it with the flag on. The flag lives in the dialog's lasting object (ExportObjects.h), so
 // the opener reads it after the dialog is gone.
 #include <QDialog>
+
 #include <functional>
 
 class QVBoxLayout;

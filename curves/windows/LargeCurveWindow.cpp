@@ -2,10 +2,10 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "curves/windows/CurveChart.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
+#include "curves/windows/CurveChart.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,10 +24,7 @@ LargeCurveWindow::~LargeCurveWindow()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
-CurveWindowObject &LargeCurveWindow::object() const
-{
-    return WindowObject(objectName());
-}
+CurveWindowObject &LargeCurveWindow::object() const { return WindowObject(objectName()); }
 
 void LargeCurveWindow::closeEvent(QCloseEvent *event)
 {
@@ -43,7 +40,7 @@ void LargeCurveWindow::Redraw()
 bool LargeCurveWindow::ChartPictureSave(const QString &path)
 {
     return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this),
-                                   [&] { curves::ChartPictureSave(frame_->Chart(), path); });
+                         [&] { curves::ChartPictureSave(frame_->Chart(), path); });
 }
 
 void LargeCurveWindow::ContinuousAndPeakSolve()
@@ -52,11 +49,11 @@ void LargeCurveWindow::ContinuousAndPeakSolve()
     const QString speedUnits = frame_->SpeedUnitText();
     const QString forceUnits = frame_->ForceUnitText();
     CurveFrame::ShowResult(frame_->ContinuousResult(),
-                                   search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+                           search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
     frame_->ContinuousResultUnits()->setText(forceUnits);
     const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
     CurveFrame::ShowResult(frame_->PeakResult(),
-                                   search::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
+                           search::NTPeakCurveInterpolate(systemId, speed, speedUnits, forceUnits));
     frame_->PeakResultUnits()->setText(forceUnits);
 }
 

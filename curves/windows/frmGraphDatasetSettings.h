@@ -3,8 +3,8 @@
 // speed-torque chart, read from the chart handed over and written into it on Save. Cancel, Esc and the
 // close box leave the chart as it was.
 #include "charts/windows/ChartObject.h"
-#include "curves/windows/ExportDialog.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/ExportDialog.h"
 
 #include <array>
 

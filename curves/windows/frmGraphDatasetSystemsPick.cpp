@@ -1,14 +1,14 @@
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 
-#include "catalog_lookups/CatalogLookups.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
-#include "curves/windows/frmSecondarySystemSelect.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
+#include "curves/windows/frmSecondarySystemSelect.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,8 +26,9 @@ QString SystemName(std::int32_t systemId)
 {
     if (curves::ExportWindowObject().TypeToDisplay != 2)
         return catalog_lookups::SystemNameFromID(systemId);
-    auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?"),
-                                                     dao::RecordsetType::Snapshot, {systemId});
+    auto rows = Databases().dbSystems->OpenRecordset(
+        QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?"), dao::RecordsetType::Snapshot,
+        {systemId});
     return rows->Eof() ? QString() : dao::ValueOr(rows->Get(QStringLiteral("SystemName")), QString()).toString();
 }
 
@@ -42,12 +43,15 @@ frmGraphDatasetSystemsPick::frmGraphDatasetSystemsPick(QWidget *parent)
     grid->addWidget(column, 0, 1);
     for (int row = 0; row < 4; ++row) {
         const int set = row + 3;
-        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(kTitleLabels[row]), {.text = QStringLiteral("Dataset %1").arg(set)});
-        names_[row] = windows::NamedControl<QLabel>(this, QStringLiteral("lblDataset%1System").arg(set), {.text = QStringLiteral("N/A")});
+        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(kTitleLabels[row]),
+                                                    {.text = QStringLiteral("Dataset %1").arg(set)});
+        names_[row] = windows::NamedControl<QLabel>(this, QStringLiteral("lblDataset%1System").arg(set),
+                                                    {.text = QStringLiteral("N/A")});
         names_[row]->setMinimumWidth(300);
         names_[row]->setFrameShape(QFrame::Panel);
         names_[row]->setFrameShadow(QFrame::Sunken);
-        auto *find = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDataset%1SystemFind").arg(set), {.text = QStringLiteral("...")});
+        auto *find = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDataset%1SystemFind").arg(set),
+                                                        {.text = QStringLiteral("...")});
         find->setAutoDefault(false);
         auto *clear = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDataset%1SystemClear").arg(set));
         clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));

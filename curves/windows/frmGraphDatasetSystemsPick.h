@@ -2,8 +2,8 @@
 // "Dataset Systems Select": the systems drawn as data sets 3 to 6 of the export chart, each with a Find
 // button (the secondary system picker) and a Clear button. Save hands the four back (CancelFlag false);
 // Cancel, Esc and the close box leave the caller's choices as they were.
-#include "curves/windows/ExportDialog.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/ExportDialog.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 #include "curves/windows/frmGraphFontSettings.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/ui/Dialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
-#include "platform/ui/Dialogs.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +28,10 @@ const QString kWindow = QStringLiteral("frmGraphFontSettings");
 
 struct RowDesign {
     const char *property;
-    const char *name;       // control name stem
-    int titleIndex;         // Label1(n)
+    const char *name; // control name stem
+    int titleIndex;   // Label1(n)
     const char *title;
-    const char *size;       // the design's size text
+    const char *size; // the design's size text
 };
 
 const RowDesign kRows[4] = {
@@ -62,15 +62,19 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
         const RowDesign &design = kRows[i];
         Row &row = rows_[i];
         row.property = design.property;
-        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(design.titleIndex), {.text = QString::fromLatin1(design.title)});
+        auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(%1)").arg(design.titleIndex),
+                                                    {.text = QString::fromLatin1(design.title)});
         const QString name = QString::fromLatin1(design.name);
         row.font = windows::NamedControl<QComboBox>(this, QStringLiteral("cmb%1Font").arg(name));
         row.font->setMinimumWidth(220);
-        row.size = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt%1FontSize").arg(name),
-                                                    {.tag = QStringLiteral("Format=#0;"), .text = QString::fromLatin1(design.size)});
+        row.size = windows::NamedControl<QLineEdit>(
+            this, QStringLiteral("txt%1FontSize").arg(name),
+            {.tag = QStringLiteral("Format=#0;"), .text = QString::fromLatin1(design.size)});
         row.size->setMaximumWidth(50);
-        row.bold = windows::NamedControl<QCheckBox>(this, QStringLiteral("chk%1FontBold").arg(name), {.text = QStringLiteral("Bold")});
-        row.sample = windows::NamedControl<QLabel>(this, QStringLiteral("lbl%1Sample").arg(name), {.text = QStringLiteral("Sample")});
+        row.bold = windows::NamedControl<QCheckBox>(this, QStringLiteral("chk%1FontBold").arg(name),
+                                                    {.text = QStringLiteral("Bold")});
+        row.sample = windows::NamedControl<QLabel>(this, QStringLiteral("lbl%1Sample").arg(name),
+                                                   {.text = QStringLiteral("Sample")});
         grid->addWidget(title, i, 0);
         grid->addWidget(row.font, i, 1);
         grid->addWidget(row.size, i, 2);
@@ -132,7 +136,8 @@ bool frmGraphFontSettings::SettingsDisplay()
     suppressSamples_ = true;
     const bool shown = errors::Guard(QStringLiteral("SettingsDisplay"), [this] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+            throw AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("Object variable or With block variable not set"));
         for (Row &row : rows_) {
             const QString property = QString::fromLatin1(row.property);
             const QString name = grfCurrentChart->Get(property + QStringLiteral("Font")).s;
@@ -140,8 +145,8 @@ bool frmGraphFontSettings::SettingsDisplay()
             if (entry < 0)
                 throw AppError(380, QStringLiteral("Invalid property value: the font %1 is not installed").arg(name));
             row.font->setCurrentIndex(entry);
-            row.size->setText(format::Picture(grfCurrentChart->Get(property + QStringLiteral("FontSize")).r,
-                                                    QStringLiteral("#0")));
+            row.size->setText(
+                format::Picture(grfCurrentChart->Get(property + QStringLiteral("FontSize")).r, QStringLiteral("#0")));
             row.bold->setChecked(grfCurrentChart->Get(property + QStringLiteral("FontBold")).i != 0);
         }
     });
@@ -175,14 +180,15 @@ bool frmGraphFontSettings::SettingsSave()
     bool saved = false;
     errors::Guard(QStringLiteral("SettingsSave"), [&] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+            throw AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("Object variable or With block variable not set"));
         std::array<float, 4> sizes{};
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             bool number = false;
             sizes[i] = float(format::LocaleNumber(rows_[i].size->text(), &number));
             if (!number || sizes[i] <= 0) {
-                ui::MsgBox(QStringLiteral("Please enter a font size for every row."), ui::Buttons::OK,
-                           windowTitle(), ui::Icon::Exclamation);
+                ui::MsgBox(QStringLiteral("Please enter a font size for every row."), ui::Buttons::OK, windowTitle(),
+                           ui::Icon::Exclamation);
                 rows_[i].size->setFocus();
                 return;
             }

@@ -3,8 +3,8 @@
 // (name, size, bold), each row with a sample. The dialog reads them from the chart handed over and writes
 // them on Save; it keeps nothing itself. Cancel, Esc and the close box leave the chart as it was.
 #include "charts/windows/ChartObject.h"
-#include "curves/windows/ExportDialog.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/ExportDialog.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ protected:
 
 private:
     struct Row {
-        const char *property;   // "GraphTitle", "AxesTitle", "Legend", "Hash"
+        const char *property; // "GraphTitle", "AxesTitle", "Legend", "Hash"
         QComboBox *font = nullptr;
         QLineEdit *size = nullptr;
         QCheckBox *bold = nullptr;

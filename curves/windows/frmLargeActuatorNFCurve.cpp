@@ -1,14 +1,14 @@
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "curves/windows/CurveChart.h"
-#include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "curves/windows/CurveChart.h"
+#include "curves/windows/CurvePlot.h"
 
 
 namespace {

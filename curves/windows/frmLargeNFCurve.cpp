@@ -2,17 +2,17 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <optional>
 
@@ -27,8 +27,7 @@ QString CurrentSystemName()
 
 } // namespace
 
-frmLargeNFCurve::frmLargeNFCurve(QWidget *parent)
-    : LargeCurveWindow(kWindow, curves::SpeedForceFrameSpec(), parent)
+frmLargeNFCurve::frmLargeNFCurve(QWidget *parent) : LargeCurveWindow(kWindow, curves::SpeedForceFrameSpec(), parent)
 {
     SetTag(this, QStringLiteral("RC=2177;"));
     frame_->titleSettings = [this] {
@@ -88,9 +87,9 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         chart.Let(QStringLiteral("NumSets"), sets);
 
         stage = QStringLiteral("Plotting curves");
-        std::optional<CurveDataSet> continuous = LoadReported(QStringLiteral("CGContinuousCurveGraph"), [&](QString &s) {
-            return ContinuousCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, 0, s);
-        });
+        std::optional<CurveDataSet> continuous = LoadReported(
+            QStringLiteral("CGContinuousCurveGraph"),
+            [&](QString &s) { return ContinuousCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, 0, s); });
         std::optional<CurveDataSet> peak = LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &s) {
             return PeakCurveSet(systemId, speedUnits, forceUnits, reportMode, speedX, s);
         });
@@ -100,8 +99,8 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
             stage = QStringLiteral("Setting required points");
             dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblSystems;
             const QString n = QStringLiteral("N"), ms = QStringLiteral("m/s");
-            const RequiredPoint cont = ReadRequiredPoint(row, "sngContinuousTorqueRequired", "sngContinuousSpeedRequired",
-                                                         n, ms, forceUnits, speedUnits);
+            const RequiredPoint cont = ReadRequiredPoint(row, "sngContinuousTorqueRequired",
+                                                         "sngContinuousSpeedRequired", n, ms, forceUnits, speedUnits);
             const RequiredPoint pk = ReadRequiredPoint(row, "sngPeakTorqueRequired", "sngPeakSpeedRequired", n, ms,
                                                        forceUnits, speedUnits);
             stage = QStringLiteral("Graphing required points");

@@ -3,25 +3,26 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "search/SearchCode.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/PositionKeeper.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
-#include "search/SearchCode.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -29,7 +30,8 @@ namespace {
 const QString kWindow = QStringLiteral("frmLargeNTCurve");
 
 const QStringList kDeratings = {QStringLiteral("None"), QStringLiteral("Brake @ 100 °C rise"),
-                                QStringLiteral("Encoder @ 100 °C rise"), QStringLiteral("Brake w/ encoder @ 100 °C rise")};
+                                QStringLiteral("Encoder @ 100 °C rise"),
+                                QStringLiteral("Brake w/ encoder @ 100 °C rise")};
 
 QString CurrentSystemName()
 {
@@ -50,14 +52,16 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
 {
     SetTag(this, QStringLiteral("RC=2284;"));
 
-    lblDeratingsCaption_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblDeratingsCaption"), {.text = QStringLiteral("Deratings:")});
+    lblDeratingsCaption_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblDeratingsCaption"),
+                                                         {.text = QStringLiteral("Deratings:")});
     cmbDeratings_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbDeratings"));
     frame_->UnitsGrid()->addWidget(lblDeratingsCaption_, 2, 0);
     frame_->UnitsGrid()->addWidget(cmbDeratings_, 2, 1);
     lblDeratingsCaption_->hide();
     cmbDeratings_->hide();
 
-    lblAltTemp_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTemp"), {.text = QStringLiteral("Cont. @ 80°C rise:")});
+    lblAltTemp_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTemp"),
+                                                {.text = QStringLiteral("Cont. @ 80°C rise:")});
     lblAltTempResult_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAltTempResult"));
     SetTag(lblAltTempResult_, QStringLiteral("Format=0.0##;Digits=4;"));
     lblAltTempResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -86,7 +90,7 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
 
     connect(cmbDeratings_, &QComboBox::currentIndexChanged, this, [this](int index) {
         errors::Guard(errors::ProcIn(QStringLiteral("cmbDeratings_Click"), this),
-                                [&] { setCurrentDeratingChosen(index); });
+                      [&] { setCurrentDeratingChosen(index); });
     });
     texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
@@ -107,10 +111,7 @@ void frmLargeNTCurve::Load()
     });
 }
 
-void frmLargeNTCurve::TitleSettings()
-{
-    frame_->Chart().Let(QStringLiteral("GraphTitle"), CurrentSystemName());
-}
+void frmLargeNTCurve::TitleSettings() { frame_->Chart().Let(QStringLiteral("GraphTitle"), CurrentSystemName()); }
 
 void frmLargeNTCurve::setCurrentDeratingChosen(int index)
 {
@@ -138,9 +139,9 @@ void frmLargeNTCurve::setCurrentDeratingChosen(int index)
         stage = QStringLiteral("Preparing to graph.");
         frame_->Replot();
     } catch (const AppError &e) {
-        errors::ErrorReport(e.Number(),
-                                      e.Description() + QStringLiteral("\r\nintCurrentDeratingChosen = %1\r\n").arg(index) + stage,
-                                      QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
+        errors::ErrorReport(
+            e.Number(), e.Description() + QStringLiteral("\r\nintCurrentDeratingChosen = %1\r\n").arg(index) + stage,
+            QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
         object().CurrentDeratingValue = 0;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);
@@ -256,8 +257,8 @@ bool frmLargeNTCurve::TestSpeedSolve()
         const QString speedUnits = frame_->SpeedUnitText();
         const QString torqueUnits = frame_->ForceUnitText();
         const float derating = units::ValueConvert(CurrentDeratingValue(), QStringLiteral("N-m"), torqueUnits);
-        const std::int32_t systemId =
-            dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))); // the SystemsTable row
+        const std::int32_t systemId = dao::ToLong(
+            Databases().tblSystems->Get(QStringLiteral("SystemID"))); // the SystemsTable row
         const float continuous =
             search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, torqueUnits) - derating;
         curves::CurveFrame::ShowResult(frame_->ContinuousResult(), std::max(continuous, 0.0f));
@@ -266,8 +267,8 @@ bool frmLargeNTCurve::TestSpeedSolve()
                                        search::NTPeakCurveInterpolate(systemId, speed, speedUnits, torqueUnits));
         frame_->PeakResultUnits()->setText(torqueUnits);
         if (AltTempPresent()) {
-            const float alt =
-                search::NTAltTempCurveInterpolate(systemId, speed, speedUnits, torqueUnits, AltTemp()) - derating;
+            const float alt = search::NTAltTempCurveInterpolate(systemId, speed, speedUnits, torqueUnits, AltTemp()) -
+                              derating;
             curves::CurveFrame::ShowResult(lblAltTempResult_, std::max(alt, 0.0f));
             lblAltTempResultUnits_->setText(torqueUnits);
         }
@@ -300,9 +301,10 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
 
         // Every curve set is drawn over the largest point count among them.
         stage = QStringLiteral("Plotting continuous curve");
-        std::optional<CurveDataSet> continuous = LoadReported(QStringLiteral("CGContinuousCurveGraph"), [&](QString &s) {
-            return ContinuousCurveSet(systemId, speedUnits, torqueUnits, reportMode, speedX, deratingNm, s);
-        });
+        std::optional<CurveDataSet> continuous = LoadReported(
+            QStringLiteral("CGContinuousCurveGraph"), [&](QString &s) {
+                return ContinuousCurveSet(systemId, speedUnits, torqueUnits, reportMode, speedX, deratingNm, s);
+            });
         stage = QStringLiteral("Plotting peak curve");
         std::optional<CurveDataSet> peak = LoadReported(QStringLiteral("CGPeakCurveGraphExit"), [&](QString &s) {
             return PeakCurveSet(systemId, speedUnits, torqueUnits, reportMode, speedX, s);
@@ -319,16 +321,18 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
             stage = showPeaksFromMech ? QStringLiteral("Setting peak points from mech")
                                       : QStringLiteral("Setting peak points from system");
             const QString n = QStringLiteral("N-m"), rpm = QStringLiteral("RPM");
-            const RequiredPoint cont = ReadRequiredPoint(row, "sngContinuousTorqueRequired", "sngContinuousSpeedRequired",
-                                                         n, rpm, torqueUnits, speedUnits);
+            const RequiredPoint cont = ReadRequiredPoint(row, "sngContinuousTorqueRequired",
+                                                         "sngContinuousSpeedRequired", n, rpm, torqueUnits, speedUnits);
             const RequiredPoint pk = ReadRequiredPoint(row, "sngPeakTorqueRequired", "sngPeakSpeedRequired", n, rpm,
                                                        torqueUnits, speedUnits);
             const std::int16_t first = alt ? 4 : 3;
-            stage = speedX ? QStringLiteral("Graphing flipped continuous curve") : QStringLiteral("Graphing continuous curve");
+            stage = speedX ? QStringLiteral("Graphing flipped continuous curve")
+                           : QStringLiteral("Graphing continuous curve");
             SendPoint(PointX(cont, speedX), PointY(cont, speedX), first, Symbols::RequiredPlus, chart);
             SendPoint(PointX(pk, speedX), PointY(pk, speedX), first + 1, Symbols::Diamond, chart);
             if (!showPeaksFromMech) {
-                stage = speedX ? QStringLiteral("Graphing peak point (flipped)") : QStringLiteral("Graphing peak point");
+                stage = speedX ? QStringLiteral("Graphing peak point (flipped)")
+                               : QStringLiteral("Graphing peak point");
                 const RequiredPoint top = ReadRequiredPoint(*Databases().tblSystems, "sngTAtNMax", "sngNMax", n, rpm,
                                                             torqueUnits, speedUnits);
                 SendPoint(PointX(top, speedX), PointY(top, speedX), first + 2, Symbols::Diamond, chart);

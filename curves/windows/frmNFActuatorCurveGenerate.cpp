@@ -1,31 +1,31 @@
 #include "curves/windows/frmNFActuatorCurveGenerate.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
+#include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
 #include "curves/windows/ListChoice.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 
-#include <QPointer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -59,10 +59,7 @@ const ValueRow kValueRows[12] = {
     {"Thrust Limit:", "sngThrustLimit", "sngThrustLimit", "N", true},
 };
 
-QString ProcName(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+QString ProcName(const char *name) { return QString::fromLatin1(name); }
 
 curves::FrameSpec Spec()
 {
@@ -96,7 +93,9 @@ frmNFActuatorCurveGenerate::frmNFActuatorCurveGenerate(QWidget *parent) : QWidge
     Build();
     Connect();
     frame_->draw = [this] { PlotCurves(); };
-    frame_->print = [this] { curves::ChartPictureSave(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp")); };
+    frame_->print = [this] {
+        curves::ChartPictureSave(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp"));
+    };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
@@ -106,10 +105,7 @@ frmNFActuatorCurveGenerate::~frmNFActuatorCurveGenerate()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
-curves::CurveWindowObject &frmNFActuatorCurveGenerate::object() const
-{
-    return curves::WindowObject(kWindow);
-}
+curves::CurveWindowObject &frmNFActuatorCurveGenerate::object() const { return curves::WindowObject(kWindow); }
 
 void frmNFActuatorCurveGenerate::Build()
 {
@@ -123,11 +119,11 @@ void frmNFActuatorCurveGenerate::Build()
     cmbSystemType_ = combo("cmbSystemType");
     cmbSystem_ = combo("cmbSystem");
     cmbMatchingSystems_ = combo("cmbMatchingSystems");
-    lblMotorName_ =
-        windows::NamedControl<QLabel>(this, QStringLiteral("lblMotorName"), {.text = QStringLiteral("<MOTOR>")});
+    lblMotorName_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblMotorName"),
+                                                  {.text = QStringLiteral("<MOTOR>")});
     lblAmpName_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblAmpName"), {.text = QStringLiteral("<AMP>")});
-    lblActuatorName_ =
-        windows::NamedControl<QLabel>(this, QStringLiteral("lblActuatorName"), {.text = QStringLiteral("<ACTUATOR>")});
+    lblActuatorName_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblActuatorName"),
+                                                     {.text = QStringLiteral("<ACTUATOR>")});
     selection->addWidget(caption(QStringLiteral("System type:")), 0, 0);
     selection->addWidget(cmbSystemType_, 0, 1);
     selection->addWidget(caption(QStringLiteral("System:")), 1, 0);
@@ -147,7 +143,8 @@ void frmNFActuatorCurveGenerate::Build()
     for (int i = 0; i < 12; ++i) {
         const ValueRow &row = kValueRows[i];
         values->addWidget(caption(QString::fromLatin1(row.caption)), i, 0, Qt::AlignRight);
-        auto *value = windows::NamedControl<QLabel>(this, QStringLiteral("lblValue(%1)").arg(i), {.text = i == 9 ? QStringLiteral("<>") : QString()});
+        auto *value = windows::NamedControl<QLabel>(this, QStringLiteral("lblValue(%1)").arg(i),
+                                                    {.text = i == 9 ? QStringLiteral("<>") : QString()});
         SetTag(value, QStringLiteral("ActuatorField=%1;SlideField=%2;%3")
                           .arg(QString::fromLatin1(row.actuatorField), QString::fromLatin1(row.slideField),
                                row.number ? QStringLiteral("Format=#0.00;") : QString()));
@@ -167,7 +164,8 @@ void frmNFActuatorCurveGenerate::Build()
     auto *views = new QVBoxLayout;
     const char *viewTexts[3] = {"Plot base curve", "Plot derated curve", "Plot resultant curve"};
     for (int i = 0; i < 3; ++i) {
-        optCurve_[i] = windows::NamedControl<QRadioButton>(this, QStringLiteral("optCurve(%1)").arg(i), {.text = QString::fromLatin1(viewTexts[i])});
+        optCurve_[i] = windows::NamedControl<QRadioButton>(this, QStringLiteral("optCurve(%1)").arg(i),
+                                                           {.text = QString::fromLatin1(viewTexts[i])});
         views->addWidget(optCurve_[i]);
     }
     optCurve_[0]->setChecked(true);
@@ -175,8 +173,8 @@ void frmNFActuatorCurveGenerate::Build()
     frame_->BottomRow()->insertLayout(frame_->BottomRow()->count() - 2, views);
 
     const auto button = [this](const char *name, const char *text) {
-        auto *b =
-            windows::NamedControl<QPushButton>(this, QString::fromLatin1(name), {.text = QString::fromLatin1(text)});
+        auto *b = windows::NamedControl<QPushButton>(this, QString::fromLatin1(name),
+                                                     {.text = QString::fromLatin1(text)});
         b->setAutoDefault(false);
         b->setEnabled(false);
         return b;
@@ -184,7 +182,8 @@ void frmNFActuatorCurveGenerate::Build()
     cmdSaveResultant_ = button("cmdSaveResultant", "Save Curve");
     cmdSaveAllCurves_ = button("cmdSaveAllCurves", "Save *ALL* Curves");
     cmdStop_ = button("cmdStop", "Stop");
-    auto *command1 = windows::NamedControl<QPushButton>(this, QStringLiteral("Command1"), {.text = QStringLiteral("Command1")});
+    auto *command1 = windows::NamedControl<QPushButton>(this, QStringLiteral("Command1"),
+                                                        {.text = QStringLiteral("Command1")});
     command1->hide();
     connect(command1, &QPushButton::clicked, this, [this] { CurvesGenerate(); });
     frame_->ButtonColumn()->insertWidget(0, cmdStop_);
@@ -266,7 +265,8 @@ bool frmNFActuatorCurveGenerate::SystemTypesFill()
             cmbSystemType_->clear();
             if (!curves::SystemTypesExist(false))
                 return;
-            for (const curves::ListEntry &entry : curves::GeneratingSystemTypes(generatingType_, Flags().LanguageOffset))
+            for (const curves::ListEntry &entry :
+                 curves::GeneratingSystemTypes(generatingType_, Flags().LanguageOffset))
                 cmbSystemType_->addItem(entry.text, entry.id);
             cmbSystemType_->setCurrentIndex(-1);
         }
@@ -320,7 +320,8 @@ void frmNFActuatorCurveGenerate::setSystemID(int id)
         const auto idOf = [&](const char *field) {
             return systems.NoMatch() ? -1 : dao::ToLong(dao::ValueOr(systems.Get(QString::fromLatin1(field)), -1));
         };
-        const int motor = idOf("MotorID"), amp = idOf("AmpID"), actuator = idOf("lngActuatorID"), slide = idOf("lngSlideID");
+        const int motor = idOf("MotorID"), amp = idOf("AmpID"), actuator = idOf("lngActuatorID"),
+                  slide = idOf("lngSlideID");
         setMotorID(motor);
         setAmpID(amp);
         if (generatingType_ == curves::kGeneratingActuator)
@@ -329,10 +330,11 @@ void frmNFActuatorCurveGenerate::setSystemID(int id)
             setSlideID(slide);
         MatchingSystemsList();
         if (cmbMatchingSystems_->count() > 1)
-            Message(QStringLiteral("More than one matching system found for: ") + cmbSystem_->currentText() +
-                        QStringLiteral(".\r\nCurve has been generated, but you should manually generate a curve for this "
-                                       "system to verify."),
-                    QStringLiteral("Multiple matching systems"));
+            Message(
+                QStringLiteral("More than one matching system found for: ") + cmbSystem_->currentText() +
+                    QStringLiteral(".\r\nCurve has been generated, but you should manually generate a curve for this "
+                                   "system to verify."),
+                QStringLiteral("Multiple matching systems"));
     });
     systemBusy_ = false;
 }
@@ -344,8 +346,9 @@ void frmNFActuatorCurveGenerate::setMotorID(int id)
         dao::Recordset &motors = *Databases().tblMotors;
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {id});
-        lblMotorName_->setText(motors.NoMatch() ? QStringLiteral("Motor not found.")
-                                                : dao::ValueOr(motors.Get(QStringLiteral("strMName")), QString()).toString());
+        lblMotorName_->setText(motors.NoMatch()
+                                   ? QStringLiteral("Motor not found.")
+                                   : dao::ValueOr(motors.Get(QStringLiteral("strMName")), QString()).toString());
     });
 }
 
@@ -356,8 +359,9 @@ void frmNFActuatorCurveGenerate::setAmpID(int id)
         dao::Recordset &amps = *Databases().tblAmps;
         amps.SetIndex(QStringLiteral("AmpID"));
         amps.Seek(QStringLiteral("="), {id});
-        lblAmpName_->setText(amps.NoMatch() ? QStringLiteral("Amp not found.")
-                                            : dao::ValueOr(amps.Get(QStringLiteral("strAmpName")), QString()).toString());
+        lblAmpName_->setText(amps.NoMatch()
+                                 ? QStringLiteral("Amp not found.")
+                                 : dao::ValueOr(amps.Get(QStringLiteral("strAmpName")), QString()).toString());
     });
 }
 
@@ -623,7 +627,8 @@ bool frmNFActuatorCurveGenerate::AllCurvesSave()
                     continue;
                 }
                 if (!ResultantCurveSave()) {
-                    Message(QStringLiteral("System curve failed: ") + cmbSystem_->itemText(system) + QStringLiteral("."));
+                    Message(QStringLiteral("System curve failed: ") + cmbSystem_->itemText(system) +
+                            QStringLiteral("."));
                     return;
                 }
             }

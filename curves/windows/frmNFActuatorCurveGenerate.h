@@ -10,13 +10,16 @@
 #include "curves/windows/CurveFrame.h"
 
 #include <QWidget>
+
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class frmNFActuatorCurveGenerate : public QWidget {
     Q_OBJECT
@@ -126,5 +129,5 @@ private:
     int pauseMs_ = 500;
 
     curves::BuilderCurves curves_;
-    int curvesBuiltFor_ = -1;   // the system whose screw data the curves were last built with; -1: none
+    int curvesBuiltFor_ = -1; // the system whose screw data the curves were last built with; -1: none
 };

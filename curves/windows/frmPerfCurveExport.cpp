@@ -3,20 +3,24 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/win/WinServices.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/lists/ListHelpers.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
-#include "common/units/ValueConvert.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
+#include "database/Databases.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
@@ -25,10 +29,6 @@
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 #include "curves/windows/frmGraphFontSettings.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/win/WinServices.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -72,10 +73,7 @@ curves::FrameSpec Spec()
     return spec;
 }
 
-QString Trimmed(const QComboBox *combo)
-{
-    return combo->currentText().trimmed();
-}
+QString Trimmed(const QComboBox *combo) { return combo->currentText().trimmed(); }
 
 } // namespace
 
@@ -90,10 +88,7 @@ frmPerfCurveExport::frmPerfCurveExport(QWidget *parent) : QWidget(parent, Qt::Wi
     texts::FormCaptionsLoad(this); // the texts show before anything is loaded
 }
 
-frmPerfCurveExport::~frmPerfCurveExport()
-{
-    Unload();
-}
+frmPerfCurveExport::~frmPerfCurveExport() { Unload(); }
 
 void frmPerfCurveExport::Build()
 {
@@ -121,10 +116,12 @@ void frmPerfCurveExport::Build()
     lists->addWidget(cmbSystem_, 1, 1);
     panel->addLayout(lists);
 
-    auto *fraCurveType = windows::NamedControl<QGroupBox>(this, QStringLiteral("fraCurveType"), {.text = QStringLiteral("Curve Type")});
+    auto *fraCurveType = windows::NamedControl<QGroupBox>(this, QStringLiteral("fraCurveType"),
+                                                          {.text = QStringLiteral("Curve Type")});
     auto *curveTypes = new QVBoxLayout(fraCurveType);
-    optCurveType_[0] =
-        windows::NamedControl<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(0)"), {.text = QStringLiteral("Plot peak of all systems and continuous of the first system")});
+    optCurveType_[0] = windows::NamedControl<QRadioButton>(
+        fraCurveType, QStringLiteral("optCurveType(0)"),
+        {.text = QStringLiteral("Plot peak of all systems and continuous of the first system")});
     optCurveType_[1] = windows::NamedControl<QRadioButton>(fraCurveType, QStringLiteral("optCurveType(1)"),
                                                            {.text = QStringLiteral("Plot continuous only")});
     optCurveType_[0]->setChecked(true);
@@ -140,10 +137,10 @@ void frmPerfCurveExport::Build()
     cmbAltForceUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAltForceUnits"));
     SetTag(cmbAltSpeedUnits_, QStringLiteral("UnitType=Rotary Speed;"));
     SetTag(cmbAltForceUnits_, QStringLiteral("UnitType=Torque;"));
-    chkAltSpeedUnitsVisible_ =
-        windows::NamedControl<QCheckBox>(this, QStringLiteral("chkAltSpeedUnitsVisible"), {.text = QStringLiteral("Alternate Speed Units visible")});
-    chkAltTqUnitsVisible_ =
-        windows::NamedControl<QCheckBox>(this, QStringLiteral("chkAltTqUnitsVisible"), {.text = QStringLiteral("Alternate Torque/Force Units visible")});
+    chkAltSpeedUnitsVisible_ = windows::NamedControl<QCheckBox>(
+        this, QStringLiteral("chkAltSpeedUnitsVisible"), {.text = QStringLiteral("Alternate Speed Units visible")});
+    chkAltTqUnitsVisible_ = windows::NamedControl<QCheckBox>(
+        this, QStringLiteral("chkAltTqUnitsVisible"), {.text = QStringLiteral("Alternate Torque/Force Units visible")});
     chkAltSpeedUnitsVisible_->setChecked(true);
     chkAltTqUnitsVisible_->setChecked(true);
     units->addWidget(chkAltSpeedUnitsVisible_, 2, 0);
@@ -234,8 +231,7 @@ void frmPerfCurveExport::Connect()
     for (int i = 0; i < 4; ++i)
         connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                errors::Guard(errors::ProcIn(QStringLiteral("optSystemType_Click"), this),
-                                        [&] { KindChosen(i); });
+                errors::Guard(errors::ProcIn(QStringLiteral("optSystemType_Click"), this), [&] { KindChosen(i); });
         });
     connect(cmbSystemType_, &QComboBox::currentIndexChanged, this, [this](int index) {
         errors::Guard(errors::ProcIn(QStringLiteral("cmbSystemType_Click"), this), [&] {
@@ -280,11 +276,11 @@ void frmPerfCurveExport::Connect()
                 frame_->Chart().Let(QStringLiteral("GridColor"), cmbGridColor_->currentData().toInt());
                 PlotCurve();
             }));
-    connect(chkSystemNameForTitle_, &QCheckBox::toggled, this,
-            [](bool on) { object().SystemNameForTitle = on; });
+    connect(chkSystemNameForTitle_, &QCheckBox::toggled, this, [](bool on) { object().SystemNameForTitle = on; });
     connect(chkUseSystemName_, &QCheckBox::toggled, this, [](bool on) { object().SystemNameForFile = on; });
-    connect(txtGraphTitle_, &QLineEdit::textChanged, this,
-            guard("txtGraphTitle_Change", [this] { frame_->Chart().Let(QStringLiteral("GraphTitle"), txtGraphTitle_->text()); }));
+    connect(txtGraphTitle_, &QLineEdit::textChanged, this, guard("txtGraphTitle_Change", [this] {
+                frame_->Chart().Let(QStringLiteral("GraphTitle"), txtGraphTitle_->text());
+            }));
     for (QLineEdit *box : {txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
         InstallKeyFilter(box, KeyFilterKind::Integer);
     for (QLineEdit *box : {txtGraphTitle_, txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
@@ -347,9 +343,10 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
         });
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (box == txtGraphLineWidth_ || box == txtGridLineWidth_)) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (box == txtGraphLineWidth_ || box == txtGridLineWidth_)) {
             errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_KeyPress"), this),
-                                    [&] { LineWidthCommit(box, box == txtGridLineWidth_, false); });
+                          [&] { LineWidthCommit(box, box == txtGridLineWidth_, false); });
             return true;
         }
     }
@@ -573,10 +570,7 @@ void frmPerfCurveExport::setSystemID(int id)
     systemBusy_ = false;
 }
 
-bool frmPerfCurveExport::PeakMode() const
-{
-    return optCurveType_[0]->isChecked();
-}
+bool frmPerfCurveExport::PeakMode() const { return optCurveType_[0]->isChecked(); }
 
 PerfCurve &frmPerfCurveExport::OtherCurve(int set)
 {
@@ -602,7 +596,8 @@ bool frmPerfCurveExport::CurvesGenerate()
             PerfCurve &curve = OtherCurve(set);
             curve = PerfCurve();
             if (DatasetSystemID(set) != -1)
-                curve = curves::LoadedCurve(PeakMode() ? *d.tblPeakCurves : *d.tblContinuousCurves, DatasetSystemID(set), set);
+                curve = curves::LoadedCurve(PeakMode() ? *d.tblPeakCurves : *d.tblContinuousCurves,
+                                            DatasetSystemID(set), set);
         }
         if (!continuousIndex.isEmpty())
             d.tblContinuousCurves->SetIndex(continuousIndex);
@@ -611,10 +606,7 @@ bool frmPerfCurveExport::CurvesGenerate()
     });
 }
 
-void frmPerfCurveExport::Redraw()
-{
-    PlotCurve();
-}
+void frmPerfCurveExport::Redraw() { PlotCurve(); }
 
 bool frmPerfCurveExport::PlotCurve()
 {
@@ -750,7 +742,7 @@ bool frmPerfCurveExport::ExportSizeCollect()
         QWidget *chart = frame_->Chart().Widget();
         int width = 0;
         int height = 0;
-        QLineEdit *refused = !size(txtExportWidth_, chart->width(), &width)     ? txtExportWidth_
+        QLineEdit *refused = !size(txtExportWidth_, chart->width(), &width)      ? txtExportWidth_
                              : !size(txtExportHeight_, chart->height(), &height) ? txtExportHeight_
                                                                                  : nullptr;
         if (refused) {
@@ -775,8 +767,9 @@ bool frmPerfCurveExport::CurveExport()
         QWidget *widget = chart.Widget();
         const QSize onScreen = widget->size();
         if (exportWidth_ <= 0 || exportHeight_ <= 0 || exportWidth_ > kMaxExportSide || exportHeight_ > kMaxExportSide)
-            throw AppError(380, QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
-                                    .arg(kMaxExportSide));
+            throw AppError(380,
+                           QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
+                               .arg(kMaxExportSide));
         // The program's own folder for curves is made on the first export into it.
         const QString path = txtExportFilename_->text();
         const QString curvesFolder = QDir(Program().AppFolder).filePath(QStringLiteral("Curves"));
@@ -819,7 +812,8 @@ void frmPerfCurveExport::DrawAtWindowScale()
         chart.Call(QStringLiteral("GraphDraw"));
         return;
     }
-    static const char *const kFontSizes[] = {"GraphTitleFontSize", "AxesTitleFontSize", "LegendFontSize", "HashFontSize"};
+    static const char *const kFontSizes[] = {"GraphTitleFontSize", "AxesTitleFontSize", "LegendFontSize",
+                                             "HashFontSize"};
     static const char *const kLineWeights[] = {"GraphLineWeight", "GridWeight"};
     std::vector<std::pair<QString, charts::AutoValue>> kept;
     for (const char *name : kFontSizes)

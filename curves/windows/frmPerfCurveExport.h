@@ -5,10 +5,11 @@
 //
 // Its lasting state is the export window object (ExportObjects.h): closing resets it to its start.
 #include "catalog/PerfCurve.h"
-#include "curves/windows/CurveFrame.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/CurveFrame.h"
 
 #include <QWidget>
+
 #include <array>
 
 class QCheckBox;

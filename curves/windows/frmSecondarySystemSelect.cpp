@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +42,8 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
     auto *familyLayout = new QHBoxLayout(family);
     const char *families[4] = {"Servo Motors", "Step Motors", "Actuators", "Slides"};
     for (int i = 0; i < 4; ++i) {
-        optSystemType_[i] = windows::NamedControl<QRadioButton>(family, QStringLiteral("optSystemType(%1)").arg(i), {.text = QString::fromLatin1(families[i])});
+        optSystemType_[i] = windows::NamedControl<QRadioButton>(family, QStringLiteral("optSystemType(%1)").arg(i),
+                                                                {.text = QString::fromLatin1(families[i])});
         familyLayout->addWidget(optSystemType_[i]);
         connect(optSystemType_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
@@ -58,7 +60,8 @@ frmSecondarySystemSelect::frmSecondarySystemSelect(QWidget *parent)
         combo->setMinimumWidth(320);
     auto *lists = new QGridLayout;
     auto *typeLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label7"), {.text = QStringLiteral("Type:")});
-    auto *systemLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"), {.text = QStringLiteral("System:")});
+    auto *systemLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"),
+                                                      {.text = QStringLiteral("System:")});
     lists->addWidget(typeLabel, 0, 0);
     lists->addWidget(cmbSystemType_, 0, 1);
     lists->addWidget(systemLabel, 1, 0);
@@ -143,7 +146,8 @@ void frmSecondarySystemSelect::setSystemTypeID(int id)
 bool frmSecondarySystemSelect::SystemsList()
 {
     return errors::Guard(QStringLiteral("SystemsList"), [this] {
-        FillAndSelect(cmbSystem_, curves::SystemsOfType(SystemTypeID(), ShowingSteppers()), curves::LastExport().SystemID);
+        FillAndSelect(cmbSystem_, curves::SystemsOfType(SystemTypeID(), ShowingSteppers()),
+                      curves::LastExport().SystemID);
     });
 }
 

@@ -2,8 +2,8 @@
 // "Select Secondary System": picks one catalog system by product family, system type and system. Select
 // hands the chosen SystemID back (CancelFlag false); Cancel, Esc and the close box hand nothing back.
 // The lists start on the type and system last picked in the export window.
-#include "curves/windows/ExportDialog.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/ExportDialog.h"
 
 #include <array>
 

@@ -2,18 +2,18 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "search/SearchCode.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
-#include "search/SearchCode.h"
 
 #include <QLabel>
 
@@ -107,7 +107,8 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         chart.Let(QStringLiteral("NumSets"), std::int16_t(showPeakPoints ? (showPeaksFromMech ? 2 : 3) : 1));
         QString loaderStage;
         stage = QStringLiteral("Plotting step curve");
-        SendDataSet(StepCurveSet(Current().CurrentSystemID, speedUnits, torqueUnits, reportMode, speedX, loaderStage), chart);
+        SendDataSet(StepCurveSet(Current().CurrentSystemID, speedUnits, torqueUnits, reportMode, speedX, loaderStage),
+                    chart);
         if (showPeakPoints) {
             stage = QStringLiteral("Setting required points");
             dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblStepSystems;
@@ -116,8 +117,8 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
                                                          torqueUnits, speedUnits);
             SendPoint(PointX(peak, speedX), PointY(peak, speedX), 2, Symbols::RequiredPlus, chart);
             if (!showPeaksFromMech) {
-                const RequiredPoint top = ReadRequiredPoint(*Databases().tblStepSystems, "sngTAtNMax", "sngNMax", n, rpm,
-                                                            torqueUnits, speedUnits);
+                const RequiredPoint top = ReadRequiredPoint(*Databases().tblStepSystems, "sngTAtNMax", "sngNMax", n,
+                                                            rpm, torqueUnits, speedUnits);
                 SendPoint(PointX(top, speedX), PointY(top, speedX), 3, Symbols::RequiredPlus, chart);
             }
         }

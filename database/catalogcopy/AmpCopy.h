@@ -4,7 +4,9 @@
 // (nothing shown) or after an error (reported as "AmpCopy").
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace database {
 

@@ -43,9 +43,6 @@ void CancelPendingEdit(dao::Recordset &rs) noexcept
     });
 }
 
-bool SameId(const dao::Value &value, std::int32_t id)
-{
-    return !dao::IsNull(value) && dao::ToLong(value) == id;
-}
+bool SameId(const dao::Value &value, std::int32_t id) { return !dao::IsNull(value) && dao::ToLong(value) == id; }
 
 } // namespace database::detail

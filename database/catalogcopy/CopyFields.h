@@ -7,7 +7,9 @@
 #include <functional>
 
 class QString;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace database::detail {
 

@@ -1,8 +1,8 @@
 #include "database/catalogcopy/CurveCopy.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
+#include "database/catalogcopy/CopyFields.h"
 
 namespace database {
 namespace {

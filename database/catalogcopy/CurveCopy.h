@@ -6,7 +6,9 @@
 // (reported as "CurveCopy").
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace database {
 

@@ -1,8 +1,8 @@
 #include "database/catalogcopy/MotorCopy.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/catalogcopy/CopyFields.h"
 #include "platform/dao/Recordset.h"
+#include "database/catalogcopy/CopyFields.h"
 
 namespace database {
 namespace {
@@ -23,9 +23,8 @@ bool AltTempRule(const QString &name, const dao::Value &value, dao::Recordset &t
 bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId)
 {
     bool copied = false;
-    errors::Guard(QStringLiteral("MotorCopy"), [&] {
-        copied = detail::CopyRowById(sourceMotors, targetMotors, motorId, &AltTempRule);
-    });
+    errors::Guard(QStringLiteral("MotorCopy"),
+                  [&] { copied = detail::CopyRowById(sourceMotors, targetMotors, motorId, &AltTempRule); });
     return copied;
 }
 

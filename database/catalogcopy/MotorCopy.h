@@ -5,7 +5,9 @@
 // False when either catalog lacks the motor (nothing shown) or after an error (reported as "MotorCopy").
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace database {
 

@@ -1,13 +1,13 @@
 #include "database/catalogcopy/SystemCopy.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CopyFields.h"
 #include "database/catalogcopy/CurveCopy.h"
 #include "database/catalogcopy/MotorCopy.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
 
@@ -39,11 +39,9 @@ bool PartFailed(const QString &what, std::int32_t id)
 
 } // namespace
 
-bool SystemCopy(dao::Database &, dao::Database &,
-                dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
-                dao::Recordset &sourceMotors, dao::Recordset &targetMotors,
-                dao::Recordset &sourceAmps, dao::Recordset &targetAmps,
-                dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
+bool SystemCopy(dao::Database &, dao::Database &, dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
+                dao::Recordset &sourceMotors, dao::Recordset &targetMotors, dao::Recordset &sourceAmps,
+                dao::Recordset &targetAmps, dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
                 dao::Recordset &sourcePeak, dao::Recordset &targetPeak)
 {
     std::int32_t systemId = 0;

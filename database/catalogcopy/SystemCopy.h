@@ -10,15 +10,16 @@
 // "MotorCopy failed for MotorID = 12", and the result is false; an error of this routine itself is
 // reported as "SystemCopy". Rows saved before a failure stay; the caller decides whether to keep them.
 // The two databases are taken for the callers' sake and not used.
-namespace dao { class Database; class Recordset; }
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
 
 namespace database {
 
-bool SystemCopy(dao::Database &sourceDb, dao::Database &targetDb,
-                dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
-                dao::Recordset &sourceMotors, dao::Recordset &targetMotors,
-                dao::Recordset &sourceAmps, dao::Recordset &targetAmps,
-                dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
-                dao::Recordset &sourcePeak, dao::Recordset &targetPeak);
+bool SystemCopy(dao::Database &sourceDb, dao::Database &targetDb, dao::Recordset &sourceSystems,
+                dao::Recordset &targetSystems, dao::Recordset &sourceMotors, dao::Recordset &targetMotors,
+                dao::Recordset &sourceAmps, dao::Recordset &targetAmps, dao::Recordset &sourceContinuous,
+                dao::Recordset &targetContinuous, dao::Recordset &sourcePeak, dao::Recordset &targetPeak);
 
 } // namespace database

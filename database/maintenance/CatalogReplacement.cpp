@@ -2,15 +2,15 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/files/SetAside.h"
-#include "database/catalogcopy/SystemCopy.h"
-#include "database/Databases.h"
-#include "database/maintenance/FileSteps.h"
-#include "database/maintenance/ProgramFiles.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "database/Databases.h"
+#include "database/catalogcopy/SystemCopy.h"
+#include "database/maintenance/FileSteps.h"
+#include "database/maintenance/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
     if (custom->RecordCount() > 0) {
         for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
             if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                     *continuous, *newContinuous, *peak, *newPeak))
+                                      *continuous, *newContinuous, *peak, *newPeak))
                 return false;
         }
     }

@@ -1,17 +1,17 @@
-#include "database/maintenance/StructureCheck.h"
-
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
-#include "database/RecordHelpers.h"
-#include "database/maintenance/StructureSteps.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "database/maintenance/StructureCheck.h"
+#include "database/maintenance/StructureSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
 #include <span>
 
 namespace database {
@@ -52,10 +52,18 @@ const FieldAddition kCatalogFields[] = {
     {"Systems", "lngSlideID", "INTEGER", 0, true},
 };
 
-const WidthChange kIndStd{"Motors", "strIndStd", 30, "strTempIndStd", 10,
+const WidthChange kIndStd{"Motors",
+                          "strIndStd",
+                          30,
+                          "strTempIndStd",
+                          10,
                           "UPDATE Motors SET strTempIndStd = strIndStd",
                           "UPDATE Motors SET strIndStd = strTempIndStd"};
-const WidthChange kDriveType{"Amps", "strDriveType", 2, "strTempDriveType", 2,
+const WidthChange kDriveType{"Amps",
+                             "strDriveType",
+                             2,
+                             "strTempDriveType",
+                             2,
                              "UPDATE Amps SET strTempDriveType = strDriveType",
                              "UPDATE Amps SET strDriveType = strTempDriveType"};
 
@@ -127,7 +135,7 @@ bool CatalogStage(dao::Database &catalog)
 {
     CreateWhenMissing(catalog, detail::ActuatorsTable());
     CreateWhenMissing(catalog, detail::SlidesTable());
-    SlidesStructureCheck(catalog);      // a failure there is reported and the next opening tries again
+    SlidesStructureCheck(catalog); // a failure there is reported and the next opening tries again
     CreateWhenMissing(catalog, detail::AltTempCurvesTable());
     if (!detail::AddFields(catalog, kCatalogFields))
         return false;
@@ -135,8 +143,8 @@ bool CatalogStage(dao::Database &catalog)
         return false;
     if (detail::ChangeWidth(catalog, kDriveType) == detail::WidthResult::Failed)
         return false;
-    return detail::AddFields(catalog, kSystemTypeFlags)
-           && detail::SchemaColumnsAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
+    return detail::AddFields(catalog, kSystemTypeFlags) &&
+           detail::SchemaColumnsAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
 }
 
 // Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
@@ -150,8 +158,8 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
     CoreTablesCheck(*mech, kProjectsTables);
     return InOneTransaction(*mech, [&] {
-        return detail::ProjectsStructureCheck(*mech)
-               && detail::SchemaColumnsAdd(*mech, DataFolder() + QStringLiteral("schema/mech.sql"));
+        return detail::ProjectsStructureCheck(*mech) &&
+               detail::SchemaColumnsAdd(*mech, DataFolder() + QStringLiteral("schema/mech.sql"));
     });
 }
 
@@ -177,7 +185,7 @@ bool DatabaseStructureCheck()
         errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
     } catch (const std::exception &e) {
         errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
-                                      QStringLiteral("DatabaseStructureCheck"));
+                            QStringLiteral("DatabaseStructureCheck"));
     }
     CloseQuietly(mech);
     CloseQuietly(catalog);

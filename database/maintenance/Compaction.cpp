@@ -1,11 +1,11 @@
 #include "database/maintenance/Compaction.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "platform/ui/Dialogs.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/OrphanRows.h"
 #include "database/maintenance/ProgramFiles.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -60,8 +60,8 @@ bool DatabasesCompact()
         ui::BusyPointer busy;
         database::DatabasesClose();
         // Every connection is closed: the files may be copied and renamed.
-        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK"))
-                    && CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"));
+        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK")) &&
+                    CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"));
     }
 
     const bool opened = errors::RunStaged(kProc, [](QString &stage) {

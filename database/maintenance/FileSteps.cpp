@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace database {
 namespace {
@@ -26,10 +28,7 @@ FileSteps *&Installed()
 
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-[[noreturn]] void Fail(const QString &what)
-{
-    throw AppError(ErrorNumbers::PathFileAccess, what);
-}
+[[noreturn]] void Fail(const QString &what) { throw AppError(ErrorNumbers::PathFileAccess, what); }
 
 } // namespace
 
@@ -61,10 +60,7 @@ void FileSteps::Copy(const QString &from, const QString &to)
     files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
 }
 
-void FileSteps::CopyDatabase(const QString &from, const QString &to)
-{
-    dao::Database::CopyDatabase(from, to);
-}
+void FileSteps::CopyDatabase(const QString &from, const QString &to) { dao::Database::CopyDatabase(from, to); }
 
 void FileSteps::Rename(const QString &from, const QString &to)
 {
@@ -79,10 +75,7 @@ void FileSteps::Rename(const QString &from, const QString &to)
     }
 }
 
-void FileSteps::Compact(const QString &from, const QString &to)
-{
-    dao::Database::CompactDatabase(from, to);
-}
+void FileSteps::Compact(const QString &from, const QString &to) { dao::Database::CompactDatabase(from, to); }
 
 FileSteps &Files() { return *Installed(); }
 
@@ -90,16 +83,11 @@ ScopedFileSteps::ScopedFileSteps(FileSteps &steps) : previous_(Installed()) { In
 
 ScopedFileSteps::~ScopedFileSteps() { Installed() = previous_; }
 
-void BackUpFile(const QString &file, const QString &backup)
-{
-    Files().Copy(file, backup);
-}
+void BackUpFile(const QString &file, const QString &backup) { Files().Copy(file, backup); }
 
 void RemoveQuietly(const QString &path) noexcept
 {
-    errors::BestEffort([&] {
-        Files().Remove(path);
-    });
+    errors::BestEffort([&] { Files().Remove(path); });
 }
 
 } // namespace database

@@ -12,16 +12,16 @@ namespace database {
 class FileSteps {
 public:
     virtual ~FileSteps() = default;
-    virtual qint64 Size(const QString &path);                        // bytes; the file must exist
-    virtual void Remove(const QString &path);                        // nothing to do when absent
+    virtual qint64 Size(const QString &path); // bytes; the file must exist
+    virtual void Remove(const QString &path); // nothing to do when absent
     // A copy of `from` under `to`, written whole (files::WriteWholeFile): it replaces an earlier `to` only
     // when complete, and a failure (61 for a full disk, 75 otherwise, naming `to`) leaves no part of it.
     virtual void Copy(const QString &from, const QString &to);
     // A database file's committed state through the engine, while others may have it open and write
     // to it; `to` must not exist.
     virtual void CopyDatabase(const QString &from, const QString &to);
-    virtual void Rename(const QString &from, const QString &to);     // replaces `to` in one step
-    virtual void Compact(const QString &from, const QString &to);    // compacted copy; `to` must not exist
+    virtual void Rename(const QString &from, const QString &to);  // replaces `to` in one step
+    virtual void Compact(const QString &from, const QString &to); // compacted copy; `to` must not exist
 };
 
 // The operations in use (the real ones unless a test installed others).

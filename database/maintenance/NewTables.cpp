@@ -1,8 +1,7 @@
 // The tables an older catalog may lack, as the structure check creates them. Their fields come in the
 // order of those older catalogs; further fields are added by the additions that follow.
-#include "database/maintenance/StructureSteps.h"
-
 #include "platform/dao/Types.h"
+#include "database/maintenance/StructureSteps.h"
 
 #include <initializer_list>
 
@@ -22,7 +21,8 @@ constexpr int kSingle = dao::FieldType::Single;
 constexpr int kText = dao::FieldType::Text;
 constexpr int kYesNo = dao::FieldType::Boolean;
 
-dao::TableDef Table(const char *name, std::initializer_list<Column> columns, std::initializer_list<const char *> indexes)
+dao::TableDef Table(const char *name, std::initializer_list<Column> columns,
+                    std::initializer_list<const char *> indexes)
 {
     dao::TableDef def;
     def.Name = QString::fromLatin1(name);
@@ -87,8 +87,7 @@ dao::TableDef ActuatorsTable()
 
 dao::TableDef SlidesTable()
 {
-    return Table("Slides",
-                 {{"lngSlideID", kLong, 0, true}, {"strModelNumber", kText, 30}, {"logCustomMode", kYesNo}},
+    return Table("Slides", {{"lngSlideID", kLong, 0, true}, {"strModelNumber", kText, 30}, {"logCustomMode", kYesNo}},
                  {"lngSlideID"});
 }
 

@@ -1,7 +1,7 @@
 #include "database/maintenance/OrphanRows.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Transaction.h"
+#include "database/Databases.h"
 
 namespace database::detail {
 namespace {

@@ -6,9 +6,6 @@
 
 namespace database {
 
-QString ProgramFile(const QString &name)
-{
-    return QFileInfo(SystemsPath()).absolutePath() + QLatin1Char('/') + name;
-}
+QString ProgramFile(const QString &name) { return QFileInfo(SystemsPath()).absolutePath() + QLatin1Char('/') + name; }
 
 } // namespace database

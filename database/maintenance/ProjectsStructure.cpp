@@ -1,8 +1,7 @@
 // The projects stage of the structure check: the mechanism, profile and profile point fields an older
 // "mech.mdb" lacks, and the width of LeadScrews.VoltagesToShow.
-#include "database/maintenance/StructureSteps.h"
-
 #include "platform/dao/Database.h"
+#include "database/maintenance/StructureSteps.h"
 
 namespace database::detail {
 namespace {
@@ -16,7 +15,11 @@ const FieldAddition kBeforeWidthChange[] = {
     {"ProfilePoints", "strLoadTorqueValueUnits", "TEXT", 10, false, "strLoadTorqueValueUnits"},
 };
 
-const WidthChange kVoltagesToShow{"Leadscrews", "VoltagesToShow", 15, "TempVoltagesToShow", 15,
+const WidthChange kVoltagesToShow{"Leadscrews",
+                                  "VoltagesToShow",
+                                  15,
+                                  "TempVoltagesToShow",
+                                  15,
                                   "UPDATE Leadscrews SET TempVoltagesToShow = VoltagesToShow",
                                   "UPDATE Leadscrews SET VoltagesToShow = TempVoltagesToShow"};
 
@@ -52,14 +55,12 @@ bool ProjectsStructureCheck(dao::Database &mech)
     if (!AddFields(mech, kBeforeWidthChange))
         return false;
     switch (ChangeWidth(mech, kVoltagesToShow)) {
-    case WidthResult::Failed:
-        return false;
+    case WidthResult::Failed: return false;
     case WidthResult::Changed:
         if (!AllowZeroLength(mech, "Leadscrews", "VoltagesToShow"))
             return false;
         break;
-    case WidthResult::Unchanged:
-        break;
+    case WidthResult::Unchanged: break;
     }
     return AddFields(mech, kProfileFields) && AddFields(mech, kAfterProfiles);
 }

@@ -1,17 +1,18 @@
 #include "database/maintenance/Repair.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
-#include "database/maintenance/FileSteps.h"
-#include "database/maintenance/ProgramFiles.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/ui/Dialogs.h"
+#include "database/Databases.h"
+#include "database/maintenance/FileSteps.h"
+#include "database/maintenance/ProgramFiles.h"
 
 #include <QDir>
 #include <QScopeGuard>
+
 #include <map>
 
 namespace database {

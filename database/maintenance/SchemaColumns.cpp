@@ -2,12 +2,11 @@
 // table is in the file's table. A column that can be added (a plain value column) is added with the
 // schema's type and width; a key column cannot be, and is named with its file instead, because every
 // save into that table would fail.
-#include "database/maintenance/StructureSteps.h"
-
-#include "database/RecordHelpers.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Types.h"
+#include "database/RecordHelpers.h"
+#include "database/maintenance/StructureSteps.h"
 
 #include <QDir>
 #include <QFileInfo>

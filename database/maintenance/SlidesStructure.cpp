@@ -1,6 +1,5 @@
-#include "database/maintenance/StructureCheck.h"
-
 #include "foundation/errors/ErrorReport.h"
+#include "database/maintenance/StructureCheck.h"
 #include "database/maintenance/StructureSteps.h"
 
 namespace database {
@@ -60,8 +59,7 @@ const FieldAddition kSlideFields[] = {
 bool SlidesStructureCheck(dao::Database &catalog)
 {
     bool complete = false;
-    errors::Guard(QStringLiteral("SlidesStructureCheck"),
-                            [&] { complete = detail::AddFields(catalog, kSlideFields); });
+    errors::Guard(QStringLiteral("SlidesStructureCheck"), [&] { complete = detail::AddFields(catalog, kSlideFields); });
     return complete;
 }
 

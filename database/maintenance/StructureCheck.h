@@ -3,7 +3,9 @@
 // in place. No version number is kept: every step tests the structure itself (a table, a field, a text
 // width) and changes only what is missing or different, so a current database is left as it is and
 // the check runs at every opening.
-namespace dao { class Database; }
+namespace dao {
+class Database;
+}
 
 namespace database {
 

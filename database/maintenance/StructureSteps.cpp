@@ -1,9 +1,9 @@
 #include "database/maintenance/StructureSteps.h"
 
-#include "database/RecordHelpers.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
+#include "database/RecordHelpers.h"
 
 #include <algorithm>
 
@@ -56,8 +56,9 @@ WidthResult ChangeWidth(dao::Database &db, const WidthChange &c)
     const dao::FieldDef *field = table.Field(Text(c.field));
     const bool leftover = table.Field(Text(c.tempField)) != nullptr;
     if (!field && !leftover)
-        dao::Raise(dao::Err::ItemNotFound,
-                   QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(Text(c.field), Text(c.table)));
+        dao::Raise(
+            dao::Err::ItemNotFound,
+            QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(Text(c.field), Text(c.table)));
     const bool differs = field && field->Size != c.presentWidth;
     if (!differs && !leftover)
         return WidthResult::Unchanged;

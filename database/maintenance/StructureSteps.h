@@ -2,19 +2,23 @@
 // The building blocks of the structure check: field additions listed as data, text width changes
 // through a temporary field, and the tables an older catalog may lack.
 #include <QString>
+
 #include <span>
 
-namespace dao { class Database; struct TableDef; }
+namespace dao {
+class Database;
+struct TableDef;
+} // namespace dao
 
 namespace database::detail {
 
 struct FieldAddition {
     const char *table;
     const char *field;
-    const char *typeWord;           // "SINGLE", "TEXT", "BIT", "INTEGER"
-    int size = 0;                   // text width; 0 for the other kinds
-    bool testedFirst = false;       // FieldExists is asked before FieldAdd
-    const char *zeroLength = nullptr;  // then this field of the table accepts zero-length text
+    const char *typeWord;             // "SINGLE", "TEXT", "BIT", "INTEGER"
+    int size = 0;                     // text width; 0 for the other kinds
+    bool testedFirst = false;         // FieldExists is asked before FieldAdd
+    const char *zeroLength = nullptr; // then this field of the table accepts zero-length text
 };
 
 // Makes the additions in order; no at the first FieldAdd or SetAllowZeroLength that fails (the helper

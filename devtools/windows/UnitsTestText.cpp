@@ -6,10 +6,10 @@ namespace devtools {
 namespace {
 
 // Windows-1252 codes 0x80 to 0x9F; 0 where the set has no character.
-constexpr std::array<char16_t, 32> HighCodes = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> HighCodes = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 int Cp1252Code(QChar c)
 {
@@ -49,7 +49,7 @@ QStringList UnitsFileItems(const QString &content)
         } else if (c == u',' || c == u'\n' || c == u'\r') {
             finish();
         } else if (!wasQuoted) {
-            item += c;   // characters after a closing quote are dropped
+            item += c; // characters after a closing quote are dropped
         }
     }
     finish();

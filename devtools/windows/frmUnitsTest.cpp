@@ -1,17 +1,17 @@
 #include "devtools/windows/frmUnitsTest.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/NumberFormat.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "devtools/windows/UnitsTestText.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,13 +40,15 @@ frmUnitsTest::frmUnitsTest(QWidget *parent) : QDialog(parent)
     lvUnits_ = new QTreeWidget(this);
     lvUnits_->setObjectName(QStringLiteral("lvUnits"));
     lvUnits_->setRootIsDecorated(false);
-    lvUnits_->setHeaderLabels({QStringLiteral("Unit"), QStringLiteral("Standard"), QStringLiteral("Display"),
-                               QStringLiteral("Expanded")});
+    lvUnits_->setHeaderLabels(
+        {QStringLiteral("Unit"), QStringLiteral("Standard"), QStringLiteral("Display"), QStringLiteral("Expanded")});
     grid->addWidget(lvUnits_, 0, 0, 1, 4);
 
     lblFontName_ = windows::NamedControl<QLabel>(this, "lblFontName", {.text = lvUnits_->font().family()});
-    lblSupers_ = windows::NamedControl<QLabel>(this, "lblSupers", {.text = Flags().SuperscriptsAvailable ? QStringLiteral("Superscripted characters available")
-                                                          : QStringLiteral("Superscripted characters NOT available")});
+    lblSupers_ = windows::NamedControl<QLabel>(
+        this, "lblSupers",
+        {.text = Flags().SuperscriptsAvailable ? QStringLiteral("Superscripted characters available")
+                                               : QStringLiteral("Superscripted characters NOT available")});
     lblStandardUnits_ = windows::NamedControl<QLabel>(this, "lblStandardUnits");
     grid->addWidget(lblFontName_, 1, 0);
     grid->addWidget(lblSupers_, 1, 1, 1, 2);
@@ -74,13 +76,15 @@ frmUnitsTest::frmUnitsTest(QWidget *parent) : QDialog(parent)
         QString caption;
         void (frmUnitsTest::*action)();
     } buttons[] = {
-        {"cmdListImportedUnits", QStringLiteral("List All Units from Units.TXT"), &frmUnitsTest::cmdListImportedUnits_Click},
+        {"cmdListImportedUnits", QStringLiteral("List All Units from Units.TXT"),
+         &frmUnitsTest::cmdListImportedUnits_Click},
         {"cmdUnitsList", QStringLiteral("List All Units in Database"), &frmUnitsTest::cmdUnitsList_Click},
         {"cmdStandardUnits", QStringLiteral("Standardized Units"), &frmUnitsTest::cmdStandardUnits_Click},
         {"cmdCopy", QString(), &frmUnitsTest::cmdCopy_Click},
         {"cmdUnitsListStr", QStringLiteral("List All strPCoreUnits"), &frmUnitsTest::cmdUnitsListStr_Click},
         {"cmd2or3Check", QStringLiteral("Check for 2's or 3's"), &frmUnitsTest::cmd2or3Check_Click},
-        {"Command2", QStringLiteral("178: ") + SuperTwo + QStringLiteral("  179: ") + SuperThree, &frmUnitsTest::Command2_Click},
+        {"Command2", QStringLiteral("178: ") + SuperTwo + QStringLiteral("  179: ") + SuperThree,
+         &frmUnitsTest::Command2_Click},
         {"cmdDisplaySuper2", QStringLiteral("Display superscripted 2's"), &frmUnitsTest::cmdDisplaySuper2_Click},
         {"Command1", QStringLiteral("Set combobox"), &frmUnitsTest::Command1_Click},
         {"cmdDisplaySuper3", QStringLiteral("Display superscripted 3's"), &frmUnitsTest::cmdDisplaySuper3_Click},
@@ -105,9 +109,8 @@ QPushButton *frmUnitsTest::Button(const char *name, const QString &caption, void
     button->setObjectName(QString::fromLatin1(name));
     if (action) {
         const QString proc = QString::fromLatin1(name) + QStringLiteral("_Click in frmUnitsTest");
-        connect(button, &QPushButton::clicked, this, [this, action, proc] {
-            errors::Guard(proc, [&] { (this->*action)(); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, action, proc] { errors::Guard(proc, [&] { (this->*action)(); }); });
     }
     return button;
 }
@@ -168,7 +171,8 @@ void frmUnitsTest::cmdUnitsListStr_Click()
         return;
     QString text;
     for (cylinders->MoveFirst(); !cylinders->Eof(); cylinders->MoveNext())
-        text += QStringLiteral("\r\n") + dao::ValueOr(cylinders->Get(QStringLiteral("strPCoreUnits")), QString()).toString();
+        text += QStringLiteral("\r\n") +
+                dao::ValueOr(cylinders->Get(QStringLiteral("strPCoreUnits")), QString()).toString();
     txtUnitsStr_->setPlainText(text);
 }
 
@@ -185,8 +189,8 @@ void frmUnitsTest::cmd2or3Check_Click()
         {QStringLiteral("Super 3's in "), cubed, SuperThree},
     };
     for (const auto &p : probes)
-        ui::MsgBox(p.label + p.sample + QStringLiteral(": ")
-                   + QString::number(devtools::TextPosition(p.sample, p.find, false)));
+        ui::MsgBox(p.label + p.sample + QStringLiteral(": ") +
+                   QString::number(devtools::TextPosition(p.sample, p.find, false)));
 }
 
 void frmUnitsTest::Command2_Click()
@@ -200,10 +204,7 @@ void frmUnitsTest::cmdDisplaySuper2_Click()
     Combo1_->addItem(QStringLiteral("m/s^2"));
 }
 
-void frmUnitsTest::Command1_Click()
-{
-    Combo1_->setEditText(QStringLiteral("m/s^2"));
-}
+void frmUnitsTest::Command1_Click() { Combo1_->setEditText(QStringLiteral("m/s^2")); }
 
 void frmUnitsTest::cmdDisplaySuper3_Click()
 {
@@ -211,16 +212,13 @@ void frmUnitsTest::cmdDisplaySuper3_Click()
     cmbSuper3Test_->addItem(QStringLiteral("kg/m^3"));
 }
 
-void frmUnitsTest::cmdSuper3ComboSet_Click()
-{
-    cmbSuper3Test_->setEditText(QStringLiteral("kg/m^3"));
-}
+void frmUnitsTest::cmdSuper3ComboSet_Click() { cmbSuper3Test_->setEditText(QStringLiteral("kg/m^3")); }
 
 void frmUnitsTest::ConversionShow(const QString &from, const QString &to, const QString &toText)
 {
     const float factor = units::ValueConvert(1.0f, from, to);
-    ui::MsgBox(QStringLiteral("To convert from ") + from + QStringLiteral(" to ") + toText + QStringLiteral(", \r\n")
-               + QStringLiteral("multiply by: ") + format::General(factor));
+    ui::MsgBox(QStringLiteral("To convert from ") + from + QStringLiteral(" to ") + toText + QStringLiteral(", \r\n") +
+               QStringLiteral("multiply by: ") + format::General(factor));
 }
 
 void frmUnitsTest::cmdTestSuper2_Click()
@@ -287,6 +285,8 @@ void frmInstrTest::cmdGetResult_Click()
 
 void RegisterUnitsTestWindows()
 {
-    ui::Windows().Register(QStringLiteral("frmUnitsTest"), [](QWidget *parent) -> QWidget * { return new frmUnitsTest(parent); });
-    ui::Windows().Register(QStringLiteral("frmInstrTest"), [](QWidget *parent) -> QWidget * { return new frmInstrTest(parent); });
+    ui::Windows().Register(QStringLiteral("frmUnitsTest"),
+                           [](QWidget *parent) -> QWidget * { return new frmUnitsTest(parent); });
+    ui::Windows().Register(QStringLiteral("frmInstrTest"),
+                           [](QWidget *parent) -> QWidget * { return new frmInstrTest(parent); });
 }

@@ -3,14 +3,15 @@
 // procedure that raised it. Procedures that trap their own errors catch it and hand it to
 // errors::ErrorReport.
 #include <QString>
+
 #include <cstdint>
 #include <stdexcept>
 
 class AppError : public std::runtime_error {
 public:
     AppError(std::int32_t number, const QString &description, const QString &source = QString())
-        : std::runtime_error(description.toStdString()), number_(number), description_(description),
-          source_(source) {}
+        : std::runtime_error(description.toStdString()), number_(number), description_(description), source_(source)
+    {}
 
     std::int32_t Number() const { return number_; }
     const QString &Description() const { return description_; }
@@ -29,10 +30,10 @@ constexpr std::int32_t Overflow = 6;
 constexpr std::int32_t OutOfMemory = 7;
 constexpr std::int32_t DivisionByZero = 11;
 constexpr std::int32_t TypeMismatch = 13;
-constexpr std::int32_t InternalError = 51;   // a failure that carries no number of its own
+constexpr std::int32_t InternalError = 51; // a failure that carries no number of its own
 constexpr std::int32_t DeviceIO = 57;
 constexpr std::int32_t DiskFull = 61;
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;
-}
+} // namespace ErrorNumbers

@@ -11,10 +11,7 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 }
 
-QString BugLogFileName()
-{
-    return QStringLiteral("buglog.txt");
-}
+QString BugLogFileName() { return QStringLiteral("buglog.txt"); }
 
 QString BugLogField(const QString &text)
 {
@@ -47,19 +44,22 @@ void AppendToBugLog(const QString &folder, const QString &record)
     const QString path = QDir(folder).filePath(BugLogFileName());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("Path/File access error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-                       QStringLiteral("BugLog"));
+        throw AppError(
+            ErrorNumbers::PathFileAccess,
+            QStringLiteral("Path/File access error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
+            QStringLiteral("BugLog"));
     const QByteArray bytes = record.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw AppError(ErrorNumbers::DeviceIO,
-                       QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-                       QStringLiteral("BugLog"));
+        throw AppError(
+            ErrorNumbers::DeviceIO,
+            QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
+            QStringLiteral("BugLog"));
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(ErrorNumbers::DeviceIO,
-                       QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-                       QStringLiteral("BugLog"));
+        throw AppError(
+            ErrorNumbers::DeviceIO,
+            QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
+            QStringLiteral("BugLog"));
 }
 
 std::vector<PrintEntry> BugPrintEntries(const BugReport &report, const QDateTime &dateStamp)

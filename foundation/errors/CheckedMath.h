@@ -11,10 +11,7 @@
 
 namespace CheckedMath {
 
-[[noreturn]] inline void RaiseOverflow()
-{
-    throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
-}
+[[noreturn]] inline void RaiseOverflow() { throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow")); }
 
 // x itself when finite; otherwise "Overflow" (6).
 inline double Finite(double x)
@@ -73,9 +70,6 @@ inline std::int16_t RoundToInteger(double x)
 }
 
 // -1, 0 or +1.
-inline int Sign(double x)
-{
-    return (x > 0.0) - (x < 0.0);
-}
+inline int Sign(double x) { return (x > 0.0) - (x < 0.0); }
 
 } // namespace CheckedMath

@@ -4,6 +4,7 @@
 #include "foundation/errors/ToldError.h"
 
 #include <QObject>
+
 #include <new>
 #include <utility>
 
@@ -35,10 +36,7 @@ QString VersionText()
     return QStringLiteral("%1.%2.%3").arg(QV_VERSION_MAJOR).arg(QV_VERSION_MINOR).arg(QV_VERSION_REVISION);
 }
 
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
-{
-    return std::exchange(Presenter(), std::move(presenter));
-}
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) { return std::exchange(Presenter(), std::move(presenter)); }
 
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {

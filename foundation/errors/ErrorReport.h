@@ -9,6 +9,7 @@
 //
 // Guard is also the wrapper for every Qt event handler body: no exception leaves it.
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 

@@ -6,18 +6,16 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <csignal>
-#include <sys/types.h>
 
 namespace files {
 
 namespace {
 
-bool ProcessRuns(qint64 processId)
-{
-    return processId > 0 && (::kill(pid_t(processId), 0) == 0 || errno == EPERM);
-}
+bool ProcessRuns(qint64 processId) { return processId > 0 && (::kill(pid_t(processId), 0) == 0 || errno == EPERM); }
 
 } // namespace
 
@@ -38,10 +36,7 @@ LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile)
     return holder;
 }
 
-bool HolderUncheckable(const LockHolder &holder)
-{
-    return !holder.onThisMachine;
-}
+bool HolderUncheckable(const LockHolder &holder) { return !holder.onThisMachine; }
 
 QString LockAgeText(qint64 seconds)
 {
@@ -64,9 +59,6 @@ QString LockHolderText(const LockHolder &holder)
     return text;
 }
 
-bool LockTakeOver(QLockFile &lock)
-{
-    return lock.removeStaleLockFile() && lock.tryLock(0);
-}
+bool LockTakeOver(QLockFile &lock) { return lock.removeStaleLockFile() && lock.tryLock(0); }
 
 } // namespace files

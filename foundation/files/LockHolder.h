@@ -13,10 +13,10 @@ class QLockFile;
 namespace files {
 
 struct LockHolder {
-    QString lockFile;       // the lock file, as the user reads it
-    QString machine;        // the computer that made it; empty when the file does not say
-    qint64 processId = 0;   // 0 when the file does not say
-    qint64 ageSeconds = -1; // since the lock file was written; -1 when unknown
+    QString lockFile;           // the lock file, as the user reads it
+    QString machine;            // the computer that made it; empty when the file does not say
+    qint64 processId = 0;       // 0 when the file does not say
+    qint64 ageSeconds = -1;     // since the lock file was written; -1 when unknown
     bool onThisMachine = false; // made here by a process that still runs
 };
 

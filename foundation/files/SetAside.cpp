@@ -9,8 +9,8 @@ namespace files {
 QString SetAsideName(const QString &path, const QString &why)
 {
     const QFileInfo info(path);
-    const QString stem = info.completeBaseName() + QLatin1Char('.') + why + QLatin1Char('-')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem = info.completeBaseName() + QLatin1Char('.') + why + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     QString name = info.dir().filePath(stem + suffix);
     for (int n = 2; QFileInfo::exists(name); ++n)

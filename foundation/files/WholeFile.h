@@ -10,6 +10,7 @@
 // flush failed.
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 
 class QIODevice;

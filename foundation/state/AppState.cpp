@@ -4,7 +4,7 @@ namespace {
 ModeFlags g_flags;
 CurrentIds g_current;
 ProgramInfo g_program;
-}
+} // namespace
 
 ModeFlags &Flags() { return g_flags; }
 CurrentIds &Current() { return g_current; }

@@ -1,12 +1,12 @@
 #include "mechanisms/loads/ConveyorLoad.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/RowValues.h"
 #include "mechanisms/loads/RackPinionLoad.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "platform/dao/Recordset.h"
 
 namespace mechanisms::conveyor_load {
 
@@ -50,7 +50,7 @@ mechanisms::ReflectedLoad Compute(const Inputs &in)
     load.jtr = mechanisms::TotalInertia(t, loadSide);
     load.jltr = mechanisms::ReflectedInertia(loadSide, t);
     mechanisms::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
-                          CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
+                               CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 

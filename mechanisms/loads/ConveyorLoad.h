@@ -16,11 +16,11 @@ class Recordset;
 namespace mechanisms::conveyor_load {
 
 struct Inputs {
-    float rollDiameterMm = 0;   // outside diameter of the rolls; 0 without a rolls row
-    float rollInertia = 0;      // one roll, kg-m^2
+    float rollDiameterMm = 0; // outside diameter of the rolls; 0 without a rolls row
+    float rollInertia = 0;    // one roll, kg-m^2
     int rollCount = 0;
     float partN = 0, beltN = 0;
-    mechanisms::AxisForces forces;   // weightN: the part; gibN: the belt friction force
+    mechanisms::AxisForces forces; // weightN: the part; gibN: the belt friction force
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
     mechanisms::DriveTrain train;
 };

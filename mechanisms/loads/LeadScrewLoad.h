@@ -17,9 +17,9 @@ namespace mechanisms::lead_screw_load {
 
 struct Inputs {
     float screwDiameterMm = 0, screwLengthMm = 0;
-    float leadM = 0;     // m/rev
-    float leadMm = 0;    // mm/rev
-    mechanisms::AxisForces forces;     // weightN: slide + part + carried axis
+    float leadM = 0;               // m/rev
+    float leadMm = 0;              // mm/rev
+    mechanisms::AxisForces forces; // weightN: slide + part + carried axis
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
     mechanisms::DriveTrain train;
 };

@@ -9,15 +9,9 @@ namespace mechanisms {
 
 namespace {
 
-float Single(double value)
-{
-    return CheckedMath::ToSingle(value);
-}
+float Single(double value) { return CheckedMath::ToSingle(value); }
 
-double Div(double a, double b)
-{
-    return CheckedMath::Div(a, b);
-}
+double Div(double a, double b) { return CheckedMath::Div(a, b); }
 
 } // namespace
 
@@ -63,7 +57,8 @@ float TotalInertia(const mechanisms::DriveTrain &t, float loadSide)
 {
     const double gr1Squared = static_cast<double>(t.gr1) * t.gr1;
     const double ratios = gr1Squared * t.gr2 * t.gr2;
-    return Single(static_cast<double>(t.jCoupling1) + t.jReducer1 + Div(static_cast<double>(t.jReducer2) + t.jCoupling2, gr1Squared) +
+    return Single(static_cast<double>(t.jCoupling1) + t.jReducer1 +
+                  Div(static_cast<double>(t.jReducer2) + t.jCoupling2, gr1Squared) +
                   Div(static_cast<double>(t.jLoadCoupling) + loadSide, ratios));
 }
 

@@ -17,14 +17,14 @@ inline constexpr float Gravity = 9.80665f;
 
 // The forces on the load along the axis.
 struct AxisForces {
-    float weightN = 0;           // weight that gravity pulls along an inclined axis and that presses on the guide
-    float elevationDeg = 0;      // degrees from horizontal; 90 is vertical
-    float friction = 0;          // coefficient of friction of the guide
-    float gibN = 0;              // friction force independent of the weight (gib, belt friction)
-    float preloadNm = 0;         // a torque at the screw (nut preload)
+    float weightN = 0;      // weight that gravity pulls along an inclined axis and that presses on the guide
+    float elevationDeg = 0; // degrees from horizontal; 90 is vertical
+    float friction = 0;     // coefficient of friction of the guide
+    float gibN = 0;         // friction force independent of the weight (gib, belt friction)
+    float preloadNm = 0;    // a torque at the screw (nut preload)
     float counterbalancePercent = 0;
-    float thrustN = 0;           // the process force at the speed at thrust force
-    float addedN = 0;            // the continuous force, in every segment
+    float thrustN = 0; // the process force at the speed at thrust force
+    float addedN = 0;  // the continuous force, in every segment
 };
 
 struct AxisTorques {

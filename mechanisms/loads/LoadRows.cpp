@@ -1,9 +1,9 @@
 #include "mechanisms/loads/LoadRows.h"
 
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
-#include "platform/dao/Recordset.h"
 
 #include <QString>
 

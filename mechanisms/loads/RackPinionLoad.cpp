@@ -1,12 +1,12 @@
 #include "mechanisms/loads/RackPinionLoad.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/ResStringMatches.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/RowValues.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "platform/dao/Recordset.h"
 
 namespace mechanisms::rack_pinion_load {
 
@@ -57,7 +57,7 @@ mechanisms::ReflectedLoad Compute(const Inputs &in)
     load.jtr = mechanisms::TotalInertia(t, loadSide);
     load.jltr = mechanisms::ReflectedInertia(loadSide, t);
     mechanisms::MotorSpeedsSet(load, in.thrustSpeedMmPerS, in.maxSpeedMmPerS,
-                          CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
+                               CheckedMath::ToSingle(static_cast<double>(lead) * 1000.0), t);
     return load;
 }
 

@@ -15,9 +15,9 @@ class Recordset;
 namespace mechanisms::rack_pinion_load {
 
 struct Inputs {
-    float pitchDiameterMm = 0;    // the pinion's; 0 without a pinion row
-    float pinionInertia = 0;      // kg-m^2
-    mechanisms::AxisForces forces;     // weightN: part + slide + carried axis, and the rack when it travels
+    float pitchDiameterMm = 0;     // the pinion's; 0 without a pinion row
+    float pinionInertia = 0;       // kg-m^2
+    mechanisms::AxisForces forces; // weightN: part + slide + carried axis, and the rack when it travels
     float thrustSpeedMmPerS = 0, maxSpeedMmPerS = 0;
     mechanisms::DriveTrain train;
 };

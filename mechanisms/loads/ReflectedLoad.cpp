@@ -1,8 +1,8 @@
 #include "mechanisms/loads/ReflectedLoad.h"
 
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "mechanisms/model/MechanismResults.h"
-#include "platform/ui/Dialogs.h"
 
 namespace mechanisms {
 

@@ -1,11 +1,11 @@
 #include "mechanisms/model/MechanismResults.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 
 namespace mechanisms::results {
 
@@ -62,10 +62,7 @@ void Writer::Lead(const char *field, const char *unitField, double metresPerRev)
     Converted(field, unitField, metresPerRev, "m/rev", units_.lead);
 }
 
-void Writer::Plain(const char *field, double value)
-{
-    row_.Set(QLatin1String(field), CheckedMath::ToSingle(value));
-}
+void Writer::Plain(const char *field, double value) { row_.Set(QLatin1String(field), CheckedMath::ToSingle(value)); }
 
 void Store(const std::function<void(Writer &)> &model)
 {

@@ -8,6 +8,7 @@
 //         out.Si("sngTqTWO", thrustTorqueWithoutEfficiencies);
 //     });
 #include <QString>
+
 #include <functional>
 
 namespace dao {

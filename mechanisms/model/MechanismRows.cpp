@@ -1,9 +1,9 @@
 #include "mechanisms/model/MechanismRows.h"
 
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
-#include "platform/dao/Recordset.h"
 
 namespace mechanisms {
 
@@ -12,7 +12,8 @@ namespace {
 dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset, const char *name)
 {
     if (!recordset)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The recordset %1 is not open.").arg(QLatin1String(name)));
+        throw AppError(ErrorNumbers::ObjectNotSet,
+                       QStringLiteral("The recordset %1 is not open.").arg(QLatin1String(name)));
     return *recordset;
 }
 
@@ -39,10 +40,7 @@ std::int32_t ProjectAdd(const QString &name)
     return dao::ToLong(projects.Get(QStringLiteral("ProjectID")));
 }
 
-dao::Recordset &Mechanisms()
-{
-    return Shared(Databases().tblLeadScrews, "tblLeadScrews");
-}
+dao::Recordset &Mechanisms() { return Shared(Databases().tblLeadScrews, "tblLeadScrews"); }
 
 bool MechanismSeek(std::int32_t mechId)
 {

@@ -2,6 +2,7 @@
 // The rows a mechanism window writes besides its part rows: the project a save creates when none is
 // current, and the flags of the mechanism row that the window reads when it opens.
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 

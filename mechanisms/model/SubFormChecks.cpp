@@ -12,10 +12,7 @@ std::optional<double> Number(const QString &text)
     return value;
 }
 
-bool PercentInRange(double value)
-{
-    return value >= 1.0 && value <= 150.0;
-}
+bool PercentInRange(double value) { return value >= 1.0 && value <= 150.0; }
 
 Leave ScrewEfficiency(const QString &typed, const QString &defaultText)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The checks the simple part windows make when the user leaves a value box, apart from the windows.
 #include <QString>
+
 #include <optional>
 
 namespace mechanisms {
@@ -13,7 +14,7 @@ std::optional<double> Number(const QString &text);
 bool PercentInRange(double value);
 
 struct Leave {
-    QString text;        // what the box shows afterwards
+    QString text;         // what the box shows afterwards
     bool refused = false; // the value is refused: the window keeps the focus in the box
 };
 

@@ -5,8 +5,8 @@
 namespace mechanisms {
 
 struct MotorCountLeave {
-    QString text;        // what the box shows afterwards
-    bool tooMany = false;  // more than 10 were typed: the user is told the count became 10
+    QString text;         // what the box shows afterwards
+    bool tooMany = false; // more than 10 were typed: the user is told the count became 10
 };
 
 // Blank, no number or fewer than 1 give "1" (the search divides the moving mass by the count);

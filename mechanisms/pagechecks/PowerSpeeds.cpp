@@ -2,10 +2,7 @@
 
 namespace mechanisms {
 
-int MarkedInputsCount(const SpeedMarks &marks)
-{
-    return int(marks.minimum) + int(marks.maximum) + int(marks.range);
-}
+int MarkedInputsCount(const SpeedMarks &marks) { return int(marks.minimum) + int(marks.maximum) + int(marks.range); }
 
 SpeedResult SpeedsCalculate(const SpeedMarks &marks, double minimumRpm, double maximumRpm, double range)
 {

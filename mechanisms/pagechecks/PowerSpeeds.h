@@ -17,7 +17,7 @@ enum class DerivedSpeed { None, Range, Maximum, Minimum };
 
 struct SpeedResult {
     DerivedSpeed derived = DerivedSpeed::None;
-    double value = 0;   // the range, or a speed in RPM
+    double value = 0; // the range, or a speed in RPM
 };
 
 // Minimum and maximum marked give the range (0 for a minimum of 0); minimum and range give the maximum;

@@ -17,10 +17,7 @@ float Converted(const Quantity &quantity, const char *toUnits)
 
 } // namespace
 
-float BoxNumber(const QString &text)
-{
-    return format::SingleFromText(text);
-}
+float BoxNumber(const QString &text) { return format::SingleFromText(text); }
 
 int PartCount(const QString &typed)
 {

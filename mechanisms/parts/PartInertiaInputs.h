@@ -4,6 +4,7 @@
 #include "mechanisms/parts/PartLayout.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace mechanisms::part_inertia {
@@ -14,10 +15,10 @@ struct Quantity {
 };
 
 struct Inputs {
-    std::optional<mechanisms::Mode> mode;   // none: no option chosen
-    int count = 0;                          // the number of parts (PartCount of the count box)
-    bool coreRoll = false;                  // the nip-roll kinds: the material mode adds the core
-    Quantity inertia;                       // one part, typed in
+    std::optional<mechanisms::Mode> mode; // none: no option chosen
+    int count = 0;                        // the number of parts (PartCount of the count box)
+    bool coreRoll = false;                // the nip-roll kinds: the material mode adds the core
+    Quantity inertia;                     // one part, typed in
     Quantity weight;
     Quantity outsideDiameter;
     Quantity insideDiameter;

@@ -3,6 +3,7 @@
 // the mechanism field that points at its row, its title, its flags, the labels it renames and the
 // state it reports to its mechanism window.
 #include <QString>
+
 #include <array>
 #include <memory>
 
@@ -15,11 +16,11 @@ namespace mechanisms {
 
 // When a part is reported "Valid" at Exit (J, D and the efficiency as shown in their boxes).
 enum class Validity {
-    Always,                 // load coupling, disc/table
-    OutsideDiameter,        // D <> 0: drive rolls, conveyor rolls
-    NoInertiaOrDiameter,    // J = 0 or D <> 0: driven, type 1 and type 2 rolls
-    Pinion,                 // efficiency > 0 and D > 0
-    NotReported,            // couplings 1 and 2 report nothing
+    Always,              // load coupling, disc/table
+    OutsideDiameter,     // D <> 0: drive rolls, conveyor rolls
+    NoInertiaOrDiameter, // J = 0 or D <> 0: driven, type 1 and type 2 rolls
+    Pinion,              // efficiency > 0 and D > 0
+    NotReported,         // couplings 1 and 2 report nothing
 };
 
 struct LabelCaption {
@@ -28,14 +29,14 @@ struct LabelCaption {
 };
 
 struct PartKind {
-    const char *name;                                            // the CylinderType text
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table;     // its shared recordset
-    const char *mechanismField;                                  // LeadScrews field holding the row id
+    const char *name;                                        // the CylinderType text
+    std::unique_ptr<dao::Recordset> SharedDatabases::*table; // its shared recordset
+    const char *mechanismField;                              // LeadScrews field holding the row id
     int titleTextId;
     bool isCoreRoll;
     bool isConveyorRoll;
     bool isPinion;
-    const char *stateProperty;                                   // nullptr for couplings 1 and 2
+    const char *stateProperty; // nullptr for couplings 1 and 2
     Validity validity;
     std::array<LabelCaption, 2> labels;
 };

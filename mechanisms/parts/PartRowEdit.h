@@ -1,6 +1,7 @@
 #pragma once
 // How the part editors store their rows: the row a save writes, and numbers taken from result labels.
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 

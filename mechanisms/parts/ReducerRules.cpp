@@ -1,11 +1,11 @@
 #include "mechanisms/parts/ReducerRules.h"
 
+#include "platform/dao/Recordset.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/Reducers.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
-#include "platform/dao/Recordset.h"
 
 #include <array>
 
@@ -20,10 +20,7 @@ const std::array<ReducerType, 2> kTypes{{
     {"Reducer 2", &D::tblReducer2, "Reducer2ID", 3029, false},
 }};
 
-float Number(const QString &text)
-{
-    return mechanisms::part_inertia::BoxNumber(text);
-}
+float Number(const QString &text) { return mechanisms::part_inertia::BoxNumber(text); }
 
 float StoredMm(dao::Recordset &row, const char *value, const char *units)
 {
@@ -87,9 +84,12 @@ float PulleyInertiaCalculate(const PulleyDimensions &pulley)
 {
     engineering::Pulley disc;
     disc.inertiaBy = engineering::PulleyInertiaBy::Dimensions;
-    disc.thicknessMm = units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(), QStringLiteral("mm"));
-    disc.diameterMm = units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(), QStringLiteral("mm"));
-    disc.densityKgM3 = units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(), QStringLiteral("kg/m^3"));
+    disc.thicknessMm = units::ValueConvert(Number(pulley.thickness), pulley.thicknessUnits.trimmed(),
+                                           QStringLiteral("mm"));
+    disc.diameterMm = units::ValueConvert(Number(pulley.diameter), pulley.diameterUnits.trimmed(),
+                                          QStringLiteral("mm"));
+    disc.densityKgM3 = units::ValueConvert(Number(pulley.density), pulley.densityUnits.trimmed(),
+                                           QStringLiteral("kg/m^3"));
     return engineering::PulleyInertia(disc);
 }
 

@@ -2,6 +2,7 @@
 // The reducer editor's rules apart from its window: the two reducer types, the checks of Exit and of
 // the efficiency box, the effective ratio a save stores, and a pulley's inertia by its dimensions.
 #include <QString>
+
 #include <memory>
 #include <optional>
 
@@ -13,9 +14,9 @@ class Recordset;
 namespace mechanisms {
 
 struct ReducerType {
-    const char *name;                                          // "Reducer 1", "Reducer 2"
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table;   // tblReducer1, tblReducer2
-    const char *mechanismField;                                // Reducer1ID, Reducer2ID
+    const char *name;                                        // "Reducer 1", "Reducer 2"
+    std::unique_ptr<dao::Recordset> SharedDatabases::*table; // tblReducer1, tblReducer2
+    const char *mechanismField;                              // Reducer1ID, Reducer2ID
     int titleTextId;
     bool nextVisible;
 };

@@ -1,10 +1,10 @@
 #include "mechanisms/picklists/PickListEntries.h"
 
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/units/ValueConvert.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
 
 namespace mechanisms {
 
@@ -12,10 +12,7 @@ namespace {
 
 const QString kMarker = QStringLiteral("(Lang=");
 
-QString Entry(const QString &number, const QString &description)
-{
-    return number + QLatin1Char('\t') + description;
-}
+QString Entry(const QString &number, const QString &description) { return number + QLatin1Char('\t') + description; }
 
 QString Description(dao::Recordset &row, std::int32_t languageOffset)
 {
@@ -42,7 +39,8 @@ QStringList DensityEntries(dao::Recordset &densities, const QString &units, std:
     if (densities.RecordCount() == 0)
         return entries;
     for (densities.MoveFirst(); !densities.Eof(); densities.MoveNext()) {
-        const float density = units::ValueConvert(densities.Get(QStringLiteral("sngDensity")), QStringLiteral("kg/m^3"), units);
+        const float density = units::ValueConvert(densities.Get(QStringLiteral("sngDensity")), QStringLiteral("kg/m^3"),
+                                                  units);
         entries << Entry(format::SigDigsFormat(density, 5), Description(densities, languageOffset));
     }
     return entries;

@@ -3,6 +3,7 @@
 // the language of the run, and the number read back from a chosen entry.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "database/RecordHelpers.h"
 #include "mechanisms/loads/ConveyorLoad.h"
@@ -13,7 +14,6 @@
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 #include "mechanisms/shaftloads/NipRollsLoad.h"
 #include "mechanisms/shaftloads/RotaryLoad.h"
-#include "platform/dao/Recordset.h"
 
 #include <exception>
 #include <functional>
@@ -32,12 +32,9 @@ struct KindModel {
 };
 
 const KindModel kModels[] = {
-    {3046, &mechanisms::lead_screw_load::Results},
-    {3050, &mechanisms::rotary_load::Results},
-    {3051, &mechanisms::direct_entry_load::Results},
-    {3049, &mechanisms::rack_pinion_load::Results},
-    {3045, &mechanisms::nip_rolls_load::Results},
-    {3047, &mechanisms::conveyor_load::Results},
+    {3046, &mechanisms::lead_screw_load::Results},   {3050, &mechanisms::rotary_load::Results},
+    {3051, &mechanisms::direct_entry_load::Results}, {3049, &mechanisms::rack_pinion_load::Results},
+    {3045, &mechanisms::nip_rolls_load::Results},    {3047, &mechanisms::conveyor_load::Results},
     {3048, [](mechanisms::results::Writer &) {}},
 };
 
@@ -65,10 +62,7 @@ QString CurrentExceptionText()
 
 } // namespace
 
-bool MechanismRecalculate(std::int32_t mechId)
-{
-    return MechanismRecalculate(mechId, nullptr);
-}
+bool MechanismRecalculate(std::int32_t mechId) { return MechanismRecalculate(mechId, nullptr); }
 
 bool MechanismRecalculate(std::int32_t mechId, QString *failure)
 {

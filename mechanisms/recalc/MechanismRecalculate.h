@@ -4,6 +4,7 @@
 // would. The exchange import calls it for every mechanism it reads; the profile editor and the reports
 // call it before they read the results.
 #include <QString>
+
 #include <cstdint>
 
 namespace mechanisms {

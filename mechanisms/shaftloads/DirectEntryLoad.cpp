@@ -1,13 +1,13 @@
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
 #include "mechanisms/loads/LinearDrive.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/shaftloads/ShaftDrive.h"
-#include "platform/dao/Recordset.h"
 
 namespace mechanisms::direct_entry_load {
 
@@ -15,10 +15,7 @@ namespace {
 
 using engineering::row_values::Quantity;
 
-float Single(double value)
-{
-    return CheckedMath::ToSingle(value);
-}
+float Single(double value) { return CheckedMath::ToSingle(value); }
 
 } // namespace
 

@@ -14,10 +14,10 @@ class Recordset;
 namespace mechanisms::direct_entry_load {
 
 struct Inputs {
-    float loadInertia = 0;          // kg-m^2 at the load
+    float loadInertia = 0; // kg-m^2 at the load
     float intermittentNm = 0, continuousNm = 0;
     float intermittentRpm = 0, continuousRpm = 0;
-    mechanisms::DriveTrain train;     // without a load coupling: the load sits on the last reducer
+    mechanisms::DriveTrain train; // without a load coupling: the load sits on the last reducer
 };
 
 // The inputs of the current mechanism row. A reducer that cannot carry the load is refused
@@ -27,7 +27,7 @@ Inputs Read(dao::Recordset &mechanism);
 struct Load {
     float tqT = 0, tqTWO = 0, tqAdd = 0, tqAddWO = 0;
     float loadInertiaAtMotor = 0, totalInertia = 0;
-    float nmT = 0, nmm = 0;         // continuous and intermittent motor speeds
+    float nmT = 0, nmm = 0; // continuous and intermittent motor speeds
 };
 
 Load Compute(const Inputs &inputs);

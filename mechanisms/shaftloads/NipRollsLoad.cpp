@@ -1,6 +1,8 @@
 #include "mechanisms/shaftloads/NipRollsLoad.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -10,8 +12,6 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/shaftloads/ShaftDrive.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 #include <memory>
 
@@ -34,10 +34,7 @@ constexpr GroupTable kGroups[] = {
     {"Type2RollsID", &SharedDatabases::tblType2Rolls},
 };
 
-float Single(double value)
-{
-    return CheckedMath::ToSingle(value);
-}
+float Single(double value) { return CheckedMath::ToSingle(value); }
 
 // A group's diameter over the drive roll's; 0 when either is 0 (the group then adds nothing).
 double DiameterRatio(const RollGroup &group, float driveDiameterMm)
@@ -64,7 +61,8 @@ Inputs Read(dao::Recordset &m)
     in.tensionN = Quantity(m, "sngTensionWeb", "strTensionForceUnits", "N");
     // Without a tension there is no force, whatever length unit the tension would be given per.
     if (in.tensionN != 0.0f)
-        in.tensionPerM = units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")), QStringLiteral("m"));
+        in.tensionPerM = units::ValueConvert(1.0f, m.Get(QStringLiteral("strTensionDistanceUnits")),
+                                             QStringLiteral("m"));
     in.webWeightN = Quantity(m, "sngWWeb", "strWWebUnits", "N(m)");
     in.webSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
     SharedDatabases &d = Databases();
@@ -122,8 +120,9 @@ Load Compute(const Inputs &in)
     load.loadTorqueWO = Single(static_cast<double>(load.webTorqueWO) + rollsWO);
 
     const double circumference = static_cast<double>(mechanisms::Pi) * d / 1000.0;
-    load.webInertia = Single(circumference * circumference * (in.webWeightN / static_cast<double>(mechanisms::Gravity))
-                             / (static_cast<double>(mechanisms::TwoPi) * mechanisms::TwoPi));
+    load.webInertia = Single(circumference * circumference *
+                             (in.webWeightN / static_cast<double>(mechanisms::Gravity)) /
+                             (static_cast<double>(mechanisms::TwoPi) * mechanisms::TwoPi));
     load.rollsInertia = Single(rollsInertia);
     const float loadSide = Single(static_cast<double>(load.rollsInertia) + load.webInertia);
     load.loadInertiaAtMotor = mechanisms::ReflectedInertia(loadSide, t);

@@ -18,21 +18,21 @@ namespace mechanisms::nip_rolls_load {
 
 // One group of rolls, of its stored row; a group without a row has no rolls.
 struct RollGroup {
-    float diameterMm = 0;    // outside diameter of one roll
+    float diameterMm = 0; // outside diameter of one roll
     int count = 0;
-    float frictionNm = 0;    // friction torque of one roll at its own shaft
-    float inertia = 0;       // kg-m^2 of one roll
+    float frictionNm = 0; // friction torque of one roll at its own shaft
+    float inertia = 0;    // kg-m^2 of one roll
 };
 
 enum Group { Drive = 0, Driven, Type1, Type2 };
 
 struct Inputs {
     float webWidthM = 0;
-    float tensionN = 0;          // per `tensionPerM` of width
-    float tensionPerM = 0;       // the length (m) of the width unit the tension is given per
+    float tensionN = 0;    // per `tensionPerM` of width
+    float tensionPerM = 0; // the length (m) of the width unit the tension is given per
     float webWeightN = 0;
     float webSpeedMmPerS = 0;
-    bool driveRollRow = false;   // the mechanism names a drive-roll row that exists
+    bool driveRollRow = false; // the mechanism names a drive-roll row that exists
     std::array<RollGroup, 4> rolls;
     mechanisms::DriveTrain train;
 };
@@ -43,11 +43,11 @@ Inputs Read(dao::Recordset &mechanism);
 
 struct Load {
     float tensionN = 0;
-    float leadM = 0;              // m/rev: the drive roll's circumference
+    float leadM = 0; // m/rev: the drive roll's circumference
     float motorSpeedRpm = 0;
-    std::array<float, 4> rollTorque{}, rollTorqueWO{};   // each group at the motor, with / without efficiencies
+    std::array<float, 4> rollTorque{}, rollTorqueWO{}; // each group at the motor, with / without efficiencies
     float webTorque = 0, webTorqueWO = 0;
-    float rollsTorque = 0;        // the four groups, with efficiencies
+    float rollsTorque = 0; // the four groups, with efficiencies
     float loadTorque = 0, loadTorqueWO = 0;
     float webInertia = 0;         // at the drive roll
     float rollsInertia = 0;       // every roll at the drive roll

@@ -1,6 +1,7 @@
 #include "mechanisms/shaftloads/RotaryLoad.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
@@ -9,7 +10,6 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/shaftloads/ShaftDrive.h"
-#include "platform/dao/Recordset.h"
 
 namespace mechanisms::rotary_load {
 
@@ -18,10 +18,7 @@ namespace {
 using engineering::row_values::Single;
 using engineering::row_values::Quantity;
 
-float Single(double value)
-{
-    return CheckedMath::ToSingle(value);
-}
+float Single(double value) { return CheckedMath::ToSingle(value); }
 
 } // namespace
 

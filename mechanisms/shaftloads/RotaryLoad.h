@@ -18,14 +18,14 @@ class Recordset;
 namespace mechanisms::rotary_load {
 
 struct Inputs {
-    float radiusM = 0;            // where the forces act
+    float radiusM = 0; // where the forces act
     float continuousN = 0;
     float thrustN = 0;
-    float frictionNm = 0;         // at the table
-    float partWeightN = 0;        // one part
+    float frictionNm = 0;  // at the table
+    float partWeightN = 0; // one part
     float partInnerRadiusMm = 0, partOuterRadiusMm = 0;
     int partCount = 0;
-    float thrustSpeedRpm = 0, maxSpeedRpm = 0;   // at the table
+    float thrustSpeedRpm = 0, maxSpeedRpm = 0; // at the table
     float discInertia = 0;
     mechanisms::DriveTrain train;
 };

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "mechanisms/model/MechanismResults.h"
-#include "platform/ui/Dialogs.h"
 
 namespace mechanisms {
 

@@ -2,9 +2,6 @@
 
 namespace dao {
 
-void Raise(std::int32_t number, const QString &description)
-{
-    throw DaoError(number, description);
-}
+void Raise(std::int32_t number, const QString &description) { throw DaoError(number, description); }
 
 } // namespace dao

@@ -7,36 +7,36 @@
 namespace dao {
 
 namespace Err {
-constexpr std::int32_t Overflow = 6;                // a number too large for its column (16-bit, 32-bit, single)
-constexpr std::int32_t TypeMismatch = 13;           // text that is not a number or date written to such a column
-constexpr std::int32_t InvalidUseOfNull = 94;       // a Null converted to a number, text or yes/no
-constexpr std::int32_t InvalidArgument = 3001;      // bad argument: unknown comparison, wrong number of keys ...
-constexpr std::int32_t EngineError = 3000;          // any other failure reported by the storage engine
-constexpr std::int32_t OperationNotSupported = 3251;// e.g. Seek on a dynaset, Edit on a snapshot
-constexpr std::int32_t NoCurrentRecord = 3021;      // no current row (BOF, EOF, after Delete, failed Seek)
-constexpr std::int32_t DuplicateKey = 3022;         // a unique index would hold the same key twice
-constexpr std::int32_t FileNotFound = 3024;         // the database file does not exist
-constexpr std::int32_t ReadOnly = 3027;             // write to a read-only database or recordset
-constexpr std::int32_t UpdateWithoutEdit = 3020;    // Update or CancelUpdate without Edit or AddNew
-constexpr std::int32_t FileInUse = 3045;            // exclusive open while another handle has the file
-constexpr std::int32_t DatabaseDamaged = 3049;      // the file is not a database or fails its check
-constexpr std::int32_t SyntaxError = 3075;          // an SQL statement or criteria text that does not parse
-constexpr std::int32_t ObjectClosed = 3420;         // recordset or database used after Close
-constexpr std::int32_t TableNotFound = 3078;        // no table or query of that name
-constexpr std::int32_t RecordDeleted = 3167;        // the current row was deleted
-constexpr std::int32_t DatabaseExists = 3204;       // a compaction target that already exists
-constexpr std::int32_t InvalidFieldType = 3259;     // a type word the layer does not know
-constexpr std::int32_t ItemNotFound = 3265;         // no field or index of that name
-constexpr std::int32_t OpenedExclusively = 3356;    // shared open while another handle holds it exclusively
-constexpr std::int32_t NoIndexSet = 3019;           // Seek on a table recordset without an index
-constexpr std::int32_t FieldNotUpdatable = 3164;    // write to a computed column of a query
-constexpr std::int32_t Busy = 3260;                 // the file is locked by another writer
-constexpr std::int32_t InvalidBookmark = 3159;      // a bookmark of no row of this recordset
-constexpr std::int32_t FieldRequired = 3314;        // a NOT NULL (key) column left without a value
-constexpr std::int32_t TooFewParameters = 3061;     // a statement names a field that does not exist
-constexpr std::int32_t NoTransaction = 3034;        // commit or rollback without a transaction
-constexpr std::int32_t CharactersAfterEnd = 3142;   // more than one statement given to Execute
-constexpr std::int32_t CannotExecuteSelect = 3065;  // Execute of a SELECT
+constexpr std::int32_t Overflow = 6;                 // a number too large for its column (16-bit, 32-bit, single)
+constexpr std::int32_t TypeMismatch = 13;            // text that is not a number or date written to such a column
+constexpr std::int32_t InvalidUseOfNull = 94;        // a Null converted to a number, text or yes/no
+constexpr std::int32_t InvalidArgument = 3001;       // bad argument: unknown comparison, wrong number of keys ...
+constexpr std::int32_t EngineError = 3000;           // any other failure reported by the storage engine
+constexpr std::int32_t OperationNotSupported = 3251; // e.g. Seek on a dynaset, Edit on a snapshot
+constexpr std::int32_t NoCurrentRecord = 3021;       // no current row (BOF, EOF, after Delete, failed Seek)
+constexpr std::int32_t DuplicateKey = 3022;          // a unique index would hold the same key twice
+constexpr std::int32_t FileNotFound = 3024;          // the database file does not exist
+constexpr std::int32_t ReadOnly = 3027;              // write to a read-only database or recordset
+constexpr std::int32_t UpdateWithoutEdit = 3020;     // Update or CancelUpdate without Edit or AddNew
+constexpr std::int32_t FileInUse = 3045;             // exclusive open while another handle has the file
+constexpr std::int32_t DatabaseDamaged = 3049;       // the file is not a database or fails its check
+constexpr std::int32_t SyntaxError = 3075;           // an SQL statement or criteria text that does not parse
+constexpr std::int32_t ObjectClosed = 3420;          // recordset or database used after Close
+constexpr std::int32_t TableNotFound = 3078;         // no table or query of that name
+constexpr std::int32_t RecordDeleted = 3167;         // the current row was deleted
+constexpr std::int32_t DatabaseExists = 3204;        // a compaction target that already exists
+constexpr std::int32_t InvalidFieldType = 3259;      // a type word the layer does not know
+constexpr std::int32_t ItemNotFound = 3265;          // no field or index of that name
+constexpr std::int32_t OpenedExclusively = 3356;     // shared open while another handle holds it exclusively
+constexpr std::int32_t NoIndexSet = 3019;            // Seek on a table recordset without an index
+constexpr std::int32_t FieldNotUpdatable = 3164;     // write to a computed column of a query
+constexpr std::int32_t Busy = 3260;                  // the file is locked by another writer
+constexpr std::int32_t InvalidBookmark = 3159;       // a bookmark of no row of this recordset
+constexpr std::int32_t FieldRequired = 3314;         // a NOT NULL (key) column left without a value
+constexpr std::int32_t TooFewParameters = 3061;      // a statement names a field that does not exist
+constexpr std::int32_t NoTransaction = 3034;         // commit or rollback without a transaction
+constexpr std::int32_t CharactersAfterEnd = 3142;    // more than one statement given to Execute
+constexpr std::int32_t CannotExecuteSelect = 3065;   // Execute of a SELECT
 } // namespace Err
 
 class DaoError : public AppError {

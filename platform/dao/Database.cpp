@@ -5,15 +5,16 @@
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/detail/Connection.h"
-#include "platform/dao/detail/FileStamp.h"
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/Ddl.h"
+#include "platform/dao/detail/FileStamp.h"
 #include "platform/dao/detail/RecordsetImpl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace dao {
@@ -31,7 +32,7 @@ Database::~Database()
 
 std::unique_ptr<Database> Database::Open(const QString &path, OpenMode mode, bool readOnly, const QString &connect)
 {
-    Q_UNUSED(connect);  // SQLite files carry no password; the text is deliberately not kept.
+    Q_UNUSED(connect); // SQLite files carry no password; the text is deliberately not kept.
     return std::unique_ptr<Database>(new Database(detail::Connection::Open(path, mode, readOnly)));
 }
 
@@ -86,7 +87,8 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source)
     return OpenRecordset(source, isTable ? RecordsetType::Table : RecordsetType::Dynaset);
 }
 
-std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, RecordsetType type, const QVariantList &params)
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, RecordsetType type,
+                                                   const QVariantList &params)
 {
     detail::Connection &c = *conn_;
     c.Handle();
@@ -157,13 +159,15 @@ void Database::SetAllowZeroLength(const QString &table, const QString &field, bo
         Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: table '%1'.").arg(table));
     const int at = info->FieldIndex.value(field.toLower(), -1);
     if (at < 0)
-        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(field, table));
+        Raise(Err::ItemNotFound,
+              QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(field, table));
     const QString tableName = info->Name;
     const QString fieldName = info->Def.Fields.at(at).Name;
     const QString props = QLatin1String(detail::kFieldPropsTable);
     {
         Statement create(c.Prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (tbl TEXT(255) COLLATE NOCASE, "
-                                                  "fld TEXT(255) COLLATE NOCASE, allowzerolength BIT)").arg(props)));
+                                                  "fld TEXT(255) COLLATE NOCASE, allowzerolength BIT)")
+                                       .arg(props)));
         c.Run(create);
     }
     {
@@ -173,7 +177,8 @@ void Database::SetAllowZeroLength(const QString &table, const QString &field, bo
         c.Run(remove);
     }
     {
-        Statement insert(c.Prepare(QStringLiteral("INSERT INTO %1 (tbl, fld, allowzerolength) VALUES (?1, ?2, ?3)").arg(props)));
+        Statement insert(
+            c.Prepare(QStringLiteral("INSERT INTO %1 (tbl, fld, allowzerolength) VALUES (?1, ?2, ?3)").arg(props)));
         detail::Bind(insert, 1, tableName);
         detail::Bind(insert, 2, fieldName);
         detail::Bind(insert, 3, allow);

@@ -19,12 +19,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
 #include <memory>
 
 namespace dao {
 
 class Recordset;
-namespace detail { class Connection; }
+namespace detail {
+class Connection;
+}
 
 enum class OpenMode { Shared, Exclusive };
 
@@ -38,8 +41,8 @@ public:
     // shared open fails with 3356 while another handle holds it exclusively.
     // `connect` is accepted for the callers' sake (";pwd=..."); SQLite files carry no password, and the
     // text is never stored, printed or logged.
-    static std::unique_ptr<Database> Open(const QString &path, OpenMode mode = OpenMode::Shared,
-                                          bool readOnly = false, const QString &connect = QString());
+    static std::unique_ptr<Database> Open(const QString &path, OpenMode mode = OpenMode::Shared, bool readOnly = false,
+                                          const QString &connect = QString());
 
     // Creates a new database file from SQL scripts (schema, then seed data), run in order in one
     // transaction. The file is built beside the target and renamed into place only when every script ran,
@@ -63,18 +66,18 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    QString Name() const;               // the file path
+    QString Name() const; // the file path
     bool IsOpen() const;
     bool IsReadOnly() const;
     OpenMode Mode() const;
-    void Close();                       // closes every recordset of this database; idempotent
+    void Close(); // closes every recordset of this database; idempotent
 
     // --- statements ---------------------------------------------------------------------------
     // Runs one statement; `params` bind to ? in order. ALTER TABLE ... ADD COLUMN accepts the
     // type words listed in Types.h (the column gets the layer's declared type and text collation);
     // an unknown type word raises 3259. SQL errors raise 3075 (syntax) or 3000 with the engine's text.
     void Execute(const QString &sql, const QVariantList &params = {});
-    qint64 RecordsAffected() const;     // rows changed by the last Execute
+    qint64 RecordsAffected() const; // rows changed by the last Execute
 
     // A number that changes whenever rows of the table may have changed: a write through any path of this
     // database, a rollback, a schema change, a commit of another connection (seen as recordsets see it).
@@ -91,10 +94,10 @@ public:
                                              const QVariantList &params = {});
 
     // --- definitions --------------------------------------------------------------------------
-    QStringList TableNames() const;                 // in the engine's order, system tables included
-    bool HasTable(const QString &name) const;       // case-insensitive
-    TableDef TableDefinition(const QString &table) const;    // 3078 when absent
-    void CreateTable(const TableDef &def);          // fields in order, then the indexes
+    QStringList TableNames() const;                       // in the engine's order, system tables included
+    bool HasTable(const QString &name) const;             // case-insensitive
+    TableDef TableDefinition(const QString &table) const; // 3078 when absent
+    void CreateTable(const TableDef &def);                // fields in order, then the indexes
     // From now on the file remembers the highest COUNTER number each table has given (its table
     // qv_counters), so that no number is given twice, also after its row was deleted. Nothing changes in a
     // file that remembers them already.
@@ -104,7 +107,7 @@ public:
     void SetAllowZeroLength(const QString &table, const QString &field, bool allow);
 
     // --- transactions (see Transaction.h for the guard) ---------------------------------------
-    int BeginTrans();                   // returns the new nesting level (1 = outermost)
+    int BeginTrans(); // returns the new nesting level (1 = outermost)
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const;

@@ -1,7 +1,6 @@
 // Creating, compacting and repairing database files.
-#include "platform/dao/Database.h"
-
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Connection.h"
 #include "platform/dao/detail/FileLock.h"
@@ -9,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace dao {
@@ -23,11 +23,13 @@ public:
     {
         const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
-            const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+            const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                        : QString::fromUtf8(sqlite3_errstr(rc));
             sqlite3_close_v2(db_);
             db_ = nullptr;
             if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-                Raise(Err::DatabaseDamaged, QStringLiteral("The file '%1' is not a database or is damaged.").arg(Native(path)));
+                Raise(Err::DatabaseDamaged,
+                      QStringLiteral("The file '%1' is not a database or is damaged.").arg(Native(path)));
             Raise(Err::EngineError, QStringLiteral("Could not open '%1': %2").arg(Native(path), message));
         }
         sqlite3_extended_result_codes(db_, 1);
@@ -96,8 +98,8 @@ void EnforceColumnRules(const RawDb &db)
     const QStringList tables = db.Column(QStringLiteral(
         "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     for (const QString &table : tables) {
-        const detail::OwnedStatement owned =
-            detail::PrepareStatement(db.get(), QByteArrayLiteral("SELECT name, type FROM pragma_table_info(?1)"));
+        const detail::OwnedStatement owned = detail::PrepareStatement(
+            db.get(), QByteArrayLiteral("SELECT name, type FROM pragma_table_info(?1)"));
         sqlite3_stmt *const cols = owned.get();
         const QByteArray t = table.toUtf8();
         sqlite3_bind_text(cols, 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -131,8 +133,9 @@ qint64 CopyRows(const RawDb &source, const RawDb &target, const QString &table)
         QStringList marks;
         for (int i = 0; i < n; ++i)
             marks << QStringLiteral("?");
-        const QByteArray insert =
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(QuoteName(table), marks.join(QLatin1String(", "))).toUtf8();
+        const QByteArray insert = QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                      .arg(QuoteName(table), marks.join(QLatin1String(", ")))
+                                      .toUtf8();
         if (const detail::OwnedStatement writeOwned = detail::PrepareStatement(target.get(), insert)) {
             sqlite3_stmt *const write = writeOwned.get();
             while (sqlite3_step(read) == SQLITE_ROW) {
@@ -207,8 +210,8 @@ void VacuumInto(const RawDb &db, const QString &source, const QString &destinati
     switch (code) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        Raise(Err::DatabaseDamaged,
-              QStringLiteral("The database '%1' is damaged and could not be %2 (%3).").arg(Native(source), done, message));
+        Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged and could not be %2 (%3).")
+                                        .arg(Native(source), done, message));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program and could not be %2. "
@@ -221,8 +224,7 @@ void VacuumInto(const RawDb &db, const QString &source, const QString &destinati
     case SQLITE_CANTOPEN:
         Raise(Err::EngineError, QStringLiteral("'%1' could not be written (%2), so '%3' could not be %4.")
                                     .arg(Native(destination), message, Native(source), done));
-    default:
-        Raise(Err::EngineError, QStringLiteral("'%1' could not be %2: %3").arg(Native(source), done, message));
+    default: Raise(Err::EngineError, QStringLiteral("'%1' could not be %2: %3").arg(Native(source), done, message));
     }
 }
 
@@ -263,7 +265,7 @@ void Database::CopyDatabase(const QString &source, const QString &destination)
         Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
     try {
         RawDb db(source, SQLITE_OPEN_READONLY);
-        sqlite3_busy_timeout(db.get(), 3000);    // a writer's commit in progress is waited for, as every open does
+        sqlite3_busy_timeout(db.get(), 3000); // a writer's commit in progress is waited for, as every open does
         VacuumInto(db, source, destination, QStringLiteral("copied"));
     } catch (...) {
         RemoveFile(destination);
@@ -301,10 +303,11 @@ bool Database::RepairDatabase(const QString &path)
             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
         const QStringList tableSql = source.Column(QStringLiteral(
             "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-        const QStringList indexSql = source.Column(QStringLiteral(
-            "SELECT sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"));
+        const QStringList indexSql = source.Column(
+            QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"));
         if (tables.isEmpty() || tables.size() != tableSql.size())
-            Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged beyond repair.").arg(Native(path)));
+            Raise(Err::DatabaseDamaged,
+                  QStringLiteral("The database '%1' is damaged beyond repair.").arg(Native(path)));
         target.Exec(QStringLiteral("BEGIN"), QStringLiteral("Repairing"));
         for (const QString &sql : tableSql)
             target.Exec(sql, QStringLiteral("Repairing"));
@@ -335,7 +338,7 @@ bool Database::RepairDatabase(const QString &path)
         Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
     }
     if (!QFile::rename(rebuilt, absolute)) {
-        QFile::rename(kept, absolute);      // the original keeps its name
+        QFile::rename(kept, absolute); // the original keeps its name
         RemoveFile(rebuilt);
         Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
     }

@@ -7,8 +7,9 @@
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/Ddl.h"
 
-#include <optional>
 #include <sqlite3.h>
+
+#include <optional>
 #include <vector>
 
 namespace dao {
@@ -19,11 +20,12 @@ public:
     Impl(const std::shared_ptr<detail::Connection> &conn, const QString &sql) : conn_(conn), sql_(sql)
     {
         if (detail::IsSchemaStatement(sql))
-            Raise(Err::OperationNotSupported, QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
+            Raise(Err::OperationNotSupported,
+                  QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
         stmt_ = conn_->PrepareOwned(sql);
         readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
         ResolveColumnKinds();
-        conn_->AddListener(QString(), this);   // no table: only ConnectionClosing reaches it
+        conn_->AddListener(QString(), this); // no table: only ConnectionClosing reaches it
     }
 
     ~Impl() override
@@ -102,12 +104,13 @@ public:
 
     void RequireRow(int column) const
     {
-        if (!onRow_) {   // also after the database closed
+        if (!onRow_) { // also after the database closed
             Handle();
             Raise(Err::NoCurrentRecord, QStringLiteral("No current record."));
         }
         if (column < 0 || column >= ColumnCount())
-            Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: column %1 of '%2'.").arg(column).arg(sql_));
+            Raise(Err::ItemNotFound,
+                  QStringLiteral("Item not found in this collection: column %1 of '%2'.").arg(column).arg(sql_));
     }
 
     Value Get(int column) const
@@ -129,21 +132,17 @@ public:
         if (kind && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
             // What ReadColumn makes of a stored number, then ToDouble.
             switch (kind->Type) {
-            case FieldType::Single:
-                return static_cast<double>(static_cast<float>(sqlite3_value_double(value)));
+            case FieldType::Single: return static_cast<double>(static_cast<float>(sqlite3_value_double(value)));
             case FieldType::Double:
-            case FieldType::Currency:
-                return sqlite3_value_double(value);
-            case FieldType::Boolean:
-                return sqlite3_value_double(value) != 0.0 ? -1.0 : 0.0;
+            case FieldType::Currency: return sqlite3_value_double(value);
+            case FieldType::Boolean: return sqlite3_value_double(value) != 0.0 ? -1.0 : 0.0;
             case FieldType::Byte:
             case FieldType::Integer:
             case FieldType::Long:
                 if (storage == SQLITE_INTEGER)
                     return static_cast<double>(sqlite3_value_int64(value));
                 return sqlite3_value_double(value);
-            default:
-                break;
+            default: break;
             }
         }
         return ToDouble(Get(column));

@@ -22,6 +22,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+
 #include <memory>
 #include <optional>
 

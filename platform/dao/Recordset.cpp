@@ -1,7 +1,7 @@
 #include "platform/dao/Recordset.h"
 
-#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/detail/RecordsetImpl.h"
 
 namespace dao {
@@ -44,8 +44,16 @@ void Recordset::MoveLast() { impl_->MoveLast(); }
 void Recordset::MoveNext() { impl_->MoveNext(); }
 void Recordset::MovePrevious() { impl_->MovePrevious(); }
 void Recordset::Move(int rows) { impl_->Move(rows); }
-bool Recordset::Bof() const { impl_->Refresh(); return impl_->Bof(); }
-bool Recordset::Eof() const { impl_->Refresh(); return impl_->Eof(); }
+bool Recordset::Bof() const
+{
+    impl_->Refresh();
+    return impl_->Bof();
+}
+bool Recordset::Eof() const
+{
+    impl_->Refresh();
+    return impl_->Eof();
+}
 
 int Recordset::RecordCount() const
 {
@@ -54,7 +62,11 @@ int Recordset::RecordCount() const
     return impl_->RecordCount();
 }
 
-int Recordset::AbsolutePosition() const { impl_->Refresh(); return impl_->AbsolutePosition(); }
+int Recordset::AbsolutePosition() const
+{
+    impl_->Refresh();
+    return impl_->AbsolutePosition();
+}
 
 qint64 Recordset::Bookmark() const { return impl_->CurrentBookmark(); }
 void Recordset::SetBookmark(qint64 bookmark) { impl_->SetBookmark(bookmark); }
@@ -93,10 +105,22 @@ void Recordset::Set(const QString &name, const dao::Value &v) { impl_->Set(impl_
 void Recordset::Set(int index, const dao::Value &v) { impl_->Set(index, v); }
 Rows Recordset::GetRows(int count) { return impl_->GetRows(count); }
 
-void Recordset::FindFirst(const QString &criteria, const QVariantList &params) { impl_->Find(criteria, params, true, true); }
-void Recordset::FindLast(const QString &criteria, const QVariantList &params) { impl_->Find(criteria, params, false, true); }
-void Recordset::FindNext(const QString &criteria, const QVariantList &params) { impl_->Find(criteria, params, true, false); }
-void Recordset::FindPrevious(const QString &criteria, const QVariantList &params) { impl_->Find(criteria, params, false, false); }
+void Recordset::FindFirst(const QString &criteria, const QVariantList &params)
+{
+    impl_->Find(criteria, params, true, true);
+}
+void Recordset::FindLast(const QString &criteria, const QVariantList &params)
+{
+    impl_->Find(criteria, params, false, true);
+}
+void Recordset::FindNext(const QString &criteria, const QVariantList &params)
+{
+    impl_->Find(criteria, params, true, false);
+}
+void Recordset::FindPrevious(const QString &criteria, const QVariantList &params)
+{
+    impl_->Find(criteria, params, false, false);
+}
 
 void Recordset::Requery() { impl_->Requery(); }
 

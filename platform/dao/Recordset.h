@@ -32,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
 #include <memory>
 
 namespace dao {
@@ -39,13 +40,15 @@ namespace dao {
 enum class RecordsetType;
 class Database;
 class Recordset;
-namespace detail { class RecordsetImpl; }
+namespace detail {
+class RecordsetImpl;
+}
 
 // Edit state of a recordset.
 namespace EditMode {
 constexpr int None = 0;
-constexpr int InProgress = 1;       // after Edit
-constexpr int Add = 2;              // after AddNew
+constexpr int InProgress = 1; // after Edit
+constexpr int Add = 2;        // after AddNew
 } // namespace EditMode
 
 // A field of a recordset: its definition and the current row's value. Cheap to copy; valid while the
@@ -53,12 +56,12 @@ constexpr int Add = 2;              // after AddNew
 class Field {
 public:
     QString Name() const;
-    int Type() const;               // FieldType code; expression columns of a query report by their value
-    int Size() const;               // declared text width; 0 for other kinds
-    int Attributes() const;         // FieldAttribute bits
+    int Type() const;       // FieldType code; expression columns of a query report by their value
+    int Size() const;       // declared text width; 0 for other kinds
+    int Attributes() const; // FieldAttribute bits
     int OrdinalPosition() const;
-    dao::Value Value() const;       // the current row's value (or the pending edit); 3021 without a row
-    void SetValue(const dao::Value &v);  // only between Edit/AddNew and Update
+    dao::Value Value() const;           // the current row's value (or the pending edit); 3021 without a row
+    void SetValue(const dao::Value &v); // only between Edit/AddNew and Update
     bool IsNull() const { return !Value().isValid(); }
 
 private:
@@ -83,11 +86,11 @@ public:
     Recordset &operator=(const Recordset &) = delete;
 
     RecordsetType Type() const;
-    QString Name() const;           // the table name or the SQL text
-    dao::Database &Database() const;  // the database it was opened on (3420 once closed)
+    QString Name() const;            // the table name or the SQL text
+    dao::Database &Database() const; // the database it was opened on (3420 once closed)
     bool IsOpen() const;
     bool Updatable() const;
-    void Close();                   // idempotent; an edit in progress is cancelled
+    void Close(); // idempotent; an edit in progress is cancelled
 
     // --- index and seek (table recordsets) ---------------------------------------------------
     // Index names are those of the schema without the "Table." prefix; "Primary" and "PrimaryKey"
@@ -102,37 +105,37 @@ public:
     // --- moving --------------------------------------------------------------------------------
     void MoveFirst();
     void MoveLast();
-    void MoveNext();                // at EOF: 3021
-    void MovePrevious();            // at BOF: 3021
+    void MoveNext();     // at EOF: 3021
+    void MovePrevious(); // at BOF: 3021
     void Move(int rows);
     bool Bof() const;
     bool Eof() const;
-    int RecordCount() const;        // the full count (table rows, or rows of the query)
-    int AbsolutePosition() const;   // 0-based index of the current row; -1 without one
+    int RecordCount() const;      // the full count (table rows, or rows of the query)
+    int AbsolutePosition() const; // 0-based index of the current row; -1 without one
 
     // Bookmarks identify rows of this recordset (for table recordsets and dynasets: the row itself).
-    qint64 Bookmark() const;        // 3021 without a current row
-    void SetBookmark(qint64 bookmark);  // 3167 when that row is gone
-    qint64 LastModified() const;    // the row last added or changed through this recordset; -1 if none
+    qint64 Bookmark() const;           // 3021 without a current row
+    void SetBookmark(qint64 bookmark); // 3167 when that row is gone
+    qint64 LastModified() const;       // the row last added or changed through this recordset; -1 if none
 
     // --- editing ---------------------------------------------------------------------------------
-    void AddNew();                  // COUNTER columns are numbered at Update when left unset
-    void Edit();                    // 3021 without a current row
-    void Update();                  // 3020 without Edit/AddNew; 3022 on a duplicate unique key.
-                                    // The current row stays where it was (after AddNew too).
+    void AddNew(); // COUNTER columns are numbered at Update when left unset
+    void Edit();   // 3021 without a current row
+    void Update(); // 3020 without Edit/AddNew; 3022 on a duplicate unique key.
+                   // The current row stays where it was (after AddNew too).
     void CancelUpdate();
-    void Delete();                  // no current row afterwards (see above)
+    void Delete(); // no current row afterwards (see above)
     int EditMode() const;
 
     // --- reading -----------------------------------------------------------------------------------
     int FieldCount() const;
     QStringList FieldNames() const;
-    int FieldIndex(const QString &name) const;      // -1 when absent (case-insensitive)
-    Field Fields(const QString &name);              // 3265 when absent
+    int FieldIndex(const QString &name) const; // -1 when absent (case-insensitive)
+    Field Fields(const QString &name);         // 3265 when absent
     Field Fields(int index);
-    dao::Value Get(const QString &name) const;      // = Fields(name).Value()
+    dao::Value Get(const QString &name) const; // = Fields(name).Value()
     dao::Value Get(int index) const;
-    void Set(const QString &name, const dao::Value &v);   // = Fields(name).SetValue(v)
+    void Set(const QString &name, const dao::Value &v); // = Fields(name).SetValue(v)
     void Set(int index, const dao::Value &v);
     // Up to `count` rows from the current one; the position moves past them (EOF when all were read).
     Rows GetRows(int count);

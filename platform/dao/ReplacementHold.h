@@ -6,6 +6,7 @@
 //     dao::ReplacementHold hold(finalName);   // raises 3045 naming the file when it is open
 //     database::Files().Rename(building, finalName);
 #include <QString>
+
 #include <memory>
 
 namespace dao {

@@ -26,7 +26,7 @@ void Transaction::Commit()
 {
     if (!active_)
         return;
-    db_.CommitTrans();     // a failed commit has rolled its level back already
+    db_.CommitTrans(); // a failed commit has rolled its level back already
     active_ = false;
 }
 

@@ -17,7 +17,7 @@ class Database;
 class Transaction {
 public:
     explicit Transaction(Database &db);
-    ~Transaction();                 // rolls back when neither Commit nor Rollback was called
+    ~Transaction(); // rolls back when neither Commit nor Rollback was called
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 

@@ -14,8 +14,8 @@ namespace dao {
 namespace FieldType {
 constexpr int Boolean = 1;
 constexpr int Byte = 2;
-constexpr int Integer = 3;      // 16-bit
-constexpr int Long = 4;         // 32-bit
+constexpr int Integer = 3; // 16-bit
+constexpr int Long = 4;    // 32-bit
 constexpr int Currency = 5;
 constexpr int Single = 6;
 constexpr int Double = 7;
@@ -26,26 +26,26 @@ constexpr int Memo = 12;
 } // namespace FieldType
 
 namespace FieldAttribute {
-constexpr int AutoIncrement = 16;   // numbered by the table on AddNew (COUNTER)
+constexpr int AutoIncrement = 16; // numbered by the table on AddNew (COUNTER)
 } // namespace FieldAttribute
 
 struct FieldDef {
     QString Name;
     int Type = FieldType::Text;
-    int Size = 0;                   // declared width of text fields (1..255); 0 for other kinds
-    int Attributes = 0;             // FieldAttribute bits
-    bool AllowZeroLength = false;   // recorded only; empty texts are always accepted
-    int OrdinalPosition = 0;        // 0-based position in the table
+    int Size = 0;                 // declared width of text fields (1..255); 0 for other kinds
+    int Attributes = 0;           // FieldAttribute bits
+    bool AllowZeroLength = false; // recorded only; empty texts are always accepted
+    int OrdinalPosition = 0;      // 0-based position in the table
 
     // Declared type text used in DDL: "TEXT(20)", "SINGLE", "COUNTER" ...
     QString DeclaredType() const;
 };
 
 struct IndexDef {
-    QString Name;                   // the name code uses ("UnitsFrom"), without the "Table." prefix
+    QString Name; // the name code uses ("UnitsFrom"), without the "Table." prefix
     QStringList Fields;
     bool Unique = false;
-    bool Primary = false;           // the index named "Primary" or "PrimaryKey" that is unique
+    bool Primary = false; // the index named "Primary" or "PrimaryKey" that is unique
 };
 
 struct TableDef {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTextBoundaryFinder>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -89,10 +90,8 @@ bool IsNumericType(const QVariant &v)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
+    case QMetaType::Double: return true;
+    default: return false;
     }
 }
 
@@ -100,7 +99,7 @@ double RoundedWhole(double d)
 {
     if (!std::isfinite(d))
         RaiseOverflow();
-    return std::nearbyint(d);   // halves to even in the default rounding mode
+    return std::nearbyint(d); // halves to even in the default rounding mode
 }
 
 } // namespace
@@ -140,20 +139,13 @@ double ToDouble(const Value &v)
     // The kinds a column hands back, read directly (QVariant's general conversion costs more than the rest of
     // a typical read).
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return *static_cast<const bool *>(v.constData()) ? -1.0 : 0.0;
-    case QMetaType::Float:
-        return *static_cast<const float *>(v.constData());
-    case QMetaType::Double:
-        return *static_cast<const double *>(v.constData());
-    case QMetaType::Int:
-        return *static_cast<const int *>(v.constData());
-    case QMetaType::Short:
-        return *static_cast<const short *>(v.constData());
-    case QMetaType::LongLong:
-        return static_cast<double>(*static_cast<const qlonglong *>(v.constData()));
-    default:
-        break;
+    case QMetaType::Bool: return *static_cast<const bool *>(v.constData()) ? -1.0 : 0.0;
+    case QMetaType::Float: return *static_cast<const float *>(v.constData());
+    case QMetaType::Double: return *static_cast<const double *>(v.constData());
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    case QMetaType::Short: return *static_cast<const short *>(v.constData());
+    case QMetaType::LongLong: return static_cast<double>(*static_cast<const qlonglong *>(v.constData()));
+    default: break;
     }
     if (IsNumericType(v))
         return v.toDouble();
@@ -166,10 +158,7 @@ double ToDouble(const Value &v)
     RaiseMismatch();
 }
 
-float ToSingle(const Value &v)
-{
-    return ToSingle(ToDouble(v));
-}
+float ToSingle(const Value &v) { return ToSingle(ToDouble(v)); }
 
 float ToSingle(double d)
 {
@@ -204,13 +193,13 @@ bool ToBool(const Value &v)
         return v.toDouble() != 0.0;
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
             return true;
-        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
             return false;
         double d = 0;
         if (ParseNumber(t, &d))
@@ -224,18 +213,12 @@ QString ToText(const Value &v)
     if (IsNull(v))
         RaiseNull();
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Float:
-        return QString::number(static_cast<double>(v.toFloat()), 'g', 7);
-    case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(Qt::ISODate);
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    default:
-        return v.toString();
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float: return QString::number(static_cast<double>(v.toFloat()), 'g', 7);
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODate);
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
     }
 }
 

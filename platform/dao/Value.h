@@ -8,6 +8,7 @@
 // do not fit in 32 bits), reals as double, texts as QString.
 // The conversions below are the checked ones code should use on values it reads.
 #include <QVariant>
+
 #include <cstdint>
 
 class QString;
@@ -27,11 +28,11 @@ inline bool IsNull(const Value &v) { return !v.isValid(); }
 // halves to even.
 double ToDouble(const Value &v);
 float ToSingle(const Value &v);
-float ToSingle(double v);                // 6 when the number does not fit a single
+float ToSingle(double v); // 6 when the number does not fit a single
 std::int32_t ToLong(const Value &v);
 std::int16_t ToInteger(const Value &v);
-bool ToBool(const Value &v);             // numbers: non-zero is true; texts "True"/"False"/"Yes"/"No"/numbers
-QString ToText(const Value &v);          // Null raises 94; numbers print in the C locale, singles with 7 digits
+bool ToBool(const Value &v);    // numbers: non-zero is true; texts "True"/"False"/"Yes"/"No"/numbers
+QString ToText(const Value &v); // Null raises 94; numbers print in the C locale, singles with 7 digits
 
 // Reads text as a number as ToDouble does; false (and *out untouched) when it is not one or not finite
 // (a number beyond the double range, "inf", "nan").

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char *kEncoding = "WinAnsiEncoding";
 
-void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void *) {
+void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void *)
+{
     // Errors are read back with HPDF_GetError after each call; nothing may unwind through the C library.
 }
 
@@ -22,25 +23,29 @@ HPDF_Doc Doc(void *p) { return static_cast<HPDF_Doc>(p); }
 HPDF_Page Page(void *p) { return static_cast<HPDF_Page>(p); }
 HPDF_Font Font(void *p) { return static_cast<HPDF_Font>(p); }
 
-AppError WriterError(const QString &what) {
+AppError WriterError(const QString &what)
+{
     return AppError(ErrorNumbers::PrinterError, what, QStringLiteral("PDF writer"));
 }
 
 } // namespace
 
-HaruPdfWriter::HaruPdfWriter() {
+HaruPdfWriter::HaruPdfWriter()
+{
     doc_ = HPDF_New(IgnoreHaruError, nullptr);
     if (!doc_)
         throw WriterError(QStringLiteral("The PDF writer could not be created."));
     HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_ALL);
 }
 
-HaruPdfWriter::~HaruPdfWriter() {
+HaruPdfWriter::~HaruPdfWriter()
+{
     if (doc_)
         HPDF_Free(Doc(doc_));
 }
 
-const char *HaruPdfWriter::BaseFontName(const QString &name, int styleFlags) {
+const char *HaruPdfWriter::BaseFontName(const QString &name, int styleFlags)
+{
     static const char *const kFaces[3][4] = {
         {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"},
         {"Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"},
@@ -56,7 +61,8 @@ const char *HaruPdfWriter::BaseFontName(const QString &name, int styleFlags) {
     return kFaces[family][style];
 }
 
-void HaruPdfWriter::ThrowOnError(const char *step) const {
+void HaruPdfWriter::ThrowOnError(const char *step) const
+{
     const HPDF_STATUS status = HPDF_GetError(Doc(doc_));
     if (status == HPDF_OK)
         return;
@@ -66,7 +72,8 @@ void HaruPdfWriter::ThrowOnError(const char *step) const {
                           .arg(static_cast<unsigned>(status), 4, 16, QLatin1Char('0')));
 }
 
-void *HaruPdfWriter::OpenPage(const char *step) const {
+void *HaruPdfWriter::OpenPage(const char *step) const
+{
     if (!page_)
         throw WriterError(QStringLiteral("%1: no page is open.").arg(QLatin1String(step)));
     return page_;
@@ -75,14 +82,16 @@ void *HaruPdfWriter::OpenPage(const char *step) const {
 double HaruPdfWriter::PageX(double x) const { return (marginLeft_ + x) * scale_; }
 double HaruPdfWriter::PageY(double y) const { return pageHeightPt_ - (marginTop_ + y) * scale_; }
 
-void HaruPdfWriter::SetScale(double pointsPerUnit) {
+void HaruPdfWriter::SetScale(double pointsPerUnit)
+{
     if (!(pointsPerUnit > 0))
         throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
                        QStringLiteral("SetScale"));
     scale_ = pointsPerUnit;
 }
 
-void HaruPdfWriter::SetPaperSize(PaperSize size) {
+void HaruPdfWriter::SetPaperSize(PaperSize size)
+{
     if (size == PaperSize::A4) {
         pageWidthPt_ = 595.276;
         pageHeightPt_ = 841.89;
@@ -92,17 +101,20 @@ void HaruPdfWriter::SetPaperSize(PaperSize size) {
     }
 }
 
-void HaruPdfWriter::SetMargins(double left, double top, double, double) {
+void HaruPdfWriter::SetMargins(double left, double top, double, double)
+{
     marginLeft_ = left;
     marginTop_ = top;
 }
 
-void HaruPdfWriter::SetCompression(bool compressed) {
+void HaruPdfWriter::SetCompression(bool compressed)
+{
     HPDF_SetCompressionMode(Doc(doc_), compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
     ThrowOnError("SetCompression");
 }
 
-void HaruPdfWriter::BeginDoc(const QString &path) {
+void HaruPdfWriter::BeginDoc(const QString &path)
+{
     // A path that cannot be written fails now, not after the whole report; an earlier document under that
     // name stays as it is until EndDoc replaces it whole.
     QFile file(path);
@@ -119,7 +131,8 @@ void HaruPdfWriter::BeginDoc(const QString &path) {
     ended_ = false;
 }
 
-void HaruPdfWriter::EndDoc() {
+void HaruPdfWriter::EndDoc()
+{
     if (!begun_)
         throw WriterError(QStringLiteral("EndDoc: no document has been begun."));
     if (ended_)
@@ -137,7 +150,8 @@ void HaruPdfWriter::EndDoc() {
     ended_ = true;
 }
 
-void HaruPdfWriter::BeginPage() {
+void HaruPdfWriter::BeginPage()
+{
     if (!begun_ || ended_)
         throw WriterError(QStringLiteral("BeginPage: the document is not open."));
     EndPage();
@@ -152,24 +166,27 @@ void HaruPdfWriter::BeginPage() {
 
 void HaruPdfWriter::EndPage() { page_ = nullptr; }
 
-void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFlags) {
+void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFlags)
+{
     if (!(sizePoints > 0))
-        throw AppError(ErrorNumbers::InvalidProcedureCall,
-                       QStringLiteral("Invalid font size %1").arg(sizePoints), QStringLiteral("SetFont"));
+        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid font size %1").arg(sizePoints),
+                       QStringLiteral("SetFont"));
     HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
     ThrowOnError("SetFont");
     font_ = font;
     fontSize_ = sizePoints;
 }
 
-double HaruPdfWriter::TextHeight() const {
+double HaruPdfWriter::TextHeight() const
+{
     if (!font_)
         return 0;
     const HPDF_Box box = HPDF_Font_GetBBox(Font(font_));
     return (box.top - box.bottom) / 1000.0 * fontSize_ / scale_;
 }
 
-double HaruPdfWriter::TextLength(const QString &text) const {
+double HaruPdfWriter::TextLength(const QString &text) const
+{
     if (!font_ || text.isEmpty())
         return 0;
     const QByteArray bytes = WinAnsiBytes(text);
@@ -178,7 +195,8 @@ double HaruPdfWriter::TextLength(const QString &text) const {
     return width.width / 1000.0 * fontSize_ / scale_;
 }
 
-void HaruPdfWriter::DrawText(double x, double y, const QString &text) {
+void HaruPdfWriter::DrawText(double x, double y, const QString &text)
+{
     HPDF_Page page = Page(OpenPage("DrawText"));
     if (!font_)
         throw WriterError(QStringLiteral("DrawText: no font is set."));
@@ -193,12 +211,14 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text) {
     ThrowOnError("DrawText");
 }
 
-void HaruPdfWriter::MoveTo(double x, double y) {
+void HaruPdfWriter::MoveTo(double x, double y)
+{
     penX_ = x;
     penY_ = y;
 }
 
-void HaruPdfWriter::DrawLineTo(double x, double y) {
+void HaruPdfWriter::DrawLineTo(double x, double y)
+{
     HPDF_Page page = Page(OpenPage("DrawLineTo"));
     HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(PageX(penX_)), static_cast<HPDF_REAL>(PageY(penY_)));
     HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y)));
@@ -208,7 +228,8 @@ void HaruPdfWriter::DrawLineTo(double x, double y) {
     penY_ = y;
 }
 
-void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height) {
+void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height)
+{
     HPDF_Page page = Page(OpenPage("DrawImage"));
     const QImage picture(file);
     if (picture.isNull())

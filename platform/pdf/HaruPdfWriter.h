@@ -41,15 +41,15 @@ public:
 
 private:
     void ThrowOnError(const char *step) const;
-    void *OpenPage(const char *step) const;   // the open page, or 482
+    void *OpenPage(const char *step) const; // the open page, or 482
     double PageX(double x) const;
     double PageY(double y) const;
 
-    void *doc_ = nullptr;     // HPDF_Doc
-    void *page_ = nullptr;    // HPDF_Page, while a page is open
-    void *font_ = nullptr;    // HPDF_Font
+    void *doc_ = nullptr;  // HPDF_Doc
+    void *page_ = nullptr; // HPDF_Page, while a page is open
+    void *font_ = nullptr; // HPDF_Font
     double fontSize_ = 0;
-    double scale_ = 1.0;      // points per unit
+    double scale_ = 1.0; // points per unit
     double pageWidthPt_ = 612;
     double pageHeightPt_ = 792;
     double marginLeft_ = 0, marginTop_ = 0;

@@ -5,20 +5,23 @@
 namespace pdf {
 namespace {
 
-ScopedWriterFactory::Factory &InstalledFactory() {
+ScopedWriterFactory::Factory &InstalledFactory()
+{
     static ScopedWriterFactory::Factory factory;
     return factory;
 }
 
 } // namespace
 
-std::shared_ptr<PdfWriter> CreatePdfWriter() {
+std::shared_ptr<PdfWriter> CreatePdfWriter()
+{
     if (InstalledFactory())
         return InstalledFactory()();
     return std::make_shared<HaruPdfWriter>();
 }
 
-ScopedWriterFactory::ScopedWriterFactory(Factory factory) : previous_(std::move(InstalledFactory())) {
+ScopedWriterFactory::ScopedWriterFactory(Factory factory) : previous_(std::move(InstalledFactory()))
+{
     InstalledFactory() = std::move(factory);
 }
 

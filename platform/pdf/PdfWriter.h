@@ -9,6 +9,7 @@
 // A document is shared by reference between the reports that add pages to it: hold it in a
 // std::shared_ptr. Every failure throws AppError (75 for files, 482 for the writer itself).
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -30,10 +31,10 @@ public:
     virtual ~PdfWriter() = default;
 
     // Document set-up, before BeginDoc.
-    virtual void SetScale(double pointsPerUnit) = 0;                // 72: one unit is one inch
-    virtual void SetPaperSize(PaperSize size) = 0;                  // portrait; Letter by default
-    virtual void SetMargins(double left, double top, double right, double bottom) = 0;  // in units
-    virtual void SetCompression(bool compressed) = 0;               // page contents deflated
+    virtual void SetScale(double pointsPerUnit) = 0;                                   // 72: one unit is one inch
+    virtual void SetPaperSize(PaperSize size) = 0;                                     // portrait; Letter by default
+    virtual void SetMargins(double left, double top, double right, double bottom) = 0; // in units
+    virtual void SetCompression(bool compressed) = 0;                                  // page contents deflated
 
     // Begins the document for `path`: the path is tried for writing at once (so a locked or unwritable
     // path fails here, not at the end); EndDoc writes the file whole (files::WriteWholeFile), so an earlier

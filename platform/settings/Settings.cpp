@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
+
 #include <functional>
 
 namespace settings {
@@ -27,9 +28,8 @@ std::unique_ptr<QSettings> OpenStore()
     const QString title = ApplicationTitle();
     if (g_folder.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, title, title);
-    return std::make_unique<QSettings>(g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title +
-                                           QStringLiteral(".ini"),
-                                       QSettings::IniFormat);
+    return std::make_unique<QSettings>(
+        g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title + QStringLiteral(".ini"), QSettings::IniFormat);
 }
 
 // QSettings treats '/' and '\' in a key as group separators; a section or key of the program is one
@@ -121,7 +121,8 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
         QLockFile lock(path + QStringLiteral(".lock"));
         if (!lock.tryLock(5000))
             Fail(path,
-                 lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it") : kDiskFull,
+                 lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
+                                                            : kDiskFull,
                  procedure);
         const QFileInfo before(path);
         const QByteArray earlier = FileBytes(path);
@@ -131,7 +132,7 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
         bool damaged = false;
         {
             const QSettings read(work->fileName(), QSettings::IniFormat);
-            read.allKeys();   // the file is parsed on first use, and only then is its status known
+            read.allKeys(); // the file is parsed on first use, and only then is its status known
             damaged = read.status() != QSettings::NoError;
             if (damaged && !(work = FreshCopy(path, read)))
                 Fail(path, kDiskFull, procedure);
@@ -164,8 +165,9 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
             try {
                 files::WriteWholeFile(aside, earlier, procedure);
             } catch (const AppError &) {
-                Fail(path, QStringLiteral("it is damaged, and no copy of it could be set aside as '%1' (%2)")
-                               .arg(QDir::toNativeSeparators(aside), kDiskFull),
+                Fail(path,
+                     QStringLiteral("it is damaged, and no copy of it could be set aside as '%1' (%2)")
+                         .arg(QDir::toNativeSeparators(aside), kDiskFull),
                      procedure);
             }
         }
@@ -193,10 +195,7 @@ bool IsScratchCopyName(const QString &storeName, const QString &name)
 
 } // namespace
 
-QString ApplicationTitle()
-{
-    return QStringLiteral("QUARVELTONIX");
-}
+QString ApplicationTitle() { return QStringLiteral("QUARVELTONIX"); }
 
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
 {
@@ -243,16 +242,14 @@ void StaleScratchCopiesRemove()
     if (!lock.tryLock(0))
         return;
     const QDir folder = store.absoluteDir();
-    for (const QString &name : folder.entryList({store.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name :
+         folder.entryList({store.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
         if (IsScratchCopyName(store.fileName(), name))
             QFile::remove(folder.filePath(name));
     }
 }
 
-QString StoreFile()
-{
-    return OpenStore()->fileName();
-}
+QString StoreFile() { return OpenStore()->fileName(); }
 
 QString SetStoreFolder(const QString &folder)
 {

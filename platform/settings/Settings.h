@@ -7,6 +7,7 @@
 // an unterminated section header, garbage) is set aside under a name that says it is damaged, the user
 // is told where, and the change goes to a fresh file built from what could be read.
 #include <QString>
+
 #include <functional>
 #include <vector>
 

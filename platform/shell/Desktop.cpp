@@ -19,10 +19,7 @@ bool OpenUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-QUrl DocumentUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-}
+QUrl DocumentUrl(const QString &path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
 
 bool OpenDocument(const QString &path)
 {
@@ -40,14 +37,8 @@ bool OpenWebPage(const QString &address)
     return OpenUrl(url);
 }
 
-ScopedOpenRecorder::ScopedOpenRecorder() : previous_(g_recorder)
-{
-    g_recorder = this;
-}
+ScopedOpenRecorder::ScopedOpenRecorder() : previous_(g_recorder) { g_recorder = this; }
 
-ScopedOpenRecorder::~ScopedOpenRecorder()
-{
-    g_recorder = previous_;
-}
+ScopedOpenRecorder::~ScopedOpenRecorder() { g_recorder = previous_; }
 
 } // namespace desktop

@@ -15,15 +15,11 @@ public:
         qWarning("%s: %s", qPrintable(request.title), qPrintable(request.text));
         switch (request.buttons) {
         case Buttons::YesNo:
-        case Buttons::YesNoCancel:
-            return Answer::Yes;
-        case Buttons::RetryCancel:
-            return Answer::Retry;
-        case Buttons::AbortRetryIgnore:
-            return Answer::Abort;
+        case Buttons::YesNoCancel: return Answer::Yes;
+        case Buttons::RetryCancel: return Answer::Retry;
+        case Buttons::AbortRetryIgnore: return Answer::Abort;
         case Buttons::OK:
-        case Buttons::OKCancel:
-            break;
+        case Buttons::OKCancel: break;
         }
         return Answer::OK;
     }
@@ -44,10 +40,7 @@ DialogBackend &DefaultBackend()
 
 } // namespace
 
-void SetDefaultBackend(DialogBackend *backend)
-{
-    g_default = backend;
-}
+void SetDefaultBackend(DialogBackend *backend) { g_default = backend; }
 
 DialogBackend *SetBackend(DialogBackend *backend)
 {
@@ -56,10 +49,7 @@ DialogBackend *SetBackend(DialogBackend *backend)
     return previous;
 }
 
-DialogBackend &Backend()
-{
-    return g_backend ? *g_backend : DefaultBackend();
-}
+DialogBackend &Backend() { return g_backend ? *g_backend : DefaultBackend(); }
 
 Answer MsgBox(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
@@ -81,15 +71,9 @@ QString SaveFileName(const QString &title, const QString &path, const QString &f
     return Backend().SaveFile({title, path, filter});
 }
 
-int ShowModal(QWidget *window)
-{
-    return Backend().Modal(window);
-}
+int ShowModal(QWidget *window) { return Backend().Modal(window); }
 
-BusyPointer::BusyPointer()
-{
-    Backend().PushBusyPointer();
-}
+BusyPointer::BusyPointer() { Backend().PushBusyPointer(); }
 
 void BusyPointer::Restore()
 {

@@ -5,6 +5,7 @@
 // layer installs at start (InstallQtDialogs), or a ScriptedDialogs double in tests (queued answers,
 // every box recorded, nothing blocks). Without any, boxes answer their first button and are logged.
 #include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -31,7 +32,7 @@ struct InputRequest {
 // filter uses Qt's syntax: "PDF files (*.pdf);;All files (*)".
 struct FileRequest {
     QString title;
-    QString path;   // starting folder, or folder and proposed file name
+    QString path; // starting folder, or folder and proposed file name
     QString filter;
 };
 

@@ -19,15 +19,9 @@ std::uint32_t GetTickCount()
     return static_cast<std::uint32_t>(ms);
 }
 
-void Sleep(std::uint32_t milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Sleep(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-void DoEvents()
-{
-    QCoreApplication::processEvents();
-}
+void DoEvents() { QCoreApplication::processEvents(); }
 
 void EndProgramNow(int exitCode)
 {

@@ -1,19 +1,19 @@
 #include "power/windows/frmEditPercents.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/lists/TabStops.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "power/ProjectMechanisms.h"
 #include "power/windows/frmPowerSupplySize.h"
 
@@ -111,9 +111,8 @@ void frmEditPercents::MechanismsFill()
         auto mechanism = MechanismRow(row.mechId);
         if (!mechanism)
             continue;
-        auto *entry = new QListWidgetItem(power::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') +
-                                              PercentText(*mechanism),
-                                          lstMechanisms_);
+        auto *entry = new QListWidgetItem(
+            power::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') + PercentText(*mechanism), lstMechanisms_);
         entry->setData(Qt::UserRole, row.mechId);
     }
 }
@@ -131,8 +130,7 @@ void frmEditPercents::lstMechanisms_Click()
         const std::int32_t mechId = picked.first()->data(Qt::UserRole).toInt();
         auto mechanism = MechanismRow(mechId);
         if (!mechanism) {
-            ui::MsgBox(texts::LoadLanguageString(2622), ui::Buttons::OK,
-                       texts::LoadLanguageString(2566));
+            ui::MsgBox(texts::LoadLanguageString(2622), ui::Buttons::OK, texts::LoadLanguageString(2566));
             return;
         }
         chosen_ = mechId;

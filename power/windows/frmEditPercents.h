@@ -3,6 +3,7 @@
 // its motor's rated power that the Custom bus-power method takes. Each value is stored in the mechanism's
 // row as soon as the percent box is left.
 #include <QDialog>
+
 #include <cstdint>
 #include <optional>
 

@@ -1,35 +1,35 @@
 #include "power/windows/frmPowerSupplySize.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
-#include "common/windows/lists/ListHelpers.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"
-#include "common/windows/Twips.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/Twips.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/lists/ListHelpers.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
-#include "power/PowerSupplyCalculation.h"
-#include "power/PowerSupplyWindowRules.h"
-#include "power/ProjectMechanisms.h"
-#include "power/windows/frmEditPercents.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
+#include "power/PowerSupplyCalculation.h"
+#include "power/PowerSupplyWindowRules.h"
+#include "power/ProjectMechanisms.h"
+#include "power/windows/frmEditPercents.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -54,7 +54,7 @@
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
-constexpr int kPrintPicture = 203;   // the printer of the tool bars
+constexpr int kPrintPicture = 203; // the printer of the tool bars
 
 QLabel *Caption(QWidget *parent, const char *tag)
 {
@@ -92,10 +92,7 @@ QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStri
     return label;
 }
 
-QString OneDecimal(float value)
-{
-    return format::Picture(value, QStringLiteral("#0.0"));
-}
+QString OneDecimal(float value) { return format::Picture(value, QStringLiteral("#0.0")); }
 
 } // namespace
 
@@ -190,8 +187,8 @@ void frmPowerSupplySize::BuildControls()
     }
     auto *duty = new QHBoxLayout;
     duty->addWidget(Caption(fraRegeneration, "RC=1556;"));
-    txtPctDutyCycle_ =
-        windows::NamedControl<QLineEdit>(fraRegeneration, "txtPctDutyCycle", {.tag = QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;")});
+    txtPctDutyCycle_ = windows::NamedControl<QLineEdit>(
+        fraRegeneration, "txtPctDutyCycle", {.tag = QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;")});
     txtPctDutyCycle_->setMaximumWidth(txtPctDutyCycle_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     duty->addWidget(txtPctDutyCycle_);
     duty->addStretch();
@@ -460,9 +457,8 @@ void frmPowerSupplySize::PowerSupplyRecalculate()
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
-    recalculated_ = errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
-        ShowPass(power::PowerSupplyRecalculate(CurrentChoices(), remembered));
-    });
+    recalculated_ = errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this),
+                                  [&] { ShowPass(power::PowerSupplyRecalculate(CurrentChoices(), remembered)); });
     recalculating_ = false;
 }
 
@@ -516,10 +512,7 @@ bool frmPowerSupplySize::RowSelected(int row) const
     return lvMechanisms_->selectionModel()->isRowSelected(row, QModelIndex());
 }
 
-int frmPowerSupplySize::SelectedRowCount() const
-{
-    return int(lvMechanisms_->selectionModel()->selectedRows().size());
-}
+int frmPowerSupplySize::SelectedRowCount() const { return int(lvMechanisms_->selectionModel()->selectedRows().size()); }
 
 std::vector<frmPowerSupplySize::ListRow> frmPowerSupplySize::ListRows() const
 {
@@ -531,10 +524,7 @@ std::vector<frmPowerSupplySize::ListRow> frmPowerSupplySize::ListRows() const
     return rows;
 }
 
-QString frmPowerSupplySize::AxesText() const
-{
-    return lblAxes_->text();
-}
+QString frmPowerSupplySize::AxesText() const { return lblAxes_->text(); }
 
 bool frmPowerSupplySize::eventFilter(QObject *watched, QEvent *event)
 {
@@ -559,9 +549,9 @@ void frmPowerSupplySize::DutyCycleLostFocus()
             PowerSupplyRecalculate();
             return;
         }
-        ui::MsgBox(texts::LoadLanguageString(2595), ui::Buttons::OK,
-                   texts::LoadLanguageString(2596));
-        txtPctDutyCycle_->setText(format::DecimalPointLocalize(tags::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
+        ui::MsgBox(texts::LoadLanguageString(2595), ui::Buttons::OK, texts::LoadLanguageString(2596));
+        txtPctDutyCycle_->setText(
+            format::DecimalPointLocalize(tags::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
     });
 }
 
@@ -654,7 +644,8 @@ void frmPowerSupplySize::cmdPrint_Click()
         // The earlier document stays until the new one is complete; a failed step has been shown to the
         // user and writes nothing.
         const QString path = Program().AppFolder + report.OutputFilename();
-        if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"), QStringLiteral("Acrobat Reader")))
+        if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"),
+                                            QStringLiteral("Acrobat Reader")))
             return;
         if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
             return;

@@ -8,6 +8,7 @@
 // shared tblProjects move meanwhile.
 #include <QPointer>
 #include <QWidget>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,7 +25,7 @@ namespace power {
 struct Choices;
 struct Pass;
 struct ReportInputs;
-}
+} // namespace power
 
 class frmPowerSupplySize : public QWidget {
     Q_OBJECT

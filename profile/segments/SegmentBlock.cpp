@@ -1,9 +1,9 @@
 #include "profile/segments/SegmentBlock.h"
 
 #include "foundation/errors/AppError.h"
+#include "platform/settings/Settings.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/ProfilePoints.h"
-#include "platform/settings/Settings.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace SegmentBlock {
 namespace {
 
 struct RowKeys {
-    const char *mark;   // nullptr: the row has no mark
+    const char *mark; // nullptr: the row has no mark
     const char *value;
     const char *linearUnits;
     const char *rotaryUnits; // nullptr: the same key for both kinds
@@ -39,10 +39,7 @@ QString UnitsKey(Row row, bool rotary)
 
 } // namespace
 
-bool IsBlockType(int profileType)
-{
-    return profileType >= 0 && profileType <= 2;
-}
+bool IsBlockType(int profileType) { return profileType >= 0 && profileType <= 2; }
 
 QString SettingsSection(int profileType)
 {
@@ -124,7 +121,8 @@ void StoreInputs(int profileType, bool rotary, const BlockSolving::Block &inputs
 {
     const QString section = SettingsSection(profileType);
     for (Row row : kMarkedRows)
-        settings::SaveSetting(section, QLatin1String(kKeys[row].mark), RowOf(inputs, row).marked ? kYes : QStringLiteral("No"));
+        settings::SaveSetting(section, QLatin1String(kKeys[row].mark),
+                              RowOf(inputs, row).marked ? kYes : QStringLiteral("No"));
     for (int i = 0; i < RowCount; ++i)
         settings::SaveSetting(section, QLatin1String(kKeys[i].value), RowOf(inputs, static_cast<Row>(i)).text);
     for (Row row : kUnitOrder)

@@ -22,7 +22,8 @@ enum Row { Speed, Displacement, MoveTime, AccelerationRate, AccelTime, Dwell, Ro
 ValueBox &RowOf(BlockSolving::Block &block, Row row);
 const ValueBox &RowOf(const BlockSolving::Block &block, Row row);
 // The order in which the unit lists are stored and taken back.
-inline constexpr std::array<Row, RowCount> kUnitOrder{Speed, Displacement, AccelerationRate, MoveTime, AccelTime, Dwell};
+inline constexpr std::array<Row, RowCount> kUnitOrder{Speed,    Displacement, AccelerationRate,
+                                                      MoveTime, AccelTime,    Dwell};
 
 // Whether the marks are within the limit of the type (always false for a code that is no block type).
 bool MarkedCountValid(int profileType, const BlockSolving::Block &block);

@@ -7,6 +7,7 @@
 #include "profile/windows/segments/SegmentDialog.h"
 
 #include <QWidget>
+
 #include <memory>
 
 namespace {

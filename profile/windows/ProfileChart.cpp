@@ -1,14 +1,14 @@
 #include "profile/windows/ProfileChart.h"
 
-#include "charts/windows/ChartObject.h"
 #include "common/units/UnitCodes.h"
+#include "charts/windows/ChartObject.h"
 #include "profile/ProfilePlotData.h"
 
 #include <optional>
 
 namespace {
 
-constexpr std::int32_t kBlue = 0xFF0000;       // red 0, green 0, blue 255
+constexpr std::int32_t kBlue = 0xFF0000; // red 0, green 0, blue 255
 constexpr std::int32_t kGreen = 65280;
 constexpr std::int32_t kSystemGreyText = static_cast<std::int32_t>(0x80000000u | 17u);
 
@@ -73,20 +73,11 @@ void ProfileChartCaptionOnly(charts::ChartObject &chart)
     chart.Call(QStringLiteral("GraphDraw"));
 }
 
-void ProfileChartControl::CaptionOnlyOff()
-{
-    chart_.Let(QStringLiteral("CaptionOnly"), false);
-}
+void ProfileChartControl::CaptionOnlyOff() { chart_.Let(QStringLiteral("CaptionOnly"), false); }
 
-void ProfileChartControl::Clear()
-{
-    ProfileChartClear(chart_);
-}
+void ProfileChartControl::Clear() { ProfileChartClear(chart_); }
 
-void ProfileChartControl::DataReset()
-{
-    chart_.Call(QStringLiteral("DataReset"));
-}
+void ProfileChartControl::DataReset() { chart_.Call(QStringLiteral("DataReset")); }
 
 void ProfileChartControl::PlotFailed()
 {

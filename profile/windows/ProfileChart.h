@@ -5,6 +5,7 @@
 #include "profile/ProfileChartView.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 

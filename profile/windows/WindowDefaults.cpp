@@ -1,7 +1,7 @@
 #include "profile/windows/WindowDefaults.h"
 
-#include "common/windows/tags/TagValue.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/tags/TagValue.h"
 #include "profile/ProfileUnits.h"
 
 #include <QComboBox>

@@ -1,33 +1,33 @@
 #include "profile/windows/frmTriangleProfile.h"
 
-#include "charts/windows/ChartLibraries.h"
-#include "common/windows/binding/PopupConvertor.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/Twips.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/Pictures.h"
-#include "common/texts/mdlInternational.h"
-#include "common/units/UnitCodes.h"
+#include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "charts/windows/ChartLibraries.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "catalog_lookups/windows/ProjectHeaderStrip.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/windows/ProfileBlockDialog.h"
-#include "reports/windows/builders/MechanismReportsPrint.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/NamedControl.h"
-#include "common/windows/Twips.h"
-#include "catalog_lookups/windows/ProjectHeader.h"
-#include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,10 +50,7 @@
 namespace {
 
 // The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
-QSize DesignSize()
-{
-    return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)};
-}
+QSize DesignSize() { return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)}; }
 
 ValueBox BoxOf(const QLineEdit *text, const QComboBox *units, const QCheckBox *mark)
 {
@@ -212,22 +209,25 @@ void frmTriangleProfile::BuildDutyCyclePage()
         return l;
     };
     grid->addWidget(label("lblPercentDuty", QStringLiteral("% Duty (1-100%)")), 0, 0);
-    txtPercentDuty_ =
-        windows::NamedControl<QLineEdit>(page, "txtPercentDuty", {.tag = QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;")});
+    txtPercentDuty_ = windows::NamedControl<QLineEdit>(
+        page, "txtPercentDuty", {.tag = QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;")});
     txtPercentDuty_->setText(QStringLiteral("50"));
     grid->addWidget(txtPercentDuty_, 0, 1);
-    grid->addWidget(label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100")), 1, 0,
-                    1, 4);
+    grid->addWidget(label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100")),
+                    1, 0, 1, 4);
     grid->addWidget(label("lblMaxSpeedAtAppliedForce", QStringLiteral("Max. speed @ applied force:")), 2, 0);
-    txtNft_ =
-        windows::NamedControl<QLineEdit>(page, "txtNft", {.tag = QStringLiteral("MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;")});
+    txtNft_ = windows::NamedControl<QLineEdit>(
+        page, "txtNft",
+        {.tag = QStringLiteral(
+             "MechField=sngNft;Default=0.0;Format=########0.0########;UnitsControl=cmbMaxSpeedAtAppliedForce;")});
     grid->addWidget(txtNft_, 2, 1);
-    cmbMaxSpeedAtAppliedForce_ =
-        windows::NamedControl<QComboBox>(page, "cmbMaxSpeedAtAppliedForce",
-                                         {.tag = QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;")});
+    cmbMaxSpeedAtAppliedForce_ = windows::NamedControl<QComboBox>(
+        page, "cmbMaxSpeedAtAppliedForce", {.tag = QStringLiteral("UnitType=Linear Speed;MechField=strNftUnits;")});
     grid->addWidget(cmbMaxSpeedAtAppliedForce_, 2, 2);
     grid->addWidget(
-        label("lblDutyNote", QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method.")),
+        label(
+            "lblDutyNote",
+            QStringLiteral("Note: Forces due to gravity and accel./decel. are not calculated for the % duty method.")),
         3, 0, 1, 4);
     cmdDutyCycleSave_ = windows::NamedControl<QPushButton>(page, "cmdDutyCycleSave",
                                                            {.text = QStringLiteral("Save Duty Cycle")});
@@ -307,13 +307,13 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
 
     // The dwell row and the custom segment's load row share one place; so do their two check boxes.
     lblDwellTime_ = windows::NamedControl<QLabel>(page, "lblDwellTime", {.tag = QStringLiteral("RC=1469;")});
-    txtTDwell_ =
-        windows::NamedControl<QLineEdit>(page, "txtTDwell", {.tag = QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;")});
+    txtTDwell_ = windows::NamedControl<QLineEdit>(
+        page, "txtTDwell", {.tag = QStringLiteral("Field=TDwell;Default=0.0;Digits=4;UnitsControl=cmbTDwellUnits;")});
     cmbTDwellUnits_ = windows::NamedControl<QComboBox>(page, "cmbTDwellUnits",
                                                        {.tag = QStringLiteral("UnitType=Time;Field=TDwellUnits;")});
     lblThrustLoad_ = windows::NamedControl<QLabel>(page, "lblThrustLoad");
-    txtThrustLoad_ =
-        windows::NamedControl<QLineEdit>(page, "txtThrustLoad", {.tag = QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;")});
+    txtThrustLoad_ = windows::NamedControl<QLineEdit>(
+        page, "txtThrustLoad", {.tag = QStringLiteral("Digits=4;UnitsControl=cmbThrustLoadUnits;")});
     cmbThrustLoadUnits_ = windows::NamedControl<QComboBox>(page, "cmbThrustLoadUnits",
                                                            {.tag = QStringLiteral("UnitType=Torque;")});
     grid->addWidget(lblDwellTime_, y, 0);
@@ -356,11 +356,12 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         results->addWidget(units, row, 2);
     };
     resultRow(lblMaxMotorSpeed_, "lblMaxMotorSpeed", "RC=1470;", lblNmmTri1_, "lblNmmTri1",
-              "Format=0;Field=NmmTri;Digits=3;Default=0.0;", lblMaxMotorSpeedUnits_, "lblMaxMotorSpeedUnits", "RC=1471;", 0);
+              "Format=0;Field=NmmTri;Digits=3;Default=0.0;", lblMaxMotorSpeedUnits_, "lblMaxMotorSpeedUnits",
+              "RC=1471;", 0);
     resultRow(lblAccDispLCaption_, "Label2(1)", "RC=1472;", lblAccDispL_, "lblAccDispL", "Digits=3;Default=0.0;",
               lblAccDispLUnits_, "lblAccDispLUnits", "", 1);
-    resultRow(lblTravDispLCaption_, "Label2(2)", "RC=1473;", lblTravDispL_, "lblTravDispL", "Digits=3;", lblTravDispLUnits_,
-              "lblTravDispLUnits", "", 2);
+    resultRow(lblTravDispLCaption_, "Label2(2)", "RC=1473;", lblTravDispL_, "lblTravDispL", "Digits=3;",
+              lblTravDispLUnits_, "lblTravDispLUnits", "", 2);
     results->setColumnStretch(3, 1);
     left->addLayout(results);
 
@@ -370,7 +371,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         mgProfile_ = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), page);
         mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
         mgProfile_.Widget()->setMinimumSize(375, 285);
-        mgProfile_.Widget()->installEventFilter(this);   // drawn again at each new size
+        mgProfile_.Widget()->installEventFilter(this); // drawn again at each new size
         right->addWidget(mgProfile_.Widget(), 1);
     });
     picSaveGraph_ = windows::NamedControl<QPushButton>(page, "picSaveGraph", {.text = QStringLiteral("...")});
@@ -399,7 +400,8 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     cmdMiniTrapezoid_->setToolTip(QStringLiteral("Click to add a trapezoidal segment"));
     cmdMiniVariable_ = windows::NamedControl<QPushButton>(page, "cmdMiniVariable", {.text = QStringLiteral("/--\\")});
     cmdMiniVariable_->setToolTip(QStringLiteral("Click to add a variable trapezoid segment"));
-    for (QPushButton *button : {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_})
+    for (QPushButton *button :
+         {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_})
         moves->addWidget(button);
     moves->addStretch();
     segment->addLayout(moves, 2, 0, 1, 3);
@@ -454,9 +456,9 @@ void frmTriangleProfile::ConnectEvents()
             [this] { SegmentAction("cmdSaveSegment_Click", [this] { editor_->SaveSegmentButton(); }); });
     connect(cmdDeleteSegment_, &QPushButton::clicked, this,
             [this] { SegmentAction("cmdDeleteSegment_Click", [this] { editor_->DeleteSegmentButton(); }); });
-    const std::array<std::pair<QPushButton *, const char *>, 3> blocks{
-        {{cmdMiniTriangle_, "cmdMiniTriangle_Click"}, {cmdMiniTrapezoid_, "cmdMiniTrapezoid_Click"},
-         {cmdMiniVariable_, "cmdMiniVariable_Click"}}};
+    const std::array<std::pair<QPushButton *, const char *>, 3> blocks{{{cmdMiniTriangle_, "cmdMiniTriangle_Click"},
+                                                                        {cmdMiniTrapezoid_, "cmdMiniTrapezoid_Click"},
+                                                                        {cmdMiniVariable_, "cmdMiniVariable_Click"}}};
     for (int type = 0; type < 3; ++type) {
         connect(blocks[type].first, &QPushButton::clicked, this, [this, type, handler = blocks[type].second] {
             SegmentAction(handler, [this, type] { editor_->BlockButton(type); });
@@ -474,7 +476,8 @@ void frmTriangleProfile::ConnectEvents()
         connect(box, &QLineEdit::textChanged, this, [this] { editor_->profileChanged = true; });
         box->installEventFilter(this);
     }
-    connect(cmbMaxSpeedAtAppliedForce_, &QComboBox::currentIndexChanged, this, [this] { editor_->profileChanged = true; });
+    connect(cmbMaxSpeedAtAppliedForce_, &QComboBox::currentIndexChanged, this,
+            [this] { editor_->profileChanged = true; });
     connect(cmdDutyCycleSave_, &QPushButton::clicked, this, [this] { ProfileSave(); });
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
@@ -497,11 +500,10 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize && mgProfile_.Widget() && watched == mgProfile_.Widget() && isVisible()) {
         QTimer::singleShot(0, this, [window = QPointer<frmTriangleProfile>(this)] {
             if (window && window->isVisible() && window->mgProfile_.Widget())
-                errors::Guard(errors::ProcIn(QStringLiteral("mgProfile_Resize"), window),
-                              [&] {
-                                  window->mgProfile_.Call(QStringLiteral("GraphClear"));
-                                  window->mgProfile_.Call(QStringLiteral("GraphDraw"));
-                              });
+                errors::Guard(errors::ProcIn(QStringLiteral("mgProfile_Resize"), window), [&] {
+                    window->mgProfile_.Call(QStringLiteral("GraphClear"));
+                    window->mgProfile_.Call(QStringLiteral("GraphDraw"));
+                });
         });
         return false;
     }
@@ -510,13 +512,12 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this),
-                                    [&] {
-                                        if (box == txtPercentDuty_)
-                                            box->setText(DutyCycle::Corrected(box->text()));
-                                        else
-                                            binding::ControlValueFormat(box);
-                                    });
+            errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] {
+                if (box == txtPercentDuty_)
+                    box->setText(DutyCycle::Corrected(box->text()));
+                else
+                    binding::ControlValueFormat(box);
+            });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -617,7 +618,7 @@ void frmTriangleProfile::Load()
 void frmTriangleProfile::HeaderFill()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this),
-                            [&] { catalog_lookups::ProjectHeaderFill(this); });
+                  [&] { catalog_lookups::ProjectHeaderFill(this); });
 }
 
 void frmTriangleProfile::showEvent(QShowEvent *event)
@@ -786,10 +787,7 @@ bool frmTriangleProfile::ChartPictureSave(const QString &path)
     });
 }
 
-void frmTriangleProfile::cmdSave_Click()
-{
-    ProfileSave();
-}
+void frmTriangleProfile::cmdSave_Click() { ProfileSave(); }
 
 void frmTriangleProfile::DeleteClicked()
 {
@@ -834,9 +832,10 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         return;
     }
     show();
-    const ui::Answer answer = ui::MsgBox(QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
-                                                        "Would you like to save these changes before exiting?"),
-                                         ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
+    const ui::Answer answer = ui::MsgBox(
+        QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
+                       "Would you like to save these changes before exiting?"),
+        ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
     if (answer == ui::Answer::Cancel) {
         event->ignore();
         show();
@@ -861,11 +860,13 @@ void frmTriangleProfile::GraphMenu()
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
         errors::Guard(errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {
-            const QString file =
-                ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(), QStringLiteral("Bitmap (*.bmp)"));
+            const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
+                                                  QStringLiteral("Bitmap (*.bmp)"));
             if (file.isEmpty())
                 return;
-            const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".bmp");
+            const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)
+                                     ? file
+                                     : file + QStringLiteral(".bmp");
             QFile::remove(path);
             mgProfile_.Let(QStringLiteral("ImageFile"), path);
             mgProfile_.Call(QStringLiteral("GraphSave"));

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -120,7 +121,7 @@ private:
     std::unique_ptr<ProfileChartControl> chartView_;
     std::unique_ptr<ProfileEditor> editor_;
     bool exiting_ = false;
-    bool definingByDutyCycle_ = false;   // re-entry guard of setDefineByDutyCycle
+    bool definingByDutyCycle_ = false; // re-entry guard of setDefineByDutyCycle
 
     // Controls (their objectNames are the design's names).
     QLabel *lblProjectName_ = nullptr, *lblMechName_ = nullptr, *lblSelectedSystem_ = nullptr;

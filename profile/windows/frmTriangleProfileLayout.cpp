@@ -1,18 +1,17 @@
 // The profile window's layout by profile type, its mark limits and the custom segment's load row.
-#include "profile/windows/frmTriangleProfile.h"
-
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
-#include "profile/windows/ProfileChart.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/ProfileUnits.h"
+#include "profile/windows/ProfileChart.h"
+#include "profile/windows/frmTriangleProfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +89,8 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
         if (index == 3 && !editor_->loadingProfile)
             editor_->inputsFromProfile = false;
         if (index != 3 && !editor_->loadingProfile && !editor_->inputsFromProfile) {
-            for (QCheckBox *box : {chkMoveTime_, chkAccelTime_, chkDisplacement_, chkAccelerationRate_, chkMaximumSpeed_})
+            for (QCheckBox *box :
+                 {chkMoveTime_, chkAccelTime_, chkDisplacement_, chkAccelerationRate_, chkMaximumSpeed_})
                 box->setChecked(false);
             ProfileForm storedForm = editor_->form;
             ProfileStorage::Read(storedForm);
@@ -136,8 +136,9 @@ void frmTriangleProfile::TypeLayout(int index)
     ShowRow({lblDwellTime_, txtTDwell_, cmbTDwellUnits_, chkDwellTorqueRequired_}, !custom);
     chkSegmentTorqueRequired_->setVisible(custom);
     ShowRow({lblThrustLoad_, txtThrustLoad_, cmbThrustLoadUnits_}, custom && chkSegmentTorqueRequired_->isChecked());
-    ShowRow({lblAccDispLCaption_, lblAccDispL_, lblAccDispLUnits_, lblTravDispLCaption_, lblTravDispL_, lblTravDispLUnits_},
-            index == 2);
+    ShowRow(
+        {lblAccDispLCaption_, lblAccDispL_, lblAccDispLUnits_, lblTravDispLCaption_, lblTravDispL_, lblTravDispLUnits_},
+        index == 2);
     ShowRow({lblSegmentNumber_, lblStartSpeedCaption_, lblSegmentCaption_, lblStartSpeed_, lblStartSpeedUnits_,
              cmdPrevSegment_, cmdNextSegment_, cmdSaveSegment_},
             custom);
@@ -186,10 +187,7 @@ void frmTriangleProfile::CustomTypeStart()
     ShowRow({cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_}, true);
 }
 
-void frmTriangleProfile::ChartCaptionOnly()
-{
-    ProfileChartCaptionOnly(mgProfile_);
-}
+void frmTriangleProfile::ChartCaptionOnly() { ProfileChartCaptionOnly(mgProfile_); }
 
 void frmTriangleProfile::SegmentLoadRow(bool marked)
 {

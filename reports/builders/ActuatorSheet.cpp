@@ -1,18 +1,19 @@
 // The electric-cylinder system data sheet ("actuatorcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/ScrewLimits.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
+#include "search/SearchCode.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"
@@ -20,7 +21,6 @@
 #include "reports/builders/RowRead.h"
 #include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
-#include "search/SearchCode.h"
 
 #include <cmath>
 
@@ -32,9 +32,11 @@ QString LengthIncludesText(bool limitSwitches, bool trunnion, bool dualBearing)
     if (limitSwitches)
         text = QStringLiteral("Limit switches");
     if (trunnion)
-        text = text.isEmpty() ? QStringLiteral("Clevis/trunnion mount") : text + QStringLiteral(", clevis/trunnion mount");
+        text = text.isEmpty() ? QStringLiteral("Clevis/trunnion mount")
+                              : text + QStringLiteral(", clevis/trunnion mount");
     if (dualBearing)
-        text = text.isEmpty() ? QStringLiteral("Dual rod end bearing") : text + QStringLiteral(", dual rod end bearing");
+        text = text.isEmpty() ? QStringLiteral("Dual rod end bearing")
+                              : text + QStringLiteral(", dual rod end bearing");
     return text.isEmpty() ? QStringLiteral("N/A") : text;
 }
 
@@ -55,13 +57,17 @@ void ActuatorSheetFormulas(const ActuatorSheetValues &v, ReportSection &section)
     section.SetPrepared(17);
     section.Set(27, QStringLiteral("SystemName="), v.systemName);
     section.Set(28, QStringLiteral("ResultsBasedOn="),
-                QStringLiteral("Results are based on ") +
-                    (v.brakeDuringDwell ? QStringLiteral("brake applied during dwell segments.") : QStringLiteral("no use of brake.")));
+                QStringLiteral("Results are based on ") + (v.brakeDuringDwell
+                                                               ? QStringLiteral("brake applied during dwell segments.")
+                                                               : QStringLiteral("no use of brake.")));
     section.Set(29, QStringLiteral("ProfileDefinedBy="),
                 v.byDutyCycle ? QStringLiteral("per % duty method") : QStringLiteral("per duviri profile method"));
     section.Set(30, QStringLiteral("PercentDuty="),
-                v.dutyCycle ? format::Picture(*v.dutyCycle, QStringLiteral("#0")) + QStringLiteral(" %") : QStringLiteral("N/A"));
-    auto amount = [](float value, const QString &code) { return format::SigDigsFormat(value, 4) + QLatin1Char(' ') + code; };
+                v.dutyCycle ? format::Picture(*v.dutyCycle, QStringLiteral("#0")) + QStringLiteral(" %")
+                            : QStringLiteral("N/A"));
+    auto amount = [](float value, const QString &code) {
+        return format::SigDigsFormat(value, 4) + QLatin1Char(' ') + code;
+    };
     section.Set(31, QStringLiteral("CriticalSpeed="), amount(v.criticalSpeed, v.speedCode));
     section.Set(32, QStringLiteral("ColumnLoadLimit="), amount(v.columnLoad, v.forceCode));
     section.Set(33, QStringLiteral("RequiredStrokeLength="), amount(v.requiredStroke, v.displacementCode));
@@ -101,12 +107,14 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         v.systemName = Current().CurrentSystemName;
 
         if (!SeekOn(*Databases().tblMotors, QStringLiteral("MotorID"), system.Get(QStringLiteral("MotorID")))) {
-            ui::MsgBox(QStringLiteral("Motor not found."), ui::Buttons::OK, QStringLiteral("Motor Not Found"), ui::Icon::Information);
+            ui::MsgBox(QStringLiteral("Motor not found."), ui::Buttons::OK, QStringLiteral("Motor Not Found"),
+                       ui::Icon::Information);
             return;
         }
         dao::Recordset &actuator = *Databases().tblActuators;
         if (!SeekOn(actuator, QStringLiteral("lngActuatorID"), system.Get(QStringLiteral("lngActuatorID")))) {
-            ui::MsgBox(QStringLiteral("Actuator record not found."), ui::Buttons::OK, QStringLiteral("Missing Actuator Record"));
+            ui::MsgBox(QStringLiteral("Actuator record not found."), ui::Buttons::OK,
+                       QStringLiteral("Missing Actuator Record"));
             return;
         }
 
@@ -120,13 +128,15 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const float suggested = required > longest ? longest : catalogLength;
 
         const QString section440 = units::DefaultUnitsSection();
-        const QString displacement = settings::GetSetting(section440, QStringLiteral("Linear Displacement"), QStringLiteral("mm"));
+        const QString displacement = settings::GetSetting(section440, QStringLiteral("Linear Displacement"),
+                                                          QStringLiteral("mm"));
         v.displacementCode = (displacement + QString(10, QLatin1Char(' '))).left(10);
         const QString speed = settings::GetSetting(section440, QStringLiteral("Linear Speed"));
         const QString force = settings::GetSetting(section440, QStringLiteral("Force"));
         v.speedCode = units::StandardizedUnits(speed.isEmpty() ? QStringLiteral("mm/s") : speed);
         v.forceCode = units::StandardizedUnits(force.isEmpty() ? QStringLiteral("N") : force);
-        v.criticalSpeed = units::ValueConvert(engineering::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"), v.speedCode);
+        v.criticalSpeed = units::ValueConvert(engineering::eqnCriticalLinearSpeed(), QStringLiteral("mm/s"),
+                                              v.speedCode);
         v.columnLoad = units::ValueConvert(engineering::eqnScrewColumnLoad(), QStringLiteral("N"), v.forceCode);
         v.requiredStroke = units::ValueConvert(required, QStringLiteral("mm"), v.displacementCode);
         v.suggestedStroke = units::ValueConvert(suggested, QStringLiteral("mm"), v.displacementCode);
@@ -155,12 +165,15 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
 
         ReportSection section(QStringLiteral("actuatorcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
-        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
-        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
+                                                   QStringLiteral("N"), v.forceUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"),
+                                             v.forceUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngMaxSpeedReqd")), QStringLiteral("m/s"), v.speedUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngMaxSpeedReqd")), QStringLiteral("m/s"),
+                                                 v.speedUnits);
         ActuatorSheetFormulas(v, section);
         document.Print(section);
         printed = true;

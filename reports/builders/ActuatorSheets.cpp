@@ -16,7 +16,7 @@ namespace {
 
 struct PositionerMember {
     const char *reportFile;
-    bool slide;                 // a row of tblSlides, else of tblActuators
+    bool slide; // a row of tblSlides, else of tblActuators
     const char *criteria;
     const char *idField;
     const char *specsWindow;
@@ -81,9 +81,10 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         const auto set = [&](const RecordWindow &window, const PositionerValue &v) {
             const QString control = QString::fromLatin1(v.control);
             section.Set(v.index, QString::fromLatin1(v.value), window.Text(control));
-            if (v.units) {   // the unit label of value box i is cmbUnits(i)
+            if (v.units) { // the unit label of value box i is cmbUnits(i)
                 const QString element = control.mid(control.indexOf(QLatin1Char('(')));
-                section.Set(v.unitIndex, QString::fromLatin1(v.units), window.Text(QStringLiteral("cmbUnits") + element));
+                section.Set(v.unitIndex, QString::fromLatin1(v.units),
+                            window.Text(QStringLiteral("cmbUnits") + element));
             }
         };
         for (const PositionerValue &v : kSpecs)

@@ -1,9 +1,9 @@
 // The catalog specification document ("Catalog_Specs.pdf"): every sheet of one catalog system in one
 // document, in the order motor, drive, electric cylinder, rodless positioner, precision table,
 // performance curve. The finders position the shared catalog recordsets the sheets read.
-#include "catalog_lookups/CatalogLookups.h"
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"
 #include "reports/builders/RowRead.h"

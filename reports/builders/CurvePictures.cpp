@@ -3,10 +3,10 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
+#include "search/SearchCode.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
-#include "search/SearchCode.h"
 
 #include <QScopeGuard>
 
@@ -17,8 +17,8 @@ using reports::CurveKind;
 
 struct Member {
     CurveKind kind;
-    const char *name;        // the member's name in error reports
-    bool deratingApplies;    // servo and gearmotor: the continuous curve less the options' derating
+    const char *name;     // the member's name in error reports
+    bool deratingApplies; // servo and gearmotor: the continuous curve less the options' derating
     CurveFlags flags;
 };
 
@@ -83,22 +83,26 @@ namespace reports {
 
 bool ServoSystemNTCurve(reports::ReportWindows &windows)
 {
-    return MechanismSystemPicture(windows, {CurveKind::Servo, "ServoSystemNTCurve", true, PictureFlags(true, false, false, false)});
+    return MechanismSystemPicture(
+        windows, {CurveKind::Servo, "ServoSystemNTCurve", true, PictureFlags(true, false, false, false)});
 }
 
 bool GearmotorNTCurve(reports::ReportWindows &windows)
 {
-    return MechanismSystemPicture(windows, {CurveKind::Servo, "GearmotorNTCurve", true, PictureFlags(true, false, false, false)});
+    return MechanismSystemPicture(
+        windows, {CurveKind::Servo, "GearmotorNTCurve", true, PictureFlags(true, false, false, false)});
 }
 
 bool ActuatorNFCurve(reports::ReportWindows &windows)
 {
-    return MechanismSystemPicture(windows, {CurveKind::Actuator, "ActuatorNFCurve", false, PictureFlags(false, true, true, true)});
+    return MechanismSystemPicture(
+        windows, {CurveKind::Actuator, "ActuatorNFCurve", false, PictureFlags(false, true, true, true)});
 }
 
 bool LinearNTCurve(reports::ReportWindows &windows)
 {
-    return MechanismSystemPicture(windows, {CurveKind::Linear, "LinearNTCurve", false, PictureFlags(true, true, false, true)});
+    return MechanismSystemPicture(windows,
+                                  {CurveKind::Linear, "LinearNTCurve", false, PictureFlags(true, true, false, true)});
 }
 
 bool StepperSystemNTCurve(reports::ReportWindows &windows)

@@ -73,14 +73,13 @@ void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
     if (d.tblSystemTypes->NoMatch())
         return;
     const dao::Recordset &type = *d.tblSystemTypes;
-    const CurveSheetKind kind = CurveSheetKindOf(systemType, row::Text(type, QStringLiteral("MotorType")),
-                                                 row::Flag(type, QStringLiteral("logActuatorSystem")),
-                                                 row::Flag(type, QStringLiteral("logSlideSystem")),
-                                                 row::Flag(type, QStringLiteral("logRodlessSystem")));
+    const CurveSheetKind kind = CurveSheetKindOf(
+        systemType, row::Text(type, QStringLiteral("MotorType")), row::Flag(type, QStringLiteral("logActuatorSystem")),
+        row::Flag(type, QStringLiteral("logSlideSystem")), row::Flag(type, QStringLiteral("logRodlessSystem")));
     PictureDelete(CurvePicture);
     if (const auto window = WindowOf(kind))
         CurvePictureMake(windows, *window, false);
-    else   // a power-speed system has no chart: its sheet shows a blank in the picture's place
+    else // a power-speed system has no chart: its sheet shows a blank in the picture's place
         PictureWrite(QImage(), PicturePath(CurvePicture));
     CatalogSheetPrint(CurveSection(QStringLiteral("ntspecs.rpt")), document);
 }

@@ -22,20 +22,20 @@ struct ReportSection;
 // --- servo and gearmotor ----------------------------------------------------------------------------------
 struct ServoSheetValues {
     bool gearmotor = false;
-    QString torqueUnits;               // as the curve window's lists show them
+    QString torqueUnits; // as the curve window's lists show them
     QString speedUnits;
-    float continuousRequired = 0;      // torques in the torque unit
+    float continuousRequired = 0; // torques in the torque unit
     float peakRequired = 0;
     float ratioTc = 0;
     float ratioTp = 0;
     float ratioN = 0;
-    std::optional<float> ratioJ;       // empty: no value
-    float maxSpeedAvailable = 0;       // in the speed unit
-    float maxSpeedRequiredRow = 0;     // the row's required speed in the speed unit, when ratioN is 0
+    std::optional<float> ratioJ;   // empty: no value
+    float maxSpeedAvailable = 0;   // in the speed unit
+    float maxSpeedRequiredRow = 0; // the row's required speed in the speed unit, when ratioN is 0
     float deratingNm = 0;
     bool ignoreProfile = false;
-    std::optional<QString> motorType;  // empty: no value (taken as a DC servo)
-    float voltage = 0;                 // DC servo: volts and amperes
+    std::optional<QString> motorType; // empty: no value (taken as a DC servo)
+    float voltage = 0;                // DC servo: volts and amperes
     float continuousCurrent = 0;
     float peakCurrent = 0;
     QString systemName;
@@ -47,12 +47,12 @@ void ServoSheetFormulas(const ServoSheetValues &values, ReportSection &section);
 struct StepSheetValues {
     QString torqueUnits;
     QString speedUnits;
-    float peakRequired = 0;            // in the torque unit
+    float peakRequired = 0; // in the torque unit
     float ratioTc = 0;
     float ratioN = 0;
     std::optional<float> ratioJ;
-    float maxSpeedAvailable = 0;       // in the speed unit (-1: the system has no curve)
-    float maxSpeedRequired = 0;        // in the speed unit
+    float maxSpeedAvailable = 0; // in the speed unit (-1: the system has no curve)
+    float maxSpeedRequired = 0;  // in the speed unit
     std::optional<QString> motorType;
 };
 void StepSheetFormulas(const StepSheetValues &values, ReportSection &section);
@@ -61,21 +61,21 @@ void StepSheetFormulas(const StepSheetValues &values, ReportSection &section);
 struct ActuatorSheetValues {
     QString forceUnits;
     QString speedUnits;
-    float continuousRequired = 0;      // in the force unit
+    float continuousRequired = 0; // in the force unit
     float peakRequired = 0;
     float ratioTc = 0;
     float ratioTp = 0;
     float ratioN = 0;
-    float maxSpeedRequired = 0;        // in the speed unit
+    float maxSpeedRequired = 0; // in the speed unit
     QString systemName;
     bool brakeDuringDwell = false;
     bool byDutyCycle = false;
-    std::optional<float> dutyCycle;    // percent; empty: the mechanism has no profile row
-    float criticalSpeed = 0;           // in speedCode
-    float columnLoad = 0;              // in forceCode
-    float requiredStroke = 0;          // in displacementCode
+    std::optional<float> dutyCycle; // percent; empty: the mechanism has no profile row
+    float criticalSpeed = 0;        // in speedCode
+    float columnLoad = 0;           // in forceCode
+    float requiredStroke = 0;       // in displacementCode
     float suggestedStroke = 0;
-    QString speedCode;                 // 10-character unit codes
+    QString speedCode; // 10-character unit codes
     QString forceCode;
     QString displacementCode;
     bool limitSwitches = false;
@@ -89,16 +89,16 @@ void ActuatorSheetFormulas(const ActuatorSheetValues &values, ReportSection &sec
 struct LinearSheetValues {
     QString forceUnits;
     QString speedUnits;
-    float continuousRequired = 0;      // in the force unit
+    float continuousRequired = 0; // in the force unit
     float peakRequired = 0;
-    float continuousRequiredN = 0;     // the same in N
+    float continuousRequiredN = 0; // the same in N
     float maxForceRequiredN = 0;
     float ratioTc = 0;
     float ratioTp = 0;
     float ratioN = 0;
-    float maxSpeedAvailable = 0;       // in the speed unit
+    float maxSpeedAvailable = 0; // in the speed unit
     float maxSpeedRequired = 0;
-    float kt = 0;                      // N per A
+    float kt = 0; // N per A
     float motorConstant = 0;
     float tempRise = 0;
     float busVoltage = 0;

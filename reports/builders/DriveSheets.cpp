@@ -20,7 +20,8 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
                        QString::number(row::Long(drive, QStringLiteral("lngAmpID"), -1));
     {
         // Every value is read before a window loaded for the sheet goes again.
-        const auto window = windows.RecordWindowUse(step ? QStringLiteral("frmStepAmpSpecs") : QStringLiteral("frmAmpSpecs"));
+        const auto window = windows.RecordWindowUse(step ? QStringLiteral("frmStepAmpSpecs")
+                                                         : QStringLiteral("frmAmpSpecs"));
         PictureDelete(AmpPicture);
         PictureWrite(window->Picture(QStringLiteral("imgAmpSize")), PicturePath(AmpPicture));
         section.showModal = step;

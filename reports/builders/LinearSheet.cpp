@@ -1,13 +1,14 @@
 // The linear-motor system data sheet ("nfcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
+#include "search/SearchCode.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"
@@ -15,7 +16,6 @@
 #include "reports/builders/RowRead.h"
 #include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
-#include "search/SearchCode.h"
 
 namespace reports {
 
@@ -39,7 +39,9 @@ void LinearSheetFormulas(const LinearSheetValues &v, ReportSection &section)
     section.Set(12, QStringLiteral("PeakAmpsRMS="), four(kt ? v.maxForceRequiredN / v.kt : 0));
     section.Set(13, QStringLiteral("MinBusVoltage="), four(v.busVoltage));
     section.Set(14, QStringLiteral("PeakPower="), four(v.peakPower));
-    const float losses = v.motorConstant != 0 ? (v.continuousRequiredN / v.motorConstant) * (v.continuousRequiredN / v.motorConstant) : 0;
+    const float losses = v.motorConstant != 0
+                             ? (v.continuousRequiredN / v.motorConstant) * (v.continuousRequiredN / v.motorConstant)
+                             : 0;
     section.Set(15, QStringLiteral("CoilRise="), four(v.motorConstant != 0 ? losses * v.tempRise : 0));
     section.Set(16, QStringLiteral("PowerLosses="), four(losses));
     section.SetPrepared(17);
@@ -72,8 +74,10 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
 
         ReportSection section(QStringLiteral("nfcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
-        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")), QStringLiteral("N"), v.forceUnits);
-        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"), v.forceUnits);
+        v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
+                                                   QStringLiteral("N"), v.forceUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N"),
+                                             v.forceUnits);
         v.continuousRequiredN = units::ValueConvert(v.continuousRequired, v.forceUnits, QStringLiteral("N"));
         v.maxForceRequiredN = row::Single(system, QStringLiteral("sngMaxForceReqd"), 0);
 
@@ -81,7 +85,8 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
         if (!motors.NoMatch()) {
-            v.maxSpeedAvailable = units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("m/s"), v.speedUnits);
+            v.maxSpeedAvailable = units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("m/s"),
+                                                      v.speedUnits);
             v.kt = row::Single(motors, QStringLiteral("sngKt"), 0);
             v.motorConstant = row::Single(motors, QStringLiteral("sngMotorConstant"), 0);
             v.tempRise = row::Single(motors, QStringLiteral("sngTempRise"), 0);
@@ -91,7 +96,8 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakSpeedRequired")), QStringLiteral("m/s"), v.speedUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakSpeedRequired")),
+                                                 QStringLiteral("m/s"), v.speedUnits);
         LinearSheetFormulas(v, section);
         document.Print(section);
         printed = true;

@@ -5,9 +5,9 @@
 
 namespace reports {
 
-bool IsLinearMechanism(const QString &mechType);     // text 3048 "Linear"
-bool IsActuatorMechanism(const QString &mechType);   // "ACTUATOR"
-bool IsSpindleMechanism(const QString &mechType);    // text 3052 "Spindle"
+bool IsLinearMechanism(const QString &mechType);   // text 3048 "Linear"
+bool IsActuatorMechanism(const QString &mechType); // "ACTUATOR"
+bool IsSpindleMechanism(const QString &mechType);  // text 3052 "Spindle"
 // Linear motors and electric cylinders: their loads are forces.
 inline bool IsForceMechanism(const QString &mechType)
 {

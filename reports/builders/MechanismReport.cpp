@@ -1,11 +1,11 @@
 #include "reports/builders/MechanismReport.h"
 
-#include "catalog_lookups/CatalogLookups.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
+#include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismKinds.h"
@@ -25,17 +25,21 @@ namespace {
 const QString kOutput = QStringLiteral("MechResults.PDF");
 
 struct KindTemplates {
-    int englishText;   // 0: the literal "ACTUATOR"
+    int englishText; // 0: the literal "ACTUATOR"
     const char *first;
     const char *second;
 };
 
 // In the order they are tried; the first kind that matches decides.
 const KindTemplates kKinds[] = {
-    {3046, "lsoutputpdf.rpt", "lsinput.rpt"}, {3045, "nroutput.rpt", "nrinput.rpt"},
-    {3050, "rooutput.rpt", "roinput.rpt"},    {3051, "deoutput.rpt", "deinput.rpt"},
-    {3049, "rpoutput.rpt", "rpinput.rpt"},    {3047, "cooutput.rpt", "coinput.rpt"},
-    {3052, "spoutput.rpt", "spinput.rpt"},    {3048, "liinput.rpt", ""},
+    {3046, "lsoutputpdf.rpt", "lsinput.rpt"},
+    {3045, "nroutput.rpt", "nrinput.rpt"},
+    {3050, "rooutput.rpt", "roinput.rpt"},
+    {3051, "deoutput.rpt", "deinput.rpt"},
+    {3049, "rpoutput.rpt", "rpinput.rpt"},
+    {3047, "cooutput.rpt", "coinput.rpt"},
+    {3052, "spoutput.rpt", "spinput.rpt"},
+    {3048, "liinput.rpt", ""},
     {0, "actinput.rpt", ""},
 };
 
@@ -145,7 +149,8 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             results.SetPrepared(0);
             const bool bearing = row::Flag(mechanism, QStringLiteral("logBearingSupported"));
             results.Set(10, QStringLiteral("LoadBearing="), bearing ? QStringLiteral("Yes") : QStringLiteral("No"));
-            results.Set(11, QStringLiteral("Cof="), CofText(bearing, row::Single(mechanism, QStringLiteral("sngCof"), 0)));
+            results.Set(11, QStringLiteral("Cof="),
+                        CofText(bearing, row::Single(mechanism, QStringLiteral("sngCof"), 0)));
             document->Print(results);
         }
         if (!templates->second.isEmpty() && !parts.noInputs) {

@@ -1,10 +1,10 @@
 // The motor specification sheet ("mtrspecs.rpt", "gearmotr.rpt", "spnspecs.rpt", "linspecs.rpt"): the
 // values as the motor's specification window and its dimension window show them, the outline as
 // "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
-#include "catalog_lookups/CatalogLookups.h"
 #include "foundation/errors/BestEffort.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
@@ -53,8 +53,8 @@ void AddPairs(SheetValues &out, const RecordWindow &window, std::initializer_lis
 }
 
 // Caption, value and unit of a dimension; `whenHidden` for all three when the caption is not shown.
-void AddDimension(SheetValues &out, const RecordWindow &dimensions, const char *names[3], const char *caption,
-                  int box, std::optional<QString> whenHidden)
+void AddDimension(SheetValues &out, const RecordWindow &dimensions, const char *names[3], const char *caption, int box,
+                  std::optional<QString> whenHidden)
 {
     const QString captionName = QString::fromLatin1(caption);
     if (whenHidden && !dimensions.Shown(captionName)) {
@@ -78,8 +78,7 @@ void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear
     AddDimension(out, dimensions, length, "Label1(1)", 1, std::nullopt);
     AddDimension(out, dimensions, shaftDiameter, "lblShaftDia", 2, QString());
     AddDimension(out, dimensions, shaftLength, "lblShaftLength", 3, kBlank);
-    AddDimension(out, dimensions, weight, "lblMotorWeight", 4,
-                 linear ? std::optional<QString>(kBlank) : std::nullopt);
+    AddDimension(out, dimensions, weight, "lblMotorWeight", 4, linear ? std::optional<QString>(kBlank) : std::nullopt);
 }
 
 QString PerfHeading()
@@ -89,22 +88,25 @@ QString PerfHeading()
 
 void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
 {
-    AddPairs(out, specs, {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(0)"},
-                          {"sngRatedPower", "strRatedPowerUnits", nullptr, nullptr},
-                          {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(1)"},
-                          {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(2)"}});
+    AddPairs(out, specs,
+             {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(0)"},
+              {"sngRatedPower", "strRatedPowerUnits", nullptr, nullptr},
+              {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(1)"},
+              {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(2)"}});
     out.Add("SinusoidalHeading", kBlank);
-    AddPairs(out, specs, {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbInductanceUnits"},
-                          {"sngCoilMass", "strCoilMassUnits", "txtValue(1)", "cmbUnits(3)"},
-                          {"sngCoilLength", "strCoilLengthUnits", "txtValue(17)", "cmbUnits(4)"},
-                          {"sngMagnetMass", "strMagnetMassUnits", "txtValue(2)", "cmbUnits(6)"},
-                          {"sngMagAttract", "strMagAttractUnits", "txtValue(6)", "cmbUnits(7)"},
-                          {"sngMotorConstant", "strMotorConstantUnits", "txtValue(7)", "cmbUnits(10)"},
-                          {"sngKt6Step", "strKt6StepUnits", nullptr, nullptr},
-                          {"sngKb6Step", "strKb6StepUnits", nullptr, nullptr}});
+    AddPairs(out, specs,
+             {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbInductanceUnits"},
+              {"sngCoilMass", "strCoilMassUnits", "txtValue(1)", "cmbUnits(3)"},
+              {"sngCoilLength", "strCoilLengthUnits", "txtValue(17)", "cmbUnits(4)"},
+              {"sngMagnetMass", "strMagnetMassUnits", "txtValue(2)", "cmbUnits(6)"},
+              {"sngMagAttract", "strMagAttractUnits", "txtValue(6)", "cmbUnits(7)"},
+              {"sngMotorConstant", "strMotorConstantUnits", "txtValue(7)", "cmbUnits(10)"},
+              {"sngKt6Step", "strKt6StepUnits", nullptr, nullptr},
+              {"sngKb6Step", "strKb6StepUnits", nullptr, nullptr}});
     out.Add("6StepHeading", kBlank);
-    AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
-                          {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
+    AddPairs(out, specs,
+             {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
+              {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
     out.Add("PerfHeading", PerfHeading());
     out.Add("MotorHeading", motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, true);
@@ -114,11 +116,10 @@ void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindo
 
 QString FeedbackText(const RecordWindow &specs)
 {
-    const std::pair<const char *, const char *> devices[] = {
-        {"ResolverSelected", "Feedback device: Resolver"},
-        {"SinEncSelected", "Feedback device: Sine Encoder"},
-        {"IncEncSelected", "Feedback device: Incremental Encoder"},
-        {"TFXSelected", "Feedback device: Trellis Feedback"}};
+    const std::pair<const char *, const char *> devices[] = {{"ResolverSelected", "Feedback device: Resolver"},
+                                                             {"SinEncSelected", "Feedback device: Sine Encoder"},
+                                                             {"IncEncSelected", "Feedback device: Incremental Encoder"},
+                                                             {"TFXSelected", "Feedback device: Trellis Feedback"}};
     for (const auto &[property, text] : devices) {
         if (specs.Property(property).toBool())
             return QString::fromLatin1(text);
@@ -126,43 +127,48 @@ QString FeedbackText(const RecordWindow &specs)
     return QString();
 }
 
-void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions,
-                 const QString &motorName, bool gearmotor, const MotorSheetOptions &options)
+void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName,
+                 bool gearmotor, const MotorSheetOptions &options)
 {
-    AddPairs(out, specs, {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(8)"},
-                          {"sngRatedPower", "strRatedPowerUnits", "txtValue(15)", "cmbUnits(7)"},
-                          {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(0)"},
-                          {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(1)"}});
+    AddPairs(out, specs,
+             {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(8)"},
+              {"sngRatedPower", "strRatedPowerUnits", "txtValue(15)", "cmbUnits(7)"},
+              {"sngTc", "strTcUnits", "txtValue(10)", "cmbUnits(0)"},
+              {"sngTp", "strTpUnits", "txtValue(11)", "cmbUnits(1)"}});
     out.Add("SinusoidalHeading", specs.Text(QStringLiteral("frmSinusoidal")));
-    AddPairs(out, specs, {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbUnits(11)"},
-                          {"sngJm", "strJmUnits", "txtValue(1)", "cmbUnits(5)"},
-                          {"sngTf", "strTfUnits", "txtValue(6)", "cmbUnits(4)"},
-                          {"sngDamping", "strDampingUnits", "txtValue(7)", "cmbUnits(12)"}});
+    AddPairs(out, specs,
+             {{"sngInductance", "strInductanceUnits", "txtValue(5)", "cmbUnits(11)"},
+              {"sngJm", "strJmUnits", "txtValue(1)", "cmbUnits(5)"},
+              {"sngTf", "strTfUnits", "txtValue(6)", "cmbUnits(4)"},
+              {"sngDamping", "strDampingUnits", "txtValue(7)", "cmbUnits(12)"}});
     const bool sixStep = catalog_lookups::SixStepDataExists();
     if (sixStep) {
-        AddPairs(out, specs, {{"sngTc6Step", "strTc6StepUnits", "txtTc6Step", "cmbUnits(2)"},
-                              {"sngTp6Step", "strTp6StepUnits", "txtTp6Step", "cmbUnits(3)"},
-                              {"sngKt6Step", "strKt6StepUnits", "txtKt6Step", "cmbUnits(9)"},
-                              {"sngKb6Step", "strKb6StepUnits", "txtKb6Step", "cmbUnits(10)"}});
+        AddPairs(out, specs,
+                 {{"sngTc6Step", "strTc6StepUnits", "txtTc6Step", "cmbUnits(2)"},
+                  {"sngTp6Step", "strTp6StepUnits", "txtTp6Step", "cmbUnits(3)"},
+                  {"sngKt6Step", "strKt6StepUnits", "txtKt6Step", "cmbUnits(9)"},
+                  {"sngKb6Step", "strKb6StepUnits", "txtKb6Step", "cmbUnits(10)"}});
         out.Add("6StepHeading", specs.Text(QStringLiteral("frm6Step")));
         out.Add("6StepAmps", specs.Text(QStringLiteral("Label1(14)")));
         out.Add("sngIc6Step", specs.Text(QStringLiteral("txtIc6Step")));
         out.Add("sngIp6Step", specs.Text(QStringLiteral("txtIp6Step")));
     } else {
-        for (const char *name : {"sngTc6Step", "strTc6StepUnits", "sngTp6Step", "strTp6StepUnits", "sngKt6Step",
-                                 "strKt6StepUnits", "sngKb6Step", "strKb6StepUnits", "6StepHeading", "6StepAmps",
-                                 "sngIc6Step", "sngIp6Step"})
+        for (const char *name :
+             {"sngTc6Step", "strTc6StepUnits", "sngTp6Step", "strTp6StepUnits", "sngKt6Step", "strKt6StepUnits",
+              "sngKb6Step", "strKb6StepUnits", "6StepHeading", "6StepAmps", "sngIc6Step", "sngIp6Step"})
             out.Add(name, kBlank);
     }
-    AddPairs(out, specs, {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
-                          {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
+    AddPairs(out, specs,
+             {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
+              {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
     out.Add("PerfHeading", PerfHeading());
     out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
                                       : motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
 
     out.Add("BrakeSelected", specs.Property("BrakeSelected").toBool() ? QStringLiteral("Fail-safe brake") : QString());
-    out.Add("ShaftSealSelected", specs.Property("ShaftSealSelected").toBool() ? QStringLiteral("Shaft seal") : QString());
+    out.Add("ShaftSealSelected",
+            specs.Property("ShaftSealSelected").toBool() ? QStringLiteral("Shaft seal") : QString());
     out.Add("FeedbackSelected", FeedbackText(specs));
     out.Add("OptionsCaption", options.optionsCaptionOff
                                   ? kBlank
@@ -183,13 +189,15 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
         const char *names[3];
         const char *caption;
         const char *box;
-    } deratingRows[] = {
-        {{"BrakeDeratingCaption", "BrakeDerating", "BrakeDeratingUnits"}, "Brake derating @ 100°C rise:",
-         "txtBrakeDerate100C"},
-        {{"EncoderDeratingCaption", "EncoderDerating", "EncoderDeratingUnits"}, "Encoder derating @ 100°C rise:",
-         "txtEncoderDerate100C"},
-        {{"BrakeEncoderDeratingCaption", "BrakeEncoderDerating", "BrakeEncoderDeratingUnits"},
-         "Brake w/ encoder derating @ 100°C rise:", "txtBrakeEncoderDerate100C"}};
+    } deratingRows[] = {{{"BrakeDeratingCaption", "BrakeDerating", "BrakeDeratingUnits"},
+                         "Brake derating @ 100°C rise:",
+                         "txtBrakeDerate100C"},
+                        {{"EncoderDeratingCaption", "EncoderDerating", "EncoderDeratingUnits"},
+                         "Encoder derating @ 100°C rise:",
+                         "txtEncoderDerate100C"},
+                        {{"BrakeEncoderDeratingCaption", "BrakeEncoderDerating", "BrakeEncoderDeratingUnits"},
+                         "Brake w/ encoder derating @ 100°C rise:",
+                         "txtBrakeEncoderDerate100C"}};
     for (const auto &r : deratingRows) {
         out.Add(r.names[0], deratings ? QString::fromUtf8(r.caption) : kBlank);
         out.Add(r.names[1], deratings ? specs.Text(QString::fromLatin1(r.box)) : kBlank);
@@ -215,9 +223,9 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
     const bool linear = motorType == QLatin1String("Linear");
     const bool gearmotor = motorType == QLatin1String("Gearmotor");
     const QString reportFile = motorType == QLatin1String("Spindle") ? QStringLiteral("spnspecs.rpt")
-                               : linear                               ? QStringLiteral("linspecs.rpt")
-                               : gearmotor                            ? QStringLiteral("gearmotr.rpt")
-                                                                      : QStringLiteral("mtrspecs.rpt");
+                               : linear                              ? QStringLiteral("linspecs.rpt")
+                               : gearmotor                           ? QStringLiteral("gearmotr.rpt")
+                                                                     : QStringLiteral("mtrspecs.rpt");
     const QString specsName = linear ? QStringLiteral("frmLinearMotorSpecs") : QStringLiteral("frmMotorSpecs");
 
     ReportSection section(reportFile, QStringLiteral("systems.mdb"));
@@ -239,9 +247,8 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort([&] {
-            PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
-        });
+        errors::BestEffort(
+            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
         const auto specs = windows.RecordWindowUse(specsName);
         SheetValues out(section);
         if (linear)
@@ -262,34 +269,45 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort([&] {
-            PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture));
-        });
+        errors::BestEffort(
+            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
         const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
         SheetValues out(section);
         const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {
             out.Add(name, window.Text(QString::fromLatin1(control)));
         };
-        const std::pair<const char *, const char *> specsValues[] = {
-            {"sngNMax", "txtValue(0)"}, {"strNMaxUnits", "cmbUnits(8)"},
-            {"sngHoldingTorque", "txtValue(10)"}, {"strHoldingTorqueUnits", "cmbUnits(0)"},
-            {"sngDetentTorque", "txtValue(11)"}, {"strDetentTorqueUnits", "cmbUnits(1)"},
-            {"sngStepAngle", "txtValue(6)"}, {"strStepAngleUnits", "cmbUnits(3)"},
-            {"sngPhases", "txtValue(7)"}, {"strWindingType", "txtValue(8)"},
-            {"sngStallCurrent", "txtValue(12)"}, {"sngAmbientTemp", "txtAmbientTemp"},
-            {"sngRm", "txtValue(3)"}, {"sngInductance", "txtValue(5)"}, {"strInductanceUnits", "cmbUnits(11)"},
-            {"sngTempRise", "txtValue(9)"}, {"sngJm", "txtValue(1)"}, {"strJmUnits", "cmbUnits(5)"},
-            {"sngMWeight", "txtValue(2)"}, {"strMWeightUnits", "cmbUnits(6)"},
-            {"strIndStd", "txtIndStd"}, {"strIpStd", "txtIpStd"}, {"strNotes", "txtNotes"}};
+        const std::pair<const char *, const char *> specsValues[] = {{"sngNMax", "txtValue(0)"},
+                                                                     {"strNMaxUnits", "cmbUnits(8)"},
+                                                                     {"sngHoldingTorque", "txtValue(10)"},
+                                                                     {"strHoldingTorqueUnits", "cmbUnits(0)"},
+                                                                     {"sngDetentTorque", "txtValue(11)"},
+                                                                     {"strDetentTorqueUnits", "cmbUnits(1)"},
+                                                                     {"sngStepAngle", "txtValue(6)"},
+                                                                     {"strStepAngleUnits", "cmbUnits(3)"},
+                                                                     {"sngPhases", "txtValue(7)"},
+                                                                     {"strWindingType", "txtValue(8)"},
+                                                                     {"sngStallCurrent", "txtValue(12)"},
+                                                                     {"sngAmbientTemp", "txtAmbientTemp"},
+                                                                     {"sngRm", "txtValue(3)"},
+                                                                     {"sngInductance", "txtValue(5)"},
+                                                                     {"strInductanceUnits", "cmbUnits(11)"},
+                                                                     {"sngTempRise", "txtValue(9)"},
+                                                                     {"sngJm", "txtValue(1)"},
+                                                                     {"strJmUnits", "cmbUnits(5)"},
+                                                                     {"sngMWeight", "txtValue(2)"},
+                                                                     {"strMWeightUnits", "cmbUnits(6)"},
+                                                                     {"strIndStd", "txtIndStd"},
+                                                                     {"strIpStd", "txtIpStd"},
+                                                                     {"strNotes", "txtNotes"}};
         for (const auto &[name, control] : specsValues)
             shown(*specs, name, control);
-        out.Add("MotorHeading", row::Text(motor, QStringLiteral("strMName")) + QLatin1Char(' ') +
-                                    texts::LoadLanguageString(2205));
+        out.Add("MotorHeading",
+                row::Text(motor, QStringLiteral("strMName")) + QLatin1Char(' ') + texts::LoadLanguageString(2205));
         const std::pair<const char *, const char *> dimensionValues[] = {
-            {"DImCaption", "lblMotorDia"}, {"sngDIm", "txtMotorSizes(0)"}, {"DImUnits", "cmbUnits(0)"},
-            {"LemCaption", "Label1(1)"}, {"sngLem", "txtMotorSizes(1)"}, {"LemUnits", "cmbUnits(1)"},
-            {"DIsCaption", "lblShaftDia"}, {"sngDIs", "txtMotorSizes(2)"}, {"DIsUnits", "cmbUnits(2)"},
-            {"LesCaption", "lblShaftLength"}, {"sngLes", "txtMotorSizes(3)"}, {"LesUnits", "cmbUnits(3)"},
+            {"DImCaption", "lblMotorDia"},        {"sngDIm", "txtMotorSizes(0)"}, {"DImUnits", "cmbUnits(0)"},
+            {"LemCaption", "Label1(1)"},          {"sngLem", "txtMotorSizes(1)"}, {"LemUnits", "cmbUnits(1)"},
+            {"DIsCaption", "lblShaftDia"},        {"sngDIs", "txtMotorSizes(2)"}, {"DIsUnits", "cmbUnits(2)"},
+            {"LesCaption", "lblShaftLength"},     {"sngLes", "txtMotorSizes(3)"}, {"LesUnits", "cmbUnits(3)"},
             {"MWeightCaption", "lblMotorWeight"}, {"MWeightUnits", "cmbUnits(4)"}};
         for (const auto &[name, control] : dimensionValues)
             shown(*dimensions, name, control);

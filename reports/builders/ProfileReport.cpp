@@ -2,15 +2,15 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
-#include "platform/dao/Database.h"
+#include "search/SearchCode.h"
 #include "reports/builders/MechanismKinds.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/RowRead.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/setup/ReportSetup.h"
-#include "search/SearchCode.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
         return;
     std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, stepper);
     if (system->Eof())
-        return;   // gone from the catalog: nothing to refresh, the name below stays empty
+        return; // gone from the catalog: nothing to refresh, the name below stays empty
     const ReportSetupState &setup = ReportSetup();
     if (stepper && usesProfile) {
         search::StepComplexCalculate(*system);
@@ -41,9 +41,9 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
         search::StepSimpleCalculate(*system);
     } else if (usesProfile) {
         search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
-                                          setup.ShaftSealFilterActive);
+                                      setup.ShaftSealFilterActive);
         search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
-                                               setup.ResolverActive);
+                                              setup.ResolverActive);
     } else {
         search::ServoSimpleCalculate(*system);
     }

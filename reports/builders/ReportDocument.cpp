@@ -36,7 +36,7 @@ PdfDocument::PdfDocument(const QString &fileName) : owner_(std::make_unique<PDFR
 
 PdfDocument::~PdfDocument()
 {
-    PicturesDelete();   // the sections' pictures are in the document now (or the document was discarded)
+    PicturesDelete(); // the sections' pictures are in the document now (or the document was discarded)
 }
 
 bool PdfDocument::Begin()
@@ -52,7 +52,7 @@ void PdfDocument::Print(const ReportSection &section)
     PDFReport report;
     Configure(report, section);
     report.setCurrentPDF(owner_->CurrentPDF());
-    failed_ = report.ReportPrint() != 0;   // the engine has shown why
+    failed_ = report.ReportPrint() != 0; // the engine has shown why
 }
 
 bool PdfDocument::Finish()
@@ -63,10 +63,7 @@ bool PdfDocument::Finish()
     return true;
 }
 
-void SetDeviceDocumentFactory(DeviceDocumentFactory factory)
-{
-    DeviceFactory() = std::move(factory);
-}
+void SetDeviceDocumentFactory(DeviceDocumentFactory factory) { DeviceFactory() = std::move(factory); }
 
 std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice)
 {

@@ -21,15 +21,9 @@ QImage BlankImage()
 
 } // namespace
 
-QString PicturePath(const QString &fileName)
-{
-    return Program().AppFolder + fileName;
-}
+QString PicturePath(const QString &fileName) { return Program().AppFolder + fileName; }
 
-void PictureDelete(const QString &fileName)
-{
-    QFile::remove(PicturePath(fileName));
-}
+void PictureDelete(const QString &fileName) { QFile::remove(PicturePath(fileName)); }
 
 void PicturesDelete()
 {
@@ -44,7 +38,9 @@ void PictureWrite(const QImage &image, const QString &path)
         path,
         [&](QIODevice &device) {
             if (!picture.save(&device, "BMP"))
-                throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("The picture %1 could not be encoded.").arg(path), QStringLiteral("PictureWrite"));
+                throw AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The picture %1 could not be encoded.").arg(path),
+                               QStringLiteral("PictureWrite"));
         },
         QStringLiteral("PictureWrite"));
 }

@@ -10,6 +10,7 @@
 #include "reports/engine/Formulas.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace reports {
@@ -20,7 +21,8 @@ inline const QString StyleFileName = QStringLiteral("pdfstyles.rpt");
 struct ReportSection {
     ReportSection() = default;
     ReportSection(QString reportFile, QString databaseFile)
-        : reportFile(std::move(reportFile)), databaseFile(std::move(databaseFile)) {}
+        : reportFile(std::move(reportFile)), databaseFile(std::move(databaseFile))
+    {}
 
     QString reportFile;
     QString databaseFile = QStringLiteral("systems.mdb");

@@ -25,10 +25,10 @@ QString CurveWindowName(CurveKind kind);
 // holds. Setting them does not load the window.
 struct CurveFlags {
     std::optional<bool> reportMode;
-    std::optional<bool> showPeakPoints;       // logShowPeakPoints
-    std::optional<bool> peaksFromMechanism;   // logShowPeaksFromMech
-    std::optional<bool> maxSpeedPoint;        // MaxSpeedPointShow
-    std::optional<bool> showingSearchResult;  // ShowingSearchResult
+    std::optional<bool> showPeakPoints;      // logShowPeakPoints
+    std::optional<bool> peaksFromMechanism;  // logShowPeaksFromMech
+    std::optional<bool> maxSpeedPoint;       // MaxSpeedPointShow
+    std::optional<bool> showingSearchResult; // ShowingSearchResult
 };
 
 // A curve window in use. Failures raise AppError.

@@ -4,6 +4,7 @@
 #include "platform/dao/Value.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace reports::row {

@@ -1,14 +1,15 @@
 // The servo and gearmotor data sheets ("ntcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
+#include "search/SearchCode.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"
@@ -17,7 +18,6 @@
 #include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/setup/ReportSetup.h"
-#include "search/SearchCode.h"
 
 namespace reports {
 
@@ -44,8 +44,9 @@ void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
     section.Set(i++, QStringLiteral("MarginN="), General(format::MarginPercent(v.ratioN)));
     section.SetPrepared(i);
     i += 10;
-    section.Set(i++, QStringLiteral("JRatio="),
-                format::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
+    section.Set(
+        i++, QStringLiteral("JRatio="),
+        format::Picture(v.ratioJ.value_or(0.0f), v.gearmotor ? QStringLiteral("#0.00") : QStringLiteral("#0.0")));
     const bool dc = IsDcServoSheet(v.motorType);
     const QString blank = QStringLiteral(" ");
     auto text = [](int number) { return texts::LoadLanguageString(number); };
@@ -58,8 +59,8 @@ void ServoSheetFormulas(const ServoSheetValues &v, ReportSection &section)
     section.Set(i++, QStringLiteral("PeakAmpReqd="), dc ? amount(v.peakCurrent, text(2662)) : blank);
     section.Set(i++, QStringLiteral("SystemName="), v.systemName);
     section.Set(i++, QStringLiteral("DeratingMessage="),
-                v.deratingNm != 0 ? QStringLiteral("This performance curve includes a derating of ") + General(v.deratingNm) +
-                                        QStringLiteral(" N-m to account for chosen options.")
+                v.deratingNm != 0 ? QStringLiteral("This performance curve includes a derating of ") +
+                                        General(v.deratingNm) + QStringLiteral(" N-m to account for chosen options.")
                                   : QString());
     if (!v.gearmotor)
         section.Set(i++, QStringLiteral("SizingMessage="),
@@ -104,15 +105,15 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
                     search::ServoSimpleCalculate(*system, brake, feedback);
                 else if (gearmotor)
                     search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
-                                                          setup.ShaftSealFilterActive, feedback);
+                                                      setup.ShaftSealFilterActive, feedback);
                 else
                     search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
-                                                      setup.ShaftSealFilterActive, feedback);
+                                                  setup.ShaftSealFilterActive, feedback);
             }
         }
         if (usesProfile)
             search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
-                                                   setup.ResolverActive);
+                                                  setup.ResolverActive);
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,
@@ -133,7 +134,9 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         motors.SetIndex(QStringLiteral("MotorID"));
         motors.Seek(QStringLiteral("="), {system.Get(QStringLiteral("MotorID"))});
         const bool motorFound = !motors.NoMatch();
-        v.maxSpeedAvailable = motorFound ? units::ValueConvert(motors.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits) : 0;
+        v.maxSpeedAvailable = motorFound ? units::ValueConvert(motors.Get(QStringLiteral("sngNMax")),
+                                                               QStringLiteral("RPM"), v.speedUnits)
+                                         : 0;
 
         if (gearmotor)
             reports::GearmotorNTCurve(windows);
@@ -142,11 +145,13 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
 
         v.continuousRequired = units::ValueConvert(system.Get(QStringLiteral("sngContinuousTorqueRequired")),
                                                    QStringLiteral("N-m"), v.torqueUnits);
-        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"),
+                                             v.torqueUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioTp = dao::ToSingle(system.Get(QStringLiteral("sngRatioTp")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
-        v.maxSpeedRequiredRow = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        v.maxSpeedRequiredRow = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"),
+                                                    v.speedUnits);
         if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))
             v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
         v.deratingNm = deratingNm;

@@ -18,9 +18,7 @@ SystemScope::~SystemScope()
 {
     Current().CurrentSystemID = previousSystemId_;
     // Where the row the recordset stood on is gone, it stays where the sheet left it.
-    errors::BestEffort([&] {
-        position_.Restore();
-    });
+    errors::BestEffort([&] { position_.Restore(); });
 }
 
 ReportCurveScope::ReportCurveScope(ReportWindows &windows, CurveKind kind) : windows_(windows), kind_(kind)
@@ -43,14 +41,9 @@ ReportCurveScope::~ReportCurveScope()
     window_.reset();
     CurveFlags off;
     off.reportMode = false;
-    errors::BestEffort([&] {
-        windows_.CurveFlagsSet(kind_, off);
-    });
+    errors::BestEffort([&] { windows_.CurveFlagsSet(kind_, off); });
 }
 
-std::int16_t OutputDeviceChosen()
-{
-    return ReportSetup().PreviewOnly() ? 0 : 1;
-}
+std::int16_t OutputDeviceChosen() { return ReportSetup().PreviewOnly() ? 0 : 1; }
 
 } // namespace reports

@@ -1,12 +1,13 @@
 // The step system data sheet ("stepntcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "search/SearchCode.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"
@@ -14,7 +15,6 @@
 #include "reports/builders/RowRead.h"
 #include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
-#include "search/SearchCode.h"
 
 namespace reports {
 
@@ -89,8 +89,10 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         }
         reports::StepperSystemNTCurve(windows);
 
-        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"), v.torqueUnits);
-        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"), v.speedUnits);
+        v.peakRequired = units::ValueConvert(system.Get(QStringLiteral("sngPeakTorqueRequired")), QStringLiteral("N-m"),
+                                             v.torqueUnits);
+        v.maxSpeedRequired = units::ValueConvert(system.Get(QStringLiteral("sngNMax")), QStringLiteral("RPM"),
+                                                 v.speedUnits);
         v.ratioTc = dao::ToSingle(system.Get(QStringLiteral("sngRatioTc")));
         v.ratioN = dao::ToSingle(system.Get(QStringLiteral("sngRatioN")));
         if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))

@@ -1,17 +1,14 @@
 #include "reports/builders/SystemRows.h"
 
-#include "catalog/SavedPosition.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 
 namespace reports {
 namespace {
 
-dao::Recordset &SystemTable(bool stepper)
-{
-    return stepper ? *Databases().tblStepSystems : *Databases().tblSystems;
-}
+dao::Recordset &SystemTable(bool stepper) { return stepper ? *Databases().tblStepSystems : *Databases().tblSystems; }
 
 } // namespace
 

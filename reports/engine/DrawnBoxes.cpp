@@ -11,10 +11,7 @@ ScopedDrawnBoxes *&Collector()
 
 } // namespace
 
-bool DrawnBoxesCollected()
-{
-    return Collector() != nullptr;
-}
+bool DrawnBoxesCollected() { return Collector() != nullptr; }
 
 int DrawnBoxesNextRun()
 {
@@ -28,14 +25,8 @@ void DrawnBoxAdd(DrawnBox box)
         Collector()->boxes_.push_back(std::move(box));
 }
 
-ScopedDrawnBoxes::ScopedDrawnBoxes() : previous_(Collector())
-{
-    Collector() = this;
-}
+ScopedDrawnBoxes::ScopedDrawnBoxes() : previous_(Collector()) { Collector() = this; }
 
-ScopedDrawnBoxes::~ScopedDrawnBoxes()
-{
-    Collector() = previous_;
-}
+ScopedDrawnBoxes::~ScopedDrawnBoxes() { Collector() = previous_; }
 
 } // namespace reports

@@ -7,6 +7,7 @@
 //     ... print a report ...
 //     for (const reports::DrawnBox &box : drawn.Boxes()) ...
 #include <QString>
+
 #include <vector>
 
 namespace reports {
@@ -17,16 +18,16 @@ struct DrawnBox {
 
     Kind kind = Kind::Text;
     Section section = Section::Details;
-    const void *document = nullptr;   // boxes of one document share it; pages count within it
-    int run = 0;                      // boxes of one template's run share it
+    const void *document = nullptr; // boxes of one document share it; pages count within it
+    int run = 0;                    // boxes of one template's run share it
     int page = 0;
-    QString text;                     // a text's text, a picture's file
-    double x = 0;                     // inches from the page's top-left corner
+    QString text; // a text's text, a picture's file
+    double x = 0; // inches from the page's top-left corner
     double y = 0;
     double width = 0;
     double height = 0;
     bool bold = false;
-    double size = 0;                  // a text's font size in points
+    double size = 0; // a text's font size in points
 };
 
 // The engine's side: adds a box when a collector is installed; a run of a template takes the next number.

@@ -1,6 +1,7 @@
 #pragma once
 // The named values a report builder hands to a report: 101 entries "name=value", indexes 0 to 100.
 #include <QString>
+
 #include <array>
 
 namespace reports {

@@ -11,13 +11,15 @@
 
 namespace reports {
 
-const QString &LineAt(const QStringList &lines, qsizetype index) {
+const QString &LineAt(const QStringList &lines, qsizetype index)
+{
     if (index < 0 || index >= lines.size())
         throw AppError(9, QStringLiteral("Subscript out of range"));
     return lines.at(index);
 }
 
-void SplitItemLine(const QString &line, QString *type, QString *value) {
+void SplitItemLine(const QString &line, QString *type, QString *value)
+{
     const qsizetype at = line.indexOf(QLatin1Char('='));
     if (at < 0) {
         *type = line;
@@ -33,13 +35,14 @@ void SplitItemLine(const QString &line, QString *type, QString *value) {
 
 QString UncutItemValue(const QString &line) { return SplitKeyValue(line).Value; }
 
-bool EndsItem(const QString &line, QLatin1String marker) {
+bool EndsItem(const QString &line, QLatin1String marker)
+{
     return line == marker || line.startsWith(QLatin1String("[~"));
 }
 
-void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles,
-                        std::int16_t &lineSlot, const std::function<dao::Value(const QString &)> &field,
-                        TextItem &item) {
+void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles, std::int16_t &lineSlot,
+                        const std::function<dao::Value(const QString &)> &field, TextItem &item)
+{
     for (qsizetype j = index + 1;; ++j) {
         const QString &line = LineAt(lines, j);
         if (EndsItem(line, QLatin1String("EndText")))
@@ -94,7 +97,8 @@ void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSh
     }
 }
 
-QString FormatItemText(const QString &text, const TextItem &item) {
+QString FormatItemText(const QString &text, const TextItem &item)
+{
     if (item.Digits != 0) {
         double number = 0;
         if (!text.trimmed().isEmpty() && !ReadsAsNumber(text, &number))
@@ -109,7 +113,8 @@ QString FormatItemText(const QString &text, const TextItem &item) {
     return text;
 }
 
-QString LiteralText(const QString &value) {
+QString LiteralText(const QString &value)
+{
     double number = 0;
     if (!ReadsAsNumber(value, &number))
         return value;
@@ -122,7 +127,8 @@ QString LiteralText(const QString &value) {
 
 namespace reports {
 
-StyleRecord ReadInlineStyle(const QStringList &lines, qsizetype index) {
+StyleRecord ReadInlineStyle(const QStringList &lines, qsizetype index)
+{
     StyleRecord style;
     style.Name = StyleBlockName(LineAt(lines, index));
     for (qsizetype j = index + 1;; ++j) {

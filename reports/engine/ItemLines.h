@@ -7,6 +7,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <functional>
 
@@ -36,7 +37,7 @@ struct TextItem {
     QString Alignment = QStringLiteral("Left");
     QString Format;
     std::int16_t Digits = 0;
-    double Width = 0;     // the column's width: a longer text is cut to fit, ending in "..."; 0 for no limit
+    double Width = 0; // the column's width: a longer text is cut to fit, ending in "..."; 0 for no limit
     bool Print = true;
 };
 
@@ -44,9 +45,8 @@ struct TextItem {
 // holds the defaults). "Line" moves `lineSlot` (an advance only while the print flag is set);
 // "Condition" tests the current record through `field`. Raises on a line without "=", a whole
 // number that is not one, or the end of the section before "EndText".
-void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles,
-                        std::int16_t &lineSlot, const std::function<dao::Value(const QString &)> &field,
-                        TextItem &item);
+void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles, std::int16_t &lineSlot,
+                        const std::function<dao::Value(const QString &)> &field, TextItem &item);
 
 // The text as the item prints it: to `Digits` significant digits (13 for a text that is no number;
 // an empty text counts as 0), else by the `Format` picture when it reads as a number.

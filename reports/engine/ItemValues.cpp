@@ -1,15 +1,15 @@
 #include "reports/engine/ItemValues.h"
 
-#include "common/binding/FieldText.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "common/binding/FieldText.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 #include "reports/engine/Formulas.h"
 #include "reports/engine/TemplateText.h"
 
@@ -38,7 +38,8 @@ const PartTable kPartTables[] = {
     {"Type2Rolls", "Type2RollsID", &SharedDatabases::tblType2Rolls},
 };
 
-const PartTable *PartTableOf(const QString &prefix) {
+const PartTable *PartTableOf(const QString &prefix)
+{
     for (const PartTable &table : kPartTables) {
         if (prefix == QLatin1String(table.prefix))
             return &table;
@@ -46,18 +47,21 @@ const PartTable *PartTableOf(const QString &prefix) {
     return nullptr;
 }
 
-AppError NotSet(const QString &what) {
+AppError NotSet(const QString &what)
+{
     return AppError(ErrorNumbers::ObjectNotSet,
                     QStringLiteral("Object variable or With block variable not set (%1)").arg(what));
 }
 
-dao::Recordset &Shared(std::unique_ptr<dao::Recordset> &recordset, const QString &name) {
+dao::Recordset &Shared(std::unique_ptr<dao::Recordset> &recordset, const QString &name)
+{
     if (!recordset)
         throw NotSet(name);
     return *recordset;
 }
 
-float FormulaOrField(const Formulas &formulas, const RecordAccess &record, const QString &name) {
+float FormulaOrField(const Formulas &formulas, const RecordAccess &record, const QString &name)
+{
     QString text;
     if (formulas.Find(name, &text))
         return static_cast<float>(LeadingDecimal(text));
@@ -65,7 +69,8 @@ float FormulaOrField(const Formulas &formulas, const RecordAccess &record, const
     return dao::IsNull(value) ? 0.0f : dao::ToSingle(value);
 }
 
-QString PartFieldText(const PartTable &part, const RecordAccess &record, const QString &field) {
+QString PartFieldText(const PartTable &part, const RecordAccess &record, const QString &field)
+{
     const dao::Value link = record.Field(QLatin1String(part.linkField));
     if (dao::IsNull(link))
         return QString();
@@ -92,7 +97,8 @@ QString PartFieldText(const PartTable &part, const RecordAccess &record, const Q
 
 } // namespace
 
-dao::Value RecordAccess::Field(const QString &name) const {
+dao::Value RecordAccess::Field(const QString &name) const
+{
     if (!record_)
         throw NotSet(QStringLiteral("no record source"));
     return record_->Get(name);
@@ -100,15 +106,17 @@ dao::Value RecordAccess::Field(const QString &name) const {
 
 QString DatabaseValueText(const dao::Value &value) { return binding::ValueText(value, QString(), QString()); }
 
-QString EquationText(const Formulas &formulas, const RecordAccess &record, const QString &value) {
+QString EquationText(const Formulas &formulas, const RecordAccess &record, const QString &value)
+{
     const qsizetype star = value.indexOf(QLatin1Char('*'));
     if (star < 0)
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return format::General(FormulaOrField(formulas, record, value.left(star)) *
-                                 FormulaOrField(formulas, record, value.mid(star + 1)));
+                           FormulaOrField(formulas, record, value.mid(star + 1)));
 }
 
-QString FieldText(const RecordAccess &record, const QString &value) {
+QString FieldText(const RecordAccess &record, const QString &value)
+{
     QString text;
     QString fieldName = value;
     const qsizetype dot = value.indexOf(QLatin1Char('.'));
@@ -125,7 +133,8 @@ QString FieldText(const RecordAccess &record, const QString &value) {
     return text;
 }
 
-QString SpecialText(const RecordAccess &record, const QString &value) {
+QString SpecialText(const RecordAccess &record, const QString &value)
+{
     const QDateTime now = QDateTime::currentDateTime();
     const QString date = ReportLocale().toString(now.date(), QLocale::ShortFormat);
     const QString time = now.toString(QStringLiteral("HH:mm"));
@@ -140,7 +149,8 @@ QString SpecialText(const RecordAccess &record, const QString &value) {
     return value;
 }
 
-QLocale ReportLocale() {
+QLocale ReportLocale()
+{
     QLocale::Language language = QLocale::English;
     if (Flags().LanguageOffset == 20000)
         language = QLocale::German;
@@ -150,7 +160,8 @@ QLocale ReportLocale() {
     return system.language() == language ? system : QLocale(language);
 }
 
-QString LinkedSystemName(std::int32_t systemId) {
+QString LinkedSystemName(std::int32_t systemId)
+{
     dao::Recordset &systems = Shared(Databases().tblSystems, QStringLiteral("tblSystems"));
     const QString index = systems.Index();
     auto restore = [&] {
@@ -171,7 +182,8 @@ QString LinkedSystemName(std::int32_t systemId) {
     return name;
 }
 
-QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit) {
+QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit)
+{
     if (!record.HasSource())
         throw NotSet(QStringLiteral("no record source"));
     dao::Recordset &mechanisms = Shared(Databases().tblLeadScrews, QStringLiteral("tblLeadScrews"));

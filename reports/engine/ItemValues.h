@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+
 #include <cstdint>
 
 namespace dao {

@@ -1,7 +1,7 @@
 #include "reports/engine/OutputFile.h"
 
-#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +11,9 @@ namespace reports {
 namespace {
 
 // Texts of the messages of a name that cannot take a report.
-constexpr std::int32_t kNameIsFolder = 3200;       // "... is a folder ..."
-constexpr std::int32_t kFolderNotWritable = 3201;  // "... cannot be written ..."
-constexpr std::int32_t kUnableTitle = 3202;        // "Unable to run report"
+constexpr std::int32_t kNameIsFolder = 3200;      // "... is a folder ..."
+constexpr std::int32_t kFolderNotWritable = 3201; // "... cannot be written ..."
+constexpr std::int32_t kUnableTitle = 3202;       // "Unable to run report"
 
 ScopedHeldOpenCheck::Check &InstalledCheck()
 {
@@ -50,11 +50,11 @@ bool OutputFileReplaceable(const QString &path, const QString &shownName, const 
 {
     const QString native = QDir::toNativeSeparators(path);
     switch (OutputFileCheck(path)) {
-    case OutputFileState::Replaceable:
-        return true;
+    case OutputFileState::Replaceable: return true;
     case OutputFileState::HeldOpen:
         ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                                  "Please close the %1 file in your %2.").arg(shownName, viewer),
+                                  "Please close the %1 file in your %2.")
+                       .arg(shownName, viewer),
                    ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
         return false;
     case OutputFileState::Folder:
@@ -75,9 +75,6 @@ ScopedHeldOpenCheck::ScopedHeldOpenCheck(Check held) : previous_(std::move(Insta
     InstalledCheck() = std::move(held);
 }
 
-ScopedHeldOpenCheck::~ScopedHeldOpenCheck()
-{
-    InstalledCheck() = std::move(previous_);
-}
+ScopedHeldOpenCheck::~ScopedHeldOpenCheck() { InstalledCheck() = std::move(previous_); }
 
 } // namespace reports

@@ -12,6 +12,7 @@
 //                                         QStringLiteral("Acrobat Reader")))
 //         return;
 #include <QString>
+
 #include <functional>
 
 namespace reports {

@@ -2,17 +2,18 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/files/ShellDocumentOpen.h"
 #include "foundation/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
+#include "common/files/ShellDocumentOpen.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
 
 #include <QImageReader>
-#include <algorithm>
 #include <QSize>
+
+#include <algorithm>
 
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
 // on its own line; the details move one text height down after each record, and the footer starts half
@@ -34,7 +35,8 @@ public:
     double TextWidth(const QString &text) const override { return Document().TextLength(text); }
 
     reports::TextItem TextDefaults() const override { return {}; }
-    void SelectFont(const reports::TextItem &item) override {
+    void SelectFont(const reports::TextItem &item) override
+    {
         // "ArialBold" names the bold face of Arial.
         const bool arialBold = item.FontName == QLatin1String("ArialBold");
         bold_ = item.Bold || arialBold;
@@ -42,7 +44,8 @@ public:
         Document().SetFont(arialBold ? QStringLiteral("Arial") : item.FontName, item.FontSize,
                            bold_ ? pdf::FontStyle::Bold : pdf::FontStyle::Regular);
     }
-    void DrawText(const QString &text) override {
+    void DrawText(const QString &text) override
+    {
         Document().DrawText(report_.x_, report_.y_, text);
         if (reports::DrawnBoxesCollected())
             Drawn(reports::DrawnBox::Kind::Text, text, report_.x_, report_.y_, Document().TextLength(text),
@@ -53,7 +56,8 @@ public:
     void RecordEnd() override { report_.y_ += Document().TextHeight(); }
     void NewPage() override { Document().BeginPage(); }
     bool RuleSetsSlotHeight() const override { return false; }
-    void DrawRule(const reports::RuleLine &rule) override {
+    void DrawRule(const reports::RuleLine &rule) override
+    {
         report_.x_ = rule.Start;
         if (!rule.OnPage)
             return;
@@ -67,17 +71,20 @@ public:
     }
     bool PrintsProfileTorques() const override { return true; }
 
-    QString PictureFile(const QString &name) const override {
+    QString PictureFile(const QString &name) const override
+    {
         return reports::ProgramFilePath(name + QStringLiteral(".bmp"));
     }
-    bool PictureOpen(const QString &file) override {
+    bool PictureOpen(const QString &file) override
+    {
         QImageReader reader(file);
         pictureSize_ = reader.size();
         if (!reader.canRead() || !pictureSize_.isValid())
             throw AppError(53, QStringLiteral("File not found: %1").arg(file));
         return true;
     }
-    void DrawPicture(const reports::PictureItem &picture) override {
+    void DrawPicture(const reports::PictureItem &picture) override
+    {
         const double aspect = pictureSize_.height() != 0 ? double(pictureSize_.width()) / pictureSize_.height()
                                                          : picture.Width / picture.Height;
         report_.x_ = picture.X;
@@ -97,7 +104,8 @@ public:
 private:
     pdf::PdfWriter &Document() const { return report_.Document(); }
 
-    void Drawn(reports::DrawnBox::Kind kind, const QString &text, double x, double y, double width, double height) {
+    void Drawn(reports::DrawnBox::Kind kind, const QString &text, double x, double y, double width, double height)
+    {
         reports::DrawnBox box;
         box.kind = kind;
         box.section = report_.walk_.CurrentSection();
@@ -126,14 +134,15 @@ PDFReport::~PDFReport() = default;
 
 // --- the document ------------------------------------------------------------------------------
 
-pdf::PdfWriter &PDFReport::Document() const {
+pdf::PdfWriter &PDFReport::Document() const
+{
     if (!pdf_)
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("Object variable or With block variable not set"));
+        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
     return *pdf_;
 }
 
-bool PDFReport::PDFInitialize(const QString &path) {
+bool PDFReport::PDFInitialize(const QString &path)
+{
     return errors::Guard(QStringLiteral("PDFInitialize"), [&] {
         pdf_ = pdf::CreatePdfWriter();
         pdf_->SetScale(pdf::PointsPerInch);
@@ -144,19 +153,22 @@ bool PDFReport::PDFInitialize(const QString &path) {
     });
 }
 
-bool PDFReport::PDFClose() {
+bool PDFReport::PDFClose()
+{
     return errors::Guard(QStringLiteral("PDFClose"), [&] { Document().EndDoc(); });
 }
 
-bool PDFReport::PDFDisplay() {
+bool PDFReport::PDFDisplay()
+{
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
     errors::Guard(QStringLiteral("PDFDisplay"),
-                            [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
+                  [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
     return opened;
 }
 
-bool PDFReport::LineHeightsInitialize() {
+bool PDFReport::LineHeightsInitialize()
+{
     return errors::Guard(QStringLiteral("LineHeightsInitialize"), [&] {
         Document().SetFont(QStringLiteral("Arial"), 11, pdf::FontStyle::Regular);
         walk_.LineHeightsFill(Document().TextHeight());
@@ -165,11 +177,11 @@ bool PDFReport::LineHeightsInitialize() {
 
 // --- the page walk -----------------------------------------------------------------------------
 
-std::int16_t PDFReport::ReportPrint() {
+std::int16_t PDFReport::ReportPrint()
+{
     if (printed_) {
         errors::ErrorReport(ErrorNumbers::InvalidProcedureCall,
-                                      QStringLiteral("A report object prints its template once."),
-                                      QStringLiteral("ReportPrint"));
+                            QStringLiteral("A report object prints its template once."), QStringLiteral("ReportPrint"));
         return -1;
     }
     printed_ = true;
@@ -188,7 +200,8 @@ std::int16_t PDFReport::ReportPrint() {
     return 0;
 }
 
-bool PDFReport::ReportFileClose() {
+bool PDFReport::ReportFileClose()
+{
     try {
         Document().EndPage();
         return true;

@@ -25,6 +25,7 @@
 
 #include <QString>
 #include <QVariantList>
+
 #include <cstdint>
 #include <memory>
 
@@ -79,7 +80,7 @@ public:
     std::int16_t LineSlot() const { return walk_.LineSlot(); }
 
 private:
-    class Surface;   // the page walk's drawing on the document
+    class Surface; // the page walk's drawing on the document
 
     bool ReportFileClose();
     pdf::PdfWriter &Document() const;

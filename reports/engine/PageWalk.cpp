@@ -1,8 +1,8 @@
 #include "reports/engine/PageWalk.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/format/NumberFormat.h"
 #include "platform/dao/Recordset.h"
+#include "common/format/NumberFormat.h"
 #include "reports/engine/ItemValues.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportDefinition.h"
@@ -23,14 +23,15 @@ AppError PageWalkSubscriptError() { return AppError(9, QStringLiteral("Subscript
 // What lives for one pass of the interpreter over a section.
 struct PageWalk::Pass {
     const QStringList &Lines;
-    QString TorqueUnit;   // set by a torque value item, read by a torque units item
+    QString TorqueUnit; // set by a torque value item, read by a torque units item
 };
 
 PageWalk::PageWalk(ReportDefinition &definition, ReportSurface &surface) : def_(definition), surface_(surface) {}
 
 bool PageWalk::PagesPrint() { return PageHeaderPrint() && DetailsPrint() && PageFooterPrint(); }
 
-bool PageWalk::PageHeaderPrint() {
+bool PageWalk::PageHeaderPrint()
+{
     try {
         section_ = DrawnBox::Section::PageHeader;
         sectionOffset_ = 0;
@@ -45,7 +46,8 @@ bool PageWalk::PageHeaderPrint() {
     }
 }
 
-bool PageWalk::DetailsPrint() {
+bool PageWalk::DetailsPrint()
+{
     try {
         section_ = DrawnBox::Section::Details;
         sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
@@ -64,7 +66,8 @@ bool PageWalk::DetailsPrint() {
     }
 }
 
-bool PageWalk::PageFooterPrint() {
+bool PageWalk::PageFooterPrint()
+{
     try {
         section_ = DrawnBox::Section::PageFooter;
         sectionOffset_ = 0;
@@ -82,7 +85,8 @@ bool PageWalk::PageFooterPrint() {
 
 // --- the item interpreter ----------------------------------------------------------------------
 
-int PageWalk::ItemsPrint(const QStringList &lines) {
+int PageWalk::ItemsPrint(const QStringList &lines)
+{
     if (lines.isEmpty())
         throw PageWalkSubscriptError();
     Pass pass{lines, {}};
@@ -100,7 +104,8 @@ int PageWalk::ItemsPrint(const QStringList &lines) {
     return 0;
 }
 
-int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index) {
+int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index)
+{
     const QStringList &lines = pass.Lines;
     const RecordAccess record(def_.Records.get());
     if (type == QLatin1String("Variable")) {
@@ -141,7 +146,8 @@ int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, q
     return 0;
 }
 
-int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index) {
+int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index)
+{
     try {
         TextLayout(text, lines, index);
         return 0;
@@ -151,11 +157,12 @@ int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index
     }
 }
 
-void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index) {
+void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index)
+{
     TextItem item = surface_.TextDefaults();
     const RecordAccess record(def_.Records.get());
-    ReadTextAttributes(lines, index, def_.Styles, lineSlot_,
-                       [&record](const QString &name) { return record.Field(name); }, item);
+    ReadTextAttributes(
+        lines, index, def_.Styles, lineSlot_, [&record](const QString &name) { return record.Field(name); }, item);
     const QString value = text;
     text = FormatItemText(text, item);
     surface_.SelectFont(item);
@@ -207,7 +214,8 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
 
 // The text as far as it fits into `width` in the selected font: a longer one keeps the longest start that
 // fits with "..." after it, so that it never runs into the next column.
-QString PageWalk::FittedText(const QString &text, double width) const {
+QString PageWalk::FittedText(const QString &text, double width) const
+{
     if (surface_.TextWidth(text) <= width)
         return text;
     const QString ellipsis = QStringLiteral("...");
@@ -219,7 +227,8 @@ QString PageWalk::FittedText(const QString &text, double width) const {
 
 // A figure as far as it fits into `width`: as formatted, else in exponent form with fewer and fewer digits,
 // else "-". Cut short it would be another number; too wide it would print over its neighbour.
-QString PageWalk::FittedFigure(const QString &formatted, double number, double width) const {
+QString PageWalk::FittedFigure(const QString &formatted, double number, double width) const
+{
     if (surface_.TextWidth(formatted) <= width)
         return formatted;
     for (const char *picture : {"0.0##E+00", "0.0E+00", "0E+00"}) {
@@ -231,7 +240,8 @@ QString PageWalk::FittedFigure(const QString &formatted, double number, double w
 }
 
 // Footer, new page, header, then the text below the new header in the slot it asked for.
-void PageWalk::PageBreak(const TextItem &item, const QString &text) {
+void PageWalk::PageBreak(const TextItem &item, const QString &text)
+{
     const double x = surface_.CurrentX();
     const std::int16_t slot = lineSlot_;
     const DrawnBox::Section section = section_;
@@ -254,7 +264,8 @@ double PageWalk::PageBodyEnd() const { return surface_.PageHeight() - def_.Margi
 
 // A heading is a bold text of the details in a line slot (a title's 16 pt aside). Its section is every text
 // after it up to the next bold text on a later line; the rows the current record prints are counted.
-bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index) {
+bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index)
+{
     if (section_ != DrawnBox::Section::Details || !heading.Bold || !heading.Print || heading.FontSize >= 16)
         return false;
     const RecordAccess record(def_.Records.get());
@@ -272,12 +283,12 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
         try {
             ReadTextAttributes(lines, i, def_.Styles, slot, field, row);
         } catch (const AppError &) {
-            break;   // a faulty item is reported when it is printed
+            break; // a faulty item is reported when it is printed
         }
         if (row.PlacedByY || !row.Print)
             continue;
         if (row.Bold && slot > headingSlot)
-            break;   // the next section's heading
+            break; // the next section's heading
         lastSlot = std::max(lastSlot, slot);
     }
     if (lastSlot == headingSlot || lastSlot >= LineSlotCount)
@@ -288,21 +299,24 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
     return bottom > PageBodyEnd() && height < (PageBodyEnd() - def_.Margins.Top) / 2;
 }
 
-double PageWalk::SlotTop(int slot) const {
+double PageWalk::SlotTop(int slot) const
+{
     double y = def_.Margins.Top + sectionOffset_;
     for (int k = 0; k < slot; ++k)
         y += lineHeights_[static_cast<size_t>(k)];
     return y;
 }
 
-double PageWalk::SlotsAbove(int slot) const {
+double PageWalk::SlotsAbove(int slot) const
+{
     double sum = 0;
     for (int k = 0; k < slot; ++k)
         sum += lineHeights_[static_cast<size_t>(k)];
     return sum;
 }
 
-void PageWalk::GraphicLinePrint(const QStringList &lines, qsizetype index) {
+void PageWalk::GraphicLinePrint(const QStringList &lines, qsizetype index)
+{
     double x = 0, y = 0, length = 0;
     std::optional<std::int16_t> line;
     QString alignment = QStringLiteral("Left");
@@ -345,7 +359,8 @@ void PageWalk::GraphicLinePrint(const QStringList &lines, qsizetype index) {
     surface_.DrawRule(rule);
 }
 
-int PageWalk::ImagePrint(const QStringList &lines, qsizetype index) {
+int PageWalk::ImagePrint(const QStringList &lines, qsizetype index)
+{
     PictureItem picture;
     bool placedByY = false;
     int slot = 0;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -56,8 +57,8 @@ private:
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
     int ImagePrint(const QStringList &lines, qsizetype index);
 
-    double SlotTop(int slot) const;     // top margin + section offset + slots 0 to slot - 1
-    double SlotsAbove(int slot) const;  // slots 0 to slot - 1
+    double SlotTop(int slot) const;    // top margin + section offset + slots 0 to slot - 1
+    double SlotsAbove(int slot) const; // slots 0 to slot - 1
 
     ReportDefinition &def_;
     ReportSurface &surface_;

@@ -1,13 +1,14 @@
 #include "reports/engine/RecordCondition.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/texts/mdlInternational.h"
 #include "common/binding/FieldText.h"
+#include "common/texts/mdlInternational.h"
 
 namespace reports {
 namespace {
 
-QString ComparisonValue(const QString &value) {
+QString ComparisonValue(const QString &value)
+{
     static const QString kResource = QStringLiteral("RESOURCE#");
     if (!value.contains(kResource))
         return value;
@@ -22,7 +23,8 @@ bool YesNo(const dao::Value &value) { return dao::IsNull(value) ? false : dao::T
 
 } // namespace
 
-RecordCondition ParseCondition(const QString &text) {
+RecordCondition ParseCondition(const QString &text)
+{
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank >= 0) {
         const QString word = text.left(blank);
@@ -43,15 +45,13 @@ RecordCondition ParseCondition(const QString &text) {
 }
 
 bool ApplyCondition(const RecordCondition &condition, bool printFlag,
-                    const std::function<dao::Value(const QString &)> &field) {
+                    const std::function<dao::Value(const QString &)> &field)
+{
     using Kind = RecordCondition::Kind;
     switch (condition.Test) {
-    case Kind::NoEffect:
-        return printFlag;
-    case Kind::NotNull:
-        return dao::IsNull(field(condition.Field)) ? false : printFlag;
-    case Kind::IsNull:
-        return dao::IsNull(field(condition.Field)) ? printFlag : false;
+    case Kind::NoEffect: return printFlag;
+    case Kind::NotNull: return dao::IsNull(field(condition.Field)) ? false : printFlag;
+    case Kind::IsNull: return dao::IsNull(field(condition.Field)) ? printFlag : false;
     case Kind::Equals:
     case Kind::NotEquals: {
         const dao::Value value = field(condition.Field);
@@ -60,8 +60,7 @@ bool ApplyCondition(const RecordCondition &condition, bool printFlag,
         const bool equal = binding::ValueText(value, QString(), QString()) == ComparisonValue(condition.Value);
         return condition.Test == Kind::Equals ? equal : !equal;
     }
-    case Kind::YesNo:
-        return YesNo(field(condition.Field));
+    case Kind::YesNo: return YesNo(field(condition.Field));
     }
     return printFlag;
 }

@@ -4,10 +4,11 @@
 //   "Field=value", "Field<>value"     - the field's text equals (differs from) the value, Null never;
 //   "Field"                           - the field as a yes/no value.
 // A value written "RESOURCE#<number>" stands for that text of the string table.
-#include <QString>
-#include <functional>
-
 #include "platform/dao/Value.h"
+
+#include <QString>
+
+#include <functional>
 
 namespace reports {
 

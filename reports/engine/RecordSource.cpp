@@ -1,16 +1,17 @@
 #include "reports/engine/RecordSource.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 #include "reports/engine/TemplateReader.h"
 #include "reports/engine/TemplateText.h"
 
 namespace reports {
 
-std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile) {
+std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile)
+{
     QStringList lines;
     if (!ReadTextLines(ProgramFilePath(reportFile), &lines))
         throw AppError(53, QStringLiteral("File not found: %1").arg(reportFile));
@@ -23,7 +24,8 @@ std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile) {
     return reader;
 }
 
-QString ComposeQuery(const QString &select, const QString &criteria, const QString &sortOrder) {
+QString ComposeQuery(const QString &select, const QString &criteria, const QString &sortOrder)
+{
     QString query = select;
     if (!criteria.isEmpty())
         query += QStringLiteral(" WHERE ") + criteria;
@@ -33,7 +35,8 @@ QString ComposeQuery(const QString &select, const QString &criteria, const QStri
 }
 
 void OpenRecordSource(const QString &databaseFileName, const QString &query, const QVariantList &parameters,
-                      std::unique_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset) {
+                      std::unique_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset)
+{
     recordset.reset();
     database.reset();
     if (databaseFileName.isEmpty())
@@ -44,7 +47,8 @@ void OpenRecordSource(const QString &databaseFileName, const QString &query, con
     recordset = database->OpenRecordset(query, dao::RecordsetType::Snapshot, parameters);
 }
 
-void ShowReportError(int textNumber, const QString &extra, const AppError &error) {
+void ShowReportError(int textNumber, const QString &extra, const AppError &error)
+{
     ui::MsgBox(texts::LoadLanguageString(textNumber) + extra + QStringLiteral("\r\n") +
                    QString::number(error.Number()) + QLatin1Char(' ') + error.Description(),
                ui::Buttons::OK, texts::LoadLanguageString(2566));

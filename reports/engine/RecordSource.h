@@ -3,6 +3,7 @@
 // record source, and showing a failed step to the user.
 #include <QString>
 #include <QVariantList>
+
 #include <memory>
 
 class AppError;

@@ -1,10 +1,10 @@
 #include "reports/engine/ReportDefinition.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/TemplateText.h"
 
@@ -22,11 +22,12 @@ constexpr std::int32_t kTemplateWithoutMargins = 3204;
 ReportDefinition::ReportDefinition() = default;
 ReportDefinition::~ReportDefinition() = default;
 
-void ReportDefinition::ReadStyleFile(const QString &name) {
+void ReportDefinition::ReadStyleFile(const QString &name)
+{
     StyleFile = name;
     QStringList lines;
     StyleFileFailed = !ReadTextLines(ProgramFilePath(name), &lines);
-    QString problem;   // what is wrong with a file that could be read
+    QString problem; // what is wrong with a file that could be read
     if (!StyleFileFailed) {
         const int before = Styles.Count();
         try {
@@ -44,9 +45,10 @@ void ReportDefinition::ReadStyleFile(const QString &name) {
                    ui::Buttons::OK, QStringLiteral("Failed to open file"));
 }
 
-bool ReportDefinition::ReadTemplate(bool keepClauses) {
+bool ReportDefinition::ReadTemplate(bool keepClauses)
+{
     if (StyleFileFailed)
-        return false;   // told when the style file was read: a report without its styles is not drawn
+        return false; // told when the style file was read: a report without its styles is not drawn
     std::unique_ptr<TemplateReader> reader;
     try {
         reader = OpenTemplate(ReportFile);
@@ -76,7 +78,8 @@ bool ReportDefinition::ReadTemplate(bool keepClauses) {
     return true;
 }
 
-bool ReportDefinition::ReadDatabaseSection(TemplateReader &reader, bool keepClauses) {
+bool ReportDefinition::ReadDatabaseSection(TemplateReader &reader, bool keepClauses)
+{
     std::optional<DatabaseKeys> keys;
     try {
         keys = reader.ReadDatabaseSection();

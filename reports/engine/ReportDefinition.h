@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariantList>
+
 #include <memory>
 
 namespace dao {
@@ -53,7 +54,7 @@ public:
     reports::Margins Margins;
     PageSections Sections;
     std::unique_ptr<dao::Database> Database;
-    std::unique_ptr<dao::Recordset> Records;   // none without a record source
+    std::unique_ptr<dao::Recordset> Records; // none without a record source
 
 private:
     bool ReadDatabaseSection(TemplateReader &reader, bool keepClauses);

@@ -15,17 +15,17 @@ namespace reports {
 
 // A graphic line item, placed by the walk.
 struct RuleLine {
-    double Start = 0;    // left end
+    double Start = 0; // left end
     double Length = 0;
-    double At = 0;       // the height the item names: its Y, or below its line slot
-    bool OnPage = true;  // false when At lies below the page: nothing is drawn
+    double At = 0;      // the height the item names: its Y, or below its line slot
+    bool OnPage = true; // false when At lies below the page: nothing is drawn
 };
 
 // A picture item, placed by the walk.
 struct PictureItem {
     QString File;
     double X = 0;
-    double Y = 0;        // its Y, or the height of the line slots above its own
+    double Y = 0; // its Y, or the height of the line slots above its own
     double Width = 4;
     double Height = 2.5;
 };

@@ -4,7 +4,8 @@
 
 namespace reports {
 
-void ApplyStyleLine(StyleRecord &style, const QString &line) {
+void ApplyStyleLine(StyleRecord &style, const QString &line)
+{
     const KeyValue kv = SplitKeyValue(line);
     if (kv.Key == QLatin1String("FontName"))
         style.FontName = kv.Value;
@@ -22,16 +23,19 @@ void ApplyStyleLine(StyleRecord &style, const QString &line) {
         style.X = LeadingDecimal(kv.Value);
 }
 
-bool EndsStyleBlock(const QString &line) {
+bool EndsStyleBlock(const QString &line)
+{
     return line == QLatin1String("EndStyle") || line.startsWith(QLatin1String("[~"));
 }
 
-QString StyleBlockName(const QString &firstLine) {
+QString StyleBlockName(const QString &firstLine)
+{
     const qsizetype at = firstLine.indexOf(QLatin1Char('='));
     return at < 0 ? QString() : firstLine.mid(at + 1);
 }
 
-void StyleSheet::ReadBlock(const QString &firstLine, LineReader &reader) {
+void StyleSheet::ReadBlock(const QString &firstLine, LineReader &reader)
+{
     StyleRecord style;
     style.Name = StyleBlockName(firstLine);
     for (QString line = reader.Next(); !EndsStyleBlock(line); line = reader.Next())
@@ -39,7 +43,8 @@ void StyleSheet::ReadBlock(const QString &firstLine, LineReader &reader) {
     styles_.push_back(style);
 }
 
-void StyleSheet::ReadFile(const QStringList &lines) {
+void StyleSheet::ReadFile(const QStringList &lines)
+{
     LineReader reader(lines);
     while (!reader.AtEnd()) {
         const QString line = reader.Next();
@@ -48,7 +53,8 @@ void StyleSheet::ReadFile(const QStringList &lines) {
     }
 }
 
-const StyleRecord *StyleSheet::Find(const QString &name) const {
+const StyleRecord *StyleSheet::Find(const QString &name) const
+{
     for (const StyleRecord &style : styles_) {
         if (style.Name == name)
             return &style;

@@ -3,6 +3,7 @@
 // template sections. The first style of a name wins.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 

@@ -5,11 +5,13 @@
 namespace reports {
 
 TemplateReader::TemplateReader(QStringList lines, FileLoader insertLoader)
-    : reader_(std::move(lines)), insertLoader_(std::move(insertLoader)) {}
+    : reader_(std::move(lines)), insertLoader_(std::move(insertLoader))
+{}
 
 void TemplateReader::Open() { current_ = reader_.Next(); }
 
-std::optional<DatabaseKeys> TemplateReader::ReadDatabaseSection() {
+std::optional<DatabaseKeys> TemplateReader::ReadDatabaseSection()
+{
     if (current_ != kDatabaseMarker)
         return std::nullopt;
     DatabaseKeys keys;
@@ -35,7 +37,8 @@ std::optional<DatabaseKeys> TemplateReader::ReadDatabaseSection() {
     return keys;
 }
 
-bool TemplateReader::ReadMargins(Margins &margins) {
+bool TemplateReader::ReadMargins(Margins &margins)
+{
     if (current_ != kMarginsMarker)
         return false;
     for (current_ = reader_.Next(); !current_.startsWith(QLatin1String("[~")); current_ = reader_.Next()) {
@@ -55,7 +58,8 @@ bool TemplateReader::ReadMargins(Margins &margins) {
     return true;
 }
 
-void TemplateReader::ReadPageSections(PageSections &sections) {
+void TemplateReader::ReadPageSections(PageSections &sections)
+{
     if (current_ == kPageHeaderMarker)
         ReadSection(sections.PageHeader);
     if (current_ == kDetailsMarker)
@@ -64,7 +68,8 @@ void TemplateReader::ReadPageSections(PageSections &sections) {
         ReadSection(sections.PageFooter);
 }
 
-void TemplateReader::ReadSection(QStringList &target) {
+void TemplateReader::ReadSection(QStringList &target)
+{
     target.clear();
     try {
         ReadSectionLines(target);
@@ -73,7 +78,8 @@ void TemplateReader::ReadSection(QStringList &target) {
     }
 }
 
-void TemplateReader::ReadSectionLines(QStringList &target) {
+void TemplateReader::ReadSectionLines(QStringList &target)
+{
     if (reader_.AtEnd())
         return;
     current_ = JoinContinuation(reader_.Next(), reader_);
@@ -93,7 +99,8 @@ void TemplateReader::ReadSectionLines(QStringList &target) {
     }
 }
 
-void TemplateReader::InsertFile(QStringList &target, const QString &name) {
+void TemplateReader::InsertFile(QStringList &target, const QString &name)
+{
     QStringList lines;
     if (insertLoader_ && insertLoader_(name, &lines))
         target.append(lines);

@@ -2,12 +2,13 @@
 // Reads a report template's sections in file order: the optional database section, the margins
 // section, then the page header, details and page footer lines, with inserted files. Parsing only:
 // opening the record source and printing belong to the report.
+#include "reports/engine/TemplateText.h"
+
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <optional>
-
-#include "reports/engine/TemplateText.h"
 
 namespace reports {
 

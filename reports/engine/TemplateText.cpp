@@ -1,8 +1,8 @@
 #include "reports/engine/TemplateText.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
+#include "common/format/NumberFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +12,16 @@
 
 namespace reports {
 
-KeyValue SplitKeyValue(const QString &line) {
+KeyValue SplitKeyValue(const QString &line)
+{
     const qsizetype at = line.indexOf(QLatin1Char('='));
     if (at < 0)
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return {line.left(at), line.mid(at + 1)};
 }
 
-double LeadingDecimal(const QString &text) {
+double LeadingDecimal(const QString &text)
+{
     qsizetype i = 0;
     auto skipBlanks = [&] {
         while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -60,7 +62,8 @@ double LeadingDecimal(const QString &text) {
     return number.toDouble();
 }
 
-bool ReadsAsNumber(const QString &text, double *value) {
+bool ReadsAsNumber(const QString &text, double *value)
+{
     bool ok = false;
     const double number = format::LocaleNumber(text, &ok);
     if (ok && value)
@@ -68,17 +71,19 @@ bool ReadsAsNumber(const QString &text, double *value) {
     return ok;
 }
 
-std::int16_t WholeNumber(const QString &text) {
+std::int16_t WholeNumber(const QString &text)
+{
     double number = 0;
     if (!ReadsAsNumber(text, &number))
         throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
-    const double rounded = std::nearbyint(number);   // the default rounding mode: half to even
+    const double rounded = std::nearbyint(number); // the default rounding mode: half to even
     if (rounded < -32768.0 || rounded > 32767.0)
         throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
     return static_cast<std::int16_t>(rounded);
 }
 
-bool ReadTextLines(const QString &path, QStringList *lines) {
+bool ReadTextLines(const QString &path, QStringList *lines)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -93,24 +98,27 @@ bool ReadTextLines(const QString &path, QStringList *lines) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList result = text.split(QLatin1Char('\n'));
     if (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();   // the line end of the last line starts no further line
+        result.removeLast(); // the line end of the last line starts no further line
     *lines = std::move(result);
     return true;
 }
 
-QString ProgramFilePath(const QString &name) {
+QString ProgramFilePath(const QString &name)
+{
     if (name.isEmpty() || QDir::isAbsolutePath(name))
         return name;
     return Program().AppFolder + name;
 }
 
-QString LineReader::Next() {
+QString LineReader::Next()
+{
     if (AtEnd())
         throw AppError(62, QStringLiteral("Input past end of file"));
     return lines_.at(next_++);
 }
 
-QString JoinContinuation(QString line, LineReader &reader) {
+QString JoinContinuation(QString line, LineReader &reader)
+{
     while (line.endsWith(QLatin1Char('_'))) {
         line.chop(1);
         line += reader.Next();

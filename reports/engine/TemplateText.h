@@ -2,6 +2,7 @@
 // The small text rules shared by the template, style file and item readers.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 
 namespace reports {

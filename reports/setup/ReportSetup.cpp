@@ -1,26 +1,29 @@
 #include "reports/setup/ReportSetup.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 
 namespace reports {
 namespace {
 
-bool FlagOf(dao::Recordset &rs, const QString &field) {
+bool FlagOf(dao::Recordset &rs, const QString &field)
+{
     const dao::Value value = rs.Get(field);
     return dao::IsNull(value) ? false : dao::ToBool(value);
 }
 
 } // namespace
 
-ReportSetupState &ReportSetup() {
+ReportSetupState &ReportSetup()
+{
     static ReportSetupState state;
     return state;
 }
 
-QStringList PreparedFormulas() {
+QStringList PreparedFormulas()
+{
     const ReportSetupState &s = ReportSetup();
     return {QStringLiteral("PreparedByName=") + s.PreparedByName,
             QStringLiteral("PreparedByCompany=") + s.PreparedByCompany,
@@ -34,7 +37,8 @@ QStringList PreparedFormulas() {
             QStringLiteral("PreparedForPhone=") + s.PreparedForPhone};
 }
 
-bool SearchCriteriaRetrieve() {
+bool SearchCriteriaRetrieve()
+{
     return errors::Guard(QStringLiteral("SearchCriteriaRetrieve"), [] {
         ReportSetupState &s = ReportSetup();
         dao::Recordset &mechanism = *Databases().tblLeadScrews;

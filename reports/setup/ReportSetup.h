@@ -17,12 +17,12 @@ struct ReportSetupState {
     QString PreparedByName;
     QString PreparedByCompany;
     QString PreparedByAddress1;
-    QString PreparedByAddress2;   // the city line
+    QString PreparedByAddress2; // the city line
     QString PreparedByPhone;
     QString PreparedForName;
     QString PreparedForCompany;
     QString PreparedForAddress;
-    QString PreparedForAddress2;  // the city line
+    QString PreparedForAddress2; // the city line
     QString PreparedForPhone;
     bool CancelFlag = false;
     bool GearmotorActive = false;
@@ -32,7 +32,8 @@ struct ReportSetupState {
 
     bool PreviewOnly() const { return previewOnly_; }
     // Showing the printer choice is the opposite of previewing only.
-    void setPreviewOnly(bool previewOnly) {
+    void setPreviewOnly(bool previewOnly)
+    {
         previewOnly_ = previewOnly;
         printerSelectVisible_ = !previewOnly;
     }

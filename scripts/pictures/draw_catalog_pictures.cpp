@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -241,11 +242,11 @@ struct MotorLook {
     enum Top { Connectors, Leads, TerminalBox, ConnectorHousing, None } top = Connectors;
     bool shaft = true;
     bool keyedShaft = false;
-    double bodyLength = 150;   // pixels of the side view
-    double size = 96;          // flange
+    double bodyLength = 150; // pixels of the side view
+    double size = 96;        // flange
     double shaftLength = 34;
     double shaftDia = 16;
-    int pilot = 0;             // 0 none, 1 small, 2 large boss
+    int pilot = 0; // 0 none, 1 small, 2 large boss
     bool fins = false;
     bool fan = false;
     bool airPorts = false;
@@ -259,7 +260,7 @@ struct MotorLook {
 QImage RotaryMotor(const MotorLook &m, int width = 380, int height = 150)
 {
     if (!m.note.isEmpty())
-        height += 16;   // the note stands under the drawing
+        height += 16; // the note stands under the drawing
     QImage image = Sheet(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -297,15 +298,15 @@ QImage RotaryMotor(const MotorLook &m, int width = 380, int height = 150)
             p.drawRect(QRectF(endCentre.x() - 2, cy - m.shaftDia / 2 - 1, 4, 4));
     }
     CenterLine(p, QPointF(endCentre.x() - half - 6, cy), QPointF(endCentre.x() + half + 6, cy));
-    Dim(p, QPointF(flange.left(), flange.bottom() + 12), QPointF(flange.right(), flange.bottom() + 12), QStringLiteral("b"),
-        QPointF(0, 9));
+    Dim(p, QPointF(flange.left(), flange.bottom() + 12), QPointF(flange.right(), flange.bottom() + 12),
+        QStringLiteral("b"), QPointF(0, 9));
 
     // Side view.
     const double flangeX = m.gearhead ? 250 : 190;
     const double back = flangeX + m.bodyLength;
     const double bodyHalf = half - 4;
     p.setPen(InkPen());
-    p.drawRect(QRectF(flangeX, cy - half, 10, m.size));   // flange plate
+    p.drawRect(QRectF(flangeX, cy - half, 10, m.size)); // flange plate
     QRectF body(flangeX + 10, cy - bodyHalf, m.bodyLength - 10, bodyHalf * 2);
     if (m.gearhead) {
         const QRectF gear(flangeX - 56, cy - half * 0.8, 56, half * 1.6);
@@ -339,11 +340,8 @@ QImage RotaryMotor(const MotorLook &m, int width = 380, int height = 150)
     case MotorLook::TerminalBox:
         p.drawRect(QRectF(body.left() + body.width() / 2 - 20, body.top() - 16, 40, 16));
         break;
-    case MotorLook::ConnectorHousing:
-        p.drawRect(QRectF(body.right() - 44, body.top() - 14, 34, 14));
-        break;
-    case MotorLook::None:
-        break;
+    case MotorLook::ConnectorHousing: p.drawRect(QRectF(body.right() - 44, body.top() - 14, 34, 14)); break;
+    case MotorLook::None: break;
     }
     const double shaftLeft = (m.gearhead ? flangeX - 56 : flangeX) - m.shaftLength;
     if (m.shaft) {
@@ -353,13 +351,13 @@ QImage RotaryMotor(const MotorLook &m, int width = 380, int height = 150)
             p.drawRect(QRectF(shaft.left() + 6, cy - m.shaftDia / 2, shaft.width() - 12, 3));
     }
     CenterLine(p, QPointF(shaftLeft - 6, cy), QPointF(back + (m.fan ? 28 : 6), cy));
-    Dim(p, QPointF(m.gearhead ? flangeX - 56 : flangeX, cy + half + 14), QPointF(back + (m.fan ? 22 : 0), cy + half + 14),
-        QStringLiteral("a"), QPointF(0, 9));
+    Dim(p, QPointF(m.gearhead ? flangeX - 56 : flangeX, cy + half + 14),
+        QPointF(back + (m.fan ? 22 : 0), cy + half + 14), QStringLiteral("a"), QPointF(0, 9));
     if (m.shaft && m.arrowsCD) {
-        Dim(p, QPointF(shaftLeft - 8, cy - m.shaftDia / 2), QPointF(shaftLeft - 8, cy + m.shaftDia / 2), QStringLiteral("c"),
-            QPointF(-9, 0));
-        Dim(p, QPointF(shaftLeft, cy - half - 10), QPointF(shaftLeft + m.shaftLength, cy - half - 10), QStringLiteral("d"),
-            QPointF(0, -9));
+        Dim(p, QPointF(shaftLeft - 8, cy - m.shaftDia / 2), QPointF(shaftLeft - 8, cy + m.shaftDia / 2),
+            QStringLiteral("c"), QPointF(-9, 0));
+        Dim(p, QPointF(shaftLeft, cy - half - 10), QPointF(shaftLeft + m.shaftLength, cy - half - 10),
+            QStringLiteral("d"), QPointF(0, -9));
     }
     if (!m.note.isEmpty())
         Note(p, QRectF(4, height - 16, width - 8, 14), m.note);
@@ -432,7 +430,8 @@ QImage LinearPart(bool coil)
     }
     Dim(p, QPointF(track.left(), track.bottom() + 12), QPointF(track.right(), track.bottom() + 12), QStringLiteral("b"),
         QPointF(0, 9));
-    Dim(p, QPointF(track.right() + 12, top), QPointF(track.right() + 12, track.bottom()), QStringLiteral("c"), QPointF(9, 0));
+    Dim(p, QPointF(track.right() + 12, top), QPointF(track.right() + 12, track.bottom()), QStringLiteral("c"),
+        QPointF(9, 0));
     const QRectF side(150, track.top(), coil ? 120 : 200, 22);
     p.drawRect(side);
     for (double x = side.left() + 6; x < side.right() - 6; x += 14)
@@ -455,7 +454,8 @@ QImage MotorFrame(const QString &code)
     if (code == QLatin1String("F") || code == QLatin1String("G"))
         return LinearPart(code == QLatin1String("G"));
     if (letter("HIJKL"))
-        return DiscMotor(code == QLatin1String("I") || code == QLatin1String("J"), 100 + (code.at(0).unicode() - 'H') * 4);
+        return DiscMotor(code == QLatin1String("I") || code == QLatin1String("J"),
+                         100 + (code.at(0).unicode() - 'H') * 4);
     if (code == QLatin1String("E")) {
         m.airPorts = true;
         m.top = MotorLook::TerminalBox;
@@ -477,7 +477,7 @@ QImage MotorFrame(const QString &code)
         m.keyedShaft = n % 2 == 1;
         m.pilot = n % 4 == 3 ? 1 : 0;
         m.bodyLength = 130 + n * 2;
-        m.note = n % 3 == 2 ? QStringLiteral("Shown with the terminal box option.")
+        m.note = n % 3 == 2     ? QStringLiteral("Shown with the terminal box option.")
                  : m.keyedShaft ? QStringLiteral("Shown with the keyed shaft option.")
                                 : QStringLiteral("Shown with the standard flange mount.");
     } else if (code.startsWith(QLatin1Char('M')) && code.size() == 2) {
@@ -570,13 +570,13 @@ QImage LinearProduct(Product product, Mount mount, bool cOnFlange = false)
             p.drawRect(QRectF(body.right(), y - 44, 14, h + 44));
         }
         p.drawRect(body);
-        p.drawRect(QRectF(body.left() - 50, y + h / 2 - 7, 50, 14));   // the rod
+        p.drawRect(QRectF(body.left() - 50, y + h / 2 - 7, 50, 14)); // the rod
         left = body.left() - 50;
         right = std::max(motor.right(), body.right() + (mount == Mount::Parallel ? 14 : 0));
     } else {
         body = QRectF(left, y, 220, h);
         p.drawRect(body);
-        p.drawRect(QRectF(body.left() + 70, y - 12, 60, 12));   // the carriage
+        p.drawRect(QRectF(body.left() + 70, y - 12, 60, 12)); // the carriage
         if (mount == Mount::Inline) {
             p.drawRect(QRectF(body.right(), y + 4, 40, h - 8));
             right = body.right() + 40;
@@ -609,14 +609,14 @@ QImage DriveOutline(int variant)
     const double top = 124 - h;
     const QRectF front(26, top, w, h);
     p.drawRect(front);
-    p.drawRect(QRectF(front.left() + 6, front.top() + 8, w - 12, 14));   // display
+    p.drawRect(QRectF(front.left() + 6, front.top() + 8, w - 12, 14)); // display
     for (int i = 0; i < 2 + variant % 3; ++i)
         p.drawRect(QRectF(front.left() + 6, front.top() + 30 + i * 12, w - 12, 7));
-    const QRectF side(front.right() + 24, top, d, h);   // the widest front and deepest side stay on the sheet
+    const QRectF side(front.right() + 24, top, d, h); // the widest front and deepest side stay on the sheet
     p.drawRect(side);
     if (variant % 2 == 0)
         for (double x = side.left() + 6; x < side.right() - 3; x += 7)
-            p.drawLine(QPointF(x, side.bottom() - 14), QPointF(x, side.bottom()));   // heat sink fins
+            p.drawLine(QPointF(x, side.bottom() - 14), QPointF(x, side.bottom())); // heat sink fins
     Dim(p, QPointF(front.left(), 136), QPointF(front.right(), 136), QStringLiteral("a"), QPointF(0, 11));
     Dim(p, QPointF(front.left() - 10, front.top()), QPointF(front.left() - 10, front.bottom()), QStringLiteral("b"),
         QPointF(-9, 0));
@@ -646,15 +646,16 @@ bool SaveOutlines(const QString &folder)
     // Motor frames.
     for (char c = 'A'; c <= 'Z'; ++c)
         pictures.emplace_back(QStringLiteral("motor_") + QLatin1Char(c), MotorFrame(QString(QLatin1Char(c))));
-    const std::pair<const char *, int> numbered[] = {
-        {"EA", 550}, {"EB", 551}, {"EC", 552}, {"ED", 553}, {"EE", 554}, {"EF", 555}, {"EG", 556}, {"EH", 557},
-        {"EI", 696}, {"EJ", 697}, {"K1", 558}, {"K2", 559}, {"K3", 560}, {"K4", 561}, {"K5", 562}, {"K6", 563},
-        {"C4", 564}, {"C5", 565}, {"C6", 566}, {"M2", 570}, {"M3", 571}, {"M4", 572}, {"M5", 573}, {"M6", 574},
-        {"M7", 575}};
+    const std::pair<const char *, int> numbered[] = {{"EA", 550}, {"EB", 551}, {"EC", 552}, {"ED", 553}, {"EE", 554},
+                                                     {"EF", 555}, {"EG", 556}, {"EH", 557}, {"EI", 696}, {"EJ", 697},
+                                                     {"K1", 558}, {"K2", 559}, {"K3", 560}, {"K4", 561}, {"K5", 562},
+                                                     {"K6", 563}, {"C4", 564}, {"C5", 565}, {"C6", 566}, {"M2", 570},
+                                                     {"M3", 571}, {"M4", 572}, {"M5", 573}, {"M6", 574}, {"M7", 575}};
     for (const auto &[code, number] : numbered)
         pictures.emplace_back(QString::number(number), MotorFrame(QString::fromLatin1(code)));
     for (const char *code : {"AA", "BB", "CC", "DD", "EE", "FF", "GG"})
-        pictures.emplace_back(QStringLiteral("stepmotor_") + QString::fromLatin1(code), StepMotorFrame(QString::fromLatin1(code)));
+        pictures.emplace_back(QStringLiteral("stepmotor_") + QString::fromLatin1(code),
+                              StepMotorFrame(QString::fromLatin1(code)));
     pictures.emplace_back(QStringLiteral("table_P"), LinearProduct(Product::Table, Mount::Under));
     pictures.emplace_back(QStringLiteral("table_Q"), LinearProduct(Product::Table, Mount::Inline));
     pictures.emplace_back(QStringLiteral("cylinder_A"), LinearProduct(Product::Cylinder, Mount::Inline));
@@ -686,11 +687,12 @@ int main(int argc, char **argv)
         int normal, pressed, focused;
         void (*draw)(QPainter &);
     } buttons[] = {
-        {220, 221, 251, Curve},   {226, 227, 249, Motor},  {228, 229, 250, Drive},
+        {220, 221, 251, Curve},    {226, 227, 249, Motor}, {228, 229, 250, Drive},
         {360, 361, 362, Cylinder}, {363, 364, 365, Table}, {369, 370, 371, Rodless},
     };
     for (const auto &b : buttons) {
-        const std::pair<int, Face> faces[] = {{b.normal, Face::Normal}, {b.pressed, Face::Pressed}, {b.focused, Face::Focused}};
+        const std::pair<int, Face> faces[] = {
+            {b.normal, Face::Normal}, {b.pressed, Face::Pressed}, {b.focused, Face::Focused}};
         for (const auto &[number, face] : faces) {
             const QString path = QStringLiteral("%1/%2.png").arg(folder).arg(number);
             if (!Button(face, b.draw).save(path)) {

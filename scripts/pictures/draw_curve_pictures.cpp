@@ -9,6 +9,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
 #include <cstdio>
 
 namespace {
@@ -118,7 +119,7 @@ int main(int argc, char **argv)
         int number;
         QImage image;
     } pictures[] = {
-        {136, GraphMenuButton(false)}, {137, GraphMenuButton(true)},  {350, AxisButton(true, false)},
+        {136, GraphMenuButton(false)}, {137, GraphMenuButton(true)},    {350, AxisButton(true, false)},
         {351, AxisButton(true, true)}, {352, AxisButton(false, false)}, {353, AxisButton(false, true)},
     };
     for (const auto &picture : pictures) {

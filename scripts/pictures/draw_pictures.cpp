@@ -10,6 +10,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
 #include <cmath>
 #include <cstdio>
 
@@ -154,9 +155,7 @@ QImage ProfileTypeButton(ProfileShape shape, bool raised)
     QPen line(QColor(0, 0, 160), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(line);
     switch (shape) {
-    case ProfileShape::Triangle:
-        p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(25, 11), QPoint(41, 40)}));
-        break;
+    case ProfileShape::Triangle: p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(25, 11), QPoint(41, 40)})); break;
     case ProfileShape::Trapezoid:
         p.drawPolyline(QPolygon({QPoint(9, 40), QPoint(19, 13), QPoint(31, 13), QPoint(41, 40)}));
         break;
@@ -220,7 +219,7 @@ QImage DutyCycleSample()
     return image;
 }
 
-}
+} // namespace
 
 #include "mechanism_pictures.h"
 // The second set uses the helpers of the first (Motor, Coupling, ...).

@@ -177,12 +177,9 @@ QImage ElectricCylinderPicture()
 std::vector<std::pair<QString, QImage>> ShaftMechanismPictures()
 {
     return {
-        {QStringLiteral("134"), DirectEntryPicture()},
-        {QStringLiteral("135"), LinearMotorPicture()},
-        {QStringLiteral("138"), ElectricCylinderPicture()},
-        {QStringLiteral("130"), NipRollsPicture(false)},
-        {QStringLiteral("132"), NipRollsPicture(true)},
-        {QStringLiteral("141"), RotaryPicture(false)},
+        {QStringLiteral("134"), DirectEntryPicture()},      {QStringLiteral("135"), LinearMotorPicture()},
+        {QStringLiteral("138"), ElectricCylinderPicture()}, {QStringLiteral("130"), NipRollsPicture(false)},
+        {QStringLiteral("132"), NipRollsPicture(true)},     {QStringLiteral("141"), RotaryPicture(false)},
         {QStringLiteral("143"), RotaryPicture(true)},
     };
 }

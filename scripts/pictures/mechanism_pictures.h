@@ -6,6 +6,7 @@
 // The part buttons of each mechanism window stand over these drawings at the places the kinds describe
 // (mechanisms/leadscrew, rackpinion, conveyor): a drawing leaves room for each button and its label there.
 #include <QtGui/QPolygonF>
+
 #include <utility>
 #include <vector>
 
@@ -384,7 +385,7 @@ std::vector<std::pair<QString, QImage>> MechanismPictures()
         ToolIcon icon;
         int normal, pressed, focused;
     } toolBar[] = {
-        {ToolIcon::Profile, 191, 192, 207}, {ToolIcon::Search, 193, 194, 210}, {ToolIcon::Results, 199, 200, 209},
+        {ToolIcon::Profile, 191, 192, 207}, {ToolIcon::Search, 193, 194, 210},  {ToolIcon::Results, 199, 200, 209},
         {ToolIcon::Print, 203, 204, 211},   {ToolIcon::Details, 201, 202, 208},
     };
     for (const auto &b : toolBar) {

@@ -1,12 +1,12 @@
 #include "search/sizing/ActuatorResults.h"
 
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "platform/dao/Database.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/StepResults.h"
@@ -15,8 +15,8 @@ namespace search {
 
 int ActuatorSortKey(const QString &key)
 {
-    static const QStringList keys = {QStringLiteral("CTQ"), QStringLiteral("PTQ"), QStringLiteral("MS"),
-                                     QStringLiteral("LIFE"), QStringLiteral("MA"), QStringLiteral("DUTY")};
+    static const QStringList keys = {QStringLiteral("CTQ"),  QStringLiteral("PTQ"), QStringLiteral("MS"),
+                                     QStringLiteral("LIFE"), QStringLiteral("MA"),  QStringLiteral("DUTY")};
     return static_cast<int>(keys.indexOf(key));
 }
 
@@ -24,8 +24,8 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
 {
     static const QStringList terms = {QStringLiteral("[sngRatioTc]"), QStringLiteral("[sngRatioTp]"),
                                       QStringLiteral("[sngRatioN]")};
-    const QString term =
-        sortKey >= 0 && sortKey < terms.size() ? terms.at(sortKey) : QStringLiteral("[SystemName] COLLATE NOCASE");
+    const QString term = sortKey >= 0 && sortKey < terms.size() ? terms.at(sortKey)
+                                                                : QStringLiteral("[SystemName] COLLATE NOCASE");
     return searchSql + QStringLiteral(" ORDER BY ") + term;
 }
 
@@ -68,10 +68,7 @@ QString LifeText(const ActuatorFigures &f)
 
 namespace {
 
-QString YesNo(bool value)
-{
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
-}
+QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 bool MarginPasses(const dao::Recordset &row, const char *column)
 {
@@ -136,9 +133,13 @@ std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey
         row.resultClass = *band;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = row_read::Text(rows, "SystemName");
-        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
-                     MarginText(rows.Get(QStringLiteral("sngRatioN"))), LifeText(f), YesNo(f.dutyOk), YesNo(f.strokeOk)};
-        row_read::FiguresBlanked(rows, row.cells, 0, 3);   // the margins and the life
+        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))),
+                     MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
+                     MarginText(rows.Get(QStringLiteral("sngRatioN"))),
+                     LifeText(f),
+                     YesNo(f.dutyOk),
+                     YesNo(f.strokeOk)};
+        row_read::FiguresBlanked(rows, row.cells, 0, 3); // the margins and the life
         result.push_back(std::move(row));
     }
     return result;

@@ -22,8 +22,8 @@ float ProfilePointsDuty();
 struct ActuatorFigures {
     bool strokeOk = false, dutyOk = false, speedOk = false, columnLoadOk = false, marginsOk = false;
     bool meets1MInches = false;
-    bool leadScrew = false;          // strScrewType "lead screw" exactly
-    QString mount;                   // strMotorMount trimmed, upper case
+    bool leadScrew = false; // strScrewType "lead screw" exactly
+    QString mount;          // strMotorMount trimmed, upper case
 };
 
 struct ActuatorResultOptions {
@@ -31,7 +31,7 @@ struct ActuatorResultOptions {
     bool preferredOnly = true;
     bool millionInchesRequired = false;
     QString motorMountFilter = QStringLiteral("All");
-    bool voltageFilter = false;      // a system whose motor row is missing is left out
+    bool voltageFilter = false; // a system whose motor row is missing is left out
     bool showAll = false;
 };
 

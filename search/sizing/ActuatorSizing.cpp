@@ -1,9 +1,9 @@
 #include "search/sizing/ActuatorSizing.h"
 
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
 #include "search/CurrentMechanism.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SearchSql.h"
@@ -85,22 +85,13 @@ TypeList BuildActuatorTypeList(const std::vector<TypeRow> &types, const Actuator
     return list;
 }
 
-QString ActuatorWhereClause(const ActuatorSearchState &s)
-{
-    return WhereOrNone(CriteriaBuild(s.list));
-}
+QString ActuatorWhereClause(const ActuatorSearchState &s) { return WhereOrNone(CriteriaBuild(s.list)); }
 
-QString ActuatorSearchFilterSQL(const ActuatorSearchState &s)
-{
-    return SearchFilterSQL(false, ActuatorWhereClause(s));
-}
+QString ActuatorSearchFilterSQL(const ActuatorSearchState &s) { return SearchFilterSQL(false, ActuatorWhereClause(s)); }
 
 namespace {
 
-bool StoredFlag(const dao::Recordset &row, const char *column)
-{
-    return row_read::Flag(row, column);
-}
+bool StoredFlag(const dao::Recordset &row, const char *column) { return row_read::Flag(row, column); }
 
 } // namespace
 

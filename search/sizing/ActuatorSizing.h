@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace search {
 
@@ -27,13 +29,13 @@ struct ActuatorSearchState {
     bool SizeWithDutyCycle = false;
 
     // What the controls show beside the values.
-    int voltageEntry = 0;            // the selected entry of the voltage list
-    int mountOption = 2;             // 0 "Parallel", 1 "Inline", 2 "All"
-    bool brakeDwellEnabled = false;  // the brake-during-dwell box can be ticked
+    int voltageEntry = 0;           // the selected entry of the voltage list
+    int mountOption = 2;            // 0 "Parallel", 1 "Inline", 2 "All"
+    bool brakeDwellEnabled = false; // the brake-during-dwell box can be ticked
     bool ballscrewBrakeEnabled = false;
-    TypeList list;                   // the type list with the user's selection
+    TypeList list; // the type list with the user's selection
 
-    void SetIncludeObsolete(bool value);   // includes: "Show all", both preferred options locked
+    void SetIncludeObsolete(bool value); // includes: "Show all", both preferred options locked
     bool PreferredOptionsEnabled() const { return !IncludeObsolete; }
     // "Parallel" selects option 0, "Inline" 1, anything else 2 ("All"); the text is kept as given. Only the
     // parallel mount takes a ballscrew-connected brake: the other two make that option unavailable and, when

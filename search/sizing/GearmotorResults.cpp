@@ -1,8 +1,8 @@
 #include "search/sizing/GearmotorResults.h"
 
+#include "platform/dao/Database.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Database.h"
 #include "search/SearchChoices.h"
 #include "search/sizing/ResultRows.h"
 
@@ -10,18 +10,22 @@ namespace search {
 
 int GearmotorSortChoice(const QString &key)
 {
-    static const QStringList keys = {QStringLiteral("CTQ"), QStringLiteral("PTQ"), QStringLiteral("ACCEL"),
-                                     QStringLiteral("TEQM"), QStringLiteral("MS"), QStringLiteral("POWER"),
-                                     QStringLiteral("MA"), QStringLiteral("IR")};
+    static const QStringList keys = {QStringLiteral("CTQ"),  QStringLiteral("PTQ"), QStringLiteral("ACCEL"),
+                                     QStringLiteral("TEQM"), QStringLiteral("MS"),  QStringLiteral("POWER"),
+                                     QStringLiteral("MA"),   QStringLiteral("IR")};
     return static_cast<int>(keys.indexOf(key));
 }
 
 QString GearmotorResultsQuery(const QString &whereClause, int sortChoice)
 {
-    static const QStringList terms = {
-        QStringLiteral("[sngRatioTc]"), QStringLiteral("[sngRatioTp]"), QStringLiteral("[sngRatioTa]"),
-        QStringLiteral("[sngRatioTeqm]"), QStringLiteral("[sngRatioN]"), QStringLiteral("[sngRatioPower]"),
-        QStringLiteral("[SystemName] COLLATE NOCASE"), QStringLiteral("[sngRatioJ]")};
+    static const QStringList terms = {QStringLiteral("[sngRatioTc]"),
+                                      QStringLiteral("[sngRatioTp]"),
+                                      QStringLiteral("[sngRatioTa]"),
+                                      QStringLiteral("[sngRatioTeqm]"),
+                                      QStringLiteral("[sngRatioN]"),
+                                      QStringLiteral("[sngRatioPower]"),
+                                      QStringLiteral("[SystemName] COLLATE NOCASE"),
+                                      QStringLiteral("[sngRatioJ]")};
     const QString term = sortChoice >= 0 && sortChoice < terms.size() ? terms.at(sortChoice) : terms.at(0);
     return QStringLiteral("SELECT Systems.*, ") +
            QStringLiteral("(Motors.curGearmotorListPrice + Amps.curDriveListPrice) AS SystemPrice, ") +
@@ -81,8 +85,10 @@ bool GearmotorKept(dao::Recordset &motors, const dao::Recordset &system, const G
         return false;
     if (o.backlash && !BacklashPasses(o.backlashChoice, motors.Get(QStringLiteral("sngBacklash"))))
         return false;
-    static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
-    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
+    static const char *const feedbackColumns[] = {nullptr,     "logResolver", "logIncEnc",
+                                                  "logSinEnc", "logTFX",      "logBiSS"};
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 &&
+        !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
         return false;
     return true;
 }
@@ -108,18 +114,22 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
         if (motorTests && !GearmotorKept(motors, rows, o))
             continue;
         ResultRow row;
-        row.resultClass = GearmotorClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"),
-                                            row_read::Flag(rows, "logMarratSvN"), row_read::Flag(rows, "logMarratSvJ"),
-                                            row_read::Flag(rows, "logValidAmpFoldback"),
-                                            row_read::Flag(rows, "logMarratSvTa"), rows.Get(QStringLiteral("sngRatioTeqm"))});
+        row.resultClass = GearmotorClassOf(
+            {row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"),
+             row_read::Flag(rows, "logMarratSvN"), row_read::Flag(rows, "logMarratSvJ"),
+             row_read::Flag(rows, "logValidAmpFoldback"), row_read::Flag(rows, "logMarratSvTa"),
+             rows.Get(QStringLiteral("sngRatioTeqm"))});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = row_read::Text(rows, "SystemName");
         const auto margin = [&rows](const char *column) { return MarginText(rows.Get(QLatin1String(column))); };
-        row.cells = {margin("sngRatioTc"), margin("sngRatioTp"),
+        row.cells = {margin("sngRatioTc"),
+                     margin("sngRatioTp"),
                      row_read::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
-                     margin("sngRatioTeqm"), margin("sngRatioN"), margin("sngRatioPower"),
+                     margin("sngRatioTeqm"),
+                     margin("sngRatioN"),
+                     margin("sngRatioPower"),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
         row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));

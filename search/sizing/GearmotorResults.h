@@ -17,7 +17,7 @@ QString GearmotorResultsQuery(const QString &whereClause, int sortChoice);
 struct GearmotorFlags {
     bool peakTorque = false, continuousTorque = false, speed = false, inertia = false, foldback = false;
     bool accelTorque = false;
-    QVariant teqmRatio;   // Null passes
+    QVariant teqmRatio; // Null passes
 };
 // Green needs Teqm >= 1 and every flag; yellow all but the inertia ratio; magenta the torques and speed
 // without the drive's foldback; anything else fails.
@@ -33,7 +33,7 @@ struct GearmotorResultOptions {
     int feedbackCode = 0;
     bool backlash = false;
     QString backlashChoice;
-    bool voltage = false;   // only makes the motor lookup count: a system without its motor row is left out
+    bool voltage = false; // only makes the motor lookup count: a system without its motor row is left out
     bool showAll = false;
 };
 GearmotorResultOptions GearmotorOptions(const SearchFilters &filters, bool showAll);

@@ -1,9 +1,11 @@
 #include "search/sizing/KindDetails.h"
 
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
@@ -12,8 +14,6 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "platform/dao/Database.h"
-#include "platform/settings/Settings.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/LinearResults.h"
@@ -27,10 +27,7 @@ namespace {
 
 using engineering::row_values::Shared;
 
-QString SigDigits(float value, int digits)
-{
-    return format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
-}
+QString SigDigits(float value, int digits) { return format::SigDigsFormat(value, static_cast<std::int16_t>(digits)); }
 
 // A margin that cannot be computed shows as an empty text, as in the results lists.
 QString MarginDigits(float ratio)
@@ -45,10 +42,7 @@ QString MarginPicture(float ratio)
     return margin ? format::Picture(*margin, QStringLiteral("#0.0")) : QString();
 }
 
-QString ZeroSpeed()
-{
-    return format::Picture(0.0, QStringLiteral("#0.0"));
-}
+QString ZeroSpeed() { return format::Picture(0.0, QStringLiteral("#0.0")); }
 
 // The user's display unit of a unit type as a unit code, or the fallback when none is set.
 QString UserUnit(const char *key, const char *fallback)
@@ -57,10 +51,7 @@ QString UserUnit(const char *key, const char *fallback)
     return units::StandardizedUnits(stored.isEmpty() ? QLatin1String(fallback) : stored);
 }
 
-QString Shown(const QString &unitCode)
-{
-    return units::DisplayUnits(unitCode).trimmed();
-}
+QString Shown(const QString &unitCode) { return units::DisplayUnits(unitCode).trimmed(); }
 
 float Convert(float value, const char *from, const QString &to)
 {
@@ -119,7 +110,7 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     } else {
         search::ServoSimpleCalculate(*row);
     }
-    row->Requery();   // a recalculation may have written the row through another recordset
+    row->Requery(); // a recalculation may have written the row through another recordset
     row->MoveFirst();
 
     dao::Recordset &motors = Shared(d.tblMotors);
@@ -162,16 +153,20 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     const float nMax = row_read::Number(motors, "sngNMax");
     const float ratioN = row_read::Number(*row, "sngRatioN");
     t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
-    t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4) : ZeroSpeed();
+    t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4)
+                                                       : ZeroSpeed();
     t[QStringLiteral("lblRatioN")] = MarginDigits(ratioN);
     t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
 
-    t[QStringLiteral("lblPowerAvail")] = SigDigits(Convert(row_read::Number(motors, "sngRatedPower"), "Watts", power), 4);
-    t[QStringLiteral("lblPowerRequired")] = SigDigits(Convert(row_read::Number(*row, "sngPowerRequired"), "Watts", power), 4);
+    t[QStringLiteral("lblPowerAvail")] = SigDigits(Convert(row_read::Number(motors, "sngRatedPower"), "Watts", power),
+                                                   4);
+    t[QStringLiteral("lblPowerRequired")] = SigDigits(
+        Convert(row_read::Number(*row, "sngPowerRequired"), "Watts", power), 4);
     t[QStringLiteral("lblRatioPower")] = MarginDigits(row_read::Number(*row, "sngRatioPower"));
     t[QStringLiteral("lblPowerAvailUnits")] = t[QStringLiteral("lblPowerRequiredUnits")] = Shown(power);
 
-    const float jtr = units::ValueConvert(row_read::Number(mechanism, "sngJTr"), inertiaUnits, QStringLiteral("kg-m^2"));
+    const float jtr = units::ValueConvert(row_read::Number(mechanism, "sngJTr"), inertiaUnits,
+                                          QStringLiteral("kg-m^2"));
     const float load = gearRatio != 0.0f && jmo != 0.0f
                            ? jtr / (gearRatio * gearRatio) + (jm / (gearRatio * gearRatio) - jmo)
                            : 0.0f;
@@ -180,8 +175,9 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     t[QStringLiteral("lblJtr")] = SigDigits(loadShown, 4);
     t[QStringLiteral("lblJm")] = ratioJ != 0.0f ? SigDigits(loadShown / ratioJ, 4) : ZeroSpeed();
     t[QStringLiteral("lblRatioJ")] = SigDigits(ratioJ, 3);
-    t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] =
-        dao::IsNull(inertiaUnits) ? QString() : Shown(inertiaUnits.toString());
+    t[QStringLiteral("lblJtrUnits")] = t[QStringLiteral("lblJmUnits")] = dao::IsNull(inertiaUnits)
+                                                                             ? QString()
+                                                                             : Shown(inertiaUnits.toString());
     t[QStringLiteral("lblSystemName")] = row_read::Text(*row, "SystemName");
     out.profileShown = SelectionUsesProfile();
     out.filled = true;
@@ -192,7 +188,7 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 {
     SharedDatabases &d = Databases();
     KindDetails out;
-    const float nMax = search::StepMaxSpeedAvailable(systemId);   // reports a system without curve rows
+    const float nMax = search::StepMaxSpeedAvailable(systemId); // reports a system without curve rows
     auto row = OneSystemRow("StepSystems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
@@ -233,9 +229,10 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 
     const QString speed = UserUnit("Rotary Speed", "RPM");
     t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
-    if (nMax >= 0.0f) {   // below 0: the curve could not be read (already reported); no speed is shown
+    if (nMax >= 0.0f) { // below 0: the curve could not be read (already reported); no speed is shown
         t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
-        t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4) : ZeroSpeed();
+        t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4)
+                                                           : ZeroSpeed();
     } else {
         t[QStringLiteral("lblNMax")] = t[QStringLiteral("lblNRequired")] = QString();
     }
@@ -270,7 +267,8 @@ KindDetails LinearDetails(std::int32_t systemId)
         const float required = Convert(row_read::Number(system, requiredColumn), from, to);
         const float ratio = row_read::Number(system, ratioColumn);
         const bool evaluated = row_read::Evaluated(system, ratioColumn);
-        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(ratio * required, 4) : QString();
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(ratio * required, 4)
+                                                                               : QString();
         t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = evaluated ? SigDigits(required, 4) : QString();
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
         t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
@@ -293,9 +291,10 @@ KindDetails LinearDetails(std::int32_t systemId)
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     // A mechanism without a travel stores no unit for it either: nothing to convert.
     const float storedTravel = row_read::Number(mechanism, "sngTravel");
-    const float travel = storedTravel != 0.0f ? units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
-                                                                    QStringLiteral("m"))
-                                              : 0.0f;
+    const float travel = storedTravel != 0.0f
+                             ? units::ValueConvert(storedTravel, mechanism.Get(QStringLiteral("strTravelUnits")),
+                                                   QStringLiteral("m"))
+                             : 0.0f;
     const float coil = row_read::Number(motors, "sngCoilLength") + travel;
     t[QStringLiteral("lblMaxTrackLengthHall")] = two(coil + row_read::Number(motors, "sngHallSensorLength"));
     t[QStringLiteral("lblMaxTrackLengthNoHall")] = two(coil);
@@ -342,15 +341,16 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     out.strokeNote = required > maxLength;
     const float suggested = out.strokeNote ? maxLength : length;
 
-    const QString storedDisplacement =
-        settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Linear Displacement"));
-    const QString displacement =
-        units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm") : storedDisplacement);
+    const QString storedDisplacement = settings::GetSetting(QStringLiteral("Default Units 440"),
+                                                            QStringLiteral("Linear Displacement"));
+    const QString displacement = units::UnitCodePad(storedDisplacement.isEmpty() ? QStringLiteral("mm")
+                                                                                 : storedDisplacement);
     const QString force = UserUnit("Force", "N");
     const QString criticalUnit = UserUnit("Linear Speed", "mm/s");
     const QString speed = UserUnit("Linear Speed", "m/s");
 
-    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(Convert(engineering::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
+    t[QStringLiteral("lblCriticalSpeed")] = SigDigits(
+        Convert(engineering::eqnCriticalLinearSpeed(), "mm/s", criticalUnit), 4);
     t[QStringLiteral("lblCriticalSpeedUnits")] = Shown(criticalUnit);
 
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
@@ -358,9 +358,11 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     if (row_read::Flag(mechanism, "logLimitSW"))
         extra = QStringLiteral("Limit switches");
     if (row_read::Flag(mechanism, "logTrunion"))
-        extra = extra.isEmpty() ? QStringLiteral("Clevis/trunnion mount") : extra + QStringLiteral(", clevis/trunnion mount");
+        extra = extra.isEmpty() ? QStringLiteral("Clevis/trunnion mount")
+                                : extra + QStringLiteral(", clevis/trunnion mount");
     if (dualBearing)
-        extra = extra.isEmpty() ? QStringLiteral("Dual rod end bearing") : extra + QStringLiteral(", dual rod end bearing");
+        extra = extra.isEmpty() ? QStringLiteral("Dual rod end bearing")
+                                : extra + QStringLiteral(", dual rod end bearing");
     t[QStringLiteral("lblAdditionalLength")] = extra;
     out.additionalLengths = !extra.isEmpty();
 
@@ -369,7 +371,8 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
         const float needed = Convert(row_read::Number(*row, requiredColumn), from, to);
         const float ratio = row_read::Number(*row, ratioColumn);
         const bool evaluated = row_read::Evaluated(*row, ratioColumn);
-        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(needed * ratio, 4) : QString();
+        t[QStringLiteral("lbl%1Avail").arg(QLatin1String(prefix))] = evaluated ? SigDigits(needed * ratio, 4)
+                                                                               : QString();
         t[QStringLiteral("lbl%1Reqd").arg(QLatin1String(prefix))] = evaluated ? SigDigits(needed, 4) : QString();
         t[QStringLiteral("lbl%1AvailUnits").arg(QLatin1String(prefix))] = Shown(to);
         t[QStringLiteral("lbl%1ReqdUnits").arg(QLatin1String(prefix))] = Shown(to);
@@ -387,8 +390,8 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     gridRow("N", "sngMaxSpeedReqd", "sngRatioN", "m/s", speed, "lblMarginN");
     t[QStringLiteral("lblStrokeLengthRequired")] = SigDigits(Convert(required, "mm", displacement), 5);
     t[QStringLiteral("lblSuggestedStrokeLength")] = SigDigits(Convert(suggested, "mm", displacement), 5);
-    t[QStringLiteral("lblStrokeLengthRequiredUnits")] = t[QStringLiteral("lblSuggestedStrokeLengthUnits")] =
-        Shown(displacement);
+    t[QStringLiteral("lblStrokeLengthRequiredUnits")] = t[QStringLiteral("lblSuggestedStrokeLengthUnits")] = Shown(
+        displacement);
     t[QStringLiteral("lblSystemName")] = row_read::Text(*row, "SystemName");
     return out;
 }
@@ -398,7 +401,9 @@ ActuatorDuty ActuatorDutyOf()
     SharedDatabases &d = Databases();
     ActuatorDuty duty;
     dao::Recordset &profiles = Shared(d.tblProfiles);
-    const auto percent = [](float value) { return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %"); };
+    const auto percent = [](float value) {
+        return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %");
+    };
     if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
         duty.byDutyCycle = true;
         duty.selection = QStringLiteral("per % duty method");

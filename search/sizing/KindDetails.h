@@ -7,16 +7,17 @@
 #include "search/sizing/SizingState.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <map>
 
 namespace search {
 
 struct KindDetails {
-    bool filled = false;            // false: nothing to show (the message tells why)
-    QString message, title;         // shown when not empty
-    std::map<QString, QString> texts;   // label name -> text
-    bool profileShown = true;       // the profile table's headings and units show, and its list is filled
+    bool filled = false;              // false: nothing to show (the message tells why)
+    QString message, title;           // shown when not empty
+    std::map<QString, QString> texts; // label name -> text
+    bool profileShown = true;         // the profile table's headings and units show, and its list is filled
     // Gearmotor: the motor has an acceleration-torque limit (its row shows).
     bool accelTorque = false;
     // Linear motor, actuator: the motor is a custom one ("Custom" in its name, letter case counting).
@@ -24,7 +25,7 @@ struct KindDetails {
     // Actuator: the extra lengths and the stroke note.
     bool additionalLengths = false;
     bool strokeNote = false;
-    bool actuatorFound = true;      // false: the force, speed, stroke and life figures stay empty
+    bool actuatorFound = true; // false: the force, speed, stroke and life figures stay empty
 };
 
 // Gearmotor: with the profile the gearmotor calculation and the profile recalculation with the gearmotor
@@ -48,7 +49,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell);
 // "per duviri profile method" with the profile's duty.
 struct ActuatorDuty {
     bool byDutyCycle = false;
-    QString selection, duty;   // lblSelection, lblPctDuty
+    QString selection, duty; // lblSelection, lblPctDuty
 };
 ActuatorDuty ActuatorDutyOf();
 

@@ -1,12 +1,12 @@
 #include "search/sizing/LinearResults.h"
 
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Database.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Database.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
@@ -21,10 +21,7 @@ bool LinearRatioPasses(const QVariant &ratio)
     return std::lround(r * 100.0) >= 100;
 }
 
-QString LinearSortKey(double value)
-{
-    return format::Picture(value + 100000.0, QStringLiteral("000000"));
-}
+QString LinearSortKey(double value) { return format::Picture(value + 100000.0, QStringLiteral("000000")); }
 
 std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, const LinearResultOptions &o)
 {
@@ -46,16 +43,14 @@ std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
     }
 }
 
-int LinearSortColumn(int visibleColumn)
-{
-    return visibleColumn == 0 ? 0 : visibleColumn + 5;
-}
+int LinearSortColumn(int visibleColumn) { return visibleColumn == 0 ? 0 : visibleColumn + 5; }
 
 std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearResultOptions &o)
 {
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    d.rsSearchResults = engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
+    d.rsSearchResults =
+        engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     std::vector<ResultRow> result;
     if (rows.RecordCount() == 0)
@@ -72,8 +67,8 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         const QVariant tc = rows.Get(QStringLiteral("sngRatioTc"));
         const QVariant tp = rows.Get(QStringLiteral("sngRatioTp"));
         const QVariant n = rows.Get(QStringLiteral("sngRatioN"));
-        const std::optional<ResultClass> band =
-            LinearClassOf(LinearRatioPasses(tc) && LinearRatioPasses(tp) && LinearRatioPasses(n), filterFailed, o);
+        const std::optional<ResultClass> band = LinearClassOf(
+            LinearRatioPasses(tc) && LinearRatioPasses(tp) && LinearRatioPasses(n), filterFailed, o);
         if (!band)
             continue;
         ResultRow row;
@@ -87,7 +82,7 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
             row.cells << (values[i] ? format::Picture(*values[i], QLatin1String(pictures[i])) : QString());
         for (const std::optional<double> &value : values)
             row.cells << (value ? LinearSortKey(*value) : QString());
-        row_read::FiguresBlanked(rows, row.cells, 2, 4);   // the margins and their sort keys
+        row_read::FiguresBlanked(rows, row.cells, 2, 4); // the margins and their sort keys
         row_read::FiguresBlanked(rows, row.cells, 7, 9);
         result.push_back(std::move(row));
     }

@@ -23,8 +23,8 @@ struct LinearResultOptions {
     int busVoltsLimit = 0;
     bool tempRiseFilter = false;
     int tempRiseLimit = 0;
-    bool showAllRecords = false;   // rows failing a filter are listed (blue)
-    bool showAll = false;          // rows failing a ratio are listed (red)
+    bool showAllRecords = false; // rows failing a filter are listed (blue)
+    bool showAll = false;        // rows failing a ratio are listed (red)
 };
 
 // The band: green when the three ratios pass and no filter failed, blue when only a filter failed, red when a

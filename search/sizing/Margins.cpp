@@ -1,9 +1,9 @@
 #include "search/sizing/Margins.h"
 
+#include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/mdlInternational.h"
-#include "platform/settings/Settings.h"
 
 #include <QLocale>
 
@@ -13,10 +13,7 @@ namespace {
 
 const QString Section = QStringLiteral("Search Criteria");
 
-double Default(const MarginKey &margin)
-{
-    return QLocale::c().toDouble(QLatin1String(margin.defaultText));
-}
+double Default(const MarginKey &margin) { return QLocale::c().toDouble(QLatin1String(margin.defaultText)); }
 
 // One decimal place, or as many digits as the single-precision number needs: what is shown is what is stored.
 QString Shown(double value)
@@ -61,7 +58,7 @@ MarginCheck CheckMargin(const MarginKey &margin, const QString &typed, const QSt
         return {Shown(Fallback(margin)), QString()};
     if (!reading.IsNumber())
         return {QString(), format::reading::RefusalText(reading, typed, caption)};
-    if (reading.value > MarginLimit)   // "%1 cannot be greater than %2."
+    if (reading.value > MarginLimit) // "%1 cannot be greater than %2."
         return {QString(), texts::LoadLanguageString(3439).arg(caption, Shown(MarginLimit))};
     return {Shown(reading.value), QString()};
 }
@@ -77,7 +74,7 @@ void SaveMargin(settings::Batch &batch, const MarginKey &margin, const QString &
 {
     const MarginCheck check = CheckMargin(margin, shown, QString());
     if (!check.Accepted())
-        return;   // the dialog refused it with its message; the stored margin stays
+        return; // the dialog refused it with its message; the stored margin stays
     bool ok = false;
     const double value = format::LocaleNumber(check.shown, &ok);
     batch.Save(Section, QLatin1String(margin.key), format::General(static_cast<float>(value)));

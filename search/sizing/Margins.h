@@ -2,6 +2,7 @@
 // The ten selection margins of the settings section "Search Criteria": their keys, defaults and groups,
 // how a typed text is corrected, and how they are read and written.
 #include <QString>
+
 #include <vector>
 
 namespace settings {
@@ -13,9 +14,9 @@ namespace search {
 enum class MarginGroup { Servo, Stepper, ElectricCylinder };
 
 struct MarginKey {
-    const char *box;          // the dialog's text box
-    const char *key;          // settings key in "Search Criteria"
-    const char *defaultText;  // shown when nothing is stored
+    const char *box;         // the dialog's text box
+    const char *key;         // settings key in "Search Criteria"
+    const char *defaultText; // shown when nothing is stored
     MarginGroup group;
 };
 

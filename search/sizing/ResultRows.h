@@ -30,10 +30,7 @@ inline bool Evaluated(const dao::Recordset &row, const char *column)
 
 // Whether the last search evaluated the row: every kind stores its continuous ratio, a row it could not
 // evaluate has it Null (its list cells then show no figure, not a margin of a Null ratio).
-inline bool RowEvaluated(const dao::Recordset &row)
-{
-    return Evaluated(row, "sngRatioTc");
-}
+inline bool RowEvaluated(const dao::Recordset &row) { return Evaluated(row, "sngRatioTc"); }
 
 // Empties the cells [first, last] of a row the search could not evaluate.
 inline void FiguresBlanked(const dao::Recordset &row, QStringList &cells, qsizetype first = 0, qsizetype last = -1)

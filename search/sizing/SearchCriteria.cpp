@@ -64,7 +64,7 @@ void RestoreCriteria(const dao::Recordset &row, SearchFilters &f)
     RestoreFlag(row, "ResolverActive", f.ResolverActive, true);
     RestoreNumber(row, "SelectedFeedbackFilter", f.SelectedFeedbackFilter);
     if (!dao::IsNull(row.Get(QStringLiteral("SelectedFeedbackFilter"))))
-        f.ResolverActive = f.SelectedFeedbackFilter == 1;   // the code's setter decides the resolver
+        f.ResolverActive = f.SelectedFeedbackFilter == 1; // the code's setter decides the resolver
     RestoreFlag(row, "ShaftSealFilterActive", f.ShaftSealFilterActive, true);
     RestoreFlag(row, "BusVoltageFilterActive", f.BusVoltageFilterActive, true);
     RestoreNumber(row, "BusVoltsLimit", f.BusVoltsLimit);
@@ -101,9 +101,13 @@ void SaveServoCriteria(dao::Recordset &row, const SearchFilters &f)
 
 const std::vector<const char *> &RotarySelectionColumns()
 {
-    static const std::vector<const char *> columns = {"sngPeakTorqueRequired", "sngContinuousTorqueRequired",
-                                                      "sngPeakSpeedRequired", "sngContinuousSpeedRequired",
-                                                      "sngRatioTc", "sngRatioTp", "sngRatioN"};
+    static const std::vector<const char *> columns = {"sngPeakTorqueRequired",
+                                                      "sngContinuousTorqueRequired",
+                                                      "sngPeakSpeedRequired",
+                                                      "sngContinuousSpeedRequired",
+                                                      "sngRatioTc",
+                                                      "sngRatioTp",
+                                                      "sngRatioN"};
     return columns;
 }
 
@@ -134,7 +138,8 @@ bool SaveSelection(dao::Recordset &mechanism, dao::Recordset &systems, const Sel
 
 bool SaveServoSelection(dao::Recordset &mechanism, dao::Recordset &systems, const ServoSelection &s)
 {
-    return SaveSelection(mechanism, systems, {s.systemId, RotarySelectionColumns(), s.complexSearch, s.ignoresProfile, false});
+    return SaveSelection(mechanism, systems,
+                         {s.systemId, RotarySelectionColumns(), s.complexSearch, s.ignoresProfile, false});
 }
 
 void SaveGearmotorCriteria(dao::Recordset &row, const SearchFilters &f)
@@ -170,7 +175,8 @@ void SaveStepCriteria(dao::Recordset &row, const SearchFilters &f)
 std::int32_t StoredFamily()
 {
     bool ok = false;
-    const int code = settings::GetSetting(FiltersSection, QStringLiteral("TypeToDisplay"), QStringLiteral("1")).toInt(&ok);
+    const int code =
+        settings::GetSetting(FiltersSection, QStringLiteral("TypeToDisplay"), QStringLiteral("1")).toInt(&ok);
     return ok ? code : Servo;
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace search {
 
@@ -24,8 +26,8 @@ void SaveServoCriteria(dao::Recordset &mechanism, const SearchFilters &filters);
 
 struct ServoSelection {
     std::int32_t systemId = -1;
-    bool ignoresProfile = false;   // "Ignore duviri profile" was ticked for the search
-    bool complexSearch = false;    // the search used the duviri profile
+    bool ignoresProfile = false; // "Ignore duviri profile" was ticked for the search
+    bool complexSearch = false;  // the search used the duviri profile
 };
 
 // Seeks the system in `systems` (a Systems table recordset on "Primary") and writes the selection into the
@@ -42,8 +44,8 @@ struct SelectionWrite {
     std::int32_t systemId = -1;
     std::vector<const char *> copied;
     bool usesProfile = false;
-    std::optional<bool> ignoresProfile;   // logIgnoreDuviriProfile
-    std::optional<bool> stepper;          // SavedSystemIsStepper
+    std::optional<bool> ignoresProfile; // logIgnoreDuviriProfile
+    std::optional<bool> stepper;        // SavedSystemIsStepper
 };
 bool SaveSelection(dao::Recordset &mechanism, dao::Recordset &systems, const SelectionWrite &write);
 
@@ -71,4 +73,3 @@ void BrandFilterGet(SearchFilters &filters);
 void BrandFilterSave(const SearchFilters &filters);
 
 } // namespace search
-

@@ -14,10 +14,7 @@ QString CriteriaBuild(const TypeList &list)
     return text;
 }
 
-QString WhereOrNone(const QString &built)
-{
-    return built.isEmpty() ? QStringLiteral("SystemID = -1") : built;
-}
+QString WhereOrNone(const QString &built) { return built.isEmpty() ? QStringLiteral("SystemID = -1") : built; }
 
 QString SearchFilterSQL(bool sizingSteppers, const QString &where)
 {

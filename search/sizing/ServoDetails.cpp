@@ -1,9 +1,13 @@
 #include "search/sizing/ServoDetails.h"
 
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
@@ -12,10 +16,6 @@
 #include "engineering/ProfilePoint.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
-#include "platform/settings/Settings.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ServoResults.h"
 
@@ -31,10 +31,7 @@ float Single(const dao::Recordset &row, const char *column)
     return dao::IsNull(v) ? 0.0f : dao::ToSingle(v);
 }
 
-QString Digits(float value, int digits)
-{
-    return format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
-}
+QString Digits(float value, int digits) { return format::SigDigsFormat(value, static_cast<std::int16_t>(digits)); }
 
 QString Margin(float ratio)
 {
@@ -77,8 +74,9 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
 {
     SharedDatabases &d = Databases();
     DetailFigures out;
-    auto row = Shared(d.dbSystems).OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
-                                                 dao::RecordsetType::Dynaset, {systemId});
+    auto row = Shared(d.dbSystems)
+                   .OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
+                                  dao::RecordsetType::Dynaset, {systemId});
     if (row->RecordCount() == 0) {
         out.message = 2602;
         return out;
@@ -114,7 +112,7 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
         out.message = systems.NoMatch() ? 2602 : 2586;
         return out;
     }
-    row->Requery();   // the recomputation wrote through another recordset when the mechanism is linear
+    row->Requery(); // the recomputation wrote through another recordset when the mechanism is linear
     row->MoveFirst();
 
     const float kt = Single(motors, "sngKt");
@@ -167,7 +165,8 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
         out.ratioTcAlt = required != 0.0f ? Margin(alt / required) : QString();
     }
 
-    out.powerRequired = Digits(units::ValueConvert(Single(*row, "sngPowerRequired"), QStringLiteral("Watts"), power), 4);
+    out.powerRequired = Digits(units::ValueConvert(Single(*row, "sngPowerRequired"), QStringLiteral("Watts"), power),
+                               4);
     out.powerAvail = Digits(units::ValueConvert(Single(motors, "sngRatedPower"), QStringLiteral("Watts"), power), 4);
     const float nMax = Single(motors, "sngNMax");
     const float ratioN = Single(*row, "sngRatioN");
@@ -183,8 +182,8 @@ ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
-    const bool rotary =
-        rule == LoadUnitRule::ByMechanismKind && RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
+    const bool rotary = rule == LoadUnitRule::ByMechanismKind &&
+                        RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
     const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
     ProfilePoints points;
     points.setParentID(Current().CurrentMechID);
@@ -217,7 +216,8 @@ std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule 
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint *p = entry.point.get();
         rows.push_back({cell(p->Time(), p->TimeUnits(), 0), cell(p->Speed(), p->SpeedUnits(), 1),
-                        cell(p->Displacement(), p->DisplacementUnits(), 2), cell(p->Acceleration(), p->AccelerationUnits(), 3),
+                        cell(p->Displacement(), p->DisplacementUnits(), 2),
+                        cell(p->Acceleration(), p->AccelerationUnits(), 3),
                         cell(p->TorqueRequired(), p->TorqueRequiredUnits(), 4)});
     }
     return rows;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace search {
 
 struct AltTempCurve {
     bool present = false;
-    std::int32_t rise = -1;   // degrees C; 80 when the stored rise is Null
+    std::int32_t rise = -1; // degrees C; 80 when the stored rise is Null
 };
 
 // The first rise of the system's alternate-temperature curve (AltTempCurves).
@@ -24,19 +25,19 @@ AltTempCurve AltTempCheck(std::int32_t systemId);
 bool RotaryMechanism(const QVariant &mechType);
 
 struct DetailFigures {
-    bool filled = false;          // false: the system or its motor is missing; nothing to show
-    int message = 0;              // 2586 when the motor is missing, 2602 when the system is
+    bool filled = false; // false: the system or its motor is missing; nothing to show
+    int message = 0;     // 2586 when the motor is missing, 2602 when the system is
     QString systemName;
-    QString torqueUnits, powerUnits, speedUnits;   // display forms
+    QString torqueUnits, powerUnits, speedUnits; // display forms
     QString tcAvail, tcRequired, ratioTc;
     QString tcAltAvail, tcAltRequired, ratioTcAlt;
     QString tpAvail, tpRequired, ratioTp;
     QString nMax, nRequired, ratioN;
     QString powerAvail, powerRequired, ratioPower;
     QString jtr, jm, inertiaUnits, ratioJ;
-    bool motorOnlyMotor = false;  // its two currents in A RMS are shown
-    bool dcServoMotor = false;    // terminal voltage and the damped currents are shown
-    bool currentsKnown = false;   // Kt is not 0
+    bool motorOnlyMotor = false; // its two currents in A RMS are shown
+    bool dcServoMotor = false;   // terminal voltage and the damped currents are shown
+    bool currentsKnown = false;  // Kt is not 0
     QString minVoltage, contAmp, peakAmp, wtxContAmp, wtxPeakAmp;
 };
 

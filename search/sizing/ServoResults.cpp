@@ -1,17 +1,17 @@
 #include "search/sizing/ServoResults.h"
-#include "search/sizing/ResultRows.h"
-#include "search/sizing/SearchSql.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/format/NumberFormat.h"
-#include "common/format/NumberText.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/SearchSql.h"
 
 namespace search {
 
@@ -19,10 +19,7 @@ namespace {
 
 using engineering::row_values::Shared;
 
-float Ratio(const QVariant &ratio)
-{
-    return dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio);
-}
+float Ratio(const QVariant &ratio) { return dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio); }
 
 bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const ResultOptions &o)
 {
@@ -32,8 +29,10 @@ bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const Resul
         return false;
     if (o.brake && !row_read::Flag(motors, "logBrake"))
         return false;
-    static const char *const feedbackColumns[] = {nullptr, "logResolver", "logIncEnc", "logSinEnc", "logTFX", "logBiSS"};
-    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 && !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
+    static const char *const feedbackColumns[] = {nullptr,     "logResolver", "logIncEnc",
+                                                  "logSinEnc", "logTFX",      "logBiSS"};
+    if (o.feedback && o.feedbackCode >= 1 && o.feedbackCode <= 5 &&
+        !row_read::Flag(motors, feedbackColumns[o.feedbackCode]))
         return false;
     if (o.shaftSeal && !row_read::Flag(motors, "logShaftSeal"))
         return false;
@@ -66,10 +65,7 @@ std::int32_t BandColor(ResultClass c)
     return 255;
 }
 
-std::optional<float> MarginOf(const QVariant &ratio)
-{
-    return MarginOf(Ratio(ratio));
-}
+std::optional<float> MarginOf(const QVariant &ratio) { return MarginOf(Ratio(ratio)); }
 
 std::optional<float> MarginOf(float ratio)
 {
@@ -86,23 +82,23 @@ QString MarginText(const QVariant &ratio)
     return margin ? format::Picture(static_cast<double>(*margin), QStringLiteral("##0")) : QString();
 }
 
-QString InertiaRatioText(const QVariant &ratio)
-{
-    return format::Picture(Ratio(ratio), QStringLiteral("#0.00"));
-}
+QString InertiaRatioText(const QVariant &ratio) { return format::Picture(Ratio(ratio), QStringLiteral("#0.00")); }
 
 int ServoSortChoice(const QString &key)
 {
-    static const QStringList keys = {QStringLiteral("CTQ"), QStringLiteral("PTQ"), QStringLiteral("MS"),
-                                     QStringLiteral("POWER"), QStringLiteral("MA"), QStringLiteral("IR")};
+    static const QStringList keys = {QStringLiteral("CTQ"),   QStringLiteral("PTQ"), QStringLiteral("MS"),
+                                     QStringLiteral("POWER"), QStringLiteral("MA"),  QStringLiteral("IR")};
     return static_cast<int>(keys.indexOf(key));
 }
 
 QString ServoResultsQuery(const QString &searchSql, int sortChoice)
 {
-    static const QStringList columns = {QStringLiteral("[sngRatioTc]"), QStringLiteral("[sngRatioTp]"),
-                                        QStringLiteral("[sngRatioN]"), QStringLiteral("[sngRatioPower]"),
-                                        QStringLiteral("[SystemName] COLLATE NOCASE"), QStringLiteral("[sngRatioJ]")};
+    static const QStringList columns = {QStringLiteral("[sngRatioTc]"),
+                                        QStringLiteral("[sngRatioTp]"),
+                                        QStringLiteral("[sngRatioN]"),
+                                        QStringLiteral("[sngRatioPower]"),
+                                        QStringLiteral("[SystemName] COLLATE NOCASE"),
+                                        QStringLiteral("[sngRatioJ]")};
     const QString column = sortChoice >= 0 && sortChoice < columns.size() ? columns.at(sortChoice) : columns.at(0);
     return searchSql + QStringLiteral(" ORDER BY ") + column;
 }
@@ -112,12 +108,15 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
     SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     // Only the columns the list shows and judges by: a whole row is 62 columns.
-    d.rsSearchResults = Shared(d.dbSystems).OpenRecordset(
-        NarrowedToColumns(ServoResultsQuery(searchSql, sortChoice),
-                          QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
-                                         "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
-                                         "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ")),
-        dao::RecordsetType::Dynaset);
+    d.rsSearchResults =
+        Shared(d.dbSystems)
+            .OpenRecordset(
+                NarrowedToColumns(
+                    ServoResultsQuery(searchSql, sortChoice),
+                    QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
+                                   "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
+                                   "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ")),
+                dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
     row_read::PositionKept motorsKept(motors);
@@ -128,22 +127,24 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
     if (rows.RecordCount() == 0)
         return result;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!o.includeObsolete && (row_read::Flag(rows, "logObsolete") || (o.preferredOnly && row_read::Flag(rows, "logLegacy"))))
+        if (!o.includeObsolete &&
+            (row_read::Flag(rows, "logObsolete") || (o.preferredOnly && row_read::Flag(rows, "logLegacy"))))
             continue;
         if (motorTests && !MotorKept(motors, rows, o))
             continue;
         ResultRow row;
-        row.resultClass = ClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"), row_read::Flag(rows, "logMarratSvN"),
-                                   row_read::Flag(rows, "logMarratSvJ"), row_read::Flag(rows, "logValidAmpFoldback")});
+        row.resultClass = ClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"),
+                                   row_read::Flag(rows, "logMarratSvN"), row_read::Flag(rows, "logMarratSvJ"),
+                                   row_read::Flag(rows, "logValidAmpFoldback")});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         const dao::Value name = rows.Get(QStringLiteral("SystemName"));
         row.name = dao::IsNull(name) ? QString() : name.toString();
-        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
-                     MarginText(rows.Get(QStringLiteral("sngRatioN"))),
-                     MarginText(rows.Get(QStringLiteral("sngRatioPower"))),
-                     InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        row.cells = {
+            MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
+            MarginText(rows.Get(QStringLiteral("sngRatioN"))), MarginText(rows.Get(QStringLiteral("sngRatioPower"))),
+            InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
         row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));
     }

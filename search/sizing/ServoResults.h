@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,13 +50,13 @@ struct ResultOptions {
     bool dcServoMode = false;
     bool brake = false, feedback = false, shaftSeal = false, voltage = false;
     int feedbackCode = 0;
-    bool showAll = false;   // failing rows listed
+    bool showAll = false; // failing rows listed
 };
 
 struct ResultRow {
     std::int32_t systemId = 0;
     QString name;
-    QStringList cells;       // CTQ, PTQ, MS, POWER, IR
+    QStringList cells; // CTQ, PTQ, MS, POWER, IR
     ResultClass resultClass = ResultClass::Fail;
 };
 
@@ -67,18 +68,18 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
 // CurrentSystemName from the row's text) and positions tblSystems, tblMotors and tblAmps on the system, its
 // motor and its drive.
 struct RowSelection {
-    int message = 0;             // 0, or the text to show (2602 system gone, 2586 motor, 2594 drive missing)
-    bool motorSpecs = false;     // the specification buttons that apply
+    int message = 0;         // 0, or the text to show (2602 system gone, 2586 motor, 2594 drive missing)
+    bool motorSpecs = false; // the specification buttons that apply
     bool ampSpecs = false;
-    bool motorSpecsHidden = false;  // the motor button is to be hidden (its motor is missing)
+    bool motorSpecsHidden = false; // the motor button is to be hidden (its motor is missing)
     bool ampSpecsHidden = false;
-    bool complete = false;       // every row was found: the row buttons apply
+    bool complete = false; // every row was found: the row buttons apply
 };
 // What the row click of a list tests beyond the rows it seeks.
 struct RowRules {
-    bool stepTables = false;     // tblStepSystems, tblStepMotors and tblStepAmps instead of the servo tables
-    bool customTest = true;      // a custom system type hides both specification buttons
-    bool motorOnlyTest = false;  // a motor named "WTX..." hides the drive button
+    bool stepTables = false;    // tblStepSystems, tblStepMotors and tblStepAmps instead of the servo tables
+    bool customTest = true;     // a custom system type hides both specification buttons
+    bool motorOnlyTest = false; // a motor named "WTX..." hides the drive button
 };
 RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules);
 // The servo list's: the "WTX" test on a click, not on the refresh after another window.
@@ -106,4 +107,3 @@ QStringList SearchSummaryFormulas(const QString &projectName, const QString &mec
 QString SearchSummaryCriteria(const QString &whereClause, const std::vector<std::int32_t> &listedSystems);
 
 } // namespace search
-

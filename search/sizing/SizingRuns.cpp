@@ -1,9 +1,9 @@
 #include "search/sizing/SizingRuns.h"
 
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "search/ResultColumns.h"
 #include "search/sizing/SearchSql.h"
 
@@ -29,11 +29,8 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
     request.sql = sql;
     switch (run) {
     case SizingRun::StepComplex:
-    case SizingRun::StepSimple:
-        break;
-    case SizingRun::WTXComplex:
-        request.options.brake = f.ADBrakeFilter;
-        break;
+    case SizingRun::StepSimple: break;
+    case SizingRun::WTXComplex: request.options.brake = f.ADBrakeFilter; break;
     case SizingRun::WTXSimple:
         request.brake = f.ADBrakeFilter;
         request.feedbackCode = f.SelectedFeedbackFilter;
@@ -56,8 +53,7 @@ SizingRunRequest RequestFor(SizingRun run, const FamilyState &, const SearchFilt
         request.feedbackCode = f.SelectedFeedbackFilter;
         break;
     case SizingRun::LinearMotor:
-    case SizingRun::Actuator:
-        break;
+    case SizingRun::Actuator: break;
     }
     return request;
 }
@@ -68,15 +64,9 @@ bool UsesProfile(SizingRun run)
            run == SizingRun::GearmotorComplex || run == SizingRun::LinearMotor || run == SizingRun::Actuator;
 }
 
-bool IsStepRun(SizingRun run)
-{
-    return run == SizingRun::StepComplex || run == SizingRun::StepSimple;
-}
+bool IsStepRun(SizingRun run) { return run == SizingRun::StepComplex || run == SizingRun::StepSimple; }
 
-bool IsMotorOnlyRun(SizingRun run)
-{
-    return run == SizingRun::WTXComplex || run == SizingRun::WTXSimple;
-}
+bool IsMotorOnlyRun(SizingRun run) { return run == SizingRun::WTXComplex || run == SizingRun::WTXSimple; }
 
 ResultKind ResultKindOf(SizingRun run)
 {

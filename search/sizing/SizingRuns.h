@@ -26,11 +26,11 @@ enum class SizingRun {
 
 struct SizingRunRequest {
     SizingRun run = SizingRun::ServoComplex;
-    QString sql;                                    // the window's SearchFilterSQL
-    ServoOptions options;                           // servo and gearmotor runs with the profile
-    bool brake = false;                             // runs without the profile
-    std::optional<int> feedbackCode;                // runs without the profile
-    bool brakeDuringDwell = false;                  // the actuator run
+    QString sql;                     // the window's SearchFilterSQL
+    ServoOptions options;            // servo and gearmotor runs with the profile
+    bool brake = false;              // runs without the profile
+    std::optional<int> feedbackCode; // runs without the profile
+    bool brakeDuringDwell = false;   // the actuator run
 };
 
 // The run of a rotary search of the "Size system" window (linear mode is chosen by the window): step family, motor-only family, then the others;
@@ -39,8 +39,7 @@ struct SizingRunRequest {
 SizingRun ChooseRun(const FamilyState &family, bool ignoreProfile);
 
 // The whole request the window's state makes for that run (filters read as they stand now).
-SizingRunRequest RequestFor(SizingRun run, const FamilyState &family, const SearchFilters &filters,
-                            const QString &sql);
+SizingRunRequest RequestFor(SizingRun run, const FamilyState &family, const SearchFilters &filters, const QString &sql);
 
 bool UsesProfile(SizingRun run);
 bool IsStepRun(SizingRun run);

@@ -24,9 +24,6 @@ SizingSession &Session()
     return session;
 }
 
-void ResetSession()
-{
-    Session() = SizingSession{};
-}
+void ResetSession() { Session() = SizingSession{}; }
 
 } // namespace search

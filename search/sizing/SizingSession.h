@@ -12,10 +12,10 @@ struct SizingSession {
     FamilyState family;
     SearchFilters filters;
     TypeLists lists;
-    QString keptCondition;        // the last condition built from a family list
-    bool ignoreProfile = false;   // "Ignore duviri profile" is ticked
-    bool searchIgnoresProfile = false;   // the box as the last search found it (stored with a selection)
-    ActuatorSearchState actuator;        // the actuator sizing window's choices
+    QString keptCondition;             // the last condition built from a family list
+    bool ignoreProfile = false;        // "Ignore duviri profile" is ticked
+    bool searchIgnoresProfile = false; // the box as the last search found it (stored with a selection)
+    ActuatorSearchState actuator;      // the actuator sizing window's choices
 
     // The condition on the family's selected types ("SystemID = -1" when none is selected); a family code
     // that is no family keeps the last condition.
@@ -29,4 +29,3 @@ SizingSession &Session();
 void ResetSession();
 
 } // namespace search
-

@@ -10,8 +10,12 @@ namespace search {
 
 QStringList ServoVoltageEntries()
 {
-    return {AllEntry, QStringLiteral("100 Vdc or less"), QStringLiteral("115 V"), QStringLiteral("230 V/240 V"),
-            QStringLiteral("400 V"), QStringLiteral("480 V")};
+    return {AllEntry,
+            QStringLiteral("100 Vdc or less"),
+            QStringLiteral("115 V"),
+            QStringLiteral("230 V/240 V"),
+            QStringLiteral("400 V"),
+            QStringLiteral("480 V")};
 }
 
 QStringList BacklashEntries()
@@ -21,8 +25,12 @@ QStringList BacklashEntries()
 
 QStringList StepVoltageEntries()
 {
-    return {AllEntry, QStringLiteral("24 Vdc"), QStringLiteral("36 Vdc"), QStringLiteral("72 Vdc"),
-            QStringLiteral("120 Vac"), QStringLiteral("240 Vac")};
+    return {AllEntry,
+            QStringLiteral("24 Vdc"),
+            QStringLiteral("36 Vdc"),
+            QStringLiteral("72 Vdc"),
+            QStringLiteral("120 Vac"),
+            QStringLiteral("240 Vac")};
 }
 
 QStringList NemaFrameEntries()
@@ -39,8 +47,11 @@ QStringList DriveModeEntries()
 
 QStringList FeedbackEntries()
 {
-    return {AllEntry, QStringLiteral("Resolver"), QStringLiteral("Incremental Encoder"),
-            QStringLiteral("Endat Sine Encoder"), QStringLiteral("BiSS Sine Encoder"),
+    return {AllEntry,
+            QStringLiteral("Resolver"),
+            QStringLiteral("Incremental Encoder"),
+            QStringLiteral("Endat Sine Encoder"),
+            QStringLiteral("BiSS Sine Encoder"),
             QStringLiteral("Trellis Feedback Device (TFX)")};
 }
 
@@ -55,7 +66,7 @@ int FeedbackCodeOfEntry(int entry)
 
 int FeedbackEntryOfCode(int code)
 {
-    return FeedbackCodeOfEntry(code);   // the swap is its own inverse
+    return FeedbackCodeOfEntry(code); // the swap is its own inverse
 }
 
 std::int32_t FamilyOfOption(int option)
@@ -89,16 +100,13 @@ LimitReading LimitFromText(const QString &typed, const QString &defaultText, con
     constexpr double highest = std::numeric_limits<std::int16_t>::max();
     if (!reading.IsNumber())
         return {0, QString(), format::reading::RefusalText(reading, text, caption)};
-    if (reading.value > highest)   // "%1 cannot be greater than %2."
+    if (reading.value > highest) // "%1 cannot be greater than %2."
         return {0, QString(), texts::LoadLanguageString(3439).arg(caption, QString::number(highest))};
-    if (reading.value != std::trunc(reading.value))   // "%1 must be a whole number."
+    if (reading.value != std::trunc(reading.value)) // "%1 must be a whole number."
         return {0, QString(), texts::LoadLanguageString(3436).arg(caption)};
     return {static_cast<std::int16_t>(reading.value), text, QString()};
 }
 
-bool IsMotorOnlyName(const QString &name)
-{
-    return name.startsWith(QLatin1String("WTX"));
-}
+bool IsMotorOnlyName(const QString &name) { return name.startsWith(QLatin1String("WTX")); }
 
 } // namespace search

@@ -4,6 +4,7 @@
 // criteria stored with a mechanism and the details window read them. Plain values, no window.
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 
 namespace search {
@@ -79,7 +80,7 @@ int FeedbackEntryOfCode(int code);
 
 // The family options of the window (index 0 to 5) and the codes they choose; index 1 chooses none (0).
 std::int32_t FamilyOfOption(int option);
-int OptionOfFamily(std::int32_t family);   // -1 for a code that is no family
+int OptionOfFamily(std::int32_t family); // -1 for a code that is no family
 
 // A limit typed in a linear text box (volts, degrees): a whole number from 1 to 32767, or the box's default
 // when the box is empty (`shown` is then the default). Anything else - no number, a decimal, 0 or below,

@@ -1,8 +1,8 @@
 #include "search/sizing/StepResults.h"
 
+#include "platform/dao/Database.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Database.h"
 #include "search/sizing/ResultRows.h"
 
 namespace search {
@@ -67,7 +67,8 @@ std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice,
             continue;
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = row_read::Text(rows, "SystemName");
-        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioN"))),
+        row.cells = {MarginText(rows.Get(QStringLiteral("sngRatioTc"))),
+                     MarginText(rows.Get(QStringLiteral("sngRatioN"))),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
         row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));

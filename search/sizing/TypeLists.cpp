@@ -1,9 +1,9 @@
 #include "search/sizing/TypeLists.h"
 
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
 
 namespace search {
 
@@ -54,8 +54,7 @@ void Add(TypeList &list, const QString &remembered, const TypeRow &type, std::in
 } // namespace
 
 TypeLists BuildTypeLists(const std::vector<TypeRow> &systemTypes, const std::vector<TypeRow> &stepTypes,
-                         const SearchFilters &f, const FamilyState &fam, std::int32_t offset,
-                         const TypeLists &previous)
+                         const SearchFilters &f, const FamilyState &fam, std::int32_t offset, const TypeLists &previous)
 {
     const QString wasSystems = RememberedSelection(previous.systems);
     const QString wasLinear = RememberedSelection(previous.linear);
@@ -116,7 +115,8 @@ TypeLists BuildTypeLists(const std::vector<TypeRow> &systemTypes, const std::vec
 
 namespace {
 
-std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &shared, TypeRow (*read)(const dao::Recordset &))
+std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &shared,
+                                        TypeRow (*read)(const dao::Recordset &))
 {
     dao::Recordset &table = engineering::row_values::Shared(shared);
     std::vector<TypeRow> rows;
@@ -137,10 +137,7 @@ std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &s
 
 } // namespace
 
-std::vector<TypeRow> ReadSystemTypes()
-{
-    return ReadInDisplayOrder(Databases().tblSystemTypes, &ReadSystemTypeRow);
-}
+std::vector<TypeRow> ReadSystemTypes() { return ReadInDisplayOrder(Databases().tblSystemTypes, &ReadSystemTypeRow); }
 
 std::vector<TypeRow> ReadStepSystemTypes()
 {

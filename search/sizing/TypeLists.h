@@ -9,8 +9,8 @@
 namespace search {
 
 struct TypeItem {
-    QString name;             // the display name in the current language
-    std::int32_t id = 0;      // SystemTypeID
+    QString name;        // the display name in the current language
+    std::int32_t id = 0; // SystemTypeID
     bool selected = false;
 };
 using TypeList = std::vector<TypeItem>;

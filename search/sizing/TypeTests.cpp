@@ -18,7 +18,7 @@ void ReadCommon(const dao::Recordset &row, TypeRow &type)
 {
     type.id = dao::ToLong(row.Get(QStringLiteral("SystemTypeID")));
     const dao::Value name = row.Get(QStringLiteral("SystemType"));
-    type.name = dao::ToText(name);   // Null raises "Invalid use of Null"
+    type.name = dao::ToText(name); // Null raises "Invalid use of Null"
     type.voltage = row.Get(QStringLiteral("Voltage"));
     type.push = Flag(row, "logPush");
     type.active = Flag(row, "logActive");
@@ -42,8 +42,12 @@ TypeRow ReadSystemTypeRow(const dao::Recordset &row)
     type.qtw = Flag(row, "logQTW");
     type.brake = Flag(row, "logBrake");
     type.shaftSeal = Flag(row, "logShaftSeal");
-    type.feedback = {false, Flag(row, "logResolver"), Flag(row, "logIncEnc"), Flag(row, "logSinEnc"),
-                     Flag(row, "logTFX"), Flag(row, "logBiSS")};
+    type.feedback = {false,
+                     Flag(row, "logResolver"),
+                     Flag(row, "logIncEnc"),
+                     Flag(row, "logSinEnc"),
+                     Flag(row, "logTFX"),
+                     Flag(row, "logBiSS")};
     return type;
 }
 

@@ -4,24 +4,27 @@
 #include "search/sizing/SizingState.h"
 
 #include <QVariant>
+
 #include <array>
 
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace search {
 
 // A row of SystemTypes or StepSystemTypes as the lists and the tests read it; yes/no columns read Null as no.
 struct TypeRow {
     std::int32_t id = 0;
-    QString name;               // SystemType, the multilingual text
-    QVariant voltage;           // may be Null
-    QString motorType;          // Null as ""
+    QString name;      // SystemType, the multilingual text
+    QVariant voltage;  // may be Null
+    QString motorType; // Null as ""
     bool push = false, active = false, legacy = false, obsolete = false, qtv = false;
     bool adProduct = false, actuator = false, slide = false, rodless = false, qtw = false;
     bool brake = false, shaftSeal = false;
-    std::array<bool, 6> feedback{};   // by feedback code 1 to 5 (logResolver ... logBiSS); [0] unused
-    std::array<bool, 4> frameSize{};  // step: logSize17, 23, 34, 42
-    std::array<bool, 4> driveMode{};  // step: logStepDir, logOSC, logIndexer, logProgram
+    std::array<bool, 6> feedback{};  // by feedback code 1 to 5 (logResolver ... logBiSS); [0] unused
+    std::array<bool, 4> frameSize{}; // step: logSize17, 23, 34, 42
+    std::array<bool, 4> driveMode{}; // step: logStepDir, logOSC, logIndexer, logProgram
 };
 
 // Reads the current row; a Null type name is an error (94).

@@ -1,21 +1,21 @@
 #include "search/windows/DetailsWindow.h"
 
-#include "catalog_lookups/windows/ProjectHeader.h"
-#include "catalog_lookups/windows/ProjectHeaderStrip.h"
+#include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/UnitMenu.h"
 #include "common/windows/binding/UnitsOnFields.h"
-#include "foundation/errors/ErrorReport.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
-#include "common/units/UnitCodes.h"
-#include "common/windows/NamedControl.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,7 +32,8 @@ namespace {
 
 QLabel *DetailsValueLabel(QWidget *parent, const char *name, int digits)
 {
-    auto *label = windows::NamedControl<QLabel>(parent, QLatin1String(name), {.tag = QStringLiteral("Digits=%1;").arg(digits)});
+    auto *label = windows::NamedControl<QLabel>(parent, QLatin1String(name),
+                                                {.tag = QStringLiteral("Digits=%1;").arg(digits)});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(60);
     return label;
@@ -93,8 +94,10 @@ DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QStr
     d.required = LoadLanguageString(1546);
     d.margin = LoadLanguageString(1545);
     d.grid = {
-        {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits", "lblMarginFc"},
-        {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits", "lblMarginFp"},
+        {LoadLanguageString(1548), "Label2", "lblFcAvail", "lblFcAvailUnits", "lblFcReqd", "lblFcReqdUnits",
+         "lblMarginFc"},
+        {LoadLanguageString(1540), "Label2", "lblFpAvail", "lblFpAvailUnits", "lblFpReqd", "lblFpReqdUnits",
+         "lblMarginFp"},
         {LoadLanguageString(1544), "Label2", "lblNAvail", "lblNAvailUnits", "lblNReqd", "lblNReqdUnits", "lblMarginN"},
     };
     d.loadHeading = LoadLanguageString(2715);
@@ -124,11 +127,10 @@ void DetailsWindow::BuildControls(const Design &design)
     grid->addWidget(DetailsCaption(this, design.margin, "lblMargin"), 0, 5, Qt::AlignRight);
     int r = 1;
     for (const GridRow &row : design.grid) {
-        const QList<QWidget *> cells = {DetailsCaption(this, row.caption, row.captionName),
-                                        DetailsValueLabel(this, row.avail, 4), DetailsCaption(this, QString(), row.availUnits),
-                                        DetailsValueLabel(this, row.required, 4),
-                                        DetailsCaption(this, QString(), row.requiredUnits),
-                                        DetailsValueLabel(this, row.margin, 3)};
+        const QList<QWidget *> cells = {
+            DetailsCaption(this, row.caption, row.captionName), DetailsValueLabel(this, row.avail, 4),
+            DetailsCaption(this, QString(), row.availUnits),    DetailsValueLabel(this, row.required, 4),
+            DetailsCaption(this, QString(), row.requiredUnits), DetailsValueLabel(this, row.margin, 3)};
         for (int c = 0; c < cells.size(); ++c)
             grid->addWidget(cells[c], r, c);
         ++r;
@@ -163,7 +165,8 @@ void DetailsWindow::BuildControls(const Design &design)
                 text->setProperty("FigureGroup", QLatin1String(row.group));
             } else if (row.value) {
                 cells << DetailsValueLabel(this, row.value, row.digits)
-                      << DetailsCaption(this, row.unit, row.unit.isEmpty() ? (QByteArray(row.value) + "Units").constData() : "");
+                      << DetailsCaption(this, row.unit,
+                                        row.unit.isEmpty() ? (QByteArray(row.value) + "Units").constData() : "");
             }
             for (int c = 0; c < cells.size(); ++c) {
                 cells[c]->setProperty("FigureGroup", QLatin1String(row.group));
@@ -209,7 +212,8 @@ void DetailsWindow::BuildControls(const Design &design)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"), {.text = LoadLanguageString(2299)});
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"),
+                                                    {.text = LoadLanguageString(2299)});
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(exit);
@@ -227,18 +231,17 @@ void DetailsWindow::BuildControls(const Design &design)
 void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
 {
     const bool rotary = rotaryByMechanism &&
-                        search::RotaryMechanism(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
+                        search::RotaryMechanism(
+                            engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
     for (int i = 1; i <= 3; ++i)
-        tags::TagValue(lblDisplayUnits_[static_cast<std::size_t>(i)],
-                          QStringLiteral("UnitType=%1 %2").arg(rotary ? QStringLiteral("Rotary") : QStringLiteral("Linear"),
-                                                               QLatin1String(kinds[i - 1])));
+        tags::TagValue(
+            lblDisplayUnits_[static_cast<std::size_t>(i)],
+            QStringLiteral("UnitType=%1 %2")
+                .arg(rotary ? QStringLiteral("Rotary") : QStringLiteral("Linear"), QLatin1String(kinds[i - 1])));
 }
 
-QLabel *DetailsWindow::Label(const char *name) const
-{
-    return findChild<QLabel *>(QLatin1String(name));
-}
+QLabel *DetailsWindow::Label(const char *name) const { return findChild<QLabel *>(QLatin1String(name)); }
 
 void DetailsWindow::SetText(const char *name, const QString &text)
 {
@@ -303,7 +306,8 @@ void DetailsWindow::DuviriDetailsFill()
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (auto *label = qobject_cast<QLabel *>(watched); label && label->objectName() == QLatin1String("lblDisplayUnits")) {
+        if (auto *label = qobject_cast<QLabel *>(watched);
+            label && label->objectName() == QLatin1String("lblDisplayUnits")) {
             errors::Guard(errors::ProcIn(QStringLiteral("lblDisplayUnits_Click"), this), [&] {
                 menuLabel_ = label;
                 if (binding::DisplayUnitsMenuShow(label, this))

@@ -10,6 +10,7 @@
 #include "search/sizing/ServoDetails.h"
 
 #include <QDialog>
+
 #include <array>
 #include <vector>
 
@@ -53,19 +54,19 @@ protected:
         const char *value;
         QString unit;
         const char *group = "";
-        int digits = 4;   // 0: a text, not a number
+        int digits = 4; // 0: a text, not a number
     };
     struct Design {
         QString name, title;
-        QString detailsFor;                            // "Details for:"
-        QString available, required, margin;           // the grid's column heads
+        QString detailsFor;                  // "Details for:"
+        QString available, required, margin; // the grid's column heads
         std::vector<GridRow> grid;
-        bool inertia = false;                          // the load and motor inertias with their ratio
+        bool inertia = false; // the load and motor inertias with their ratio
         std::vector<FigureRow> figures;
-        QString loadHeading;                           // the profile table's last column: torque or force
+        QString loadHeading; // the profile table's last column: torque or force
         const char *loadUnitType = "Torque";
-        bool rotaryByMechanism = true;                 // rotary columns for rotary and direct-entry mechanisms
-        bool unitMenu = true;                          // the unit labels open the unit menu
+        bool rotaryByMechanism = true; // rotary columns for rotary and direct-entry mechanisms
+        bool unitMenu = true;          // the unit labels open the unit menu
         // The load unit of profile points without their own load.
         search::LoadUnitRule loadRule = search::LoadUnitRule::ByMechanismKind;
     };

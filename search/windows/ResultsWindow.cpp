@@ -1,30 +1,30 @@
 #include "search/windows/ResultsWindow.h"
 
-#include "catalog_lookups/windows/ProjectHeader.h"
-#include "catalog_lookups/windows/ProjectHeaderStrip.h"
-#include "catalog_lookups/windows/RecordWindows.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
-#include "common/windows/lists/ColorRows.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
-#include "common/windows/Twips.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/Twips.h"
+#include "common/windows/lists/ColorListView.h"
+#include "common/windows/lists/ColorRows.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
+#include "search/sizing/ServoResults.h"
+#include "search/sizing/SizingSession.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "catalog_lookups/windows/ProjectHeaderStrip.h"
+#include "catalog_lookups/windows/RecordWindows.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
-#include "search/sizing/ServoResults.h"
-#include "search/sizing/SizingSession.h"
 #include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
@@ -64,7 +64,7 @@ W *BoldFont(W *widget)
 
 struct ButtonText {
     const char *name;
-    int caption;   // in the user's language
+    int caption; // in the user's language
     const char *tip;
 };
 
@@ -82,8 +82,8 @@ const ButtonText kResultButtons[] = {
 };
 
 // The buttons that act on the selected row: usable only while a row is selected.
-const char *const kRowButtons[] = {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection",
-                                   "cmdActuatorSpecs"};
+const char *const kRowButtons[] = {"cmdMotorSpecs", "cmdAmpSpecs",      "cmdNTCurve",
+                                   "cmdDetails",    "cmdSaveSelection", "cmdActuatorSpecs"};
 
 } // namespace
 
@@ -92,7 +92,7 @@ ResultsWindow::ResultsWindow(const Design &design, QWidget *parent) : QDialog(pa
     setObjectName(design.name);
     setWindowTitle(design.title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);   // a results window lives from its search to its Exit
+    setAttribute(Qt::WA_DeleteOnClose); // a results window lives from its search to its Exit
     BuildControls(design);
 }
 
@@ -131,7 +131,8 @@ void ResultsWindow::BuildControls(const Design &design)
     }
     root->addLayout(top);
 
-    auto *margins = BoldFont(windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = design.marginCaption}));
+    auto *margins = BoldFont(
+        windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = design.marginCaption}));
     margins->setAlignment(Qt::AlignCenter);
     root->addWidget(margins);
 
@@ -152,7 +153,8 @@ void ResultsWindow::BuildControls(const Design &design)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int i = 1; i < static_cast<int>(columns_.size()); ++i) {
         const Column &c = columns_[static_cast<std::size_t>(i)];
-        lvResults_->headerItem()->setTextAlignment(i, (c.rightAligned ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+        lvResults_->headerItem()->setTextAlignment(i, (c.rightAligned ? Qt::AlignRight : Qt::AlignHCenter) |
+                                                          Qt::AlignVCenter);
         header->setSectionResizeMode(i, QHeaderView::ResizeToContents);
         if (c.hidden)
             lvResults_->setColumnHidden(i, true);
@@ -166,7 +168,8 @@ void ResultsWindow::BuildControls(const Design &design)
         chosenSystemId_ = SelectedSystemId();
         RunGuarded("lvResults_ItemClick", [this] { RowClick(false); });
     });
-    connect(lvResults_, &QTreeWidget::itemActivated, this, [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
+    connect(lvResults_, &QTreeWidget::itemActivated, this,
+            [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
     root->addWidget(lvResults_, 1);
 
     auto *middle = new QHBoxLayout;
@@ -176,7 +179,8 @@ void ResultsWindow::BuildControls(const Design &design)
     label2->setWordWrap(true);
     frameLayout->addWidget(label2);
     middle->addWidget(frame1, 1);
-    chkShowAll_ = BoldFont(windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowAll"), {.text = design.showAllCaption}));
+    chkShowAll_ = BoldFont(
+        windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowAll"), {.text = design.showAllCaption}));
     connect(chkShowAll_, &QCheckBox::toggled, this, [this] {
         if (loaded_)
             RunGuarded("chkShowAll_Click", [this] { ShowAllClicked(); });
@@ -188,13 +192,15 @@ void ResultsWindow::BuildControls(const Design &design)
     for (const ButtonText &b : kResultButtons) {
         if (!design.buttons.contains(QLatin1String(b.name)))
             continue;
-        auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(b.name), {.text = LoadLanguageString(b.caption)});
+        auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(b.name),
+                                                          {.text = LoadLanguageString(b.caption)});
         button->setToolTip(QLatin1String(b.tip));
         button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"), {.text = LoadLanguageString(2299)});
+    auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"),
+                                                    {.text = LoadLanguageString(2299)});
     exit->setToolTip(QStringLiteral("Exit this form"));
     exit->setAutoDefault(true);
     buttons->addWidget(exit);
@@ -228,10 +234,7 @@ void ResultsWindow::BuildControls(const Design &design)
         });
 }
 
-QPushButton *ResultsWindow::Button(const QString &name) const
-{
-    return findChild<QPushButton *>(name);
-}
+QPushButton *ResultsWindow::Button(const QString &name) const { return findChild<QPushButton *>(name); }
 
 void ResultsWindow::RunGuarded(const char *procedure, const std::function<void()> &body)
 {
@@ -259,10 +262,7 @@ void ResultsWindow::showEvent(QShowEvent *event)
     });
 }
 
-QString ResultsWindow::ProfileCaption() const
-{
-    return LoadLanguageString(complexSearch_ ? 2518 : 2519);
-}
+QString ResultsWindow::ProfileCaption() const { return LoadLanguageString(complexSearch_ ? 2518 : 2519); }
 
 void ResultsWindow::Load()
 {
@@ -275,16 +275,14 @@ void ResultsWindow::Load()
     ResultsFill();
 }
 
-void ResultsWindow::HeaderFill()
-{
-    catalog_lookups::ProjectHeaderFill(this);
-}
+void ResultsWindow::HeaderFill() { catalog_lookups::ProjectHeaderFill(this); }
 
 QString ResultsWindow::Instructions()
 {
-    return InstructionsNaming(QStringLiteral("For more details, click on the line of the desired system.  To save system "
-                                             "data with mechanism, click '%1' button.  A system must be saved with "
-                                             "mechanism to be used in power supply sizing."));
+    return InstructionsNaming(
+        QStringLiteral("For more details, click on the line of the desired system.  To save system "
+                       "data with mechanism, click '%1' button.  A system must be saved with "
+                       "mechanism to be used in power supply sizing."));
 }
 
 QString ResultsWindow::InstructionsNaming(const QString &text)
@@ -294,12 +292,14 @@ QString ResultsWindow::InstructionsNaming(const QString &text)
 
 bool ResultsWindow::MechanismHasSelection()
 {
-    return !dao::IsNull(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    return !dao::IsNull(
+        engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
 }
 
 std::int32_t ResultsWindow::StoredSelection()
 {
-    return dao::ToLong(engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    return dao::ToLong(
+        engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
 }
 
 bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,
@@ -335,9 +335,10 @@ void ResultsWindow::AddRows(const std::vector<search::ResultRow> &rows)
         QList<ListViewCell> cells;
         for (const QString &text : r.cells)
             cells.append({text, QString(), 0, false});
-        lists::ListViewColorRowAdd(lvResults_, {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0,
-                                                         search::BandColor(r.resultClass), false},
-                                            cells);
+        lists::ListViewColorRowAdd(
+            lvResults_,
+            {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0, search::BandColor(r.resultClass), false},
+            cells);
     }
     lists::ListViewPaintPicture(lvResults_);
 }
@@ -359,7 +360,7 @@ void ResultsWindow::FinishFill()
     SetRowButtonsUsable(false);
     const bool empty = lvResults_->topLevelItemCount() == 0;
     if (empty && !chkShowAll_->isChecked()) {
-        chkShowAll_->setChecked(true);   // its handler fills the list again, failing systems included
+        chkShowAll_->setChecked(true); // its handler fills the list again, failing systems included
         return;
     }
     StartRowSelect();
@@ -402,10 +403,7 @@ void ResultsWindow::ShowAllClicked()
         lvResults_->setFocus();
 }
 
-int ResultsWindow::SortChoiceOf(const QString &columnKey) const
-{
-    return search::ServoSortChoice(columnKey);
-}
+int ResultsWindow::SortChoiceOf(const QString &columnKey) const { return search::ServoSortChoice(columnKey); }
 
 void ResultsWindow::SortBy(const QString &columnKey)
 {
@@ -459,15 +457,9 @@ void ResultsWindow::ShowSelection(const search::RowSelection &s, int goneTitle, 
         SetButtonUsable(QLatin1String(name), true);
 }
 
-QString ResultsWindow::ProjectCaption() const
-{
-    return findChild<QLabel *>(QStringLiteral("lblProjectName"))->text();
-}
+QString ResultsWindow::ProjectCaption() const { return findChild<QLabel *>(QStringLiteral("lblProjectName"))->text(); }
 
-QString ResultsWindow::MechanismCaption() const
-{
-    return findChild<QLabel *>(QStringLiteral("lblMechName"))->text();
-}
+QString ResultsWindow::MechanismCaption() const { return findChild<QLabel *>(QStringLiteral("lblMechName"))->text(); }
 
 bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfile)
 {
@@ -532,10 +524,11 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     report.setDatabaseFileName(QStringLiteral("systems.mdb"));
     std::vector<std::int32_t> listed;
     for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
-        listed.push_back(search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, ColorListView::KeyRole).toString()));
+        listed.push_back(
+            search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, ColorListView::KeyRole).toString()));
     report.setRecordSelectionCriteria(search::SearchSummaryCriteria(search::Session().WhereClause(), listed));
-    const QStringList formulas =
-        search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(), reports::PreparedFormulas());
+    const QStringList formulas = search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(),
+                                                               reports::PreparedFormulas());
     for (int i = 0; i < formulas.size(); ++i)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
@@ -557,10 +550,14 @@ void ResultsWindow::SaveGeometry()
 {
     const QString section = QStringLiteral("LUMBRECT");
     const QRect frame = frameGeometry();
-    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSTOP"), QString::number(twips::FromPixelsY(frame.top())));
-    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSLEFT"), QString::number(twips::FromPixelsX(frame.left())));
-    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTWIDTH"), QString::number(twips::FromPixelsX(frame.width())));
-    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTHEIGHT"), QString::number(twips::FromPixelsY(frame.height())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSTOP"),
+                          QString::number(twips::FromPixelsY(frame.top())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTSLEFT"),
+                          QString::number(twips::FromPixelsX(frame.left())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTWIDTH"),
+                          QString::number(twips::FromPixelsX(frame.width())));
+    settings::SaveSetting(section, QStringLiteral("SEARCHRESULTHEIGHT"),
+                          QString::number(twips::FromPixelsY(frame.height())));
 }
 
 void ResultsWindow::Leave(QObject *back)
@@ -572,10 +569,7 @@ void ResultsWindow::Leave(QObject *back)
     close();
 }
 
-void ResultsWindow::cmdExit_Click()
-{
-    Leave(callingForm_.data());
-}
+void ResultsWindow::cmdExit_Click() { Leave(callingForm_.data()); }
 
 void ResultsWindow::closeEvent(QCloseEvent *event)
 {

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,14 +37,14 @@ public:
     struct Design {
         QString name;
         QString title;
-        bool profileCaption = true;                       // lblWithProfile
+        bool profileCaption = true; // lblWithProfile
         std::vector<std::pair<QColor, QString>> legend;
-        QString marginCaption;                            // over the margin columns
+        QString marginCaption; // over the margin columns
         std::vector<Column> columns;
-        QString instructions;                             // Label2 in Frame1
+        QString instructions; // Label2 in Frame1
         QString showAllCaption;
-        QStringList buttons;                              // command buttons, left to right
-        QString note;                                     // Label3 beside the legend; empty: none
+        QStringList buttons; // command buttons, left to right
+        QString note;        // Label3 beside the legend; empty: none
     };
 
     QObject *frmCallingForm() const { return callingForm_.data(); }
@@ -127,7 +128,7 @@ protected:
     QPushButton *Button(const QString &name) const;
     // Every button keeps its place: one that does not apply is shown unusable, never hidden.
     void SetButtonUsable(const QString &name, bool usable);
-    void SetRowButtonsUsable(bool usable);   // curve, details, selection, motor, drive and cylinder buttons
+    void SetRowButtonsUsable(bool usable); // curve, details, selection, motor, drive and cylinder buttons
     // The selected row; the current row while it is not selected is none.
     QTreeWidgetItem *SelectedRow() const;
 
@@ -150,7 +151,7 @@ private:
     std::int32_t StoredSelectionOfKind() const;
 
     QPointer<QObject> callingForm_;
-    std::int32_t chosenSystemId_ = -1;   // the row the user last clicked
+    std::int32_t chosenSystemId_ = -1; // the row the user last clicked
     bool complexSearch_ = false;
     bool leaving_ = false;
     std::vector<Column> columns_;

@@ -1,7 +1,7 @@
 #include "search/windows/RunNotices.h"
 
-#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 #include "search/CurrentMechanism.h"
 
 namespace search {

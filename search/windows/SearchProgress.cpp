@@ -1,6 +1,5 @@
-#include "search/windows/SearchWindows.h"
-
 #include "common/windows/progress/frmPleaseWait.h"
+#include "search/windows/SearchWindows.h"
 
 namespace {
 
@@ -38,7 +37,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<SearchProgress> OpenSearchProgress()
-{
-    return std::make_unique<PleaseWaitProgress>();
-}
+std::unique_ptr<SearchProgress> OpenSearchProgress() { return std::make_unique<PleaseWaitProgress>(); }

@@ -1,17 +1,17 @@
 // The window half of the search runs: the sizing window's search statement, the progress window, the
 // results window that takes over, and the details windows.
-#include "search/SearchCode.h"
+#include "search/windows/SearchWindows.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
-#include "database/MechanismProject.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "search/windows/RunNotices.h"
-#include "search/windows/SearchWindows.h"
+#include "database/Databases.h"
+#include "database/MechanismProject.h"
+#include "engineering/RowValues.h"
+#include "search/SearchCode.h"
 #include "search/sizing/SizingRuns.h"
+#include "search/windows/RunNotices.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -82,8 +82,8 @@ void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
 
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
 {
-    QWidget *details =
-        ui::OpenWindow(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"));
+    QWidget *details = ui::OpenWindow(stepper ? QStringLiteral("frmStepSearchDetails")
+                                              : QStringLiteral("frmSearchDetails"));
     if (!details)
         return;
     SharedDatabases &d = Databases();

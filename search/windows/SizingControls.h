@@ -1,9 +1,9 @@
 #pragma once
 // Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text,
 // and a type list shown in its widget and read back from it.
-#include "common/windows/tags/Tag.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
 #include "search/sizing/TypeLists.h"
 
 #include <QAbstractButton>
@@ -38,10 +38,7 @@ inline void SizingButtonTipsSet(QAbstractButton *search, QAbstractButton *margin
 }
 
 // A button's caption as an instruction names it: as the button reads, without its mnemonic mark.
-inline QString CaptionNamed(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
-}
+inline QString CaptionNamed(QString caption) { return caption.remove(QLatin1Char('&')); }
 
 // Selects the first entry whose text equals the value exactly; no entry: the selection stays.
 inline void SelectText(QComboBox *list, const QString &value)
@@ -82,4 +79,3 @@ inline void TypeListPull(const QListWidget *widget, search::TypeList &items)
 }
 
 } // namespace search
-

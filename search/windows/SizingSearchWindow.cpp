@@ -1,16 +1,16 @@
 #include "search/windows/SizingSearchWindow.h"
-#include "search/windows/SizingControls.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/LanguageFollow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/LanguageFollow.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "search/windows/RunNotices.h"
+#include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +37,7 @@ SizingSearchWindow::SizingSearchWindow(const char *name, QWidget *parent) : QDia
 SizingSearchWindow::~SizingSearchWindow()
 {
     if (running_)
-        Flags().OperationCancelled = true;   // a search still walking the rows stops at its next row
+        Flags().OperationCancelled = true; // a search still walking the rows stops at its next row
 }
 
 // --- the shared controls -------------------------------------------------------------------------------------------
@@ -195,10 +195,7 @@ void SizingSearchWindow::closeEvent(QCloseEvent *event)
         cmdExit_Click();
 }
 
-void SizingSearchWindow::reject()
-{
-    cmdExit_Click();
-}
+void SizingSearchWindow::reject() { cmdExit_Click(); }
 
 // --- margins and the search ----------------------------------------------------------------------------------------
 
@@ -214,7 +211,7 @@ void SizingSearchWindow::cmdMargins_Click()
 void SizingSearchWindow::cmdSearch_Click()
 {
     if (running_)
-        return;   // one search at a time: a second would replace the rows the first one walks
+        return; // one search at a time: a second would replace the rows the first one walks
     if (!SearchAllowed())
         return;
     running_ = true;
@@ -222,7 +219,7 @@ void SizingSearchWindow::cmdSearch_Click()
     const QPointer<SizingSearchWindow> self(this);
     SearchRun();
     if (!self)
-        return;   // the search lets the window events run: this window may be gone after it
+        return; // the search lets the window events run: this window may be gone after it
     running_ = false;
     cmdSearch_->setEnabled(true);
 }

@@ -8,6 +8,7 @@
 // supplies its type lists, its set-up, its activation and its search run.
 #include <QDialog>
 #include <QPointer>
+
 #include <array>
 #include <functional>
 
@@ -105,7 +106,7 @@ protected:
     std::array<QLabel *, 2> lblInstructions_{};
     QCheckBox *chkIncludeObsolete_ = nullptr, *chkIncludeQTV_ = nullptr;
     QPushButton *cmdMargins_ = nullptr, *cmdSearch_ = nullptr, *cmdExit_ = nullptr;
-    bool syncing_ = false;      // the window is showing the state: the controls' handlers do nothing
+    bool syncing_ = false; // the window is showing the state: the controls' handlers do nothing
     bool activating_ = false;
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchDetails.h"
@@ -13,8 +14,6 @@
 #include "search/windows/frmStepSearchDetails.h"
 #include "search/windows/frmStepSearchResults.h"
 
-#include "platform/windows/ui/WindowRegistry.h"
-
 void RegisterSizingWindows()
 {
     ui::WindowRegistry &windows = ui::Windows();
@@ -24,8 +23,7 @@ void RegisterSizingWindows()
                      [](QWidget *) -> QWidget * { return frmActuatorSearch::Instance(); });
     windows.Register(QStringLiteral("frmSelectionCriteria"),
                      [](QWidget *parent) -> QWidget * { return new frmSelectionCriteria(parent); });
-    windows.Register(QStringLiteral("frmSearchResults"),
-                     [](QWidget *) -> QWidget * { return new frmSearchResults; });
+    windows.Register(QStringLiteral("frmSearchResults"), [](QWidget *) -> QWidget * { return new frmSearchResults; });
     windows.Register(QStringLiteral("frmGearmotorSearchResults"),
                      [](QWidget *) -> QWidget * { return new frmGearmotorSearchResults; });
     windows.Register(QStringLiteral("frmStepSearchResults"),

@@ -1,15 +1,15 @@
 #include "search/windows/frmActuatorSearch.h"
-#include "search/windows/SizingControls.h"
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
 #include "search/SearchCode.h"
-#include "search/windows/SearchWindows.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/SearchWindows.h"
+#include "search/windows/SizingControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,17 +28,11 @@ using search::Named;
 
 namespace {
 
-search::ActuatorSearchState &State()
-{
-    return search::Session().actuator;
-}
+search::ActuatorSearchState &State() { return search::Session().actuator; }
 
 } // namespace
 
-frmActuatorSearch *frmActuatorSearch::Instance()
-{
-    return TheWindow<frmActuatorSearch>();
-}
+frmActuatorSearch *frmActuatorSearch::Instance() { return TheWindow<frmActuatorSearch>(); }
 
 frmActuatorSearch::frmActuatorSearch(QWidget *parent) : SizingSearchWindow("frmActuatorSearch", parent)
 {
@@ -70,8 +64,8 @@ void frmActuatorSearch::BuildControls()
     auto *preferred = new QButtonGroup(this);
     const QString preferredCaptions[2] = {QStringLiteral("Preferred products"), QStringLiteral("Show all")};
     for (int i = 0; i < 2; ++i) {
-        optPreferredFilter_[static_cast<std::size_t>(i)] =
-            Named<QRadioButton>(this, "optPreferredFilter", preferredCaptions[i], i);
+        optPreferredFilter_[static_cast<std::size_t>(i)] = Named<QRadioButton>(this, "optPreferredFilter",
+                                                                               preferredCaptions[i], i);
         preferred->addButton(optPreferredFilter_[static_cast<std::size_t>(i)], i);
         status->addWidget(optPreferredFilter_[static_cast<std::size_t>(i)]);
     }
@@ -102,7 +96,8 @@ void frmActuatorSearch::BuildControls()
         filterLayout->addWidget(option);
         optBrakeFilter_[static_cast<std::size_t>(i)] = option;
     }
-    chkBrakeDuringDwell_ = Named<QCheckBox>(filters, "chkBrakeDuringDwell", QStringLiteral("Brake applied during dwell segments"));
+    chkBrakeDuringDwell_ = Named<QCheckBox>(filters, "chkBrakeDuringDwell",
+                                            QStringLiteral("Brake applied during dwell segments"));
     filterLayout->addWidget(chkBrakeDuringDwell_);
     auto *voltage = new QHBoxLayout;
     chkVoltage_ = Named<QCheckBox>(filters, "chkVoltage", QStringLiteral("Voltage"));
@@ -111,9 +106,11 @@ void frmActuatorSearch::BuildControls()
     voltage->addWidget(chkVoltage_);
     voltage->addWidget(cmbSystemVoltage_, 1);
     filterLayout->addLayout(voltage);
-    chk1MLifeRequired_ = Named<QCheckBox>(filters, "chk1MLifeRequired", QStringLiteral("1M inches (25 km) life required"));
+    chk1MLifeRequired_ = Named<QCheckBox>(filters, "chk1MLifeRequired",
+                                          QStringLiteral("1M inches (25 km) life required"));
     filterLayout->addWidget(chk1MLifeRequired_);
-    auto *lifeNote = Named<QLabel>(filters, "Label1", QStringLiteral("(not available on models with inline motor configuration)"));
+    auto *lifeNote = Named<QLabel>(filters, "Label1",
+                                   QStringLiteral("(not available on models with inline motor configuration)"));
     lifeNote->setWordWrap(true);
     filterLayout->addWidget(lifeNote);
     left->addWidget(filters);
@@ -131,9 +128,8 @@ void frmActuatorSearch::BuildControls()
     connect(chkIncludeQTV_, &QCheckBox::toggled, this, [this](bool on) { setIncludeQTV(on); });
     connect(chkIncludeObsolete_, &QCheckBox::toggled, this, [this](bool on) { setIncludeObsolete(on); });
     connect(preferred, &QButtonGroup::idClicked, this, [this](int id) { setPreferredOnly(id == 0); });
-    connect(mountGroup, &QButtonGroup::idClicked, this, [this, mountCaptions](int id) {
-        setMotorMountFilter(mountCaptions[id]);
-    });
+    connect(mountGroup, &QButtonGroup::idClicked, this,
+            [this, mountCaptions](int id) { setMotorMountFilter(mountCaptions[id]); });
     connect(brakeGroup, &QButtonGroup::idClicked, this, [this](int id) { setFailSafeType(id); });
     connect(chkBrakeDuringDwell_, &QCheckBox::toggled, this, [this](bool on) { setBrakeDuringDwell(on); });
     connect(chk1MLifeRequired_, &QCheckBox::toggled, this, [this](bool on) { setMillionInchesRequired(on); });
@@ -178,7 +174,7 @@ void frmActuatorSearch::ShowState()
 void frmActuatorSearch::Change(const char *procedure, bool refill, const std::function<void()> &change)
 {
     if (syncing_)
-        return;   // a control brought into line by the window itself
+        return; // a control brought into line by the window itself
     errors::Guard(QLatin1String(procedure), [&] {
         change();
         ShowState();
@@ -252,10 +248,7 @@ void frmActuatorSearch::setVoltageFilterActive(bool value)
 
 // --- the type list -------------------------------------------------------------------------------------------------
 
-void frmActuatorSearch::PullSelection() const
-{
-    search::TypeListPull(lstSystems_, State().list);
-}
+void frmActuatorSearch::PullSelection() const { search::TypeListPull(lstSystems_, State().list); }
 
 void frmActuatorSearch::TypesFill()
 {
@@ -327,8 +320,8 @@ void frmActuatorSearch::InstructionsSet()
     lblInstructions_[0]->setText(
         QStringLiteral("Pick the drive line in the list at the right and any optional criteria, then press %1.")
             .arg(search::CaptionNamed(cmdSearch_->text())));
-    lblInstructions_[1]->setText(QStringLiteral("The sizing margins can be changed with %1.")
-                                     .arg(search::CaptionNamed(cmdMargins_->text())));
+    lblInstructions_[1]->setText(
+        QStringLiteral("The sizing margins can be changed with %1.").arg(search::CaptionNamed(cmdMargins_->text())));
 }
 
 void frmActuatorSearch::Activate()

@@ -19,7 +19,8 @@ frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
                   {QStringLiteral("Required stroke length:"), "lblStrokeLengthRequired", QString(), "", 5},
                   {QStringLiteral("Suggested stroke length:"), "lblSuggestedStrokeLength", QString(), "", 5},
                   {QString(), "lblStrokeNote", QString(), "StrokeNote", 0},
-                  {QStringLiteral("Includes additional length for:"), "lblAdditionalLength", QString(), "Additional", 0},
+                  {QStringLiteral("Includes additional length for:"), "lblAdditionalLength", QString(), "Additional",
+                   0},
                   {QStringLiteral("Meets 1M inches (25 km):"), "lblMeets1MInches", QString(), "", 0},
                   {QStringLiteral("% Duty:"), "lblPctDuty", QString(), "", 0},
                   {QStringLiteral("Selection:"), "lblSelection", QString(), "", 0},
@@ -30,8 +31,9 @@ frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
           }(),
           parent)
 {
-    Label("lblStrokeNote")->setText(QStringLiteral("is the maximum length available for this model and does not meet "
-                                                   "the requirements of the application"));
+    Label("lblStrokeNote")
+        ->setText(QStringLiteral("is the maximum length available for this model and does not meet "
+                                 "the requirements of the application"));
     SetGroupVisible("StrokeNote", false);
     SetGroupVisible("Additional", false);
 }
@@ -44,19 +46,20 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
     // reported already and is not calculated on.
     if (systemFound_)
         errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                                [systemId] { search::LinearSystemProfileRecalculate(systemId); });
+                      [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
 search::KindDetails frmActuatorSearchDetails::Compute()
 {
-    search::KindDetails details = search::ActuatorDetails(SelectedSystem(), search::Session().actuator.BrakeDuringDwell);
+    search::KindDetails details = search::ActuatorDetails(SelectedSystem(),
+                                                          search::Session().actuator.BrakeDuringDwell);
     systemFound_ = details.filled;
     if (!details.filled)
         return details;
     const search::ActuatorDuty duty = search::ActuatorDutyOf();
     details.texts[QStringLiteral("lblSelection")] = duty.selection;
     details.texts[QStringLiteral("lblPctDuty")] = duty.duty;
-    details.profileShown = !duty.byDutyCycle;   // a duty cycle has no profile points to list
+    details.profileShown = !duty.byDutyCycle; // a duty cycle has no profile points to list
     return details;
 }
 

@@ -1,21 +1,21 @@
 #include "search/windows/frmActuatorSearchResults.h"
 
-#include "catalog_lookups/windows/RecordWindows.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
-#include "common/windows/lists/ListHelpers.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "platform/win/WinServices.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/lists/ColorListView.h"
+#include "common/windows/lists/ListHelpers.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"
+#include "catalog_lookups/windows/RecordWindows.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -98,7 +98,8 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, true, !refresh}));
+    ShowSelection(
+        search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, true, !refresh}));
 }
 
 bool frmActuatorSearchResults::SearchCriteriaSave()
@@ -140,14 +141,15 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
     actuators.SetIndex(QStringLiteral("lngActuatorID"));
     if (!search::row_read::SeekId(actuators, search::row_read::Id(systems, "lngActuatorID"))) {
-        ui::MsgBox(QStringLiteral("Unable to display performance curve.\r\nActuator for this system could not be found."),
-                   ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
+        ui::MsgBox(
+            QStringLiteral("Unable to display performance curve.\r\nActuator for this system could not be found."),
+            ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
         return;
     }
     ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"), {{"MaxSpeedPointShow", true},
-                                                           {"logShowPeakPoints", true},
-                                                           {"logShowPeaksFromMech", false},
-                                                           {"ShowingSearchResult", true}});
+                                                          {"logShowPeakPoints", true},
+                                                          {"logShowPeaksFromMech", false},
+                                                          {"ShowingSearchResult", true}});
 }
 
 bool frmActuatorSearchResults::ActuatorShow()
@@ -157,10 +159,7 @@ bool frmActuatorSearchResults::ActuatorShow()
     return shown;
 }
 
-void frmActuatorSearchResults::cmdPrintSearchResults_Click()
-{
-    lists::ListViewCopy(lvResults_);
-}
+void frmActuatorSearchResults::cmdPrintSearchResults_Click() { lists::ListViewCopy(lvResults_); }
 
 void frmActuatorSearchResults::cmdExit_Click()
 {

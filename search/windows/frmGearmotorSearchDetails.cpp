@@ -29,8 +29,7 @@ frmGearmotorSearchDetails::frmGearmotorSearchDetails(QWidget *parent)
               return d;
           }(),
           parent)
-{
-}
+{}
 
 search::KindDetails frmGearmotorSearchDetails::Compute()
 {
@@ -40,7 +39,8 @@ search::KindDetails frmGearmotorSearchDetails::Compute()
 void frmGearmotorSearchDetails::Shown(const search::KindDetails &details)
 {
     // Without an acceleration-torque limit the row goes; its margin label stays, empty.
-    for (const char *name : {"lblAccelTorqueCaption", "lblTaAvail", "lblTaAvailUnits", "lblTaRequired", "lblTaRequiredUnits"})
+    for (const char *name :
+         {"lblAccelTorqueCaption", "lblTaAvail", "lblTaAvailUnits", "lblTaRequired", "lblTaRequiredUnits"})
         Label(name)->setVisible(details.accelTorque);
     Label("lblRatioTa")->setVisible(true);
 }

@@ -1,12 +1,12 @@
 #include "search/windows/frmGearmotorSearchResults.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/lists/ColorListView.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "search/SearchCode.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/SearchCriteria.h"
@@ -108,7 +108,4 @@ void frmGearmotorSearchResults::cmdNTCurve_Click()
               [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
 }
 
-void frmGearmotorSearchResults::cmdPrintSearchResults_Click()
-{
-    PrintSummary(QStringLiteral("SRCHSMRY.RPT"));
-}
+void frmGearmotorSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("SRCHSMRY.RPT")); }

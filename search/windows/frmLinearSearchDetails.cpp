@@ -24,8 +24,7 @@ frmLinearSearchDetails::frmLinearSearchDetails(QWidget *parent)
               return d;
           }(),
           parent)
-{
-}
+{}
 
 void frmLinearSearchDetails::setCustomMode(bool custom)
 {
@@ -39,15 +38,9 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
     errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                            [systemId] { search::LinearSystemProfileRecalculate(systemId); });
+                  [systemId] { search::LinearSystemProfileRecalculate(systemId); });
 }
 
-search::KindDetails frmLinearSearchDetails::Compute()
-{
-    return search::LinearDetails(SelectedSystem());
-}
+search::KindDetails frmLinearSearchDetails::Compute() { return search::LinearDetails(SelectedSystem()); }
 
-void frmLinearSearchDetails::Shown(const search::KindDetails &details)
-{
-    setCustomMode(details.customMode);
-}
+void frmLinearSearchDetails::Shown(const search::KindDetails &details) { setCustomMode(details.customMode); }

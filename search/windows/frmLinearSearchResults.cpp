@@ -1,17 +1,17 @@
 #include "search/windows/frmLinearSearchResults.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
-#include "common/windows/lists/ColorRows.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/lists/ColorListView.h"
+#include "common/windows/lists/ColorRows.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -24,12 +24,9 @@ namespace {
 std::vector<ResultsWindow::Column> LinearColumns()
 {
     std::vector<ResultsWindow::Column> columns = {
-        {QStringLiteral("System"), QStringLiteral("MA"), false},
-        {QStringLiteral("Bus VDC"), QStringLiteral("BUSV")},
-        {QStringLiteral("°C Rise"), QStringLiteral("TEMPRISE")},
-        {QStringLiteral("Fc"), QStringLiteral("ContForce")},
-        {QStringLiteral("Fp"), QStringLiteral("PeakForce")},
-        {QStringLiteral("Nmax"), QStringLiteral("MaxSpeed")}};
+        {QStringLiteral("System"), QStringLiteral("MA"), false}, {QStringLiteral("Bus VDC"), QStringLiteral("BUSV")},
+        {QStringLiteral("°C Rise"), QStringLiteral("TEMPRISE")}, {QStringLiteral("Fc"), QStringLiteral("ContForce")},
+        {QStringLiteral("Fp"), QStringLiteral("PeakForce")},     {QStringLiteral("Nmax"), QStringLiteral("MaxSpeed")}};
     for (const char *key : {"BusVSort", "TempRiseSort", "FcSort", "FpSort", "NmaxSort"})
         columns.push_back({QLatin1String(key), QLatin1String(key), false, true});
     return columns;
@@ -38,21 +35,22 @@ std::vector<ResultsWindow::Column> LinearColumns()
 } // namespace
 
 frmLinearSearchResults::frmLinearSearchResults(QWidget *parent)
-    : ResultsWindow({QStringLiteral("frmLinearSearchResults"),
-                     LoadLanguageString(2133),
-                     false,
-                     {{QColor(0, 255, 0), LoadLanguageString(2138)},
-                      {QColor(255, 0, 0), LoadLanguageString(2139)},
-                      {QColor(0, 0, 255), QStringLiteral("Meets performance requirements except for filters")}},
-                     LoadLanguageString(2144),
-                     LinearColumns(),
-                     Instructions(),
-                     LoadLanguageString(2134),
-                     {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
-                      QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
-                      QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
-                     QString()},
-                    parent)
+    : ResultsWindow(
+          {QStringLiteral("frmLinearSearchResults"),
+           LoadLanguageString(2133),
+           false,
+           {{QColor(0, 255, 0), LoadLanguageString(2138)},
+            {QColor(255, 0, 0), LoadLanguageString(2139)},
+            {QColor(0, 0, 255), QStringLiteral("Meets performance requirements except for filters")}},
+           LoadLanguageString(2144),
+           LinearColumns(),
+           Instructions(),
+           LoadLanguageString(2134),
+           {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
+            QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+            QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
+           QString()},
+          parent)
 {
     Button(QStringLiteral("cmdNTCurve"))->setToolTip(QStringLiteral("View performance curve"));
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QString());
@@ -62,7 +60,8 @@ frmLinearSearchResults::frmLinearSearchResults(QWidget *parent)
 
 void frmLinearSearchResults::Load()
 {
-    lvResults_->headerItem()->setText(2, Flags().DegreesAvailable ? QStringLiteral("°C Rise") : QStringLiteral("deg C Rise"));
+    lvResults_->headerItem()->setText(2, Flags().DegreesAvailable ? QStringLiteral("°C Rise")
+                                                                  : QStringLiteral("deg C Rise"));
     ResultsWindow::Load();
     SetButtonUsable(QStringLiteral("cmdSizePS"), MechanismHasSelection());
     if (lvResults_->topLevelItemCount() == 0)
@@ -76,7 +75,7 @@ void frmLinearSearchResults::setShowAllRecords(bool value)
     settingShowAll_ = true;
     errors::Guard(QStringLiteral("ShowAllRecords"), [&] {
         showAllRecords_ = value;
-        chkShowAll_->setChecked(value);   // its handler sets the property again, which is ignored
+        chkShowAll_->setChecked(value); // its handler sets the property again, which is ignored
         ResultsFill();
     });
     settingShowAll_ = false;
@@ -90,7 +89,7 @@ void frmLinearSearchResults::ShowAllClicked()
     }
     setShowAllRecords(false);
     if (lvResults_->topLevelItemCount() == 0)
-        setShowAllRecords(true);   // the box cannot be cleared while no system passes
+        setShowAllRecords(true); // the box cannot be cleared while no system passes
 }
 
 void frmLinearSearchResults::ResultsFill()
@@ -115,8 +114,9 @@ void frmLinearSearchResults::ResultsFill()
 
 void frmLinearSearchResults::SortBy(const QString &columnKey)
 {
-    static const QStringList keys = {QStringLiteral("MA"), QStringLiteral("BUSV"), QStringLiteral("TEMPRISE"),
-                                     QStringLiteral("ContForce"), QStringLiteral("PeakForce"), QStringLiteral("MaxSpeed")};
+    static const QStringList keys = {QStringLiteral("MA"),        QStringLiteral("BUSV"),
+                                     QStringLiteral("TEMPRISE"),  QStringLiteral("ContForce"),
+                                     QStringLiteral("PeakForce"), QStringLiteral("MaxSpeed")};
     const int visible = static_cast<int>(keys.indexOf(columnKey));
     if (visible < 0)
         return;
@@ -133,10 +133,11 @@ void frmLinearSearchResults::RowClick(bool)
 {
     if (!SelectedRow())
         return;
-    for (const char *name : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
+    for (const char *name :
+         {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
         SetButtonUsable(QLatin1String(name), true);
-    const search::RowSelection s =
-        search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, false, false});
+    const search::RowSelection s = search::SelectResultRow(SelectedSystemId(), SelectedRowText(),
+                                                           search::RowRules{false, false, false});
     if (s.message == 2586)
         SetButtonUsable(QStringLiteral("cmdMotorSpecs"), false);
     if (s.message == 2594)
@@ -169,15 +170,9 @@ void frmLinearSearchResults::cmdNTCurve_Click()
               {{"MaxSpeedPointShow", true}, {"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
 }
 
-void frmLinearSearchResults::cmdReports_Click()
-{
-    reports::MechanismReportsPrint(this);
-}
+void frmLinearSearchResults::cmdReports_Click() { reports::MechanismReportsPrint(this); }
 
-void frmLinearSearchResults::cmdPrintSearchResults_Click()
-{
-    PrintSummary(QStringLiteral("LINRSMRY.RPT"));
-}
+void frmLinearSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("LINRSMRY.RPT")); }
 
 void frmLinearSearchResults::cmdExit_Click()
 {

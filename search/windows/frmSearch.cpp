@@ -1,25 +1,25 @@
 #include "search/windows/frmSearch.h"
-#include "search/windows/SizingControls.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
 #include "search/SearchCode.h"
-#include "search/windows/RunNotices.h"
-#include "search/windows/SearchWindows.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/RunNotices.h"
+#include "search/windows/SearchWindows.h"
+#include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,10 +91,12 @@ frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
         f.VoltagesToShow = f.StepVoltagesToShow = f.NEMAFrameToShow = f.DriveModesToShow = search::AllEntry;
         f.GearmotorVoltagesToShow = f.SelectedBacklashFilter = search::AllEntry;
         f.GearmotorFeedbackFilter = 0;
-        f.BusVoltsLimit = f.BusVoltsLimit ? f.BusVoltsLimit
-                                          : search::LimitFromText(txtBusVoltsLimit_->text(), QStringLiteral("325"), {}).value;
-        f.TempRiseLimit = f.TempRiseLimit ? f.TempRiseLimit
-                                          : search::LimitFromText(txtTempRiseLimit_->text(), QStringLiteral("55"), {}).value;
+        f.BusVoltsLimit = f.BusVoltsLimit
+                              ? f.BusVoltsLimit
+                              : search::LimitFromText(txtBusVoltsLimit_->text(), QStringLiteral("325"), {}).value;
+        f.TempRiseLimit = f.TempRiseLimit
+                              ? f.TempRiseLimit
+                              : search::LimitFromText(txtTempRiseLimit_->text(), QStringLiteral("55"), {}).value;
         ShowState();
         SystemTypesFill();
         SystemsDefault();
@@ -103,10 +105,7 @@ frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
 
 frmSearch::~frmSearch() = default;
 
-frmSearch *frmSearch::Instance()
-{
-    return TheWindow<frmSearch>();
-}
+frmSearch *frmSearch::Instance() { return TheWindow<frmSearch>(); }
 
 void frmSearch::BuildControls()
 {
@@ -119,9 +118,9 @@ void frmSearch::BuildControls()
     left->addWidget(InstructionsFrameBuild());
 
     auto *families = new QGridLayout;
-    const QString captions[6] = {QStringLiteral("Servomotors"), QString(), QStringLiteral("Step Motors"),
-                                 QStringLiteral("Gearmotors"), QStringLiteral("A&&D Servomotors"),
-                                 QStringLiteral("Direct Drive Motors")};
+    const QString captions[6] = {QStringLiteral("Servomotors"),      QString(),
+                                 QStringLiteral("Step Motors"),      QStringLiteral("Gearmotors"),
+                                 QStringLiteral("A&&D Servomotors"), QStringLiteral("Direct Drive Motors")};
     // Two columns in option order; option 1 (never shown) goes last.
     const int place[6] = {0, 5, 1, 2, 3, 4};
     for (int i = 0; i < 6; ++i) {
@@ -136,7 +135,8 @@ void frmSearch::BuildControls()
 
     chkIgnoreDuviriProfile_ = Named<QCheckBox>(this, "chkIgnoreDuviriProfile");
     SetTag(chkIgnoreDuviriProfile_, QStringLiteral("RC=1355;"));
-    lblDuviriProfileRequired_ = Named<QLabel>(this, "lblDuviriProfileRequired", QStringLiteral("(Requires a duviri profile)"));
+    lblDuviriProfileRequired_ = Named<QLabel>(this, "lblDuviriProfileRequired",
+                                              QStringLiteral("(Requires a duviri profile)"));
     lblDuviriProfileRequired_->setVisible(false);
     auto *profileRow = new QHBoxLayout;
     profileRow->addWidget(chkIgnoreDuviriProfile_);
@@ -152,8 +152,8 @@ void frmSearch::BuildControls()
     };
     const auto preferredPair = [this](QWidget *parent, const char *name, std::size_t family, QGridLayout *grid) {
         for (int i = 0; i < 2; ++i) {
-            auto *option = Named<QRadioButton>(parent, name, i == 0 ? QStringLiteral("Preferred products")
-                                                                    : QStringLiteral("Show all"));
+            auto *option = Named<QRadioButton>(
+                parent, name, i == 0 ? QStringLiteral("Preferred products") : QStringLiteral("Show all"));
             binding::SetControlIndex(option, i);
             preferred_[family][static_cast<std::size_t>(i)] = option;
             grid->addWidget(option, 0, i);
@@ -175,7 +175,8 @@ void frmSearch::BuildControls()
         cmbFeedbackFilter_ = FilterList(fraRotaryFilters_, "cmbFeedbackFilter", search::FeedbackEntries());
         cmbFeedbackFilter_->setCurrentIndex(-1);
         chkWithBrake_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithBrake", QStringLiteral("Holding brake required"));
-        chkWithShaftSeal_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithShaftSeal", QStringLiteral("Shaft seal required"));
+        chkWithShaftSeal_ = Named<QCheckBox>(fraRotaryFilters_, "chkWithShaftSeal",
+                                             QStringLiteral("Shaft seal required"));
         pairRow(g, 1, chkVoltage_, cmbSystemVoltage_);
         pairRow(g, 2, chkFeedback_, cmbFeedbackFilter_);
         g->addWidget(chkWithBrake_, 3, 0, 1, 2);
@@ -202,12 +203,13 @@ void frmSearch::BuildControls()
         chkBacklash_ = Named<QCheckBox>(fraGearmotor_, "chkBacklash", QStringLiteral("Backlash"));
         cmbBacklashFilter_ = FilterList(fraGearmotor_, "cmbBacklashFilter", search::BacklashEntries());
         chkGearmotorFeedback_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorFeedback", QStringLiteral("Feedback"));
-        cmbGearmotorFeedbackFilter_ = FilterList(fraGearmotor_, "cmbGearmotorFeedbackFilter", search::FeedbackEntries());
+        cmbGearmotorFeedbackFilter_ = FilterList(fraGearmotor_, "cmbGearmotorFeedbackFilter",
+                                                 search::FeedbackEntries());
         chkGearmotorVoltage_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorVoltage", QStringLiteral("Voltage"));
-        cmbGearmotorSystemVoltage_ =
-            FilterList(fraGearmotor_, "cmbGearmotorSystemVoltage", search::ServoVoltageEntries());
-        chkGearmotorWithBrake_ =
-            Named<QCheckBox>(fraGearmotor_, "chkGearmotorWithBrake", QStringLiteral("Holding brake required"));
+        cmbGearmotorSystemVoltage_ = FilterList(fraGearmotor_, "cmbGearmotorSystemVoltage",
+                                                search::ServoVoltageEntries());
+        chkGearmotorWithBrake_ = Named<QCheckBox>(fraGearmotor_, "chkGearmotorWithBrake",
+                                                  QStringLiteral("Holding brake required"));
         pairRow(g, 1, chkBacklash_, cmbBacklashFilter_);
         pairRow(g, 2, chkGearmotorFeedback_, cmbGearmotorFeedbackFilter_);
         pairRow(g, 3, chkGearmotorVoltage_, cmbGearmotorSystemVoltage_);
@@ -218,7 +220,8 @@ void frmSearch::BuildControls()
     fraADFilters_ = frame("fraADFilters");
     {
         auto *v = new QVBoxLayout(fraADFilters_);
-        chkADBrakeRequired_ = Named<QCheckBox>(fraADFilters_, "chkADBrakeRequired", QStringLiteral("Holding brake required"));
+        chkADBrakeRequired_ = Named<QCheckBox>(fraADFilters_, "chkADBrakeRequired",
+                                               QStringLiteral("Holding brake required"));
         v->addWidget(chkADBrakeRequired_);
     }
     fraLinearFilters_ = frame("fraLinearFilters");
@@ -228,8 +231,8 @@ void frmSearch::BuildControls()
         chkBusVoltage_ = Named<QCheckBox>(fraLinearFilters_, "chkBusVoltage", QStringLiteral("Bus Voltage (maximum)"));
         txtBusVoltsLimit_ = Named<QLineEdit>(fraLinearFilters_, "txtBusVoltsLimit");
         txtBusVoltsLimit_->setText(QStringLiteral("325"));
-        chkTemperatureRise_ =
-            Named<QCheckBox>(fraLinearFilters_, "chkTemperatureRise", QStringLiteral("Temperature rise (maximum)"));
+        chkTemperatureRise_ = Named<QCheckBox>(fraLinearFilters_, "chkTemperatureRise",
+                                               QStringLiteral("Temperature rise (maximum)"));
         txtTempRiseLimit_ = Named<QLineEdit>(fraLinearFilters_, "txtTempRiseLimit");
         txtTempRiseLimit_->setText(QStringLiteral("55"));
         lblTempRise_ = Named<QLabel>(fraLinearFilters_, "lblTempRise",
@@ -247,7 +250,8 @@ void frmSearch::BuildControls()
         g->addWidget(new QLabel(QStringLiteral("Iron Core Series = 105 °C (max)"), fraLinearFilters_), 3, 0, 1, 3);
         g->addWidget(new QLabel(QStringLiteral("Ironless Series = 55 °C (max)"), fraLinearFilters_), 4, 0, 1, 3);
     }
-    for (QGroupBox *box : {fraRotaryFilters_, fraStepFilters_, fraGearmotor_, fraQTW_, fraADFilters_, fraLinearFilters_})
+    for (QGroupBox *box :
+         {fraRotaryFilters_, fraStepFilters_, fraGearmotor_, fraQTW_, fraADFilters_, fraLinearFilters_})
         left->addWidget(box);
 
     // Brand boxes: kept with the settings, never shown.
@@ -267,13 +271,15 @@ void frmSearch::BuildControls()
     lstADSystems_ = TypeListBox(this, "lstADSystems");
     lstQTW_ = TypeListBox(this, "lstQTW");
     lstLinear_ = TypeListBox(this, "lstLinear");
-    for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_}) {
+    for (QListWidget *list :
+         {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_}) {
         list->setVisible(false);
         right->addWidget(list, 1);
     }
 
     lblLinearSearchWarning_ = Named<QLabel>(
-        this, "lblLinearSearchWarning", QStringLiteral("Linear Mechanisms cannot be searched without a valid duviri profile."));
+        this, "lblLinearSearchWarning",
+        QStringLiteral("Linear Mechanisms cannot be searched without a valid duviri profile."));
     lblLinearSearchWarning_->setWordWrap(true);
     lblLinearSearchWarning_->setVisible(false);
     right->addWidget(lblLinearSearchWarning_);
@@ -288,10 +294,10 @@ void frmSearch::InstructionsSet()
         QStringLiteral("Select the drive line to search by clicking its name at right.  Select optional search "
                        "criteria as needed.  To find systems which meet criteria, click \"%1\" below.  ")
             .arg(search::CaptionNamed(cmdSearch_->text())));
-    lblInstructions_[1]->setText(QStringLiteral("Click \"%1\" to search based only on mechanism data.  You may adjust "
-                                                "search criteria by clicking \"%2\".")
-                                     .arg(search::CaptionNamed(chkIgnoreDuviriProfile_->text()),
-                                          search::CaptionNamed(cmdMargins_->text())));
+    lblInstructions_[1]->setText(
+        QStringLiteral("Click \"%1\" to search based only on mechanism data.  You may adjust "
+                       "search criteria by clicking \"%2\".")
+            .arg(search::CaptionNamed(chkIgnoreDuviriProfile_->text()), search::CaptionNamed(cmdMargins_->text())));
 }
 
 void frmSearch::Handle(const char *procedure, const std::function<void()> &body)
@@ -454,14 +460,13 @@ void frmSearch::ConnectEvents()
         });
     });
 
-    connect(txtBusVoltsLimit_, &QLineEdit::editingFinished, this, [this] {
-        LimitLeft(txtBusVoltsLimit_, QStringLiteral("325"), &search::SearchFilters::BusVoltsLimit);
-    });
-    connect(txtTempRiseLimit_, &QLineEdit::editingFinished, this, [this] {
-        LimitLeft(txtTempRiseLimit_, QStringLiteral("55"), &search::SearchFilters::TempRiseLimit);
-    });
+    connect(txtBusVoltsLimit_, &QLineEdit::editingFinished, this,
+            [this] { LimitLeft(txtBusVoltsLimit_, QStringLiteral("325"), &search::SearchFilters::BusVoltsLimit); });
+    connect(txtTempRiseLimit_, &QLineEdit::editingFinished, this,
+            [this] { LimitLeft(txtTempRiseLimit_, QStringLiteral("55"), &search::SearchFilters::TempRiseLimit); });
 
-    for (QListWidget *list : {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_})
+    for (QListWidget *list :
+         {lstSystems_, lstDCServo_, lstSteppers_, lstGearmotors_, lstADSystems_, lstQTW_, lstLinear_})
         SelectionFollow(list);
 }
 
@@ -472,7 +477,7 @@ void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16
         const QString caption = (box == txtBusVoltsLimit_ ? chkBusVoltage_ : chkTemperatureRise_)->text();
         const search::LimitReading reading = search::LimitFromText(box->text(), defaultText, caption);
         if (!reading.Accepted()) {
-            box->setText(QString::number(Session().filters.*limit));   // the limit in force stays
+            box->setText(QString::number(Session().filters.*limit)); // the limit in force stays
             ui::MsgBox(reading.refusal, ui::Buttons::OK, QString(), ui::Icon::Exclamation);
             box->selectAll();
             return;
@@ -485,10 +490,7 @@ void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16
 
 // --- family and status -----------------------------------------------------------------------------------------
 
-bool frmSearch::LinearMode() const
-{
-    return Session().family.LinearMode;
-}
+bool frmSearch::LinearMode() const { return Session().family.LinearMode; }
 
 void frmSearch::setLinearMode(bool linear)
 {
@@ -549,10 +551,7 @@ void frmSearch::setIncludeObsolete(bool value)
     SystemTypesFill();
 }
 
-bool frmSearch::IncludeQTV() const
-{
-    return Session().family.IncludeQTV;
-}
+bool frmSearch::IncludeQTV() const { return Session().family.IncludeQTV; }
 
 void frmSearch::setIncludeQTV(bool value)
 {
@@ -625,7 +624,7 @@ void frmSearch::ShowFamily()
     optSearchSystem_[4]->setVisible(Flags().ShowADProducts && !fam.LinearMode);
     chkIgnoreDuviriProfile_->setVisible(!fam.LinearMode);
     cmdMargins_->setVisible(!fam.LinearMode);
-    lblInstructions_[1]->setVisible(!fam.LinearMode);   // it speaks of the two controls just hidden
+    lblInstructions_[1]->setVisible(!fam.LinearMode); // it speaks of the two controls just hidden
 }
 
 void frmSearch::ShowState()
@@ -654,7 +653,7 @@ void frmSearch::ShowState()
     SelectText(cmbSystemVoltage_, f.VoltagesToShow);
     listFilter(chkFeedback_, cmbFeedbackFilter_, f.FeedbackFilterActive);
     if (cmbFeedbackFilter_->currentIndex() >= 0 || f.FeedbackFilterActive || f.SelectedFeedbackFilter != 0)
-        SelectFeedback(cmbFeedbackFilter_, f.SelectedFeedbackFilter);   // left unchosen until a filter is set
+        SelectFeedback(cmbFeedbackFilter_, f.SelectedFeedbackFilter); // left unchosen until a filter is set
     chkWithBrake_->setChecked(f.BrakeFilterActive);
     chkWithShaftSeal_->setChecked(f.ShaftSealFilterActive);
     chkADBrakeRequired_->setChecked(f.ADBrakeFilter);
@@ -815,10 +814,7 @@ void frmSearch::Activate()
     }
 }
 
-void frmSearch::Leaving()
-{
-    search::SaveFamily(Session().family.TypeToDisplay);
-}
+void frmSearch::Leaving() { search::SaveFamily(Session().family.TypeToDisplay); }
 
 // --- the search ----------------------------------------------------------------------------------------------------
 
@@ -833,8 +829,7 @@ void frmSearch::SearchRun()
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
     errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
-        std::optional<MechanismInputs> mechanism =
-            search::CurrentMechanismOrMessage(search::MechanismPartsOf(run));
+        std::optional<MechanismInputs> mechanism = search::CurrentMechanismOrMessage(search::MechanismPartsOf(run));
         if (!mechanism)
             return;
         const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
@@ -866,4 +861,3 @@ void frmSearch::SearchRun()
         results->show();
     });
 }
-

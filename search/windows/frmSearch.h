@@ -86,7 +86,8 @@ private:
     QComboBox *cmbStepSystemVoltage_ = nullptr, *cmbNemaFrames_ = nullptr, *cmbDriveModes_ = nullptr;
     QCheckBox *chkBacklash_ = nullptr, *chkGearmotorFeedback_ = nullptr, *chkGearmotorVoltage_ = nullptr,
               *chkGearmotorWithBrake_ = nullptr;
-    QComboBox *cmbBacklashFilter_ = nullptr, *cmbGearmotorFeedbackFilter_ = nullptr, *cmbGearmotorSystemVoltage_ = nullptr;
+    QComboBox *cmbBacklashFilter_ = nullptr, *cmbGearmotorFeedbackFilter_ = nullptr,
+              *cmbGearmotorSystemVoltage_ = nullptr;
     QCheckBox *chkADBrakeRequired_ = nullptr;
     QCheckBox *chkBusVoltage_ = nullptr, *chkTemperatureRise_ = nullptr;
     QLineEdit *txtBusVoltsLimit_ = nullptr, *txtTempRiseLimit_ = nullptr;

@@ -11,7 +11,7 @@ using texts::LoadLanguageString;
 namespace {
 
 // The labels of the alternate-temperature row, which comes and goes as a whole.
-const char *const kAltRow[] = {"lblTcAltCaption", "lblTcAltAvail", "lblTcAltAvailUnits",
+const char *const kAltRow[] = {"lblTcAltCaption",  "lblTcAltAvail",         "lblTcAltAvailUnits",
                                "lblTcAltRequired", "lblTcAltRequiredUnits", "lblRatioTcAlt"};
 
 } // namespace
@@ -37,7 +37,8 @@ frmSearchDetails::frmSearchDetails(QWidget *parent)
                   {LoadLanguageString(2153), "lblMinVoltageReqd", LoadLanguageString(2150), "DCServo"},
                   {LoadLanguageString(2152), "lblContAmpReqd", LoadLanguageString(2149), "DCServo"},
                   {LoadLanguageString(2151), "lblPeakAmpReqd", LoadLanguageString(2148), "DCServo"},
-                  {QStringLiteral("Continuous current required:"), "lblWTXContAmpReqd", QStringLiteral("A RMS"), "MotorOnly"},
+                  {QStringLiteral("Continuous current required:"), "lblWTXContAmpReqd", QStringLiteral("A RMS"),
+                   "MotorOnly"},
                   {QStringLiteral("Peak current required:"), "lblWTXPeakAmpReqd", QStringLiteral("A RMS"), "MotorOnly"},
               };
               return d;
@@ -86,21 +87,42 @@ search::KindDetails frmSearchDetails::Compute()
     details.profileShown = UsesProfile();
     motorOnlyMotor_ = f.motorOnlyMotor;
     dcServoCurrents_ = f.dcServoMotor && f.currentsKnown;
-    const std::pair<const char *, QString> texts[] = {
-        {"lblPeakAmpReqd", f.peakAmp}, {"lblContAmpReqd", f.contAmp}, {"lblMinVoltageReqd", f.minVoltage},
-        {"lblWTXContAmpReqd", f.wtxContAmp}, {"lblWTXPeakAmpReqd", f.wtxPeakAmp},
-        {"lblRatioTc", f.ratioTc}, {"lblRatioTp", f.ratioTp}, {"lblRatioN", f.ratioN},
-        {"lblRatioJ", f.ratioJ}, {"lblRatioPower", f.ratioPower}, {"lblJtr", f.jtr},
-        {"lblJtrUnits", f.inertiaUnits}, {"lblJm", f.jm}, {"lblJmUnits", f.inertiaUnits},
-        {"lblTcAvail", f.tcAvail}, {"lblTcAvailUnits", f.torqueUnits}, {"lblTpAvail", f.tpAvail},
-        {"lblTpAvailUnits", f.torqueUnits}, {"lblTcRequired", f.tcRequired}, {"lblTcRequiredUnits", f.torqueUnits},
-        {"lblTcAltAvail", f.tcAltAvail}, {"lblTcAltAvailUnits", f.torqueUnits},
-        {"lblTcAltRequired", f.tcAltRequired}, {"lblTcAltRequiredUnits", f.torqueUnits},
-        {"lblRatioTcAlt", f.ratioTcAlt}, {"lblTpRequired", f.tpRequired}, {"lblTpRequiredUnits", f.torqueUnits},
-        {"lblPowerRequired", f.powerRequired}, {"lblPowerRequiredUnits", f.powerUnits},
-        {"lblPowerAvail", f.powerAvail}, {"lblPowerAvailUnits", f.powerUnits}, {"lblNMax", f.nMax},
-        {"lblNMaxUnits", f.speedUnits}, {"lblNRequired", f.nRequired}, {"lblNRequiredUnits", f.speedUnits},
-        {"lblSystemName", f.systemName}};
+    const std::pair<const char *, QString> texts[] = {{"lblPeakAmpReqd", f.peakAmp},
+                                                      {"lblContAmpReqd", f.contAmp},
+                                                      {"lblMinVoltageReqd", f.minVoltage},
+                                                      {"lblWTXContAmpReqd", f.wtxContAmp},
+                                                      {"lblWTXPeakAmpReqd", f.wtxPeakAmp},
+                                                      {"lblRatioTc", f.ratioTc},
+                                                      {"lblRatioTp", f.ratioTp},
+                                                      {"lblRatioN", f.ratioN},
+                                                      {"lblRatioJ", f.ratioJ},
+                                                      {"lblRatioPower", f.ratioPower},
+                                                      {"lblJtr", f.jtr},
+                                                      {"lblJtrUnits", f.inertiaUnits},
+                                                      {"lblJm", f.jm},
+                                                      {"lblJmUnits", f.inertiaUnits},
+                                                      {"lblTcAvail", f.tcAvail},
+                                                      {"lblTcAvailUnits", f.torqueUnits},
+                                                      {"lblTpAvail", f.tpAvail},
+                                                      {"lblTpAvailUnits", f.torqueUnits},
+                                                      {"lblTcRequired", f.tcRequired},
+                                                      {"lblTcRequiredUnits", f.torqueUnits},
+                                                      {"lblTcAltAvail", f.tcAltAvail},
+                                                      {"lblTcAltAvailUnits", f.torqueUnits},
+                                                      {"lblTcAltRequired", f.tcAltRequired},
+                                                      {"lblTcAltRequiredUnits", f.torqueUnits},
+                                                      {"lblRatioTcAlt", f.ratioTcAlt},
+                                                      {"lblTpRequired", f.tpRequired},
+                                                      {"lblTpRequiredUnits", f.torqueUnits},
+                                                      {"lblPowerRequired", f.powerRequired},
+                                                      {"lblPowerRequiredUnits", f.powerUnits},
+                                                      {"lblPowerAvail", f.powerAvail},
+                                                      {"lblPowerAvailUnits", f.powerUnits},
+                                                      {"lblNMax", f.nMax},
+                                                      {"lblNMaxUnits", f.speedUnits},
+                                                      {"lblNRequired", f.nRequired},
+                                                      {"lblNRequiredUnits", f.speedUnits},
+                                                      {"lblSystemName", f.systemName}};
     for (const auto &[name, text] : texts)
         details.texts[QLatin1String(name)] = text;
     return details;

@@ -1,13 +1,13 @@
 #include "search/windows/frmSearchResults.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "engineering/RowValues.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/lists/ColorListView.h"
+#include "database/Databases.h"
+#include "engineering/RowValues.h"
 #include "search/SearchCode.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
@@ -42,8 +42,7 @@ frmSearchResults::frmSearchResults(QWidget *parent)
             QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
            QString()},
           parent)
-{
-}
+{}
 
 void frmSearchResults::Load()
 {
@@ -91,9 +90,10 @@ bool frmSearchResults::SearchCriteriaSave()
 
 void frmSearchResults::cmdSaveSelection_Click()
 {
-    if (!StoreSelection(Databases().tblSystems,
-                        {-1, search::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
-                        [this] { return SearchCriteriaSave(); }))
+    if (!StoreSelection(
+            Databases().tblSystems,
+            {-1, search::RotarySelectionColumns(), logComplexSearch(), Session().searchIgnoresProfile, false},
+            [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
     search::ServoSystemProfileRecalculate(StoredSelection());
@@ -118,7 +118,4 @@ void frmSearchResults::cmdNTCurve_Click()
               [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
 }
 
-void frmSearchResults::cmdPrintSearchResults_Click()
-{
-    PrintSummary(QStringLiteral("SRCHSMRY.RPT"));
-}
+void frmSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("SRCHSMRY.RPT")); }

@@ -1,12 +1,12 @@
 #include "search/windows/frmSelectionCriteria.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
-#include "common/windows/keyfilters/NumberBoxes.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/settings/Settings.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "search/sizing/Margins.h"
 
 #include <QEvent>
@@ -77,7 +77,8 @@ void frmSelectionCriteria::BuildControls()
          QStringLiteral("Required Speed")},
     };
     auto *root = new QVBoxLayout(this);
-    const QString groups[3] = {LoadLanguageString(1276), LoadLanguageString(1266), QStringLiteral("Electric Cylinders")};
+    const QString groups[3] = {LoadLanguageString(1276), LoadLanguageString(1266),
+                               QStringLiteral("Electric Cylinders")};
     QGridLayout *grid = nullptr;
     search::MarginGroup current = search::MarginGroup::Servo;
     int row = 0;
@@ -109,9 +110,11 @@ void frmSelectionCriteria::BuildControls()
         ++row;
     }
     auto *buttons = new QHBoxLayout;
-    auto *save = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"), {.text = LoadLanguageString(1264)});
+    auto *save = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"),
+                                                    {.text = LoadLanguageString(1264)});
     save->setDefault(true);
-    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = LoadLanguageString(1265)});
+    auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                      {.text = LoadLanguageString(1265)});
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
@@ -133,7 +136,8 @@ bool frmSelectionCriteria::MarginLeft(QLineEdit *box)
 {
     bool accepted = false;
     errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
-        const search::MarginKey &key = search::MarginKeys().at(static_cast<std::size_t>(box->property("MarginIndex").toInt()));
+        const search::MarginKey &key = search::MarginKeys().at(
+            static_cast<std::size_t>(box->property("MarginIndex").toInt()));
         const search::MarginCheck check = search::CheckMargin(key, box->text(), keyfilters::BoxCaption(box));
         accepted = check.Accepted();
         if (!accepted) {
@@ -156,7 +160,7 @@ void frmSelectionCriteria::cmdSave_Click()
         for (const search::MarginKey &key : search::MarginKeys()) {
             boxes.push_back(findChild<QLineEdit *>(QLatin1String(key.box)));
             if (!MarginLeft(boxes.back()))
-                return;   // nothing is written while a box holds a margin it refuses
+                return; // nothing is written while a box holds a margin it refuses
         }
         settings::Batch margins;
         for (std::size_t i = 0; i < boxes.size(); ++i)

@@ -18,5 +18,5 @@ protected:
 
 private:
     void BuildControls();
-    bool MarginLeft(QLineEdit *box);   // false when the box's text was refused
+    bool MarginLeft(QLineEdit *box); // false when the box's text was refused
 };

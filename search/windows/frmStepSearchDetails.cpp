@@ -18,10 +18,6 @@ frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
               return d;
           }(),
           parent)
-{
-}
+{}
 
-search::KindDetails frmStepSearchDetails::Compute()
-{
-    return search::StepDetails(SelectedSystem(), UsesProfile());
-}
+search::KindDetails frmStepSearchDetails::Compute() { return search::StepDetails(SelectedSystem(), UsesProfile()); }

@@ -1,13 +1,13 @@
 #include "search/windows/frmStepSearchResults.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/lists/ColorListView.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
 #include "search/SearchCode.h"
-#include "platform/ui/Dialogs.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
 #include "search/sizing/StepResults.h"
@@ -32,9 +32,9 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
                       {QStringLiteral("JI/Jm"), QStringLiteral("IR")}},
                      InstructionsNaming(LoadLanguageString(2684)),
                      QStringLiteral("Show all systems"),
-                     {QStringLiteral("cmdReports"), QStringLiteral("cmdPrintSearchResults"), QStringLiteral("cmdNTCurve"),
-                      QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"), QStringLiteral("cmdMotorSpecs"),
-                      QStringLiteral("cmdAmpSpecs")},
+                     {QStringLiteral("cmdReports"), QStringLiteral("cmdPrintSearchResults"),
+                      QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+                      QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs")},
                      QString()},
                     parent)
 {
@@ -52,10 +52,7 @@ void frmStepSearchResults::Load()
     ResultsFill();
 }
 
-int frmStepSearchResults::SortChoiceOf(const QString &columnKey) const
-{
-    return search::StepSortChoice(columnKey);
-}
+int frmStepSearchResults::SortChoiceOf(const QString &columnKey) const { return search::StepSortChoice(columnKey); }
 
 void frmStepSearchResults::ResultsFill()
 {
@@ -107,7 +104,4 @@ void frmStepSearchResults::cmdNTCurve_Click()
     ShowCurve(QStringLiteral("frmStepLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
 }
 
-void frmStepSearchResults::cmdPrintSearchResults_Click()
-{
-    PrintSummary(QStringLiteral("STEPSRCHSMRY.RPT"));
-}
+void frmStepSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("STEPSRCHSMRY.RPT")); }

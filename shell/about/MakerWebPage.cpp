@@ -11,10 +11,7 @@ namespace shell {
 namespace {
 const QString Title = QStringLiteral("Quarveltonix");
 
-void Tell(const QString &text)
-{
-    ui::MsgBox(text, ui::Buttons::OK, Title, ui::Icon::Exclamation);
-}
+void Tell(const QString &text) { ui::MsgBox(text, ui::Buttons::OK, Title, ui::Icon::Exclamation); }
 } // namespace
 
 QString MakerWebPageAddress()

@@ -1,11 +1,11 @@
 #include "shell/exchange/ExchangeReader.h"
 
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -37,8 +38,8 @@ struct FieldLine {
 };
 
 struct Section {
-    QString table;   // empty: a section we do not know, skipped
-    QString name;    // as the file spells it
+    QString table; // empty: a section we do not know, skipped
+    QString name;  // as the file spells it
     int line = 0;
     std::vector<FieldLine> fields;
 };
@@ -80,7 +81,8 @@ void RawLinesCheck(const QByteArray &bytes)
                 throw ExchangeError(line, QStringLiteral("the line holds characters that are not text"));
         }
         if (lastWithoutEnd && length > 0)
-            throw ExchangeError(line, QStringLiteral("the file ends in the middle of this line (it may be incomplete)"));
+            throw ExchangeError(line,
+                                QStringLiteral("the file ends in the middle of this line (it may be incomplete)"));
         start = end + 1;
         ++line;
     }
@@ -117,8 +119,7 @@ class Importer {
 public:
     Importer(dao::Database &db, std::int32_t currentProjectId, ImportSummary &summary)
         : db_(db), targetProject_(currentProjectId), summary_(summary)
-    {
-    }
+    {}
 
     void Apply(const Section &section)
     {
@@ -171,15 +172,15 @@ private:
     }
 
     struct Added {
-        dao::Value key;        // the new counter value (Null when the table has none)
+        dao::Value key; // the new counter value (Null when the table has none)
         qint64 bookmark = -1;
     };
 
     struct MechanismAdded {
         std::int32_t id = 0;
         qint64 bookmark = -1;
-        std::map<QString, dao::Value> filePartIds;   // id column -> key in the file
-        std::set<QString> linked;                    // id columns already pointed at an added row
+        std::map<QString, dao::Value> filePartIds; // id column -> key in the file
+        std::set<QString> linked;                  // id columns already pointed at an added row
         bool profileAdded = false;
     };
 
@@ -220,11 +221,11 @@ private:
                 throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 does not fit its column (%3)")
                                                 .arg(f.value.left(40), field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
-                continue;   // keys are numbered anew
+                continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = RangeRefusal(def, *field, value); !refusal.isEmpty())
-                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 %3")
-                                                .arg(f.value.left(40), field->Name, refusal));
+                throw ExchangeError(
+                    f.line, QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40), field->Name, refusal));
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
@@ -253,8 +254,9 @@ private:
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
-                                                .arg(f.value.left(40), field->Name));
+                throw ExchangeError(
+                    f.line,
+                    QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), field->Name));
             return value;
         }
         return {};
@@ -262,9 +264,7 @@ private:
 
     void Repeated(const Section &section)
     {
-        summary_.skipped << SummaryText(3512)
-                                .arg(section.line)
-                                .arg(section.table);
+        summary_.skipped << SummaryText(3512).arg(section.line).arg(section.table);
     }
 
     void MechanismAdd(const Section &section)
@@ -275,16 +275,17 @@ private:
             partColumns << link.idColumn;
         for (const FieldLine &f : section.fields) {
             // A mechanism of a kind the program does not know could be neither opened nor sized.
-            if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0
-                && MechanismWindowOf(f.value.trimmed()).isEmpty())
+            if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0 &&
+                MechanismWindowOf(f.value.trimmed()).isEmpty())
                 throw ExchangeError(f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40)));
             for (const QString &column : partColumns) {
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Definition(section.table).Field(column), f.value, value))
-                    throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
-                                                    .arg(f.value.left(40), column));
+                    throw ExchangeError(
+                        f.line,
+                        QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), column));
                 mechanism.filePartIds[column] = value;
             }
         }
@@ -305,11 +306,9 @@ private:
         }
         const dao::Value fileKey = FileKey(section);
         const auto it = mechanism_->filePartIds.find(link.idColumn);
-        if (it == mechanism_->filePartIds.end() || dao::IsNull(it->second) || dao::IsNull(fileKey)
-            || dao::ToLong(it->second) != dao::ToLong(fileKey)) {
-            summary_.skipped << SummaryText(3513)
-                                    .arg(section.line)
-                                    .arg(section.table);
+        if (it == mechanism_->filePartIds.end() || dao::IsNull(it->second) || dao::IsNull(fileKey) ||
+            dao::ToLong(it->second) != dao::ToLong(fileKey)) {
+            summary_.skipped << SummaryText(3513).arg(section.line).arg(section.table);
             return;
         }
         const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
@@ -337,9 +336,9 @@ QString Counted(int n, const char *one, const char *many)
 
 QString Described(const FileCounts &c)
 {
-    return QStringLiteral("%1, %2 and %3").arg(Counted(c.projects, "project", "projects"),
-                                              Counted(c.mechanisms, "mechanism", "mechanisms"),
-                                              Counted(c.rows, "row", "rows"));
+    return QStringLiteral("%1, %2 and %3")
+        .arg(Counted(c.projects, "project", "projects"), Counted(c.mechanisms, "mechanism", "mechanisms"),
+             Counted(c.rows, "row", "rows"));
 }
 
 FileCounts Held(const std::vector<Section> &sections)
@@ -388,15 +387,15 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
                                    .arg(Described(*counted), Described(held), Described(missing)));
     }
     if (opened)
-        throw ExchangeError(0, QStringLiteral("The file ends before its closing line: it was cut off after %1")
-                                   .arg(Described(held)));
+        throw ExchangeError(
+            0, QStringLiteral("The file ends before its closing line: it was cut off after %1").arg(Described(held)));
     summary.notices << SummaryText(3505);
 }
 
 QString ImportedMechanismName(std::int32_t mechId)
 {
-    const auto row = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT MechName FROM LeadScrews WHERE MechID = ?"),
-                                                       dao::RecordsetType::Snapshot, {mechId});
+    const auto row = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT MechName FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot, {mechId});
     return row->Eof() ? QString::number(mechId) : row->Get(0).toString().trimmed();
 }
 
@@ -407,8 +406,7 @@ ExchangeError::ExchangeError(int line, const QString &reason)
                line > 0 ? QStringLiteral("Line %1: %2.").arg(line).arg(reason) : reason + QLatin1Char('.'),
                QStringLiteral("ExchangeImport")),
       line_(line), reason_(reason)
-{
-}
+{}
 
 QString ImportSummary::Text() const
 {
@@ -460,8 +458,8 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())
-        summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n")
-                               + notCalculated.join(QStringLiteral("\r\n"));
+        summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n") +
+                               notCalculated.join(QStringLiteral("\r\n"));
     return summary;
 }
 

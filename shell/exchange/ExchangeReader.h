@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,7 @@ inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 class ExchangeError : public AppError {
 public:
     ExchangeError(int line, const QString &reason);
-    int Line() const { return line_; }   // 0: the file as a whole
+    int Line() const { return line_; } // 0: the file as a whole
     const QString &Reason() const { return reason_; }
 
 private:
@@ -33,11 +34,11 @@ private:
 struct ImportSummary {
     int projects = 0;
     int mechanisms = 0;
-    std::int32_t firstProjectId = 0;   // the first project added; 0 when none
-    std::vector<std::int32_t> mechanismIds;   // the mechanisms added, in the file's order
-    QStringList notices;       // what the user should know of the file as a whole
-    QStringList skipped;       // what was left out, with its line
-    QString Text() const;      // "Imported 1 project and 2 mechanisms.", the notices and what was skipped
+    std::int32_t firstProjectId = 0;        // the first project added; 0 when none
+    std::vector<std::int32_t> mechanismIds; // the mechanisms added, in the file's order
+    QStringList notices;                    // what the user should know of the file as a whole
+    QStringList skipped;                    // what was left out, with its line
+    QString Text() const;                   // "Imported 1 project and 2 mechanisms.", the notices and what was skipped
 };
 
 // Imports the file's rows. Mechanisms before the first project go into `currentProjectId`. Once the

@@ -54,11 +54,12 @@ bool IsOpening(const QString &sectionName)
 bool IsClosing(const QString &sectionName, FileCounts *counts, bool *readable)
 {
     const QString name = sectionName.simplified();
-    if (name.compare(QLatin1String("End"), Qt::CaseInsensitive) != 0
-        && !name.startsWith(QLatin1String("End "), Qt::CaseInsensitive))
+    if (name.compare(QLatin1String("End"), Qt::CaseInsensitive) != 0 &&
+        !name.startsWith(QLatin1String("End "), Qt::CaseInsensitive))
         return false;
-    static const QRegularExpression form(QStringLiteral("^End Projects=(\\d{1,9}) Mechanisms=(\\d{1,9}) Rows=(\\d{1,9})$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(
+        QStringLiteral("^End Projects=(\\d{1,9}) Mechanisms=(\\d{1,9}) Rows=(\\d{1,9})$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(name);
     *readable = match.hasMatch();
     if (*readable)

@@ -1,10 +1,11 @@
 #include "shell/exchange/ExchangeValues.h"
 
-#include "common/format/QuantityKinds.h"
 #include "platform/dao/Types.h"
+#include "common/format/QuantityKinds.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -109,21 +110,15 @@ QString ValueWrite(const dao::FieldDef &field, const dao::Value &value)
     if (IsText(field) && value.toString().isEmpty() && !field.AllowZeroLength)
         return EmptyTextMark;
     switch (field.Type) {
-    case dao::FieldType::Boolean:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case dao::FieldType::Single:
-        return ShortestNumber(value.toFloat());
+    case dao::FieldType::Boolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case dao::FieldType::Single: return ShortestNumber(value.toFloat());
     case dao::FieldType::Double:
-    case dao::FieldType::Currency:
-        return ShortestNumber(value.toDouble());
+    case dao::FieldType::Currency: return ShortestNumber(value.toDouble());
     case dao::FieldType::Byte:
     case dao::FieldType::Integer:
-    case dao::FieldType::Long:
-        return QString::number(value.toLongLong());
-    case dao::FieldType::Date:
-        return value.toDateTime().toString(Qt::ISODate);
-    default:
-        return Escaped(value.toString());
+    case dao::FieldType::Long: return QString::number(value.toLongLong());
+    case dao::FieldType::Date: return value.toDateTime().toString(Qt::ISODate);
+    default: return Escaped(value.toString());
     }
 }
 
@@ -165,10 +160,8 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
         value = number;
         return true;
     }
-    case dao::FieldType::Byte:
-        return IntegerRead(text, 0, 255, value);
-    case dao::FieldType::Integer:
-        return IntegerRead(text, -32768, 32767, value);
+    case dao::FieldType::Byte: return IntegerRead(text, 0, 255, value);
+    case dao::FieldType::Integer: return IntegerRead(text, -32768, 32767, value);
     case dao::FieldType::Long:
         return IntegerRead(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value);
     case dao::FieldType::Date: {
@@ -178,9 +171,7 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
         value = date;
         return true;
     }
-    default:
-        value = Unescaped(text);
-        return true;
+    default: value = Unescaped(text); return true;
     }
 }
 
@@ -209,24 +200,18 @@ QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, con
     case dao::FieldType::Currency:
     case dao::FieldType::Byte:
     case dao::FieldType::Integer:
-    case dao::FieldType::Long:
-        break;
-    default:
-        return {};
+    case dao::FieldType::Long: break;
+    default: return {};
     }
     Quantity quantity = Quantity::Free;
     if (dao::IsNull(value) || !TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
         return {};
     // In English, as every error description.
     switch (Judged(value.toDouble(), quantity)) {
-    case Verdict::Negative:
-        return QStringLiteral("cannot be negative");
-    case Verdict::Zero:
-        return QStringLiteral("must be greater than 0");
-    case Verdict::TooLarge:
-        return QStringLiteral("is too large a number");
-    default:
-        return {};
+    case Verdict::Negative: return QStringLiteral("cannot be negative");
+    case Verdict::Zero: return QStringLiteral("must be greater than 0");
+    case Verdict::TooLarge: return QStringLiteral("is too large a number");
+    default: return {};
     }
 }
 

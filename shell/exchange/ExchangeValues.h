@@ -8,7 +8,10 @@
 
 #include <QString>
 
-namespace dao { struct FieldDef; struct TableDef; }
+namespace dao {
+struct FieldDef;
+struct TableDef;
+} // namespace dao
 
 namespace shell {
 

@@ -1,12 +1,12 @@
 #include "shell/exchange/ExchangeWriter.h"
 
 #include "foundation/files/WholeFile.h"
-#include "database/Databases.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
+#include "database/Databases.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/projects/MechanismTables.h"
@@ -73,8 +73,8 @@ private:
         for (const dao::FieldDef &field : def.Fields)
             fields << dao::QuoteName(field.Name);
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                .arg(fields.join(QStringLiteral(", ")), dao::QuoteName(def.Name), dao::QuoteName(column),
-                                     order.isEmpty() ? QStringLiteral("rowid") : order);
+                                .arg(fields.join(QStringLiteral(", ")), dao::QuoteName(def.Name),
+                                     dao::QuoteName(column), order.isEmpty() ? QStringLiteral("rowid") : order);
         return *selects_.emplace(key, std::make_unique<dao::PreparedStatement>(db_, sql)).first->second;
     }
 
@@ -107,8 +107,9 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
         if (writer.Rows(QStringLiteral("Projects"), QStringLiteral("ProjectID"), projectId) == 0)
             continue;
         ++counted.projects;
-        auto mechanisms = db.OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE ProjectID = ? ORDER BY MechID"),
-                                           dao::RecordsetType::Snapshot, {projectId});
+        auto mechanisms = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM LeadScrews WHERE ProjectID = ? ORDER BY MechID"),
+            dao::RecordsetType::Snapshot, {projectId});
         for (; !mechanisms->Eof(); mechanisms->MoveNext()) {
             const dao::Value mechId = mechanisms->Get(QStringLiteral("MechID"));
             writer.Rows(QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId);

@@ -1,6 +1,7 @@
 #pragma once
 // Writing projects to a project exchange file (the format is described in docs/EXCHANGE_FORMAT.md).
 #include <QByteArray>
+
 #include <cstdint>
 #include <vector>
 

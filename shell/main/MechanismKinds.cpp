@@ -14,18 +14,13 @@ const std::vector<shell::MechanismCommand> &MechanismKinds()
          1056},
         {3049, QStringLiteral("frmRackAndPinion"), QStringLiteral("cmdNewRackPinion"),
          QStringLiteral("mnuNewRackPinion"), 1057},
-        {3047, QStringLiteral("frmConveyor"), QStringLiteral("cmdNewConveyor"), QStringLiteral("mnuNewConveyor"),
-         1058},
-        {3045, QStringLiteral("frmNipRolls"), QStringLiteral("cmdNewNipRolls"), QStringLiteral("mnuNewNipRolls"),
-         1059},
-        {3050, QStringLiteral("frmRotary"), QStringLiteral("cmdNewRotary"), QStringLiteral("mnuNewRotary"),
-         1060},
+        {3047, QStringLiteral("frmConveyor"), QStringLiteral("cmdNewConveyor"), QStringLiteral("mnuNewConveyor"), 1058},
+        {3045, QStringLiteral("frmNipRolls"), QStringLiteral("cmdNewNipRolls"), QStringLiteral("mnuNewNipRolls"), 1059},
+        {3050, QStringLiteral("frmRotary"), QStringLiteral("cmdNewRotary"), QStringLiteral("mnuNewRotary"), 1060},
         {3051, QStringLiteral("frmDirectDataEntry"), QStringLiteral("cmdNewDirectEntry"),
          QStringLiteral("mnuNewDirectEntry"), 1061},
-        {3048, QStringLiteral("frmLinear"), QStringLiteral("cmdLinear"), QStringLiteral("mnuLinear"),
-         1062},
-        {0, QStringLiteral("frmActuator"), QStringLiteral("cmdActuator"), QStringLiteral("mnuActuator"),
-         1063},
+        {3048, QStringLiteral("frmLinear"), QStringLiteral("cmdLinear"), QStringLiteral("mnuLinear"), 1062},
+        {0, QStringLiteral("frmActuator"), QStringLiteral("cmdActuator"), QStringLiteral("mnuActuator"), 1063},
     };
     return kinds;
 }

@@ -3,14 +3,15 @@
 // column of that row points at, its Profiles row (keyed by MechID) and its ProfilePoints rows (keyed by
 // ProfileID, which is the mechanism's MechID).
 #include <QString>
+
 #include <vector>
 
 namespace shell {
 
 struct PartLink {
-    QString idColumn;   // column of LeadScrews holding the part row's key
-    QString table;      // part table
-    QString keyColumn;  // its COUNTER key: lngCylinderID or lngReducerID
+    QString idColumn;  // column of LeadScrews holding the part row's key
+    QString table;     // part table
+    QString keyColumn; // its COUNTER key: lngCylinderID or lngReducerID
 };
 
 // In the order of the id columns of a mechanism row.

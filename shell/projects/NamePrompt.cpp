@@ -1,8 +1,8 @@
 #include "shell/projects/NamePrompt.h"
 
-#include "common/texts/mdlInternational.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 #include "shell/projects/ProjectStore.h"
 
 namespace shell {

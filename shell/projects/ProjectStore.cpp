@@ -1,12 +1,12 @@
 #include "shell/projects/ProjectStore.h"
 
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/projects/RowCopy.h"
 
@@ -18,10 +18,7 @@ namespace {
 const QString ProjectsTable = QStringLiteral("Projects");
 const QString MechanismsTable = QStringLiteral("LeadScrews");
 
-dao::Database &Mech()
-{
-    return *Databases().dbMech;
-}
+dao::Database &Mech() { return *Databases().dbMech; }
 
 // A table recordset of its own, on the row whose `keyColumn` (the index's column) equals `id`.
 std::unique_ptr<dao::Recordset> RowOf(const QString &table, const QString &index, std::int32_t id)
@@ -45,18 +42,18 @@ void FieldWrite(const QString &table, std::int32_t id, const QString &field, con
 std::int32_t MechanismCopyRows(std::int32_t mechId, std::int32_t projectId, const QString &name)
 {
     auto original = RowOf(MechanismsTable, QStringLiteral("Primary"), mechId);
-    const std::int32_t newId =
-        RowsCopy(Mech(), MechanismsTable, QStringLiteral("MechID"), mechId,
-                 {{QStringLiteral("ProjectID"), projectId}, {QStringLiteral("MechName"), dao::CutToWidth(name, NameLength)}})
-            .front();
+    const std::int32_t newId = RowsCopy(Mech(), MechanismsTable, QStringLiteral("MechID"), mechId,
+                                        {{QStringLiteral("ProjectID"), projectId},
+                                         {QStringLiteral("MechName"), dao::CutToWidth(name, NameLength)}})
+                                   .front();
     auto copy = RowOf(MechanismsTable, QStringLiteral("Primary"), newId);
     copy->Edit();
     for (const PartLink &link : PartLinks()) {
         const dao::Value partId = original->Get(link.idColumn);
         if (dao::IsNull(partId))
             continue;
-        const std::vector<std::int32_t> parts =
-            RowsCopy(Mech(), link.table, link.keyColumn, partId, {{QStringLiteral("lngMechID"), newId}});
+        const std::vector<std::int32_t> parts = RowsCopy(Mech(), link.table, link.keyColumn, partId,
+                                                         {{QStringLiteral("lngMechID"), newId}});
         copy->Set(link.idColumn, parts.empty() ? dao::Null() : dao::Value(parts.front()));
     }
     copy->Update();
@@ -214,9 +211,9 @@ int OrphanPartRowsDelete()
     dao::Transaction tx(Mech());
     qint64 deleted = 0;
     for (const PartLink &link : PartLinks()) {
-        Mech().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM LeadScrews WHERE %3 IS NOT NULL)")
-                           .arg(dao::QuoteName(link.table), dao::QuoteName(link.keyColumn),
-                                dao::QuoteName(link.idColumn)));
+        Mech().Execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM LeadScrews WHERE %3 IS NOT NULL)")
+                .arg(dao::QuoteName(link.table), dao::QuoteName(link.keyColumn), dao::QuoteName(link.idColumn)));
         deleted += Mech().RecordsAffected();
     }
     tx.Commit();

@@ -4,6 +4,7 @@
 // shared recordsets keep their positions (and, being live, see the change). Errors raise
 // dao::DaoError / AppError to the caller.
 #include <QString>
+
 #include <cstdint>
 
 namespace shell {

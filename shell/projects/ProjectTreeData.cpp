@@ -1,7 +1,7 @@
 #include "shell/projects/ProjectTreeData.h"
 
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 
 #include <map>
 
@@ -25,15 +25,9 @@ QString SystemNameOf(const dao::Value &selected, const dao::Value &stepper)
 
 } // namespace
 
-QString TreeMechanism::Label() const
-{
-    return systemName.isEmpty() ? name : name + QStringLiteral(" - ") + systemName;
-}
+QString TreeMechanism::Label() const { return systemName.isEmpty() ? name : name + QStringLiteral(" - ") + systemName; }
 
-QString NoProjectText()
-{
-    return QStringLiteral("(No project)");
-}
+QString NoProjectText() { return QStringLiteral("(No project)"); }
 
 std::vector<TreeProject> ProjectTreeRead()
 {

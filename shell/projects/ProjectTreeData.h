@@ -4,6 +4,7 @@
 // mechanism has selected. Mechanisms whose project does not exist (ProjectID 0 or a deleted project)
 // are gathered under one node "(No project)", so they can still be opened, moved or deleted.
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -13,12 +14,12 @@ struct TreeMechanism {
     std::int32_t mechId = 0;
     QString name;
     QString mechType;
-    QString systemName;   // empty when none is selected or it is not in the catalog
+    QString systemName; // empty when none is selected or it is not in the catalog
     QString Label() const;
 };
 
 struct TreeProject {
-    std::int32_t projectId = 0;   // 0: the "(No project)" node
+    std::int32_t projectId = 0; // 0: the "(No project)" node
     QString name;
     std::vector<TreeMechanism> mechanisms;
 };

@@ -4,10 +4,13 @@
 #include "platform/dao/Value.h"
 
 #include <QVariantMap>
+
 #include <cstdint>
 #include <vector>
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+}
 
 namespace shell {
 

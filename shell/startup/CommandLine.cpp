@@ -2,10 +2,7 @@
 
 #include "foundation/state/AppState.h"
 
-QString CommandLineString(const QStringList &arguments)
-{
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
+QString CommandLineString(const QStringList &arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
 CommandLineOptions ParseCommandLine(const QString &commandLine)
 {

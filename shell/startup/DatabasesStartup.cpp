@@ -1,12 +1,12 @@
 #include "shell/startup/DatabasesStartup.h"
 
-#include "catalog_mods/ModsTemplate.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
-#include "database/Databases.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
 
 #include <exception>

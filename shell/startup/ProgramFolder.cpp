@@ -28,8 +28,5 @@ QString ProgramFolder(const QString &executableFolder, const QString &overrideFo
 }
 
 namespace shell {
-QString AppPath()
-{
-    return WithOneTrailingSlash(Program().AppFolder);
-}
+QString AppPath() { return WithOneTrailingSlash(Program().AppFolder); }
 } // namespace shell

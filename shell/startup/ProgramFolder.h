@@ -20,4 +20,4 @@ QString WithOneTrailingSlash(const QString &folder);
 namespace shell {
 // The program folder, ending in '/' (Program().AppFolder).
 QString AppPath();
-}
+} // namespace shell

@@ -1,9 +1,9 @@
 #include "shell/units/UnitsPad.h"
 
-#include "common/units/UnitCodes.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/units/UnitCodes.h"
+#include "database/Databases.h"
 
 #include <QStringList>
 

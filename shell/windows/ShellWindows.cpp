@@ -1,6 +1,5 @@
-#include "shell/windows/Startup.h"
-
 #include "platform/windows/ui/WindowRegistry.h"
+#include "shell/windows/Startup.h"
 #include "shell/windows/units/frmSetDefaultUnits.h"
 
 void RegisterShellWindows()

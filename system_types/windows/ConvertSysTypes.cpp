@@ -1,12 +1,12 @@
 #include "system_types/windows/ConvertSysTypes.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
+#include "database/Databases.h"
 #include "system_types/windows/frmSystemTypesNotUpdated.h"
 
 #include <memory>

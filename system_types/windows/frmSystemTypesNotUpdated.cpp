@@ -2,10 +2,10 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/FormCenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/printer/TextPrinter.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -67,8 +67,8 @@ void frmSystemTypesNotUpdated::cmdPrint_Click()
             // A missing or failing printer is the user's to mend, not a fault of the program.
             if (error.Number() != ErrorNumbers::PrinterError)
                 throw;
-            ui::MsgBox(texts::LoadLanguageString(3527).arg(error.Description()),
-                       ui::Buttons::OK, windowTitle(), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(3527).arg(error.Description()), ui::Buttons::OK, windowTitle(),
+                       ui::Icon::Exclamation);
         }
     });
 }

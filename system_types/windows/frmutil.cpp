@@ -2,20 +2,20 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <optional>
 #include <tuple>
 
@@ -241,11 +242,11 @@ void frmutil::SystemTypeShow()
     txtMotorType_->setText(row ? TextOf(types, "MotorType") : QString());
     txtPicture_->setText(row ? TextOf(types, "SystemPicture") : QString());
     txtProduct_->setText(row ? TextOf(types, "ProductDescription") : QString());
-    txtDisplayOrder_->setText(
-        row ? dao::ToText(database::NullCheck(types.Fields(QStringLiteral("DisplayOrder")), 1)) : QStringLiteral("1"));
+    txtDisplayOrder_->setText(row ? dao::ToText(database::NullCheck(types.Fields(QStringLiteral("DisplayOrder")), 1))
+                                  : QStringLiteral("1"));
     for (const BoundFlag &flag : flags_) {
-        const bool checked =
-            row && dao::ToBool(database::NullCheck(types.Fields(QString::fromLatin1(flag.field)), false));
+        const bool checked = row &&
+                             dao::ToBool(database::NullCheck(types.Fields(QString::fromLatin1(flag.field)), false));
         flag.box->setChecked(checked);
     }
 }
@@ -268,8 +269,8 @@ bool frmutil::SystemTypeSave()
             for (const BoundFlag &flag : flags_)
                 types.Set(QString::fromLatin1(flag.field), flag.box->isChecked());
             if (systemTypeAdding_) {
-                const std::int32_t id =
-                    database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
+                const std::int32_t id = database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"),
+                                                              QStringLiteral("SystemTypeID"));
                 if (id == -1) {
                     types.CancelUpdate();
                     return;
@@ -308,11 +309,11 @@ bool frmutil::InsertSystem()
         }
         types.AddNew();
         held.Write(types);
-        const std::int32_t id =
-            database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"), QStringLiteral("SystemTypeID"));
+        const std::int32_t id = database::NextIDValue(*Databases().dbSystems, QStringLiteral("SystemTypes"),
+                                                      QStringLiteral("SystemTypeID"));
         if (id == -1) {
             types.CancelUpdate();
-            return;  // rolled back: no row has moved
+            return; // rolled back: no row has moved
         }
         types.Set(QStringLiteral("SystemTypeID"), id);
         types.Update();
@@ -350,9 +351,9 @@ void frmutil::cmdDelete_Click()
 {
     Handle("cmdDelete_Click", [&] {
         dao::Recordset &types = SystemTypes();
-        if (ui::MsgBox(QStringLiteral("Are you sure"), ui::Buttons::YesNo, QStringLiteral("Confirm delete"))
-                == ui::Answer::Yes
-            && HasRow(types)) {
+        if (ui::MsgBox(QStringLiteral("Are you sure"), ui::Buttons::YesNo, QStringLiteral("Confirm delete")) ==
+                ui::Answer::Yes &&
+            HasRow(types)) {
             types.Delete();
             types.MovePrevious();
             if (types.Bof() && types.RecordCount() > 0)
@@ -407,7 +408,8 @@ namespace system_types {
 
 void RegisterSystemTypeWindows()
 {
-    ui::Windows().Register(QString::fromLatin1(kWindow), [](QWidget *parent) -> QWidget * { return new frmutil(parent); });
+    ui::Windows().Register(QString::fromLatin1(kWindow),
+                           [](QWidget *parent) -> QWidget * { return new frmutil(parent); });
 }
 
 } // namespace system_types

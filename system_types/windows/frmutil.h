@@ -10,7 +10,9 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class frmutil : public QWidget {
     Q_OBJECT
@@ -66,4 +68,4 @@ private:
 namespace system_types {
 // Registers "frmutil" (this window) with the window registry.
 void RegisterSystemTypeWindows();
-}
+} // namespace system_types

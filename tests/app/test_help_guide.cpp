@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,7 +51,7 @@ const std::map<QString, GuidePageText> &GuideFiles()
 }
 
 struct GuideLink {
-    QString attribute;   // href or src
+    QString attribute; // href or src
     QString target;
 };
 
@@ -113,7 +114,8 @@ TEST(HelpGuide, EveryLinkAndPictureResolves)
             ASSERT_FALSE(target.startsWith(QStringLiteral("../"))) << where << " leaves the guide";
             EXPECT_TRUE(QFileInfo::exists(GuideFolder() + u'/' + target)) << where << ": no such file";
             if (link.attribute == QLatin1String("src")) {
-                EXPECT_TRUE(target.startsWith(QStringLiteral("pictures/"))) << where << ": pictures come from the picture script";
+                EXPECT_TRUE(target.startsWith(QStringLiteral("pictures/")))
+                    << where << ": pictures come from the picture script";
             }
             if (url.hasFragment()) {
                 const auto targetPage = GuideFiles().find(target);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 class BindingTest : public ::testing::Test {

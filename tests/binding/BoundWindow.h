@@ -1,14 +1,14 @@
 #pragma once
 // A small window with one bound control of each kind, and the table it is bound to, in the
 // projects database of a fixture program folder.
-#include "binding/BindingTest.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
+#include "binding/BindingTest.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
+
 #include <memory>
 
 class BoundWindow : public QWidget {
@@ -36,7 +37,8 @@ public:
         cmbUnits = Add<QComboBox>("cmbUnits", "Field=strUnits;UnitType=Length;");
         cmbUnits->addItems({QStringLiteral("mm        "), QStringLiteral("in        ")});
         cmbUnits->setCurrentIndex(-1);
-        const QStringList kinds = {QStringLiteral("Gearbox"), QStringLiteral("Belt and pulley"), QStringLiteral("Direct")};
+        const QStringList kinds = {QStringLiteral("Gearbox"), QStringLiteral("Belt and pulley"),
+                                   QStringLiteral("Direct")};
         for (int i = 0; i < kinds.size(); ++i) {
             auto *option = Add<QRadioButton>("optKind", "Field=strKind;");
             option->setText(kinds.at(i));

@@ -1,13 +1,14 @@
-#include "binding/BoundWindow.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/TagValue.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/tags/TagValue.h"
+#include "binding/BoundWindow.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,19 +1,20 @@
-#include "binding/BindingTest.h"
-#include "binding/UnitFamily.h"
+#include "foundation/state/AppState.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/MenuItemArray.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "binding/BindingTest.h"
+#include "binding/UnitFamily.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +49,6 @@ public:
 
 class PopupConvertorTest : public BindingTest {
 protected:
-
     // Shift-releases the left button over the lead field; records the entries and picks `pick`.
     QStringList Popup(PartWindow &window, int pick = -1, Qt::MouseButton button = Qt::LeftButton,
                       Qt::KeyboardModifiers modifiers = Qt::ShiftModifier)

@@ -1,18 +1,18 @@
-#include "binding/BoundWindow.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "binding/BoundWindow.h"
 
 #include <QDateTime>
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 class RecordBinding : public BindingTest {
 protected:
-
     ui::TestDialogs dialogs;
     BoundTable table;
     BoundWindow window;
@@ -20,9 +20,14 @@ protected:
 
 TEST_F(RecordBinding, ASavedWindowReloadsWithTheSameValues)
 {
-    auto rs = table.RowWith({{"strName", "Axis 1"}, {"sngLead", 5.0f}, {"sngRatio", 3.0f},
-                             {"dtmDate", QDateTime(QDate(2024, 3, 9), QTime(0, 0))}, {"lngCount", 12},
-                             {"logBrake", false}, {"strUnits", "mm        "}, {"strKind", "Gearbox"},
+    auto rs = table.RowWith({{"strName", "Axis 1"},
+                             {"sngLead", 5.0f},
+                             {"sngRatio", 3.0f},
+                             {"dtmDate", QDateTime(QDate(2024, 3, 9), QTime(0, 0))},
+                             {"lngCount", 12},
+                             {"logBrake", false},
+                             {"strUnits", "mm        "},
+                             {"strKind", "Gearbox"},
                              {"intTeeth", 20}});
     ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     EXPECT_EQ(window.txtName->text(), "Axis 1");
@@ -89,7 +94,7 @@ TEST_F(RecordBinding, ASaveWritesOnlyTheEditedBoxesAtThePrecisionTyped)
     rs->Update();
     EXPECT_EQ(rs->Get("sngLead").toFloat(), 2.54321f) << "and stores the number typed";
 
-    window.txtLead->setText(QStringLiteral("7.5"));   // typed again: what it shows now is stored
+    window.txtLead->setText(QStringLiteral("7.5")); // typed again: what it shows now is stored
     rs->Edit();
     binding::FormToRecord(*rs, &window);
     rs->Update();
@@ -118,11 +123,11 @@ TEST_F(RecordBinding, OptionButtonsMatchALeadingPartOfTheirCaption)
         QVariant stored;
         int selected;
     } cases[] = {
-        {"Gear", 0},             // leading part, no RC
-        {"belt AND", 1},         // any case
-        {"Direct drive", -1},    // longer than the caption: no match
-        {"", 2},                 // every option matches in turn: the last stays selected
-        {QVariant(), 2},         // a text field reads Null as the empty text
+        {"Gear", 0},          // leading part, no RC
+        {"belt AND", 1},      // any case
+        {"Direct drive", -1}, // longer than the caption: no match
+        {"", 2},              // every option matches in turn: the last stays selected
+        {QVariant(), 2},      // a text field reads Null as the empty text
     };
     for (const Case &c : cases) {
         window.optKind[0]->setChecked(true);
@@ -159,11 +164,20 @@ TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
         QString start;
         QString end;
     } cases[] = {
-        {"txtMissing", "Field=sngNoSuchField;", {{"strName", "A"}}, "Error  3265 ",
+        {"txtMissing",
+         "Field=sngNoSuchField;",
+         {{"strName", "A"}},
+         "Error  3265 ",
          "\r\nctlTemp = txtMissing\r\nvarTempVal = "},
-        {"txtNumber", "Field=strName;Digits=3;", {{"strName", "abc"}}, "Error  13 Type mismatch",
+        {"txtNumber",
+         "Field=strName;Digits=3;",
+         {{"strName", "abc"}},
+         "Error  13 Type mismatch",
          "\r\nctlTemp = txtNumber\r\nvarTempVal = abc"},
-        {"txtDigits", "Field=sngLead;Digits=x;", {{"sngLead", 2.5f}}, "Error  13 Type mismatch",
+        {"txtDigits",
+         "Field=sngLead;Digits=x;",
+         {{"sngLead", 2.5f}},
+         "Error  13 Type mismatch",
          "\r\nctlTemp = txtDigits\r\nvarTempVal = 2.5"},
     };
     for (const Case &c : cases) {
@@ -204,8 +218,12 @@ TEST_F(RecordBinding, ARowCanFillTheControlsOfAnotherBindingKey)
 
 TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
 {
-    auto rs = table.RowWith({{"strName", "Old"}, {"sngLead", 4.0f}, {"intTeeth", 9}, {"logBrake", true},
-                             {"dtmDate", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}, {"strKind", "Direct"}});
+    auto rs = table.RowWith({{"strName", "Old"},
+                             {"sngLead", 4.0f},
+                             {"intTeeth", 9},
+                             {"logBrake", true},
+                             {"dtmDate", QDateTime(QDate(2020, 1, 1), QTime(0, 0))},
+                             {"strKind", "Direct"}});
     auto *longOption = window.Add<QRadioButton>("optLong", "Field=strKind;");
     longOption->setText(QString(45, u'x'));
     longOption->setAutoExclusive(false);

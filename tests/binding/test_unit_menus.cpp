@@ -1,20 +1,21 @@
-#include "binding/BindingTest.h"
-#include "binding/UnitFamily.h"
+#include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/MenuItemArray.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/binding/SpecFields.h"
 #include "common/windows/binding/UnitMenu.h"
 #include "common/windows/binding/UnitsOnFields.h"
-#include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
-#include "platform/dao/Recordset.h"
+#include "binding/BindingTest.h"
+#include "binding/UnitFamily.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +56,6 @@ public:
 
 class UnitsOnFields : public BindingTest {
 protected:
-
     // Shows the menus through a presenter that records them and picks the item of `pick` (-1: none).
     std::vector<ShownItem> ShowAndPick(const std::function<void()> &show, int pick = -1)
     {
@@ -121,7 +121,7 @@ TEST_F(UnitsOnFields, ChoosingAUnitConvertsTheShownNumberInPlace)
 TEST_F(UnitsOnFields, FieldUnitsChangeFromTheStoredFieldConvertsNullAsZero)
 {
     auto rs = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT NULL AS sngLength, 2 AS sngMass"),
-                                                  dao::RecordsetType::Snapshot);
+                                                   dao::RecordsetType::Snapshot);
     binding::FieldUnitsChange(window.lblLength, &window, QStringLiteral("mm"), rs.get());
     EXPECT_EQ(window.txtLength->text(), "0.00");
     binding::FieldUnitsChange(window.lblMass, &window, QStringLiteral("kg"), rs.get());
@@ -174,7 +174,8 @@ TEST_F(UnitsOnFields, StoredUnitsShowAndBoldUnitsControls)
 
 TEST_F(UnitsOnFields, SpecFieldsShowConvertsStoredNumbersIntoTheShownUnits)
 {
-    auto *txtWidth = window.Add<QLineEdit>("txtWidth", "Field=sngWidth;StoredUnits=in;UnitsControl=lblNone;Format=0.0;");
+    auto *txtWidth = window.Add<QLineEdit>("txtWidth",
+                                           "Field=sngWidth;StoredUnits=in;UnitsControl=lblNone;Format=0.0;");
     auto rs = Databases().dbSystems->OpenRecordset(
         QStringLiteral("SELECT 1 AS sngLength, NULL AS sngMass, 1 AS sngWidth"), dao::RecordsetType::Snapshot);
     window.lblMass->setText(QStringLiteral("lb"));

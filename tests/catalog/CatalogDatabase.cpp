@@ -4,10 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
-void CatalogDatabase::Execute(const QString &sql, const QVariantList &params)
-{
-    Db().Execute(sql, params);
-}
+void CatalogDatabase::Execute(const QString &sql, const QVariantList &params) { Db().Execute(sql, params); }
 
 std::unique_ptr<dao::Recordset> CatalogDatabase::Table(const QString &table, const QString &index)
 {

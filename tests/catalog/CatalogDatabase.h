@@ -1,11 +1,12 @@
 #pragma once
 // A temporary program folder whose catalog holds the unit seed, opened with every shared recordset,
 // and small helpers on the catalog database for the tests' own rows and queries.
-#include "database/Databases.h"
 #include "common/units/UnitTables.h"
+#include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 
 #include <QVariantList>
+
 #include <memory>
 
 class CatalogDatabase {
@@ -22,6 +23,6 @@ public:
 
 private:
     fixtures::ProgramFolder folder_{fixtures::FolderOptions{.units = true}};
-    units::ScopedUnitTableSource unitTables_{units::UnitTableSource{
-        [] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}};
+    units::ScopedUnitTableSource unitTables_{units::UnitTableSource{[] { return Databases().tblUnitTypes.get(); },
+                                                                    [] { return Databases().tblConversions.get(); }}};
 };

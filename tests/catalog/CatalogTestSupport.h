@@ -1,10 +1,11 @@
 #pragma once
 // Errors the catalog classes report, as a test sees them: each expected error dialog is queued with
 // Expect() before the call; an error dialog nobody expected fails the test.
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 
 #include <QStringList>
+
 #include <vector>
 
 class ReportRecorder {

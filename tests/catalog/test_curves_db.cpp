@@ -1,14 +1,13 @@
 // Curves in the curve tables: writing, loading and deleting a system's rows with both curve families,
 // transactions that leave a stored curve intact after a failed save, and the custom-system test.
-#include "CatalogDatabase.h"
-#include "CatalogTestSupport.h"
-
-#include "catalog/PerfCurve.h"
-#include "catalog/PerformanceCurve.h"
-#include "catalog/System.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/PerfCurve.h"
+#include "catalog/PerformanceCurve.h"
+#include "catalog/System.h"
+#include "CatalogDatabase.h"
+#include "CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The current a linear motor draws at a speed from a bus voltage, and the speed-force curve walked
 // from it.
-#include "CatalogTestSupport.h"
-
+#include "foundation/errors/AppError.h"
 #include "catalog/Motor.h"
 #include "catalog/PerformanceCurve.h"
 #include "catalog/iLinearMotor.h"
-#include "foundation/errors/AppError.h"
 #include "engineering/LinearMotorCurve.h"
+#include "CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,11 @@ struct FakeLinearMotor : iLinearMotor {
     float Ip() const override { return ip; }
     float L() const override { return l; }
     float Ke() const override { return ke; }
-    float Rm() const override { ++resistanceReads; return rm; }
+    float Rm() const override
+    {
+        ++resistanceReads;
+        return rm;
+    }
 };
 
 struct CurvePt {
@@ -145,12 +148,12 @@ TEST_F(LinearMotorCurveTest, PeakCurveMarksSaturationAndTheReturnToContinuousCur
     const auto points = Points(*curve);
     ASSERT_EQ(points.size(), 6u);
     EXPECT_EQ(points[0].speed, 0.0f);
-    EXPECT_FLOAT_EQ(points[0].force, 20.0f * 45.0f);            // current limit, saturated constant
-    EXPECT_GT(points[1].force / 45.0f, 5.0f);                   // voltage limit begins, still saturated
+    EXPECT_FLOAT_EQ(points[0].force, 20.0f * 45.0f); // current limit, saturated constant
+    EXPECT_GT(points[1].force / 45.0f, 5.0f);        // voltage limit begins, still saturated
     EXPECT_LT(points[1].force / 45.0f, 20.0f);
-    EXPECT_LE(points[2].force / 60.0f, 5.0f);                   // first current at or below Ic: Kf again
+    EXPECT_LE(points[2].force / 60.0f, 5.0f); // first current at or below Ic: Kf again
     EXPECT_GT(points[2].force, 0.0f);
-    EXPECT_EQ(points[3].force, 0.0f);                           // no current
+    EXPECT_EQ(points[3].force, 0.0f); // no current
     EXPECT_EQ(points[4].force, 0.0f);
     EXPECT_EQ(points[5].force, 0.0f);
     EXPECT_FLOAT_EQ(points[4].speed, points[3].speed + 0.001f); // one step past the zero-force point
@@ -214,9 +217,9 @@ TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnEr
 } // namespace
 
 // The editor's computation of a linear system's two curves, stored in the catalog.
-#include "CatalogDatabase.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "CatalogDatabase.h"
 
 namespace {
 
@@ -227,7 +230,8 @@ protected:
         db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMType, sngTc, sngTp, sngKt, sngIp, sngKb, sngRm, "
                                   "sngInductance, strInductanceUnits) "
                                   "VALUES (1, 'Linear', 300, 900, 60, 20, 50, 4, 20, 'mH')"));
-        db.Execute(QStringLiteral("INSERT INTO Motors (lngMotorID, strMType, sngTc, sngKt) VALUES (2, 'Linear', 300, 0)"));
+        db.Execute(
+            QStringLiteral("INSERT INTO Motors (lngMotorID, strMType, sngTc, sngKt) VALUES (2, 'Linear', 300, 0)"));
         db.Execute(QStringLiteral("INSERT INTO Amps (lngAmpID, sngDc, sngDp) VALUES (7, 4, 12)"));
         db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, MotorID, AmpID) VALUES (10, 1, 7)"));
         db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, MotorID, AmpID) VALUES (11, 2, 7)"));
@@ -247,8 +251,9 @@ TEST_F(LinearSystemCurvesTest, BothCurvesAreStoredWithTheSmallerCurrentRatings)
     ASSERT_TRUE(engineering::LinearSystemCurvesSave(10, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
     auto peak = db.Snapshot(QStringLiteral("SELECT sngTorque FROM PeakCurves WHERE SystemID = 10 ORDER BY PointID"));
     EXPECT_FLOAT_EQ(dao::ToSingle(peak->Get(0)), 12 * 45.0f); // drive's 12 A below the motor's 20 A, saturated
-    auto cont = db.Snapshot(QStringLiteral("SELECT sngTorque FROM ContinuousCurves WHERE SystemID = 10 ORDER BY PointID"));
-    EXPECT_FLOAT_EQ(dao::ToSingle(cont->Get(0)), 4 * 60.0f);  // drive's 4 A below the motor's 5 A
+    auto cont = db.Snapshot(
+        QStringLiteral("SELECT sngTorque FROM ContinuousCurves WHERE SystemID = 10 ORDER BY PointID"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(cont->Get(0)), 4 * 60.0f); // drive's 4 A below the motor's 5 A
     EXPECT_TRUE(reports.Reports().empty());
 }
 
@@ -257,7 +262,8 @@ TEST_F(LinearSystemCurvesTest, ASystemThatCannotBeComputedIsReportedAndStoresNot
     for (int systemId : {99, 11}) { // no such system; a motor without force constant
         ReportRecorder reports;
         reports.Expect();
-        EXPECT_FALSE(engineering::LinearSystemCurvesSave(systemId, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
+        EXPECT_FALSE(
+            engineering::LinearSystemCurvesSave(systemId, QStringLiteral("cmdCompute_Click in frmLinearCurves")));
         EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("cmdCompute_Click in frmLinearCurves")}) << systemId;
         EXPECT_EQ(Rows(QStringLiteral("PeakCurves"), systemId), 0);
         EXPECT_EQ(Rows(QStringLiteral("ContinuousCurves"), systemId), 0);

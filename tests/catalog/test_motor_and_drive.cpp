@@ -1,10 +1,9 @@
 // The motor's linear-motor view and the drive's current ratings.
-#include "CatalogDatabase.h"
-#include "CatalogTestSupport.h"
-
+#include "foundation/errors/AppError.h"
 #include "catalog/Amp.h"
 #include "catalog/Motor.h"
-#include "foundation/errors/AppError.h"
+#include "CatalogDatabase.h"
+#include "CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The in-memory operations of a catalog performance curve: interpolation, thinning, sorting, maxima,
 // derating, comparison, plotting and the stamping of the system identifier.
-#include "CatalogDatabase.h"
-#include "CatalogTestSupport.h"
-
-#include "catalog/CurveChart.h"
-#include "catalog/PerfCurve.h"
 #include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
+#include "catalog/CurveChart.h"
+#include "catalog/PerfCurve.h"
+#include "CatalogDatabase.h"
+#include "CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +67,14 @@ TEST_F(PerfCurveTest, TorqueFromSpeedInterpolatesOnlyInsideTheCurve)
         float expected;
     };
     const Case cases[] = {
-        {0.0f, "mm/s", "N", 10.0f},           // exactly the first speed
-        {200.0f, "mm/s", "N", 0.0f},          // exactly the last speed
-        {-0.001f, "mm/s", "N", 0.0f},         // just below the curve
-        {200.01f, "mm/s", "N", 0.0f},         // just above the curve
+        {0.0f, "mm/s", "N", 10.0f},   // exactly the first speed
+        {200.0f, "mm/s", "N", 0.0f},  // exactly the last speed
+        {-0.001f, "mm/s", "N", 0.0f}, // just below the curve
+        {200.01f, "mm/s", "N", 0.0f}, // just above the curve
         {50.0f, "mm/s", "N", 10.0f},
-        {100.0f, "mm/s", "N", 10.0f},         // a vertical step gives its first point
-        {150.0f, "mm/s", "N", 2.0f},          // above the step, interpolation starts from its second point
-        {0.15f, "m/s", "N", 2.0f},            // the speed is taken in the asked units
+        {100.0f, "mm/s", "N", 10.0f}, // a vertical step gives its first point
+        {150.0f, "mm/s", "N", 2.0f},  // above the step, interpolation starts from its second point
+        {0.15f, "m/s", "N", 2.0f},    // the speed is taken in the asked units
         {150.0f, "mm/s", "lbf", 2.0f / 4.4482216152605f},
     };
     for (const Case &c : cases)
@@ -119,9 +118,7 @@ TEST_F(PerfCurveTest, ClearDuplicatesRemovesRepeatedAndCollinearPointsButNeverTh
         {"two vertical steps in a row lose the middle point",
          {{0, "mm/s", 10, "N"}, {5, "mm/s", 10, "N"}, {5, "mm/s", 5, "N"}, {5, "mm/s", 0, "N"}, {6, "mm/s", 0, "N"}},
          {{0, 10}, {5, 10}, {5, 0}, {6, 0}}},
-        {"two points never change",
-         {{0, "mm/s", 10, "N"}, {0, "mm/s", 10, "N"}},
-         {{0, 10}, {0, 10}}},
+        {"two points never change", {{0, "mm/s", 10, "N"}, {0, "mm/s", 10, "N"}}, {{0, 10}, {0, 10}}},
     };
     for (const Case &c : cases) {
         PerfCurve curve;
@@ -223,10 +220,15 @@ TEST_F(PerfCurveTest, CurvesAreTheSameOnlyWhenEveryPointIsExactlyEqual)
     const Case cases[] = {
         {"identical", [](PerfCurve &) {}, true},
         {"unit in other case", [](PerfCurve &c) { c.Item(2)->setSngTorqueUnits(Code("n")); }, false},
-        {"unit without trailing blanks", [](PerfCurve &c) { c.Item(2)->setSngSpeedUnits(QStringLiteral("mm/s")); }, false},
+        {"unit without trailing blanks", [](PerfCurve &c) { c.Item(2)->setSngSpeedUnits(QStringLiteral("mm/s")); },
+         false},
         {"speed one step apart", [](PerfCurve &c) { c.Item(1)->setSngSpeed(std::nextafter(0.0f, 1.0f)); }, false},
         {"other system", [](PerfCurve &c) { c.Item(1)->setSystemID(7); }, false},
-        {"one point more", [](PerfCurve &c) { c.Add(MakePoint({200, "mm/s", 0, "N"})); }, false},
+        {"one point more",
+         [](PerfCurve &c) {
+             c.Add(MakePoint({200, "mm/s", 0, "N"}));
+         },
+         false},
     };
     for (const Case &c : cases) {
         PerfCurve changed = build(c.change);

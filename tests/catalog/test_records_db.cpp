@@ -1,14 +1,13 @@
 // Loading the motor, drive and drive-system records from catalog tables: lookups that put shared
 // recordsets back, Null defaults, partial loads, and the identity of the motor and drive objects.
-#include "CatalogDatabase.h"
-#include "CatalogTestSupport.h"
-
-#include "catalog/Amp.h"
-#include "catalog/DriveSystem.h"
-#include "catalog/Motor.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/Amp.h"
+#include "catalog/DriveSystem.h"
+#include "catalog/Motor.h"
+#include "CatalogDatabase.h"
+#include "CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,10 @@ protected:
                                   "VALUES (7, 'Drive 7', 6, 18, '90%', '50/60')"));
         db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, SystemType, MotorID, AmpID, sngRatioTp, "
                                   "logMarratSvTp, sngNMax) VALUES (10, 'Linear 10', 'Linear', 1, 7, 2.5, 1, 4)"));
-        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (11, 'Rotary 11', 2, 7)"));
-        db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (12, NULL, NULL, 99)"));
+        db.Execute(QStringLiteral(
+            "INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (11, 'Rotary 11', 2, 7)"));
+        db.Execute(
+            QStringLiteral("INSERT INTO Systems (SystemID, SystemName, MotorID, AmpID) VALUES (12, NULL, NULL, 99)"));
     }
 
     static std::int32_t CurrentId(dao::Recordset &rs, const char *column)
@@ -166,11 +167,12 @@ TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
     Amp partial;
     partial.setAmpID(7);
     partial.setHumidity(QStringLiteral("kept"));
-    EXPECT_FALSE(partial.DataGet(*TableWithout(QStringLiteral("Amps"), QStringLiteral("strDriveType"),
-                                               QStringLiteral("AmpID"))));
+    EXPECT_FALSE(partial.DataGet(
+        *TableWithout(QStringLiteral("Amps"), QStringLiteral("strDriveType"), QStringLiteral("AmpID"))));
     EXPECT_EQ(partial.dc(), 6.0f);
     EXPECT_EQ(partial.humidity(), QStringLiteral("kept"));
-    EXPECT_EQ(reports.Procedures(), (QStringList{QStringLiteral("DataGet in Amp Class"), QStringLiteral("DataRead in Amp")}));
+    EXPECT_EQ(reports.Procedures(),
+              (QStringList{QStringLiteral("DataGet in Amp Class"), QStringLiteral("DataRead in Amp")}));
 }
 
 TEST_F(RecordsTest, DriveReadWithoutCurrentRowChangesNothing)

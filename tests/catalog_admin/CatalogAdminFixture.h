@@ -1,21 +1,22 @@
 #pragma once
 // A small catalog for the catalog upkeep tests: rows added to the fixture's systems.mdb, and a few
 // readers that show what a table holds.
-#include "common/QStringPrint.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
+#include "common/QStringPrint.h"
+#include "database/Databases.h"
+#include "catalog_admin/systems/CatalogEditState.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace catalog_test {
@@ -38,7 +39,9 @@ inline void Add(const char *table, const QVariantMap &values)
 inline void AddType(std::int32_t id, const QString &name, int order, const QString &voltage,
                     std::initializer_list<const char *> flags, const char *table = "SystemTypes")
 {
-    QVariantMap values{{"SystemTypeID", id}, {"SystemType", name}, {"DisplayOrder", order},
+    QVariantMap values{{"SystemTypeID", id},
+                       {"SystemType", name},
+                       {"DisplayOrder", order},
                        {"ProductDescription", QStringLiteral("(Lang=0)About %1(Lang=20000)Über %1").arg(id)}};
     if (!voltage.isNull())
         values.insert("Voltage", voltage);

@@ -5,8 +5,8 @@
 namespace catalog_test {
 
 // A curve row with unit codes padded to 10 characters.
-inline void StorePoint(const char *table, std::int32_t systemId, double speed, double torque, const char *speedUnits = "RPM",
-                       const char *torqueUnits = "N-m", const QVariantMap &more = {})
+inline void StorePoint(const char *table, std::int32_t systemId, double speed, double torque,
+                       const char *speedUnits = "RPM", const char *torqueUnits = "N-m", const QVariantMap &more = {})
 {
     QVariantMap values = more;
     values.insert("sngSpeedUnits", fixtures::UnitCode(QString::fromLatin1(speedUnits)));

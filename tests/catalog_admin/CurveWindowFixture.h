@@ -1,14 +1,13 @@
 #pragma once
 // The curve editors in tests: a servo system, a linear system and a step system of a small catalog, the
 // editors registered by name, the large curve windows replaced by doubles, and the gestures of a user.
-#include "CurveFixture.h"
-#include "WindowDouble.h"
-#include "WindowDriving.h"
-
-#include "catalog_admin/windows/curves/RegisterCurveWindows.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "catalog_admin/windows/curves/RegisterCurveWindows.h"
+#include "CurveFixture.h"
+#include "WindowDouble.h"
+#include "WindowDriving.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+
 #include <memory>
 
 namespace catalog_test {
@@ -32,18 +32,33 @@ protected:
     {
         Flags().DeveloperMode = true;
         catalog_admin::RegisterCurveWindows();
-        Add("Motors", {{"lngMotorID", 11}, {"strMName", "BLM-40"}, {"sngIp", 20}, {"sngKb", 60}, {"sngRm", 2},
-                       {"sngInductance", 10}, {"intPoleCount", 8}, {"sngKt", 1}, {"sngKtFactor", 1}, {"sngTf", 0.05},
-                       {"sngDamping", 0.1}, {"sngAmpTurnsLimit", 100}, {"sngTurnsPerCoil", 1}, {"sngNMax", 3000}});
+        Add("Motors", {{"lngMotorID", 11},
+                       {"strMName", "BLM-40"},
+                       {"sngIp", 20},
+                       {"sngKb", 60},
+                       {"sngRm", 2},
+                       {"sngInductance", 10},
+                       {"intPoleCount", 8},
+                       {"sngKt", 1},
+                       {"sngKtFactor", 1},
+                       {"sngTf", 0.05},
+                       {"sngDamping", 0.1},
+                       {"sngAmpTurnsLimit", 100},
+                       {"sngTurnsPerCoil", 1},
+                       {"sngNMax", 3000}});
         Add("Amps", {{"lngAmpID", 21}, {"strAmpName", "VD-G1"}, {"sngDp", 10}});
-        Add("Systems", {{"SystemID", kServo}, {"SystemName", "VD-G1 / BLM-40"}, {"SystemType", "G's 230V"},
-                        {"MotorID", 11}, {"AmpID", 21}});
+        Add("Systems", {{"SystemID", kServo},
+                        {"SystemName", "VD-G1 / BLM-40"},
+                        {"SystemType", "G's 230V"},
+                        {"MotorID", 11},
+                        {"AmpID", 21}});
         Add("Systems", {{"SystemID", kLinear}, {"SystemName", "LM-200 linear"}, {"SystemType", "Linear"}});
         Add("StepSystems", {{"SystemID", kStep}, {"SystemName", "SD-40 / ST-23"}});
         for (const char *name : {"frmLargeNTCurve", "frmLargeNFCurve", "frmStepLargeNTCurve"})
-            doubles.push_back(std::make_unique<ui::ScopedWindowFactory>(QString::fromLatin1(name), [this, name](QWidget *parent) {
-                return new WindowDouble(QString::fromLatin1(name), opened, parent);
-            }));
+            doubles.push_back(
+                std::make_unique<ui::ScopedWindowFactory>(QString::fromLatin1(name), [this, name](QWidget *parent) {
+                    return new WindowDouble(QString::fromLatin1(name), opened, parent);
+                }));
     }
 
     // Makes `systemId` the current system, as the catalog browser does before it opens an editor.

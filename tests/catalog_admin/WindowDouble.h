@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVariantMap>
+
 #include <memory>
 
 namespace catalog_test {
 
 struct OpenedWindow {
     QString name;
-    QVariantMap properties;   // dynamic properties set before Load()
+    QVariantMap properties; // dynamic properties set before Load()
     bool loaded = false;
     std::int32_t systemId = 0;
     QString systemName;
@@ -22,8 +23,7 @@ struct OpenedWindow {
 class WindowDouble : public QDialog {
     Q_OBJECT
 public:
-    WindowDouble(const QString &name, std::vector<OpenedWindow> &log, QWidget *parent)
-        : QDialog(parent), log_(log)
+    WindowDouble(const QString &name, std::vector<OpenedWindow> &log, QWidget *parent) : QDialog(parent), log_(log)
     {
         setObjectName(name);
         auto *print = new QPushButton(QStringLiteral("Print Performance Curve"), this);

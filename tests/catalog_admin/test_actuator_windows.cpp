@@ -2,16 +2,15 @@
 // their dimension windows: the adding flag that outlives the window, the data sheet for users, the
 // maintenance values and defaults for developers, saves that are refused or fail, and the record a
 // save writes.
-#include "CatalogAdminFixture.h"
-#include "WindowDriving.h"
-
-#include "catalog_admin/windows/records/frmActuatorSpecs.h"
-#include "catalog_admin/windows/records/frmMotorDimensions.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/texts/Pictures.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "catalog_admin/windows/records/frmActuatorSpecs.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
+#include "CatalogAdminFixture.h"
+#include "WindowDriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+
 #include <limits>
 #include <memory>
 
@@ -39,18 +39,28 @@ protected:
         settings::SaveSetting("Default Units 440", "Force", fixtures::UnitCode("N"));
         settings::SaveSetting("Default Units 440", "Linear Displacement", fixtures::UnitCode("in"));
         settings::SaveSetting("Default Units 440", "Mass", fixtures::UnitCode("kg(m)"));
-        Add("Actuators", {{"lngActuatorID", 4}, {"strModelNumber", "EC-2"}, {"sngActuatorPeakForce", 2000},
-                          {"sngActuatorContinuousForce", 800}, {"sngThrustLimit", 2500}, {"strScrewType", "ballscrew"},
-                          {"strMotorMount", "Parallel"}, {"sngTqExp", -1}, {"sngBaseLength", 254}, {"sngActuatorWidth", 60},
-                          {"sngActuatorHeight", 80}, {"sngBaseWeight", 2.5}, {"sngIncrementalWeight", 0.004},
+        Add("Actuators", {{"lngActuatorID", 4},
+                          {"strModelNumber", "EC-2"},
+                          {"sngActuatorPeakForce", 2000},
+                          {"sngActuatorContinuousForce", 800},
+                          {"sngThrustLimit", 2500},
+                          {"strScrewType", "ballscrew"},
+                          {"strMotorMount", "Parallel"},
+                          {"sngTqExp", -1},
+                          {"sngBaseLength", 254},
+                          {"sngActuatorWidth", 60},
+                          {"sngActuatorHeight", 80},
+                          {"sngBaseWeight", 2.5},
+                          {"sngIncrementalWeight", 0.004},
                           {"strFrameType", "B"}});
         Add("Actuators", {{"lngActuatorID", 9}, {"strModelNumber", "EC-9"}, {"strScrewType", "roller"}});
     }
     void TearDown() override
     {
         window.reset();
-        for (ActuatorVariant v : {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
-            frmActuatorSpecs(v).SetAddFlag(true);   // every member's flag as at the start of a run
+        for (ActuatorVariant v :
+             {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
+            frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
     }
     void Open(ActuatorVariant variant, std::optional<bool> addFlag)
     {
@@ -93,7 +103,8 @@ TEST_F(ActuatorTest, SideLoadCapacityNamesTheMissingDocument)
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSideLoad");
     ASSERT_FALSE(dialogs.Shown().empty());
-    EXPECT_TRUE(dialogs.Shown().back().text.contains(QDir::toNativeSeparators(QDir(Program().AppFolder).filePath("SideLoading.pdf"))))
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(
+        QDir::toNativeSeparators(QDir(Program().AppFolder).filePath("SideLoading.pdf"))))
         << dialogs.Shown().back().text.toStdString();
 }
 
@@ -101,18 +112,18 @@ TEST_F(ActuatorTest, UsersReadTheProductInTheirUnits)
 {
     Databases().tblActuators->Seek("=", {4});
     Open(ActuatorVariant::ElectricCylinder, false);
-    EXPECT_TRUE(Value(34)->isHidden());   // admin only: thrust limit
+    EXPECT_TRUE(Value(34)->isHidden()); // admin only: thrust limit
     EXPECT_TRUE(window->findChild<QComboBox *>("cmbScrewType")->isHidden());
     EXPECT_EQ(window->findChild<QLabel *>("lblScrewType")->text(), "ballscrew");
     EXPECT_EQ(window->findChild<QLabel *>("lblMotorMount")->text(), "Parallel");
     PickUnit(Element<QLabel>(window.get(), "cmbUnits", 0), "lbf");
     EXPECT_EQ(Value(0)->text(), "449.618");
-    EXPECT_EQ(Value(1)->text(), "800.0");   // only that value
+    EXPECT_EQ(Value(1)->text(), "800.0"); // only that value
     PickUnit(Element<QLabel>(window.get(), "cmbUnits", 0), QString());
     EXPECT_EQ(settings::GetSetting("Default Units 440", "Force"), fixtures::UnitCode("lbf"));
     EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 1)->text().trimmed(), "lbf");
     EXPECT_EQ(Value(1)->text(), "179.847");
-    Click("cmdExit");   // never asks
+    Click("cmdExit"); // never asks
     EXPECT_TRUE(dialogs.Shown().empty());
 
     // A stored list value the list does not hold shows in the read-only copy.
@@ -129,7 +140,7 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
     Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_FALSE(Value(34)->isHidden());
     EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
-    EXPECT_FALSE(HasKeyFilter(Value(5)));     // the reduction ratio takes any key
+    EXPECT_FALSE(HasKeyFilter(Value(5))); // the reduction ratio takes any key
     EXPECT_TRUE(HasKeyFilter(Value(0)));
     const std::pair<int, const char *> emptied[] = {{32, "-1.0"}, {27, "1.0"}, {0, ""}};
     for (const auto &[index, shown] : emptied) {
@@ -150,14 +161,15 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
     Databases().tblActuators->Seek("=", {9});
     Click("cmdSave");
     EXPECT_EQ(Column("SELECT printf('%s/%g/%d', strModelNumber, IfNull(sngRatio, 0), IfNull(logCustomMode, 9)) AS r "
-                     "FROM Actuators ORDER BY lngActuatorID", "r"),
+                     "FROM Actuators ORDER BY lngActuatorID",
+                     "r"),
               (QStringList{"EC-2/3/0", "EC-9/0/9"}));
 }
 
 TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
 {
     Flags().DeveloperMode = true;
-    Open(ActuatorVariant::PrecisionTable, true);   // Slides is empty
+    Open(ActuatorVariant::PrecisionTable, true); // Slides is empty
     EXPECT_EQ(window->findChild<QComboBox *>("cmbScrewType")->count(), 3);
     Model()->clear();
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -166,9 +178,10 @@ TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
     EXPECT_EQ(dialogs.Shown().back().title, "Insufficient data");
     Model()->setText(" ");
     Click("cmdSave");
-    EXPECT_EQ(Column("SELECT printf('%d/%s/%s/%d', lngSlideID, strModelNumber, strScrewType, logCustomMode) AS r FROM Slides",
-                     "r"),
-              QStringList{"1/ //0"});   // opened for a new record: the lists start empty
+    EXPECT_EQ(
+        Column("SELECT printf('%d/%s/%s/%d', lngSlideID, strModelNumber, strScrewType, logCustomMode) AS r FROM Slides",
+               "r"),
+        QStringList{"1/ //0"}); // opened for a new record: the lists start empty
     EXPECT_FALSE(window->AddFlag());
 
     // A prompt answered Yes whose save is refused stays where it is.
@@ -189,7 +202,8 @@ TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
     errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
-    EXPECT_EQ(dialogs.Shown().back().text, "The save failed to generate a new SlideID.\r\nYour changes have not been saved.");
+    EXPECT_EQ(dialogs.Shown().back().text,
+              "The save failed to generate a new SlideID.\r\nYour changes have not been saved.");
     EXPECT_EQ(dialogs.Shown().back().title, "Save failure");
     EXPECT_TRUE(window->AddFlag());
     EXPECT_EQ(Model()->text(), "PT-2");
@@ -215,7 +229,8 @@ TEST_F(ActuatorDimensionTest, ShowsTheUsersUnitsAndSavesTheStoredOnes)
     EXPECT_EQ(Element<QLabel>(dimensions.get(), "lblMotorDia")->text(),
               "Retracted Length (a):" + QString(15, ' ') + "stroke + ");
     EXPECT_EQ(Size(0)->text(), "10.0");
-    EXPECT_EQ(Element<QLabel>(dimensions.get(), "imgMotorType")->pixmap().toImage(), NamedPicture("cylinder_B").toImage());
+    EXPECT_EQ(Element<QLabel>(dimensions.get(), "imgMotorType")->pixmap().toImage(),
+              NamedPicture("cylinder_B").toImage());
     PickUnit(Element<QLabel>(dimensions.get(), "cmbUnits", 1), "mm");
     PickUnit(Element<QLabel>(dimensions.get(), "cmbUnits", 1), QString());
     for (int row : {0, 1, 2})
@@ -231,7 +246,8 @@ TEST_F(ActuatorDimensionTest, ShowsTheUsersUnitsAndSavesTheStoredOnes)
     frames->setCurrentIndex(frames->findText("D"));
     dimensions->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(Column("SELECT printf('%g/%s/%d', sngIncrementalWeight, strFrameType, IfNull(logCustomMode, 9)) AS r "
-                     "FROM Actuators WHERE lngActuatorID = 4", "r"),
+                     "FROM Actuators WHERE lngActuatorID = 4",
+                     "r"),
               QStringList{"0.004/D/9"});
 }
 

@@ -9,6 +9,7 @@
 #include "catalog_admin/systems/TypeNames.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace catalog_admin;
@@ -20,17 +21,28 @@ TypeFlags Flags(std::initializer_list<const char *> set)
     TypeFlags f;
     for (const char *name : set) {
         const QString n = QString::fromLatin1(name);
-        if (n == "push") f.push = true;
-        else if (n == "active") f.active = true;
-        else if (n == "legacy") f.legacy = true;
-        else if (n == "obsolete") f.obsolete = true;
-        else if (n == "ad") f.adProduct = true;
-        else if (n == "qtv") f.qtv = true;
-        else if (n == "actuator") f.actuatorSystem = true;
-        else if (n == "slide") f.slideSystem = true;
-        else if (n == "rodless") f.rodlessSystem = true;
-        else if (n == "qtw") f.qtw = true;
-        else ADD_FAILURE() << name;
+        if (n == "push")
+            f.push = true;
+        else if (n == "active")
+            f.active = true;
+        else if (n == "legacy")
+            f.legacy = true;
+        else if (n == "obsolete")
+            f.obsolete = true;
+        else if (n == "ad")
+            f.adProduct = true;
+        else if (n == "qtv")
+            f.qtv = true;
+        else if (n == "actuator")
+            f.actuatorSystem = true;
+        else if (n == "slide")
+            f.slideSystem = true;
+        else if (n == "rodless")
+            f.rodlessSystem = true;
+        else if (n == "qtw")
+            f.qtw = true;
+        else
+            ADD_FAILURE() << name;
     }
     return f;
 }
@@ -77,13 +89,19 @@ TEST(TypeAdmission, StatusFiltersDecideWhichTypesAreListed)
 TEST(TypeAdmission, EachKindTakesItsOwnTypes)
 {
     const std::pair<const char *, TypeFlags> types[] = {
-        {"servo", Flags({})},           {"cylinder", Flags({"actuator"})}, {"table", Flags({"slide"})},
-        {"rodless", Flags({"rodless"})}, {"direct", Flags({"qtw"})},       {"ad", Flags({"ad"})},
+        {"servo", Flags({})},        {"cylinder", Flags({"actuator"})},
+        {"table", Flags({"slide"})}, {"rodless", Flags({"rodless"})},
+        {"direct", Flags({"qtw"})},  {"ad", Flags({"ad"})},
     };
-    const std::pair<std::int32_t, const char *> kinds[] = {
-        {Kind::Servo, "servo"}, {Kind::ElectricCylinder, "cylinder"}, {Kind::PrecisionTable, "table"},
-        {Kind::DirectDrive, "direct"}, {Kind::Rodless, "rodless"}, {Kind::AerospaceDefence, "ad"},
-        {5, ""}, {0, ""}, {9, ""}};
+    const std::pair<std::int32_t, const char *> kinds[] = {{Kind::Servo, "servo"},
+                                                           {Kind::ElectricCylinder, "cylinder"},
+                                                           {Kind::PrecisionTable, "table"},
+                                                           {Kind::DirectDrive, "direct"},
+                                                           {Kind::Rodless, "rodless"},
+                                                           {Kind::AerospaceDefence, "ad"},
+                                                           {5, ""},
+                                                           {0, ""},
+                                                           {9, ""}};
     for (const auto &[kind, own] : kinds)
         for (const auto &[name, flags] : types)
             EXPECT_EQ(KindMatches(kind, flags), QString::fromLatin1(name) == QString::fromLatin1(own))
@@ -111,15 +129,16 @@ TEST(TypeAdmission, VoltageChoicesMatchPiecesOfTheTypesVoltage)
         {"100 Vdc or less", "48 Vdc (or less)", "Any", false, true},
         {"100 Vdc or less", "100 Vdc bus", "Any", false, true},
         {"100 Vdc or less", "48 Vdc", "Any", false, false},
-        {"400 V", "400 v", "Any", false, false},   // case counts
+        {"400 V", "400 v", "Any", false, false}, // case counts
         {"72/75 Vdc", "72 Vdc", "Any", true, true},
         {"72/75 Vdc", "75 Vdc", "Any", true, true},
         {"72/75 Vdc", "48 Vdc", "Any", true, false},
-        {"24 Vdc", QVariant(), "Custom steps", true, false},   // the step family has no custom rule
+        {"24 Vdc", QVariant(), "Custom steps", true, false}, // the step family has no custom rule
         {"24 Vdc", "24 Vdc, 36 Vdc", "Any", true, true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(VoltageMatches(QString::fromLatin1(c.choice), c.voltage, QString::fromLatin1(c.name), c.step), c.matches)
+        EXPECT_EQ(VoltageMatches(QString::fromLatin1(c.choice), c.voltage, QString::fromLatin1(c.name), c.step),
+                  c.matches)
             << c.choice << " / " << c.voltage.toString().toStdString();
 }
 
@@ -133,7 +152,8 @@ TEST(ProductKinds, OptionsAndStoredKinds)
     EXPECT_EQ(OptionOfKind(5), -1);
     EXPECT_EQ(KindOfOption(7), 0);
 
-    const std::pair<const char *, std::int32_t> stored[] = {{"", 1}, {"2", 2}, {"8", 1}, {"5", 5}, {"abc", 1}, {"3.5", 1}};
+    const std::pair<const char *, std::int32_t> stored[] = {{"", 1},  {"2", 2},   {"8", 1},
+                                                            {"5", 5}, {"abc", 1}, {"3.5", 1}};
     for (const auto &[text, kind] : stored)
         EXPECT_EQ(StoredKind(QString::fromLatin1(text)), kind) << text;
 }
@@ -156,15 +176,11 @@ TEST(TypeNames, LanguagePiecesOfNamesAndDescriptions)
 TEST(TypeNames, CurveKindFollowsTheStoredNameAndTheKind)
 {
     const std::tuple<const char *, std::int32_t, const char *> cases[] = {
-        {"J Series spindles", 1, "Power Speed"},
-        {"(0)J Series spindles", 1, "Speed Torque"},   // markers count
-        {"QTV direct drives", 6, "Speed Force"},
-        {"(0)LC Linear motors", 1, "Speed Force"},
-        {"(0)LC linear motors", 1, "Speed Torque"},    // case counts
-        {"(0)EC electric cylinders", 3, "Speed Force"},
-        {"(0)PT precision tables", 4, "Speed Force"},
-        {"(0)RL rodless actuators", 7, "Speed Force"},
-        {"J Series tables", 4, "Speed Force"},
+        {"J Series spindles", 1, "Power Speed"},        {"(0)J Series spindles", 1, "Speed Torque"}, // markers count
+        {"QTV direct drives", 6, "Speed Force"},        {"(0)LC Linear motors", 1, "Speed Force"},
+        {"(0)LC linear motors", 1, "Speed Torque"}, // case counts
+        {"(0)EC electric cylinders", 3, "Speed Force"}, {"(0)PT precision tables", 4, "Speed Force"},
+        {"(0)RL rodless actuators", 7, "Speed Force"},  {"J Series tables", 4, "Speed Force"},
         {"(0)VX servo systems", 1, "Speed Torque"},
     };
     for (const auto &[stored, kind, curve] : cases)
@@ -183,8 +199,8 @@ TEST(SystemsList, QueryByFamilyWithTheTypeBoundAndTheOrderByTypeRange)
 TEST(DefinitionSave, CustomFiguresTakeTheLeadingNumber)
 {
     const std::pair<const char *, float> cases[] = {
-        {"0.0", 0.0f}, {"12abc", 12.0f}, {"-", 0.0f}, {".", 0.0f}, {"-.", 0.0f}, {"", 0.0f},
-        {"0.0015", 0.0015f}, {"-2.5", -2.5f}, {"3000", 3000.0f}, {"1.2.3", 1.2f}, {" 7", 7.0f}, {"abc", 0.0f},
+        {"0.0", 0.0f},       {"12abc", 12.0f}, {"-", 0.0f},       {".", 0.0f},     {"-.", 0.0f}, {"", 0.0f},
+        {"0.0015", 0.0015f}, {"-2.5", -2.5f},  {"3000", 3000.0f}, {"1.2.3", 1.2f}, {" 7", 7.0f}, {"abc", 0.0f},
     };
     for (const auto &[text, value] : cases)
         EXPECT_FLOAT_EQ(LeadingNumber(QString::fromLatin1(text)), value) << text;
@@ -194,7 +210,7 @@ TEST(DefinitionSave, EntryChecksInTheWindowsOrder)
 {
     DefinitionEntry entry;
     EXPECT_EQ(CheckEntry(entry, true), EntryProblem::NoName);
-    entry.name = QStringLiteral(" ");   // blanks are a name
+    entry.name = QStringLiteral(" "); // blanks are a name
     EXPECT_EQ(CheckEntry(entry, true), EntryProblem::NoMotor);
     EXPECT_EQ(CheckEntry(entry, false), EntryProblem::None);
     entry.motorId = 4;
@@ -202,10 +218,10 @@ TEST(DefinitionSave, EntryChecksInTheWindowsOrder)
     entry.ampId = 0;
     EXPECT_EQ(CheckEntry(entry, true), EntryProblem::None);
 
-    EXPECT_EQ(CheckCustomFigures({QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0")}), EntryProblem::None);
+    EXPECT_EQ(CheckCustomFigures({QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0")}),
+              EntryProblem::None);
     EXPECT_EQ(CheckCustomFigures({QStringLiteral("0.0"), QString(), QStringLiteral("0.0")}),
               EntryProblem::MotorFiguresMissing);
-
 }
 
 } // namespace

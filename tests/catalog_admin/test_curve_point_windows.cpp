@@ -1,16 +1,15 @@
 // The point edit dialog, the linear speed-force and step speed-torque windows through their controls, and
 // the small chart as the curve plotters address it.
-#include "CurveWindowFixture.h"
-
+#include "foundation/errors/AppError.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "catalog_lookups/windows/CurveGraph.h"
 #include "catalog_admin/curves/CurvePoints.h"
 #include "catalog_admin/windows/curves/SmallChart.h"
 #include "catalog_admin/windows/curves/frmEditSpeedTorquePoint.h"
 #include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
 #include "catalog_admin/windows/curves/frmStepSpeedTorqueEntry.h"
-#include "catalog_lookups/windows/CurveGraph.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/AppError.h"
+#include "CurveWindowFixture.h"
 
 using namespace catalog_test;
 
@@ -86,7 +85,7 @@ TEST_F(PointEditDialog, SavesTheNumberTypedNotTheOneShown)
         QLineEdit *torque = Box(dialog.get(), "txtTorque");
         torque->setFocus();
         torque->selectAll();
-        KeyPresses(torque, QString::fromLatin1(c.typed));   // through the box's key filter, as typed
+        KeyPresses(torque, QString::fromLatin1(c.typed)); // through the box's key filter, as typed
         Box(dialog.get(), "txtSpeed")->setFocus();
         EXPECT_EQ(torque->text(), QString::fromLatin1(c.shown)) << c.typed;
         dialog->findChild<QPushButton *>("cmdSave")->click();
@@ -114,8 +113,12 @@ TEST_F(PointEditDialog, TheCurveNameChoosesTheTableSaveWrites)
     const struct {
         const char *curve;
         const char *table;
-    } cases[] = {{"Peak", "PeakCurves"}, {"peak", "PeakCurves"}, {"", "PeakCurves"}, {"Step", "StepCurves"},
-                 {"Continuous", "ContinuousCurves"}, {"AltTemp", "AltTempCurves"}};
+    } cases[] = {{"Peak", "PeakCurves"},
+                 {"peak", "PeakCurves"},
+                 {"", "PeakCurves"},
+                 {"Step", "StepCurves"},
+                 {"Continuous", "ContinuousCurves"},
+                 {"AltTemp", "AltTempCurves"}};
     for (const auto &c : cases) {
         for (const char *table : {"PeakCurves", "StepCurves", "ContinuousCurves", "AltTempCurves"})
             Databases().dbSystems->Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
@@ -177,14 +180,15 @@ TEST_F(LinearCurveWindow, AddsInTheListsUnitsWithoutMovingTheFocusAndSolvesInThe
     Control<QPushButton>(window.get(), "cmdAddPeak")->click();
     EXPECT_EQ(StoredPoints("PeakCurves", kLinear).back(), "2 m/s/300 N");
     EXPECT_TRUE(speed->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), speed);   // where the typing was: not moved
+    EXPECT_EQ(QApplication::focusWidget(), speed); // where the typing was: not moved
 
     auto *display = Control<QComboBox>(window.get(), "cmbSpeedDisplayUnits");
     display->setCurrentIndex(display->findText("m/s", Qt::MatchStartsWith));
     Type(Control<QLineEdit>(window.get(), "txtTestSpeed"), "0.75");
     Control<QPushButton>(window.get(), "cmdSolve")->click();
     EXPECT_EQ(Control<QLabel>(window.get(), "lblContinuousForceResult")->text(), "225.0");
-    EXPECT_EQ(Control<QLabel>(window.get(), "lblPeakForceResult")->text(), "487.5");   // between 600 N at 0 and 300 N at 2 m/s
+    EXPECT_EQ(Control<QLabel>(window.get(), "lblPeakForceResult")->text(),
+              "487.5"); // between 600 N at 0 and 300 N at 2 m/s
     EXPECT_EQ(Control<QLabel>(window.get(), "lblPeakForceResultUnits")->text().trimmed(), "N");
 }
 
@@ -192,7 +196,7 @@ TEST_F(LinearCurveWindow, BesideTheBrowserItKeepsWorkingOnItsOwnSystem)
 {
     auto window = Open<frmSpeedForceEntry>();
     Add("Systems", {{"SystemID", 12}, {"SystemName", "Another picked"}});
-    Pick(12, "Another picked");   // the browser's next pick, while the window stays open
+    Pick(12, "Another picked"); // the browser's next pick, while the window stays open
     Type(Control<QLineEdit>(window.get(), "txtNewContinuousRPM"), "4");
     Type(Control<QLineEdit>(window.get(), "txtNewContinuousForce"), "0");
     Control<QPushButton>(window.get(), "cmdAddContinuous")->click();
@@ -243,7 +247,7 @@ TEST_F(StepCurveWindow, OpensEmptyWithATitledChartAndTheDefaultUnits)
 
 TEST_F(StepCurveWindow, AddsPointsDrawsTheCurveFromTheThirdAndSolvesBetweenPoints)
 {
-    settings::SaveSetting("Settings", "FlipAxes", "true");   // not the exact text: not flipped
+    settings::SaveSetting("Settings", "FlipAxes", "true"); // not the exact text: not flipped
     auto window = Open<frmStepSpeedTorqueEntry>();
     auto *speed = Control<QLineEdit>(window.get(), "txtNewContinuousRPM");
     auto *torque = Control<QLineEdit>(window.get(), "txtNewContinuousTorque");
@@ -255,13 +259,13 @@ TEST_F(StepCurveWindow, AddsPointsDrawsTheCurveFromTheThirdAndSolvesBetweenPoint
     EXPECT_EQ(Lines(Control<QListWidget>(window.get(), "lstContinuousCurve")).back(), " 2000.0\t   0.50");
     EXPECT_TRUE(speed->text().isEmpty());
     EXPECT_TRUE(torque->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), torque);   // not moved
+    EXPECT_EQ(QApplication::focusWidget(), torque); // not moved
     EXPECT_TRUE(window->SmallChart()->Drawn().sets.isEmpty());
     Type(speed, "4000");
     Type(torque, "0");
     Control<QPushButton>(window.get(), "cmdAddContinuous")->click();
     EXPECT_EQ(DrawnSets(window->SmallChart()), QStringList{"1:3"});
-    EXPECT_EQ(window->SmallChart()->Drawn().sets[0].points[1], QPointF(0.5, 2000));   // torque along the bottom
+    EXPECT_EQ(window->SmallChart()->Drawn().sets[0].points[1], QPointF(0.5, 2000)); // torque along the bottom
     EXPECT_EQ(StoredPoints("StepCurves", kStep), QStringList({"0 RPM/1 N-m", "2000 RPM/0.5 N-m", "4000 RPM/0 N-m"}));
 
     const struct {
@@ -289,7 +293,7 @@ TEST(SmallChartObject, TakesTheCurvePlottersPointsByName)
 {
     glintplot::GlintplotControl control;
     charts::ChartObject chart = curve_windows::SmallChartObject(&control);
-    std::int16_t count = 1;   // raised to 2
+    std::int16_t count = 1; // raised to 2
     catalog_lookups::CurveGraph({1.0f}, {100.0f}, 2, count, chart, charts::AutoValue(std::int32_t(4)));
     EXPECT_EQ(count, 2);
     control.GraphDraw();

@@ -1,11 +1,10 @@
 // The curve editors' rules without windows: list lines, typed points and temperatures, and the stored
 // curves as the editors change them (add, insert, delete, copy) over a small catalog.
-#include "CurveFixture.h"
-
 #include "catalog_admin/curves/AltTempCurves.h"
 #include "catalog_admin/curves/CurveCopy.h"
 #include "catalog_admin/curves/CurvePoints.h"
 #include "catalog_admin/curves/PeakCompute.h"
+#include "CurveFixture.h"
 
 using namespace catalog_test;
 using namespace catalog_admin;
@@ -21,13 +20,13 @@ TEST(CurveListLines, FormatEachPartByItsPictureAndPadToSevenCharacters)
         const char *line;
     } cases[] = {
         {3000, 1.25f, kServoLines, " 3000.0\t  1.250"},
-        {12345.67f, 1.25f, kServoLines, "12345.7\t  1.250"},   // seven characters already: no blank
-        {0.04f, 1234.5f, kServoLines, "    0.0\t1234.500"},    // never cut
+        {12345.67f, 1.25f, kServoLines, "12345.7\t  1.250"}, // seven characters already: no blank
+        {0.04f, 1234.5f, kServoLines, "    0.0\t1234.500"},  // never cut
         {100, -0.5f, kServoLines, "  100.0\t -0.500"},
-        {3000, 1.25f, kTwoDecimalLines, " 3000.0\t   1.25"},   // alternate temperature and step lists
+        {3000, 1.25f, kTwoDecimalLines, " 3000.0\t   1.25"}, // alternate temperature and step lists
         {2000, 0.5f, kTwoDecimalLines, " 2000.0\t   0.50"},
         {1.5f, 250, kLinearDeveloperLines, "   1.50\t 250.00"},
-        {1.5f, 250, kTwoDecimalLines, "    1.5\t 250.00"},     // linear list outside developer mode
+        {1.5f, 250, kTwoDecimalLines, "    1.5\t 250.00"}, // linear list outside developer mode
     };
     for (const auto &c : cases)
         EXPECT_EQ(ListLine(c.speed, c.value, c.pictures), QString::fromLatin1(c.line)) << c.speed << " " << c.value;
@@ -38,9 +37,14 @@ TEST(CurveNames, OnlyTheExactNamesChooseAnotherTableThanThePeakCurves)
     const struct {
         const char *name;
         Curve curve;
-    } cases[] = {{"Continuous", Curve::Continuous}, {"Step", Curve::Step}, {"AltTemp", Curve::AltTemp},
-                 {"Peak", Curve::Peak},             {"peak", Curve::Peak}, {"", Curve::Peak},
-                 {"continuous", Curve::Peak},       {"STEP", Curve::Peak}};
+    } cases[] = {{"Continuous", Curve::Continuous},
+                 {"Step", Curve::Step},
+                 {"AltTemp", Curve::AltTemp},
+                 {"Peak", Curve::Peak},
+                 {"peak", Curve::Peak},
+                 {"", Curve::Peak},
+                 {"continuous", Curve::Peak},
+                 {"STEP", Curve::Peak}};
     for (const auto &c : cases)
         EXPECT_EQ(CurveOfName(QString::fromLatin1(c.name)), c.curve) << c.name;
 }
@@ -51,8 +55,8 @@ TEST(TypedPoints, EmptyAndNonNumbersNeverReachTheTable)
         const char *speed;
         const char *value;
         Entry entry;
-    } cases[] = {{"3000", "1.25", Entry::Ok}, {"", "1.25", Entry::Empty}, {"3000", "  ", Entry::Empty},
-                 {".", "1", Entry::NotANumber}, {"-.", "1", Entry::NotANumber}, {"-", "1", Entry::NotANumber},
+    } cases[] = {{"3000", "1.25", Entry::Ok},         {"", "1.25", Entry::Empty},     {"3000", "  ", Entry::Empty},
+                 {".", "1", Entry::NotANumber},       {"-.", "1", Entry::NotANumber}, {"-", "1", Entry::NotANumber},
                  {"3000", "1e99", Entry::NotANumber}, {" 12 ", "-0.5", Entry::Ok}};
     for (const auto &c : cases) {
         float speed = -1, value = -1;
@@ -70,8 +74,15 @@ TEST(AltTemperatures, OnlyAWholeNumberNamesATemperature)
     const struct {
         const char *text;
         std::optional<std::int32_t> temperature;
-    } cases[] = {{"80", 80}, {" -20 ", -20}, {"<NONE>", std::nullopt}, {"NONE", std::nullopt}, {"abc", std::nullopt},
-                 {"40.5", std::nullopt}, {"1e2", std::nullopt}, {"", std::nullopt}, {"4,0", std::nullopt}};
+    } cases[] = {{"80", 80},
+                 {" -20 ", -20},
+                 {"<NONE>", std::nullopt},
+                 {"NONE", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"40.5", std::nullopt},
+                 {"1e2", std::nullopt},
+                 {"", std::nullopt},
+                 {"4,0", std::nullopt}};
     for (const auto &c : cases)
         EXPECT_EQ(catalog_admin::TemperatureOf(QString::fromLatin1(c.text)), c.temperature) << c.text;
 }
@@ -82,9 +93,9 @@ TEST(PeakComputeInputs, BothNumbersAboveZero)
         const char *voltage;
         const char *step;
         bool ok;
-    } cases[] = {{"320", "500", true}, {" 320 ", "500", true}, {"", "500", false}, {"320", "", false},
-                 {"-", "500", false}, {".", "500", false}, {"320", "0", false}, {"320", "-100", false},
-                 {"0", "500", false}, {"-320", "500", false}};
+    } cases[] = {{"320", "500", true}, {" 320 ", "500", true}, {"", "500", false},  {"320", "", false},
+                 {"-", "500", false},  {".", "500", false},    {"320", "0", false}, {"320", "-100", false},
+                 {"0", "500", false},  {"-320", "500", false}};
     for (const auto &c : cases) {
         catalog_admin::Inputs inputs;
         EXPECT_EQ(catalog_admin::ReadInputs(QString::fromLatin1(c.voltage), QString::fromLatin1(c.step), inputs), c.ok)
@@ -99,7 +110,7 @@ TEST_F(StoredCurves, AListWalksTheSystemsRowsInTheOrderTheyWereAdded)
     StorePoint("PeakCurves", 5, 0, 3, "rev/s", "oz-in");
     StorePoint("PeakCurves", 6, 0, 9);
     StorePoint("PeakCurves", 5, 4000, 0);
-    StorePoint("PeakCurves", 5, 2000, 2.5);   // entered after 4000: listed after it, never sorted
+    StorePoint("PeakCurves", 5, 2000, 2.5); // entered after 4000: listed after it, never sorted
     dao::Recordset &peak = SharedTable(Curve::Peak);
     const Listing listing = ListCurve(peak, 5, kServoLines);
     QStringList lines;
@@ -107,9 +118,9 @@ TEST_F(StoredCurves, AListWalksTheSystemsRowsInTheOrderTheyWereAdded)
         lines << p.line;
     EXPECT_EQ(lines, QStringList({"    0.0\t  3.000", " 4000.0\t  0.000", " 2000.0\t  2.500"}));
     EXPECT_EQ(listing.points.front().pointId, PointIdOf("PeakCurves", 5, 0));
-    EXPECT_EQ(listing.speedUnits, "rev/s     ");   // the first row's units
+    EXPECT_EQ(listing.speedUnits, "rev/s     "); // the first row's units
     EXPECT_EQ(listing.torqueUnits, "oz-in     ");
-    EXPECT_EQ(At(peak, "SystemID"), "6");          // left on the next system's first row
+    EXPECT_EQ(At(peak, "SystemID"), "6"); // left on the next system's first row
     EXPECT_TRUE(ListCurve(peak, 99, kServoLines).points.empty());
     EXPECT_TRUE(ListCurve(peak, 99, kServoLines).speedUnits.isEmpty());
 }
@@ -119,17 +130,18 @@ TEST_F(StoredCurves, AnAddedPointGoesLastInTheUnitsGivenAsTenCharacterCodes)
     StorePoint("ContinuousCurves", 5, 0, 3);
     const std::int32_t id = AddPoint(SharedTable(Curve::Continuous), 5, {1500, 2.75f, "rev/s", "oz-in     "});
     EXPECT_EQ(StoredPoints("ContinuousCurves", 5), QStringList({"0 RPM/3 N-m", "1500 rev/s/2.75 oz-in"}));
-    EXPECT_EQ(Column("SELECT sngSpeedUnits || '|' AS u FROM ContinuousCurves WHERE PointID = " + QString::number(id), "u"),
-              QStringList{"rev/s     |"});
+    EXPECT_EQ(
+        Column("SELECT sngSpeedUnits || '|' AS u FROM ContinuousCurves WHERE PointID = " + QString::number(id), "u"),
+        QStringList{"rev/s     |"});
 }
 
 TEST_F(StoredCurves, InsertingMovesTheFollowingPointsWithTheirOwnUnits)
 {
     // A, B, C with B and C stored in other units than A.
-    StorePoint("PeakCurves", 5, 0, 3);                   // A
-    StorePoint("PeakCurves", 7, 0, 1);                   // another system between them
-    StorePoint("PeakCurves", 5, 1000, 40, "RPM", "oz-in");  // B
-    StorePoint("PeakCurves", 5, 50, 0, "rev/s", "N-m");     // C
+    StorePoint("PeakCurves", 5, 0, 3);                     // A
+    StorePoint("PeakCurves", 7, 0, 1);                     // another system between them
+    StorePoint("PeakCurves", 5, 1000, 40, "RPM", "oz-in"); // B
+    StorePoint("PeakCurves", 5, 50, 0, "rev/s", "N-m");    // C
     dao::Recordset &peak = SharedTable(Curve::Peak);
     const std::int32_t b = PointIdOf("PeakCurves", 5, 1000);
     {
@@ -144,9 +156,9 @@ TEST_F(StoredCurves, InsertingMovesTheFollowingPointsWithTheirOwnUnits)
     }
     EXPECT_EQ(StoredPoints("PeakCurves", 5),
               QStringList({"0 RPM/3 N-m", "500 RPM/35 oz-in", "1000 RPM/40 oz-in", "50 rev/s/0 N-m"}));
-    const QStringList last = Column("SELECT sngSpeed FROM PeakCurves WHERE PointID = (SELECT Max(PointID) FROM PeakCurves)",
-                                    "sngSpeed");
-    EXPECT_EQ(last, QStringList{"50"});             // the new highest PointID holds C
+    const QStringList last = Column(
+        "SELECT sngSpeed FROM PeakCurves WHERE PointID = (SELECT Max(PointID) FROM PeakCurves)", "sngSpeed");
+    EXPECT_EQ(last, QStringList{"50"}); // the new highest PointID holds C
     EXPECT_EQ(StoredPoints("PeakCurves", 7), QStringList{"0 RPM/1 N-m"});
     EXPECT_EQ(peak.Index(), "SystemID");
 }
@@ -163,7 +175,7 @@ TEST_F(StoredCurves, AnInsertThatIsNotCompletedStoresNothingNotEvenTheDialogsEdi
         peak.Edit();
         peak.Set("sngSpeed", 500);
         peak.Update();
-    }   // a failure between the dialog and the move: rolled back
+    } // a failure between the dialog and the move: rolled back
     EXPECT_EQ(StoredPoints("PeakCurves", 5), QStringList({"0 RPM/3 N-m", "1000 RPM/2 N-m"}));
     EXPECT_EQ(peak.Index(), "SystemID");
     EXPECT_EQ(At(peak, "PointID"), before);
@@ -189,15 +201,16 @@ TEST_F(StoredCurves, InsertingInFrontOfTheLastPointAppendsOneRowHoldingIt)
 TEST_F(StoredCurves, AnAlternateTemperatureInsertMovesOnlyThatTemperaturesPoints)
 {
     const QVariantMap at40{{"AltTemp", 40}}, at60{{"AltTemp", 60}};
-    StorePoint("AltTempCurves", 5, 0, 3, "RPM", "N-m", at40);     // A
-    StorePoint("AltTempCurves", 5, 0, 2, "RPM", "N-m", at60);     // D
-    StorePoint("AltTempCurves", 5, 1000, 2.5, "RPM", "N-m", at40);  // B
-    StorePoint("AltTempCurves", 5, 1000, 1, "RPM", "N-m", at60);  // E
-    StorePoint("AltTempCurves", 5, 3000, 0, "RPM", "N-m", at40);  // C
+    StorePoint("AltTempCurves", 5, 0, 3, "RPM", "N-m", at40);      // A
+    StorePoint("AltTempCurves", 5, 0, 2, "RPM", "N-m", at60);      // D
+    StorePoint("AltTempCurves", 5, 1000, 2.5, "RPM", "N-m", at40); // B
+    StorePoint("AltTempCurves", 5, 1000, 1, "RPM", "N-m", at60);   // E
+    StorePoint("AltTempCurves", 5, 3000, 0, "RPM", "N-m", at40);   // C
     dao::Recordset &alt = SharedTable(Curve::AltTemp);
-    PointInsertion insertion(alt, Column("SELECT PointID FROM AltTempCurves WHERE AltTemp = 40 AND sngSpeed = 1000",
-                                         "PointID").value(0).toInt(),
-                             true);
+    PointInsertion insertion(
+        alt,
+        Column("SELECT PointID FROM AltTempCurves WHERE AltTemp = 40 AND sngSpeed = 1000", "PointID").value(0).toInt(),
+        true);
     alt.Edit();
     alt.Set("sngSpeed", 500);
     alt.Set("sngTorque", 2.75);
@@ -252,7 +265,7 @@ TEST_F(CurveCopying, TheCandidatesAreTheSystemsOfTheTypeByNameWhateverTheTypeHol
 
 TEST_F(CurveCopying, TheSourcesPointsFollowTheReceiversOwnInTheSourcesUnits)
 {
-    StorePoint("ContinuousCurves", 5, 0, 9);                    // the receiver's own point
+    StorePoint("ContinuousCurves", 5, 0, 9); // the receiver's own point
     StorePoint("ContinuousCurves", 6, 0, 30, "RPM", "oz-in");
     StorePoint("ContinuousCurves", 6, 3000, 10, "RPM", "oz-in");
     StorePoint("PeakCurves", 6, 0, 4, "rev/s", "N-m");
@@ -261,7 +274,7 @@ TEST_F(CurveCopying, TheSourcesPointsFollowTheReceiversOwnInTheSourcesUnits)
     EXPECT_EQ(StoredPoints("ContinuousCurves", 5), QStringList({"0 RPM/9 N-m", "0 RPM/30 oz-in", "3000 RPM/10 oz-in"}));
     EXPECT_EQ(StoredPoints("PeakCurves", 5), QStringList{"0 rev/s/4 N-m"});
     EXPECT_EQ(Count("SELECT Count(*) FROM AltTempCurves WHERE SystemID = 5"), 0);
-    EXPECT_EQ(StoredPoints("ContinuousCurves", 6).size(), 2);    // the source unchanged
+    EXPECT_EQ(StoredPoints("ContinuousCurves", 6).size(), 2); // the source unchanged
 }
 
 TEST_F(CurveCopying, ASourceWithoutContinuousPointsStillGivesItsPeakCurve)

@@ -1,13 +1,12 @@
 // The system definition windows driven through their controls: servo (ordinary and custom mode),
 // step, and the electric-cylinder, rodless and precision-table family; the rows a save writes, the
 // checks, the read-only view, the curve buttons, and failures that keep the window and the catalog.
-#include "CatalogAdminFixture.h"
-#include "WindowDouble.h"
-
-#include "catalog_admin/windows/systems/frmDefineSystem.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "catalog_admin/windows/systems/frmDefineSystem.h"
+#include "CatalogAdminFixture.h"
+#include "WindowDouble.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <memory>
 
 using namespace catalog_test;
@@ -28,7 +28,8 @@ class DefineTest : public CatalogTest {
 protected:
     void SetUp() override
     {
-        Add("Motors", {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}, {"logActuatorMotors", true}});
+        Add("Motors",
+            {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}, {"logActuatorMotors", true}});
         Add("Motors", {{"lngMotorID", 2}, {"strMName", "SP-1"}, {"strMType", "Spindle"}});
         Add("Motors", {{"lngMotorID", 3}, {"strMName", "LC-1"}, {"strMType", "Linear"}, {"logSlideMotors", true}});
         Add("Motors", {{"lngMotorID", 4}, {"strMType", "Brushless Servo"}});
@@ -38,14 +39,14 @@ protected:
         Add("Slides", {{"lngSlideID", 6}, {"strModelNumber", "PT-1"}});
         Add("StepMotors", {{"lngMotorID", 1}, {"strMName", "SM-23"}});
         Add("StepAmps", {{"lngAmpID", 1}, {"strAmpName", "SD-1"}});
-        fixtures::AddSystem(100, "VX-04 / VD-G1", 1, {{"MotorID", 1}, {"AmpID", 1}, {"SystemType", "VX servo"},
-                                                       {"logLegacy", true}});
+        fixtures::AddSystem(100, "VX-04 / VD-G1", 1,
+                            {{"MotorID", 1}, {"AmpID", 1}, {"SystemType", "VX servo"}, {"logLegacy", true}});
         CatalogEdit().CurrentSystemTypeID = 1;
         CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo");
         for (const char *name : {"frmSpeedForceEntry", "frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry"}) {
             const QString windowName = QString::fromLatin1(name);
-            doubles.push_back(std::make_unique<ui::ScopedWindowFactory>(
-                windowName, [this, windowName](QWidget *parent) -> QWidget * {
+            doubles.push_back(
+                std::make_unique<ui::ScopedWindowFactory>(windowName, [this, windowName](QWidget *parent) -> QWidget * {
                     return new WindowDouble(windowName, opened, parent);
                 }));
         }
@@ -67,7 +68,10 @@ protected:
         Open(variant, false, customMode);
     }
     template <typename T>
-    T *Control(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    T *Control(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
     void Choose(const char *list, const QString &text)
     {
         auto *combo = Control<QComboBox>(list);
@@ -85,11 +89,13 @@ protected:
     static QString Row(std::int32_t id, const char *table = "Systems")
     {
         const QString extra = QString::fromLatin1(table) == QLatin1String("Systems")
-                                  ? QStringLiteral(" || '/' || IfNull(lngActuatorID, '-') || '/' || IfNull(lngSlideID, '-') || "
-                                                   "'/' || IfNull(logLegacy, '-') || '/' || IfNull(logObsolete, '-')")
+                                  ? QStringLiteral(
+                                        " || '/' || IfNull(lngActuatorID, '-') || '/' || IfNull(lngSlideID, '-') || "
+                                        "'/' || IfNull(logLegacy, '-') || '/' || IfNull(logObsolete, '-')")
                                   : QString();
-        return Column(QStringLiteral("SELECT SystemName || '/' || MotorID || '/' || AmpID || '/' || SystemTypeID || '/' || "
-                                     "IfNull(SystemType, '-')%1 AS r FROM %2 WHERE SystemID = %3")
+        return Column(QStringLiteral(
+                          "SELECT SystemName || '/' || MotorID || '/' || AmpID || '/' || SystemTypeID || '/' || "
+                          "IfNull(SystemType, '-')%1 AS r FROM %2 WHERE SystemID = %3")
                           .arg(extra, QString::fromLatin1(table))
                           .arg(id),
                       "r")
@@ -156,7 +162,7 @@ TEST_F(DefineTest, EnterPressesOnlyTheFocusedButtonAndEscapeCancels)
     Control<QLineEdit>("txtSystemName")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
-    EXPECT_TRUE(window->isVisible());   // Enter in a box saves nothing
+    EXPECT_TRUE(window->isVisible()); // Enter in a box saves nothing
     EXPECT_EQ(Count("SELECT Count(*) FROM Systems"), 1);
     Control<QPushButton>("cmdSave")->setFocus();
     QApplication::sendEvent(window.get(), &enter);
@@ -266,7 +272,8 @@ TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
     EXPECT_EQ(opened[0].systemName, "ABCDEFGHIJKLMNOP");
     EXPECT_FALSE(CatalogEdit().SystemAdding);
     EXPECT_EQ(Column("SELECT printf('%s/%g/%g/%g', strMName, sngRatedPower, sngNMax, sngJm) AS r FROM Motors "
-                     "WHERE lngMotorID = 5", "r"),
+                     "WHERE lngMotorID = 5",
+                     "r"),
               QStringList{"Motor For ABCDEFGHIJ/0/3000/0"});
     EXPECT_EQ(Row(101), "ABCDEFGHIJKLMNOP/5/3/34/-/-/-/-/-");
 
@@ -304,7 +311,7 @@ TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
     Choose("lstMotorType", "SM-23");
     dialogs.QueueModal("frmStepSpeedTorqueEntry");
     Click("cmdNTCurve");
-    EXPECT_EQ(Row(7, "StepSystems"), "SM step/1/1/1/");   // the stored type text, empty here
+    EXPECT_EQ(Row(7, "StepSystems"), "SM step/1/1/1/"); // the stored type text, empty here
     EXPECT_EQ(opened.back().systemId, 7);
 
     window.reset();
@@ -343,7 +350,7 @@ TEST_F(DefineTest, ProductWindowsOfferTheirMotorsDrivesAndProducts)
     EXPECT_EQ(Row(102), "RL one/3/1/220/VX servo/-/6/-/-");
     Control<QLineEdit>("txtSystemName")->setText("RL one b");
     Click("cmdCancel");
-    EXPECT_EQ(Row(102), "RL one/3/1/220/VX servo/-/6/-/-");   // the curve button's save stays
+    EXPECT_EQ(Row(102), "RL one/3/1/220/VX servo/-/6/-/-"); // the curve button's save stays
 }
 
 TEST_F(DefineTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)

@@ -1,12 +1,11 @@
 // The catalog browser over the demo catalog: every kind lists types and systems, and a custom system
 // defined through the real definition window survives a restart and leaves no curve row behind when
 // it is deleted.
-#include "CatalogAdminFixture.h"
-
-#include "catalog_admin/windows/systems/RegisterSystemWindows.h"
-#include "catalog_admin/windows/systems/frmSystemList.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "catalog_admin/windows/systems/RegisterSystemWindows.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
+#include "CatalogAdminFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <memory>
 
 using namespace catalog_test;

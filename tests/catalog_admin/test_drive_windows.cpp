@@ -1,15 +1,14 @@
 // The drive record windows through their controls: the record window protocol (moves, the unsaved-data
 // question, Add, Save, a failed identifier, a non-number refused), the drive type and frame letter
 // rules, the step drive's differences, and the read-only data sheet with its unit menu.
-#include "CatalogAdminFixture.h"
-#include "WindowDriving.h"
-
-#include "catalog_admin/windows/records/frmAmpSpecs.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/Pictures.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "catalog_admin/windows/records/frmAmpSpecs.h"
+#include "CatalogAdminFixture.h"
+#include "WindowDriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+
 #include <limits>
 #include <memory>
 
@@ -39,10 +39,23 @@ protected:
         Add("AmpTypes", {{"AmpType", "GKW"}, {"AmpTypeDesc", "G, K and W drives"}});
         Add("AmpTypes", {{"AmpType", "K"}, {"AmpTypeDesc", "K 270 Vdc drives"}});
         Add("AmpTypes", {{"AmpType", "xk"}, {"AmpTypeDesc", "lower case"}});
-        Add("Amps", {{"lngAmpID", 3}, {"strAmpName", "VD-G1"}, {"strAmpType", "Servo"}, {"strDriveType", "G"},
-                     {"sngACIn", 230}, {"sngDc", 4.5}, {"sngI30Min", 6}, {"sngDh", 254}, {"sngWAm", 1.2}});
-        Add("Amps", {{"lngAmpID", 7}, {"strAmpName", "VD-K7"}, {"strAmpType", "DUNMORIVAL"}, {"strDriveType", "K"},
-                     {"sngACIn", 270}, {"sngDc", 10}, {"sngI30Min", 12.5}, {"sngDh", 100}});
+        Add("Amps", {{"lngAmpID", 3},
+                     {"strAmpName", "VD-G1"},
+                     {"strAmpType", "Servo"},
+                     {"strDriveType", "G"},
+                     {"sngACIn", 230},
+                     {"sngDc", 4.5},
+                     {"sngI30Min", 6},
+                     {"sngDh", 254},
+                     {"sngWAm", 1.2}});
+        Add("Amps", {{"lngAmpID", 7},
+                     {"strAmpName", "VD-K7"},
+                     {"strAmpType", "DUNMORIVAL"},
+                     {"strDriveType", "K"},
+                     {"sngACIn", 270},
+                     {"sngDc", 10},
+                     {"sngI30Min", 12.5},
+                     {"sngDh", 100}});
         Add("StepAmps", {{"lngAmpID", 40}, {"strAmpName", "SD-40"}, {"strDriveType", "T"}, {"sngLineFreq", 60}});
     }
     void TearDown() override { window.reset(); }
@@ -56,14 +69,19 @@ protected:
         window->show();
     }
     template <typename T>
-    T *Control(const char *name, int index = -1) const { return Element<T>(window.get(), name, index); }
+    T *Control(const char *name, int index = -1) const
+    {
+        return Element<T>(window.get(), name, index);
+    }
     QLineEdit *Box(const char *name, int index = -1) const { return Control<QLineEdit>(name, index); }
     void Click(const char *button) { Control<QPushButton>(button)->click(); }
     static QString Row(std::int32_t id)
     {
         return Column(QStringLiteral("SELECT printf('%s/%s/%g/%d', strAmpName, IfNull(strAmpType, '-'), sngACIn, "
-                                     "IfNull(logCustomMode, 9)) AS r FROM Amps WHERE lngAmpID = %1").arg(id),
-                      "r").join(',');
+                                     "IfNull(logCustomMode, 9)) AS r FROM Amps WHERE lngAmpID = %1")
+                          .arg(id),
+                      "r")
+            .join(',');
     }
 
     ui::TestDialogs dialogs;
@@ -74,7 +92,7 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
 {
     Open(AmpVariant::Servo, 7);
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
-    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "3.94");   // 100 mm in inches, 3 digits
+    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "3.94"); // 100 mm in inches, 3 digits
     EXPECT_EQ(Control<QLabel>("cmbUnits", 0)->text().trimmed(), "in");
     EXPECT_TRUE(Box("txtI30Min")->isVisible());
     EXPECT_FALSE(Box("txtDc")->isVisible());
@@ -83,7 +101,7 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
     EXPECT_EQ(window->AmpType(), "K");
     EXPECT_EQ(Control<QLabel>("lblAmpFrameType")->text(), "K 270 Vdc drives");
     EXPECT_EQ(Control<QLabel>("imgAmpSize")->pixmap().toImage(), NumberedPicture(510).toImage());
-    EXPECT_FALSE(Control<QComboBox>("cmbAmpFrameType")->isVisible());   // users see the picture only
+    EXPECT_FALSE(Control<QComboBox>("cmbAmpFrameType")->isVisible()); // users see the picture only
     QStringList letters;
     for (int i = 0; i < Control<QComboBox>("cmbAmpFrameType")->count(); ++i)
         letters << Control<QComboBox>("cmbAmpFrameType")->itemText(i);
@@ -107,13 +125,13 @@ TEST_F(DriveTest, UsersReadADataSheetAndChangeOnlyTheShownUnit)
     PickUnit(height, "mm");
     EXPECT_EQ(height->text().trimmed(), "mm");
     EXPECT_EQ(Box("txtAmpSize", 0)->text(), "254");
-    EXPECT_EQ(Control<QLabel>("cmbUnits", 1)->text().trimmed(), "in");   // another row keeps its unit
+    EXPECT_EQ(Control<QLabel>("cmbUnits", 1)->text().trimmed(), "in"); // another row keeps its unit
 
     // Set As Default Unit: every length label, saved for later windows.
     PickUnit(height, QString());
     EXPECT_EQ(settings::GetSetting("Default Units 440", "Linear Displacement"), fixtures::UnitCode("mm"));
     EXPECT_EQ(Control<QLabel>("cmbUnits", 2)->text().trimmed(), "mm");
-    Click("cmdExit");   // never asks outside developer mode
+    Click("cmdExit"); // never asks outside developer mode
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Row(3), "VD-G1/Servo/230/9");
 }
@@ -122,13 +140,13 @@ TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
 {
     Flags().DeveloperMode = true;
     Open(AmpVariant::Servo, 3);
-    Click("cmdPrevious");   // on the first row: stays
+    Click("cmdPrevious"); // on the first row: stays
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
     Click("cmdBottom");
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
-    Click("cmdNext");       // on the last row: stays
+    Click("cmdNext"); // on the last row: stays
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-K7");
-    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "100");   // stored units in developer mode
+    EXPECT_EQ(Box("txtAmpSize", 0)->text(), "100"); // stored units in developer mode
 
     Box("txtAmpName")->setText("Edited");
     dialogs.QueueAnswer(ui::Answer::Cancel);
@@ -187,7 +205,7 @@ TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
     EXPECT_TRUE(Box("txtAmpName")->text().isEmpty());
     EXPECT_EQ(Control<QComboBox>("cmbAmpType")->currentText(), "Servo");
     EXPECT_TRUE(Box("txtDc")->isVisible());
-    EXPECT_EQ(Box("txtAmpSpec", 12)->text(), "270.0");   // kept from the drive shown before
+    EXPECT_EQ(Box("txtAmpSpec", 12)->text(), "270.0"); // kept from the drive shown before
     Box("txtAmpName")->setText("VD-N8");
     Click("cmdSave");
     EXPECT_EQ(Row(8), "VD-N8/Servo/270/0");
@@ -211,7 +229,7 @@ TEST_F(DriveTest, ATimeThatShowsAsZeroUnderThePictureIsStoredAsTyped)
     Open(AmpVariant::Servo, 3);
     window->activateWindow();
     QApplication::processEvents();
-    QLineEdit *peakTime = Box("txtAmpSpec", 2);   // "Time @ peak current"
+    QLineEdit *peakTime = Box("txtAmpSpec", 2); // "Time @ peak current"
     peakTime->setFocus();
     peakTime->selectAll();
     KeyPresses(peakTime, QStringLiteral("0,0000474"));
@@ -226,7 +244,7 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
 {
     Flags().DeveloperMode = true;
     Open(AmpVariant::Servo, 3);
-    Box("txtAmpSpec", 12)->setText("23O");   // a letter typed where a number belongs
+    Box("txtAmpSpec", 12)->setText("23O"); // a letter typed where a number belongs
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text, "\"23O\" is not a number.");
@@ -235,14 +253,15 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
 
     Box("txtAmpSpec", 12)->setText("230");
     fixtures::AddRow(*Databases().dbSystems, "Amps", {{"lngAmpID", std::numeric_limits<std::int32_t>::max()}});
-    dialogs.QueueAnswer(ui::Answer::No);   // "Save before add?"
+    dialogs.QueueAnswer(ui::Answer::No); // "Save before add?"
     Click("cmdAdd");
     Box("txtAmpName")->setText("Never stored");
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
-    EXPECT_EQ(dialogs.Shown().back().text, "The save failed to generate a new AmpID.\r\nYour changes have not been saved.");
+    EXPECT_EQ(dialogs.Shown().back().text,
+              "The save failed to generate a new AmpID.\r\nYour changes have not been saved.");
     EXPECT_EQ(dialogs.Shown().back().title, "Save failure");
     EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Information);
     EXPECT_TRUE(CatalogEdit().AmpAdding);
@@ -304,7 +323,7 @@ TEST_F(DriveTest, TheStepDriveHasItsOwnLettersPicturesAndTable)
     EXPECT_EQ(Control<QLabel>("imgAmpSize")->pixmap().toImage(), NumberedPicture(529).toImage());
     EXPECT_EQ(Control<QLabel>("lblAmpFrameType")->text(), "Missing");
     EXPECT_EQ(Box("txtAmpSpec", 13)->text(), "60.0");
-    Box("txtIndStd")->setText("CE");   // any edit asks before a move
+    Box("txtIndStd")->setText("CE"); // any edit asks before a move
     dialogs.QueueAnswer(ui::Answer::Yes);
     Click("cmdAdd");
     EXPECT_EQ(Column("SELECT strIndStd FROM StepAmps WHERE lngAmpID = 40", "strIndStd"), QStringList{"CE"});

@@ -1,19 +1,18 @@
 // The motor record windows through their controls: the servo motor window's layout by kind, its option
 // sheet and totals, derating and alternate-temperature rows; the motor dimension window's totals and
 // frame codes; the step motor window with its dimension window adding a row; the linear motor window.
-#include "CatalogAdminFixture.h"
-#include "WindowDriving.h"
-#include "WindowDouble.h"
-
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/Pictures.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
 #include "catalog_admin/windows/records/frmMotorDimensions.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
 #include "catalog_admin/windows/records/frmStepMotorSpecs.h"
-#include "common/windows/binding/PopupMenu.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/windows/texts/Pictures.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "CatalogAdminFixture.h"
+#include "WindowDouble.h"
+#include "WindowDriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <limits>
 #include <map>
 #include <memory>
@@ -57,24 +57,50 @@ protected:
     {
         for (const char *type : {"Linear Displacement", "Mass", "Inertia", "Torque"}) {
             const QString unit = QString::fromLatin1(type) == "Linear Displacement" ? "mm"
-                                 : QString::fromLatin1(type) == "Mass"             ? "kg(m)"
-                                 : QString::fromLatin1(type) == "Inertia"          ? "kg-m^2"
-                                                                                   : "N-m";
+                                 : QString::fromLatin1(type) == "Mass"              ? "kg(m)"
+                                 : QString::fromLatin1(type) == "Inertia"           ? "kg-m^2"
+                                                                                    : "N-m";
             settings::SaveSetting("Default Units 440", type, fixtures::UnitCode(unit));
         }
-        Add("Motors", {{"lngMotorID", 1}, {"strMName", "VX-04"}, {"strMType", "Brushless Servo"}, {"sngJm", 0.001},
-                       {"sngBrakeJ", 0.0002}, {"sngResJ", 0.00005}, {"sngMWeight", 4.0}, {"sngBrakeWtAdd", 0.8},
-                       {"logBrake", true}, {"logResolver", true}, {"logIncEnc", true}, {"strFBRank", "DOXXX"},
-                       {"sngTc6Step", 1.5}, {"sngBrakeDerate100C", 0.1}, {"sngTcAltTemp", 2.5}, {"sngAltTemp", 80.5},
-                       {"sngDIm", 100}, {"sngLem", 150}, {"sngBrakeLenAdd", 20}, {"sngSinEncLenAdd", 15}, {"sngDis", 19},
-                       {"sngSinEncBoreAdd", 3}, {"strMFrameType", "B"}});
-        Add("Motors", {{"lngMotorID", 2}, {"strMName", "WTX-9"}, {"strMType", "Gearmotor"}, {"sngJm", 0.002},
-                       {"sngEncodDerate100C", 0.2}, {"sngGearRatio", 10}});
+        Add("Motors", {{"lngMotorID", 1},
+                       {"strMName", "VX-04"},
+                       {"strMType", "Brushless Servo"},
+                       {"sngJm", 0.001},
+                       {"sngBrakeJ", 0.0002},
+                       {"sngResJ", 0.00005},
+                       {"sngMWeight", 4.0},
+                       {"sngBrakeWtAdd", 0.8},
+                       {"logBrake", true},
+                       {"logResolver", true},
+                       {"logIncEnc", true},
+                       {"strFBRank", "DOXXX"},
+                       {"sngTc6Step", 1.5},
+                       {"sngBrakeDerate100C", 0.1},
+                       {"sngTcAltTemp", 2.5},
+                       {"sngAltTemp", 80.5},
+                       {"sngDIm", 100},
+                       {"sngLem", 150},
+                       {"sngBrakeLenAdd", 20},
+                       {"sngSinEncLenAdd", 15},
+                       {"sngDis", 19},
+                       {"sngSinEncBoreAdd", 3},
+                       {"strMFrameType", "B"}});
+        Add("Motors", {{"lngMotorID", 2},
+                       {"strMName", "WTX-9"},
+                       {"strMType", "Gearmotor"},
+                       {"sngJm", 0.002},
+                       {"sngEncodDerate100C", 0.2},
+                       {"sngGearRatio", 10}});
         Add("Motors", {{"lngMotorID", 3}, {"strMName", "HJU-1"}, {"strMType", "Brushless Servo"}, {"sngJm", 0.003}});
         Add("Motors", {{"lngMotorID", 4}, {"strMName", "hju-2"}, {"strMType", "DC Servo"}, {"sngJm", 0.004}});
         Add("Motors", {{"lngMotorID", 5}, {"strMName", "SP-5"}, {"strMType", "Spindle"}});
-        Add("Motors", {{"lngMotorID", 6}, {"strMName", "LC-6"}, {"strMType", "Linear"}, {"sngNMax", 5}, {"logMagnet64", true},
-                       {"logMagnet256", true}, {"strInductanceUnits", "mH"}});
+        Add("Motors", {{"lngMotorID", 6},
+                       {"strMName", "LC-6"},
+                       {"strMType", "Linear"},
+                       {"sngNMax", 5},
+                       {"logMagnet64", true},
+                       {"logMagnet256", true},
+                       {"strInductanceUnits", "mH"}});
         fixtures::AddSystem(60, "LC-6 / VD", 40, {{"MotorID", 6}});
         fixtures::AddSystem(61, "VX / VD", 1, {{"MotorID", 1}});
         dimensions = std::make_unique<ui::ScopedWindowFactory>(
@@ -85,7 +111,7 @@ protected:
     void TearDown() override
     {
         motor.reset();
-        frmMotorDimensions kept(catalog_admin::FrameFamily::Motor);   // the choices outlive every window
+        frmMotorDimensions kept(catalog_admin::FrameFamily::Motor); // the choices outlive every window
         kept.SetBrakeSelected(false);
         kept.SetSinEncSelected(false);
         kept.SetShaftSealSelected(false);
@@ -99,7 +125,10 @@ protected:
         motor->show();
     }
     QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(motor.get(), name, index); }
-    bool Shown(const char *name, int index = -1) const { return !Element<QWidget>(motor.get(), name, index)->isHidden(); }
+    bool Shown(const char *name, int index = -1) const
+    {
+        return !Element<QWidget>(motor.get(), name, index)->isHidden();
+    }
 
     ui::TestDialogs dialogs;
     std::vector<OpenedWindow> opened;
@@ -111,7 +140,7 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
 {
     OpenMotor(1);
     EXPECT_EQ(motor->windowTitle(), "Motor Specifications");
-    EXPECT_TRUE(Shown("txtTc6Step"));   // one six-step value: the column shows
+    EXPECT_TRUE(Shown("txtTc6Step")); // one six-step value: the column shows
     EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "Sinusoidal Commutation");
     EXPECT_TRUE(Shown("chkBrake"));
     EXPECT_FALSE(Shown("txtGearheadType"));
@@ -131,13 +160,13 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
     EXPECT_FALSE(motor->AltTempPresent());
     motor.reset();
 
-    OpenMotor(3);   // "HJU" hides the option block whatever the kind
+    OpenMotor(3); // "HJU" hides the option block whatever the kind
     EXPECT_TRUE(motor->SuppressFilterOptions());
     EXPECT_FALSE(Shown("chkBrake"));
     EXPECT_FALSE(motor->DeratingsActive());
     motor.reset();
 
-    OpenMotor(4);   // "hju" does not, but a DC motor does
+    OpenMotor(4); // "hju" does not, but a DC motor does
     EXPECT_TRUE(motor->SuppressFilterOptions());
     EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "DC Commutation");
 }
@@ -149,7 +178,7 @@ TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
     EXPECT_TRUE(resolver->isChecked());
     EXPECT_FALSE(resolver->isEnabled());
     EXPECT_TRUE(motor->ResolverSelected());
-    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00105");   // own inertia + resolver
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00105"); // own inertia + resolver
     EXPECT_FALSE(Flags().DataChanged);
     EXPECT_EQ(motor->AltTemp(), 80);
     EXPECT_EQ(Element<QLabel>(motor.get(), "lblAltTemp")->text(), "Cont. Tq. (stall) @ 80\u00B0C rise:");
@@ -159,16 +188,16 @@ TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
     EXPECT_TRUE(Element<QRadioButton>(motor.get(), "optFeedback", 1)->isEnabled());
     EXPECT_FALSE(Element<QRadioButton>(motor.get(), "optFeedback", 2)->isEnabled());
     Element<QCheckBox>(motor.get(), "chkBrake")->click();
-    EXPECT_TRUE(Shown("txtValue", 19));   // the brake torque row
+    EXPECT_TRUE(Shown("txtValue", 19)); // the brake torque row
     EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
     Element<QRadioButton>(motor.get(), "optFeedback", 1)->click();
     EXPECT_TRUE(motor->IncEncSelected());
     EXPECT_FALSE(resolver->isChecked());
-    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00120");   // own + brake, no resolver
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00120"); // own + brake, no resolver
     EXPECT_EQ(Box("txtValue", 2)->text(), "4.80");
     EXPECT_FALSE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
     EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeEncoderDeratingCaption")->font().bold());
-    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click();   // clicking the chosen device keeps it
+    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click(); // clicking the chosen device keeps it
     EXPECT_TRUE(motor->IncEncSelected());
 
     // The dimension window gets the choices before it loads.
@@ -185,8 +214,8 @@ TEST_F(MotorTest, AValueTypedIntoATotalIsTheMotorsOwn)
     OpenMotor(1);
     Element<QCheckBox>(motor.get(), "chkBrake")->click();
     TypeInto(Box("txtValue", 1), "0.0015");
-    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");   // as the box shows it
-    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00175");   // 0.0015 + brake + resolver
+    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150"); // as the box shows it
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00175");                        // 0.0015 + brake + resolver
     Element<QPushButton>(motor.get(), "cmdSave")->click();
     EXPECT_EQ(Column("SELECT printf('%g/%d', sngJm, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1", "r"),
               QStringList{"0.0015/0"});
@@ -203,9 +232,9 @@ std::map<QString, QString> StoredMotor(int id)
     std::map<QString, QString> row;
     for (int i = 0; i < rs->FieldCount(); ++i) {
         const dao::Value v = rs->Get(i);
-        row[rs->Fields(i).Name()] = dao::IsNull(v)                        ? QStringLiteral("Null")
+        row[rs->Fields(i).Name()] = dao::IsNull(v)                   ? QStringLiteral("Null")
                                     : v.typeId() == QMetaType::Float ? QString::number(v.toFloat(), 'g', 9)
-                                                                      : v.toString();
+                                                                     : v.toString();
     }
     return row;
 }
@@ -227,7 +256,7 @@ TEST_F(MotorTest, ASaveChangesOnlyTheFieldsWhoseBoxesWereEdited)
     const std::map<QString, QString> stored = StoredMotor(1);
     for (const auto &[column, value] : expected) {
         if (column == QLatin1String("logCustomMode"))
-            continue;   // the window's own mark of a hand-edited row
+            continue; // the window's own mark of a hand-edited row
         EXPECT_EQ(stored.at(column), value) << column.toStdString();
     }
 }
@@ -242,8 +271,8 @@ TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
     emit Box("txtMName")->textEdited("VX-99");
     auto *kind = Element<QComboBox>(motor.get(), "cmbMType");
     kind->setCurrentIndex(kind->findText("Brushless Servo"));
-    const std::pair<int, const char *> typed[] = {{0, "4500"}, {10, "2.5"}, {11, "7.25"}, {4, "12.5"},
-                                                  {1, "0.0025"}, {5, "3.2"}, {17, "8"}, {3, "1.35"}};
+    const std::pair<int, const char *> typed[] = {{0, "4500"},   {10, "2.5"}, {11, "7.25"}, {4, "12.5"},
+                                                  {1, "0.0025"}, {5, "3.2"},  {17, "8"},    {3, "1.35"}};
     for (const auto &[index, text] : typed)
         TypeInto(Box("txtValue", index), text);
     TypeInto(Box("txtIndStd"), "Std-A");
@@ -254,11 +283,12 @@ TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(Column("SELECT printf('%d/%s/%s/%g/%g/%g/%g/%g/%g/%d/%g/%s/%d', lngMotorID, strMName, strMType, sngNMax, "
                      "sngTc, sngTp, sngIp, sngJm, sngInductance, intPoleCount, sngRm, strIndStd, logCustomMode) AS r "
-                     "FROM Motors WHERE strMName = 'VX-99'", "r"),
+                     "FROM Motors WHERE strMName = 'VX-99'",
+                     "r"),
               QStringList{"7/VX-99/Brushless Servo/4500/2.5/7.25/12.5/0.0025/3.2/8/1.35/Std-A/0"});
     motor.reset();
 
-    OpenMotor(7);   // every box as it was typed
+    OpenMotor(7); // every box as it was typed
     EXPECT_EQ(Box("txtMName")->text(), "VX-99");
     QStringList reopened;
     for (const auto &entry : typed)
@@ -279,12 +309,12 @@ TEST_F(MotorTest, MovingKeepsTheSixStepColumnAndExitAfterLoadingAsksNothing)
 {
     Flags().DeveloperMode = true;
     OpenMotor(1);
-    Element<QPushButton>(motor.get(), "cmdBottom")->click();   // the spindle row: no layout of its own
+    Element<QPushButton>(motor.get(), "cmdBottom")->click(); // the spindle row: no layout of its own
     EXPECT_EQ(Box("txtMName")->text(), "LC-6");
     Element<QPushButton>(motor.get(), "cmdPrevious")->click();
     EXPECT_EQ(Box("txtMName")->text(), "SP-5");
     EXPECT_TRUE(Shown("txtTc6Step"));
-    Element<QPushButton>(motor.get(), "cmdExit")->click();   // the shown totals are no unsaved edit
+    Element<QPushButton>(motor.get(), "cmdExit")->click(); // the shown totals are no unsaved edit
     EXPECT_FALSE(motor->isVisible());
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -297,12 +327,13 @@ TEST_F(MotorTest, SetAsDefaultUnitShowsTheTotalsInTheNewUnit)
     EXPECT_EQ(Box("txtValue", 2)->text(), "4000");
     PickUnit(weightUnits, QString());
     EXPECT_EQ(settings::GetSetting("Default Units 440", "Mass"), fixtures::UnitCode("gm"));
-    EXPECT_EQ(Box("txtValue", 2)->text(), "4000");   // the total again, from the row, in grams
+    EXPECT_EQ(Box("txtValue", 2)->text(), "4000"); // the total again, from the row, in grams
 }
 
 class DimensionTest : public MotorTest {
 protected:
-    void OpenDimensions(bool brake, bool sineEncoder, catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor)
+    void OpenDimensions(bool brake, bool sineEncoder,
+                        catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor)
     {
         window = std::make_unique<frmMotorDimensions>(family);
         window->setProperty("BrakeSelected", brake);
@@ -353,7 +384,7 @@ TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
     EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Gearmotor length (a):");
     Frames()->setCurrentIndex(Frames()->findText("A"));
     EXPECT_EQ(window->windowTitle(), "Motor dimensions");
-    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Motor length (a):");   // not the gearmotor's
+    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Motor length (a):"); // not the gearmotor's
     EXPECT_EQ(Element<QLabel>(window.get(), "lblMotorWeight")->text(), "Motor weight:");
     EXPECT_FALSE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
     EXPECT_EQ(Frames()->count(), 51);
@@ -370,22 +401,23 @@ TEST_F(DimensionTest, ATypedBaseIsSavedAndPassingThroughChangesNothing)
 {
     Flags().DeveloperMode = true;
     Databases().tblMotors->Seek("=", {1});
-    OpenDimensions(true, false);   // brake length adder 20 mm
+    OpenDimensions(true, false); // brake length adder 20 mm
     TypeInto(Size(1), "100");
     EXPECT_EQ(Size(1)->text(), "120.0");
-    Leave(Size(1));   // tabbing through again
+    Leave(Size(1)); // tabbing through again
     Leave(Size(1));
     EXPECT_EQ(Size(1)->text(), "120.0");
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Column("SELECT printf('%g/%s/%d', sngLem, strMFrameType, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1",
-                     "r"),
-              QStringList{"100/B/0"});
+    EXPECT_EQ(
+        Column("SELECT printf('%g/%s/%d', sngLem, strMFrameType, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1",
+               "r"),
+        QStringList{"100/B/0"});
 }
 
 TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
 {
-    Databases().tblMotors->Seek("=", {2});   // no weight adder stored
+    Databases().tblMotors->Seek("=", {2}); // no weight adder stored
     OpenDimensions(true, false);
     EXPECT_EQ(Size(4)->text(), "0.000");
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -400,7 +432,8 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     errors::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     window->findChild<QPushButton *>("cmdSave")->click();
-    EXPECT_EQ(dialogs.Shown().back().text, "There was an error generating a new MotorID.\r\nYour changes have not been saved.");
+    EXPECT_EQ(dialogs.Shown().back().text,
+              "There was an error generating a new MotorID.\r\nYour changes have not been saved.");
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(CatalogEdit().MotorAdding);
 }
@@ -408,16 +441,21 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
 TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdits)
 {
     Flags().DeveloperMode = true;
-    Add("StepMotors", {{"lngMotorID", 7}, {"strMName", "SM-7"}, {"sngPhases", 2}, {"strWindingType", "4"},
-                       {"strNotes", "Kept"}, {"sngNMax", 1500}, {"strMFrameType", "BB"}});
+    Add("StepMotors", {{"lngMotorID", 7},
+                       {"strMName", "SM-7"},
+                       {"sngPhases", 2},
+                       {"strWindingType", "4"},
+                       {"strNotes", "Kept"},
+                       {"sngNMax", 1500},
+                       {"strMFrameType", "BB"}});
     Databases().tblStepMotors->Seek("=", {7});
     auto step = std::make_unique<frmStepMotorSpecs>();
     step->Load();
     step->findChild<QPushButton *>("cmdAdd")->click();
     EXPECT_TRUE(CatalogEdit().MotorAdding);
     EXPECT_TRUE(Element<QLineEdit>(step.get(), "txtMName")->text().isEmpty());
-    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 7)->text(), "2");     // phases kept
-    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 8)->text(), "4");     // winding type kept
+    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 7)->text(), "2"); // phases kept
+    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 8)->text(), "4"); // winding type kept
     EXPECT_EQ(step->findChild<QPlainTextEdit *>("txtNotes")->toPlainText(), "Kept");
     EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 0)->text(), "0.0");
 
@@ -427,9 +465,10 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
     Size(0)->setText("57");
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_FALSE(CatalogEdit().MotorAdding);
-    EXPECT_EQ(Column("SELECT printf('%d/%g/%s', lngMotorID, sngDIm, strMFrameType) AS r FROM StepMotors WHERE lngMotorID = 8",
-                     "r"),
-              QStringList{"8/57/BB"});
+    EXPECT_EQ(
+        Column("SELECT printf('%d/%g/%s', lngMotorID, sngDIm, strMFrameType) AS r FROM StepMotors WHERE lngMotorID = 8",
+               "r"),
+        QStringList{"8/57/BB"});
     Element<QLineEdit>(step.get(), "txtMName")->setText("SM-8");
     step->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(Column("SELECT printf('%s/%g', strMName, sngDIm) AS r FROM StepMotors WHERE lngMotorID = 8", "r"),
@@ -438,7 +477,7 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
     window.reset();
     step.reset();
 
-    Flags().DeveloperMode = false;   // users: no frame list, no Save, "Exit"
+    Flags().DeveloperMode = false; // users: no frame list, no Save, "Exit"
     Databases().tblStepMotors->Seek("=", {7});
     OpenDimensions(false, false, catalog_admin::FrameFamily::StepMotor);
     EXPECT_TRUE(Frames()->isHidden());
@@ -467,11 +506,11 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
     EXPECT_EQ(Element<QLabel>(linear.get(), "lblMagnetWayLengths")->text(), "64 mm, 256 mm");
     EXPECT_EQ(Element<QLabel>(linear.get(), "lblRatedAmbientTempUnits")->text(), "deg C");
     EXPECT_TRUE(Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 0)->isHidden());
-    EXPECT_TRUE(Box("txtValue", 18)->isHidden());   // pole pitch: developers only
+    EXPECT_TRUE(Box("txtValue", 18)->isHidden()); // pole pitch: developers only
     EXPECT_FALSE(linear->MotorAdding());
     linear.reset();
 
-    Databases().tblSystems->Seek("=", {61});   // the system's motor is no linear motor: a new one
+    Databases().tblSystems->Seek("=", {61}); // the system's motor is no linear motor: a new one
     OpenLinear();
     EXPECT_TRUE(linear->MotorAdding());
     EXPECT_EQ(Box("txtMName")->text(), "Motor Name");
@@ -481,20 +520,21 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
 TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
 {
     Flags().DeveloperMode = true;
-    CatalogEdit().MotorAdding = true;   // "Add Linear Motor" in the browser
+    CatalogEdit().MotorAdding = true; // "Add Linear Motor" in the browser
     OpenLinear();
-    EXPECT_FALSE(CatalogEdit().MotorAdding);   // the flag is the window's own now
+    EXPECT_FALSE(CatalogEdit().MotorAdding); // the flag is the window's own now
     EXPECT_TRUE(linear->MotorAdding());
-    EXPECT_EQ(Element<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s");   // stored units
+    EXPECT_EQ(Element<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s"); // stored units
     Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 4)->click();
     EXPECT_TRUE(linear->DataChanged());
     dialogs.QueueAnswer(ui::Answer::OK);
-    Element<QPushButton>(linear.get(), "cmdPrintMotorReport")->click();   // nothing printed while unsaved
+    Element<QPushButton>(linear.get(), "cmdPrintMotorReport")->click(); // nothing printed while unsaved
     EXPECT_EQ(dialogs.Shown().back().text, "Save the motor before printing its sheet.");
     Element<QPushButton>(linear.get(), "cmdSave")->click();
-    EXPECT_EQ(Column("SELECT printf('%s/%s/%d', strMName, strMType, logMagnet1024) AS r FROM Motors WHERE lngMotorID = 7",
-                     "r"),
-              QStringList{"Motor Name/Linear/-1"});
+    EXPECT_EQ(
+        Column("SELECT printf('%s/%s/%d', strMName, strMType, logMagnet1024) AS r FROM Motors WHERE lngMotorID = 7",
+               "r"),
+        QStringList{"Motor Name/Linear/-1"});
     EXPECT_FALSE(linear->MotorAdding());
     EXPECT_FALSE(Flags().DataChanged);
 

@@ -2,7 +2,6 @@
 // code, totals, derating emphasis), the alternate-temperature caption, the dimension totals, the
 // magnet-way text and the frame outline tables.
 #include "common/QStringPrint.h"
-
 #include "catalog_admin/records/DimensionTotals.h"
 #include "catalog_admin/records/FrameOutlines.h"
 #include "catalog_admin/records/MotorOptions.h"
@@ -34,7 +33,8 @@ QString Devices(const MotorOptions &o, bool enabled)
 {
     QString s;
     for (int i = 0; i < FeedbackDeviceCount; ++i)
-        s += (enabled ? o.DeviceEnabled(static_cast<D>(i)) : o.DeviceOn(static_cast<D>(i))) ? QLatin1Char('1') : QLatin1Char('0');
+        s += (enabled ? o.DeviceEnabled(static_cast<D>(i)) : o.DeviceOn(static_cast<D>(i))) ? QLatin1Char('1')
+                                                                                            : QLatin1Char('0');
     return s;
 }
 
@@ -47,14 +47,14 @@ TEST(MotorOptions, TheStandardDeviceOfTheFeedbackCode)
         const char *on;
         int standard;
     } cases[] = {
-        {"DOXXX", "10000", 0}, {"XXDXX", "00100", 2}, {"xxdxx", "00000", -1}, {"OOOOO", "00000", -1},
-        {"OOOOOD", "00000", -1},   // a "D" past the fifth position names no device
+        {"DOXXX", "10000", 0},  {"XXDXX", "00100", 2},   {"xxdxx", "00000", -1},
+        {"OOOOO", "00000", -1}, {"OOOOOD", "00000", -1}, // a "D" past the fifth position names no device
         {"XXX", "00000", -1},
     };
     for (const auto &c : cases) {
         const MotorOptions o = Loaded(QString::fromLatin1(c.code));
         EXPECT_EQ(Devices(o, false), QString::fromLatin1(c.on)) << c.code;
-        EXPECT_EQ(Devices(o, true), "00000") << c.code;   // Feedback not ticked: every button disabled
+        EXPECT_EQ(Devices(o, true), "00000") << c.code; // Feedback not ticked: every button disabled
         EXPECT_EQ(o.StandardDevice(), c.standard) << c.code;
     }
 }
@@ -74,7 +74,7 @@ TEST(MotorOptions, FeedbackEnablesTheOfferedDevicesAndTheChoiceMovesTheTotalsAnd
     EXPECT_FLOAT_EQ(o.TotalJ(kParts), 0.001f + 0.0002f);
     EXPECT_EQ(o.Emphasis(), DeratingEmphasis::BrakeWithEncoder);
     o.ChooseDevice(static_cast<int>(D::Trellis));
-    EXPECT_EQ(o.Emphasis(), DeratingEmphasis::Brake);   // Trellis and BiSS count as no encoder
+    EXPECT_EQ(o.Emphasis(), DeratingEmphasis::Brake); // Trellis and BiSS count as no encoder
     o.ChooseDevice(static_cast<int>(D::BissSineEncoder));
     EXPECT_EQ(o.Emphasis(), DeratingEmphasis::Brake);
 
@@ -102,8 +102,8 @@ TEST(MotorOptions, BrakeAndShaftSealFollowWhatTheMotorOffers)
 
     o.SetBrakeSelected(true);
     o.SetShaftSealSelected(true);
-    o.SetBrakeAvailable(false);        // a brake no longer offered is no longer chosen
-    o.SetShaftSealAvailable(false);    // a shaft seal stays chosen, its box only disabled
+    o.SetBrakeAvailable(false);     // a brake no longer offered is no longer chosen
+    o.SetShaftSealAvailable(false); // a shaft seal stays chosen, its box only disabled
     EXPECT_FALSE(o.BrakeSelected());
     EXPECT_TRUE(o.ShaftSealSelected());
 
@@ -111,7 +111,7 @@ TEST(MotorOptions, BrakeAndShaftSealFollowWhatTheMotorOffers)
     o.SetIncEncAvailable(false);
     o.SetSinEncAvailable(false);
     EXPECT_TRUE(o.FeedbackSelected());
-    o.SetResolverAvailable(false);     // no feedback offered: Feedback is cleared
+    o.SetResolverAvailable(false); // no feedback offered: Feedback is cleared
     EXPECT_FALSE(o.FeedbackSelected());
     EXPECT_FALSE(o.FeedbackAvailable());
 }
@@ -135,11 +135,9 @@ TEST(DimensionTotals, BaseValuesPlusTheAddersOfTheChosenOptions)
         MotorDimensionChoices choices;
         float length, shaft, weight;
     } cases[] = {
-        {{false, false, false}, 100, 19, 4.5f},
-        {{true, false, false}, 120, 19, 5.2f},
-        {{false, true, false}, 115, 22, 4.5f},
-        {{true, true, false}, 135, 22, 5.2f},
-        {{false, false, true}, 100, 19, 4.5f},   // the shaft seal changes nothing
+        {{false, false, false}, 100, 19, 4.5f}, {{true, false, false}, 120, 19, 5.2f},
+        {{false, true, false}, 115, 22, 4.5f},  {{true, true, false}, 135, 22, 5.2f},
+        {{false, false, true}, 100, 19, 4.5f}, // the shaft seal changes nothing
     };
     for (const auto &c : cases) {
         EXPECT_FLOAT_EQ(MotorLength(parts, c.choices), c.length);
@@ -209,14 +207,15 @@ TEST(FrameOutlines, MotorCodesSetCaptionsRowsAndTitle)
         EXPECT_EQ(CaptionOf(o->captions[0]), QString::fromUtf8(c.row0)) << c.code;
         EXPECT_EQ(CaptionOf(o->captions[1]), QString::fromUtf8(c.row1)) << c.code;
         EXPECT_EQ(CaptionOf(o->captions[2]), QString::fromUtf8(c.row2)) << c.code;
-        EXPECT_FALSE(o->captions[3]) << c.code;   // the shaft length caption never changes
+        EXPECT_FALSE(o->captions[3]) << c.code; // the shaft length caption never changes
         EXPECT_EQ(CaptionOf(o->captions[4]), QString::fromUtf8(c.row4)) << c.code;
         EXPECT_EQ(Shown(*o), QString::fromLatin1(c.shown)) << c.code;
         EXPECT_EQ(CaptionOf(o->title), QString::fromLatin1(c.title)) << c.code;
-        EXPECT_EQ(o->drawing.number ? QString::number(o->drawing.number) : o->drawing.name, QString::fromLatin1(c.drawing))
+        EXPECT_EQ(o->drawing.number ? QString::number(o->drawing.number) : o->drawing.name,
+                  QString::fromLatin1(c.drawing))
             << c.code;
     }
-    EXPECT_FALSE(FindFrame(FrameFamily::Motor, QStringLiteral("a")));   // codes compare exactly
+    EXPECT_FALSE(FindFrame(FrameFamily::Motor, QStringLiteral("a"))); // codes compare exactly
 }
 
 TEST(FrameOutlines, OtherFamiliesAndDriveFrames)
@@ -230,11 +229,13 @@ TEST(FrameOutlines, OtherFamiliesAndDriveFrames)
 
     EXPECT_EQ(ServoDriveFrameLetters().join(""), "ABCDEFGHIJKLMNORSUVWXYZ");
     EXPECT_EQ(StepDriveFrameLetters().join(""), "BCDELMNOPQRSTUVWX");
-    const std::pair<const char *, int> servo[] = {{"A", 500}, {"K", 510}, {"O", 514}, {"R", 538}, {"S", 539}, {"U", 530}, {"Z", 535}};
+    const std::pair<const char *, int> servo[] = {{"A", 500}, {"K", 510}, {"O", 514}, {"R", 538},
+                                                  {"S", 539}, {"U", 530}, {"Z", 535}};
     for (const auto &[letter, picture] : servo)
         EXPECT_EQ(ServoDriveFramePicture(QString::fromLatin1(letter)), picture) << letter;
     EXPECT_FALSE(ServoDriveFramePicture(QStringLiteral("T")));
-    const std::pair<const char *, int> step[] = {{"L", 511}, {"P", 525}, {"Q", 526}, {"S", 539}, {"T", 529}, {"W", 532}};
+    const std::pair<const char *, int> step[] = {{"L", 511}, {"P", 525}, {"Q", 526},
+                                                 {"S", 539}, {"T", 529}, {"W", 532}};
     for (const auto &[letter, picture] : step)
         EXPECT_EQ(StepDriveFramePicture(QString::fromLatin1(letter)), picture) << letter;
     for (const char *none : {"B", "X", "k"})

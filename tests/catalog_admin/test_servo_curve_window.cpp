@@ -1,16 +1,15 @@
 // The servo speed-torque entry window through its controls: the point lists and their gestures, the
 // chart, Solve, the custom mode, the large window, the peak computation, the alternate-temperature panel
 // and the curve copy.
-#include "CurveWindowFixture.h"
+#include "platform/dao/Database.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
-
+#include "database/Databases.h"
+#include "catalog_lookups/windows/RecordWindows.h"
 #include "catalog_admin/windows/curves/PointList.h"
 #include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
-#include "catalog_lookups/windows/RecordWindows.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/Databases.h"
+#include "CurveWindowFixture.h"
 #include "fixtures/EngineFaults.h"
-#include "platform/dao/Database.h"
 
 #include <QGroupBox>
 
@@ -41,7 +40,10 @@ protected:
         QApplication::processEvents();
     }
     template <typename T>
-    T *C(const char *name, int index = -1) const { return Control<T>(window.get(), name, index); }
+    T *C(const char *name, int index = -1) const
+    {
+        return Control<T>(window.get(), name, index);
+    }
     glintplot::GlintplotControl *Chart() const { return window->SmallChart(); }
 
     std::unique_ptr<frmSpeedTorqueEntry> window;
@@ -51,16 +53,17 @@ TEST_F(ServoCurveWindow, ListsBothCurvesAndDrawsOnlyThoseOfThreePointsOrMore)
 {
     OpenWindow();
     EXPECT_EQ(C<QLabel>("lblDriveName")->text(), "VD-G1 / BLM-40");
-    EXPECT_EQ(Lines(C<QListWidget>("lstContinuousCurve")), QStringList({"    0.0\t  3.000", " 2000.0\t  2.500", " 4000.0\t  0.000"}));
+    EXPECT_EQ(Lines(C<QListWidget>("lstContinuousCurve")),
+              QStringList({"    0.0\t  3.000", " 2000.0\t  2.500", " 4000.0\t  0.000"}));
     EXPECT_EQ(Lines(C<QListWidget>("lstPeakCurve")), QStringList({"    0.0\t  9.000", " 1000.0\t  8.000"}));
     // Each list's unit lists show its first row's units.
     EXPECT_EQ(C<QComboBox>("cmbPeakTorqueUnits")->currentText().trimmed(), "oz-in");
     EXPECT_EQ(C<QLabel>("lblPeakTorqueUnits")->text().trimmed(), "oz-in");
     EXPECT_EQ(C<QComboBox>("cmbContinuousTorqueUnits")->currentText().trimmed(), "N-m");
 
-    EXPECT_EQ(DrawnSets(Chart()), QStringList{"1:3"});   // the peak curve has two points: not drawn
+    EXPECT_EQ(DrawnSets(Chart()), QStringList{"1:3"}); // the peak curve has two points: not drawn
     EXPECT_EQ(Chart()->Drawn().sets[0].color, QColor(Qt::blue));
-    EXPECT_EQ(Chart()->Drawn().sets[0].symbol, glintplot::Symbol::Plus);   // developer mode
+    EXPECT_EQ(Chart()->Drawn().sets[0].symbol, glintplot::Symbol::Plus); // developer mode
     EXPECT_EQ(Chart()->SetColor(2), QColor(Qt::red));
     EXPECT_EQ(Chart()->SetColor(3), QColor(Qt::green));
 
@@ -89,7 +92,7 @@ TEST_F(ServoCurveWindow, OnlyTheExactSettingTrueFlipsTheAxes)
             EXPECT_EQ(drawn.bottomTitle, "Speed (RPM)");
             EXPECT_EQ(drawn.leftTitle, "Torque");
             EXPECT_EQ(drawn.leftUnits.trimmed(), "N-m");
-            EXPECT_EQ(drawn.sets[0].points[1], QPointF(2000, 2.5));   // speed along the bottom
+            EXPECT_EQ(drawn.sets[0].points[1], QPointF(2000, 2.5)); // speed along the bottom
         } else {
             EXPECT_EQ(drawn.leftTitle, "Speed") << (c.setting ? c.setting : "none");
             EXPECT_EQ(drawn.leftUnits, "RPM       ");
@@ -104,14 +107,14 @@ TEST_F(ServoCurveWindow, SolvesBothCurvesAtTheTestSpeedInTheDisplayUnits)
     OpenWindow();
     auto *speed = C<QLineEdit>("txtTestSpeed");
     C<QPushButton>("cmdSolve")->click();
-    EXPECT_EQ(speed->text(), "0.0");   // empty: its default, and solved at speed 0
+    EXPECT_EQ(speed->text(), "0.0"); // empty: its default, and solved at speed 0
     EXPECT_EQ(C<QLabel>("lblContinuousTorqueResult")->text(), "3.0");
-    EXPECT_EQ(C<QLabel>("lblPeakTorqueResult")->text(), "0.064");   // 9 oz-in in N-m
+    EXPECT_EQ(C<QLabel>("lblPeakTorqueResult")->text(), "0.064"); // 9 oz-in in N-m
 
     Type(speed, "1000");
     C<QPushButton>("cmdSolve")->click();
     EXPECT_EQ(C<QLabel>("lblContinuousTorqueResult")->text(), "2.75");
-    Type(speed, "5000");   // beyond both curves
+    Type(speed, "5000"); // beyond both curves
     C<QPushButton>("cmdSolve")->click();
     EXPECT_EQ(C<QLabel>("lblContinuousTorqueResult")->text(), "0.0");
     EXPECT_EQ(C<QLabel>("lblPeakTorqueResult")->text(), "0.0");
@@ -142,16 +145,17 @@ TEST_F(ServoCurveWindow, SolvesBothCurvesAtTheTestSpeedInTheDisplayUnits)
 
 TEST_F(ServoCurveWindow, CustomModeShowsTheInstructionsInPlaceOfTemperaturesAndComputation)
 {
-    const char *hidden[] = {"lblAltTemp", "cmbAltTemp", "lblAltTempUnits", "cmbAltTempTorqueUnits", "cmbAltTempSpeedUnits",
-                            "lstAltTemp", "lblAltTempSpeed", "txtNewAltTempRPM", "lblAltTempSpeedUnits", "lblAltTempTorque",
-                            "txtNewAltTempTorque", "lblAltTempTorqueUnits", "cmbAddAltTemp", "cmdComputeCurve",
-                            "lblBusVoltage", "txtBusVoltage", "lblSpeedSteps", "txtSpeedSteps"};
+    const char *hidden[] = {"lblAltTemp",           "cmbAltTemp",       "lblAltTempUnits",     "cmbAltTempTorqueUnits",
+                            "cmbAltTempSpeedUnits", "lstAltTemp",       "lblAltTempSpeed",     "txtNewAltTempRPM",
+                            "lblAltTempSpeedUnits", "lblAltTempTorque", "txtNewAltTempTorque", "lblAltTempTorqueUnits",
+                            "cmbAddAltTemp",        "cmdComputeCurve",  "lblBusVoltage",       "txtBusVoltage",
+                            "lblSpeedSteps",        "txtSpeedSteps"};
     for (bool custom : {true, false}) {
         OpenWindow(custom);
         for (const char *name : hidden)
             EXPECT_EQ(C<QWidget>(name)->isVisible(), !custom) << name;
         EXPECT_EQ(C<QGroupBox>("fraInstructions")->isVisible(), custom);
-        EXPECT_TRUE(C<QPushButton>("cmdCopy")->isVisible());   // developer mode
+        EXPECT_TRUE(C<QPushButton>("cmdCopy")->isVisible()); // developer mode
     }
     Flags().DeveloperMode = false;
     OpenWindow(true);
@@ -164,7 +168,7 @@ TEST_F(ServoCurveWindow, CustomModeShowsTheInstructionsInPlaceOfTemperaturesAndC
 TEST_F(ServoCurveWindow, TheChartOpensTheLargeWindowOnceWhileItIsOpen)
 {
     OpenWindow(true);
-    dialogs.QueueModal("frmLargeNTCurve", [this](QWidget *) { DoubleClick(Chart()); });   // a second request meanwhile
+    dialogs.QueueModal("frmLargeNTCurve", [this](QWidget *) { DoubleClick(Chart()); }); // a second request meanwhile
     DoubleClick(Chart());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].properties.value("logShowPeakPoints"), false);
@@ -172,7 +176,7 @@ TEST_F(ServoCurveWindow, TheChartOpensTheLargeWindowOnceWhileItIsOpen)
     EXPECT_EQ(opened[0].properties.value("CustomMode"), true);
     EXPECT_EQ(opened[0].systemId, kServo);
     dialogs.QueueModal("frmLargeNTCurve");
-    EXPECT_TRUE(window->LargeCurveShow());   // closed again: the next request opens it
+    EXPECT_TRUE(window->LargeCurveShow()); // closed again: the next request opens it
     EXPECT_EQ(opened.size(), 2u);
 }
 
@@ -194,7 +198,7 @@ TEST_F(ServoCurveWindow, AddsAPointInTheUnitsTheListShowsOrSaysWhatIsMissing)
 
     Type(speed, "1500");
     C<QPushButton>("cmdAddPeak")->click();
-    EXPECT_EQ(StoredPoints("PeakCurves", kServo).back(), "1500 RPM/7 oz-in");   // the list's units, not converted
+    EXPECT_EQ(StoredPoints("PeakCurves", kServo).back(), "1500 RPM/7 oz-in"); // the list's units, not converted
     EXPECT_EQ(Lines(C<QListWidget>("lstPeakCurve")).back(), " 1500.0\t  7.000");
     EXPECT_TRUE(speed->text().isEmpty());
     EXPECT_TRUE(torque->text().isEmpty());
@@ -223,7 +227,7 @@ TEST_F(ServoCurveWindow, DoubleClickEditsAPointInItsOwnUnitsAndCancelChangesNoth
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo),
               QStringList({"0 RPM/3 N-m", "2100 RPM/2.25 N-m", "4000 RPM/0 N-m"}));
     EXPECT_EQ(Lines(list)[1], " 2100.0\t  2.250");
-    EXPECT_EQ(Chart()->Drawn().sets[0].points[1], QPointF(2.25, 2100));   // redrawn at once
+    EXPECT_EQ(Chart()->Drawn().sets[0].points[1], QPointF(2.25, 2100)); // redrawn at once
     EXPECT_EQ(Databases().tblContinuousCurves->Index(), "SystemID");
 }
 
@@ -233,7 +237,7 @@ TEST_F(ServoCurveWindow, InsertPutsAPointInFrontOfTheSelectedOneAndDeleteTakesIt
     auto *list = C<QListWidget>("lstContinuousCurve");
     list->setFocus();
     list->setCurrentRow(1);
-    QueuePointEdit("1000", "2.8", false);   // Cancel: nothing changes
+    QueuePointEdit("1000", "2.8", false); // Cancel: nothing changes
     KeyUp(list, Qt::Key_Insert);
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo).size(), 3);
@@ -245,7 +249,7 @@ TEST_F(ServoCurveWindow, InsertPutsAPointInFrontOfTheSelectedOneAndDeleteTakesIt
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo),
               QStringList({"0 RPM/3 N-m", "1000 RPM/2.8 N-m", "2000 RPM/2.5 N-m", "4000 RPM/0 N-m"}));
     EXPECT_EQ(Lines(list)[1], " 1000.0\t  2.800");
-    EXPECT_EQ(DrawnSets(Chart()), QStringList{"1:3"});   // an insert does not redraw
+    EXPECT_EQ(DrawnSets(Chart()), QStringList{"1:3"}); // an insert does not redraw
 
     // Delete acts on the release; the releases of a key held down are passed over.
     list->setCurrentRow(0);
@@ -255,7 +259,7 @@ TEST_F(ServoCurveWindow, InsertPutsAPointInFrontOfTheSelectedOneAndDeleteTakesIt
     KeyUp(list, Qt::Key_Delete);
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo).front(), "1000 RPM/2.8 N-m");
     EXPECT_EQ(Lines(list).size(), 3);
-    KeyUp(list, Qt::Key_Delete);   // no selection after the rebuild: nothing more
+    KeyUp(list, Qt::Key_Delete); // no selection after the rebuild: nothing more
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo).size(), 3);
 }
 
@@ -320,13 +324,15 @@ TEST_F(ServoCurveWindow, AComputedPeakCurveReplacesTheStoredOneAndIsDrawn)
     OpenWindow();
     dialogs.QueueAnswer(ui::Answer::Yes);
     C<QLineEdit>("txtBusVoltage")->setText("320");
-    C<QLineEdit>("txtSpeedSteps")->setText("5000");   // beyond the motor's 3000 RPM
+    C<QLineEdit>("txtSpeedSteps")->setText("5000"); // beyond the motor's 3000 RPM
     C<QPushButton>("cmdComputeCurve")->click();
-    const QStringList rows =
-        Column(QStringLiteral("SELECT printf('%g|%s|%s', sngSpeed, sngSpeedUnits, sngTorqueUnits) AS r FROM PeakCurves "
-                              "WHERE SystemID = %1 ORDER BY PointID").arg(kServo),
-               "r");
-    EXPECT_EQ(rows, QStringList({"0|RPM       |N-m       ", "3000|RPM       |N-m       ", "3000|RPM       |N-m       "}));
+    const QStringList rows = Column(
+        QStringLiteral("SELECT printf('%g|%s|%s', sngSpeed, sngSpeedUnits, sngTorqueUnits) AS r FROM PeakCurves "
+                       "WHERE SystemID = %1 ORDER BY PointID")
+            .arg(kServo),
+        "r");
+    EXPECT_EQ(rows,
+              QStringList({"0|RPM       |N-m       ", "3000|RPM       |N-m       ", "3000|RPM       |N-m       "}));
     EXPECT_EQ(StoredPoints("PeakCurves", kServo).back(), "3000 RPM/0 N-m");
     EXPECT_EQ(Lines(C<QListWidget>("lstPeakCurve")).size(), 3);
     EXPECT_EQ(DrawnSets(Chart()), QStringList({"1:3", "2:3"}));
@@ -370,7 +376,7 @@ TEST_F(ServoCurveWindow, PointsOfANewTemperatureAreStoredAtItAndNeedANumericTemp
     for (const char *temperature : {"<NONE>", "abc", "40.5"}) {
         chooser->setFocus();
         chooser->setEditText(QString::fromLatin1(temperature));
-        speed->setFocus();   // leaving the chooser takes the typed text
+        speed->setFocus(); // leaving the chooser takes the typed text
         EXPECT_EQ(window->AltTemp(), QString::fromLatin1(temperature));
         dialogs.QueueAnswer(ui::Answer::OK);
         C<QPushButton>("cmbAddAltTemp")->click();
@@ -389,7 +395,7 @@ TEST_F(ServoCurveWindow, PointsOfANewTemperatureAreStoredAtItAndNeedANumericTemp
     C<QPushButton>("cmbAddAltTemp")->click();
     EXPECT_EQ(StoredPoints("AltTempCurves", kServo, "AND AltTemp = 80"), QStringList{"0 RPM/2.5 N-m"});
     EXPECT_EQ(Lines(C<QListWidget>("lstAltTemp")), QStringList{"    0.0\t   2.50"});
-    EXPECT_EQ(chooser->findText("80"), -1);   // a line of the chooser only at the next opening
+    EXPECT_EQ(chooser->findText("80"), -1); // a line of the chooser only at the next opening
     EXPECT_EQ(QApplication::focusWidget(), speed);
 
     // These boxes are never negative: a minus reaches the box, which refuses it when left.
@@ -431,7 +437,8 @@ TEST_F(ServoCurveWindow, AnAlternateTemperatureInsertLeavesTheOtherTemperaturesA
     KeyUp(list, Qt::Key_Insert);
     EXPECT_EQ(StoredPoints("AltTempCurves", kServo, "AND AltTemp = 40"),
               QStringList({"0 RPM/3 N-m", "500 RPM/2.75 N-m", "1000 RPM/2.5 N-m", "2000 RPM/0 N-m"}));
-    EXPECT_EQ(StoredPoints("AltTempCurves", kServo, "AND AltTemp = 60"), QStringList({"0 RPM/2 N-m", "1000 RPM/1 N-m"}));
+    EXPECT_EQ(StoredPoints("AltTempCurves", kServo, "AND AltTemp = 60"),
+              QStringList({"0 RPM/2 N-m", "1000 RPM/1 N-m"}));
     EXPECT_EQ(Lines(list).size(), 4);
 }
 
@@ -446,14 +453,14 @@ TEST_F(ServoCurveWindow, CopyAppendsTheChosenSystemsCurvesAndRefreshesTheLists)
     dialogs.QueueModal("frmCopyCurve", [&](QWidget *dialog) {
         auto *systems = dialog->findChild<QListWidget *>("lstSystems");
         offered = Lines(systems);
-        dialog->findChild<QPushButton *>("cmdCopy")->click();   // nothing chosen: nothing, and it stays open
+        dialog->findChild<QPushButton *>("cmdCopy")->click(); // nothing chosen: nothing, and it stays open
         EXPECT_TRUE(dialog->isVisible());
         systems->setCurrentRow(1);
         dialog->findChild<QPushButton *>("cmdCopy")->click();
         EXPECT_FALSE(dialog->isVisible());
     });
     C<QPushButton>("cmdCopy")->click();
-    EXPECT_EQ(offered, QStringList({"VD-G1 / BLM-40", "VD-G2 / BLM-60"}));   // the type's systems, own one included
+    EXPECT_EQ(offered, QStringList({"VD-G1 / BLM-40", "VD-G2 / BLM-60"})); // the type's systems, own one included
     EXPECT_EQ(StoredPoints("ContinuousCurves", kServo).back(), "0 RPM/6 lb-in");
     EXPECT_EQ(StoredPoints("PeakCurves", kServo).back(), "0 RPM/12 N-m");
     EXPECT_EQ(Lines(C<QListWidget>("lstContinuousCurve")).size(), 4);
@@ -470,7 +477,7 @@ TEST_F(ServoCurveWindow, CopyOntoTheSameSystemIsRefused)
     const QStringList continuous = StoredPoints("ContinuousCurves", kServo);
     const QStringList peak = StoredPoints("PeakCurves", kServo);
     dialogs.QueueModal("frmCopyCurve", [&](QWidget *dialog) {
-        dialog->findChild<QListWidget *>("lstSystems")->setCurrentRow(0);   // the window's own system
+        dialog->findChild<QListWidget *>("lstSystems")->setCurrentRow(0); // the window's own system
         dialogs.QueueAnswer(ui::Answer::OK);
         dialog->findChild<QPushButton *>("cmdCopy")->click();
         EXPECT_TRUE(dialog->isVisible());
@@ -487,7 +494,7 @@ TEST_F(ServoCurveWindow, CopyOntoTheSameSystemIsRefused)
 // showing the stored points; once the catalog is free again, the same Add stores the point.
 TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
 {
-    fixtures::EngineFaults faults;   // a busy file is answered at once
+    fixtures::EngineFaults faults; // a busy file is answered at once
     database::DatabasesOpen();
     Pick(kServo, "VD-G1 / BLM-40");
     OpenWindow();

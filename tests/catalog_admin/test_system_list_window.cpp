@@ -1,15 +1,14 @@
 // The catalog browser driven through its controls over a small catalog: kinds, filters, the type and
 // systems lists, selection, the commands and the windows they open (doubles), deletion.
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/ToolTips.h"
+#include "common/windows/Twips.h"
+#include "common/windows/tags/TagValue.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
 
-#include "catalog_admin/windows/systems/frmSystemList.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/Twips.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
-
-#include "common/windows/ToolTips.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <memory>
 
 using namespace catalog_test;
@@ -54,14 +54,15 @@ protected:
         fixtures::AddSystem(120, "My custom", 34, {{"MotorID", 1}, {"AmpID", 1}});
         Add("StepSystems", {{"SystemID", 7}, {"SystemName", "SM step"}, {"SystemTypeID", 1}});
 
-        for (const char *name : {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve",
-                                 "frmSpeedForceEntry", "frmStepSpeedTorqueEntry", "frmSpeedTorqueEntry", "frmMotorSpecs",
-                                 "frmAmpSpecs", "frmLinearMotorSpecs", "frmDefineSystem", "frmStepDefineSystem",
-                                 "frmDefineActuatorSystem", "frmDefineSlideSystem", "frmDefineRodlessActuatorSystem",
-                                 "frmActuatorSpecs", "frmSlideSpecs", "frmRodlessActuatorSpecs", "PrintFullSpecs"}) {
+        for (const char *name :
+             {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve",
+              "frmSpeedForceEntry", "frmStepSpeedTorqueEntry", "frmSpeedTorqueEntry", "frmMotorSpecs", "frmAmpSpecs",
+              "frmLinearMotorSpecs", "frmDefineSystem", "frmStepDefineSystem", "frmDefineActuatorSystem",
+              "frmDefineSlideSystem", "frmDefineRodlessActuatorSystem", "frmActuatorSpecs", "frmSlideSpecs",
+              "frmRodlessActuatorSpecs", "PrintFullSpecs"}) {
             const QString windowName = QString::fromLatin1(name);
-            doubles.push_back(std::make_unique<ui::ScopedWindowFactory>(
-                windowName, [this, windowName](QWidget *parent) -> QWidget * {
+            doubles.push_back(
+                std::make_unique<ui::ScopedWindowFactory>(windowName, [this, windowName](QWidget *parent) -> QWidget * {
                     return new WindowDouble(windowName, opened, parent);
                 }));
         }
@@ -83,7 +84,10 @@ protected:
         window->show();
     }
     template <typename T>
-    T *Control(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    T *Control(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
     QRadioButton *Option(int index) const
     {
         for (QRadioButton *o : window->findChildren<QRadioButton *>(QStringLiteral("optSystemType")))
@@ -194,7 +198,7 @@ TEST_F(BrowserTest, AVoltageThatAdmitsNoTypeEmptiesBothLists)
     EXPECT_TRUE(Types().isEmpty());
     EXPECT_TRUE(Systems().isEmpty());
     EXPECT_EQ(window->SystemTypeID(), -1);
-    EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 2);   // the type chosen last stays
+    EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 2); // the type chosen last stays
 }
 
 TEST_F(BrowserTest, KindsChangeTablesVoltagesAndButtons)
@@ -233,7 +237,7 @@ TEST_F(BrowserTest, StoredKindsAndWhatClosingKeeps)
 {
     settings::SaveSetting("Filters", "SystemListTypeToDisplay", "5");
     Open();
-    EXPECT_TRUE(Option(0)->isChecked());   // no option for kind 5
+    EXPECT_TRUE(Option(0)->isChecked()); // no option for kind 5
     EXPECT_TRUE(Types().isEmpty());
     EXPECT_EQ(window->SystemTypeID(), -1);
 
@@ -292,7 +296,7 @@ TEST_F(BrowserTest, TheTypeChoiceShowsPictureDescriptionAndCustomCommands)
         window->resize(window->width(), window->height() + 120);
         QCoreApplication::processEvents();
         EXPECT_EQ(description->geometry().bottom(), frame->contentsRect().bottom()) << picture;
-        Option(2)->setChecked(true);   // other kinds show other buttons below the frame
+        Option(2)->setChecked(true); // other kinds show other buttons below the frame
         Option(0)->setChecked(true);
         QCoreApplication::processEvents();
         ChooseType(picture ? "BH servo" : "VX servo");
@@ -328,7 +332,7 @@ TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
     EXPECT_EQ(At(*Databases().tblMotors, "lngMotorID"), "1");
 
-    Select("DC-1 / VD-G1");   // no lngActuatorID (Null) and a DC motor: no message, no drive button
+    Select("DC-1 / VD-G1"); // no lngActuatorID (Null) and a DC motor: no message, no drive button
     EXPECT_FALSE(Shown("cmdAmpSpecs"));
 
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -379,7 +383,7 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     QString tip = QStringLiteral("2702");
     windows::ToolTipShow(tip, window.get());
     ASSERT_TRUE(frmHelp::Instance().isVisible());
-    QEvent deactivated(QEvent::ActivationChange);   // the window is not the active one
+    QEvent deactivated(QEvent::ActivationChange); // the window is not the active one
     QCoreApplication::sendEvent(window.get(), &deactivated);
     EXPECT_FALSE(frmHelp::Instance().isVisible());
 }
@@ -388,7 +392,8 @@ TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
 {
     Open();
     Select("VX-04 / VD-G1");
-    dialogs.QueueModal("frmLargeNTCurve", [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
+    dialogs.QueueModal("frmLargeNTCurve",
+                       [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
     Control<QPushButton>("cmdNTCurve")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].properties.value("logShowPeakPoints"), false);
@@ -411,7 +416,7 @@ TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
     // Power-speed types have no curve window.
     Option(0)->setChecked(true);
     Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemType = 'J Series spindles' WHERE SystemTypeID = 1");
-    window->SetPreferredProductOnly(true);   // lists the types again
+    window->SetPreferredProductOnly(true); // lists the types again
     ChooseType("J Series spindles");
     Select("VX-04 / VD-G1");
     const std::size_t before = opened.size();
@@ -436,7 +441,7 @@ TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
     EXPECT_TRUE(Shown("cmdLinearMotors"));
     Option(2)->setChecked(true);
     Select("EC-2 / VD-G1");
-    Control<QPushButton>("cmdNTCurve")->click();   // modeless: no modal show
+    Control<QPushButton>("cmdNTCurve")->click(); // modeless: no modal show
     ASSERT_EQ(opened.back().name, "frmSpeedForceEntry");
     EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
 
@@ -478,18 +483,18 @@ TEST_F(BrowserTest, DeleteButtonAsksThenDeletesTheSystemWithItsCurves)
     EXPECT_FALSE(Shown("cmdMotorSpecs"));
     EXPECT_TRUE(Current().CurrentSystemName.isEmpty());
     EXPECT_EQ(Current().CurrentSystemID, 101);
-    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "102");   // nothing before 101: the new first row
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "102"); // nothing before 101: the new first row
 }
 
 TEST_F(BrowserTest, DeleteKeyAsksItsOwnQuestionInEveryMode)
 {
     Open();
-    dialogs.QueueAnswer(ui::Answer::OK);   // the missing motor's message
+    dialogs.QueueAnswer(ui::Answer::OK); // the missing motor's message
     Select("Gone motor");
     dialogs.QueueAnswer(ui::Answer::Yes);
     auto *list = Control<QListWidget>("lstSystems");
     QKeyEvent held(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(list, &held);   // a held key's repeats do nothing
+    QCoreApplication::sendEvent(list, &held); // a held key's repeats do nothing
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &release);
     EXPECT_EQ(dialogs.Shown().back().text, "About to delete record permanently.  Are you sure?");
@@ -567,7 +572,7 @@ TEST_F(BrowserTest, PictureButtonsShowTheirThreeFaces)
     const qint64 pressed = curve->icon().cacheKey();
     EXPECT_NE(pressed, normal);
     QFocusEvent in(QEvent::FocusIn);
-    QCoreApplication::sendEvent(curve, &in);   // held down: the pressed face stays
+    QCoreApplication::sendEvent(curve, &in); // held down: the pressed face stays
     EXPECT_EQ(curve->icon().cacheKey(), pressed);
     emit curve->released();
     EXPECT_NE(curve->icon().cacheKey(), pressed);

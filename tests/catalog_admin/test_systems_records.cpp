@@ -1,15 +1,14 @@
 // The catalog browser's and the definition windows' work on the catalog: the type list walk, the
 // systems list, deleting a system with its curve points, the choice lists and the definition saves.
-#include "CatalogAdminFixture.h"
-
+#include "foundation/errors/AppError.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
 #include "catalog_admin/systems/SystemTypeList.h"
 #include "catalog_admin/systems/SystemsList.h"
-#include "foundation/errors/AppError.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "CatalogAdminFixture.h"
 
 #include <limits>
 
@@ -124,9 +123,9 @@ TEST_F(SystemsListTest, ANamelessSystemStopsTheListAfterTheOnesBeforeIt)
     Add("Systems", {{"SystemID", 2}, {"SystemTypeID", 300}, {"IntSortOrder", 2}});
     fixtures::AddSystem(3, "Gamma", 300, {{"IntSortOrder", 3}});
     QStringList names;
-    EXPECT_THROW(ListSystems(*Databases().dbSystems, false, 300, false, true,
-                             [&](const SystemEntry &e) { names << e.name; }),
-                 AppError);
+    EXPECT_THROW(
+        ListSystems(*Databases().dbSystems, false, 300, false, true, [&](const SystemEntry &e) { names << e.name; }),
+        AppError);
     EXPECT_EQ(names, QStringList{"Alpha"});
 }
 
@@ -146,7 +145,8 @@ protected:
     {
         int n = 0;
         for (const char *table : {"PeakCurves", "ContinuousCurves", "AltTempCurves", "StepCurves"})
-            n += Count(QStringLiteral("SELECT Count(*) FROM %1 WHERE SystemID = %2").arg(QString::fromLatin1(table)).arg(id));
+            n += Count(
+                QStringLiteral("SELECT Count(*) FROM %1 WHERE SystemID = %2").arg(QString::fromLatin1(table)).arg(id));
         return n;
     }
 };
@@ -156,22 +156,22 @@ TEST_F(DeletionTest, ASystemGoesWithItsCurvePointsAndTheTableMovesAsAsked)
     ASSERT_TRUE(SeekSystem(false, 20));
     DeleteCurrentSystem(false, AfterDeletion::PreviousRow);
     EXPECT_EQ(Column("SELECT SystemID FROM Systems ORDER BY SystemID", "SystemID"), (QStringList{"10", "30"}));
-    EXPECT_EQ(Curves(20), 1);   // only its step namesake's point is left
+    EXPECT_EQ(Curves(20), 1); // only its step namesake's point is left
     EXPECT_EQ(Curves(10), 4);
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "10");
 
     ASSERT_TRUE(SeekSystem(false, 10));
-    DeleteCurrentSystem(false, AfterDeletion::PreviousRow);   // the first row: the new first row
+    DeleteCurrentSystem(false, AfterDeletion::PreviousRow); // the first row: the new first row
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "30");
 
     ASSERT_TRUE(SeekSystem(true, 30));
     DeleteCurrentSystem(true, AfterDeletion::FirstRow);
     EXPECT_EQ(At(*Databases().tblStepSystems, "SystemID"), "10");
     EXPECT_EQ(Count("SELECT Count(*) FROM StepCurves WHERE SystemID = 30"), 0);
-    EXPECT_EQ(Count("SELECT Count(*) FROM AltTempCurves WHERE SystemID = 30"), 1);   // the servo 30's
+    EXPECT_EQ(Count("SELECT Count(*) FROM AltTempCurves WHERE SystemID = 30"), 1); // the servo 30's
 
     ASSERT_TRUE(SeekSystem(false, 30));
-    DeleteCurrentSystem(false, AfterDeletion::PreviousRow);   // the last row of the table
+    DeleteCurrentSystem(false, AfterDeletion::PreviousRow); // the last row of the table
     EXPECT_EQ(Databases().tblSystems->RecordCount(), 0);
     EXPECT_FALSE(SeekSystem(false, 30));
 }
@@ -201,14 +201,15 @@ TEST_F(ListsTest, ChoicesInIndexOrderAndTheRecordsetBackOnItsRow)
             t << QStringLiteral("%1:%2").arg(e.id).arg(e.text);
         return t;
     };
-    EXPECT_EQ(text(TableEntries(motors, "strMName", "Missing", "lngMotorID")), (QStringList{"1:Missing", "2:M2", "3:M3"}));
+    EXPECT_EQ(text(TableEntries(motors, "strMName", "Missing", "lngMotorID")),
+              (QStringList{"1:Missing", "2:M2", "3:M3"}));
     EXPECT_EQ(At(motors, "lngMotorID"), "2");
     EXPECT_EQ(text(TableEntries(motors, "strMName", "?", "lngMotorID", TextEquals("strMType", "Spindle"))),
               (QStringList{"3:M3"}));
     EXPECT_EQ(text(TableEntries(motors, "strMName", "?", "lngMotorID", FlagSet("logActuatorMotors"))),
               (QStringList{"3:M3"}));
 
-    motors.Seek("=", {99});   // a failed seek: nothing to go back to
+    motors.Seek("=", {99}); // a failed seek: nothing to go back to
     EXPECT_EQ(TableEntries(motors, "strMName", "?", "lngMotorID").size(), 3u);
     EXPECT_EQ(At(motors, "lngMotorID"), "<none>");
     EXPECT_TRUE(TableEntries(*Databases().tblAmps, "strAmpName", "", "lngAmpID").empty());
@@ -236,11 +237,13 @@ protected:
     }
     static QString Row(std::int32_t id)
     {
-        return Column(QStringLiteral("SELECT SystemName || '/' || MotorID || '/' || AmpID || '/' || "
-                                     "IfNull(lngActuatorID, '-') || '/' || SystemTypeID || '/' || IfNull(SystemType, '-') "
-                                     "|| '/' || IfNull(logLegacy, '-') || '/' || IfNull(logObsolete, '-') AS r "
-                                     "FROM Systems WHERE SystemID = %1").arg(id),
-                      "r")
+        return Column(
+                   QStringLiteral("SELECT SystemName || '/' || MotorID || '/' || AmpID || '/' || "
+                                  "IfNull(lngActuatorID, '-') || '/' || SystemTypeID || '/' || IfNull(SystemType, '-') "
+                                  "|| '/' || IfNull(logLegacy, '-') || '/' || IfNull(logObsolete, '-') AS r "
+                                  "FROM Systems WHERE SystemID = %1")
+                       .arg(id),
+                   "r")
             .join(QLatin1Char(','));
     }
     ui::TestDialogs dialogs;
@@ -260,7 +263,7 @@ TEST_F(SaveTest, AddingTakesTheNextIdentifierAndEditingRewritesTheSameRow)
     cylinder.obsolete.reset();
     ASSERT_EQ(SaveSystem(Family::Servo, cylinder, false, 41, &id), SaveResult::Saved);
     EXPECT_EQ(id, 41);
-    EXPECT_EQ(Row(41), "Renamed/5/7/-1/12/VX servo systems/-1/0");   // no product: -1; flags untouched
+    EXPECT_EQ(Row(41), "Renamed/5/7/-1/12/VX servo systems/-1/0"); // no product: -1; flags untouched
 
     Add("StepSystems", {{"SystemID", 3}, {"SystemName", "Old"}});
     ASSERT_EQ(SaveSystem(Family::Step, Entry("Step"), true, 0, &id), SaveResult::Saved);
@@ -288,7 +291,8 @@ TEST_F(SaveTest, CustomSystemGetsPlaceholderRowsInOneTransaction)
     ASSERT_EQ(SaveCustomSystem(entry, figures, true, 0, &id), SaveResult::Saved);
     EXPECT_EQ(id, 41);
     EXPECT_EQ(Column("SELECT printf('%s/%s/%g/%g/%g', strMName, strMType, sngJm, sngRatedPower, sngNMax) AS r "
-                     "FROM Motors WHERE lngMotorID = 6", "r"),
+                     "FROM Motors WHERE lngMotorID = 6",
+                     "r"),
               QStringList{"Motor For ABCDEFGHIJ/Brushless Servo/0.0015/0/3000"});
     EXPECT_EQ(Column("SELECT strAmpName FROM Amps WHERE lngAmpID = 8", "strAmpName"), QStringList{"Custom"});
     EXPECT_EQ(Row(41), "ABCDEFGHIJKLMNOP/6/8/-/12/-/-/-");
@@ -298,7 +302,8 @@ TEST_F(SaveTest, CustomSystemGetsPlaceholderRowsInOneTransaction)
     figures = {QStringLiteral("12abc"), QStringLiteral("400"), QStringLiteral("."), true};
     ASSERT_EQ(SaveCustomSystem(Entry("Renamed"), figures, false, 41, &id), SaveResult::Saved);
     EXPECT_EQ(Column("SELECT printf('%s/%s/%g/%g/%g', strMName, strMType, sngJm, sngRatedPower, sngNMax) AS r "
-                     "FROM Motors WHERE lngMotorID = 6", "r"),
+                     "FROM Motors WHERE lngMotorID = 6",
+                     "r"),
               QStringList{"Motor For ABCDEFGHIJ/Brushless Servo/12/400/0"});
     EXPECT_EQ(Row(41), "Renamed/6/8/-/12/-/-/-");
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -43,10 +44,7 @@ const CatalogDb &CatalogDb::demo()
     return db;
 }
 
-CatalogDb::~CatalogDb()
-{
-    sqlite3_close(m_db);
-}
+CatalogDb::~CatalogDb() { sqlite3_close(m_db); }
 
 CatalogDb CatalogDb::openFile(const std::string &path)
 {
@@ -56,11 +54,7 @@ CatalogDb CatalogDb::openFile(const std::string &path)
     return db;
 }
 
-CatalogDb::CatalogDb(CatalogDb &&other) noexcept
-    : m_db(other.m_db)
-{
-    other.m_db = nullptr;
-}
+CatalogDb::CatalogDb(CatalogDb &&other) noexcept : m_db(other.m_db) { other.m_db = nullptr; }
 
 void CatalogDb::forEach(const std::string &sql, const std::function<void(sqlite3_stmt *)> &visit) const
 {
@@ -88,12 +82,6 @@ std::string CatalogDb::text(sqlite3_stmt *row, int column)
     return value ? reinterpret_cast<const char *>(value) : std::string();
 }
 
-double CatalogDb::number(sqlite3_stmt *row, int column)
-{
-    return sqlite3_column_double(row, column);
-}
+double CatalogDb::number(sqlite3_stmt *row, int column) { return sqlite3_column_double(row, column); }
 
-bool CatalogDb::isNull(sqlite3_stmt *row, int column)
-{
-    return sqlite3_column_type(row, column) == SQLITE_NULL;
-}
+bool CatalogDb::isNull(sqlite3_stmt *row, int column) { return sqlite3_column_type(row, column) == SQLITE_NULL; }

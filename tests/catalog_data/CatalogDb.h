@@ -9,8 +9,7 @@ struct sqlite3_stmt;
 
 // The catalog a first start builds in a fresh program folder from a data folder (schema, unit seed, demo
 // catalog), read with plain SQLite: the checks see the data as stored.
-class CatalogDb
-{
+class CatalogDb {
 public:
     explicit CatalogDb(const std::string &dataDir);
     // The demo catalog of the test data folder ($QV_TEST_DATA_DIR, else ./data), built once per test program.

@@ -1,11 +1,12 @@
 // The demo catalog checked as a whole: what the search, the curve windows and the pick lists read from it
 // must be there and be physically consistent.
 
-#include "CatalogDb.h"
 #include "search/SpeedCurve.h"
+#include "CatalogDb.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,11 +14,9 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #ifdef QV_WITH_SYNTHETIC_CATALOG
 #include "bench/catalog/SyntheticCatalog.h"
@@ -40,8 +39,7 @@ std::string joined(const std::vector<std::string> &values)
     return out;
 }
 
-struct Point
-{
+struct Point {
     double speed;
     double torque;
     std::string torqueUnits;
@@ -54,13 +52,12 @@ using Curves = std::map<long long, std::vector<Point>>;
 Curves curves(const CatalogDb &db, const std::string &table)
 {
     Curves result;
-    db.forEach("SELECT SystemID, sngSpeed, sngTorque, sngTorqueUnits, sngSpeedUnits FROM \"" + table
-                          + "\" ORDER BY SystemID, rowid",
-                      [&](sqlite3_stmt *row) {
-                          result[sqlite3_column_int64(row, 0)].push_back(
-                              {CatalogDb::number(row, 1), CatalogDb::number(row, 2), CatalogDb::text(row, 3),
-                               CatalogDb::text(row, 4)});
-                      });
+    db.forEach("SELECT SystemID, sngSpeed, sngTorque, sngTorqueUnits, sngSpeedUnits FROM \"" + table +
+                   "\" ORDER BY SystemID, rowid",
+               [&](sqlite3_stmt *row) {
+                   result[sqlite3_column_int64(row, 0)].push_back({CatalogDb::number(row, 1), CatalogDb::number(row, 2),
+                                                                   CatalogDb::text(row, 3), CatalogDb::text(row, 4)});
+               });
     return result;
 }
 
@@ -79,16 +76,14 @@ bool valueAt(const std::vector<Point> &curve, double speed, double &value)
 std::map<long long, std::string> systemNames(const CatalogDb &db, const std::string &table)
 {
     std::map<long long, std::string> names;
-    db.forEach("SELECT SystemID, SystemName FROM \"" + table + "\"", [&](sqlite3_stmt *row) {
-        names[sqlite3_column_int64(row, 0)] = CatalogDb::text(row, 1);
-    });
+    db.forEach("SELECT SystemID, SystemName FROM \"" + table + "\"",
+               [&](sqlite3_stmt *row) { names[sqlite3_column_int64(row, 0)] = CatalogDb::text(row, 1); });
     return names;
 }
 
 // The demo catalog as shipped and, where the benchmarks are built, a small synthetic catalog scaled from it:
 // the same checks hold for both.
-class CatalogData : public ::testing::TestWithParam<std::string>
-{
+class CatalogData : public ::testing::TestWithParam<std::string> {
 protected:
     const CatalogDb &db() const { return catalogNamed(GetParam()); }
 
@@ -107,31 +102,26 @@ private:
 #ifdef QV_WITH_SYNTHETIC_CATALOG
 CatalogDb CatalogData::syntheticCatalog()
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path()
-                                       / ("qv_synthetic_catalog_" + std::to_string(::getpid()) + ".mdb");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("qv_synthetic_catalog_" + std::to_string(::getpid()) + ".mdb");
     std::filesystem::remove(file);
     bench::BuildSyntheticCatalog(CatalogDb::testDataDir(), file.string(), {300, 60});
     CatalogDb db = CatalogDb::openFile(file.string());
-    std::filesystem::remove(file);   // the open handle keeps the data
+    std::filesystem::remove(file); // the open handle keeps the data
     return db;
 }
 INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogData, ::testing::Values("demo", "synthetic"),
                          [](const auto &info) { return info.param; });
 #else
-CatalogDb CatalogData::syntheticCatalog()
-{
-    throw std::logic_error("built without the benchmark catalog");
-}
-INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogData, ::testing::Values("demo"),
-                         [](const auto &info) { return info.param; });
+CatalogDb CatalogData::syntheticCatalog() { throw std::logic_error("built without the benchmark catalog"); }
+INSTANTIATE_TEST_SUITE_P(Catalogs, CatalogData, ::testing::Values("demo"), [](const auto &info) { return info.param; });
 #endif
 
 // ---------------------------------------------------------------------------------------------------------
 
-struct Orphans
-{
+struct Orphans {
     const char *what;
-    const char *sql;   // lists the offending rows; the check wants none
+    const char *sql; // lists the offending rows; the check wants none
 };
 
 TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
@@ -146,18 +136,16 @@ TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
          "(SELECT 1 FROM AmpTypes t WHERE instr(t.AmpType, trim(a.strDriveType)) > 0) "
          "UNION ALL SELECT strAmpName FROM StepAmps a WHERE trim(coalesce(a.strDriveType, '')) <> '' AND NOT EXISTS "
          "(SELECT 1 FROM AmpTypes t WHERE instr(t.AmpType, trim(a.strDriveType)) > 0)"},
-        {"system of an unknown type",
-         "SELECT SystemName FROM Systems s WHERE NOT EXISTS "
-         "(SELECT 1 FROM SystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
+        {"system of an unknown type", "SELECT SystemName FROM Systems s WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM SystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
         {"system whose type name is not its type's",
          "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
          "WHERE s.SystemType IS NOT t.SystemType COLLATE BINARY"},
         {"system naming a missing electric cylinder",
          "SELECT SystemName FROM Systems s WHERE s.lngActuatorID <> -1 AND NOT EXISTS "
          "(SELECT 1 FROM Actuators a WHERE a.lngActuatorID = s.lngActuatorID)"},
-        {"system naming a missing slide",
-         "SELECT SystemName FROM Systems s WHERE s.lngSlideID <> -1 AND NOT EXISTS "
-         "(SELECT 1 FROM Slides l WHERE l.lngSlideID = s.lngSlideID)"},
+        {"system naming a missing slide", "SELECT SystemName FROM Systems s WHERE s.lngSlideID <> -1 AND NOT EXISTS "
+                                          "(SELECT 1 FROM Slides l WHERE l.lngSlideID = s.lngSlideID)"},
         {"electric-cylinder family system without a cylinder, or a cylinder outside that family",
          "SELECT SystemName FROM Systems s JOIN SystemTypes t ON t.SystemTypeID = s.SystemTypeID "
          "WHERE (t.logActuatorSystem <> 0) <> (s.lngActuatorID <> -1)"},
@@ -183,14 +171,12 @@ TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
         {"system without a continuous curve",
          "SELECT SystemName FROM Systems s WHERE "
          "(SELECT COUNT(*) FROM ContinuousCurves c WHERE c.SystemID = s.SystemID) < 2"},
-        {"step system without its motor",
-         "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
-         "(SELECT 1 FROM StepMotors m WHERE m.lngMotorID = s.MotorID)"},
+        {"step system without its motor", "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM StepMotors m WHERE m.lngMotorID = s.MotorID)"},
         {"step system without its drive",
          "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS (SELECT 1 FROM StepAmps a WHERE a.lngAmpID = s.AmpID)"},
-        {"step system of an unknown type",
-         "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
-         "(SELECT 1 FROM StepSystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
+        {"step system of an unknown type", "SELECT SystemName FROM StepSystems s WHERE NOT EXISTS "
+                                           "(SELECT 1 FROM StepSystemTypes t WHERE t.SystemTypeID = s.SystemTypeID)"},
         {"step system whose type name is not its type's",
          "SELECT SystemName FROM StepSystems s JOIN StepSystemTypes t ON t.SystemTypeID = s.SystemTypeID "
          "WHERE s.SystemType IS NOT t.SystemType COLLATE BINARY"},
@@ -198,15 +184,13 @@ TEST_P(CatalogData, EverySystemFindsItsProductsFamilyAndCurves)
          "SELECT SystemName FROM StepSystems s WHERE (SELECT COUNT(*) FROM StepCurves c WHERE c.SystemID = s.SystemID) < 2"},
         {"peak curve point of no system",
          "SELECT DISTINCT SystemID FROM PeakCurves c WHERE NOT EXISTS (SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
-        {"continuous curve point of no system",
-         "SELECT DISTINCT SystemID FROM ContinuousCurves c WHERE NOT EXISTS "
-         "(SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
+        {"continuous curve point of no system", "SELECT DISTINCT SystemID FROM ContinuousCurves c WHERE NOT EXISTS "
+                                                "(SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
         {"alternate-temperature curve point of no system",
          "SELECT DISTINCT SystemID FROM AltTempCurves c WHERE NOT EXISTS "
          "(SELECT 1 FROM Systems s WHERE s.SystemID = c.SystemID)"},
-        {"step curve point of no step system",
-         "SELECT DISTINCT SystemID FROM StepCurves c WHERE NOT EXISTS "
-         "(SELECT 1 FROM StepSystems s WHERE s.SystemID = c.SystemID)"},
+        {"step curve point of no step system", "SELECT DISTINCT SystemID FROM StepCurves c WHERE NOT EXISTS "
+                                               "(SELECT 1 FROM StepSystems s WHERE s.SystemID = c.SystemID)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(joined(firstColumn(db(), c.sql)), "") << c.what;
@@ -218,8 +202,9 @@ TEST_P(CatalogData, TheCustomTypesExistForTheUsersOwnSystems)
     // power sizing knows them by these exact names.
     const std::map<long long, std::string> expected = {{34, "Custom Brushless"}, {35, "Custom DC Servo"}};
     for (const auto &[id, name] : expected)
-        EXPECT_EQ(joined(firstColumn(db(), "SELECT SystemType FROM SystemTypes WHERE SystemTypeID = " + std::to_string(id))),
-                  name);
+        EXPECT_EQ(
+            joined(firstColumn(db(), "SELECT SystemType FROM SystemTypes WHERE SystemTypeID = " + std::to_string(id))),
+            name);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -258,8 +243,9 @@ TEST_P(CatalogData, PeakIsAtLeastContinuousAtEverySpeed)
     const auto names = systemNames(db(), "Systems");
     const Curves peak = curves(db(), "PeakCurves");
     const Curves alternate = curves(db(), "AltTempCurves");
-    for (const auto &[table, all] : {std::pair<std::string, Curves>{"ContinuousCurves", curves(db(), "ContinuousCurves")},
-                                     std::pair<std::string, Curves>{"AltTempCurves", alternate}}) {
+    for (const auto &[table, all] :
+         {std::pair<std::string, Curves>{"ContinuousCurves", curves(db(), "ContinuousCurves")},
+          std::pair<std::string, Curves>{"AltTempCurves", alternate}}) {
         for (const auto &[id, cont] : all) {
             ASSERT_TRUE(peak.count(id)) << names.at(id);
             const auto &p = peak.at(id);
@@ -293,7 +279,7 @@ TEST_P(CatalogData, TorqueAndBackEmfConstantsAgree)
         const std::string type = CatalogDb::text(row, 1);
         const double kt = CatalogDb::number(row, 2);
         const double kb = CatalogDb::number(row, 3);
-        const double ke = type == "Linear" ? std::sqrt(3.0) * kb
+        const double ke = type == "Linear"     ? std::sqrt(3.0) * kb
                           : type == "DC Servo" ? kb * perKrpm
                                                : std::sqrt(3.0) * kb * perKrpm;
         ASSERT_GT(kt, 0.0) << name;
@@ -303,20 +289,19 @@ TEST_P(CatalogData, TorqueAndBackEmfConstantsAgree)
 
 // ---------------------------------------------------------------------------------------------------------
 
-struct UnitColumn
-{
-    const char *sql;      // the code, and the family it must belong to
+struct UnitColumn {
+    const char *sql; // the code, and the family it must belong to
 };
 
 // The unit each family's figures are calculated in; every stored code must convert to it.
-const std::map<std::string, std::string> calculationUnit = {
-    {"Torque", "N-m"}, {"Force", "N"}, {"Rotary Speed", "RPM"}, {"Linear Speed", "m/s"},
-    {"Viscous Damping", "N-m/kRPM"}, {"Inductance", "mH"}};
+const std::map<std::string, std::string> calculationUnit = {{"Torque", "N-m"},
+                                                            {"Force", "N"},
+                                                            {"Rotary Speed", "RPM"},
+                                                            {"Linear Speed", "m/s"},
+                                                            {"Viscous Damping", "N-m/kRPM"},
+                                                            {"Inductance", "mH"}};
 
-std::string pad(const std::string &code)
-{
-    return (code + std::string(10, ' ')).substr(0, 10);
-}
+std::string pad(const std::string &code) { return (code + std::string(10, ' ')).substr(0, 10); }
 
 TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
 {
@@ -327,7 +312,8 @@ TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
         queries.push_back(std::string("SELECT DISTINCT sngSpeedUnits, ") + speedFamily + " FROM " + table);
         queries.push_back(std::string("SELECT DISTINCT sngTorqueUnits, ") + torqueFamily + " FROM " + table);
     }
-    queries.push_back("SELECT DISTINCT sngDampingUnits, 'Viscous Damping' FROM Motors WHERE sngDampingUnits IS NOT NULL");
+    queries.push_back(
+        "SELECT DISTINCT sngDampingUnits, 'Viscous Damping' FROM Motors WHERE sngDampingUnits IS NOT NULL");
     queries.push_back(
         "SELECT DISTINCT strInductanceUnits, 'Inductance' FROM Motors WHERE strInductanceUnits IS NOT NULL");
 
@@ -341,14 +327,14 @@ TEST_P(CatalogData, EveryUnitCodeIsAPaddedCodeOfItsFamilyThatConverts)
         EXPECT_EQ(code.size(), 10u) << "'" << code << "' of " << family;
         EXPECT_NE(code.front(), ' ') << "'" << code << "'";
         EXPECT_EQ(pad(code.substr(0, code.find_last_not_of(' ') + 1)), code) << "'" << code << "' is not padded";
-        EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family + "' COLLATE BINARY AND Unit = '"
-                           + code + "' COLLATE BINARY"),
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM UnitTypes WHERE UnitType = '" + family +
+                           "' COLLATE BINARY AND Unit = '" + code + "' COLLATE BINARY"),
                   1)
             << "'" << code << "' is not a unit of " << family;
         const std::string target = pad(calculationUnit.at(family));
         if (code != target) {
-            EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code
-                               + "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
+            EXPECT_EQ(db.count("SELECT COUNT(*) FROM Conversions WHERE UnitsFrom = '" + code +
+                               "' COLLATE BINARY AND UnitsTo = '" + target + "' COLLATE BINARY"),
                       1)
                 << "'" << code << "' does not convert to '" << target << "'";
         }
@@ -369,9 +355,9 @@ TEST_P(CatalogData, ValuesFitTheirDeclaredColumns)
             const std::string quoted = "\"" + name + "\"";
             std::smatch width;
             if (std::regex_match(type, width, textWidth)) {
-                EXPECT_EQ(db.count("SELECT COUNT(*) FROM \"" + table + "\" WHERE length(" + quoted + ") > "
-                                   + width[1].str()),
-                          0)
+                EXPECT_EQ(
+                    db.count("SELECT COUNT(*) FROM \"" + table + "\" WHERE length(" + quoted + ") > " + width[1].str()),
+                    0)
                     << table << "." << name << " holds text wider than " << width[1];
             }
             if (type == "BIT") {
@@ -382,12 +368,11 @@ TEST_P(CatalogData, ValuesFitTheirDeclaredColumns)
     }
 }
 
-struct Series
-{
+struct Series {
     const char *table;
-    const char *rating;                    // sorted by this
-    std::vector<const char *> growing;     // each must not fall while the rating rises
-    const char *except;                    // motor kind left out, or ""
+    const char *rating;                // sorted by this
+    std::vector<const char *> growing; // each must not fall while the rating rises
+    const char *except;                // motor kind left out, or ""
 };
 
 TEST(CatalogDataSeries, WithinASeriesInertiaWeightAndPeakGrowWithTheRating)
@@ -407,9 +392,9 @@ TEST(CatalogDataSeries, WithinASeriesInertiaWeightAndPeakGrowWithTheRating)
         const std::string kindFilter = std::string(c.table) == "Motors"
                                            ? " WHERE strMType NOT IN ('Gearmotor', '" + std::string(c.except) + "')"
                                            : "";
-        std::map<std::string, std::vector<double>> last;   // series -> values of the previous motor
-        db.forEach(std::string("SELECT strMName") + columns + " FROM " + c.table + kindFilter + " ORDER BY "
-                       + "substr(strMName, 1, instr(strMName, '-')), " + c.rating,
+        std::map<std::string, std::vector<double>> last; // series -> values of the previous motor
+        db.forEach(std::string("SELECT strMName") + columns + " FROM " + c.table + kindFilter + " ORDER BY " +
+                       "substr(strMName, 1, instr(strMName, '-')), " + c.rating,
                    [&](sqlite3_stmt *row) {
                        const std::string name = CatalogDb::text(row, 0);
                        const std::string series = name.substr(0, name.find('-'));

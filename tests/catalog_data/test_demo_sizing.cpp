@@ -2,8 +2,8 @@
 // every rotary servo system. The catalog must offer systems that meet it and systems that miss it, on
 // torque, on speed and on inertia, so that a first search shows every colour of the results list.
 
-#include "CatalogDb.h"
 #include "search/ServoEvaluation.h"
+#include "CatalogDb.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -23,7 +23,8 @@ std::map<long long, ServoCurves> servoCurves(const CatalogDb &db)
                    [&](sqlite3_stmt *row) {
                        ServoCurves &c = curves[sqlite3_column_int64(row, 0)];
                        (peak ? c.peak : c.continuous)
-                           .Add(static_cast<float>(CatalogDb::number(row, 1)), static_cast<float>(CatalogDb::number(row, 2)));
+                           .Add(static_cast<float>(CatalogDb::number(row, 1)),
+                                static_cast<float>(CatalogDb::number(row, 2)));
                    });
     }
     return curves;
@@ -58,8 +59,8 @@ TEST(DemoSizing, ATypicalAxisFindsSystemsThatPassAndSystemsThatFailForEachReason
                                     static_cast<float>(CatalogDb::number(row, 7))};
                    motor.drive.continuousCurrent = static_cast<float>(CatalogDb::number(row, 8));
                    motor.drive.peakCurrent = static_cast<float>(CatalogDb::number(row, 9));
-                   const ServoResults r =
-                       EvaluateServoSimple(load, motor, curves.at(sqlite3_column_int64(row, 0)), ServoMargins{});
+                   const ServoResults r = EvaluateServoSimple(load, motor, curves.at(sqlite3_column_int64(row, 0)),
+                                                              ServoMargins{});
                    if (r.PassesAll())
                        ++passes;
                    if (!r.passTp || !r.passTc)

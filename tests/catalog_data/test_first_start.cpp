@@ -2,15 +2,15 @@
 // shared recordset, and the program's own unit conversion takes every unit code the catalog rows use to
 // the SI unit of its family.
 
-#include "CatalogDb.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitTables.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-
-#include <gtest/gtest.h>
+#include "CatalogDb.h"
 
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
@@ -18,8 +18,7 @@
 
 namespace {
 
-class FreshProgramFolder : public ::testing::Test
-{
+class FreshProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,16 +56,12 @@ TEST_F(FreshProgramFolder, OpensOnTheDemoCatalogWithEmptyProjects)
 TEST_F(FreshProgramFolder, EveryUnitCodeOfTheCatalogConvertsToItsSiUnit)
 {
     SharedDatabases &d = Databases();
-    const units::ScopedUnitTableSource units({[] { return Databases().tblUnitTypes.get(); },
-                                              [] { return Databases().tblConversions.get(); }});
+    const units::ScopedUnitTableSource units(
+        {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
     // code -> the SI unit of its family and how many of those one unit is
     const std::map<QString, std::pair<QString, double>> si = {
-        {"N-m", {"N-m", 1.0}},
-        {"N", {"N", 1.0}},
-        {"RPM", {"rad/s", 2.0 * M_PI / 60.0}},
-        {"m/s", {"m/s", 1.0}},
-        {"mm/s", {"m/s", 0.001}},
-        {"N-m/kRPM", {"N-m/rad/s", 60.0 / (2.0 * M_PI * 1000.0)}},
+        {"N-m", {"N-m", 1.0}}, {"N", {"N", 1.0}},        {"RPM", {"rad/s", 2.0 * M_PI / 60.0}},
+        {"m/s", {"m/s", 1.0}}, {"mm/s", {"m/s", 0.001}}, {"N-m/kRPM", {"N-m/rad/s", 60.0 / (2.0 * M_PI * 1000.0)}},
         {"mH", {"H", 0.001}},
     };
     auto used = d.dbSystems->OpenRecordset(

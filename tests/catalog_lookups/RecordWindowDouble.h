@@ -2,6 +2,7 @@
 // Stands in for a catalog record window: it has the AddFlag and CustomMode properties and the Load()
 // a real record window offers, and notes what it saw when it loaded.
 #include <QWidget>
+
 #include <functional>
 
 class RecordWindowDouble : public QWidget {
@@ -13,7 +14,7 @@ public:
         QString window;
         bool addFlag = false;
         bool customMode = false;
-        QString shownRow;   // what onLoad returned
+        QString shownRow; // what onLoad returned
     };
 
     RecordWindowDouble(const QString &name, std::function<QString()> onLoad, std::vector<Seen> &seen,

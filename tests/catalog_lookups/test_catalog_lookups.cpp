@@ -1,15 +1,16 @@
 // Catalog lookups on the shared recordsets: the kind tests and the four finders of the current system,
 // the system name by identifier, profile existence and the six-step constants.
-#include "catalog_lookups/CatalogLookups.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
+
 #include <functional>
 
 namespace {
@@ -39,7 +40,8 @@ protected:
         add("Actuators", {{"lngActuatorID", 9}, {"strModelNumber", "EC9"}});
         fixtures::AddSystem(100, "Servo 100", 1, {{"MotorID", 8}, {"AmpID", 4}});
         fixtures::AddSystem(101, "Rodless 101", 2, {{"MotorID", 7}, {"AmpID", 3}, {"lngSlideID", 6}});
-        fixtures::AddSystem(102, "Broken 102", 1, {{"MotorID", 99}, {"AmpID", 99}, {"lngSlideID", 99}, {"lngActuatorID", 99}});
+        fixtures::AddSystem(102, "Broken 102", 1,
+                            {{"MotorID", 99}, {"AmpID", 99}, {"lngSlideID", 99}, {"lngActuatorID", 99}});
         fixtures::AddSystem(103, "No type 103", 42, {{"MotorID", 7}, {"AmpID", 3}, {"lngSlideID", -1}});
         fixtures::AddSystem(104, "Null ids 104", 4, {});
         add("StepSystems", {{"SystemID", 100}, {"SystemName", "Step 100"}, {"MotorID", 70}, {"AmpID", 30}});
@@ -70,8 +72,10 @@ TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAnd
     d.tblMotors->Seek("=", {8});
     SetCurrent(101, QString());
     const std::pair<const char *, std::function<bool()>> calls[] = {
-        {"IsSlideSystem", catalog_lookups::IsSlideSystem},     {"IsRodlessSystem", catalog_lookups::IsRodlessSystem},
-        {"IsActuatorSystem", catalog_lookups::IsActuatorSystem}, {"SlideFind", catalog_lookups::SlideFind},
+        {"IsSlideSystem", catalog_lookups::IsSlideSystem},
+        {"IsRodlessSystem", catalog_lookups::IsRodlessSystem},
+        {"IsActuatorSystem", catalog_lookups::IsActuatorSystem},
+        {"SlideFind", catalog_lookups::SlideFind},
         {"ActuatorFind", catalog_lookups::ActuatorFind}};
     for (const auto &[name, call] : calls)
         EXPECT_FALSE(call()) << name;
@@ -89,9 +93,9 @@ TEST_F(LookupsTest, KindTestsReadTheFlagsOfTheSystemsType)
     EXPECT_FALSE(catalog_lookups::IsSlideSystem());
     EXPECT_FALSE(catalog_lookups::IsActuatorSystem());
     EXPECT_EQ(At(*Databases().tblSystemTypes, "SystemTypeID"), "2");
-    SetCurrent(103);  // its type row is missing
+    SetCurrent(103); // its type row is missing
     EXPECT_FALSE(catalog_lookups::IsRodlessSystem());
-    SetCurrent(555);  // no such system
+    SetCurrent(555); // no such system
     EXPECT_FALSE(catalog_lookups::IsSlideSystem());
 }
 
@@ -103,19 +107,40 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
         std::int32_t system;
         std::function<bool()> call;
         bool answer;
-        QString message;                 // empty: no message box
+        QString message; // empty: no message box
         dao::Recordset *products;
         QString keyField;
-        QString productKey;              // the row the product recordset stands on afterwards
+        QString productKey; // the row the product recordset stands on afterwards
     };
     const Case cases[] = {
-        {"drive found", 100, [] { return catalog_lookups::AmpFind(false); }, true, {}, d.tblAmps.get(), "lngAmpID", "4"},
+        {"drive found",
+         100,
+         [] { return catalog_lookups::AmpFind(false); },
+         true,
+         {},
+         d.tblAmps.get(),
+         "lngAmpID",
+         "4"},
         {"drive row missing", 102, [] { return catalog_lookups::AmpFind(false); }, true,
          "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
         {"motor row missing", 102, [] { return catalog_lookups::MotorFind(false); }, true,
          "Motor specs not found.  Displaying first motor.", d.tblMotors.get(), "lngMotorID", "7"},
-        {"step motor", 100, [] { return catalog_lookups::MotorFind(true); }, true, {}, d.tblStepMotors.get(), "lngMotorID", "70"},
-        {"step drive", 100, [] { return catalog_lookups::AmpFind(true); }, true, {}, d.tblStepAmps.get(), "lngAmpID", "30"},
+        {"step motor",
+         100,
+         [] { return catalog_lookups::MotorFind(true); },
+         true,
+         {},
+         d.tblStepMotors.get(),
+         "lngMotorID",
+         "70"},
+        {"step drive",
+         100,
+         [] { return catalog_lookups::AmpFind(true); },
+         true,
+         {},
+         d.tblStepAmps.get(),
+         "lngAmpID",
+         "30"},
         {"slide found", 101, catalog_lookups::SlideFind, true, {}, d.tblSlides.get(), "lngSlideID", "6"},
         {"slide row missing", 102, catalog_lookups::SlideFind, false, "Slide record for selected system is missing.",
          d.tblSlides.get(), "lngSlideID", "5"},
@@ -123,11 +148,23 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          "Actuator record for selected system is missing.", d.tblActuators.get(), "lngActuatorID", "9"},
         {"slide -1", 103, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
         {"slide Null", 104, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
-        {"drive of a gone system", 555, [] { return catalog_lookups::AmpFind(false); }, false,
-         "This system is gone from database.", nullptr, {}, {}},
+        {"drive of a gone system",
+         555,
+         [] { return catalog_lookups::AmpFind(false); },
+         false,
+         "This system is gone from database.",
+         nullptr,
+         {},
+         {}},
         {"motor of a gone system", 555, [] { return catalog_lookups::MotorFind(false); }, false, {}, nullptr, {}, {}},
-        {"step motor of a system only in Systems", 101, [] { return catalog_lookups::MotorFind(true); }, false, {}, nullptr,
-         {}, {}},
+        {"step motor of a system only in Systems",
+         101,
+         [] { return catalog_lookups::MotorFind(true); },
+         false,
+         {},
+         nullptr,
+         {},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +229,13 @@ TEST_F(LookupsTest, SixStepDataExistsWhenAnyConstantIsNonZero)
     };
     const Case cases[] = {
         {{}, false},
-        {{{"sngKb6Step", 0}, {"sngKt6Step", 0}, {"sngIp6Step", 0}, {"sngIc6Step", 0}, {"sngTp6Step", 0}, {"sngTc6Step", 0}}, false},
+        {{{"sngKb6Step", 0},
+          {"sngKt6Step", 0},
+          {"sngIp6Step", 0},
+          {"sngIc6Step", 0},
+          {"sngTp6Step", 0},
+          {"sngTc6Step", 0}},
+         false},
         {{{"sngTc6Step", 0.5}}, true},
         {{{"sngKb6Step", -1.0}}, true},
     };

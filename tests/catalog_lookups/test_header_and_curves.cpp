@@ -1,21 +1,23 @@
 // The project header strip, sending curve points to a chart control, and the crossing of two curve
 // segments.
-#include "catalog/CurvesIntersect.h"
-#include "catalog/PerfCurve.h"
-#include "catalog_lookups/windows/CurveGraph.h"
-#include "catalog_lookups/windows/ProjectHeader.h"
-#include "charts/windows/ChartObject.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitTables.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/units/UnitTables.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "catalog/CurvesIntersect.h"
+#include "catalog/PerfCurve.h"
+#include "charts/windows/ChartObject.h"
+#include "catalog_lookups/windows/CurveGraph.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QLabel>
+
 #include <gtest/gtest.h>
+
 #include <map>
 
 namespace {
@@ -59,7 +61,11 @@ TEST_F(HeaderTest, ShowsTheProjectMechanismAndSavedSystem)
     };
     const Case cases[] = {
         {"saved servo system", {{"SelectedSystem", 100}}, false, "Infeed axis", "Servo 100"},
-        {"saved step system", {{"SelectedSystem", 100}, {"SavedSystemIsStepper", true}}, false, "Infeed axis", "Step 100"},
+        {"saved step system",
+         {{"SelectedSystem", 100}, {"SavedSystemIsStepper", true}},
+         false,
+         "Infeed axis",
+         "Step 100"},
         {"saved system deleted", {{"SelectedSystem", 777}}, false, "Infeed axis", ""},
         {"no saved system", {}, false, "Infeed axis", ""},
         {"new mechanism", {{"SelectedSystem", 100}}, true, "", ""},
@@ -185,8 +191,8 @@ private:
     }
 
     QWidget widget_;
-    std::map<QString, std::int32_t> ids_{{"NumPoints", 1}, {"ThisSet", 2}, {"ThisPoint", 3},
-                                         {"XPosData", 4}, {"GraphData", 5}, {"SymbolData", 6}};
+    std::map<QString, std::int32_t> ids_{{"NumPoints", 1}, {"ThisSet", 2},   {"ThisPoint", 3},
+                                         {"XPosData", 4},  {"GraphData", 5}, {"SymbolData", 6}};
 };
 
 std::vector<float> Range(int count, float scale)
@@ -208,7 +214,10 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
     };
     const Case cases[] = {
         {"one point becomes two", 1, 1, 2, {"1:10", "1:10"}},
-        {"short arrays repeat their last point", 10, 4, 10,
+        {"short arrays repeat their last point",
+         10,
+         4,
+         10,
          {"1:10", "2:20", "3:30", "4:40", "4:40", "4:40", "4:40", "4:40", "4:40", "4:40"}},
         {"long arrays send only the count", 3, 10, 3, {"1:10", "2:20", "3:30"}},
     };
@@ -217,7 +226,8 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
         RecordingChart control;
         charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
         std::int16_t count = c.count;
-        catalog_lookups::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart, charts::AutoValue(std::int32_t(2)));
+        catalog_lookups::CurveGraph(Range(c.arrayPoints, 1), Range(c.arrayPoints, 10), 3, count, chart,
+                                    charts::AutoValue(std::int32_t(2)));
         EXPECT_EQ(count, c.countAfter);
         EXPECT_EQ(control.Points(), c.points);
         EXPECT_EQ(control.Last("NumPoints"), c.countAfter);
@@ -246,14 +256,14 @@ TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
     EXPECT_EQ(reports[0].number, 9);
     EXPECT_TRUE(reports[0].description.endsWith("\r\nstrStage = Setting ctlGraph.ThisPoint = 101"));
     EXPECT_TRUE(reports[1].description.endsWith("\r\nstrStage = Setting ctlGraph.GraphData, I = 3"));
-    EXPECT_EQ(control.Points().size(), 100);  // the points sent before the failures stay in the chart
+    EXPECT_EQ(control.Points().size(), 100); // the points sent before the failures stay in the chart
 }
 
 TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
 {
     fixtures::ProgramFolder folder({.units = true});
-    units::ScopedUnitTableSource unitTables{units::UnitTableSource{
-        [] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}};
+    units::ScopedUnitTableSource unitTables{units::UnitTableSource{[] { return Databases().tblUnitTypes.get(); },
+                                                                   [] { return Databases().tblConversions.get(); }}};
     const QString rpm = fixtures::UnitCode("RPM");
     const QString nm = fixtures::UnitCode("N-m");
     PerfCurve curve;
@@ -283,7 +293,7 @@ TEST(CurvesIntersect, CasesOfTheTwoSegments)
         const char *name;
         float s[8];
         bool crosses;
-        float xi, yi;   // NAN: left unchanged
+        float xi, yi; // NAN: left unchanged
     };
     const Case cases[] = {
         {"crossing inside both", {0, 0, 2, 2, 0, 2, 2, 0}, true, 1, 1},

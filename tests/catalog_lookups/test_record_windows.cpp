@@ -1,16 +1,16 @@
 // Opening the catalog record windows on the current system, with doubles in the window registry.
-#include "RecordWindowDouble.h"
-
-#include "catalog_lookups/windows/RecordWindows.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "catalog_lookups/windows/RecordWindows.h"
+#include "RecordWindowDouble.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace {
@@ -70,10 +70,7 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        delete catalog_lookups::LinearMotorWindow();
-    }
+    void TearDown() override { delete catalog_lookups::LinearMotorWindow(); }
 
     static void SetCurrent(std::int32_t id, const QString &name = QStringLiteral("current"))
     {
@@ -82,7 +79,10 @@ protected:
     }
 
     // The next modal window must be `name`; the user closes it at once.
-    void ExpectModal(const char *name) { dialogs.QueueModal(QString::fromLatin1(name), [](QWidget *) {}); }
+    void ExpectModal(const char *name)
+    {
+        dialogs.QueueModal(QString::fromLatin1(name), [](QWidget *) {});
+    }
 
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
@@ -93,23 +93,23 @@ protected:
 TEST_F(RecordWindowsTest, MotorShowChoosesTheWindowByTheMotorKind)
 {
     SetCurrent(101);
-    EXPECT_TRUE(catalog_lookups::MotorShow(false));   // "Spindle": no window
+    EXPECT_TRUE(catalog_lookups::MotorShow(false)); // "Spindle": no window
     EXPECT_TRUE(seen.empty());
 
     SetCurrent(102);
-    ExpectModal("frmMotorSpecs");             // "spindle" is not "Spindle"
+    ExpectModal("frmMotorSpecs"); // "spindle" is not "Spindle"
     EXPECT_TRUE(catalog_lookups::MotorShow(false));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "8");
 
     SetCurrent(100);
-    ExpectModal("frmStepMotorSpecs");         // step motor 71 ("Hybrid")
+    ExpectModal("frmStepMotorSpecs"); // step motor 71 ("Hybrid")
     EXPECT_TRUE(catalog_lookups::MotorShow(true));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].shownRow, "71");
 
     SetCurrent(103);
-    EXPECT_TRUE(catalog_lookups::MotorShow(false));   // modeless: returns with the window open
+    EXPECT_TRUE(catalog_lookups::MotorShow(false)); // modeless: returns with the window open
     ASSERT_NE(catalog_lookups::LinearMotorWindow(), nullptr);
     EXPECT_TRUE(catalog_lookups::LinearMotorWindow()->isVisible());
     EXPECT_EQ(catalog_lookups::LinearMotorWindow()->objectName(), "frmLinearMotorSpecs");
@@ -134,8 +134,14 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
         {"slide found", 101, "current", catalog_lookups::SlideShow, "frmSlideSpecs", false, {}, "6"},
         {"actuator row missing", 100, "current", catalog_lookups::ActuatorShow, "frmActuatorSpecs", false,
          "Actuator record for selected system is missing.", "9"},
-        {"rodless without a current system", 0, {}, catalog_lookups::RodlessActuatorShow, "frmRodlessActuatorSpecs", true,
-         {}, {}},
+        {"rodless without a current system",
+         0,
+         {},
+         catalog_lookups::RodlessActuatorShow,
+         "frmRodlessActuatorSpecs",
+         true,
+         {},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +157,7 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
         if (!c.adding) {
             EXPECT_EQ(seen[0].shownRow, c.shownRow);
         }
-        EXPECT_EQ(Flags().DataChanged, c.adding);  // cleared after an existing record was loaded
+        EXPECT_EQ(Flags().DataChanged, c.adding); // cleared after an existing record was loaded
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).text, c.message);
         }
@@ -173,7 +179,7 @@ TEST_F(RecordWindowsTest, AGoneSystemOpensOnlyTheDriveWindow)
     EXPECT_TRUE(catalog_lookups::AmpShow(false));
     EXPECT_EQ(dialogs.Shown().front().text, "This system is gone from database.");
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].shownRow, "4");  // where the drive recordset stood
+    EXPECT_EQ(seen[0].shownRow, "4"); // where the drive recordset stood
 }
 
 TEST_F(RecordWindowsTest, SpeedTorqueEntryOpensOnlyForACurrentSystem)

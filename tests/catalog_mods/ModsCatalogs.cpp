@@ -1,11 +1,11 @@
 #include "ModsCatalogs.h"
 
-#include "catalog_mods/ModsTemplate.h"
-#include "catalog_mods/QUARVModsManager.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog_mods/ModsTemplate.h"
+#include "catalog_mods/QUARVModsManager.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 
@@ -17,8 +17,10 @@ QString Nm() { return fixtures::UnitCode(QStringLiteral("N-m")); }
 void AddPoint(dao::Database &db, const QString &table, int systemId, float speed, float torque)
 {
     fixtures::AddRow(db, table,
-                     {{QStringLiteral("SystemID"), systemId}, {QStringLiteral("sngSpeed"), speed},
-                      {QStringLiteral("sngSpeedUnits"), Rpm()}, {QStringLiteral("sngTorque"), torque},
+                     {{QStringLiteral("SystemID"), systemId},
+                      {QStringLiteral("sngSpeed"), speed},
+                      {QStringLiteral("sngSpeedUnits"), Rpm()},
+                      {QStringLiteral("sngTorque"), torque},
                       {QStringLiteral("sngTorqueUnits"), Nm()}});
 }
 
@@ -41,8 +43,10 @@ ModsCatalogs::ModsCatalogs()
         add("Densities", {{"DensityID", 1}, {"sngDensity", 7800.0}, {"strDesc", "Steel"}});
         add("Frictions", {{"FrictionID", 1}, {"sngFriction", 0.1}, {"strDesc", "Steel on steel"}});
         for (int id : {7, 8, 9})
-            add("Motors", {{"lngMotorID", id}, {"strMName", QStringLiteral("M%1").arg(id)},
-                           {"strMType", "Brushless Servo"}, {"sngTc", 1.5 * id}});
+            add("Motors", {{"lngMotorID", id},
+                           {"strMName", QStringLiteral("M%1").arg(id)},
+                           {"strMType", "Brushless Servo"},
+                           {"sngTc", 1.5 * id}});
         for (int id : {3, 4})
             add("Amps", {{"lngAmpID", id}, {"strAmpName", QStringLiteral("A%1").arg(id)}, {"strAmpType", "LMYZ"}});
         add("Systems", {{"SystemID", 100}, {"SystemName", "S100"}, {"SystemTypeID", 1}, {"MotorID", 7}, {"AmpID", 3}});
@@ -94,7 +98,8 @@ QStringList ModsCatalogs::Dump(const QString &path, const QString &table, const 
             if (name == QStringLiteral("PointID"))
                 continue;
             const dao::Value v = rs->Get(i);
-            row += name + QLatin1Char('=') + (dao::IsNull(v) ? QStringLiteral("<null>") : v.toString()) + QLatin1Char(';');
+            row += name + QLatin1Char('=') + (dao::IsNull(v) ? QStringLiteral("<null>") : v.toString()) +
+                   QLatin1Char(';');
         }
         rows << row;
     }

@@ -35,7 +35,7 @@ public:
     // left out (the tables number it).
     static QStringList Dump(const QString &path, const QString &table, const QString &orderBy);
     static int Count(const QString &path, const QString &table);
-    static QByteArray Bytes(const QString &path);   // the file as it lies on the disk
+    static QByteArray Bytes(const QString &path); // the file as it lies on the disk
 
 private:
     fixtures::ProgramFolder folder_{fixtures::FolderOptions{.open = false}};

@@ -1,27 +1,27 @@
 // The mods tool end to end: a mods database built from two small catalogs, its summary and status lines,
 // and the transformed copy of the original that applying it gives.
-#include "ModsCatalogs.h"
-
-#include "catalog_mods/QUARVModsManager.h"
 #include "foundation/errors/AppError.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/maintenance/FileSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
-
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/maintenance/FileSteps.h"
+#include "catalog_mods/QUARVModsManager.h"
+#include "ModsCatalogs.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <QFile>
-#include <chrono>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -31,32 +31,40 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString Lines(const QStringList &lines) { return lines.join(kCrLf) + kCrLf; }
 
 const QStringList kBuildLines{
-    "Preparing database...done.", "Processing Amps...done.", "Processing AmpTypes...done.",
-    "Processing Densities...done.", "Processing Frictions...done.", "Processing Motors...done.",
-    "Processing Systems...done.", "Processing SystemTypes...done.", "Processing performance curves...done.",
+    "Preparing database...done.",     "Processing Amps...done.",        "Processing AmpTypes...done.",
+    "Processing Densities...done.",   "Processing Frictions...done.",   "Processing Motors...done.",
+    "Processing Systems...done.",     "Processing SystemTypes...done.", "Processing performance curves...done.",
     "Processing System table...done."};
 
-const QStringList kApplyLines{
-    "Copying original database to Transformed database...done.", "Preparing databases to apply mods...done.",
-    "Applying mods to Amps table...done.", "Applying mods to AmpTypes table...done.",
-    "Applying mods to Densities table...done.", "Applying mods to Frictions table...done.",
-    "Applying mods to Motors table...done.", "Applying mods to Systems table...done.",
-    "Applying mods to SystemTypes table...done.", "Applying mods to performance curves...done.",
-    "Applying mods to System table...done."};
+const QStringList kApplyLines{"Copying original database to Transformed database...done.",
+                              "Preparing databases to apply mods...done.",
+                              "Applying mods to Amps table...done.",
+                              "Applying mods to AmpTypes table...done.",
+                              "Applying mods to Densities table...done.",
+                              "Applying mods to Frictions table...done.",
+                              "Applying mods to Motors table...done.",
+                              "Applying mods to Systems table...done.",
+                              "Applying mods to SystemTypes table...done.",
+                              "Applying mods to performance curves...done.",
+                              "Applying mods to System table...done."};
 
 // The tables applying writes, with the order their dumps are compared in.
-const std::pair<const char *, const char *> kCatalogTables[] = {
-    {"Amps", "lngAmpID"}, {"AmpTypes", "AmpType"}, {"Densities", "DensityID"}, {"Frictions", "FrictionID"},
-    {"Motors", "lngMotorID"}, {"Systems", "SystemID"}, {"SystemTypes", "SystemTypeID"},
-    {"PeakCurves", "SystemID, PointID"}, {"ContinuousCurves", "SystemID, PointID"}, {"System", "DataVersion"},
-    {"Conversions", "UnitsFrom"}, {"UnitTypes", "UnitType"}};
+const std::pair<const char *, const char *> kCatalogTables[] = {{"Amps", "lngAmpID"},
+                                                                {"AmpTypes", "AmpType"},
+                                                                {"Densities", "DensityID"},
+                                                                {"Frictions", "FrictionID"},
+                                                                {"Motors", "lngMotorID"},
+                                                                {"Systems", "SystemID"},
+                                                                {"SystemTypes", "SystemTypeID"},
+                                                                {"PeakCurves", "SystemID, PointID"},
+                                                                {"ContinuousCurves", "SystemID, PointID"},
+                                                                {"System", "DataVersion"},
+                                                                {"Conversions", "UnitsFrom"},
+                                                                {"UnitTypes", "UnitType"}};
 
 class ModsTest : public ::testing::Test {
 protected:
-    void SetNames()
-    {
-        cat.SetNames(mods);
-    }
+    void SetNames() { cat.SetNames(mods); }
 
     ModsCatalogs cat;
     QUARVModsManager mods;
@@ -72,7 +80,7 @@ TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
     ASSERT_TRUE(mods.ModsBuild());
 
     EXPECT_EQ(mods.Status(), Lines(kBuildLines));
-    EXPECT_EQ(updates, 11);  // one per assignment: the first step, nine step changes, the last "done."
+    EXPECT_EQ(updates, 11); // one per assignment: the first step, nine step changes, the last "done."
     EXPECT_EQ(mods.ModsSummary(),
               Lines({"Mods Summary", "----------------------", "Added/Edited 0 records to Amps.",
                      "Deleted 0 records from Amps.", "Added/Edited 0 records to AmpTypes.",
@@ -115,19 +123,23 @@ TEST_F(ModsTest, AppliedModsTurnTheOriginalIntoTheNewCatalog)
     // Curves: one changed, one that lost all its points, one new.
     ModsCatalogs::Execute(n, "UPDATE PeakCurves SET sngTorque = 7 WHERE SystemID = 100 AND sngSpeed = 3000");
     ModsCatalogs::Execute(n, "DELETE FROM PeakCurves WHERE SystemID = 102");
-    ModsCatalogs::AddRow(n, "ContinuousCurves", {{"SystemID", 102}, {"sngSpeed", 0}, {"sngTorque", 2},
-                                                {"sngSpeedUnits", "RPM       "}, {"sngTorqueUnits", "N-m       "}});
+    ModsCatalogs::AddRow(n, "ContinuousCurves",
+                         {{"SystemID", 102},
+                          {"sngSpeed", 0},
+                          {"sngTorque", 2},
+                          {"sngSpeedUnits", "RPM       "},
+                          {"sngTorqueUnits", "N-m       "}});
     ModsCatalogs::Execute(n, "UPDATE System SET DataVersion = '2.0'");
     SetNames();
 
     ASSERT_TRUE(mods.ModsBuild());
     const QString summary = mods.ModsSummary();
-    for (const char *line : {"Added/Edited 2 records to Motors.", "Deleted 1 records from Motors.",
-                             "Added/Edited 1 records to Amps.", "Added/Edited 1 records to Densities.",
-                             "Added/Edited 1 records to Frictions.", "Added/Edited 1 records to Systems.",
-                             "Added/Edited 1 records to AmpTypes.", "Deleted 1 records from AmpTypes.",
-                             "Added/Edited 1 records to SystemTypes.", "Added/Edited 1 continuous performance curves.",
-                             "Added/Edited 2 peak performance curves."})
+    for (const char *line :
+         {"Added/Edited 2 records to Motors.", "Deleted 1 records from Motors.", "Added/Edited 1 records to Amps.",
+          "Added/Edited 1 records to Densities.", "Added/Edited 1 records to Frictions.",
+          "Added/Edited 1 records to Systems.", "Added/Edited 1 records to AmpTypes.",
+          "Deleted 1 records from AmpTypes.", "Added/Edited 1 records to SystemTypes.",
+          "Added/Edited 1 continuous performance curves.", "Added/Edited 2 peak performance curves."})
         EXPECT_TRUE(summary.contains(QString::fromLatin1(line) + kCrLf)) << line << "\n" << summary.toStdString();
     EXPECT_EQ(mods.DeletionsCount("Frictions"), 0);
 
@@ -155,8 +167,12 @@ TEST_F(ModsTest, CustomSystemsAndTheProductsTheyUseFirstAreLeftOut)
     // Motor 8 and drive 4 are used first by the custom system 101 (motor 8 also by the standard 102).
     ModsCatalogs::Execute(n, "UPDATE Motors SET sngTc = 99 WHERE lngMotorID = 8");
     ModsCatalogs::Execute(n, "UPDATE Amps SET strAmpName = 'A4 new' WHERE lngAmpID = 4");
-    ModsCatalogs::AddRow(n, "PeakCurves", {{"SystemID", 101}, {"sngSpeed", 0}, {"sngTorque", 1},
-                                          {"sngSpeedUnits", "RPM       "}, {"sngTorqueUnits", "N-m       "}});
+    ModsCatalogs::AddRow(n, "PeakCurves",
+                         {{"SystemID", 101},
+                          {"sngSpeed", 0},
+                          {"sngTorque", 1},
+                          {"sngSpeedUnits", "RPM       "},
+                          {"sngTorqueUnits", "N-m       "}});
     // A custom system of the original that the new catalog lacks is still listed as deleted.
     ModsCatalogs::AddRow(cat.Orig(), "Systems", {{"SystemID", 103}, {"SystemName", "C103"}, {"SystemTypeID", 2}});
     SetNames();
@@ -175,7 +191,7 @@ TEST_F(ModsTest, CustomSystemsAndTheProductsTheyUseFirstAreLeftOut)
 TEST_F(ModsTest, AStandardUserOfAMotorDecidesWhenItIsUsedFirst)
 {
     ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET sngTc = 99 WHERE lngMotorID = 7");
-    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET sngTc = 98 WHERE lngMotorID = 9");  // used by nobody
+    ModsCatalogs::Execute(cat.New(), "UPDATE Motors SET sngTc = 98 WHERE lngMotorID = 9"); // used by nobody
     SetNames();
     ASSERT_TRUE(mods.ModsBuild());
     EXPECT_EQ(mods.tblMotorsMods->RecordCount(), 2);
@@ -269,7 +285,8 @@ TEST_F(ModsTest, ARunThatFailsHalfWayLeavesTheEarlierFilesAsTheyWere)
     ModsCatalogs::Execute(cat.Mods(), "UPDATE Motors SET strExtra = 'x'");
     errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsApply());
-    EXPECT_TRUE(mods.Status().endsWith("Applying mods to Motors table...ERROR!" + kCrLf)) << mods.Status().toStdString();
+    EXPECT_TRUE(mods.Status().endsWith("Applying mods to Motors table...ERROR!" + kCrLf))
+        << mods.Status().toStdString();
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlierTran);
 
     ASSERT_EQ(reports.size(), 2u);
@@ -332,7 +349,7 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
         const QByteArray earlierTran = ModsCatalogs::Bytes(cat.Tran());
         ui::TestDialogs boxes;
         std::vector<errors::ReportedError> failures;
-        const bool tolerated = counting.steps[failAt - 1] == "Remove";    // a leftover that stays is harmless
+        const bool tolerated = counting.steps[failAt - 1] == "Remove"; // a leftover that stays is harmless
         if (!tolerated)
             errors::ExpectErrorReport(boxes, failures);
         CountingFileSteps failing(failAt);
@@ -419,12 +436,14 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         ASSERT_EQ(refused.size(), 1u);
         EXPECT_EQ(refused[0].proc, apply ? "ModsApplyDatabasePrep" : "ModsDatabasePrep");
         const QString made = QDir::toNativeSeparators(apply ? cat.Tran() : cat.Mods());
-        EXPECT_TRUE(refused[0].description.contains("being made by another run")) << refused[0].description.toStdString();
+        EXPECT_TRUE(refused[0].description.contains("being made by another run"))
+            << refused[0].description.toStdString();
         EXPECT_TRUE(refused[0].description.contains(made)) << refused[0].description.toStdString();
     }
     mods.rsOrig.reset();
     mods.rsNew.reset();
-    EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), "Motors", "lngMotorID"), ModsCatalogs::Dump(cat.New(), "Motors", "lngMotorID"));
+    EXPECT_EQ(ModsCatalogs::Dump(cat.Tran(), "Motors", "lngMotorID"),
+              ModsCatalogs::Dump(cat.New(), "Motors", "lngMotorID"));
     for (const QString &file : {cat.Mods(), cat.Tran()}) {
         EXPECT_FALSE(QFile::exists(file + ".building")) << file.toStdString();
         EXPECT_FALSE(QFile::exists(file + ".building.lock")) << file.toStdString();
@@ -450,7 +469,8 @@ TEST_F(ModsTest, ACopyTheDiskCannotTakeSaysWhatFailed)
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ModsApplyDatabasePrep");
-    EXPECT_TRUE(reports[0].description.contains(QDir::toNativeSeparators(cat.Tran()))) << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains(QDir::toNativeSeparators(cat.Tran())))
+        << reports[0].description.toStdString();
     EXPECT_FALSE(reports[0].description.contains("Unknown error")) << reports[0].description.toStdString();
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Tran()) == earlier);
     EXPECT_FALSE(QFile::exists(cat.Tran() + ".building"));
@@ -476,8 +496,8 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
         errors::ExpectErrorReport(boxes, failures);
         if (mods.ModsApply())
             return "the run on a full disk succeeded";
-        if (failures.size() != 1 || !failures[0].description.contains("disk is full")
-            || !failures[0].description.contains(QDir::toNativeSeparators(tran)))
+        if (failures.size() != 1 || !failures[0].description.contains("disk is full") ||
+            !failures[0].description.contains(QDir::toNativeSeparators(tran)))
             return "reported: " + (failures.empty() ? std::string("nothing") : failures[0].description.toStdString());
         if (ModsCatalogs::Bytes(tran) != earlier)
             return "the earlier transformed catalog changed";
@@ -520,12 +540,13 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
     EXPECT_FALSE(mods.ModsBuild());
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     const QString question = dialogs.Shown()[0].text;
-    for (const QString &named : {lockFile, QStringLiteral("'drafting-pc-7'"), QStringLiteral("3 days"),
-                                 QStringLiteral("more than a day old")})
+    for (const QString &named :
+         {lockFile, QStringLiteral("'drafting-pc-7'"), QStringLiteral("3 days"), QStringLiteral("more than a day old")})
         EXPECT_TRUE(question.contains(named)) << question.toStdString();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].description.contains(lockFile)) << reports[0].description.toStdString();
-    EXPECT_TRUE(reports[0].description.contains(QStringLiteral("drafting-pc-7"))) << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains(QStringLiteral("drafting-pc-7")))
+        << reports[0].description.toStdString();
     EXPECT_TRUE(QFile::exists(lockFile));
 
     dialogs.QueueAnswer(ui::Answer::Yes);
@@ -535,15 +556,17 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
 
     // A run of this machine that died: its claim and its half-built file with its journal.
     WriteClaim(cat.Mods(), QSysInfo::machineHostName().toLocal8Bit(), "99999999", 60);
-    for (const QString &left : {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal")}) {
+    for (const QString &left :
+         {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal")}) {
         QFile file(left);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
     EXPECT_TRUE(mods.ModsBuild()) << mods.Status().toStdString();
     EXPECT_EQ(dialogs.Shown().size(), 3u);
-    for (const QString &left : {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal"),
-                                cat.Mods() + QStringLiteral(".building.lock")})
+    for (const QString &left :
+         {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal"),
+          cat.Mods() + QStringLiteral(".building.lock")})
         EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
 }
 

@@ -1,15 +1,15 @@
 // File names of the mods tool's roles: a name that reaches another role's file, or one of the program's
 // own databases, is refused before any file is touched.
-#include "ModsCatalogs.h"
-
-#include "catalog_mods/QUARVModsManager.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "catalog_mods/QUARVModsManager.h"
+#include "ModsCatalogs.h"
 
 #include <QDir>
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +18,7 @@ TEST(ModsFileNames, DifferentFilesAreValid)
 {
     ModsCatalogs cat;
     QUARVModsManager mods;
-    EXPECT_FALSE(mods.DatabaseFilenamesValid());  // nothing set yet
+    EXPECT_FALSE(mods.DatabaseFilenamesValid()); // nothing set yet
     mods.setOriginalDatabaseFilename(cat.Orig());
     mods.setNewDatabaseFilename(cat.New());
     mods.setModsDatabaseFilename(cat.Mods());
@@ -80,7 +80,8 @@ TEST(ModsFileNames, ANameReachingAnotherRolesFileOrAProgramDatabaseIsRefused)
         }
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, clash.apply ? "ModsApply" : "ModsBuild");
-        EXPECT_TRUE(reports[0].description.startsWith(QString::fromLatin1(clash.reason))) << reports[0].description.toStdString();
+        EXPECT_TRUE(reports[0].description.startsWith(QString::fromLatin1(clash.reason)))
+            << reports[0].description.toStdString();
         EXPECT_EQ(mods.Status(), "FAILED: " + reports[0].description + "\r\n");
         // Nothing was deleted or rewritten.
         EXPECT_EQ(QFileInfo(cat.Orig()).size(), origSize);

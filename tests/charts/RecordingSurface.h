@@ -9,9 +9,22 @@ namespace charts {
 
 class RecordingSurface final : public Surface {
 public:
-    struct LineRecord { QPointF from, to; QColor color; int width; };
-    struct BoxRecord { QPointF a, b; QColor outline; std::optional<QColor> fill; };
-    struct TextRecord { QPointF at; QString text; FontSpec font; QColor color; };
+    struct LineRecord {
+        QPointF from, to;
+        QColor color;
+        int width;
+    };
+    struct BoxRecord {
+        QPointF a, b;
+        QColor outline;
+        std::optional<QColor> fill;
+    };
+    struct TextRecord {
+        QPointF at;
+        QString text;
+        FontSpec font;
+        QColor color;
+    };
 
     RecordingSurface(int width = 600, int height = 400) : width_(width), height_(height) {}
 
@@ -19,7 +32,10 @@ public:
     int Height() const override { return height_; }
     double TextWidth(const FontSpec &font, const QString &text) override { return 0.5 * font.size * text.size(); }
     double TextHeight(const FontSpec &font, const QString &) override { return 1.5 * font.size; }
-    void Line(QPointF from, QPointF to, const QColor &color, int width) override { lines.append({from, to, color, width}); }
+    void Line(QPointF from, QPointF to, const QColor &color, int width) override
+    {
+        lines.append({from, to, color, width});
+    }
     void Box(QPointF a, QPointF b, const QColor &outline, const std::optional<QColor> &fill) override
     {
         boxes.append({a, b, outline, fill});
@@ -28,7 +44,12 @@ public:
     {
         texts.append({at, text, font, color});
     }
-    void Clear() override { lines.clear(); boxes.clear(); texts.clear(); }
+    void Clear() override
+    {
+        lines.clear();
+        boxes.clear();
+        texts.clear();
+    }
 
     bool Empty() const { return lines.isEmpty() && boxes.isEmpty() && texts.isEmpty(); }
     const TextRecord *FindText(const QString &text) const
@@ -55,4 +76,4 @@ private:
     int height_;
 };
 
-}  // namespace charts
+} // namespace charts

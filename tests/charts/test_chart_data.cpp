@@ -17,12 +17,16 @@ int ErrorOf(const std::function<void()> &call)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ChartData, PerSetTablesAcceptOnlyTheSetsTheControlHas)
 {
-    const struct { ChartKind kind; int set; bool stored; } cases[] = {
-        {ChartKind::SpeedTorque, 7, true}, {ChartKind::Profile, 7, false}, {ChartKind::Profile, 6, true},
+    const struct {
+        ChartKind kind;
+        int set;
+        bool stored;
+    } cases[] = {
+        {ChartKind::SpeedTorque, 7, true},  {ChartKind::Profile, 7, false},     {ChartKind::Profile, 6, true},
         {ChartKind::SpeedTorque, 0, false}, {ChartKind::SpeedTorque, 8, false}, {ChartKind::Profile, 0, false},
     };
     for (const auto &c : cases) {
@@ -45,10 +49,14 @@ TEST(ChartData, PerSetTablesAcceptOnlyTheSetsTheControlHas)
 TEST(ChartData, PointsOutsideTheTablesRaise9ButTorqueIsDropped)
 {
     ChartData data(ChartKind::Profile);
-    const struct { int set, point; bool ok; } cases[] = {{1, 100, true}, {1, 0, false}, {1, 101, false}, {7, 1, false}, {6, 1, true}};
+    const struct {
+        int set, point;
+        bool ok;
+    } cases[] = {{1, 100, true}, {1, 0, false}, {1, 101, false}, {7, 1, false}, {6, 1, true}};
     for (const auto &c : cases)
         EXPECT_EQ(ErrorOf([&] { data.SetPoint(PointTable::X, c.set, c.point, 1); }),
-                  c.ok ? 0 : ErrorNumber::SubscriptOutOfRange) << c.set << "/" << c.point;
+                  c.ok ? 0 : ErrorNumber::SubscriptOutOfRange)
+            << c.set << "/" << c.point;
 
     data.SetTorque(0, 5);
     data.SetTorque(101, 5);
@@ -65,8 +73,11 @@ TEST(ChartData, ExtremesCoverOnlyTheSetsAndPointsInUse)
     data.SetPoint(PointTable::Y, 1, 1, 5);
     data.SetPoint(PointTable::Y, 1, 2, 9);
     data.SetPoint(PointTable::Y, 2, 1, -3);
-    data.SetPoint(PointTable::Y, 3, 1, 100);  // beyond the sets in use below
-    const struct { int sets, points; float min, max; } cases[] = {
+    data.SetPoint(PointTable::Y, 3, 1, 100); // beyond the sets in use below
+    const struct {
+        int sets, points;
+        float min, max;
+    } cases[] = {
         {2, 2, -3, 9}, {1, 1, 5, 5}, {1, 2, 5, 9}, {0, 2, 0, 0}, {2, 0, 0, 0}, {3, 1, -3, 100},
     };
     for (const auto &c : cases) {

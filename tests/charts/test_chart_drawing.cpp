@@ -1,10 +1,9 @@
-#include "RecordingSurface.h"
-
 #include "charts/core/Canvas.h"
 #include "charts/core/ChartDrawing.h"
 #include "charts/core/ChartError.h"
 #include "charts/core/ChartModel.h"
 #include "charts/core/Surface.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,7 @@ constexpr std::int32_t kGreen = 0xFF00;
 constexpr std::int32_t kBlue = 0xFF0000;
 
 struct DrawFixture {
-    explicit DrawFixture(ChartKind kind) : model(kind), canvas(surface)
-    {
-        model.settings.NumSets = 1;
-    }
+    explicit DrawFixture(ChartKind kind) : model(kind), canvas(surface) { model.settings.NumSets = 1; }
     ChartSettings &s() { return model.settings; }
     void Point(int set, int point, float x, float y)
     {
@@ -33,7 +29,8 @@ struct DrawFixture {
     {
         QList<RecordingSurface::TextRecord> found;
         for (const auto &t : surface.texts)
-            if (!t.text.trimmed().isEmpty() && (x < 0 || std::abs(t.at.x() - x) < 0.01) && (y < 0 || std::abs(t.at.y() - y) < 0.01))
+            if (!t.text.trimmed().isEmpty() && (x < 0 || std::abs(t.at.x() - x) < 0.01) &&
+                (y < 0 || std::abs(t.at.y() - y) < 0.01))
                 found.append(t);
         return found;
     }
@@ -51,7 +48,7 @@ QStringList TextsOf(const QList<RecordingSurface::TextRecord> &records)
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ChartAxes, TopAxisRelabelsTheBottomValuesAndLeavesZeroUnlabelled)
 {
@@ -83,7 +80,7 @@ TEST(ChartAxes, RightAxisTicksFallOnTheLeftTicksOfTheConvertedValue)
     f.Draw();
     const auto right = f.TextsAt(f.s().RightHashX, -1);
     ASSERT_EQ(TextsOf(right), (QStringList{"1", "2", "3", "4", "5"}));
-    const double labelHeight = 15;  // 10-point label font
+    const double labelHeight = 15; // 10-point label font
     for (const auto &label : right) {
         const QString leftText = QString::number(label.text.toInt() * 2);
         // Left labels end 8 pixels left of the axis.
@@ -110,7 +107,8 @@ TEST(ChartAxes, SecondScalesWithoutASpanDrawTheirLineOnly)
     EXPECT_TRUE(f.TextsAt(f.s().RightHashX, -1).isEmpty());
     bool topLine = false;
     for (const auto &l : f.surface.lines)
-        topLine |= l.from == QPointF(f.s().GraphLeft, f.s().GraphTop) && l.to == QPointF(f.s().GraphRight, f.s().GraphTop);
+        topLine |= l.from == QPointF(f.s().GraphLeft, f.s().GraphTop) &&
+                   l.to == QPointF(f.s().GraphRight, f.s().GraphTop);
     EXPECT_TRUE(topLine);
 }
 
@@ -173,7 +171,10 @@ TEST(GraphDraw, CaptionOnlyDrawsNothingAndKeepsTheLayout)
 TEST(GraphDraw, SetOneEndsOnTopUnlessThereAreExactlyFiveSets)
 {
     const std::int32_t colors[] = {kRed, kGreen, kBlue, 0x00FFFF, 0xFF00FF, 0x808080};
-    const struct { short sets; std::int32_t topColor; } cases[] = {{4, kRed}, {5, 0xFF00FF}, {6, kRed}};
+    const struct {
+        short sets;
+        std::int32_t topColor;
+    } cases[] = {{4, kRed}, {5, 0xFF00FF}, {6, kRed}};
     for (const auto &c : cases) {
         DrawFixture f(ChartKind::SpeedTorque);
         f.s().LegendVisible = false;

@@ -1,8 +1,7 @@
-#include "RecordingSurface.h"
-
 #include "charts/core/Canvas.h"
 #include "charts/core/ChartLayout.h"
 #include "charts/core/ChartModel.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +20,21 @@ struct LayoutFixture {
     Canvas canvas;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ChartLayout, LegendLinesRiseFromTheBottomByTheNumberOfSets)
 {
     // Legend font 8 points: h = 12 pixels.
-    const struct { ChartKind kind; short sets; bool visible; int line1, line2, line3; } cases[] = {
-        {ChartKind::SpeedTorque, 6, true, 340, 358, 376},
-        {ChartKind::SpeedTorque, 7, true, 340, 358, 376},
-        {ChartKind::SpeedTorque, 5, true, 358, 376, 376},
-        {ChartKind::SpeedTorque, 2, true, 376, 376, 376},
-        {ChartKind::SpeedTorque, 6, false, 400, 400, 400},
-        {ChartKind::Profile, 1, true, 386, 386, -1},
-        {ChartKind::Profile, 3, true, 368, 386, -1},
-        {ChartKind::Profile, 3, false, 400, 400, -1},
+    const struct {
+        ChartKind kind;
+        short sets;
+        bool visible;
+        int line1, line2, line3;
+    } cases[] = {
+        {ChartKind::SpeedTorque, 6, true, 340, 358, 376},  {ChartKind::SpeedTorque, 7, true, 340, 358, 376},
+        {ChartKind::SpeedTorque, 5, true, 358, 376, 376},  {ChartKind::SpeedTorque, 2, true, 376, 376, 376},
+        {ChartKind::SpeedTorque, 6, false, 400, 400, 400}, {ChartKind::Profile, 1, true, 386, 386, -1},
+        {ChartKind::Profile, 3, true, 368, 386, -1},       {ChartKind::Profile, 3, false, 400, 400, -1},
     };
     for (const auto &c : cases) {
         LayoutFixture f(c.kind);
@@ -111,7 +111,11 @@ TEST(ChartLayout, BandsStackFromTheLegendUpToThePlot)
 
 TEST(ChartLayout, LegendColumnsFollowTheNumberOfSets)
 {
-    const struct { ChartKind kind; short sets; double col1, col2, col3; } cases[] = {
+    const struct {
+        ChartKind kind;
+        short sets;
+        double col1, col2, col3;
+    } cases[] = {
         // Fractions of the plot width W right of GraphLeft.
         {ChartKind::SpeedTorque, 1, 0.2, 0.2, 0.2},
         {ChartKind::SpeedTorque, 3, 0.0, 0.5, 0.5},
@@ -190,10 +194,10 @@ TEST(ChartLayout, LabelWidthsMeasureTheWidestLabel)
 {
     LayoutFixture f(ChartKind::SpeedTorque);
     // Label font 10 points: 5 pixels per character.
-    EXPECT_EQ(LeftHashWidth(f.model, f.canvas), 5);   // only "0"
-    EXPECT_EQ(RightHashWidth(f.model, f.canvas), 0);  // the right zero is unlabelled
+    EXPECT_EQ(LeftHashWidth(f.model, f.canvas), 5);  // only "0"
+    EXPECT_EQ(RightHashWidth(f.model, f.canvas), 0); // the right zero is unlabelled
     f.model.data.SetPoint(PointTable::Y, 1, 1, 1010);
-    EXPECT_EQ(LeftHashWidth(f.model, f.canvas), 20);  // "1010"
+    EXPECT_EQ(LeftHashWidth(f.model, f.canvas), 20); // "1010"
     f.s().RightAxisConversion = 0.5f;
     EXPECT_EQ(RightHashWidth(f.model, f.canvas), 15); // "505"
     // Axes-title font 10 points: "(rt. units)" is 11 characters.

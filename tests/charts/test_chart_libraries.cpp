@@ -1,8 +1,8 @@
 #include "ChartFixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QApplication>
 
 using charts::AutoValue;
 using charts::ChartObject;
@@ -12,7 +12,7 @@ namespace {
 
 QString Text(const AutoValue &v) { return v.type == ValueType::Str ? v.s : QStringLiteral("<not text>"); }
 
-}  // namespace
+} // namespace
 
 TEST_F(ChartFixture, NewControlsStartFromTheirDefaults)
 {
@@ -43,7 +43,11 @@ TEST_F(ChartFixture, PerSetMembersCheckTheSetOnGetAndLet)
 {
     ChartObject curve = Curve();
     ChartObject profile = Profile();
-    const struct { ChartObject *chart; short set; int error; } cases[] = {
+    const struct {
+        ChartObject *chart;
+        short set;
+        int error;
+    } cases[] = {
         {&curve, 7, 0}, {&profile, 7, 9}, {&curve, 0, 9}, {&curve, 8, 9}, {&profile, 0, 9}, {&profile, 8, 9},
     };
     for (const auto &c : cases) {
@@ -56,13 +60,16 @@ TEST_F(ChartFixture, PerSetMembersCheckTheSetOnGetAndLet)
     curve.Let("ThisSet", std::int16_t(7));
     EXPECT_EQ(curve.Get("ColorData").i, 3);
     profile.Let("ThisSet", std::int16_t(6));
-    EXPECT_EQ(profile.Get("ColorData").i, 0);  // the failed lets changed nothing
+    EXPECT_EQ(profile.Get("ColorData").i, 0); // the failed lets changed nothing
 }
 
 TEST_F(ChartFixture, PointEntryChecksThePointButTorqueEntryDropsQuietly)
 {
     ChartObject profile = Profile();
-    const struct { short point; int error; } cases[] = {{100, 0}, {1, 0}, {0, 9}, {101, 9}};
+    const struct {
+        short point;
+        int error;
+    } cases[] = {{100, 0}, {1, 0}, {0, 9}, {101, 9}};
     for (const auto &c : cases) {
         profile.Let("ThisPoint", c.point);
         EXPECT_EQ(ErrorOf([&] { profile.Let("XPosData", 1.0f); }), c.error) << c.point;
@@ -82,7 +89,11 @@ TEST_F(ChartFixture, IdentifiersMeanTheMembersOfEachControl)
 {
     ChartObject curve = Curve();
     ChartObject profile = Profile();
-    const struct { ChartObject *chart; std::int32_t id; const char *name; } cases[] = {
+    const struct {
+        ChartObject *chart;
+        std::int32_t id;
+        const char *name;
+    } cases[] = {
         {&curve, 0x68030041, "LegendLine3Top"}, {&profile, 0x68030041, "AltGraphData"},
         {&curve, 0x60030048, "GraphSave"},      {&profile, 0x60030048, "RightTitleWidth"},
         {&curve, 0x68030000, "numsets"},        {&profile, 0x6003005C, "GRAPHDRAW"},
@@ -97,7 +108,11 @@ TEST_F(ChartFixture, IdentifiersMeanTheMembersOfEachControl)
 TEST_F(ChartFixture, ValuesAreConvertedToTheMembersTypes)
 {
     ChartObject curve = Curve();
-    const struct { const char *member; AutoValue value; int error; } cases[] = {
+    const struct {
+        const char *member;
+        AutoValue value;
+        int error;
+    } cases[] = {
         {"NumSets", AutoValue(std::int32_t(40000)), 6},
         {"NumSets", AutoValue("abc"), 13},
         {"NumSets", AutoValue("3"), 0},
@@ -108,7 +123,7 @@ TEST_F(ChartFixture, ValuesAreConvertedToTheMembersTypes)
     for (const auto &c : cases)
         EXPECT_EQ(ErrorOf([&] { curve.Let(c.member, c.value); }), c.error) << c.member;
     EXPECT_EQ(curve.Get("NumSets"), AutoValue(std::int16_t(3)));
-    EXPECT_EQ(curve.Get("GridVisible"), AutoValue(true));  // any non-zero number is true
+    EXPECT_EQ(curve.Get("GridVisible"), AutoValue(true)); // any non-zero number is true
     for (const char *letOnly : {"XPosData", "GraphData"})
         EXPECT_EQ(ErrorOf([&] { curve.Get(letOnly); }), 438) << letOnly;
     EXPECT_TRUE(curve.Call("DataReset").IsEmpty());
@@ -132,7 +147,7 @@ TEST_F(ChartFixture, DataResetZeroesThePointsOnly)
     curve.Call("GraphSave");
 
     curve.Call("DataReset");
-    EXPECT_LT(curve.Call("LeftHashWidth").i, widthWithData);  // only "0" is left to label
+    EXPECT_LT(curve.Call("LeftHashWidth").i, widthWithData); // only "0" is left to label
     EXPECT_EQ(curve.Get("NumSets").i, 2);
     EXPECT_EQ(curve.Get("NumPoints").i, 2);
     EXPECT_EQ(curve.Get("ThisSet").i, 2);
@@ -147,7 +162,7 @@ TEST_F(ChartFixture, DataResetZeroesThePointsOnly)
 TEST_F(ChartFixture, SavesTheControlsPictureAsABitmap)
 {
     ChartObject curve = Curve();
-    curve.Widget()->resize(320, 240);  // the window was never shown: no resize event has run
+    curve.Widget()->resize(320, 240); // the window was never shown: no resize event has run
     const QString path = temp.filePath("white.bmp");
     curve.Let("ImageFile", path);
     curve.Call("GraphSave");
@@ -159,8 +174,12 @@ TEST_F(ChartFixture, SavesTheControlsPictureAsABitmap)
     white.fill(Qt::white);
     EXPECT_EQ(saved, white);
 
-    const struct { QString file; int error; } failures[] = {
-        {QString(), 75}, {temp.filePath("missing/folder/x.bmp"), 76},
+    const struct {
+        QString file;
+        int error;
+    } failures[] = {
+        {QString(), 75},
+        {temp.filePath("missing/folder/x.bmp"), 76},
     };
     for (const auto &f : failures) {
         curve.Let("ImageFile", f.file);
@@ -191,7 +210,11 @@ TEST_F(ChartFixture, BothLibrariesInOneProcessKeepTheirOwnState)
 TEST_F(ChartFixture, ReleasingAMouseButtonRaisesMouseUp)
 {
     ChartObject curve = Curve();
-    struct Seen { int button = 0, shift = 0; float x = 0, y = 0; int calls = 0; } seen;
+    struct Seen {
+        int button = 0, shift = 0;
+        float x = 0, y = 0;
+        int calls = 0;
+    } seen;
     curve.OnMouseUp([&](std::int16_t &button, std::int16_t &shift, float &x, float &y) {
         seen = {button, shift, x, y, seen.calls + 1};
     });
@@ -214,7 +237,7 @@ TEST_F(ChartFixture, ReleasingAMouseButtonRaisesMouseUp)
 TEST_F(ChartFixture, ControlsThatCannotBeCreatedRaiseTheProgramsError)
 {
     EXPECT_EQ(ErrorOf([&] { charts::CreateChartObject("Curvolux.NoSuchControl", window.get()); }), 429);
-    Program().AppFolder = temp.path() + u'/';  // a program folder without the libraries
+    Program().AppFolder = temp.path() + u'/'; // a program folder without the libraries
     EXPECT_EQ(ErrorOf([&] { charts::CreateChartObject("Tracelumen.Tracelumenv3", window.get()); }), 429);
 }
 

@@ -193,7 +193,7 @@ void ExpectMembers(charts::ChartObject &chart, const Expected (&expected)[N])
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ChartFixture, MemberTablesMatchTheInterfaceTheProgramCalls)
 {

@@ -52,7 +52,7 @@ void StyleSet(ChartObject &chart, short set, std::int32_t color, std::int32_t sy
     chart.Let("LegendText", legend);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ChartFixture, SpeedTorquePictureWithThreeSetsAndLegend)
 {
@@ -126,9 +126,9 @@ TEST_F(ChartFixture, ProfilePictureWithTorqueSteps)
     auto torqueRow = [&](float t) { return torqueZero - t * height / 30; };
     auto timeColumn = [&](float t) { return left + t / 3 * (right - left); };
     const QColor red(255, 0, 0);
-    EXPECT_TRUE(ColorNear(picture, timeColumn(0.5f), torqueRow(20), red));   // level of segment 2
-    EXPECT_TRUE(ColorNear(picture, timeColumn(2.5f), torqueRow(-10), red));  // level of segment 4
-    EXPECT_TRUE(ColorNear(picture, timeColumn(1), (torqueRow(20) + torqueRow(5)) / 2, red));  // step at t = 1
-    EXPECT_TRUE(ColorNear(picture, timeColumn(1.5f), bottom - 2.0 / 2 * height, QColor(0, 0, 255)));  // speed 2
+    EXPECT_TRUE(ColorNear(picture, timeColumn(0.5f), torqueRow(20), red));                   // level of segment 2
+    EXPECT_TRUE(ColorNear(picture, timeColumn(2.5f), torqueRow(-10), red));                  // level of segment 4
+    EXPECT_TRUE(ColorNear(picture, timeColumn(1), (torqueRow(20) + torqueRow(5)) / 2, red)); // step at t = 1
+    EXPECT_TRUE(ColorNear(picture, timeColumn(1.5f), bottom - 2.0 / 2 * height, QColor(0, 0, 255))); // speed 2
     EXPECT_EQ(profile.Get("ThisSet").i, 1);
 }

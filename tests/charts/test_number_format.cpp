@@ -2,6 +2,7 @@
 #include "charts/core/NumberFormat.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace charts;
@@ -25,13 +26,13 @@ struct SigCase {
 };
 
 const SigCase kSigCases[] = {
-    {1234.5f, 3, "1230"}, {-1234.5f, 3, "-1230"}, {123456, 3, "123000"}, {2.5f, 3, "2.50"},
-    {0.5f, 3, "0.500"}, {0.012345f, 3, "0.0123"}, {0, 3, "0.00"}, {99.96f, 3, "100.0"},
-    {123456789.0f, 3, "1.23E08"}, {0.0000456f, 3, "4.56E-05"}, {2.5f, 1, "2"}, {3.5f, 1, "4"},
+    {1234.5f, 3, "1230"},         {-1234.5f, 3, "-1230"},      {123456, 3, "123000"}, {2.5f, 3, "2.50"},
+    {0.5f, 3, "0.500"},           {0.012345f, 3, "0.0123"},    {0, 3, "0.00"},        {99.96f, 3, "100.0"},
+    {123456789.0f, 3, "1.23E08"}, {0.0000456f, 3, "4.56E-05"}, {2.5f, 1, "2"},        {3.5f, 1, "4"},
     {0.0000456f, 1, "5.E-05"},
 };
 
-}  // namespace
+} // namespace
 
 TEST(FormatSigDigits, RoundsToSignificantDigitsHalfToEven)
 {
@@ -51,7 +52,11 @@ TEST(FormatSigDigits, UsesTheUsersDecimalSeparator)
 
 TEST(FormatSigDigits, DigitCountsOutsideItsRangeRaiseErrors)
 {
-    const struct { float value; short digits; int error; } cases[] = {
+    const struct {
+        float value;
+        short digits;
+        int error;
+    } cases[] = {
         {99999, 10, ErrorNumber::Overflow},
         {123456789.0f, 0, ErrorNumber::InvalidArgument},
     };
@@ -68,9 +73,12 @@ TEST(FormatSigDigits, DigitCountsOutsideItsRangeRaiseErrors)
 TEST(HashFormatGet, GivesTheDigitsTheStepNeeds)
 {
     const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    const struct { float step; const char *pattern; } cases[] = {
-        {0.25f, "0.00"}, {2.5f, "0.0"}, {0.5f, "0.0"}, {250, "000"}, {20, "00"}, {0.125f, "0.0"},
-        {1, "0"}, {0.1f, "0.0"}, {0.00002f, "0.00000"},
+    const struct {
+        float step;
+        const char *pattern;
+    } cases[] = {
+        {0.25f, "0.00"}, {2.5f, "0.0"}, {0.5f, "0.0"}, {250, "000"},          {20, "00"},
+        {0.125f, "0.0"}, {1, "0"},      {0.1f, "0.0"}, {0.00002f, "0.00000"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HashFormatGet(c.step), QString::fromLatin1(c.pattern)) << c.step;
@@ -79,8 +87,12 @@ TEST(HashFormatGet, GivesTheDigitsTheStepNeeds)
 TEST(FormatWithPattern, PadsTheWholePartAndFixesTheDecimals)
 {
     const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-    const struct { double value; const char *pattern; const char *text; } cases[] = {
-        {500, "000", "500"}, {1000, "000", "1000"}, {7.5, "0.0", "7.5"}, {5, "0.0", "5.0"},
+    const struct {
+        double value;
+        const char *pattern;
+        const char *text;
+    } cases[] = {
+        {500, "000", "500"},    {1000, "000", "1000"}, {7.5, "0.0", "7.5"},  {5, "0.0", "5.0"},
         {0.75, "0.00", "0.75"}, {-250, "000", "-250"}, {-20, "000", "-020"}, {0, "0.0", "0.0"},
     };
     for (const auto &c : cases)

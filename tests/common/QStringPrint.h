@@ -1,9 +1,7 @@
 #pragma once
 // Readable QString values in GoogleTest failure messages.
 #include <QString>
+
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,4 +1,5 @@
 #include "foundation/state/AppState.h"
+
 #include <gtest/gtest.h>
 
 TEST(AppState, ResetRestoresStartUpValues)

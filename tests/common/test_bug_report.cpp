@@ -1,9 +1,10 @@
 #include "foundation/errors/AppError.h"
-#include "common/QStringPrint.h"
 #include "foundation/errors/BugReport.h"
+#include "common/QStringPrint.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace errors;
@@ -11,8 +12,12 @@ using namespace errors;
 namespace {
 BugReport SampleReport()
 {
-    return {QStringLiteral("QUARVELTONIX"), QStringLiteral("4.4.0"), QStringLiteral("-2147221504"),
-            QStringLiteral("Unit not found"), QStringLiteral("ValueConvert in Units"), QStringLiteral("while saving"),
+    return {QStringLiteral("QUARVELTONIX"),
+            QStringLiteral("4.4.0"),
+            QStringLiteral("-2147221504"),
+            QStringLiteral("Unit not found"),
+            QStringLiteral("ValueConvert in Units"),
+            QStringLiteral("while saving"),
             QStringLiteral("Ann Lee")};
 }
 const QDateTime Written(QDate(2024, 3, 7), QTime(14, 5, 59));
@@ -31,7 +36,8 @@ TEST(BugLogRecord, LineBreaksAndQuotesCannotBreakTheRecord)
         QString text;
         QString field;
     } cases[] = {
-        {QStringLiteral("Overflow\r\nstrStage = Opening databases"), QStringLiteral("\"Overflow strStage = Opening databases\"")},
+        {QStringLiteral("Overflow\r\nstrStage = Opening databases"),
+         QStringLiteral("\"Overflow strStage = Opening databases\"")},
         {QStringLiteral("a\nb\rc"), QStringLiteral("\"a b c\"")},
         {QStringLiteral("Field \"strName\" is too long"), QStringLiteral("\"Field \"\"strName\"\" is too long\"")},
         {QString(), QStringLiteral("\"\"")},
@@ -87,7 +93,10 @@ TEST(LongTextPieces, BreaksAtTheLastBlankWithinSeventyCharacters)
     } cases[] = {
         {"empty", QString(), {}, true},
         {"exactly 70", seventy, {seventy}, true},
-        {"71 with a blank at 70", sixtyNine + QStringLiteral(" c"), {sixtyNine + QStringLiteral(" "), QStringLiteral("c")}, true},
+        {"71 with a blank at 70",
+         sixtyNine + QStringLiteral(" c"),
+         {sixtyNine + QStringLiteral(" "), QStringLiteral("c")},
+         true},
         {"blank earlier", QStringLiteral("aaa bbb ") + seventy, {QStringLiteral("aaa bbb "), seventy}, true},
         {"no blank in first 70", seventy + QStringLiteral("x y"), {seventy + QStringLiteral("x y")}, false},
         {"blank at 71 only", seventy + QStringLiteral(" y"), {seventy + QStringLiteral(" y")}, false},

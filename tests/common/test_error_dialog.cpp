@@ -1,12 +1,12 @@
 #include "foundation/errors/AppError.h"
-#include "common/QStringPrint.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/windows/errors/frmErrorHandler.h"
 #include "foundation/state/AppState.h"
+#include "platform/win/WinServices.h"
 #include "platform/windows/printer/PrinterSink.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "platform/win/WinServices.h"
+#include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/errors/frmErrorHandler.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,9 +16,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 using namespace errors;
 
@@ -97,8 +98,9 @@ TEST_F(ErrorDialog, LogErrorAppendsOneRecordPerClickAndCloses)
     }
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), 2);
-    const QString expectedStart = QStringLiteral("\"QUARVELTONIX\",\"") + VersionText() +
-                                  QStringLiteral("\",\"-2147221504\",\"Say \"\"hi\"\" strStage = Opening\",\"SystemCopy\",\"on save\",\"");
+    const QString expectedStart =
+        QStringLiteral("\"QUARVELTONIX\",\"") + VersionText() +
+        QStringLiteral("\",\"-2147221504\",\"Say \"\"hi\"\" strStage = Opening\",\"SystemCopy\",\"on save\",\"");
     EXPECT_TRUE(lines[0].startsWith(expectedStart)) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\",\"Ann Lee\"")));
     EXPECT_TRUE(lines[0].contains(QRegularExpression(QStringLiteral("\"\\d\\d/\\d\\d/\\d{4}\",\"\\d\\d:\\d\\d\""))));
@@ -126,7 +128,8 @@ TEST_F(ErrorDialog, TypedQuotesNeverReachTheComments)
 {
     dialogs.QueueModal(QStringLiteral("frmErrorHandler"), [](QWidget *window) {
         auto *comments = Control<QPlainTextEdit>(window, "txtUserComments");
-        for (const QString &typed : {QStringLiteral("a"), QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("b")}) {
+        for (const QString &typed :
+             {QStringLiteral("a"), QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("b")}) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
             QApplication::sendEvent(comments, &press);
         }
@@ -155,15 +158,26 @@ TEST_F(ErrorDialog, PrintSendsTheReportInCourierThenLogsAndCloses)
     // "ERRDESC=" and the d's are 68 characters, so the blank after them (the 69th) ends the first piece;
     // every piece is printed with its own line end, so an empty line follows each.
     const QStringList expected{
-        QStringLiteral("APPLICATIONNAME=QUARVELTONIX"), QString(),
-        QStringLiteral("DATE/TIME=01/02/2024 03:04:05"), QString(),
-        QStringLiteral("APPLICATIONVERSION=") + VersionText(), QString(),
-        QStringLiteral("REPORTED BY=Bo"), QString(),
-        QStringLiteral("PROC=DataRead in Motor"), QString(),
-        QStringLiteral("ERRNUMBER=-3"), QString(),
-        QStringLiteral("ERRDESC=") + QString(60, QLatin1Char('d')) + QStringLiteral(" "), QString(),
-        QString(30, QLatin1Char('e')), QString(), QString(),
-        QStringLiteral("USERCOMMENTS="), QString(), QString(),
+        QStringLiteral("APPLICATIONNAME=QUARVELTONIX"),
+        QString(),
+        QStringLiteral("DATE/TIME=01/02/2024 03:04:05"),
+        QString(),
+        QStringLiteral("APPLICATIONVERSION=") + VersionText(),
+        QString(),
+        QStringLiteral("REPORTED BY=Bo"),
+        QString(),
+        QStringLiteral("PROC=DataRead in Motor"),
+        QString(),
+        QStringLiteral("ERRNUMBER=-3"),
+        QString(),
+        QStringLiteral("ERRDESC=") + QString(60, QLatin1Char('d')) + QStringLiteral(" "),
+        QString(),
+        QString(30, QLatin1Char('e')),
+        QString(),
+        QString(),
+        QStringLiteral("USERCOMMENTS="),
+        QString(),
+        QString(),
     };
     EXPECT_EQ(printer.Lines(), expected);
     EXPECT_EQ(LogLines().size(), 1);

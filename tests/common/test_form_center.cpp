@@ -1,13 +1,14 @@
 #include "common/windows/FormCenter.h"
 
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,9 +28,9 @@ TEST(FormCenter, HalvesDropTheirRemainderAndOversizedWindowsKeepTheirCornerOnThe
         {QRect(0, 0, 1921, 1081), QSize(800, 600), QPoint(560, 240), QPoint(560, 240)},
         {QRect(0, 0, 1024, 768), QSize(1200, 900), QPoint(-88, -66), QPoint(0, 0)},
         {QRect(0, 0, 1000, 700), QSize(1201, 901), QPoint(-100, -100), QPoint(0, 0)},
-        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, -50), QPoint(440, 0)},          // only taller
-        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500), QPoint(2420, 500)},     // a second screen
-        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1860, 374), QPoint(1920, 374)},  // with a panel
+        {QRect(0, 0, 1280, 1000), QSize(400, 1100), QPoint(440, -50), QPoint(440, 0)},         // only taller
+        {QRect(1920, 0, 1280, 1024), QSize(280, 24), QPoint(2420, 500), QPoint(2420, 500)},    // a second screen
+        {QRect(1920, 24, 1280, 1000), QSize(1400, 300), QPoint(1860, 374), QPoint(1920, 374)}, // with a panel
     };
     for (const auto &c : cases) {
         EXPECT_EQ(CenteredPosition(c.screen, c.window), c.centred);
@@ -75,17 +76,20 @@ TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheSc
     struct Case {
         const char *what;
         QWidget *parent;
-        QPoint placed;   // (-1, -1): never placed
+        QPoint placed; // (-1, -1): never placed
         std::function<void(QWidget &)> expect;
     } cases[] = {
-        {"never placed", nullptr, QPoint(-1, -1), [&](QWidget &w) {
+        {"never placed", nullptr, QPoint(-1, -1),
+         [&](QWidget &w) {
              EXPECT_EQ(w.frameGeometry().topLeft(), windows::PositionOnScreen(screen, w.frameGeometry().size()));
          }},
-        {"a dialog of a shown window", &owner, QPoint(-1, -1), [&](QWidget &w) {
+        {"a dialog of a shown window", &owner, QPoint(-1, -1),
+         [&](QWidget &w) {
              EXPECT_EQ(w.frameGeometry().center().x() / 4, owner.frameGeometry().center().x() / 4);
              EXPECT_EQ(w.frameGeometry().center().y() / 4, owner.frameGeometry().center().y() / 4);
          }},
-        {"placed below the screen", nullptr, QPoint(screen.left() + 10, screen.bottom() - 20), [&](QWidget &w) {
+        {"placed below the screen", nullptr, QPoint(screen.left() + 10, screen.bottom() - 20),
+         [&](QWidget &w) {
              EXPECT_TRUE(screen.contains(w.frameGeometry()));
              EXPECT_EQ(w.frameGeometry().left(), screen.left() + 10) << "only as far as needed";
          }},

@@ -1,11 +1,12 @@
+#include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
-#include "common/windows/NamedControl.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using windows::NamedControl;

@@ -1,9 +1,10 @@
-#include "common/windows/progress/frmPleaseWait.h"
 #include "foundation/state/AppState.h"
+#include "common/windows/progress/frmPleaseWait.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {

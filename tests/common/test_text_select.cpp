@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 using windows::TextSelectAll;

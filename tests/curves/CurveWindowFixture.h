@@ -1,20 +1,22 @@
 #pragma once
 // What the curve window tests share: a program folder with the unit seed, a settings store of their own,
 // scripted dialogs, recording charts, the curve windows registered by name, and helpers that add curves.
-#include "FakeChart.h"
 #include "foundation/state/AppState.h"
-#include "curves/state/CurveWindowObject.h"
-#include "curves/windows/CurveWindows.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "curves/state/CurveWindowObject.h"
+#include "curves/windows/CurveWindows.h"
+#include "FakeChart.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace curvestest {
@@ -34,8 +36,8 @@ protected:
 
     // Points (speed i x step in speedUnits, value start - i x fall in valueUnits), i = 0 .. count - 1.
     static void AddCurve(const char *table, std::int32_t systemId, int count, float step, float start, float fall,
-                         const QString &speedUnits = QStringLiteral("RPM"), const QString &valueUnits = QStringLiteral("N-m"),
-                         const QVariantMap &more = {})
+                         const QString &speedUnits = QStringLiteral("RPM"),
+                         const QString &valueUnits = QStringLiteral("N-m"), const QVariantMap &more = {})
     {
         for (int i = 0; i < count; ++i) {
             QVariantMap row{{"SystemID", systemId},

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     struct Drawing {
         int numSets = 0;
         int numPoints = 0;
-        std::vector<std::vector<ChartPoint>> sets;   // sets[0] is set 1
+        std::vector<std::vector<ChartPoint>> sets; // sets[0] is set 1
         std::vector<QString> legends;
         std::vector<std::int32_t> symbols;
         std::vector<std::int32_t> colors;
@@ -90,8 +91,8 @@ public:
 
     int draws = 0;
     int resets = 0;
-    Drawing last;    // at the last GraphDraw
-    std::map<QString, charts::AutoValue> savedProperties;   // at the last GraphSave
+    Drawing last;                                         // at the last GraphDraw
+    std::map<QString, charts::AutoValue> savedProperties; // at the last GraphSave
 
 private:
     QString NameOf(std::int32_t id) const
@@ -186,8 +187,7 @@ public:
               charts_.push_back(chart);
               return charts::ChartObject(chart, QStringLiteral("Curvolux.PlotvaneCurve"));
           })
-    {
-    }
+    {}
     FakeChart *Last() const { return charts_.empty() ? nullptr : charts_.back().data(); }
 
 private:

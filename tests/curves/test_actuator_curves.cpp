@@ -1,7 +1,7 @@
 // The curves of the actuator speed-force chart: the available curves brought to one count, the limit lines
 // and required points of a search result, which of them are drawn and under which data-set numbers.
-#include "curves/logic/ActuatorCurves.h"
 #include "database/Databases.h"
+#include "curves/logic/ActuatorCurves.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -85,7 +85,11 @@ TEST_F(ActuatorCurvesTest, WhichLinesAreDrawnAndTheirNumbers)
         {"from the browser", false, 0, 0, 0, {{1, ""}, {2, ""}}},
         {"from the browser with a 25 km load up to the peak force", false, 2000, 0, 0, {{1, ""}, {2, ""}, {3, km25}}},
         {"a 25 km load above the peak force", false, 2001, 0, 0, {{1, ""}, {2, ""}}},
-        {"every line of a search result", true, 800, 500, 2000,
+        {"every line of a search result",
+         true,
+         800,
+         500,
+         2000,
          {{1, ""}, {2, ""}, {7, peakPoint}, {6, contPoint}, {4, km25}, {5, column}, {3, critical}}},
         {"no line of a search result", true, 0, 501, 2001, {{1, ""}, {2, ""}, {4, peakPoint}, {3, contPoint}}},
     };
@@ -109,8 +113,10 @@ TEST_F(ActuatorCurvesTest, RequiredPointsAreAbsoluteAndTheLinesInMillimetresAndN
 {
     AddCurves(5, 2, 2);
     fixtures::AddSystem(5, "EC 5", 1,
-                        {{"sngContinuousSpeedRequired", -0.2}, {"sngContinuousTorqueRequired", 300},
-                         {"sngPeakSpeedRequired", 0.3}, {"sngPeakTorqueRequired", -900}});
+                        {{"sngContinuousSpeedRequired", -0.2},
+                         {"sngContinuousTorqueRequired", 300},
+                         {"sngPeakSpeedRequired", 0.3},
+                         {"sngPeakTorqueRequired", -900}});
     fixtures::AddRow(*Databases().dbSystems, "Actuators", {{"lngActuatorID", 1}, {"sng25kmLoad", 700}});
     Databases().tblSystems->Seek("=", {5});
     Databases().tblActuators->MoveFirst();

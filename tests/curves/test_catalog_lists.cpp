@@ -1,7 +1,7 @@
 // The catalog lists of the curve builder, the export and the pickers: language pieces of names, the types
 // of each family and generating kind, systems by name, matching plain systems, export file names.
-#include "curves/logic/CatalogLists.h"
 #include "database/Databases.h"
+#include "curves/logic/CatalogLists.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -53,8 +53,10 @@ protected:
         type(3, "Slide", 30, {{"logSlideSystem", true}, {"logRodlessSystem", false}});
         type(4, "Both", 40, {{"logActuatorSystem", true}, {"logSlideSystem", true}});
         type(5, "Rodless", 50, {{"logRodlessSystem", true}, {"logActuatorSystem", false}, {"logSlideSystem", false}});
-        fixtures::AddRow(*Databases().dbSystems, "StepSystemTypes", {{"SystemTypeID", 7}, {"SystemType", "Step B"}, {"DisplayOrder", 2}});
-        fixtures::AddRow(*Databases().dbSystems, "StepSystemTypes", {{"SystemTypeID", 8}, {"SystemType", "Step A"}, {"DisplayOrder", 1}});
+        fixtures::AddRow(*Databases().dbSystems, "StepSystemTypes",
+                         {{"SystemTypeID", 7}, {"SystemType", "Step B"}, {"DisplayOrder", 2}});
+        fixtures::AddRow(*Databases().dbSystems, "StepSystemTypes",
+                         {{"SystemTypeID", 8}, {"SystemType", "Step A"}, {"DisplayOrder", 1}});
     }
 
     fixtures::ProgramFolder folder;
@@ -78,10 +80,10 @@ TEST_F(CatalogListsTest, SystemsByNameAndTheMatchingPlainSystems)
 {
     fixtures::AddSystem(11, "beta", 1, {{"MotorID", 7}, {"AmpID", 3}});
     fixtures::AddSystem(12, "Alpha", 1, {{"MotorID", 7}, {"AmpID", 3}});
-    fixtures::AddSystem(13, "Gamma", 2, {{"MotorID", 7}, {"AmpID", 3}});        // an actuator type
-    fixtures::AddSystem(14, "Delta", 99, {{"MotorID", 7}, {"AmpID", 3}});       // a type that is missing
-    fixtures::AddSystem(15, "Epsilon", 1, {{"MotorID", 7}, {"AmpID", 4}});      // another drive
-    fixtures::AddSystem(16, "Zeta", 6, {{"MotorID", 7}, {"AmpID", 3}});         // a type with Null flags
+    fixtures::AddSystem(13, "Gamma", 2, {{"MotorID", 7}, {"AmpID", 3}});   // an actuator type
+    fixtures::AddSystem(14, "Delta", 99, {{"MotorID", 7}, {"AmpID", 3}});  // a type that is missing
+    fixtures::AddSystem(15, "Epsilon", 1, {{"MotorID", 7}, {"AmpID", 4}}); // another drive
+    fixtures::AddSystem(16, "Zeta", 6, {{"MotorID", 7}, {"AmpID", 3}});    // a type with Null flags
     EXPECT_EQ(curves::SystemsOfType(1, false), (std::vector<ListEntry>{{"Alpha", 12}, {"beta", 11}, {"Epsilon", 15}}));
     EXPECT_EQ(curves::MatchingSystems(7, 3), (std::vector<ListEntry>{{"Alpha", 12}, {"beta", 11}}));
     EXPECT_TRUE(curves::MatchingSystems(8, 3).empty());

@@ -1,12 +1,12 @@
 // Actuator and slide curves built from a motor-and-drive system's curves: screw factors with their Null
 // defaults, the limit curves, the resultant curves and their saved rows.
 #include "foundation/errors/AppError.h"
-#include "curves/logic/CurveBuilder.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "database/Databases.h"
+#include "curves/logic/CurveBuilder.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,10 @@ protected:
             const double torque = QString::fromLatin1(table) == "PeakCurves" ? 5 : 2;
             for (double rpm : {0.0, 3000.0})
                 fixtures::AddRow(*Databases().dbSystems, QString::fromLatin1(table),
-                                 {{"SystemID", 10}, {"sngSpeed", rpm}, {"sngSpeedUnits", "RPM"}, {"sngTorque", torque},
+                                 {{"SystemID", 10},
+                                  {"sngSpeed", rpm},
+                                  {"sngSpeedUnits", "RPM"},
+                                  {"sngTorque", torque},
                                   {"sngTorqueUnits", "N-m"}});
         }
     }
@@ -41,10 +44,11 @@ protected:
         QVariantMap row = fields;
         row.insert(QString::fromLatin1(table) == "Actuators" ? "lngActuatorID" : "lngSlideID", 1);
         fixtures::AddRow(*Databases().dbSystems, QString::fromLatin1(table), row);
-        dao::Recordset &rs = QString::fromLatin1(table) == "Actuators" ? *Databases().tblActuators : *Databases().tblSlides;
+        dao::Recordset &rs = QString::fromLatin1(table) == "Actuators" ? *Databases().tblActuators
+                                                                       : *Databases().tblSlides;
         rs.MoveFirst();
         return curves::ReadScrewData(QString::fromLatin1(table) == "Actuators" ? curves::kGeneratingActuator
-                                                                             : curves::kGeneratingSlides);
+                                                                               : curves::kGeneratingSlides);
     }
 
     fixtures::ProgramFolder folder{{.units = true}};
@@ -61,7 +65,11 @@ TEST_F(CurveBuilder, ScrewDefaultsAndFactors)
     const Case cases[] = {
         {"an all-Null actuator: lead 16, ratio 1, lead screw", "Actuators", {}, 0.4f, 157.0796f},
         {"a ball screw with a Null efficiency", "Actuators", {{"strScrewType", "ball screw"}}, 0.9f, 353.4292f},
-        {"another case of the words is another screw type", "Actuators", {{"strScrewType", "Lead Screw"}}, 0.9f, 353.4292f},
+        {"another case of the words is another screw type",
+         "Actuators",
+         {{"strScrewType", "Lead Screw"}},
+         0.9f,
+         353.4292f},
         {"a slide takes the same rule", "Slides", {}, 0.4f, 157.0796f},
         {"a stored efficiency is taken as stored", "Actuators", {{"sngEffScrew", 0.5}}, 0.5f, 196.3495f},
     };
@@ -94,10 +102,13 @@ TEST_F(CurveBuilder, WithoutLimitsTheResultantIsTheBaseCurve)
 
 TEST_F(CurveBuilder, FrictionDeratingAndTheThreeLimits)
 {
-    const curves::ScrewData screw =
-        ScrewOf("Actuators", {{"strScrewType", "ball screw"}, {"sngEffScrew", 1.0}, {"sngTqFrict", 3.0},
-                              {"sngThrustDerate", 0.5}, {"sngThrustLimit", 300.0}, {"sngActuatorMaxSpeed", 600.0},
-                              {"sngMaxTorque", 1.0}});
+    const curves::ScrewData screw = ScrewOf("Actuators", {{"strScrewType", "ball screw"},
+                                                          {"sngEffScrew", 1.0},
+                                                          {"sngTqFrict", 3.0},
+                                                          {"sngThrustDerate", 0.5},
+                                                          {"sngThrustLimit", 300.0},
+                                                          {"sngActuatorMaxSpeed", 600.0},
+                                                          {"sngMaxTorque", 1.0}});
     const curves::BuilderCurves c = curves::GenerateBuilderCurves(10, screw);
     const float f = curves::ForceFactor(screw); // 392.7 N per N-m
     // Continuous 2 N-m is below the friction of 3 N-m: no force, never a negative one.
@@ -123,11 +134,12 @@ TEST_F(CurveBuilder, FrictionDeratingAndTheThreeLimits)
 TEST_F(CurveBuilder, TheTorqueLimitFollowsTheCoefficientAndExponent)
 {
     // 100 oz-in x r^-0.5 (r in rev/s), the first point taken at 0.1 rev/s, capped at 1 N-m of thrust.
-    const curves::ScrewData screw = ScrewOf("Actuators", {{"sngTqCoeff", 100.0}, {"sngTqExp", -0.5}, {"sngMaxTorque", 1.0}});
+    const curves::ScrewData screw = ScrewOf("Actuators",
+                                            {{"sngTqCoeff", 100.0}, {"sngTqExp", -0.5}, {"sngMaxTorque", 1.0}});
     const curves::BuilderCurves c = curves::GenerateBuilderCurves(10, screw);
     const float f = curves::ForceFactor(screw);
-    EXPECT_NEAR(c.torqueLimit.Item(1)->sngTorque(), f * 1.0f, 1e-2);            // 316 oz-in, above the cap
-    const float r = 50.0f;                                                      // last point: 3000 rpm = 50 rev/s
+    EXPECT_NEAR(c.torqueLimit.Item(1)->sngTorque(), f * 1.0f, 1e-2); // 316 oz-in, above the cap
+    const float r = 50.0f;                                           // last point: 3000 rpm = 50 rev/s
     EXPECT_NEAR(c.torqueLimit.Item(15)->sngTorque(), f * 100 * std::pow(r, -0.5f) * 0.00706155f, 1e-2);
 }
 
@@ -138,8 +150,9 @@ TEST_F(CurveBuilder, ALeadOfZeroIsRefused)
 
 TEST_F(CurveBuilder, SavedRowsReplaceTheSystemsCurvesCleaned)
 {
-    fixtures::AddRow(*Databases().dbSystems, "PeakCurves",
-                     {{"SystemID", 20}, {"sngSpeed", 1}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 1}, {"sngTorqueUnits", "N-m"}});
+    fixtures::AddRow(
+        *Databases().dbSystems, "PeakCurves",
+        {{"SystemID", 20}, {"sngSpeed", 1}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 1}, {"sngTorqueUnits", "N-m"}});
     curves::BuilderCurves c = curves::GenerateBuilderCurves(10, ScrewOf("Actuators", {}));
     ASSERT_TRUE(curves::SaveResultantCurves(c, 20));
     auto rows = Databases().dbSystems->OpenRecordset("SELECT * FROM PeakCurves WHERE SystemID = 20 ORDER BY PointID",

@@ -1,7 +1,7 @@
 // The curve builder window: its type, system and matching lists, the three views, saving one system or
 // every system, Stop, and what it refuses to save.
-#include "CurveWindowFixture.h"
 #include "curves/windows/frmNFActuatorCurveGenerate.h"
+#include "CurveWindowFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,7 +19,7 @@ protected:
         CurveWindowTest::SetUp();
         auto &d = Databases();
         const auto type = [&](int id, const char *name, const QVariantMap &flags) {
-            QVariantMap row{{"SystemTypeID", id}, {"SystemType", name}, {"DisplayOrder", id},
+            QVariantMap row{{"SystemTypeID", id},         {"SystemType", name},      {"DisplayOrder", id},
                             {"logActuatorSystem", false}, {"logSlideSystem", false}, {"logRodlessSystem", false}};
             for (auto it = flags.begin(); it != flags.end(); ++it)
                 row.insert(it.key(), it.value());
@@ -30,11 +30,14 @@ protected:
         type(51, "Other cylinders", {{"logActuatorSystem", true}});
         type(60, "Slides", {{"logSlideSystem", true}});
         for (int id : {2, 3, 4})
-            fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", id}, {"strMName", QStringLiteral("Motor %1").arg(id)}});
+            fixtures::AddRow(*d.dbSystems, "Motors",
+                             {{"lngMotorID", id}, {"strMName", QStringLiteral("Motor %1").arg(id)}});
         fixtures::AddRow(*d.dbSystems, "Amps", {{"lngAmpID", 1}, {"strAmpName", "Drive 1"}});
-        fixtures::AddRow(*d.dbSystems, "Actuators", {{"lngActuatorID", 1}, {"strModelNumber", "EC-1"}, {"strScrewType", "lead screw"}});
         fixtures::AddRow(*d.dbSystems, "Actuators",
-                         {{"lngActuatorID", 2}, {"strModelNumber", "EC-2"}, {"strScrewType", "Lead Screw"}, {"sngLead", 10.0}});
+                         {{"lngActuatorID", 1}, {"strModelNumber", "EC-1"}, {"strScrewType", "lead screw"}});
+        fixtures::AddRow(
+            *d.dbSystems, "Actuators",
+            {{"lngActuatorID", 2}, {"strModelNumber", "EC-2"}, {"strScrewType", "Lead Screw"}, {"sngLead", 10.0}});
         // Plain systems: one on motor 2, two on motor 3, none on motor 4.
         fixtures::AddSystem(10, "Plain 10", 1, {{"MotorID", 2}, {"AmpID", 1}});
         fixtures::AddSystem(11, "Plain B", 1, {{"MotorID", 3}, {"AmpID", 1}});
@@ -42,8 +45,8 @@ protected:
         fixtures::AddSystem(100, "EC-1 on motor 2", 50, {{"MotorID", 2}, {"AmpID", 1}, {"lngActuatorID", 1}});
         fixtures::AddSystem(101, "EC-2 on motor 3", 50, {{"MotorID", 3}, {"AmpID", 1}, {"lngActuatorID", 2}});
         fixtures::AddSystem(102, "EC-1 on motor 4", 51, {{"MotorID", 4}, {"AmpID", 1}, {"lngActuatorID", 1}});
-        AddCurve("ContinuousCurves", 10, 10, 300, 2, 0.05f);   // 10 points to 2700 rpm
-        AddCurve("PeakCurves", 10, 14, 200, 5, 0.1f);          // 14 points to 2600 rpm
+        AddCurve("ContinuousCurves", 10, 10, 300, 2, 0.05f); // 10 points to 2700 rpm
+        AddCurve("PeakCurves", 10, 14, 200, 5, 0.1f);        // 14 points to 2600 rpm
         AddCurve("ContinuousCurves", 12, 2, 3000, 2, 0);
         AddCurve("PeakCurves", 12, 2, 3000, 5, 0);
     }
@@ -68,9 +71,9 @@ protected:
 
     int Rows(const char *table, int systemId)
     {
-        auto rows = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE SystemID = ?")
-                                                             .arg(QString::fromLatin1(table)),
-                                                         dao::RecordsetType::Snapshot, {systemId});
+        auto rows = Databases().dbSystems->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE SystemID = ?").arg(QString::fromLatin1(table)),
+            dao::RecordsetType::Snapshot, {systemId});
         return dao::ToLong(rows->Get("n"));
     }
 };
@@ -117,7 +120,8 @@ TEST_F(BuilderWindow, TheSelectionChainAndItsMatchingSystems)
         dialogs.QueueAnswer(ui::Answer::OK);
         Combo(window.get(), "cmbSystem")->setCurrentIndex(1);
         EXPECT_EQ(dialogs.Shown().back().title, "Multiple matching systems");
-        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("More than one matching system found for: EC-2 on motor 3."));
+        EXPECT_TRUE(
+            dialogs.Shown().back().text.startsWith("More than one matching system found for: EC-2 on motor 3."));
         EXPECT_EQ(Items(Combo(window.get(), "cmbMatchingSystems")), (QStringList{"Plain A", "Plain B"}));
         EXPECT_EQ(window->MatchingSystemID(), 12);
         EXPECT_EQ(window->findChild<QLabel *>("lblScrewEff")->text(), "0.90"); // "Lead Screw" is not "lead screw"
@@ -163,8 +167,9 @@ TEST_F(BuilderWindow, ViewsAndWhatTheSaveButtonsAllow)
 
 TEST_F(BuilderWindow, ACurveThatWasNotBuiltIsNeverSaved)
 {
-    fixtures::AddRow(*Databases().dbSystems, "PeakCurves",
-                     {{"SystemID", 102}, {"sngSpeed", 1}, {"sngSpeedUnits", "mm/s"}, {"sngTorque", 1}, {"sngTorqueUnits", "N"}});
+    fixtures::AddRow(
+        *Databases().dbSystems, "PeakCurves",
+        {{"SystemID", 102}, {"sngSpeed", 1}, {"sngSpeedUnits", "mm/s"}, {"sngTorque", 1}, {"sngTorqueUnits", "N"}});
     auto window = OpenBuilder();
     Combo(window.get(), "cmbSystemType")->setCurrentIndex(1);
     Combo(window.get(), "cmbSystem")->setCurrentIndex(0); // no matching system

@@ -2,12 +2,12 @@
 // count, the derating, the axis choice, the symbols and the Null defaults.
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/SystemCurveRows.h"
-#include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/Recordset.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,11 @@ protected:
     static void AddCurve(const char *table, std::int32_t systemId, int count, const QVariantMap &more = {})
     {
         for (int i = 0; i < count; ++i) {
-            QVariantMap row{{"SystemID", systemId},     {"sngSpeed", i * 100.0}, {"sngSpeedUnits", "RPM"},
-                            {"sngTorque", 10 - i / 2.0}, {"sngTorqueUnits", "N-m"}};
+            QVariantMap row{{"SystemID", systemId},
+                            {"sngSpeed", i * 100.0},
+                            {"sngSpeedUnits", "RPM"},
+                            {"sngTorque", 10 - i / 2.0},
+                            {"sngTorqueUnits", "N-m"}};
             for (auto it = more.begin(); it != more.end(); ++it)
                 row.insert(it.key(), it.value());
             fixtures::AddRow(*Databases().dbSystems, QString::fromLatin1(table), row);
@@ -127,8 +130,9 @@ TEST_F(CurveDataSetsTest, ASystemsRowsAreReadInOrderWithoutMovingTheSharedTable)
     // Rows of two systems interleaved: each system's rows come in the order they were stored.
     AddCurve("PeakCurves", 5, 1);
     AddCurve("PeakCurves", 4, 2);
-    fixtures::AddRow(*Databases().dbSystems, "PeakCurves",
-                     {{"SystemID", 5}, {"sngSpeed", 50.0}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 3.0}, {"sngTorqueUnits", "N-m"}});
+    fixtures::AddRow(
+        *Databases().dbSystems, "PeakCurves",
+        {{"SystemID", 5}, {"sngSpeed", 50.0}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 3.0}, {"sngTorqueUnits", "N-m"}});
     AddCurve("ContinuousCurves", 5, 4);
     dao::Recordset &peak = *Databases().tblPeakCurves;
     peak.SetIndex("SystemID");

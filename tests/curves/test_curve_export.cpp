@@ -1,13 +1,13 @@
 // The performance-curve export window and its dialogs: opening state, product kinds, the curve sets and
 // their point count, second axes, the export bitmap and its file name, and the data-set, font and system
 // picking dialogs.
-#include "CurveWindowFixture.h"
 #include "curves/state/ExportObjects.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
 #include "curves/windows/frmGraphFontSettings.h"
 #include "curves/windows/frmPerfCurveExport.h"
 #include "curves/windows/frmSecondarySystemSelect.h"
+#include "CurveWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,14 +34,18 @@ protected:
         auto &d = Databases();
         const auto type = [&](int id, const char *name, bool actuator, bool slide) {
             fixtures::AddRow(*d.dbSystems, "SystemTypes",
-                             {{"SystemTypeID", id}, {"SystemType", name}, {"DisplayOrder", id},
-                              {"logActuatorSystem", actuator}, {"logSlideSystem", slide}});
+                             {{"SystemTypeID", id},
+                              {"SystemType", name},
+                              {"DisplayOrder", id},
+                              {"logActuatorSystem", actuator},
+                              {"logSlideSystem", slide}});
         };
         type(1, "Servo", false, false);
         type(50, "Cylinders", true, false);
         type(60, "(0)Slides A(20000)Schlitten A", false, true);
         type(61, "Slides B", false, true);
-        fixtures::AddRow(*d.dbSystems, "StepSystemTypes", {{"SystemTypeID", 1}, {"SystemType", "(0)Step(20000)Schritt"}, {"DisplayOrder", 1}});
+        fixtures::AddRow(*d.dbSystems, "StepSystemTypes",
+                         {{"SystemTypeID", 1}, {"SystemType", "(0)Step(20000)Schritt"}, {"DisplayOrder", 1}});
         fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 1}, {"strMType", "Brushless"}});
         fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 2}, {"strMType", "Linear"}});
         fixtures::AddSystem(10, "Servo A", 1, {{"MotorID", 1}});
@@ -50,7 +54,8 @@ protected:
         fixtures::AddSystem(13, "Servo D", 1, {{"MotorID", 1}});
         fixtures::AddSystem(14, "A B/C", 1, {{"MotorID", 1}});
         fixtures::AddSystem(60, "Slide X/1 a", 60);
-        fixtures::AddRow(*d.dbSystems, "StepSystems", {{"SystemID", 70}, {"SystemName", "Step 70"}, {"SystemTypeID", 1}});
+        fixtures::AddRow(*d.dbSystems, "StepSystems",
+                         {{"SystemID", 70}, {"SystemName", "Step 70"}, {"SystemTypeID", 1}});
         AddCurve("ContinuousCurves", 10, 12, 100, 2, 0.05f);
         AddCurve("PeakCurves", 10, 20, 100, 5, 0.1f);
         AddCurve("PeakCurves", 11, 15, 100, 4, 0.1f);
@@ -77,11 +82,15 @@ protected:
     }
 
     template <typename T>
-    static T *Child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
+    static T *Child(QWidget *w, const char *name)
+    {
+        return w->findChild<T *>(QString::fromLatin1(name));
+    }
 
     static void Kind(QWidget *w, int option)
     {
-        Child<QRadioButton>(w, QStringLiteral("optSystemType(%1)").arg(option).toLatin1().constData())->setChecked(true);
+        Child<QRadioButton>(w, QStringLiteral("optSystemType(%1)").arg(option).toLatin1().constData())
+            ->setChecked(true);
     }
 
     static void Choose(QWidget *w, const char *list, const QString &text)
@@ -246,7 +255,8 @@ TEST_F(ExportWindow, ASizeBeyondTheLimitOrNotANumberIsRefused)
     const struct {
         const char *width;
         const char *height;
-    } refused[] = {{"abc", "1000"}, {"1000", "12x"}, {"10001", "1000"}, {"1000", "40000"}, {"0", "1000"}, {"-5", "100"}};
+    } refused[] = {{"abc", "1000"},   {"1000", "12x"}, {"10001", "1000"},
+                   {"1000", "40000"}, {"0", "1000"},   {"-5", "100"}};
     for (const auto &c : refused) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
         Child<QLineEdit>(window.get(), "txtExportWidth")->setText(c.width);
@@ -254,7 +264,8 @@ TEST_F(ExportWindow, ASizeBeyondTheLimitOrNotANumberIsRefused)
         dialogs.QueueAnswer(ui::Answer::OK);
         Child<QPushButton>(window.get(), "cmdExport")->click();
         ASSERT_FALSE(dialogs.Shown().empty());
-        EXPECT_EQ(dialogs.Shown().back().text, "The export width and height must each be a number of pixels from 1 to 10000.");
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  "The export width and height must each be a number of pixels from 1 to 10000.");
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_EQ(window->ExportWidth(), 2600);
         EXPECT_EQ(window->ExportHeight(), 1800);

@@ -1,13 +1,13 @@
 // The curve tools on the demo catalog: an electric cylinder's curves built from its matching system, saved,
 // and shown by the actuator curve window; an exported bitmap read back and compared pixel by pixel with the
 // chart's own picture at the export size.
-#include "CurveWindowFixture.h"
 #include "charts/windows/ChartObject.h"
-#include "curves/windows/CurveChart.h"
 #include "curves/state/ExportObjects.h"
+#include "curves/windows/CurveChart.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmNFActuatorCurveGenerate.h"
 #include "curves/windows/frmPerfCurveExport.h"
+#include "CurveWindowFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <cstdlib>
 
 namespace {
@@ -80,9 +81,11 @@ TEST_F(DemoCatalog, ACylindersCurvesAreBuiltSavedAndShown)
 TEST_F(DemoCatalog, TheExportedBitmapHoldsTheChartAtTheExportSize)
 {
     for (const char *library : {"libCurvolux.so"})
-        ASSERT_TRUE(QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder.File(QLatin1String(library))));
+        ASSERT_TRUE(QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
+                                folder.File(QLatin1String(library))));
     QDir(folder.Path()).mkdir("Curves");
-    std::unique_ptr<frmPerfCurveExport> window(qobject_cast<frmPerfCurveExport *>(ui::Windows().Create("frmPerfCurveExport")));
+    std::unique_ptr<frmPerfCurveExport> window(
+        qobject_cast<frmPerfCurveExport *>(ui::Windows().Create("frmPerfCurveExport")));
     window->Load();
     window->findChild<QRadioButton *>("optSystemType(0)")->setChecked(true);
     auto *systems = window->findChild<QComboBox *>("cmbSystem");
@@ -111,7 +114,8 @@ TEST_F(DemoCatalog, TheExportedBitmapHoldsTheChartAtTheExportSize)
     ASSERT_EQ(expected.size(), exported.size());
     // Pixel by pixel; text edges may be smoothed a shade differently from one drawing to the next.
     const auto near = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 8;
     };
     int different = 0;
     for (int y = 0; y < exported.height(); ++y)

@@ -1,10 +1,10 @@
 // The linear-motor, step and actuator curve windows: their data sets and required points, titles, the
 // walk's rule of which systems it draws, the solve, and the actuator window's build with its limit lines.
-#include "CurveWindowFixture.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
+#include "CurveWindowFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,18 +23,25 @@ protected:
     {
         CurveWindowTest::SetUp();
         auto &d = Databases();
-        fixtures::AddRow(*d.dbSystems, "SystemTypes", {{"SystemTypeID", 40}, {"SystemType", "LC"}, {"MotorType", "Linear"}});
-        fixtures::AddRow(*d.dbSystems, "SystemTypes", {{"SystemTypeID", 41}, {"SystemType", "LX"}, {"MotorType", "linear"}});
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 40}, {"SystemType", "LC"}, {"MotorType", "Linear"}});
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 41}, {"SystemType", "LX"}, {"MotorType", "linear"}});
         fixtures::AddSystem(900, "LC 900", 40,
-                            {{"sngContinuousTorqueRequired", -100}, {"sngContinuousSpeedRequired", 1.0},
-                             {"sngPeakTorqueRequired", 300}, {"sngPeakSpeedRequired", 2.0},
-                             {"sngMaxSpeedReqd", 3.0}, {"sngMaxSpeedForceReqd", 50}});
+                            {{"sngContinuousTorqueRequired", -100},
+                             {"sngContinuousSpeedRequired", 1.0},
+                             {"sngPeakTorqueRequired", 300},
+                             {"sngPeakSpeedRequired", 2.0},
+                             {"sngMaxSpeedReqd", 3.0},
+                             {"sngMaxSpeedForceReqd", 50}});
         fixtures::AddSystem(901, "LX 901", 41);
-        AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N");   // 250, 240, 230 N at 0, 2, 4 m/s
+        AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N"); // 250, 240, 230 N at 0, 2, 4 m/s
         AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
         fixtures::AddMechanism(fixtures::AddProject("P"), "M", QStringLiteral("Linear"),
-                               {{"sngContinuousTorqueRequired", 20}, {"sngContinuousSpeedRequired", 0.5},
-                                {"sngPeakTorqueRequired", 40}, {"sngPeakSpeedRequired", 0.7}});
+                               {{"sngContinuousTorqueRequired", 20},
+                                {"sngContinuousSpeedRequired", 0.5},
+                                {"sngPeakTorqueRequired", 40},
+                                {"sngPeakSpeedRequired", 0.7}});
         Databases().tblLeadScrews->MoveFirst();
         SystemCurrent(900);
     }
@@ -47,14 +54,14 @@ TEST_F(LinearWindow, SetsFollowThePointFlags)
         bool points, maxSpeed, fromMech;
         int sets;
     };
-    for (const Case &c : {Case{"points and the maximum-speed point", true, true, false, 5},
-                          Case{"points alone", true, false, false, 4},
-                          Case{"a maximum-speed flag left from an earlier caller, no points", false, true, false, 2},
-                          Case{"points from the mechanism", true, true, true, 5}}) {
+    for (const Case &c :
+         {Case{"points and the maximum-speed point", true, true, false, 5}, Case{"points alone", true, false, false, 4},
+          Case{"a maximum-speed flag left from an earlier caller, no points", false, true, false, 2},
+          Case{"points from the mechanism", true, true, true, 5}}) {
         SCOPED_TRACE(c.name);
-        auto window = Open<frmLargeNFCurve>("frmLargeNFCurve", {{"logShowPeakPoints", c.points},
-                                                                {"MaxSpeedPointShow", c.maxSpeed},
-                                                                {"logShowPeaksFromMech", c.fromMech}});
+        auto window = Open<frmLargeNFCurve>(
+            "frmLargeNFCurve",
+            {{"logShowPeakPoints", c.points}, {"MaxSpeedPointShow", c.maxSpeed}, {"logShowPeaksFromMech", c.fromMech}});
         const auto &drawn = charts.Last()->last;
         EXPECT_EQ(drawn.numSets, c.sets);
         EXPECT_EQ(drawn.legends[1], "Avail. Peak Force");
@@ -104,8 +111,12 @@ protected:
     {
         CurveWindowTest::SetUp();
         fixtures::AddRow(*Databases().dbSystems, "StepSystems",
-                         {{"SystemID", 20}, {"SystemName", "SM 20"}, {"sngPeakTorqueRequired", -0.3},
-                          {"sngPeakSpeedRequired", 500}, {"sngNMax", 900}, {"sngTAtNMax", 0.1}});
+                         {{"SystemID", 20},
+                          {"SystemName", "SM 20"},
+                          {"sngPeakTorqueRequired", -0.3},
+                          {"sngPeakSpeedRequired", 500},
+                          {"sngNMax", 900},
+                          {"sngTAtNMax", 0.1}});
         fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 21}, {"SystemName", "SM 21"}});
         AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.1f);
         AddCurve("StepCurves", 21, 1, 0, 0.4f, 0);
@@ -116,10 +127,12 @@ TEST_F(StepWindow, SetsTitlesAndAOnePointCurve)
 {
     SystemCurrent(20, "tblStepSystems");
     {
-        auto window = Open<frmStepLargeNTCurve>("frmStepLargeNTCurve", {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+        auto window = Open<frmStepLargeNTCurve>("frmStepLargeNTCurve",
+                                                {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
         const auto &drawn = charts.Last()->last;
         EXPECT_EQ(drawn.numSets, 3);
-        EXPECT_EQ(drawn.legends, (std::vector<QString>{"Torque Available", "Peak Torque Required", "Torque at Max. Speed"}));
+        EXPECT_EQ(drawn.legends,
+                  (std::vector<QString>{"Torque Available", "Peak Torque Required", "Torque at Max. Speed"}));
         EXPECT_EQ(drawn.sets[1], std::vector<ChartPoint>(3, ChartPoint{0.3f, 500}));
         EXPECT_EQ(drawn.sets[2].front(), (ChartPoint{0.1f, 900}));
         EXPECT_EQ(charts.Last()->Text("GraphTitle"), "SM 20");
@@ -146,11 +159,19 @@ protected:
         auto &d = Databases();
         // A screw whose critical speed (1119 mm/s) and column load (5374 N) lie beyond the curves.
         fixtures::AddRow(*d.dbSystems, "Actuators",
-                         {{"lngActuatorID", 1}, {"sng25kmLoad", 300.0}, {"sngLead", 5.0}, {"sngCriticalNFactor", 1.0},
-                          {"sngRootDia", 10.0}, {"sngThreadLengthAdd", 100.0}, {"sngFixSFactor", 0.5}});
+                         {{"lngActuatorID", 1},
+                          {"sng25kmLoad", 300.0},
+                          {"sngLead", 5.0},
+                          {"sngCriticalNFactor", 1.0},
+                          {"sngRootDia", 10.0},
+                          {"sngThreadLengthAdd", 100.0},
+                          {"sngFixSFactor", 0.5}});
         fixtures::AddSystem(1001, "EC 1001", 50,
-                            {{"lngActuatorID", 1}, {"sngContinuousTorqueRequired", -150}, {"sngContinuousSpeedRequired", 0.05},
-                             {"sngPeakTorqueRequired", 380}, {"sngPeakSpeedRequired", 0.08}});
+                            {{"lngActuatorID", 1},
+                             {"sngContinuousTorqueRequired", -150},
+                             {"sngContinuousSpeedRequired", 0.05},
+                             {"sngPeakTorqueRequired", 380},
+                             {"sngPeakSpeedRequired", 0.08}});
         fixtures::AddSystem(1002, "EC 1002", 50, {{"lngActuatorID", 1}});
         AddCurve("ContinuousCurves", 1001, 10, 10, 400, 5, "mm/s", "N");
         AddCurve("PeakCurves", 1001, 14, 10, 900, 10, "mm/s", "N");

@@ -1,13 +1,13 @@
 // The peak speed-torque curve computed from motor and drive constants: the formulas against hand
 // calculations, the speeds of the rows, and the stored rows with their faults refused or rolled back.
 #include "foundation/errors/AppError.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "curves/logic/PeakCurve.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "curves/logic/PeakCurve.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST(PeakCurveFormulas, SaturationAboveTheAmpereTurnLimit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(curves::HotTorque(1, c.current, c.ktFactor, 0, 0, c.turns, 0, c.limit), c.current * c.factor * 0.98f,
-                    1e-4f);
+        EXPECT_NEAR(curves::HotTorque(1, c.current, c.ktFactor, 0, 0, c.turns, 0, c.limit),
+                    c.current * c.factor * 0.98f, 1e-4f);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(PeakCurveCompute, SpeedsOfTheRows)
     // A step too small for the running sum to grow never ends: counted as more than a chart holds.
     EXPECT_GT(curves::RowCount(6000, 0.0001f), curves::kMaxPoints);
     EXPECT_EQ(curves::RowCount(6000, 50), curves::kMaxPoints + 1); // 122 rows
-    EXPECT_EQ(curves::RowCount(4900, 50), curves::kMaxPoints);   // 99 points and the closing row
+    EXPECT_EQ(curves::RowCount(4900, 50), curves::kMaxPoints);     // 99 points and the closing row
 }
 
 // --- stored rows ------------------------------------------------------------------------------------
@@ -133,26 +133,44 @@ protected:
     {
         auto &d = Databases();
         fixtures::AddRow(*d.dbSystems, "Motors",
-                         {{"lngMotorID", 7}, {"sngIp", 20}, {"sngKb", 60}, {"sngRm", 2}, {"sngInductance", 10},
-                          {"intPoleCount", 8}, {"sngKt", 1}, {"sngKtFactor", 1}, {"sngTf", 0.05}, {"sngDamping", 0.1},
-                          {"sngAmpTurnsLimit", 100}, {"sngTurnsPerCoil", 1}, {"sngNMax", 3000}});
+                         {{"lngMotorID", 7},
+                          {"sngIp", 20},
+                          {"sngKb", 60},
+                          {"sngRm", 2},
+                          {"sngInductance", 10},
+                          {"intPoleCount", 8},
+                          {"sngKt", 1},
+                          {"sngKtFactor", 1},
+                          {"sngTf", 0.05},
+                          {"sngDamping", 0.1},
+                          {"sngAmpTurnsLimit", 100},
+                          {"sngTurnsPerCoil", 1},
+                          {"sngNMax", 3000}});
         fixtures::AddRow(*d.dbSystems, "Amps", {{"lngAmpID", 3}, {"sngDp", 10}});
         fixtures::AddSystem(100, "Servo 100", 1, {{"MotorID", 7}, {"AmpID", 3}});
         fixtures::AddSystem(101, "Other 101", 1, {{"MotorID", 7}, {"AmpID", 3}});
         fixtures::AddSystem(102, "No motor", 1, {{"MotorID", 99}, {"AmpID", 3}});
         fixtures::AddSystem(103, "No drive", 1, {{"MotorID", 7}, {"AmpID", 99}});
         fixtures::AddRow(*d.dbSystems, "PeakCurves",
-                         {{"SystemID", 100}, {"sngTorque", 5}, {"sngSpeed", 0}, {"sngTorqueUnits", "N-m"}, {"sngSpeedUnits", "RPM"}});
+                         {{"SystemID", 100},
+                          {"sngTorque", 5},
+                          {"sngSpeed", 0},
+                          {"sngTorqueUnits", "N-m"},
+                          {"sngSpeedUnits", "RPM"}});
         fixtures::AddRow(*d.dbSystems, "PeakCurves",
-                         {{"SystemID", 100}, {"sngTorque", 0}, {"sngSpeed", 99}, {"sngTorqueUnits", "N-m"}, {"sngSpeedUnits", "RPM"}});
+                         {{"SystemID", 100},
+                          {"sngTorque", 0},
+                          {"sngSpeed", 99},
+                          {"sngTorqueUnits", "N-m"},
+                          {"sngSpeedUnits", "RPM"}});
     }
 
     // "speed:torque:torque unit|speed unit" of the system's rows in table order.
     static QStringList Rows(std::int32_t systemId)
     {
         auto rows = Databases().dbSystems->OpenRecordset(
-            QStringLiteral("SELECT * FROM PeakCurves WHERE SystemID = ? ORDER BY PointID"), dao::RecordsetType::Snapshot,
-            {systemId});
+            QStringLiteral("SELECT * FROM PeakCurves WHERE SystemID = ? ORDER BY PointID"),
+            dao::RecordsetType::Snapshot, {systemId});
         QStringList out;
         for (; !rows->Eof(); rows->MoveNext())
             out << QStringLiteral("%1:%2:%3|%4")
@@ -200,12 +218,9 @@ TEST_F(PeakCurveRows, WhatIsRefusedOrNotFoundWritesNothing)
         bool message;
     };
     const Case cases[] = {
-        {"no such system", 555, 500, false},
-        {"no motor", 102, 500, false},
-        {"no drive", 103, 500, false},
-        {"a step of 0", 101, 0, true},
-        {"a negative step", 101, -100, true},
-        {"more points than a chart draws", 101, 20, true},
+        {"no such system", 555, 500, false},  {"no motor", 102, 500, false},
+        {"no drive", 103, 500, false},        {"a step of 0", 101, 0, true},
+        {"a negative step", 101, -100, true}, {"more points than a chart draws", 101, 20, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,16 +1,16 @@
 // The servo speed-torque window and the frame every large curve window shares: deratings, the
 // alternate-temperature curve, the data sets with the required points, the axis choice kept in the
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
-#include "CurveWindowFixture.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeNTCurve.h"
+#include "CurveWindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,35 +27,45 @@ protected:
     {
         CurveWindowTest::SetUp();
         auto &d = Databases();
-        fixtures::AddRow(*d.dbSystems, "SystemTypes", {{"SystemTypeID", 1}, {"SystemType", "Servo"}, {"MotorType", "Brushless"}});
-        fixtures::AddRow(*d.dbSystems, "SystemTypes", {{"SystemTypeID", 2}, {"SystemType", "Linear"}, {"MotorType", "Linear"}});
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 1}, {"SystemType", "Servo"}, {"MotorType", "Brushless"}});
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 2}, {"SystemType", "Linear"}, {"MotorType", "Linear"}});
         fixtures::AddRow(*d.dbSystems, "Motors",
-                         {{"lngMotorID", 7}, {"sngBrakeDerate100C", 0.5}, {"sngEncodDerate100C", 0.3},
+                         {{"lngMotorID", 7},
+                          {"sngBrakeDerate100C", 0.5},
+                          {"sngEncodDerate100C", 0.3},
                           {"sngBrakeEncodDerate100C", 0.8}});
         fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 8}});
         fixtures::AddSystem(100, "BH servo 100", 1,
-                            {{"MotorID", 7}, {"sngContinuousTorqueRequired", -2.0}, {"sngContinuousSpeedRequired", 1000},
-                             {"sngPeakTorqueRequired", 6.0}, {"sngPeakSpeedRequired", 1500}, {"sngNMax", 2500},
+                            {{"MotorID", 7},
+                             {"sngContinuousTorqueRequired", -2.0},
+                             {"sngContinuousSpeedRequired", 1000},
+                             {"sngPeakTorqueRequired", 6.0},
+                             {"sngPeakSpeedRequired", 1500},
+                             {"sngNMax", 2500},
                              {"sngTAtNMax", 3.0}});
         fixtures::AddSystem(101, "WTX servo 101", 1, {{"MotorID", 7}});
         fixtures::AddSystem(102, "No deratings 102", 1, {{"MotorID", 8}});
-        AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f);   // 5, 4.5, 4 N-m at 0, 1000, 2000 rpm
-        AddCurve("PeakCurves", 100, 4, 1000, 10, 1);           // 10, 9, 8, 7 N-m at 0 .. 3000 rpm
+        AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f); // 5, 4.5, 4 N-m at 0, 1000, 2000 rpm
+        AddCurve("PeakCurves", 100, 4, 1000, 10, 1);         // 10, 9, 8, 7 N-m at 0 .. 3000 rpm
         AddCurve("ContinuousCurves", 101, 2, 1000, 5, 0.5f);
         AddCurve("PeakCurves", 101, 2, 1000, 10, 1);
         AddCurve("ContinuousCurves", 102, 2, 1000, 5, 0.5f);
         AddCurve("PeakCurves", 102, 2, 1000, 10, 1);
-        fixtures::AddMechanism(fixtures::AddProject("P"), "M",
-                               QStringLiteral("Leadscrew"),
-                               {{"sngContinuousTorqueRequired", 1.0}, {"sngContinuousSpeedRequired", 500},
-                                {"sngPeakTorqueRequired", 2.0}, {"sngPeakSpeedRequired", 800}});
+        fixtures::AddMechanism(fixtures::AddProject("P"), "M", QStringLiteral("Leadscrew"),
+                               {{"sngContinuousTorqueRequired", 1.0},
+                                {"sngContinuousSpeedRequired", 500},
+                                {"sngPeakTorqueRequired", 2.0},
+                                {"sngPeakSpeedRequired", 800}});
         Databases().tblLeadScrews->MoveFirst();
     }
 
     std::unique_ptr<frmLargeNTCurve> OpenServo(std::int32_t systemId, bool points = true, bool fromMech = false)
     {
         SystemCurrent(systemId);
-        return Open<frmLargeNTCurve>("frmLargeNTCurve", {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
+        return Open<frmLargeNTCurve>("frmLargeNTCurve",
+                                     {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
     }
 
     static QComboBox *Deratings(QWidget *w) { return w->findChild<QComboBox *>("cmbDeratings"); }
@@ -68,14 +78,14 @@ TEST_F(ServoWindow, SetsOfTheChartWithAndWithoutPoints)
         bool points, fromMech;
         int sets;
     };
-    for (const Case &c : {Case{"points from the system", true, false, 5}, Case{"points from the mechanism", true, true, 4},
-                          Case{"no points", false, false, 2}}) {
+    for (const Case &c : {Case{"points from the system", true, false, 5},
+                          Case{"points from the mechanism", true, true, 4}, Case{"no points", false, false, 2}}) {
         SCOPED_TRACE(c.name);
         auto window = OpenServo(100, c.points, c.fromMech);
         const auto &drawn = charts.Last()->last;
         EXPECT_EQ(drawn.numSets, c.sets);
         EXPECT_EQ(drawn.numPoints, 4); // the peak curve's count; the continuous set repeats its last point
-        EXPECT_EQ(drawn.sets[0].back(), (ChartPoint{4, 2000}));  // torque on X: no FlipAxes setting
+        EXPECT_EQ(drawn.sets[0].back(), (ChartPoint{4, 2000})); // torque on X: no FlipAxes setting
         if (c.points && !c.fromMech) {
             // Negative requirements are drawn at their absolute value, each point repeated over the count.
             EXPECT_EQ(drawn.sets[2], std::vector<ChartPoint>(4, ChartPoint{2, 1000}));
@@ -104,7 +114,7 @@ TEST_F(ServoWindow, AnAlternateTemperatureCurveIsTheThirdSet)
     EXPECT_EQ(drawn.numSets, 6);
     EXPECT_EQ(drawn.legends[2], "Cont. Torque @ 80 deg C rise");
     EXPECT_EQ(drawn.sets[2][1], (ChartPoint{3.5f, 1000}));
-    EXPECT_EQ(drawn.sets[2][3], (ChartPoint{3.5f, 1000}));  // padded to the shared count, not run on to 0
+    EXPECT_EQ(drawn.sets[2][3], (ChartPoint{3.5f, 1000})); // padded to the shared count, not run on to 0
     EXPECT_EQ(drawn.sets[0][3], (ChartPoint{4, 2000}));
     auto *caption = window->findChild<QLabel *>("lblAltTemp");
     EXPECT_EQ(caption->text(), "Cont. @ 80°C rise:");
@@ -121,8 +131,8 @@ TEST_F(ServoWindow, DeratingsLowerTheContinuousCurveAndResultsOnly)
     window->setProperty("CurrentDeratingChosen", 3); // brake with encoder: 0.8 N-m
     const auto &drawn = charts.Last()->last;
     EXPECT_EQ(drawn.sets[0][0].x, 5.0f - 0.8f);
-    EXPECT_EQ(drawn.sets[1][0].x, 10.0f);       // peak curve untouched
-    EXPECT_EQ(drawn.sets[2][0].x, 4.0f);        // alternate curve untouched
+    EXPECT_EQ(drawn.sets[1][0].x, 10.0f); // peak curve untouched
+    EXPECT_EQ(drawn.sets[2][0].x, 4.0f);  // alternate curve untouched
 
     window->findChild<QLineEdit *>("txtTestSpeed")->setText("1000");
     window->findChild<QPushButton *>("cmdSolve")->click();

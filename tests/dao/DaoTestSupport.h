@@ -1,12 +1,13 @@
 #pragma once
 // A database file built from a few lines of DDL in a temporary folder.
-#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "support/ErrorOf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace daotest {

@@ -1,11 +1,12 @@
 // When the engine itself fails (another program holds the file, the disk is full), a transaction's
 // changes go back whole, the error reaches the caller, and the next transaction is a real one whose
 // changes reach the file. A busy answer is never read as "no such table".
+#include "platform/dao/Transaction.h"
 #include "DaoTestSupport.h"
 #include "fixtures/EngineFaults.h"
-#include "platform/dao/Transaction.h"
 
 #include <QStringList>
+
 #include <sqlite3.h>
 
 using daotest::ErrorOf;

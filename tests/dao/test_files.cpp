@@ -6,8 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QScopeGuard>
-#include <functional>
+
 #include <sqlite3.h>
+
+#include <functional>
 
 using daotest::ErrorOf;
 
@@ -46,7 +48,8 @@ TEST_F(Files, CreatedFilesFollowTheColumnRules)
 TEST_F(Files, AFailingScriptCreatesNothing)
 {
     const QString target = dir.filePath("broken.mdb");
-    const QString bad = daotest::WriteScript(dir, "bad.sql", "CREATE TABLE A (x LONG); INSERT INTO Nowhere VALUES (1);");
+    const QString bad = daotest::WriteScript(dir, "bad.sql",
+                                             "CREATE TABLE A (x LONG); INSERT INTO Nowhere VALUES (1);");
     EXPECT_NE(ErrorOf([&] { dao::Database::Create(target, {bad}); }), 0);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(QDir(dir.path()).entryList({"broken*"}, QDir::Files).size(), 0);
@@ -64,7 +67,7 @@ TEST_F(Files, ExclusiveAndSharedOpensExcludeEachOther)
 {
     {
         auto shared = dao::Database::Open(path);
-        auto second = dao::Database::Open(path);   // shared opens coexist
+        auto second = dao::Database::Open(path); // shared opens coexist
         EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path, dao::OpenMode::Exclusive); }), dao::Err::FileInUse);
     }
     {
@@ -72,7 +75,7 @@ TEST_F(Files, ExclusiveAndSharedOpensExcludeEachOther)
         EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::OpenedExclusively);
         EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path, dao::OpenMode::Exclusive); }), dao::Err::FileInUse);
     }
-    auto again = dao::Database::Open(path, dao::OpenMode::Exclusive);   // released on close
+    auto again = dao::Database::Open(path, dao::OpenMode::Exclusive); // released on close
     again->Close();
     EXPECT_FALSE(QFile::exists(path + "-lock"));
 }
@@ -136,7 +139,7 @@ TEST_F(Files, AFileDamagedAfterItPassedItsCheckIsStillFoundDamaged)
         ASSERT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
     };
     setTime();
-    dao::Database::Open(path)->Close();   // checked whole: a file as a later start finds it
+    dao::Database::Open(path)->Close(); // checked whole: a file as a later start finds it
     dao::Database::Open(path)->Close();
     {
         QFile f(path);
@@ -162,7 +165,7 @@ TEST_F(Files, OnlyAFileChangedByThisProcessAloneIsTakenAsChecked)
         return dao::Database::WholeFileChecks() - before;
     };
 
-    auto writer = dao::Database::Open(path);   // checks the new file whole
+    auto writer = dao::Database::Open(path); // checks the new file whole
     insert(*writer, 10);
     EXPECT_EQ(checksOfOpen(), 0u);
     writer->BeginTrans();
@@ -178,13 +181,14 @@ TEST_F(Files, OnlyAFileChangedByThisProcessAloneIsTakenAsChecked)
     EXPECT_EQ(checksOfOpen(), 1u);
 
     // Another program commits.
-    auto again = dao::Database::Open(path);   // checked whole: changed by another connection
+    auto again = dao::Database::Open(path); // checked whole: changed by another connection
     insert(*again, 14);
     EXPECT_EQ(checksOfOpen(), 0u);
     {
         sqlite3 *foreign = nullptr;
         ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &foreign, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (15)", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (15)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close_v2(foreign);
     }
     insert(*again, 16);
@@ -241,7 +245,8 @@ TEST_F(Files, ALaterStartDoesNotCheckAnUnchangedFileAgain)
     {
         sqlite3 *foreign = nullptr;
         ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &foreign, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (21)", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(foreign, "INSERT INTO Projects (ProjectID) VALUES (21)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close_v2(foreign);
     }
     age();
@@ -308,7 +313,8 @@ qint64 PageOffset(const QString &path, const char *name)
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema WHERE name = ?1",
+    sqlite3_prepare_v2(db,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema WHERE name = ?1",
                        -1, &stmt, nullptr);
     sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
     qint64 offset = -1;

@@ -1,7 +1,6 @@
 // Statements, definitions, dynasets and snapshots.
-#include "DaoTestSupport.h"
-
 #include "platform/dao/Sql.h"
+#include "DaoTestSupport.h"
 
 using daotest::ErrorOf;
 
@@ -156,13 +155,15 @@ TEST_F(Queries, ExpressionColumnsReportTheirValues)
     auto max = db->OpenRecordset("SELECT Max(SystemID) AS NewID FROM Systems", dao::RecordsetType::Snapshot);
     EXPECT_EQ(max->Get("newid").toInt(), 4);
     EXPECT_EQ(max->Fields("NewID").Type(), dao::FieldType::Long);
-    auto none = db->OpenRecordset("SELECT Max(SystemID) AS NewID FROM Systems WHERE SystemID < 0", dao::RecordsetType::Snapshot);
+    auto none = db->OpenRecordset("SELECT Max(SystemID) AS NewID FROM Systems WHERE SystemID < 0",
+                                  dao::RecordsetType::Snapshot);
     EXPECT_TRUE(dao::IsNull(none->Get("NewID")));
 }
 
 TEST_F(Queries, DynasetWritesToItsTableAndSeesOtherChanges)
 {
-    auto dyn = db->OpenRecordset("SELECT * FROM Systems WHERE SystemTypeID = 12 OR SystemTypeID = 15 ORDER BY [sngRatioN] DESC");
+    auto dyn = db->OpenRecordset(
+        "SELECT * FROM Systems WHERE SystemTypeID = 12 OR SystemTypeID = 15 ORDER BY [sngRatioN] DESC");
     EXPECT_TRUE(dyn->Updatable());
     EXPECT_EQ(dyn->Get("SystemID").toInt(), 3);
     dyn->Edit();
@@ -217,7 +218,7 @@ TEST_F(Queries, FindWalksByCriteriaIgnoringCase)
     EXPECT_EQ(dyn->Get("SystemID").toInt(), 3);
     dyn->FindNext("SystemTypeID = ?", {12});
     EXPECT_TRUE(dyn->NoMatch());
-    EXPECT_EQ(dyn->Get("SystemID").toInt(), 3);      // a failed find keeps the row
+    EXPECT_EQ(dyn->Get("SystemID").toInt(), 3); // a failed find keeps the row
     dyn->FindLast("sngRatioN < 3");
     EXPECT_EQ(dyn->Get("SystemID").toInt(), 2);
     dyn->FindPrevious("SystemName LIKE 'a%'");

@@ -1,10 +1,9 @@
 // The three ways a value is read back (a table recordset, a dynaset, a prepared statement) agree on every
 // column kind and every form a value can be stored in; a prepared statement re-run and writing; the table
 // version that tells code keeping figures computed from a table when to drop them.
-#include "DaoTestSupport.h"
-
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Transaction.h"
+#include "DaoTestSupport.h"
 
 #include <QStringList>
 
@@ -166,7 +165,7 @@ TEST_F(ReadPaths, APreparedStatementRefusesWhatItCannotDo)
     dao::PreparedStatement select(*db, QStringLiteral("SELECT id FROM T WHERE id = ?"));
     EXPECT_EQ(ErrorOf([&] { select.Run({1, 2}); }), dao::Err::InvalidArgument);
     select.Run({1});
-    EXPECT_EQ(ErrorOf([&] { select.Get(0); }), dao::Err::NoCurrentRecord);   // before the first Next
+    EXPECT_EQ(ErrorOf([&] { select.Get(0); }), dao::Err::NoCurrentRecord); // before the first Next
     ASSERT_TRUE(select.Next());
     EXPECT_EQ(ErrorOf([&] { select.Get(1); }), dao::Err::ItemNotFound);
     db->Close();
@@ -177,7 +176,7 @@ TEST_F(ReadPaths, APreparedStatementRefusesWhatItCannotDo)
 TEST_F(ReadPaths, TheTableVersionChangesWithEveryWriteAndOnlyThen)
 {
     const quint64 start = db->TableVersion(QStringLiteral("T"));
-    EXPECT_EQ(db->TableVersion(QStringLiteral("t")), start);   // names ignore case
+    EXPECT_EQ(db->TableVersion(QStringLiteral("t")), start); // names ignore case
     auto table = db->OpenRecordset(QStringLiteral("T"));
     auto dynaset = db->OpenRecordset(QStringLiteral("SELECT * FROM T"));
     dao::PreparedStatement select(*db, QStringLiteral("SELECT * FROM T"));

@@ -1,7 +1,6 @@
 // Table recordsets: index order, Seek, moves, edits and how they stay live.
-#include "DaoTestSupport.h"
-
 #include "platform/dao/Transaction.h"
+#include "DaoTestSupport.h"
 
 using daotest::ErrorOf;
 
@@ -53,7 +52,8 @@ protected:
 TEST_F(TableRecordset, IndexOrderKeepsInsertionOrderForEqualKeysAndIgnoresCase)
 {
     auto rs = Open("Conversions", "UnitsFrom");
-    EXPECT_EQ(Walk(*rs, "UnitsTo"), (QStringList{"m         ", "oz-in     ", "lb-ft     ", "rev/s     ", "rad/s     "}));
+    EXPECT_EQ(Walk(*rs, "UnitsTo"),
+              (QStringList{"m         ", "oz-in     ", "lb-ft     ", "rev/s     ", "rad/s     "}));
 }
 
 TEST_F(TableRecordset, SeekComparisons)
@@ -65,9 +65,9 @@ TEST_F(TableRecordset, SeekComparisons)
         int systemId;
     };
     const Case cases[] = {
-        {"=", {20}, false, 20},   {"=", {25}, true, 0},     {">=", {20}, false, 20}, {">=", {21}, false, 30},
-        {">", {20}, false, 30},   {">", {30}, true, 0},     {"<=", {20}, false, 20}, {"<=", {29}, false, 20},
-        {"<", {20}, false, 10},   {"<", {10}, true, 0},     {"=", {"30"}, false, 30}, {"<=", {1000}, false, 30},
+        {"=", {20}, false, 20}, {"=", {25}, true, 0}, {">=", {20}, false, 20},  {">=", {21}, false, 30},
+        {">", {20}, false, 30}, {">", {30}, true, 0}, {"<=", {20}, false, 20},  {"<=", {29}, false, 20},
+        {"<", {20}, false, 10}, {"<", {10}, true, 0}, {"=", {"30"}, false, 30}, {"<=", {1000}, false, 30},
     };
     auto rs = Open("Systems", "Primary");
     for (const Case &c : cases) {
@@ -157,11 +157,12 @@ TEST_F(TableRecordset, EditUpdateWritesAndKeepsThePosition)
     rs->Edit();
     rs->Set("sngRatioTp", 0.1);
     rs->Set("SystemName", "Renamed");
-    EXPECT_EQ(rs->Get("SystemName").toString(), "Renamed");   // the pending edit reads back
+    EXPECT_EQ(rs->Get("SystemName").toString(), "Renamed"); // the pending edit reads back
     rs->Update();
     EXPECT_EQ(rs->Get("SystemID").toInt(), 20);
     EXPECT_EQ(rs->LastModified(), rs->Bookmark());
-    auto other = db->OpenRecordset("SELECT sngRatioTp, SystemName FROM Systems WHERE SystemID = 20", dao::RecordsetType::Snapshot);
+    auto other = db->OpenRecordset("SELECT sngRatioTp, SystemName FROM Systems WHERE SystemID = 20",
+                                   dao::RecordsetType::Snapshot);
     EXPECT_EQ(other->Get("SystemName").toString(), "Renamed");
     EXPECT_EQ(other->Get("sngRatioTp").toFloat(), 0.1f);
 }
@@ -279,7 +280,7 @@ TEST_F(TableRecordset, RollbackRestoresRowsAndTheRecordsetFollows)
         rs->Set("SystemID", 99);
         rs->Update();
         EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "99"}));
-    }   // not committed
+    } // not committed
     EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "30"}));
     {
         dao::Transaction tx(*db);
@@ -308,7 +309,7 @@ TEST_F(TableRecordset, BookmarksReturnToARowAndFailForGoneRows)
 TEST_F(TableRecordset, SettingAnIndexKeepsTheCurrentRow)
 {
     auto rs = db->OpenRecordset("Conversions");
-    rs->MoveLast();      // insertion order without an index: the last row added
+    rs->MoveLast(); // insertion order without an index: the last row added
     EXPECT_EQ(rs->Get("UnitsTo").toString(), "lb-ft     ");
     rs->SetIndex("UnitsFrom");
     EXPECT_EQ(rs->Get("UnitsTo").toString(), "lb-ft     ");
@@ -337,7 +338,7 @@ TEST_F(TableRecordset, ATableOpensOnItsFirstRowAddedWhichAnIndexSetAtOnceKeeps)
     EXPECT_EQ(later->Get("SystemID").toInt(), 5);
 
     auto gone = db->OpenRecordset("Systems");
-    db->Execute("DELETE FROM Systems WHERE SystemID = 10");   // the row it opened on
+    db->Execute("DELETE FROM Systems WHERE SystemID = 10"); // the row it opened on
     gone->SetIndex("Primary");
     EXPECT_EQ(ErrorOf([&] { gone->Get("SystemID"); }), dao::Err::NoCurrentRecord);
     gone->MoveNext();
@@ -371,7 +372,7 @@ TEST_F(TableRecordset, ClosingTheDatabaseClosesItsRecordsets)
     db->Close();
     EXPECT_FALSE(rs->IsOpen());
     EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), dao::Err::ObjectClosed);
-    db->Close();   // twice is fine
+    db->Close(); // twice is fine
 }
 
 } // namespace

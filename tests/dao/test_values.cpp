@@ -25,8 +25,8 @@ private:
 struct WriteCase {
     const char *field;
     QVariant input;
-    QVariant expected;   // invalid: Null
-    int error;           // expected error number, 0 for none
+    QVariant expected; // invalid: Null
+    int error;         // expected error number, 0 for none
 };
 
 class ColumnWrites : public ::testing::Test {
@@ -65,14 +65,14 @@ TEST_F(ColumnWrites, NumberColumns)
         {"s", 32767, QVariant::fromValue<short>(32767), 0},
         {"s", 32768, {}, dao::Err::Overflow},
         {"s", -32769, {}, dao::Err::Overflow},
-        {"s", 2.5, QVariant::fromValue<short>(2), 0},      // halves to even
+        {"s", 2.5, QVariant::fromValue<short>(2), 0}, // halves to even
         {"s", 3.5, QVariant::fromValue<short>(4), 0},
         {"l", 2147483647.0, 2147483647, 0},
         {"l", 2147483648.0, {}, dao::Err::Overflow},
         {"y", 255, 255, 0},
         {"y", 256, {}, dao::Err::Overflow},
         {"y", -1, {}, dao::Err::Overflow},
-        {"f", 0.1, QVariant(0.1f), 0},                       // a single holds a 32-bit float
+        {"f", 0.1, QVariant(0.1f), 0}, // a single holds a 32-bit float
         {"f", 1e39, {}, dao::Err::Overflow},
         {"d", 0.1, QVariant(0.1), 0},
         {"d", std::numeric_limits<double>::infinity(), {}, dao::Err::Overflow},
@@ -80,8 +80,8 @@ TEST_F(ColumnWrites, NumberColumns)
         {"l", "12", 12, 0},
         {"l", "abc", {}, dao::Err::TypeMismatch},
         {"f", "1.5", QVariant(1.5f), 0},
-        {"f", "  ", {}, 0},                                   // blank text is no value
-        {"f", "1,000", {}, dao::Err::TypeMismatch},          // no group separators
+        {"f", "  ", {}, 0},                         // blank text is no value
+        {"f", "1,000", {}, dao::Err::TypeMismatch}, // no group separators
         {"b", true, QVariant(true), 0},
         {"b", -1, QVariant(true), 0},
         {"b", 0, QVariant(false), 0},
@@ -96,7 +96,7 @@ TEST_F(ColumnWrites, NumberColumns)
 TEST_F(ColumnWrites, TextAndOtherColumns)
 {
     const WriteCase cases[] = {
-        {"t", "abcdefgh", QVariant(QStringLiteral("abcde")), 0},   // cut to the declared width
+        {"t", "abcdefgh", QVariant(QStringLiteral("abcde")), 0}, // cut to the declared width
         // ... never through a character: a surrogate pair, a letter with its accent, an emoji sequence
         {"t", QString::fromUtf8("abcd\U0001F600"), QVariant(QStringLiteral("abcd")), 0},
         {"t", QString::fromUtf8("abc\U0001F600"), QVariant(QString::fromUtf8("abc\U0001F600")), 0},
@@ -119,7 +119,7 @@ TEST_F(ColumnWrites, CommaDecimalUnderACommaLocale)
     ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
     const WriteCase cases[] = {
         {"f", "1,5", QVariant(1.5f), 0},
-        {"d", "1.5", QVariant(1.5), 0},      // the program's own texts still read
+        {"d", "1.5", QVariant(1.5), 0}, // the program's own texts still read
         {"s", "2,5", QVariant::fromValue<short>(2), 0},
     };
     for (const WriteCase &c : cases)
@@ -148,13 +148,19 @@ TEST(ValueConversions, DeclaredTypesReportTheirCodes)
         int attributes;
     };
     const Case cases[] = {
-        {"TEXT(20)", dao::FieldType::Text, 20, 0},   {"text ( 7 )", dao::FieldType::Text, 7, 0},
-        {"TEXT", dao::FieldType::Text, 255, 0},      {"INTEGER", dao::FieldType::Long, 0, 0},
-        {"SHORT", dao::FieldType::Integer, 0, 0},    {"BIT", dao::FieldType::Boolean, 0, 0},
-        {"YESNO", dao::FieldType::Boolean, 0, 0},    {"SINGLE", dao::FieldType::Single, 0, 0},
-        {"REAL", dao::FieldType::Single, 0, 0},      {"FLOAT", dao::FieldType::Double, 0, 0},
+        {"TEXT(20)", dao::FieldType::Text, 20, 0},
+        {"text ( 7 )", dao::FieldType::Text, 7, 0},
+        {"TEXT", dao::FieldType::Text, 255, 0},
+        {"INTEGER", dao::FieldType::Long, 0, 0},
+        {"SHORT", dao::FieldType::Integer, 0, 0},
+        {"BIT", dao::FieldType::Boolean, 0, 0},
+        {"YESNO", dao::FieldType::Boolean, 0, 0},
+        {"SINGLE", dao::FieldType::Single, 0, 0},
+        {"REAL", dao::FieldType::Single, 0, 0},
+        {"FLOAT", dao::FieldType::Double, 0, 0},
         {"COUNTER", dao::FieldType::Long, 0, dao::FieldAttribute::AutoIncrement},
-        {"DATETIME", dao::FieldType::Date, 0, 0},    {"MEMO", dao::FieldType::Memo, 0, 0},
+        {"DATETIME", dao::FieldType::Date, 0, 0},
+        {"MEMO", dao::FieldType::Memo, 0, 0},
     };
     for (const Case &c : cases) {
         dao::FieldDef f;

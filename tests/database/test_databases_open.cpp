@@ -1,16 +1,17 @@
 // Opening both databases with their shared recordsets, closing them, and the first start.
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/DaoError.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "database/Databases.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 #include "support/ErrorOf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using testsupport::ErrorOf;
@@ -240,7 +241,10 @@ TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
     bool ended = false;
     bool structureChecked = false;
     database::Steps().DatabaseUpgradeCheck = [] { return false; };
-    database::Steps().DatabaseStructureCheck = [&] { structureChecked = true; return true; };
+    database::Steps().DatabaseStructureCheck = [&] {
+        structureChecked = true;
+        return true;
+    };
     database::Steps().EndProgram = [&] { ended = true; };
     database::DatabasesOpen();
     database::Steps() = {};

@@ -1,11 +1,11 @@
 // Structure tests and changes, next identifiers, Null defaults, re-opening the mechanism recordset.
+#include "platform/dao/DaoError.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/DaoError.h"
-#include "platform/windows/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 class RecordHelpers : public ::testing::Test {
 protected:
     fixtures::ProgramFolder folder;
-    ui::TestDialogs dialogs;        // any error dialog nobody expected fails the test
+    ui::TestDialogs dialogs; // any error dialog nobody expected fails the test
     std::vector<errors::ReportedError> reports;
     dao::Database &catalog = *Databases().dbSystems;
     dao::Database &mech = *Databases().dbMech;
@@ -84,7 +84,7 @@ TEST_F(RecordHelpers, FieldAddRefusedByTheEngineIsReportedUnderItsName)
 
 TEST_F(RecordHelpers, FieldRemove)
 {
-    EXPECT_FALSE(database::FieldRemove(catalog, "Actuators", "strNoSuchField"));   // no dialog
+    EXPECT_FALSE(database::FieldRemove(catalog, "Actuators", "strNoSuchField")); // no dialog
     ASSERT_TRUE(database::FieldAdd(catalog, "Actuators", "strTempField", "TEXT", 10));
     EXPECT_TRUE(database::FieldRemove(catalog, "ACTUATORS", "strtempfield"));
     EXPECT_FALSE(database::FieldExists(catalog, "Actuators", "strTempField"));
@@ -111,7 +111,7 @@ TEST_F(RecordHelpers, NextIDValue)
     EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 1);
     for (int id : {3, 41, 7})
         fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", id}});
-    EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 42);   // gaps are not reused
+    EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 42); // gaps are not reused
     fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", 2147483647}});
     errors::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), -1);

@@ -1,8 +1,8 @@
 // What the delete-while-walking loops of the database layer's callers rely on, on the shared files.
+#include "platform/dao/DaoError.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/DaoError.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(RecordsetWalk, DeletingWhileTheKeyMatchesEndsAtTheEndOfTheTable)
 {
     struct Case {
         const char *name;
-        std::vector<int> systems;   // SystemID of each curve point, in insertion order
+        std::vector<int> systems; // SystemID of each curve point, in insertion order
         int deleted;
         int left;
     };

@@ -1,9 +1,9 @@
 #include "foundation/state/AppState.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "database/Databases.h"
 #include "devtools/windows/frmUnitsTest.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/windows/ui/TestDialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -12,13 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 class UnitsTestWindow : public ::testing::Test {
 protected:
-
     QStringList Column(int column)
     {
         auto *list = window->findChild<QTreeWidget *>("lvUnits");

@@ -1,8 +1,8 @@
 // Segment torque and energy, linear forces, screw limits and requirement figures read from the stored
 // mechanism and catalog rows.
-#include "SharedRows.h"
-#include "fixtures/ProgramFolder.h"
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
@@ -10,8 +10,8 @@
 #include "engineering/ScrewLimits.h"
 #include "engineering/SegmentEnergy.h"
 #include "engineering/SegmentTorque.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "SharedRows.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,15 @@ protected:
     // The segment-torque fixture: G 0.8, F 0.2, P 0.5 N-m, screw efficiency 90 %, JL 0.0009, JS 0.0003.
     void AddTorqueMechanism(Columns extra = {})
     {
-        AddRowAndStand(Mechanism(), {{"sngTqGrav", 0.8f}, {"sngTqGravUnits", QStringLiteral("N-m")}, {"sngTqCb", 0.0f},
-                                     {"sngTqFrictWO", 0.2f}, {"sngTqTWO", 0.5f}, {"sngEffS", 90.0f},
-                                     {"sngJLTr", 0.0009f}, {"sngJSc", 3000.0f}, {"sngJScUnits", QStringLiteral("gm-cm^2")},
+        AddRowAndStand(Mechanism(), {{"sngTqGrav", 0.8f},
+                                     {"sngTqGravUnits", QStringLiteral("N-m")},
+                                     {"sngTqCb", 0.0f},
+                                     {"sngTqFrictWO", 0.2f},
+                                     {"sngTqTWO", 0.5f},
+                                     {"sngEffS", 90.0f},
+                                     {"sngJLTr", 0.0009f},
+                                     {"sngJSc", 3000.0f},
+                                     {"sngJScUnits", QStringLiteral("gm-cm^2")},
                                      {"MechType", QStringLiteral("Leadscrew")}});
         if (extra.size() > 0)
             EditRow(Mechanism(), extra);
@@ -53,8 +59,10 @@ TEST_F(EquationRows, SegmentTorqueFromTheStoredLoad)
     struct Case {
         dao::Value kind;
         double expected;
-    } cases[] = {{QStringLiteral("Conveyor"), 3.711}, {QStringLiteral("Direct Entry"), 3.711},
-                 {QStringLiteral("conveyor"), 4.311}, {dao::Null(), 4.311}};
+    } cases[] = {{QStringLiteral("Conveyor"), 3.711},
+                 {QStringLiteral("Direct Entry"), 3.711},
+                 {QStringLiteral("conveyor"), 4.311},
+                 {dao::Null(), 4.311}};
     for (const Case &c : cases) {
         EditRow(Mechanism(), {{"MechType", c.kind}});
         EXPECT_NEAR(eqnSegmentMotorTorque(1910, 0.1f, 0.0003f, 1910, false, 0.0f, QString()), c.expected, 1e-3);
@@ -67,7 +75,8 @@ TEST_F(EquationRows, SegmentTorqueFailuresReachTheCaller)
     AddTorqueMechanism({{"sngTqAdd", 1.0f}, {"sngTqAddUnits", QStringLiteral("furlong")}});
     EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), AppError);
 
-    AddRowAndStand(*Databases().tblReducer1, {{"ReducerDefine", QStringLiteral("Gearbox")}, {"sngGr", 2.0f}, {"sngEffGr", 0.0f}});
+    AddRowAndStand(*Databases().tblReducer1,
+                   {{"ReducerDefine", QStringLiteral("Gearbox")}, {"sngGr", 2.0f}, {"sngEffGr", 0.0f}});
     AddTorqueMechanism({{"Reducer1ID", Databases().tblReducer1->Get(QStringLiteral("lngReducerID"))}});
     EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), AppError);
     EXPECT_THROW(eqnSegmentMotorTorque(1910, 0.1f, 0.0003f, 1910, false, 0.0f, QString()), AppError);
@@ -78,8 +87,12 @@ TEST_F(EquationRows, SegmentTorqueFailuresReachTheCaller)
 
 TEST_F(EquationRows, OutputPower)
 {
-    AddRowAndStand(Mechanism(), {{"sngTqO", 2.0f}, {"sngTqOUnits", QStringLiteral("N-m")}, {"sngTqT", 1.0f},
-                                 {"sngTqTUnits", QStringLiteral(" ")}, {"sngNmT", 955.0f}, {"MechType", QStringLiteral("Rotary")}});
+    AddRowAndStand(Mechanism(), {{"sngTqO", 2.0f},
+                                 {"sngTqOUnits", QStringLiteral("N-m")},
+                                 {"sngTqT", 1.0f},
+                                 {"sngTqTUnits", QStringLiteral(" ")},
+                                 {"sngNmT", 955.0f},
+                                 {"MechType", QStringLiteral("Rotary")}});
     EXPECT_NEAR(eqnOutputPower(), 300.0, 1e-3);
     EditRow(Mechanism(), {{"MechType", QStringLiteral("Direct Entry")}});
     EXPECT_NEAR(eqnOutputPower(), 200.0, 1e-3);
@@ -103,9 +116,16 @@ TEST_F(EquationRows, SegmentEnergyReadsTheWindingOnlyWhereItCounts)
 
 TEST_F(EquationRows, LinearStageFromTheRows)
 {
-    AddRowAndStand(Mechanism(), {{"MechType", QStringLiteral("Actuator")}, {"sngWp", 10.0f}, {"strWpUnits", QStringLiteral(" ")},
-                                 {"sngWs", 5.0f}, {"strWsUnits", QStringLiteral("kg(m)")}, {"intCoilsCount", dao::Null()},
-                                 {"sngEdg", 90.0f}, {"sngPcb", 50.0f}, {"sngFadd", 1.0f}, {"strFAddUnits", QStringLiteral("lbf")}});
+    AddRowAndStand(Mechanism(), {{"MechType", QStringLiteral("Actuator")},
+                                 {"sngWp", 10.0f},
+                                 {"strWpUnits", QStringLiteral(" ")},
+                                 {"sngWs", 5.0f},
+                                 {"strWsUnits", QStringLiteral("kg(m)")},
+                                 {"intCoilsCount", dao::Null()},
+                                 {"sngEdg", 90.0f},
+                                 {"sngPcb", 50.0f},
+                                 {"sngFadd", 1.0f},
+                                 {"strFAddUnits", QStringLiteral("lbf")}});
     AddRowAndStand(Motor(), {{"lngMotorID", 103}, {"sngCoilMass", 2.0f}});
     // "Actuator" is not "ACTUATOR": a linear motor stage of one coil (Null coil count) with a kg payload.
     EXPECT_NEAR(eqnLinearMotorAccelForce(1.0f, 0.1f), 170.0, 1e-3);
@@ -123,11 +143,20 @@ TEST_F(EquationRows, LinearStageFromTheRows)
 
 TEST_F(EquationRows, ElectricCylinderFromTheRows)
 {
-    AddRowAndStand(Mechanism(), {{"MechType", QStringLiteral("ACTUATOR")}, {"sngWp", 10.0f}, {"strWpUnits", QStringLiteral("kg(m)")},
-                                 {"sngEdg", 30.0f}, {"sngCof", 0.2f}, {"sngStroke", 300.0f}, {"strStrokeUnits", QStringLiteral("")},
-                                 {"logLimitSW", true}, {"logTrunion", true}});
-    AddRowAndStand(Actuator(), {{"sngLimitSWAdder", 20.0f}, {"sngPivotEndFactor", 1.5f}, {"sngStrokeDBAdder", 25.0f},
-                                {"sngActMinLength", 100.0f}, {"sngActIncrLength", 50.0f}});
+    AddRowAndStand(Mechanism(), {{"MechType", QStringLiteral("ACTUATOR")},
+                                 {"sngWp", 10.0f},
+                                 {"strWpUnits", QStringLiteral("kg(m)")},
+                                 {"sngEdg", 30.0f},
+                                 {"sngCof", 0.2f},
+                                 {"sngStroke", 300.0f},
+                                 {"strStrokeUnits", QStringLiteral("")},
+                                 {"logLimitSW", true},
+                                 {"logTrunion", true}});
+    AddRowAndStand(Actuator(), {{"sngLimitSWAdder", 20.0f},
+                                {"sngPivotEndFactor", 1.5f},
+                                {"sngStrokeDBAdder", 25.0f},
+                                {"sngActMinLength", 100.0f},
+                                {"sngActIncrLength", 50.0f}});
     AddRowAndStand(Motor(), {{"lngMotorID", 104}, {"sngJm", 0.0f}});
     EXPECT_FLOAT_EQ(eqnStrokeLength(), 480.0f);
     EXPECT_FLOAT_EQ(eqnStrokeLengthDB(), 517.5f);
@@ -142,8 +171,11 @@ TEST_F(EquationRows, ElectricCylinderFromTheRows)
 TEST_F(EquationRows, ScrewLimitsAndTheirReports)
 {
     AddRowAndStand(Mechanism(), {{"sngStroke", 280.0f}, {"strStrokeUnits", QStringLiteral("mm")}});
-    AddRowAndStand(Actuator(), {{"sngCriticalNFactor", 1.0f}, {"sngFixSFactor", 1.0f}, {"sngRootDia", 10.0f},
-                                {"sngThreadLengthAdd", 250.0f}, {"sngLead", 10.0f}});
+    AddRowAndStand(Actuator(), {{"sngCriticalNFactor", 1.0f},
+                                {"sngFixSFactor", 1.0f},
+                                {"sngRootDia", 10.0f},
+                                {"sngThreadLengthAdd", 250.0f},
+                                {"sngLead", 10.0f}});
     // Every length field Null: 1 mm steps from 0 up to the stroke.
     EXPECT_FLOAT_EQ(eqnActuatorLength(), 280.0f);
     EditRow(Actuator(), {{"sngThreadLengthAdd", 270.0f}}); // free length 550 mm
@@ -181,11 +213,24 @@ TEST_F(EquationRows, BusCapacitorEnergy)
 
 TEST_F(EquationRows, DriveCurrentsAndVoltages)
 {
-    AddRowAndStand(Motor(), {{"lngMotorID", 105}, {"sngKt", 0.5f}, {"sngRm", 2.0f}, {"sngKb", 60.0f}, {"sngNMax", 3000.0f},
-                             {"sngDamping", 0.1f}, {"sngDampingUnits", QStringLiteral("N-m/kRPM")}, {"sngJm", 1e-4f},
-                             {"sngResJ", 2e-5f}, {"sngBrakeJ", 3e-5f}, {"sngTp", 10.0f}, {"sngIp", 20.0f}});
-    AddRowAndStand(System(), {{"SystemID", 201}, {"sngContinuousTorqueRequired", 2.0f}, {"sngContinuousSpeedRequired", 3000.0f},
-                              {"sngPeakTorqueRequired", 8.0f}, {"sngPeakSpeedRequired", 0.0f}, {"sngTAtNMax", 1.0f},
+    AddRowAndStand(Motor(), {{"lngMotorID", 105},
+                             {"sngKt", 0.5f},
+                             {"sngRm", 2.0f},
+                             {"sngKb", 60.0f},
+                             {"sngNMax", 3000.0f},
+                             {"sngDamping", 0.1f},
+                             {"sngDampingUnits", QStringLiteral("N-m/kRPM")},
+                             {"sngJm", 1e-4f},
+                             {"sngResJ", 2e-5f},
+                             {"sngBrakeJ", 3e-5f},
+                             {"sngTp", 10.0f},
+                             {"sngIp", 20.0f}});
+    AddRowAndStand(System(), {{"SystemID", 201},
+                              {"sngContinuousTorqueRequired", 2.0f},
+                              {"sngContinuousSpeedRequired", 3000.0f},
+                              {"sngPeakTorqueRequired", 8.0f},
+                              {"sngPeakSpeedRequired", 0.0f},
+                              {"sngTAtNMax", 1.0f},
                               {"sngRatioN", 1.5f}});
     AddRowAndStand(Mechanism(), {{"logSelectionUsesProfile", false}});
     EXPECT_NEAR(eqnContCurrentWithDamping(), 4.6, 1e-5);
@@ -224,9 +269,11 @@ TEST_F(EquationRows, WTXPeakTakesTheProfileWhenTheSelectionUsedIt)
         const char *units;
     } points[] = {{0, 3, "N-m"}, {1, -8, "N-m"}, {2, 5, "N-m"}, {3, 40, "lb-in"}};
     for (const Point &p : points)
-        AddRowAndStand(*Databases().tblProfilePoints,
-                       {{"ProfileID", mechId}, {"sngTime", p.time}, {"sngTimeUnits", QStringLiteral("sec")},
-                        {"sngTqRequired", p.torque}, {"strTqRequiredUnits", QLatin1String(p.units)}});
+        AddRowAndStand(*Databases().tblProfilePoints, {{"ProfileID", mechId},
+                                                       {"sngTime", p.time},
+                                                       {"sngTimeUnits", QStringLiteral("sec")},
+                                                       {"sngTqRequired", p.torque},
+                                                       {"strTqRequiredUnits", QLatin1String(p.units)}});
     // 40 lb-in is 4.52 N-m: the peak stays 8 N-m, so 8 / (10 / 20 x 0.9).
     EXPECT_NEAR(eqnWTXPeakAmpReqd(), 17.78, 0.01);
     EditRow(Mechanism(), {{"logSelectionUsesProfile", false}});
@@ -235,14 +282,23 @@ TEST_F(EquationRows, WTXPeakTakesTheProfileWhenTheSelectionUsedIt)
 
 TEST_F(EquationRows, TemperatureRiseAndBusVoltagePutTheMotorTableBack)
 {
-    AddRowAndStand(Motor(), {{"lngMotorID", 5}, {"sngMotorConstant", 50.0f}, {"sngTempRise", 2.0f}, {"sngKb", 50.0f},
-                             {"sngKt", 50.0f}, {"sngRm", 2.0f}, {"sngInductance", 10.0f},
-                             {"strInductanceUnits", QStringLiteral("mH")}, {"sngPolePitch", 32.0f}});
+    AddRowAndStand(Motor(), {{"lngMotorID", 5},
+                             {"sngMotorConstant", 50.0f},
+                             {"sngTempRise", 2.0f},
+                             {"sngKb", 50.0f},
+                             {"sngKt", 50.0f},
+                             {"sngRm", 2.0f},
+                             {"sngInductance", 10.0f},
+                             {"strInductanceUnits", QStringLiteral("mH")},
+                             {"sngPolePitch", 32.0f}});
     AddRowAndStand(Motor(), {{"lngMotorID", 6}, {"sngKb", 50.0f}});
     AddRowAndStand(Motor(), {{"lngMotorID", 7}});
     const qint64 standing = Motor().Bookmark();
 
-    AddRowAndStand(System(), {{"SystemID", 203}, {"MotorID", 5}, {"sngContinuousTorqueRequired", 100.0f}, {"sngMaxSpeedReqd", 2.0f},
+    AddRowAndStand(System(), {{"SystemID", 203},
+                              {"MotorID", 5},
+                              {"sngContinuousTorqueRequired", 100.0f},
+                              {"sngMaxSpeedReqd", 2.0f},
                               {"sngMaxSpeedForceReqd", 100.0f}});
     EXPECT_NEAR(eqnTempRise(System()), 8.0, 1e-4);
     EXPECT_NEAR(eqnLinearBusVoltageReqd(System()), 106.23, 0.01);

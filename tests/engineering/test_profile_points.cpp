@@ -1,7 +1,7 @@
 // Profile figures, sorting and the collection, in memory.
-#include "units/UnitCatalog.h"
 #include "foundation/errors/AppError.h"
 #include "engineering/ProfilePoints.h"
+#include "units/UnitCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +54,16 @@ TEST_F(ProfileFigures, TriangleWithATrailingDwell)
 
 TEST_F(ProfileFigures, LinearSpeedsReachTheMotorThroughTheLead)
 {
-    ProfilePoints profile = Profile({{0, 0, "sec", "mm/s"}, {1, 100, "sec", "mm/s"}, {2, 0, "sec", "mm/s"},
-                                     {3, 0, "sec", "mm/s"}});
+    ProfilePoints profile = Profile(
+        {{0, 0, "sec", "mm/s"}, {1, 100, "sec", "mm/s"}, {2, 0, "sec", "mm/s"}, {3, 0, "sec", "mm/s"}});
     profile.setRotary(false);
     profile.setLead(5.0f);
     EXPECT_NEAR(profile.MeanSpeed(), 400.0, 1e-3);
     profile.setLead(0.0f);
     EXPECT_EQ(profile.MeanSpeed(), 0.0f);
     // Points held in other units count by their value in seconds and mm/s.
-    ProfilePoints mixed = Profile({{0, 0, "msec", "m/s"}, {1000, 0.1f, "msec", "m/s"}, {2, 0, "sec", "mm/s"},
-                                   {0.05f, 0, "min", "mm/s"}});
+    ProfilePoints mixed = Profile(
+        {{0, 0, "msec", "m/s"}, {1000, 0.1f, "msec", "m/s"}, {2, 0, "sec", "mm/s"}, {0.05f, 0, "min", "mm/s"}});
     mixed.setRotary(false);
     mixed.setLead(5.0f);
     EXPECT_NEAR(mixed.MeanSpeed(), 400.0, 1e-2);
@@ -84,10 +84,9 @@ TEST_F(ProfileFigures, CyclesPerHourRoundsHalvesToEvenAndSetsQ)
         std::int32_t cyclesPerHour;
         float q;
     } cases[] = {
-        {1440, 2, 1.0f},  // 2.5
-        {480, 8, 1.0f},   // 7.5
-        {0.72f, 5000, 0.7f}, {0.7f, 5143, 0.5f}, {1.44f, 2500, 0.9f}, {3.6f, 1000, 1.0f},
-        {3.5964036f, 1001, 0.9f},
+        {1440, 2, 1.0f}, // 2.5
+        {480, 8, 1.0f},  // 7.5
+        {0.72f, 5000, 0.7f}, {0.7f, 5143, 0.5f}, {1.44f, 2500, 0.9f}, {3.6f, 1000, 1.0f}, {3.5964036f, 1001, 0.9f},
     };
     for (const Case &c : cases) {
         ProfilePoints profile = Profile({{0, 0}, {c.profileTime / 2, 100}, {c.profileTime, 0}});

@@ -1,14 +1,15 @@
 // Profile points stored in the ProfilePoints table: reading, writing, loading and saving a profile.
-#include "units/UnitCatalog.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "engineering/ProfilePoints.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "engineering/ProfilePoints.h"
+#include "units/UnitCatalog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,8 +53,11 @@ protected:
 
     void AddPoint(std::int32_t profile, float time, float speed)
     {
-        AddRow({{"ProfileID", profile}, {"sngTime", time}, {"sngTimeUnits", QStringLiteral("sec")},
-                {"sngSpeed", speed}, {"sngSpeedUnits", QStringLiteral("RPM")}});
+        AddRow({{"ProfileID", profile},
+                {"sngTime", time},
+                {"sngTimeUnits", QStringLiteral("sec")},
+                {"sngSpeed", speed},
+                {"sngSpeedUnits", QStringLiteral("RPM")}});
     }
 
     // (time, speed) of the stored rows of a profile, in table order.
@@ -107,7 +111,9 @@ TEST_F(ProfileTable, LoadValueAndUnitDefaults)
         {"Null flag reads as no load", dao::Null(), 25.0f, QStringLiteral("N-m"), 0.0f, QStringLiteral("N-m")},
     };
     for (const Case &c : cases) {
-        AddRow({{"ProfileID", 1}, {"LoadTorqueRequired", c.required}, {"sngLoadTorqueValue", c.value},
+        AddRow({{"ProfileID", 1},
+                {"LoadTorqueRequired", c.required},
+                {"sngLoadTorqueValue", c.value},
                 {"strLoadTorqueValueUnits", c.units}});
         table->MoveLast();
         ProfilePoint p;
@@ -119,12 +125,24 @@ TEST_F(ProfileTable, LoadValueAndUnitDefaults)
 
 TEST_F(ProfileTable, WritingBackReproducesTheRow)
 {
-    AddRow({{"ProfileID", 4}, {"sngSpeed", 1500.0f}, {"sngTime", 0.25f}, {"sngSpeedUnits", QStringLiteral("RPM")},
-            {"sngTimeUnits", QStringLiteral("msec")}, {"sngDispL", 3.5f}, {"sngDispLUnits", QStringLiteral("rev")},
-            {"sngAl", 9.0f}, {"sngALUnits", QStringLiteral("rad/s^2")}, {"logEndSpeed", true},
-            {"logDisplacement", false}, {"logTime", true}, {"logAccel", false}, {"LoadTorqueRequired", false},
-            {"sngTqRequired", 1.25f}, {"strTqRequiredUnits", QStringLiteral("lb-in")},
-            {"sngLoadTorqueValue", 25.0f}, {"strLoadTorqueValueUnits", QStringLiteral("N-m")}});
+    AddRow({{"ProfileID", 4},
+            {"sngSpeed", 1500.0f},
+            {"sngTime", 0.25f},
+            {"sngSpeedUnits", QStringLiteral("RPM")},
+            {"sngTimeUnits", QStringLiteral("msec")},
+            {"sngDispL", 3.5f},
+            {"sngDispLUnits", QStringLiteral("rev")},
+            {"sngAl", 9.0f},
+            {"sngALUnits", QStringLiteral("rad/s^2")},
+            {"logEndSpeed", true},
+            {"logDisplacement", false},
+            {"logTime", true},
+            {"logAccel", false},
+            {"LoadTorqueRequired", false},
+            {"sngTqRequired", 1.25f},
+            {"strTqRequiredUnits", QStringLiteral("lb-in")},
+            {"sngLoadTorqueValue", 25.0f},
+            {"strLoadTorqueValueUnits", QStringLiteral("N-m")}});
     table->MoveFirst();
     ProfilePoint p;
     ASSERT_TRUE(p.DataRead(*table, 0.0f, QStringLiteral("N")));
@@ -213,8 +231,10 @@ TEST_F(ProfileTable, FailedSaveKeepsTheStoredProfile)
 {
     // A ProfilePoints table from before the load columns were added: writing a point fails.
     QString old = Schema();
-    old.replace(QStringLiteral(",\n    \"sngLoadTorqueValue\"      SINGLE,\n    \"strLoadTorqueValueUnits\" TEXT(10) COLLATE NOCASE"),
-                QString());
+    old.replace(
+        QStringLiteral(
+            ",\n    \"sngLoadTorqueValue\"      SINGLE,\n    \"strLoadTorqueValueUnits\" TEXT(10) COLLATE NOCASE"),
+        QString());
     ASSERT_FALSE(old.contains(QStringLiteral("strLoadTorqueValueUnits")));
     Open(old);
     AddPoint(6, 0, 0);

@@ -1,12 +1,12 @@
 // The one reader of a stored number with its unit, and the one load speed -> motor speed conversion.
-#include "SharedRows.h"
-#include "fixtures/ProgramFolder.h"
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Recordset.h"
+#include "SharedRows.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

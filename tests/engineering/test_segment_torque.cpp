@@ -58,8 +58,7 @@ TEST(SegmentMotorTorque, MotoringGeneratingAndConstantSpeedCases)
         {"speed change in no time", 1910, 0.0f, 1910, true, 0, 0.0},
     };
     for (const Case &c : cases)
-        EXPECT_NEAR(SegmentMotorTorque(c.dN, c.t, f.Jm, c.N, c.thrust, c.seal, f.load, f.train), c.expected,
-                    1e-3)
+        EXPECT_NEAR(SegmentMotorTorque(c.dN, c.t, f.Jm, c.N, c.thrust, c.seal, f.load, f.train), c.expected, 1e-3)
             << c.name;
 }
 
@@ -71,9 +70,8 @@ TEST(SegmentTorqueSum, SignDecidesThePowerFlow)
         bool thrust;
         double expected;
     } cases[] = {
-        {1910, 1910, false, 4.0}, {-1910, 0, false, -3.6},  {-191, 1719, false, -0.9},
-        {-1910, -1910, false, -2.4}, {-1910, -1910, true, -4.5}, {191, -1719, false, -0.7},
-        {191, -1719, true, 0.4},
+        {1910, 1910, false, 4.0},   {-1910, 0, false, -3.6},   {-191, 1719, false, -0.9}, {-1910, -1910, false, -2.4},
+        {-1910, -1910, true, -4.5}, {191, -1719, false, -0.7}, {191, -1719, true, 0.4},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(SegmentTorqueSum(c.dN, 0.1f, c.N, f.Jm, c.thrust, f.load, f.train), c.expected, 1e-3)
@@ -114,8 +112,7 @@ TEST(SegmentMotorTorque, HandWorkedAccelerationTorque)
     const double alpha = 3000.0 * 2.0 * std::numbers::pi / 60.0 / 0.2;
     const double expected = (0.0002 + 0.0008) * alpha + 0.5;
     EXPECT_NEAR(expected, 2.0708, 1e-4);
-    EXPECT_NEAR(SegmentMotorTorque(3000, 0.2f, 0.0002f, 3000, false, 0, load, DriveTrain{}), expected,
-                0.01 * expected);
+    EXPECT_NEAR(SegmentMotorTorque(3000, 0.2f, 0.0002f, 3000, false, 0, load, DriveTrain{}), expected, 0.01 * expected);
 }
 
 // Worked by hand: a two-stage train, ratio 3 then 2, lossless. At the motor: rotor 1e-4, reducer 1's

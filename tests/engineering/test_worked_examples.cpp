@@ -1,7 +1,7 @@
 // Servo-sizing figures worked by hand from first principles, with the profile and segment equations.
-#include "units/UnitCatalog.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/SegmentTorque.h"
+#include "units/UnitCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(WorkedExamples, RmsTorqueOverATrapezoidCountsTheDwell)
         const ProfilePoint &to = *profile.Item(i);
         const float t = to.Time() - from.Time();
         const float torque = engineering::SegmentMotorTorque(to.Speed() - from.Speed(), t, 0.0002f, to.Speed(), false,
-                                                           0.0f, load, engineering::DriveTrain{});
+                                                             0.0f, load, engineering::DriveTrain{});
         sumSquares += static_cast<double>(torque) * torque * t;
     }
     const double rms = std::sqrt(sumSquares / profile.TotalProfileTime());

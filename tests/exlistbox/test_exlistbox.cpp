@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(ExListBoxTest, SymbolsAndScrollingToTheEnd)
     list.AddItem("none");
     EXPECT_EQ(At(24, 0), QColor(Qt::blue));
     EXPECT_NE(At(24, 1), QColor(Qt::blue));
-    list.SetScrollBar(bar);   // its maximum is now ListCount, one beyond the last item
+    list.SetScrollBar(bar); // its maximum is now ListCount, one beyond the last item
     bar->setValue(bar->maximum());
     EXPECT_EQ(bar->value(), 1) << "the scroll bar comes back to the last item";
     EXPECT_EQ(list.TopIndex(), 1);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(WholeFile, ReplacesAnEarlierFileWhole)
     EXPECT_EQ(Read(path), content);
     EXPECT_EQ(Leftovers(), QStringList{"export.txt"});
 
-    files::WriteWholeFile(path, [](QIODevice &out) { out.write("from a writer"); }, QStringLiteral("Test"));
+    files::WriteWholeFile(
+        path, [](QIODevice &out) { out.write("from a writer"); }, QStringLiteral("Test"));
     EXPECT_EQ(Read(path), "from a writer");
 }
 

@@ -1,14 +1,16 @@
 #include "foundation/errors/AppError.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
 #include "common/format/StringReplace.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "format/ScopedLocale.h"
 
 #include <QVariant>
+
 #include <gtest/gtest.h>
+
 #include <limits>
 
 namespace {
@@ -31,20 +33,22 @@ TEST_P(SigDigsFormatTest, WritesTheValueToItsSignificantDigits)
         << c.value << " to " << c.digits << " digits";
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SigDigsFormatTest, ::testing::Values(
-    // whole numbers, plain decimals and the scientific ends of the exponent range
-    SigDigsCase{123456.0f, 3, "123000"}, SigDigsCase{123.456f, 3, "123"}, SigDigsCase{12.3456f, 3, "12.3"},
-    SigDigsCase{0.0123456f, 3, "0.0123"}, SigDigsCase{0.0f, 3, "0.00"}, SigDigsCase{0.0f, 1, "0"},
-    SigDigsCase{123456789.0f, 3, "1.23E08"}, SigDigsCase{0.0000123f, 3, "1.23E-05"},
-    SigDigsCase{-123456789.0f, 3, "-1.23E08"}, SigDigsCase{0.0001f, 3, "0.000100"},
-    SigDigsCase{1234567.0f, 3, "1230000"}, SigDigsCase{12345678.0f, 4, "1.235E07"},
-    SigDigsCase{1234.0f, 4, "1234"}, SigDigsCase{1234.0f, 2, "1200"}, SigDigsCase{-0.5f, 2, "-0.50"},
-    SigDigsCase{48.3f, 4, "48.30"},
-    // rounding carries into another digit after the layout was chosen
-    SigDigsCase{999.97f, 3, "1000"}, SigDigsCase{99.96f, 3, "100.0"}, SigDigsCase{9.999996f, 3, "10.0"},
-    SigDigsCase{99960000.0f, 3, "1.00E08"},
-    // halves go to the even neighbour
-    SigDigsCase{2.5f, 1, "2"}, SigDigsCase{3.5f, 1, "4"}, SigDigsCase{0.125f, 2, "0.12"}));
+INSTANTIATE_TEST_SUITE_P(Layouts, SigDigsFormatTest,
+                         ::testing::Values(
+                             // whole numbers, plain decimals and the scientific ends of the exponent range
+                             SigDigsCase{123456.0f, 3, "123000"}, SigDigsCase{123.456f, 3, "123"},
+                             SigDigsCase{12.3456f, 3, "12.3"}, SigDigsCase{0.0123456f, 3, "0.0123"},
+                             SigDigsCase{0.0f, 3, "0.00"}, SigDigsCase{0.0f, 1, "0"},
+                             SigDigsCase{123456789.0f, 3, "1.23E08"}, SigDigsCase{0.0000123f, 3, "1.23E-05"},
+                             SigDigsCase{-123456789.0f, 3, "-1.23E08"}, SigDigsCase{0.0001f, 3, "0.000100"},
+                             SigDigsCase{1234567.0f, 3, "1230000"}, SigDigsCase{12345678.0f, 4, "1.235E07"},
+                             SigDigsCase{1234.0f, 4, "1234"}, SigDigsCase{1234.0f, 2, "1200"},
+                             SigDigsCase{-0.5f, 2, "-0.50"}, SigDigsCase{48.3f, 4, "48.30"},
+                             // rounding carries into another digit after the layout was chosen
+                             SigDigsCase{999.97f, 3, "1000"}, SigDigsCase{99.96f, 3, "100.0"},
+                             SigDigsCase{9.999996f, 3, "10.0"}, SigDigsCase{99960000.0f, 3, "1.00E08"},
+                             // halves go to the even neighbour
+                             SigDigsCase{2.5f, 1, "2"}, SigDigsCase{3.5f, 1, "4"}, SigDigsCase{0.125f, 2, "0.12"}));
 
 TEST(SigDigsFormat, UsesTheUsersDecimalSeparator)
 {
@@ -82,21 +86,24 @@ TEST_P(PictureTest, PrintsTheValueWithThePicture)
         << c.value << " with " << c.picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest, ::testing::Values(
-    // optional decimals are printed only as far as they are not trailing zeros
-    PictureCase{5, "#0.0##", "5.0"}, PictureCase{5.25, "#0.0##", "5.25"}, PictureCase{5.12345, "#0.0##", "5.123"},
-    PictureCase{5, "#0.00", "5.00"}, PictureCase{0.1, "########0.0########", "0.1"},
-    // integer digits: all of them, zeros only where a "0" stands
-    PictureCase{0, "#0", "0"}, PictureCase{1234, "#0", "1234"}, PictureCase{0, "##0", "0"},
-    PictureCase{7, "000", "007"}, PictureCase{0.5, "#.##", ".5"}, PictureCase{-12.5, "##0", "-13"},
-    // rounding: halves away from zero on the printed digits, a negative zero loses its sign
-    PictureCase{0.05, "0.0", "0.1"}, PictureCase{2.675, "0.00", "2.68"}, PictureCase{-0.001, "0.00", "0.00"},
-    PictureCase{9.9996, "0.000", "10.000"},
-    // exponent part: signed always with "E+", only when negative with "E-"
-    PictureCase{12340, "0.0##E+00", "1.234E+04"}, PictureCase{0.5, "0.0##E+00", "5.0E-01"},
-    PictureCase{0, "0.000E+00", "0.000E+00"}, PictureCase{99996, "0.0##E+00", "1.0E+05"},
-    PictureCase{-1, "0.000E+00", "-1.000E+00"}, PictureCase{1.5e7, "0.00E-00", "1.50E07"},
-    PictureCase{1.5e-7, "0.00E-00", "1.50E-07"}, PictureCase{1.5e120, "0.0E+00", "1.5E+120"}));
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
+                         ::testing::Values(
+                             // optional decimals are printed only as far as they are not trailing zeros
+                             PictureCase{5, "#0.0##", "5.0"}, PictureCase{5.25, "#0.0##", "5.25"},
+                             PictureCase{5.12345, "#0.0##", "5.123"}, PictureCase{5, "#0.00", "5.00"},
+                             PictureCase{0.1, "########0.0########", "0.1"},
+                             // integer digits: all of them, zeros only where a "0" stands
+                             PictureCase{0, "#0", "0"}, PictureCase{1234, "#0", "1234"}, PictureCase{0, "##0", "0"},
+                             PictureCase{7, "000", "007"}, PictureCase{0.5, "#.##", ".5"},
+                             PictureCase{-12.5, "##0", "-13"},
+                             // rounding: halves away from zero on the printed digits, a negative zero loses its sign
+                             PictureCase{0.05, "0.0", "0.1"}, PictureCase{2.675, "0.00", "2.68"},
+                             PictureCase{-0.001, "0.00", "0.00"}, PictureCase{9.9996, "0.000", "10.000"},
+                             // exponent part: signed always with "E+", only when negative with "E-"
+                             PictureCase{12340, "0.0##E+00", "1.234E+04"}, PictureCase{0.5, "0.0##E+00", "5.0E-01"},
+                             PictureCase{0, "0.000E+00", "0.000E+00"}, PictureCase{99996, "0.0##E+00", "1.0E+05"},
+                             PictureCase{-1, "0.000E+00", "-1.000E+00"}, PictureCase{1.5e7, "0.00E-00", "1.50E07"},
+                             PictureCase{1.5e-7, "0.00E-00", "1.50E-07"}, PictureCase{1.5e120, "0.0E+00", "1.5E+120"}));
 
 TEST(Picture, ReadsASingleAtItsOwnPrecision)
 {
@@ -139,10 +146,17 @@ TEST(Picture, ValuesThatAreNotFiniteAreAnOverflow)
 TEST(GeneralForm, SevenSignificantDigitsWithoutTrailingZeros)
 {
     ScopedLocale locale(ScopedLocale::PointLocale());
-    const std::pair<float, const char *> cases[] = {
-        {123456789.0f, "1.234568E+08"}, {0.00001f, "1E-05"}, {0.0001f, "0.0001"}, {1.0f / 3.0f, "0.3333333"},
-        {-2.5f, "-2.5"}, {0.0f, "0"}, {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
-        {100.0f, "100"}, {0.1f, "0.1"}, {-0.0000123f, "-1.23E-05"}};
+    const std::pair<float, const char *> cases[] = {{123456789.0f, "1.234568E+08"},
+                                                    {0.00001f, "1E-05"},
+                                                    {0.0001f, "0.0001"},
+                                                    {1.0f / 3.0f, "0.3333333"},
+                                                    {-2.5f, "-2.5"},
+                                                    {0.0f, "0"},
+                                                    {1234567.0f, "1234567"},
+                                                    {12345678.0f, "1.234568E+07"},
+                                                    {100.0f, "100"},
+                                                    {0.1f, "0.1"},
+                                                    {-0.0000123f, "-1.23E-05"}};
     for (const auto &[value, expected] : cases)
         EXPECT_EQ(format::General(value).toStdString(), expected) << value;
 }
@@ -151,15 +165,15 @@ TEST(NumberToText, ScientificOutsideTheEverydayRange)
 {
     ScopedLocale locale(ScopedLocale::PointLocale());
     const std::pair<float, const char *> cases[] = {
-        {1234567.0f, "1.235E+06"}, {0.0f, "0.000E+00"}, {-1.0f, "-1.000E+00"}, {999999.0f, "999999"},
-        {0.001f, "0.001"}, {0.0009f, "9.000E-04"}, {12.5f, "12.5"}};
+        {1234567.0f, "1.235E+06"}, {0.0f, "0.000E+00"},    {-1.0f, "-1.000E+00"}, {999999.0f, "999999"},
+        {0.001f, "0.001"},         {0.0009f, "9.000E-04"}, {12.5f, "12.5"}};
     for (const auto &[value, expected] : cases)
         EXPECT_EQ(format::NumberToText(value).toStdString(), expected) << value;
 }
 
 TEST(MarginPercent, PercentOfARatio)
 {
-    const std::pair<float, float> cases[] = {{1.25f, 25.0f}, {1.0f, 0.0f}, {0.0f, -999.0f}, {0.5f, -100.0f},
+    const std::pair<float, float> cases[] = {{1.25f, 25.0f},  {1.0f, 0.0f},   {0.0f, -999.0f}, {0.5f, -100.0f},
                                              {-1.0f, 200.0f}, {2.0f, 100.0f}, {0.8f, -25.0f}};
     for (const auto &[ratio, expected] : cases)
         EXPECT_FLOAT_EQ(format::MarginPercent(ratio), expected) << ratio;

@@ -1,10 +1,10 @@
 // The one reader of typed numbers: the user's decimal separator or a point, never a group separator, never a
 // text read as another number; single range; what a quantity may hold; the message that names the box.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Value.h"
 #include "common/format/NumberReading.h"
 #include "common/format/QuantityKinds.h"
-#include "foundation/state/AppState.h"
 #include "format/ScopedLocale.h"
-#include "platform/dao/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,14 @@ TEST(NumberReading, TextsInBothLanguages)
         {"1.5", false, Verdict::Number, 1.5},
         {" -2e3 ", false, Verdict::Number, -2000.0},
         {"1.500", false, Verdict::Number, 1.5},
-        {"1,5", false, Verdict::NotANumber, 0},      // never 15
-        {"0,01", false, Verdict::NotANumber, 0},     // never 1
+        {"1,5", false, Verdict::NotANumber, 0},  // never 15
+        {"0,01", false, Verdict::NotANumber, 0}, // never 1
         {"1,000", false, Verdict::NotANumber, 0},
         {"1,5", true, Verdict::Number, 1.5},
         {"0,01", true, Verdict::Number, 0.01},
-        {"1.5", true, Verdict::Number, 1.5},         // the point engineers type
+        {"1.5", true, Verdict::Number, 1.5}, // the point engineers type
         {"0.500", true, Verdict::Number, 0.5},
-        {"1.500", true, Verdict::NotANumber, 0},     // a thousands group or a decimal point: not guessed
+        {"1.500", true, Verdict::NotANumber, 0}, // a thousands group or a decimal point: not guessed
         {"1.500,5", true, Verdict::NotANumber, 0},
         {"1,5,0", true, Verdict::NotANumber, 0},
         {"abc", false, Verdict::NotANumber, 0},
@@ -74,13 +74,17 @@ TEST(NumberReading, WhatEachQuantityHolds)
         Verdict verdict;
     };
     const Case cases[] = {
-        {Quantity::Free, "-5", Verdict::Number},       {Quantity::Free, "0", Verdict::Number},
-        {Quantity::NotNegative, "-5", Verdict::Negative}, {Quantity::NotNegative, "0", Verdict::Number},
+        {Quantity::Free, "-5", Verdict::Number},
+        {Quantity::Free, "0", Verdict::Number},
+        {Quantity::NotNegative, "-5", Verdict::Negative},
+        {Quantity::NotNegative, "0", Verdict::Number},
         {Quantity::NotNegative, "-0.001", Verdict::Negative},
-        {Quantity::Positive, "-5", Verdict::Negative}, {Quantity::Positive, "0", Verdict::Zero},
-        {Quantity::Positive, "1e-50", Verdict::Zero},  // 0 once stored as a single
+        {Quantity::Positive, "-5", Verdict::Negative},
+        {Quantity::Positive, "0", Verdict::Zero},
+        {Quantity::Positive, "1e-50", Verdict::Zero}, // 0 once stored as a single
         {Quantity::Positive, "0.001", Verdict::Number},
-        {Quantity::Positive, "abc", Verdict::NotANumber}, {Quantity::Positive, "1e39", Verdict::TooLarge},
+        {Quantity::Positive, "abc", Verdict::NotANumber},
+        {Quantity::Positive, "1e39", Verdict::TooLarge},
         {Quantity::Positive, "", Verdict::Empty},
     };
     for (const Case &c : cases)
@@ -93,7 +97,7 @@ TEST(NumberReading, TheMessageNamesTheBoxInTheUsersLanguage)
     ScopedLocale locale(ScopedLocale::CommaLocale());
     const auto text = [](const char *typed, Quantity q) {
         return format::reading::RefusalText(format::reading::Read(QLatin1String(typed), q), QLatin1String(typed),
-                                          QStringLiteral("Steigung"));
+                                            QStringLiteral("Steigung"));
     };
     Flags().LanguageOffset = 20000;
     EXPECT_EQ(text("1.500", Quantity::Positive),
@@ -114,16 +118,20 @@ TEST(QuantityKinds, CaptionsSayWhatTheNamesDoNot)
         const char *caption;
         Quantity quantity;
     };
-    const Case cases[] = {{"Diameter", Quantity::Positive},          {"Screw thread root diameter", Quantity::Positive},
-                          {"Length", Quantity::NotNegative},         {"Speed at thrust force", Quantity::NotNegative},
-                          {"Radius of force", Quantity::Positive},   {"Gib force", Quantity::Free},
-                          {"Elevation (deg)", Quantity::Free},       {"Nut preload", Quantity::Free},
+    const Case cases[] = {{"Diameter", Quantity::Positive},
+                          {"Screw thread root diameter", Quantity::Positive},
+                          {"Length", Quantity::NotNegative},
+                          {"Speed at thrust force", Quantity::NotNegative},
+                          {"Radius of force", Quantity::Positive},
+                          {"Gib force", Quantity::Free},
+                          {"Elevation (deg)", Quantity::Free},
+                          {"Nut preload", Quantity::Free},
                           {"AC input line voltage (max)", Quantity::Positive}};
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
-        ASSERT_TRUE(format::reading::QuantityOf({QStringLiteral("txtValue"), QStringLiteral("sngX9"), QString(), false,
-                                               QLatin1String(c.caption)},
-                                              &quantity))
+        ASSERT_TRUE(format::reading::QuantityOf(
+            {QStringLiteral("txtValue"), QStringLiteral("sngX9"), QString(), false, QLatin1String(c.caption)},
+            &quantity))
             << c.caption;
         EXPECT_EQ(quantity, c.quantity) << c.caption;
     }
@@ -149,19 +157,20 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         {"txtMarginStJ", "", "", false, true, Quantity::Positive},
         {"txtSlideElev", "", "", false, true, Quantity::Free},
         {"txtAmbientTemp", "", "", false, true, Quantity::Free},
-        {"txtValue", "sngTcAltTemp", "Torque", true, true, Quantity::NotNegative},   // a catalog torque
-        {"txtValue", "sngTcAltTemp", "Torque", false, true, Quantity::Free},         // a load's torque
+        {"txtValue", "sngTcAltTemp", "Torque", true, true, Quantity::NotNegative}, // a catalog torque
+        {"txtValue", "sngTcAltTemp", "Torque", false, true, Quantity::Free},       // a load's torque
         {"txtValue", "sngAltTemp", "Temperature", true, true, Quantity::Free},
         {"txtValue", "sngVBusMax", "", true, true, Quantity::Positive},
-        {"txtValue", "sngKx", "", true, true, Quantity::NotNegative},   // a catalog rating whose name says nothing
+        {"txtValue", "sngKx", "", true, true, Quantity::NotNegative}, // a catalog rating whose name says nothing
         {"txtValue", "", "Force", false, true, Quantity::Free},
         {"txtValue", "", "Rotary Speed", false, true, Quantity::NotNegative},
         {"txtMoveTime", "", "", false, true, Quantity::Positive},
         {"txtAccelTime", "", "", false, true, Quantity::NotNegative},
         {"txtName", "strName", "", false, false, Quantity::Free},
-        {"txtOpTemp", "strOpTemp", "", true, false, Quantity::Free},                 // a text, though a temperature
-        {"txtValue", "sngDs", "Linear Displacement", false, true, Quantity::Free},   // names say nothing, the unit type little
-        {"txtValue", "sngTqExp", "", true, true, Quantity::Free},                    // a catalog exponent may be negative
+        {"txtOpTemp", "strOpTemp", "", true, false, Quantity::Free}, // a text, though a temperature
+        {"txtValue", "sngDs", "Linear Displacement", false, true,
+         Quantity::Free},                                         // names say nothing, the unit type little
+        {"txtValue", "sngTqExp", "", true, true, Quantity::Free}, // a catalog exponent may be negative
         {"txtAmpSpec", "sngACIn", "", true, true, Quantity::NotNegative},
         {"txtNotes", "", "", false, false, Quantity::Free},
     };

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 
@@ -32,7 +34,10 @@ TEST(GlintplotColours, AreWindowsColourNumbersWithRedInTheLowByte)
     const struct {
         std::int32_t number;
         QColor color;
-    } cases[] = {{0xFF0000, Qt::blue}, {0x0000FF, Qt::red}, {0x00FF00, Qt::green}, {0x000000, Qt::black},
+    } cases[] = {{0xFF0000, Qt::blue},
+                 {0x0000FF, Qt::red},
+                 {0x00FF00, Qt::green},
+                 {0x000000, Qt::black},
                  {0x102030, QColor(0x30, 0x20, 0x10)}};
     for (const auto &c : cases) {
         GlintplotControl chart;
@@ -59,7 +64,7 @@ TEST(GlintplotDrawing, DrawsOnlyTheSetsFilledSinceTheResetWhichKeepsColoursAndSy
     chart.GraphDraw();
     ASSERT_EQ(chart.Drawn().sets.size(), 1);
     EXPECT_EQ(chart.Drawn().sets[0].set, 2);
-    EXPECT_EQ(chart.SetColor(1), QColor(Qt::blue));   // set 1 kept its colour and symbol through the reset
+    EXPECT_EQ(chart.SetColor(1), QColor(Qt::blue)); // set 1 kept its colour and symbol through the reset
     EXPECT_EQ(chart.SetSymbol(1), glintplot::Symbol::Plus);
 }
 
@@ -85,7 +90,7 @@ TEST(GlintplotDrawing, TitlesAreTakenAtGraphDrawAndGraphClearEmptiesTheChart)
     EXPECT_EQ(chart.Drawn().leftUnits, "RPM       ");
     EXPECT_EQ(chart.Drawn().bottomTitle, "Torque (N-m)");
     chart.SetProperty("BottomTitle", "changed");
-    EXPECT_EQ(chart.Drawn().bottomTitle, "Torque (N-m)");   // shown as drawn until the next GraphDraw
+    EXPECT_EQ(chart.Drawn().bottomTitle, "Torque (N-m)"); // shown as drawn until the next GraphDraw
     chart.GraphClear();
     EXPECT_FALSE(chart.Drawn().drawn);
 }
@@ -94,14 +99,14 @@ TEST(GlintplotMembers, ByNameInAnyCaseAndByIdentifierAreTheSameMembers)
 {
     GlintplotControl chart;
     chart.SetProperty("thisset", 3);
-    EXPECT_EQ(chart.PropertyById(0x68030002).toInt(), 3);   // ThisSet
-    chart.SetPropertyById(0x68030004, "Speed (m/s)");        // LeftTitle
+    EXPECT_EQ(chart.PropertyById(0x68030002).toInt(), 3); // ThisSet
+    chart.SetPropertyById(0x68030004, "Speed (m/s)");     // LeftTitle
     EXPECT_EQ(chart.Property("LEFTTITLE").toString(), "Speed (m/s)");
     chart.SetProperty("NumPoints", 2);
     chart.SetProperty("ThisPoint", 2);
-    chart.SetProperty("XPosData", "2.5");                    // a number given as text
+    chart.SetProperty("XPosData", "2.5"); // a number given as text
     EXPECT_FLOAT_EQ(chart.Property("XPosData").toFloat(), 2.5f);
-    chart.CallById(0x6003001B);                              // GraphDraw
+    chart.CallById(0x6003001B); // GraphDraw
     EXPECT_TRUE(chart.Drawn().drawn);
     chart.Call("GraphClear");
     EXPECT_FALSE(chart.Drawn().drawn);
@@ -129,7 +134,7 @@ TEST(GlintplotMembers, RefuseWhatTheChartCannotHold)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
-    EXPECT_EQ(chart.Property("NumPoints").toInt(), 3);       // nothing refused changed the chart
+    EXPECT_EQ(chart.Property("NumPoints").toInt(), 3); // nothing refused changed the chart
 }
 
 TEST(GlintplotEvents, ADoubleClickRaisesMouseEventThenDblClick)

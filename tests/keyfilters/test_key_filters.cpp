@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,14 +39,13 @@ TEST(KeyAsciiOf, KeysAsTheCharacterTheyType)
         const char *text;
         int expected;
     };
-    const Case cases[] = {
-        {Qt::Key_A, Qt::NoModifier, "a", 'a'},       {Qt::Key_Minus, Qt::NoModifier, "-", '-'},
-        {Qt::Key_Return, Qt::NoModifier, "\r", 13},  {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
-        {Qt::Key_Escape, Qt::NoModifier, "", 27},    {Qt::Key_Backspace, Qt::NoModifier, "", 8},
-        {Qt::Key_C, Qt::ControlModifier, "", 3},     {Qt::Key_V, Qt::ControlModifier, "", 22},
-        {Qt::Key_X, Qt::ControlModifier, "", 24},    {Qt::Key_A, Qt::ControlModifier, "", 1},
-        {Qt::Key_Insert, Qt::ShiftModifier, "", 22}, {Qt::Key_Left, Qt::NoModifier, "", 0},
-        {Qt::Key_Delete, Qt::NoModifier, "", 0},     {Qt::Key_F1, Qt::NoModifier, "", 0}};
+    const Case cases[] = {{Qt::Key_A, Qt::NoModifier, "a", 'a'},       {Qt::Key_Minus, Qt::NoModifier, "-", '-'},
+                          {Qt::Key_Return, Qt::NoModifier, "\r", 13},  {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+                          {Qt::Key_Escape, Qt::NoModifier, "", 27},    {Qt::Key_Backspace, Qt::NoModifier, "", 8},
+                          {Qt::Key_C, Qt::ControlModifier, "", 3},     {Qt::Key_V, Qt::ControlModifier, "", 22},
+                          {Qt::Key_X, Qt::ControlModifier, "", 24},    {Qt::Key_A, Qt::ControlModifier, "", 1},
+                          {Qt::Key_Insert, Qt::ShiftModifier, "", 22}, {Qt::Key_Left, Qt::NoModifier, "", 0},
+                          {Qt::Key_Delete, Qt::NoModifier, "", 0},     {Qt::Key_F1, Qt::NoModifier, "", 0}};
     for (const Case &c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
         EXPECT_EQ(KeyAsciiOf(event), c.expected) << "key " << c.key;
@@ -74,8 +74,8 @@ protected:
 // whole text, so "1.0E-4" never becomes 1.04 and "1,5" never 15.
 TEST_F(InstalledKeyFilter, NumberFieldsKeepEveryCharacterOfANumber)
 {
-    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
-                               KeyFilterKind::Integer}) {
+    for (KeyFilterKind kind :
+         {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal, KeyFilterKind::Integer}) {
         InstallKeyFilter(&field, kind);
         for (const char *typed : {"1.0E-4", "1.000,5", "-5", "1e-30", "2e", "+3", " 2 ", "1,5", "3-4"}) {
             field.clear();
@@ -136,8 +136,8 @@ TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
 // Ctrl+A selects everything in every value field, so what is typed next replaces the old text.
 TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
 {
-    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
-                               KeyFilterKind::Integer}) {
+    for (KeyFilterKind kind :
+         {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal, KeyFilterKind::Integer}) {
         field.setText(QStringLiteral("0.0"));
         InstallKeyFilter(&field, kind);
         field.setCursorPosition(3);
@@ -189,12 +189,11 @@ struct PasteCase {
 
 TEST(PasteAccepted, TheTextMustPassAsIfTyped)
 {
-    const PasteCase cases[] = {
-        {KeyFilterKind::Number, "12.5", true},      {KeyFilterKind::Number, "-3", true},
-        {KeyFilterKind::Number, "1.0E-4", true},    {KeyFilterKind::Number, "1,5", true},
-        {KeyFilterKind::Number, "12 kg", false},    {KeyFilterKind::Number, "", true},
-        {KeyFilterKind::Integer, "1.5", true},      {KeyFilterKind::PositiveNumber, "-1", true},
-        {KeyFilterKind::Quote, "a'b", false},       {KeyFilterKind::Quote, "Main St. 5", true}};
+    const PasteCase cases[] = {{KeyFilterKind::Number, "12.5", true},   {KeyFilterKind::Number, "-3", true},
+                               {KeyFilterKind::Number, "1.0E-4", true}, {KeyFilterKind::Number, "1,5", true},
+                               {KeyFilterKind::Number, "12 kg", false}, {KeyFilterKind::Number, "", true},
+                               {KeyFilterKind::Integer, "1.5", true},   {KeyFilterKind::PositiveNumber, "-1", true},
+                               {KeyFilterKind::Quote, "a'b", false},    {KeyFilterKind::Quote, "Main St. 5", true}};
     for (const PasteCase &c : cases)
         EXPECT_EQ(PasteAccepted(c.kind, QString::fromLatin1(c.pasted)), c.accepted) << c.pasted;
 }

@@ -1,22 +1,23 @@
 // The number-box guard as the user meets it: focus moves from box to box, a refused text gets the box's message
 // naming it and the box its last good number, before the window's own handling of the box sees the text.
+#include "foundation/state/AppState.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
-#include "foundation/state/AppState.h"
 #include "format/ScopedLocale.h"
-#include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,17 +75,21 @@ TEST_F(NumberBoxGuard, ARefusedTextGetsTheBoxsMessageAndItsLastGoodNumber)
         GTEST_SKIP() << "the platform gives no window the focus";
     struct Case {
         const char *typed;
-        const char *message;   // empty: taken without a word
+        const char *message; // empty: taken without a word
         const char *shown;
     };
     const Case cases[] = {
         {"2.5", "", "2.5"},
         {"-5", "Lead cannot be negative.", "2.5"},
         {"0", "Lead must be greater than 0.", "2.5"},
-        {"abc", "Lead: \"abc\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.", "2.5"},
-        {"1,5", "Lead: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.", "2.5"},
+        {"abc",
+         "Lead: \"abc\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.",
+         "2.5"},
+        {"1,5",
+         "Lead: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.",
+         "2.5"},
         {"1e39", "Lead: 1e39 is too large a number.", "2.5"},
-        {"", "", "2.5"},   // emptied: its field stays as it was
+        {"", "", "2.5"}, // emptied: its field stays as it was
         {"0.0000474", "", "0.0000474"},
     };
     for (const Case &c : cases) {
@@ -122,7 +127,7 @@ TEST_F(NumberBoxGuard, ABoxPassedThroughIsNotJudged)
 {
     if (!window.isActiveWindow())
         GTEST_SKIP() << "the platform gives no window the focus";
-    lead->setText(QStringLiteral("0.0"));   // a new window's required box
+    lead->setText(QStringLiteral("0.0")); // a new window's required box
     lead->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     elevation->setFocus(Qt::TabFocusReason);
@@ -157,10 +162,11 @@ TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
     struct Case {
         QLineEdit *box;
         const char *typed;
-        const char *message;   // empty: taken
+        const char *message; // empty: taken
     };
     const Case cases[] = {
-        {count, "1,5", "Number of rolls: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators."},
+        {count, "1,5",
+         "Number of rolls: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators."},
         {count, "1.5", "Number of rolls must be a whole number."},
         {count, "0.0000474", "Number of rolls must be a whole number."},
         {count, "1e30", "Number of rolls: 1e30 is too large a number."},
@@ -205,7 +211,7 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     add(new QCheckBox(QStringLiteral("&Move time")), 0, 0);
     add(time, 0, 1);
     auto *range = new QLineEdit;
-    add(new QLabel, 1, 0);   // a label without text (a picture)
+    add(new QLabel, 1, 0); // a label without text (a picture)
     add(range, 1, 1);
     add(new QLabel(QStringLiteral("RPM")), 1, 2);
     add(new QCheckBox(QStringLiteral("Speed range")), 1, 3);

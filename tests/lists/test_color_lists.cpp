@@ -5,6 +5,7 @@
 #include "fixtures/HeaderClick.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(ColorLists, ASelectedRowKeepsItsBandColour)
     list.setCurrentItem(list.topLevelItem(0));
     ASSERT_TRUE(list.topLevelItem(0)->isSelected());
     const QImage image = list.viewport()->grab().toImage();
-    const auto cell = [&](int row) {   // the middle of the empty "Ratio" cell of the row
+    const auto cell = [&](int row) { // the middle of the empty "Ratio" cell of the row
         return image.pixelColor(list.visualRect(list.model()->index(row, 1)).center());
     };
     EXPECT_EQ(cell(0).rgb(), QColor(Qt::green).darker(ColorListView::SelectedBandDarker).rgb());
@@ -150,8 +151,7 @@ TEST_F(ColorLists, AKeyIsFreeAgainOnceItsRowIsGoneAndFollowsItsRowThroughSortsAn
 
 TEST_F(ColorLists, KeyClashesAndOtherLayoutsMakeTheAddFail)
 {
-    EXPECT_TRUE(Add("LV1", "A", Green, {{"1", "", 0, false}, {"2", "", 0, false}}))
-        << "cells without keys never clash";
+    EXPECT_TRUE(Add("LV1", "A", Green, {{"1", "", 0, false}, {"2", "", 0, false}})) << "cells without keys never clash";
     EXPECT_FALSE(Add("LV1", "B", Green)) << "a duplicate item key";
     EXPECT_FALSE(Add("12", "C", Green)) << "a bare number as key";
     EXPECT_FALSE(Add("LV4", "D", Green, {{"1", "k", 0, false}, {"2", "k", 0, false}, {"3", "", 0, false}}));

@@ -1,7 +1,7 @@
-#include "common/windows/lists/ListHelpers.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/lists/ListHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {

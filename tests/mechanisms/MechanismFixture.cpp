@@ -1,16 +1,16 @@
 #include "MechanismFixture.h"
 
-#include "TestMechanismKind.h"
-#include "common/windows/binding/Controls.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "common/windows/binding/Controls.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/parts/RegisterPartWindows.h"
 #include "mechanisms/windows/picklists/RegisterPickListWindows.h"
 #include "mechanisms/windows/subforms/RegisterSubForms.h"
-#include "platform/dao/Recordset.h"
+#include "TestMechanismKind.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -59,10 +59,7 @@ dao::Recordset &MechanismFixture::MechanismRow(std::int32_t mechId)
     return row;
 }
 
-std::int32_t MechanismFixture::MechanismCount()
-{
-    return Databases().tblLeadScrews->RecordCount();
-}
+std::int32_t MechanismFixture::MechanismCount() { return Databases().tblLeadScrews->RecordCount(); }
 
 QVariantMap MechanismFixture::RowValues(dao::Recordset &row)
 {
@@ -82,8 +79,8 @@ QLineEdit *MechanismFixture::PartBox(MechanismWindow &window, const char *member
 {
     QWidget *part = window.PartWindow(QLatin1String(member));
     EXPECT_NE(part, nullptr) << member;
-    return qobject_cast<QLineEdit *>(binding::FindControl(part, QLatin1String(box),
-                                                          index >= 0 ? QString::number(index) : QString()));
+    return qobject_cast<QLineEdit *>(
+        binding::FindControl(part, QLatin1String(box), index >= 0 ? QString::number(index) : QString()));
 }
 
 PictureButton *MechanismFixture::PartButton(MechanismWindow &window, const char *name)

@@ -1,12 +1,13 @@
 #pragma once
 // The parts fixture with every part window registered, the test mechanism kind, and helpers that open
 // its window for a new or a stored mechanism and read the stored rows.
-#include "PartsFixture.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "PartsFixture.h"
 
 #include <QVariantMap>
+
 #include <memory>
 #include <vector>
 

@@ -9,8 +9,9 @@
 PartsFixture::PartsFixture()
 {
     const std::pair<const char *, const char *> defaults[] = {
-        {"Inertia", "kg-m^2"}, {"Mass", "kg(m)"}, {"Linear Displacement", "mm"}, {"Density", "kg/m^3"},
-        {"Torque", "N-m"}, {"Force", "N"}, {"Linear Speed", "mm/s"}, {"Rotary Speed", "RPM"}, {"Lead", "mm/rev"},
+        {"Inertia", "kg-m^2"},    {"Mass", "kg(m)"},       {"Linear Displacement", "mm"},
+        {"Density", "kg/m^3"},    {"Torque", "N-m"},       {"Force", "N"},
+        {"Linear Speed", "mm/s"}, {"Rotary Speed", "RPM"}, {"Lead", "mm/rev"},
     };
     for (const auto &[type, unit] : defaults)
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));

@@ -1,12 +1,14 @@
 #pragma once
 // A program folder with the shipped unit table and an empty projects database, a settings store of its
 // own with metric default units, the shared flags put back after each test, and probes of the windows.
-#include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QTemporaryDir>
-#include <cstdint>
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <memory>
 
 class QComboBox;

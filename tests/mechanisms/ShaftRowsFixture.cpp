@@ -1,14 +1,11 @@
 #include "ShaftRowsFixture.h"
 
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "fixtures/Rows.h"
 
-ShaftRowsFixture::ShaftRowsFixture()
-{
-    project = fixtures::AddProject(QStringLiteral("Web line"));
-}
+ShaftRowsFixture::ShaftRowsFixture() { project = fixtures::AddProject(QStringLiteral("Web line")); }
 
 std::int32_t ShaftRowsFixture::Mechanism(const char *mechType, const QVariantMap &values)
 {
@@ -26,10 +23,12 @@ std::int32_t ShaftRowsFixture::Part(const char *table, double inertia, const QVa
 
 std::int32_t ShaftRowsFixture::Gearbox(const char *table, double ratio, double efficiencyPercent)
 {
-    return static_cast<std::int32_t>(fixtures::AddRow(
-        *Databases().dbMech, QLatin1String(table),
-        {{"ReducerDefine", "Gearbox"}, {"sngGr", ratio}, {"sngEffGr", efficiencyPercent}, {"sngJ", 0.0},
-         {"strJUnits", fixtures::UnitCode("kg-m^2")}}));
+    return static_cast<std::int32_t>(fixtures::AddRow(*Databases().dbMech, QLatin1String(table),
+                                                      {{"ReducerDefine", "Gearbox"},
+                                                       {"sngGr", ratio},
+                                                       {"sngEffGr", efficiencyPercent},
+                                                       {"sngJ", 0.0},
+                                                       {"strJUnits", fixtures::UnitCode("kg-m^2")}}));
 }
 
 dao::Recordset &ShaftRowsFixture::Calculate(std::int32_t mechId,

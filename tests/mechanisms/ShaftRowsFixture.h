@@ -1,11 +1,12 @@
 #pragma once
 // Stored mechanisms of the shaft kinds for the load-model and recalculation tests: a project, part rows
 // of a given inertia, reducer rows, and running a model on a stored mechanism.
-#include "PartsFixture.h"
-#include "mechanisms/model/MechanismResults.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "PartsFixture.h"
 
 #include <QVariantMap>
+
 #include <cstdint>
 #include <functional>
 
@@ -19,7 +20,8 @@ protected:
     // A gearbox of that ratio and efficiency (percent) without inertia, in Reducer1 or Reducer2.
     static std::int32_t Gearbox(const char *table, double ratio, double efficiencyPercent);
     // Runs a model on the stored mechanism and returns its row.
-    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(mechanisms::results::Writer &)> &model);
+    static dao::Recordset &Calculate(std::int32_t mechId,
+                                     const std::function<void(mechanisms::results::Writer &)> &model);
     static double Value(dao::Recordset &row, const char *field);
     static QString Units(dao::Recordset &row, const char *field);
 

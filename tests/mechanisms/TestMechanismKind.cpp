@@ -1,12 +1,12 @@
 #include "TestMechanismKind.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "platform/dao/Recordset.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
 #include "mechanisms/model/MechanismResults.h"
-#include "platform/dao/Recordset.h"
 
 namespace TestMechanism {
 
@@ -28,10 +28,14 @@ mechanisms::MechanismWindowSpec Kind()
         {QStringLiteral("frmLoadCoupling"), QStringLiteral("frmCoreRoll"), QStringLiteral("Load Coupling"),
          QStringLiteral("LoadCouplingID")},
         {QStringLiteral("frmLeadScrewReducers"), QStringLiteral("frmLeadScrewReducers"), {}, {}},
-        {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"), QStringLiteral("Reducer1ID")},
-        {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"), QStringLiteral("Reducer2ID")},
-        {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"), QStringLiteral("Coupling1ID")},
-        {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"), QStringLiteral("Coupling2ID")},
+        {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"),
+         QStringLiteral("Reducer1ID")},
+        {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"),
+         QStringLiteral("Reducer2ID")},
+        {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"),
+         QStringLiteral("Coupling1ID")},
+        {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"),
+         QStringLiteral("Coupling2ID")},
     };
     kind.nextChain = {
         {QStringLiteral("frmLeadScrewForces"), QStringLiteral("frmLeadScrewScrew")},
@@ -56,14 +60,15 @@ mechanisms::MechanismWindowSpec Kind()
     kind.resultsWindow = ResultsWindow;
     kind.loadModel = [](mechanisms::results::Writer &out) {
         dao::Recordset &row = *Databases().tblLeadScrews;
-        const double thrust = units::ValueConvert(row.Get(QStringLiteral("sngFt")), row.Get(QStringLiteral("strFtUnits")),
-                                                  QStringLiteral("N"));
-        const double lead = units::ValueConvert(row.Get(QStringLiteral("sngLead")), row.Get(QStringLiteral("strLeadUnits")),
-                                                QStringLiteral("m/rev"));
+        const double thrust = units::ValueConvert(row.Get(QStringLiteral("sngFt")),
+                                                  row.Get(QStringLiteral("strFtUnits")), QStringLiteral("N"));
+        const double lead = units::ValueConvert(row.Get(QStringLiteral("sngLead")),
+                                                row.Get(QStringLiteral("strLeadUnits")), QStringLiteral("m/rev"));
         const double ratio = engineering::eqnReducer1Ratio();
         out.Torque("sngTqT", "sngTqTUnits", CheckedMath::Div(thrust * lead, 6.2831855 * ratio));
         out.Plain("sngGr1", ratio);
-        out.Inertia("sngJTr", "sngJTrUnits", CheckedMath::Div(engineering::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
+        out.Inertia("sngJTr", "sngJTrUnits",
+                    CheckedMath::Div(engineering::eqnPartInertia(*Databases().tblCylinders, false), ratio * ratio));
     };
     return kind;
 }

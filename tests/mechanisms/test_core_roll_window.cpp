@@ -1,25 +1,26 @@
 // The part editor window driven through its controls and public members: defaults, kinds, the part
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
-#include "PartsFixture.h"
-#include "foundation/state/AppState.h"
 #include "foundation/errors/AppError.h"
-#include "database/Databases.h"
-#include "fixtures/EngineFaults.h"
-#include "mechanisms/windows/parts/frmCoreRoll.h"
-#include "mechanisms/windows/picklists/PickListForms.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/parts/frmCoreRoll.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
+#include "PartsFixture.h"
+#include "fixtures/EngineFaults.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <memory>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST_F(CoreRollWindowTest, TitleLabelsAndKindRowsFollowTheKind)
         {"Load Coupling", "Coupling Information", "Outside dia.(b):", "Length(c):", "Weight:", false, false},
         {"Conveyor Rolls", "Rollers Information", "Outside dia.(b):", "Length(c):", "Weight:", false, true},
         {"Drive Rolls", "Drive Roll(s) Information", "Outside dia.(b):", "Length(c):", "Weight:", true, true},
-        {"Disc/Table", "Disc/Table Information", "Outside dia.(b):", "Disc Thickness(c):", "Disc Weight:", false, false},
+        {"Disc/Table", "Disc/Table Information", "Outside dia.(b):", "Disc Thickness(c):", "Disc Weight:", false,
+         false},
         {"Pinion", "Pinion Information", "Pinion Pitch Dia.(b):", "Pinion Thickness(c):", "Weight:", false, false},
     };
     for (const Case &c : cases) {
@@ -112,7 +114,8 @@ TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
     auto rolls = Editor("Drive Rolls");
     rolls->FormShow();
     Option(rolls.get(), 2)->setChecked(true);
-    for (const char *name : {"cmbP", "cmdPDensity", "txtL", "cmbPCore", "cmdPCoreDensity", "txtIDCore", "picCouplingDiagram"})
+    for (const char *name :
+         {"cmbP", "cmdPDensity", "txtL", "cmbPCore", "cmdPCoreDensity", "txtIDCore", "picCouplingDiagram"})
         EXPECT_TRUE(Shown(rolls.get(), name)) << name;
     EXPECT_FALSE(Shown(rolls.get(), "txtEff"));
 
@@ -172,7 +175,7 @@ TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
 TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
 {
     fixtures::EngineFaults faults;
-    database::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen(); // the connections now run over the fault layer
     Flags().NewMechanism = true;
     Current().CurrentMechID = 7;
     auto editor = Editor("Pinion");
@@ -352,16 +355,12 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
 TEST_F(CoreRollWindowTest, ABoreNotInsideThePartIsRefusedWithAMessage)
 {
     const struct {
-        int mode;   // 1 by weight, 2 by material
+        int mode; // 1 by weight, 2 by material
         const char *inside, *insideUnits, *outside;
         bool refused;
     } cases[] = {
-        {2, "600", "mm", "500", true},
-        {2, "0.6", "m", "500", true},
-        {2, "500", "mm", "500", true},
-        {1, "600", "mm", "500", true},
-        {2, "400", "mm", "500", false},
-        {2, "0", "mm", "500", false},
+        {2, "600", "mm", "500", true}, {2, "0.6", "m", "500", true},   {2, "500", "mm", "500", true},
+        {1, "600", "mm", "500", true}, {2, "400", "mm", "500", false}, {2, "0", "mm", "500", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.inside) + " " + c.insideUnits);
@@ -379,7 +378,7 @@ TEST_F(CoreRollWindowTest, ABoreNotInsideThePartIsRefusedWithAMessage)
                 insideUnits->setCurrentIndex(i);
         ASSERT_EQ(insideUnits->currentText().trimmed(), QLatin1String(c.insideUnits));
         Box(editor.get(), "txtOD")->setText(QLatin1String(c.outside));
-        Box(editor.get(), "cmbP")->setText(QStringLiteral("7850"));   // the density box keeps its old name
+        Box(editor.get(), "cmbP")->setText(QStringLiteral("7850")); // the density box keeps its old name
         ui::TestDialogs boxes;
         for (int i = 0; c.refused && i < 3; ++i)
             boxes.QueueAnswer(ui::Answer::OK);

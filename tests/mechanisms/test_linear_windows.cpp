@@ -1,18 +1,18 @@
 // The lead-screw, rack-and-pinion and conveyor windows and their output and summary windows, driven
 // through their controls: what they store, what they refuse, and what the read-only windows show.
-#include "MechanismFixture.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/OutputsWindow.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "MechanismFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +108,8 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
     window->cmdSave_Click();
 
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].description.startsWith("The inputs of this mechanism are saved, but its results could not be calculated"))
+    EXPECT_TRUE(reports[0].description.startsWith(
+        "The inputs of this mechanism are saved, but its results could not be calculated"))
         << reports[0].description.toStdString();
     EXPECT_TRUE(reports[0].description.contains("zz")) << reports[0].description.toStdString();
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
@@ -124,10 +125,10 @@ TEST_F(LinearWindowTest, ResultsTooLargeToCalculateNameTheInputsToChange)
     Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
     ExitPart(*window, "frmLeadScrewScrew");
     Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
-    Type(*window, "frmLeadScrewSlide", "txtSlideElev", -1, "90");   // the weight is lifted: its force overflows
+    Type(*window, "frmLeadScrewSlide", "txtSlideElev", -1, "90"); // the weight is lifted: its force overflows
     Type(*window, "frmLeadScrewPart", "txtWp", -1, "3E38");
     dialogs.QueueInput(QStringLiteral("Z axis"));
-    dialogs.QueueAnswer(ui::Answer::OK);   // the message; an error report would fail the test
+    dialogs.QueueAnswer(ui::Answer::OK); // the message; an error report would fail the test
     Flags().OperationCancelled = false;
     window->cmdSave_Click();
 
@@ -144,8 +145,8 @@ TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
 {
     Flags().NewMechanism = true;
     auto window = Create("frmRackAndPinion");
-    const QList<QRadioButton *> travels =
-        window->PartWindow(QStringLiteral("frmSlideRack"))->findChildren<QRadioButton *>(QStringLiteral("optRackTravels"));
+    const QList<QRadioButton *> travels = window->PartWindow(QStringLiteral("frmSlideRack"))
+                                              ->findChildren<QRadioButton *>(QStringLiteral("optRackTravels"));
     ASSERT_EQ(travels.size(), 2);
     for (QRadioButton *option : travels)
         EXPECT_EQ(option->isChecked(), option->property("index").toInt() == 0) << option->text().toStdString();
@@ -203,7 +204,8 @@ TEST_F(LinearWindowTest, OutputWindowsNameTheirRowsByTheMechanism)
         {"frmRackOutput", "Rack And Pinion", {{"RackBy", ""}}, "Slide + Part + Rack"},
     };
     for (const Case &c : cases) {
-        const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("M"), QLatin1String(c.mechType), c.row);
+        const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("M"), QLatin1String(c.mechType),
+                                                           c.row);
         MechanismRow(mechId);
         std::unique_ptr<QWidget> outputs(ui::Windows().Create(QLatin1String(c.window)));
         QStringList captions;
@@ -212,9 +214,9 @@ TEST_F(LinearWindowTest, OutputWindowsNameTheirRowsByTheMechanism)
         EXPECT_TRUE(captions.contains(c.caption)) << c.row.value("RackBy").toString().toStdString();
     }
     // The conveyor shows the rolls' inertia with their number.
-    const std::int32_t conveyor = fixtures::AddMechanism(projectId, QStringLiteral("C"), QStringLiteral("Conveyor"),
-                                                         {{"sngJConveyorRoll", 0.002}, {"strJConveyorRollUnits", UnitCode("kg-m^2")},
-                                                          {"intConveyorRollCount", 3}});
+    const std::int32_t conveyor = fixtures::AddMechanism(
+        projectId, QStringLiteral("C"), QStringLiteral("Conveyor"),
+        {{"sngJConveyorRoll", 0.002}, {"strJConveyorRollUnits", UnitCode("kg-m^2")}, {"intConveyorRollCount", 3}});
     MechanismRow(conveyor);
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmConveyorOutputs")));
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblRollCount")), "3");
@@ -229,9 +231,12 @@ TEST_F(LinearWindowTest, OutputsAndSummariesNameTheMechanismsOwnProjectOrNone)
     const std::int32_t own = fixtures::AddMechanism(projectId, QStringLiteral("Own"), QStringLiteral("Leadscrew"), {});
     const std::int32_t loose = fixtures::AddMechanism(0, QStringLiteral("Loose"), QStringLiteral("Leadscrew"),
                                                       {{"ProjectID", QVariant()}});
-    const QString ownName = Databases().dbMech->OpenRecordset(
-        QStringLiteral("SELECT PROJECTNAME FROM Projects WHERE ProjectID = ?"), dao::RecordsetType::Snapshot,
-        {projectId})->Get(QStringLiteral("PROJECTNAME")).toString();
+    const QString ownName = Databases()
+                                .dbMech
+                                ->OpenRecordset(QStringLiteral("SELECT PROJECTNAME FROM Projects WHERE ProjectID = ?"),
+                                                dao::RecordsetType::Snapshot, {projectId})
+                                ->Get(QStringLiteral("PROJECTNAME"))
+                                .toString();
     for (const auto &[mech, shown] : {std::pair{own, ownName}, std::pair{loose, QString()}}) {
         for (const char *name : {"frmLsOutputs", "frmLeadScrewSummary"}) {
             Databases().tblProjects->Seek(QStringLiteral("="), {other});
@@ -247,8 +252,11 @@ TEST_F(LinearWindowTest, SummariesShowThePartRowsAndLeadBackToThePartWindows)
     const std::int32_t coupling = static_cast<std::int32_t>(fixtures::AddRow(
         *Databases().dbMech, QStringLiteral("Cylinders"),
         {{"sngJ", 0.0004}, {"strJUnits", UnitCode("kg-m^2")}, {"sngOD", 40.0}, {"strODUnits", UnitCode("mm")}}));
-    const std::int32_t mechId = AddMechanismRow({{"LoadCouplingID", coupling}, {"sngFt", 120.0}, {"strFtUnits", UnitCode("N")},
-                                                 {"sngDs", 16.0}, {"strDsUnits", UnitCode("mm")}});
+    const std::int32_t mechId = AddMechanismRow({{"LoadCouplingID", coupling},
+                                                 {"sngFt", 120.0},
+                                                 {"strFtUnits", UnitCode("N")},
+                                                 {"sngDs", 16.0},
+                                                 {"strDsUnits", UnitCode("mm")}});
     auto window = OpenSaved(mechId, &mechanisms::LeadScrewKind());
     // The output window over the mechanism window, the summary over the output window.
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmLsOutputs"), window.get()));
@@ -274,9 +282,8 @@ TEST_F(LinearWindowTest, SummariesShowThePartRowsAndLeadBackToThePartWindows)
     std::unique_ptr<QWidget> rackSummary(ui::Windows().Create(QStringLiteral("frmRackSummary")));
     EXPECT_TRUE(rackSummary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->isEnabled());
     EXPECT_EQ(Label(rackSummary.get(), QStringLiteral("lblPinionFieldsngOD")), "");
-    dialogs.QueueModal(QStringLiteral("frmCouplingSummary"), [](QWidget *couplings) {
-        EXPECT_EQ(Label(couplings, QStringLiteral("lblR1FieldsngGr")), "");
-    });
+    dialogs.QueueModal(QStringLiteral("frmCouplingSummary"),
+                       [](QWidget *couplings) { EXPECT_EQ(Label(couplings, QStringLiteral("lblR1FieldsngGr")), ""); });
     rackSummary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->click();
 }
 

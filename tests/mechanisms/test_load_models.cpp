@@ -1,17 +1,17 @@
 // The load models of the lead screw, rack and pinion and conveyor, on stored rows: two worked examples
 // computed by hand, the cases of each kind, and the rows they must read (or not).
-#include "PartsFixture.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/loads/ConveyorLoad.h"
 #include "mechanisms/loads/LeadScrewLoad.h"
 #include "mechanisms/loads/RackPinionLoad.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/TestDialogs.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <functional>
 
@@ -41,7 +41,8 @@ protected:
         return Part(table, values);
     }
     // Runs a model on the mechanism and returns its row.
-    static dao::Recordset &Calculate(std::int32_t mechId, const std::function<void(mechanisms::results::Writer &)> &model)
+    static dao::Recordset &Calculate(std::int32_t mechId,
+                                     const std::function<void(mechanisms::results::Writer &)> &model)
     {
         EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
         mechanisms::results::Store(model);
@@ -69,16 +70,32 @@ protected:
 //   coupling 1 2.0E-5: 1.8264E-4 kg-m^2 at the motor. The load alone at the motor: 7.5991E-5 / 4 = 1.8998E-5.
 TEST_F(LoadModelTest, WorkedExampleABallScrewBehindATwoToOneGearbox)
 {
-    const std::int32_t gearbox = Part("Reducer1", {{"ReducerDefine", "Gearbox"}, {"sngGr", 2.0}, {"sngEffGr", 95.0},
-                                                   {"sngJ", 1.0e-4}, {"strJUnits", UnitCode("kg-m^2")}});
-    const std::int32_t mechId = Mechanism("Leadscrew", {
-        {"sngDs", 20.0}, {"strDsUnits", UnitCode("mm")}, {"sngLs", 1000.0}, {"strLsUnits", UnitCode("mm")},
-        {"sngLead", 10.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngEffS", 90.0},
-        {"sngWs", 20.0}, {"strWsUnits", UnitCode("kg(m)")}, {"sngWp", 10.0}, {"strWpUnits", UnitCode("kg(m)")},
-        {"sngEdg", 0.0}, {"sngCof", 0.01}, {"sngPcb", 0.0},
-        {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}, {"sngNft", 500.0}, {"strNftUnits", UnitCode("mm/s")},
-        {"Reducer1ID", gearbox}, {"Coupling1ID", PartOfInertia("Coupling1", 2.0e-5)},
-        {"LoadCouplingID", PartOfInertia("Cylinders", 5.0e-5)}});
+    const std::int32_t gearbox = Part("Reducer1", {{"ReducerDefine", "Gearbox"},
+                                                   {"sngGr", 2.0},
+                                                   {"sngEffGr", 95.0},
+                                                   {"sngJ", 1.0e-4},
+                                                   {"strJUnits", UnitCode("kg-m^2")}});
+    const std::int32_t mechId = Mechanism("Leadscrew", {{"sngDs", 20.0},
+                                                        {"strDsUnits", UnitCode("mm")},
+                                                        {"sngLs", 1000.0},
+                                                        {"strLsUnits", UnitCode("mm")},
+                                                        {"sngLead", 10.0},
+                                                        {"strLeadUnits", UnitCode("mm/rev")},
+                                                        {"sngEffS", 90.0},
+                                                        {"sngWs", 20.0},
+                                                        {"strWsUnits", UnitCode("kg(m)")},
+                                                        {"sngWp", 10.0},
+                                                        {"strWpUnits", UnitCode("kg(m)")},
+                                                        {"sngEdg", 0.0},
+                                                        {"sngCof", 0.01},
+                                                        {"sngPcb", 0.0},
+                                                        {"sngNMaxL", 500.0},
+                                                        {"strNMaxLUnits", UnitCode("mm/s")},
+                                                        {"sngNft", 500.0},
+                                                        {"strNftUnits", UnitCode("mm/s")},
+                                                        {"Reducer1ID", gearbox},
+                                                        {"Coupling1ID", PartOfInertia("Coupling1", 2.0e-5)},
+                                                        {"LoadCouplingID", PartOfInertia("Cylinders", 5.0e-5)}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_NEAR(Value(row, "sngNmm"), 6000.0, 60.0);
     EXPECT_NEAR(Value(row, "sngTqFrict"), 2.7382e-3, 2.7382e-5);
@@ -105,17 +122,34 @@ TEST_F(LoadModelTest, WorkedExampleABallScrewBehindATwoToOneGearbox)
 //   At the motor, nothing reduced: 9.8646E-5 + 2.5511E-5 + 3.1663E-5 = 1.5582E-4 kg-m^2.
 TEST_F(LoadModelTest, WorkedExampleADirectCoupledScrew)
 {
-    const std::int32_t coupling = Part("Cylinders", {
-        {"strDefinedBy", "Define by material and dimensions"}, {"sngP", 7850.0}, {"strPUnits", UnitCode("kg/m^3")},
-        {"sngOD", 40.0}, {"strODUnits", UnitCode("mm")}, {"sngID", 0.0}, {"strIDUnits", UnitCode("mm")},
-        {"sngL", 50.0}, {"strLUnits", UnitCode("mm")}});
-    const std::int32_t mechId = Mechanism("Leadscrew", {
-        {"sngDs", 16.0}, {"strDsUnits", UnitCode("mm")}, {"sngLs", 500.0}, {"strLsUnits", UnitCode("mm")},
-        {"sngLead", 5.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngEffS", 85.0},
-        {"sngPload", 0.1}, {"strPloadUnits", UnitCode("N-m")},
-        {"sngWp", 50.0}, {"strWpUnits", UnitCode("kg(m)")}, {"sngEdg", 90.0}, {"sngCof", 0.1}, {"sngPcb", 0.0},
-        {"sngFGib", 20.0}, {"strFgibUnits", UnitCode("N")},
-        {"sngNMaxL", 250.0}, {"strNMaxLUnits", UnitCode("mm/s")}, {"LoadCouplingID", coupling}});
+    const std::int32_t coupling = Part("Cylinders", {{"strDefinedBy", "Define by material and dimensions"},
+                                                     {"sngP", 7850.0},
+                                                     {"strPUnits", UnitCode("kg/m^3")},
+                                                     {"sngOD", 40.0},
+                                                     {"strODUnits", UnitCode("mm")},
+                                                     {"sngID", 0.0},
+                                                     {"strIDUnits", UnitCode("mm")},
+                                                     {"sngL", 50.0},
+                                                     {"strLUnits", UnitCode("mm")}});
+    const std::int32_t mechId = Mechanism("Leadscrew", {{"sngDs", 16.0},
+                                                        {"strDsUnits", UnitCode("mm")},
+                                                        {"sngLs", 500.0},
+                                                        {"strLsUnits", UnitCode("mm")},
+                                                        {"sngLead", 5.0},
+                                                        {"strLeadUnits", UnitCode("mm/rev")},
+                                                        {"sngEffS", 85.0},
+                                                        {"sngPload", 0.1},
+                                                        {"strPloadUnits", UnitCode("N-m")},
+                                                        {"sngWp", 50.0},
+                                                        {"strWpUnits", UnitCode("kg(m)")},
+                                                        {"sngEdg", 90.0},
+                                                        {"sngCof", 0.1},
+                                                        {"sngPcb", 0.0},
+                                                        {"sngFGib", 20.0},
+                                                        {"strFgibUnits", UnitCode("N")},
+                                                        {"sngNMaxL", 250.0},
+                                                        {"strNMaxLUnits", UnitCode("mm/s")},
+                                                        {"LoadCouplingID", coupling}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_NEAR(Value(row, "sngNmm"), 3000.0, 30.0);
     EXPECT_NEAR(Value(row, "sngTqFrict"), 0.11872, 0.0011872);
@@ -129,10 +163,18 @@ TEST_F(LoadModelTest, WorkedExampleADirectCoupledScrew)
 TEST_F(LoadModelTest, LeadScrewTorquesFollowTheirRules)
 {
     // 100 N part, vertical, 50 % counterbalance, screw 80 %, lead 10 mm/rev, thrust 200 N, no reducers.
-    const std::int32_t mechId = Mechanism("Leadscrew", {
-        {"sngLead", 10.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngEffS", 80.0},
-        {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}, {"sngEdg", 90.0}, {"sngCof", 0.0}, {"sngPcb", 50.0},
-        {"sngFt", 200.0}, {"strFtUnits", UnitCode("N")}, {"sngFadd", 30.0}, {"strFaddUnits", UnitCode("N")}});
+    const std::int32_t mechId = Mechanism("Leadscrew", {{"sngLead", 10.0},
+                                                        {"strLeadUnits", UnitCode("mm/rev")},
+                                                        {"sngEffS", 80.0},
+                                                        {"sngWp", 100.0},
+                                                        {"strWpUnits", UnitCode("N(m)")},
+                                                        {"sngEdg", 90.0},
+                                                        {"sngCof", 0.0},
+                                                        {"sngPcb", 50.0},
+                                                        {"sngFt", 200.0},
+                                                        {"strFtUnits", UnitCode("N")},
+                                                        {"sngFadd", 30.0},
+                                                        {"strFaddUnits", UnitCode("N")}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     const double grav = Value(row, "sngTqGrav");
     EXPECT_NEAR(grav, 100.0 * 0.01 / 6.2831855, 1e-6);
@@ -163,8 +205,10 @@ TEST_F(LoadModelTest, AZeroLeadIsReportedTwiceAndGivesNoSpeed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mechType);
-        const std::int32_t mechId = Mechanism(c.mechType, {{"sngLead", 0.0}, {"strLeadUnits", UnitCode("mm/rev")},
-                                                         {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}});
+        const std::int32_t mechId = Mechanism(c.mechType, {{"sngLead", 0.0},
+                                                           {"strLeadUnits", UnitCode("mm/rev")},
+                                                           {"sngNMaxL", 500.0},
+                                                           {"strNMaxLUnits", UnitCode("mm/s")}});
         const size_t before = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         dialogs.QueueAnswer(ui::Answer::OK);
@@ -189,19 +233,26 @@ TEST_F(LoadModelTest, RackAndPinion)
         double gravity;
     } cases[] = {
         {"Rack travels with slide", 7.5},
-        {"Rack travels with", 7.5},                 // cut to the column
-        {QVariant(), 7.5},                           // Null counts the rack
+        {"Rack travels with", 7.5}, // cut to the column
+        {QVariant(), 7.5},          // Null counts the rack
         {"", 7.5},
         {"Zahnstange fährt mit Schlitten", 7.5},
         {"Rack stationary, motor travels with slide", 5.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rackBy.toString().toStdString());
-        const std::int32_t mechId = Mechanism("Rack And Pinion", {
-            {"PinionID", pinion}, {"sngEffS", 90.0}, {"RackBy", c.rackBy},
-            {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}, {"sngWRack", 50.0}, {"sngWRackUnits", UnitCode("N(m)")},
-            {"sngEdg", 90.0}, {"sngCof", 0.0}, {"sngPcb", 50.0},
-            {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}});
+        const std::int32_t mechId = Mechanism("Rack And Pinion", {{"PinionID", pinion},
+                                                                  {"sngEffS", 90.0},
+                                                                  {"RackBy", c.rackBy},
+                                                                  {"sngWp", 100.0},
+                                                                  {"strWpUnits", UnitCode("N(m)")},
+                                                                  {"sngWRack", 50.0},
+                                                                  {"sngWRackUnits", UnitCode("N(m)")},
+                                                                  {"sngEdg", 90.0},
+                                                                  {"sngCof", 0.0},
+                                                                  {"sngPcb", 50.0},
+                                                                  {"sngNMaxL", 500.0},
+                                                                  {"strNMaxLUnits", UnitCode("mm/s")}});
         dao::Recordset &row = Calculate(mechId, &mechanisms::rack_pinion_load::Results);
         EXPECT_NEAR(Value(row, "sngLead"), 0.31415927, 1e-7);
         EXPECT_EQ(row.Get("strLeadUnits").toString().trimmed(), "m/rev");
@@ -223,11 +274,20 @@ TEST_F(LoadModelTest, RackInertiasAndTheAddedForceWithAZeroEfficiency)
     // 10 kg in all on a 100 mm pinion: (0.1 pi / 2 pi)^2 x 10 = 0.025 kg-m^2 at the pinion. The pinion's own
     // inertia joins the total and the reflected load, not the slide's.
     const std::int32_t pinion = PartOfInertia("Pinions", 0.002, {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}});
-    const std::int32_t mechId = Mechanism("Rack And Pinion", {
-        {"PinionID", pinion}, {"sngEffS", 0.0}, {"RackBy", "Rack travels with slide"},
-        {"sngWs", 58.8399}, {"strWsUnits", UnitCode("N(m)")}, {"sngWp", 39.2266}, {"strWpUnits", UnitCode("N(m)")},
-        {"sngEdg", 0.0}, {"sngCof", 0.0}, {"sngPcb", 0.0},
-        {"sngFadd", 100.0}, {"strFAddUnits", UnitCode("N")}, {"sngFt", 100.0}, {"strFtUnits", UnitCode("N")}});
+    const std::int32_t mechId = Mechanism("Rack And Pinion", {{"PinionID", pinion},
+                                                              {"sngEffS", 0.0},
+                                                              {"RackBy", "Rack travels with slide"},
+                                                              {"sngWs", 58.8399},
+                                                              {"strWsUnits", UnitCode("N(m)")},
+                                                              {"sngWp", 39.2266},
+                                                              {"strWpUnits", UnitCode("N(m)")},
+                                                              {"sngEdg", 0.0},
+                                                              {"sngCof", 0.0},
+                                                              {"sngPcb", 0.0},
+                                                              {"sngFadd", 100.0},
+                                                              {"strFAddUnits", UnitCode("N")},
+                                                              {"sngFt", 100.0},
+                                                              {"strFtUnits", UnitCode("N")}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::rack_pinion_load::Results);
     EXPECT_NEAR(Value(row, "sngJsl"), 0.025, 1e-6);
     EXPECT_NEAR(Value(row, "sngJTr"), 0.027, 1e-6);
@@ -240,7 +300,8 @@ TEST_F(LoadModelTest, RackInertiasAndTheAddedForceWithAZeroEfficiency)
 TEST_F(LoadModelTest, Conveyor)
 {
     // Rolls of 100 mm, three of them of 0.002 kg-m^2 each; a 10 kg part on a 10 kg belt; vertical; 90 %.
-    const std::int32_t rolls = PartOfInertia("ConveyorRolls", 0.002, {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}});
+    const std::int32_t rolls = PartOfInertia("ConveyorRolls", 0.002,
+                                             {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}});
     struct Case {
         int count;
         double belt;
@@ -248,10 +309,16 @@ TEST_F(LoadModelTest, Conveyor)
     } cases[] = {{3, 98.0665, 0.006}, {0, 98.0665, 0.0}, {3, 0.0, 0.006}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.count);
-        const std::int32_t mechId = Mechanism("Conveyor", {
-            {"ConveyorRollsID", rolls}, {"intConveyorRollCount", c.count}, {"sngEffS", 90.0},
-            {"sngWp", 98.0665}, {"strWpUnits", UnitCode("N(m)")}, {"sngWs", c.belt}, {"strWsUnits", UnitCode("N(m)")},
-            {"sngEdg", 90.0}, {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")}});
+        const std::int32_t mechId = Mechanism("Conveyor", {{"ConveyorRollsID", rolls},
+                                                           {"intConveyorRollCount", c.count},
+                                                           {"sngEffS", 90.0},
+                                                           {"sngWp", 98.0665},
+                                                           {"strWpUnits", UnitCode("N(m)")},
+                                                           {"sngWs", c.belt},
+                                                           {"strWsUnits", UnitCode("N(m)")},
+                                                           {"sngEdg", 90.0},
+                                                           {"sngNMaxL", 500.0},
+                                                           {"strNMaxLUnits", UnitCode("mm/s")}});
         dao::Recordset &row = Calculate(mechId, &mechanisms::conveyor_load::Results);
         EXPECT_NEAR(Value(row, "sngNmm"), 95.49, 0.01);
         EXPECT_NEAR(Value(row, "sngJSc"), 0.025, 1e-6) << "the part";
@@ -284,11 +351,16 @@ TEST_F(LoadModelTest, PartRowsAreReadByTheMechanismsOwnIds)
 
 TEST_F(LoadModelTest, AReducerWithoutARatioStoresNothing)
 {
-    const std::int32_t gearbox = Part("Reducer1", {{"ReducerDefine", "Gearbox"}, {"sngGr", 0.0}, {"sngEffGr", 100.0},
-                                                   {"sngJ", 0.0}, {"strJUnits", UnitCode("kg-m^2")}});
-    const std::int32_t mechId = Mechanism("Leadscrew", {{"Reducer1ID", gearbox}, {"sngLead", 5.0},
-                                                       {"strLeadUnits", UnitCode("mm/rev")}, {"sngTqT", 1.5},
-                                                       {"logResultsCalculated", false}});
+    const std::int32_t gearbox = Part("Reducer1", {{"ReducerDefine", "Gearbox"},
+                                                   {"sngGr", 0.0},
+                                                   {"sngEffGr", 100.0},
+                                                   {"sngJ", 0.0},
+                                                   {"strJUnits", UnitCode("kg-m^2")}});
+    const std::int32_t mechId = Mechanism("Leadscrew", {{"Reducer1ID", gearbox},
+                                                        {"sngLead", 5.0},
+                                                        {"strLeadUnits", UnitCode("mm/rev")},
+                                                        {"sngTqT", 1.5},
+                                                        {"logResultsCalculated", false}});
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results), AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
@@ -299,8 +371,9 @@ TEST_F(LoadModelTest, AReducerWithoutARatioStoresNothing)
 
 TEST_F(LoadModelTest, NullCoefficientElevationAndShareCountAsZero)
 {
-    const std::int32_t mechId = Mechanism("Leadscrew", {{"sngLead", 5.0}, {"strLeadUnits", UnitCode("mm/rev")},
-                                                       {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}});
+    const std::int32_t mechId = Mechanism(
+        "Leadscrew",
+        {{"sngLead", 5.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngWp", 100.0}, {"strWpUnits", UnitCode("N(m)")}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::lead_screw_load::Results);
     EXPECT_EQ(Value(row, "sngTqFrict"), 0.0);
     EXPECT_EQ(Value(row, "sngTqGrav"), 0.0);

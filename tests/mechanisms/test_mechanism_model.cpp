@@ -1,16 +1,16 @@
 // The mechanism windows' logic without windows: part-state letters, the part windows' checks, and the
 // storing of results in the user's units.
-#include "PartsFixture.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <limits>
 
@@ -36,7 +36,7 @@ TEST_F(MechanismModelTest, PartWindowChecks)
         const char *shown;
         bool refused;
     } efficiencies[] = {
-        {"", "90.0", false}, {" 0 ", "90.0", false}, {"-", "90.0", false}, {"1", "1", false},
+        {"", "90.0", false},   {" 0 ", "90.0", false}, {"-", "90.0", false},       {"1", "1", false},
         {"150", "150", false}, {"0.99", "0.99", true}, {"150.01", "150.01", true}, {"-5", "-5", true},
     };
     for (const Case &c : efficiencies) {
@@ -44,9 +44,9 @@ TEST_F(MechanismModelTest, PartWindowChecks)
         EXPECT_EQ(leave.text, QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(leave.refused, c.refused) << c.typed;
     }
-    for (const auto &[typed, refused] : {std::pair{"0", false}, std::pair{"1", false}, std::pair{"150", false},
-                                         std::pair{"0.5", true}, std::pair{"150.5", true}, std::pair{".", false},
-                                         std::pair{"", false}})
+    for (const auto &[typed, refused] :
+         {std::pair{"0", false}, std::pair{"1", false}, std::pair{"150", false}, std::pair{"0.5", true},
+          std::pair{"150.5", true}, std::pair{".", false}, std::pair{"", false}})
         EXPECT_EQ(mechanisms::CounterbalanceRefused(QLatin1String(typed)), refused) << typed;
 }
 

@@ -1,15 +1,15 @@
 // The mechanism window frame, driven through the test kind's controls: opening a new or a stored
 // mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
-#include "MechanismFixture.h"
-#include "TestMechanismKind.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/windows/frame/PictureButton.h"
-#include "mechanisms/windows/parts/PartForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/PartForms.h"
+#include "MechanismFixture.h"
+#include "TestMechanismKind.h"
+#include "fixtures/Rows.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -32,7 +32,9 @@ protected:
     {
         PartBox(window, "frmLeadScrewScrew", "txtValue", 2)->setText(QLatin1String(lead));
         QMetaObject::invokeMethod(window.PartWindow(QStringLiteral("frmLeadScrewScrew")), [&window] {
-            window.PartWindow(QStringLiteral("frmLeadScrewScrew"))->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+            window.PartWindow(QStringLiteral("frmLeadScrewScrew"))
+                ->findChild<QPushButton *>(QStringLiteral("cmdExit"))
+                ->click();
         });
     }
 };
@@ -345,7 +347,8 @@ TEST_F(MechanismWindowTest, RemovingReducersAsksAndPutsTheFourEditorsBackToTheir
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     window->cmdSave_Click();
     EXPECT_FALSE(MechanismRow(mechId).Get("reducersflag").toBool());
-    EXPECT_FLOAT_EQ(SeekRow(Databases().tblReducer1, MechanismRow(mechId).Get("Reducer1ID").toInt()).Get("sngGr").toFloat(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        SeekRow(Databases().tblReducer1, MechanismRow(mechId).Get("Reducer1ID").toInt()).Get("sngGr").toFloat(), 1.0f);
 }
 
 TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
@@ -365,7 +368,7 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
 {
     struct Case {
         const char *what;
-        QVariantMap row;      // empty: a new mechanism
+        QVariantMap row; // empty: a new mechanism
         bool edit;
         std::vector<ui::Answer> answers;
         bool closed;
@@ -473,9 +476,8 @@ TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCal
     });
     auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", 12}, {"strScrewState", "I"}}));
     dialogs.QueueAnswer(ui::Answer::OK); // "Data has been saved, but results won't be calculated."
-    dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *shown) {
-        shownFor = shown->property("SelectedSystem").toString();
-    });
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
+                       [&](QWidget *shown) { shownFor = shown->property("SelectedSystem").toString(); });
     window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(shownFor, "12");
@@ -484,11 +486,18 @@ TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCal
 TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNotCalculated)
 {
     // A stored gearbox of ratio 0: the model has nothing to divide by.
-    const std::int32_t gearbox = static_cast<std::int32_t>(fixtures::AddRow(
-        *Databases().dbMech, QStringLiteral("Reducer1"),
-        {{"ReducerDefine", "Gearbox"}, {"sngGr", 0.0}, {"sngEffGr", 100.0}, {"sngJ", 0.0}, {"strJUnits", "kg-m^2    "}}));
-    auto window = OpenSaved(AddMechanismRow({{"Reducer1ID", gearbox}, {"reducersflag", true}, {"strScrewState", "V"},
-                                             {"sngTqT", 2.5}, {"logResultsCalculated", true}}));
+    const std::int32_t gearbox = static_cast<std::int32_t>(fixtures::AddRow(*Databases().dbMech,
+                                                                            QStringLiteral("Reducer1"),
+                                                                            {{"ReducerDefine", "Gearbox"},
+                                                                             {"sngGr", 0.0},
+                                                                             {"sngEffGr", 100.0},
+                                                                             {"sngJ", 0.0},
+                                                                             {"strJUnits", "kg-m^2    "}}));
+    auto window = OpenSaved(AddMechanismRow({{"Reducer1ID", gearbox},
+                                             {"reducersflag", true},
+                                             {"strScrewState", "V"},
+                                             {"sngTqT", 2.5},
+                                             {"logResultsCalculated", true}}));
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("10.0"));
     errors::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();

@@ -1,18 +1,18 @@
 // The linear motor and electric cylinder windows, their pages and the linear input summary, and the power
 // and speed page, driven through their controls; the rules of the motor count and of the derived speed.
-#include "FakeSizingWindow.h"
-#include "MechanismFixture.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/windows/frame/PictureButton.h"
-#include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
-#include "mechanisms/pagechecks/MotorCount.h"
-#include "mechanisms/pagechecks/PowerSpeeds.h"
-#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "mechanisms/pagechecks/MotorCount.h"
+#include "mechanisms/pagechecks/PowerSpeeds.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
+#include "FakeSizingWindow.h"
+#include "MechanismFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +29,8 @@ TEST(MotorCount, StaysBetweenOneAndTen)
         const char *typed, *shown;
         bool tooMany;
     } cases[] = {
-        {"", "1", false},     {"  ", "1", false}, {"0", "1", false},     {"1", "1", false},
-        {" 7 ", "7", false},  {"10", "10", false}, {"11", "10", true}, {"99999999999", "10", true},
+        {"", "1", false},    {"  ", "1", false},  {"0", "1", false},  {"1", "1", false},
+        {" 7 ", "7", false}, {"10", "10", false}, {"11", "10", true}, {"99999999999", "10", true},
     };
     for (const auto &c : cases) {
         const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(QLatin1String(c.typed));
@@ -100,9 +100,12 @@ TEST_F(MotorWindowTest, MoreThanTenMotorsAreToldAndBecomeTen)
 
 TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)
 {
-    const std::int32_t mechId = fixtures::AddMechanism(
-        projectId, QStringLiteral("Pick and place"), QStringLiteral("Linear"),
-        {{"intCoilsCount", 2}, {"logWeightCounter", true}, {"sngFadd", 12.5}, {"strFaddUnits", fixtures::UnitCode("N")}});
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Pick and place"),
+                                                       QStringLiteral("Linear"),
+                                                       {{"intCoilsCount", 2},
+                                                        {"logWeightCounter", true},
+                                                        {"sngFadd", 12.5},
+                                                        {"strFaddUnits", fixtures::UnitCode("N")}});
     Flags().NewMechanism = false;
     Current().CurrentMechID = mechId;
     MechanismRow(mechId);
@@ -194,7 +197,8 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     Flags().NewMechanism = true;
     auto window = Create("frmActuator");
     EXPECT_EQ(window->findChild<PictureButton *>(QStringLiteral("cmdResults")), nullptr) << "no Results";
-    QLabel *note = window->PartWindow(QStringLiteral("frmLeadScrewPart"))->findChild<QLabel *>(QStringLiteral("lblActuatorNote"));
+    QLabel *note =
+        window->PartWindow(QStringLiteral("frmLeadScrewPart"))->findChild<QLabel *>(QStringLiteral("lblActuatorNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->isHidden());
 
@@ -232,7 +236,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     forces->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
     EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Valid");
     dialogs.QueueAnswer(ui::Answer::OK);
-    dialogs.QueueAnswer(ui::Answer::OK);   // the profile editor is not registered in this test program
+    dialogs.QueueAnswer(ui::Answer::OK); // the profile editor is not registered in this test program
     window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("frmTriangleProfile")))
         << dialogs.Shown().back().text.toStdString();
@@ -261,16 +265,18 @@ TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
         auto opened = Create(window);
         auto *button = opened->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"));
         ASSERT_FALSE(button->isHidden()) << window;
-        dialogs.QueueAnswer(ui::Answer::OK);   // the details windows are not registered in this test program
+        dialogs.QueueAnswer(ui::Answer::OK); // the details windows are not registered in this test program
         button->click();
         ASSERT_FALSE(dialogs.Shown().empty());
-        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(details))) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(details)))
+            << dialogs.Shown().back().text.toStdString();
     }
 }
 
 TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
 {
-    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Stage"), QStringLiteral("Linear"), {});
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Stage"), QStringLiteral("Linear"),
+                                                       {});
     Flags().NewMechanism = false;
     Current().CurrentMechID = mechId;
     MechanismRow(mechId);

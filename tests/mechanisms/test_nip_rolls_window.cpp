@@ -1,14 +1,14 @@
 // The nip rolls window, its web window, outputs and input summary, driven through their controls.
-#include "MechanismFixture.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "MechanismFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,8 +90,8 @@ TEST_F(NipRollsWindowTest, TheLoadWaitsForTheDriveRollsToBeConfirmedWithADiamete
 
 TEST_F(NipRollsWindowTest, RemovingTheReducersAsksAndKeepsTheirRows)
 {
-    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Laminator"), QStringLiteral("Nip Rolls"),
-                                                       {{"reducersflag", true}});
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Laminator"),
+                                                       QStringLiteral("Nip Rolls"), {{"reducersflag", true}});
     auto window = CreateSaved(mechId);
     ASSERT_TRUE(window->ReducersPresent());
     auto *remove = window->findChild<QPushButton *>(QStringLiteral("cmdAddReducers"));
@@ -127,8 +127,8 @@ TEST_F(NipRollsWindowTest, NextGoesRoundTheRollsTheWebAndTheLoadCoupling)
 {
     Flags().NewMechanism = true;
     auto window = Create();
-    const char *ring[] = {"frmType1Rolls", "frmDrivenRolls", "frmWeb", "frmType2Rolls", "frmDriveRolls",
-                          "frmLoadCoupling", "frmType1Rolls"};
+    const char *ring[] = {"frmType1Rolls", "frmDrivenRolls",  "frmWeb",       "frmType2Rolls",
+                          "frmDriveRolls", "frmLoadCoupling", "frmType1Rolls"};
     window->PartButtonClick(QStringLiteral("cmdType1Rolls"));
     for (std::size_t i = 0; i + 1 < std::size(ring); ++i) {
         ASSERT_TRUE(window->PartWindow(QLatin1String(ring[i]))->isVisible()) << ring[i];
@@ -140,14 +140,15 @@ TEST_F(NipRollsWindowTest, NextGoesRoundTheRollsTheWebAndTheLoadCoupling)
 
 TEST_F(NipRollsWindowTest, TheWebStoresItsTensionPerLengthAndAUnitPickIsAChange)
 {
-    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Laminator"), QStringLiteral("Nip Rolls"),
-                                                       {{"sngTensionWeb", 2.0}, {"strTensionForceUnits", UnitCode("N")},
-                                                        {"strTensionDistanceUnits", UnitCode("mm")}});
+    const std::int32_t mechId = fixtures::AddMechanism(
+        projectId, QStringLiteral("Laminator"), QStringLiteral("Nip Rolls"),
+        {{"sngTensionWeb", 2.0}, {"strTensionForceUnits", UnitCode("N")}, {"strTensionDistanceUnits", UnitCode("mm")}});
     auto window = CreateSaved(mechId);
     EXPECT_FALSE(Flags().DataChanged);
     EXPECT_EQ(PartBox(*window, "frmWeb", "txtValue", 1)->text(), "2.0");
     QComboBox *length = nullptr;
-    for (auto *list : window->PartWindow(QStringLiteral("frmWeb"))->findChildren<QComboBox *>(QStringLiteral("cmbPartWeightUnits"))) {
+    for (auto *list : window->PartWindow(QStringLiteral("frmWeb"))
+                          ->findChildren<QComboBox *>(QStringLiteral("cmbPartWeightUnits"))) {
         if (list->property("index").toInt() == 4)
             length = list;
     }
@@ -163,12 +164,17 @@ TEST_F(NipRollsWindowTest, TheWebStoresItsTensionPerLengthAndAUnitPickIsAChange)
 
 TEST_F(NipRollsWindowTest, OutputsAndSummaryShowTheRollsAndLeadBackToThePartWindows)
 {
-    const std::int32_t drive = static_cast<std::int32_t>(fixtures::AddRow(
-        *Databases().dbMech, QStringLiteral("DriveRolls"), {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}, {"intCount", 2}}));
-    const std::int32_t mechId = fixtures::AddMechanism(
-        projectId, QStringLiteral("Laminator"), QStringLiteral("Nip Rolls"),
-        {{"DriveRollsID", drive}, {"intDriveRollCount", 2}, {"sngJDriveRoll", 0.0125}, {"sngJDriveRollUnits", UnitCode("kg-m^2")},
-         {"sngWidthWeb", 500.0}, {"strWidthWebUnits", UnitCode("mm")}});
+    const std::int32_t drive = static_cast<std::int32_t>(
+        fixtures::AddRow(*Databases().dbMech, QStringLiteral("DriveRolls"),
+                         {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}, {"intCount", 2}}));
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Laminator"),
+                                                       QStringLiteral("Nip Rolls"),
+                                                       {{"DriveRollsID", drive},
+                                                        {"intDriveRollCount", 2},
+                                                        {"sngJDriveRoll", 0.0125},
+                                                        {"sngJDriveRollUnits", UnitCode("kg-m^2")},
+                                                        {"sngWidthWeb", 500.0},
+                                                        {"strWidthWebUnits", UnitCode("mm")}});
     auto window = CreateSaved(mechId);
 
     auto *outputs = ui::Windows().Create(QStringLiteral("frmNipRollsOutput"), window.get());

@@ -1,11 +1,11 @@
 // The part editor's rules apart from its window: the kinds, the layout of the definition modes, the
 // inertia of the parts and the number of rolls.
-#include "PartsFixture.h"
 #include "foundation/errors/AppError.h"
+#include "platform/settings/Settings.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/parts/PartLayout.h"
-#include "platform/settings/Settings.h"
+#include "PartsFixture.h"
 
 using namespace mechanisms::part_inertia;
 using mechanisms::Mode;
@@ -37,7 +37,7 @@ Inputs Weighed(float weight, const char *weightUnits, float od, const char *odUn
 
 TEST(PartKinds, KindNamesAreExactAndUnknownNamesSelectNothing)
 {
-    EXPECT_EQ(Kind("Pinion").titleTextId, 2725);   // "Pinion": its coupling is the load coupling editor
+    EXPECT_EQ(Kind("Pinion").titleTextId, 2725); // "Pinion": its coupling is the load coupling editor
     EXPECT_STREQ(Kind("Conveyor Rolls").mechanismField, "ConveyorRollsID");
     EXPECT_EQ(mechanisms::Find(QStringLiteral("pinion")), nullptr);
     EXPECT_EQ(mechanisms::Find(QStringLiteral("Roller")), nullptr);
@@ -56,17 +56,17 @@ TEST(PartKinds, ExitStateFollowsTheRuleOfEachKind)
         {"Disc/Table", 0.0f, 0.0f, 0.0f, "Valid"},
         {"Coupling 1", 0.0f, 0.0f, 0.0f, ""},
         {"Coupling 2", 5.0f, 0.0f, 0.0f, ""},
-        {"Driven Rolls", 0.0f, 0.0f, 90.0f, "Valid"},      // no inertia: any diameter
+        {"Driven Rolls", 0.0f, 0.0f, 90.0f, "Valid"}, // no inertia: any diameter
         {"Type 1 Rolls", 0.0f, 0.0f, 90.0f, "Valid"},
-        {"Type 2 Rolls", 2.5f, 0.0f, 90.0f, "Invalid"},    // inertia without a diameter
+        {"Type 2 Rolls", 2.5f, 0.0f, 90.0f, "Invalid"}, // inertia without a diameter
         {"Driven Rolls", 2.5f, 50.0f, 90.0f, "Valid"},
         {"Drive Rolls", 0.0f, 0.0f, 90.0f, "Invalid"},
-        {"Drive Rolls", 0.0f, -3.0f, 90.0f, "Valid"},      // a negative diameter passes for rolls
+        {"Drive Rolls", 0.0f, -3.0f, 90.0f, "Valid"}, // a negative diameter passes for rolls
         {"Conveyor Rolls", 1.0f, 0.0f, 90.0f, "Invalid"},
         {"Conveyor Rolls", 1.0f, 40.0f, 90.0f, "Valid"},
-        {"Pinion", 0.0f, -3.0f, 90.0f, "Invalid"},         // ... but not for the pinion
+        {"Pinion", 0.0f, -3.0f, 90.0f, "Invalid"}, // ... but not for the pinion
         {"Pinion", 0.0f, 30.0f, 0.0f, "Invalid"},
-        {"Pinion", 0.0f, 30.0f, 150.0f, "Valid"},          // no upper limit on the efficiency
+        {"Pinion", 0.0f, 30.0f, 150.0f, "Valid"}, // no upper limit on the efficiency
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " J=" + std::to_string(c.j) + " D=" + std::to_string(c.d));
@@ -85,15 +85,24 @@ TEST(PartLayout, RowsAndDiagramFollowTheModeAndTheKind)
         const char *diagram;
     };
     const Case cases[] = {
-        {Mode::DirectEntry, "Load Coupling", true, false, false, false, false, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, ""},
-        {Mode::DirectEntry, "Pinion", true, false, false, false, true, false, false, true, InsideDiameterSlot, InsideDiameterSlot + 1, "imgPinionDirect"},
-        {Mode::DirectEntry, "Drive Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, "imgRollerDirect"},
-        {Mode::DirectEntry, "Conveyor Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot, InsideDiameterSlot + 1, ""},
-        {Mode::ByWeight, "Coupling 1", false, true, false, true, true, false, false, false, OutsideDiameterSlot, OutsideDiameterSlot + 1, "imgLoadCPL"},
-        {Mode::ByWeight, "Pinion", false, true, false, true, true, false, false, true, OutsideDiameterSlot, OutsideDiameterSlot + 1, "imgPinion"},
-        {Mode::ByMaterial, "Disc/Table", false, false, true, true, true, true, false, false, OutsideDiameterSlot, LengthSlot + 1, "imgCplRHO"},
-        {Mode::ByMaterial, "Type 1 Rolls", false, false, true, true, true, true, true, false, OutsideDiameterSlot, LengthSlot + 1, "imgRoller"},
-        {Mode::ByMaterial, "Pinion", false, false, true, true, true, true, false, true, OutsideDiameterSlot, LengthSlot + 1, "imgPinionRho"},
+        {Mode::DirectEntry, "Load Coupling", true, false, false, false, false, false, false, false, InsideDiameterSlot,
+         InsideDiameterSlot + 1, ""},
+        {Mode::DirectEntry, "Pinion", true, false, false, false, true, false, false, true, InsideDiameterSlot,
+         InsideDiameterSlot + 1, "imgPinionDirect"},
+        {Mode::DirectEntry, "Drive Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot,
+         InsideDiameterSlot + 1, "imgRollerDirect"},
+        {Mode::DirectEntry, "Conveyor Rolls", true, false, false, false, true, false, false, false, InsideDiameterSlot,
+         InsideDiameterSlot + 1, ""},
+        {Mode::ByWeight, "Coupling 1", false, true, false, true, true, false, false, false, OutsideDiameterSlot,
+         OutsideDiameterSlot + 1, "imgLoadCPL"},
+        {Mode::ByWeight, "Pinion", false, true, false, true, true, false, false, true, OutsideDiameterSlot,
+         OutsideDiameterSlot + 1, "imgPinion"},
+        {Mode::ByMaterial, "Disc/Table", false, false, true, true, true, true, false, false, OutsideDiameterSlot,
+         LengthSlot + 1, "imgCplRHO"},
+        {Mode::ByMaterial, "Type 1 Rolls", false, false, true, true, true, true, true, false, OutsideDiameterSlot,
+         LengthSlot + 1, "imgRoller"},
+        {Mode::ByMaterial, "Pinion", false, false, true, true, true, true, false, true, OutsideDiameterSlot,
+         LengthSlot + 1, "imgPinionRho"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " mode " + std::to_string(static_cast<int>(c.mode)));
@@ -117,8 +126,8 @@ TEST(PartLayout, RowsAndDiagramFollowTheModeAndTheKind)
 TEST(PartInertiaInputs, RollCountIsKeptWithinOneThousandAndBlankOrLettersBecomeOne)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"", "1"}, {"   ", "1"}, {"abc", "1"}, {" 12 ", "12"}, {"0", "0"}, {"1000", "1000"}, {"1001", "1000"},
-        {"99999999", "1000"},
+        {"", "1"},  {"   ", "1"},     {"abc", "1"},     {" 12 ", "12"},
+        {"0", "0"}, {"1000", "1000"}, {"1001", "1000"}, {"99999999", "1000"},
     };
     for (const auto &[typed, kept] : cases)
         EXPECT_EQ(RollCountText(QLatin1String(typed)), QLatin1String(kept)) << typed;

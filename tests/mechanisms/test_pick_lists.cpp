@@ -1,17 +1,17 @@
 // The density and friction pick lists: entries in the language of the run and the unit chosen, and
 // the windows writing a choice into their caller's controls.
-#include "PartsFixture.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/units/UnitLists.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/picklists/PickListEntries.h"
-#include "mechanisms/windows/picklists/frmDensities.h"
-#include "mechanisms/windows/picklists/frmFrictions.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
+#include "mechanisms/picklists/PickListEntries.h"
+#include "mechanisms/windows/picklists/frmDensities.h"
+#include "mechanisms/windows/picklists/frmFrictions.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,7 +82,8 @@ TEST(PickListEntries, DescriptionShowsThePieceOfTheLanguage)
         {"", 0, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(LanguagePiece(QString::fromUtf8(c.description), c.offset), QString::fromUtf8(c.shown)) << c.description;
+        EXPECT_EQ(LanguagePiece(QString::fromUtf8(c.description), c.offset), QString::fromUtf8(c.shown))
+            << c.description;
 }
 
 TEST(PickListEntries, EntryNumberIsTheTextBeforeTheFirstTab)
@@ -101,7 +102,8 @@ TEST_F(PickListTest, EntriesFollowTheTableOrderTheUnitAndTheLanguage)
     EXPECT_EQ(DensityEntries(*densities, QStringLiteral("lb/in^3"), 20000),
               (QStringList{"0.28360\tStahl, unlegiert", "0.097544\tAluminium"}));
     auto frictions = Databases().dbSystems->OpenRecordset(QStringLiteral("Frictions"));
-    EXPECT_EQ(FrictionEntries(*frictions, 0), (QStringList{"0.15\tSteel on steel, lubricated", "0.005\tBall bearing guide"}));
+    EXPECT_EQ(FrictionEntries(*frictions, 0),
+              (QStringList{"0.15\tSteel on steel, lubricated", "0.005\tBall bearing guide"}));
 }
 
 TEST_F(PickListTest, DensityListStartsInTheCallersUnitAndWritesTheShownChoice)

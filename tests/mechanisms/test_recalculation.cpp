@@ -1,18 +1,19 @@
 // The recalculation of a stored mechanism without its window: each kind by its own model, what it refuses
 // and reports, and the exchange import, which recalculates every mechanism it reads.
-#include "ShaftRowsFixture.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
-#include "platform/dao/Recordset.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"
+#include "ShaftRowsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QRegularExpression>
+
 #include <map>
 
 namespace {
@@ -26,32 +27,58 @@ protected:
     {
         std::map<QString, std::int32_t> ids;
         const auto add = [&](const char *name, const char *mechType, const QVariantMap &values) {
-            ids[QLatin1String(name)] = fixtures::AddMechanism(project, QLatin1String(name), QLatin1String(mechType), values);
+            ids[QLatin1String(name)] = fixtures::AddMechanism(project, QLatin1String(name), QLatin1String(mechType),
+                                                              values);
         };
         add("Screw", "Leadscrew",
-            {{"sngLead", 10.0}, {"strLeadUnits", UnitCode("mm/rev")}, {"sngEffS", 90.0}, {"sngWs", 20.0},
-             {"strWsUnits", UnitCode("kg(m)")}, {"sngCof", 0.01}, {"sngNMaxL", 500.0}, {"strNMaxLUnits", UnitCode("mm/s")},
-             {"Reducer1ID", Gearbox("Reducer1", 2.0, 95.0)}, {"LoadCouplingID", Part("Cylinders", 5.0e-5)}});
+            {{"sngLead", 10.0},
+             {"strLeadUnits", UnitCode("mm/rev")},
+             {"sngEffS", 90.0},
+             {"sngWs", 20.0},
+             {"strWsUnits", UnitCode("kg(m)")},
+             {"sngCof", 0.01},
+             {"sngNMaxL", 500.0},
+             {"strNMaxLUnits", UnitCode("mm/s")},
+             {"Reducer1ID", Gearbox("Reducer1", 2.0, 95.0)},
+             {"LoadCouplingID", Part("Cylinders", 5.0e-5)}});
         add("Rack", "Rack And Pinion",
             {{"PinionID", Part("Pinions", 1.0e-4, {{"sngOD", 40.0}, {"strODUnits", UnitCode("mm")}})},
-             {"sngWs", 15.0}, {"strWsUnits", UnitCode("kg(m)")}, {"sngEffS", 95.0}, {"sngNMaxL", 800.0},
+             {"sngWs", 15.0},
+             {"strWsUnits", UnitCode("kg(m)")},
+             {"sngEffS", 95.0},
+             {"sngNMaxL", 800.0},
              {"strNMaxLUnits", UnitCode("mm/s")}});
         add("Belt", "Conveyor",
             {{"ConveyorRollsID", Part("ConveyorRolls", 2.0e-4, {{"sngOD", 60.0}, {"strODUnits", UnitCode("mm")}})},
-             {"intConveyorRollCount", 2}, {"sngWp", 5.0}, {"strWpUnits", UnitCode("kg(m)")}, {"sngNMaxL", 300.0},
+             {"intConveyorRollCount", 2},
+             {"sngWp", 5.0},
+             {"strWpUnits", UnitCode("kg(m)")},
+             {"sngNMaxL", 300.0},
              {"strNMaxLUnits", UnitCode("mm/s")}});
         add("Web", "Nip Rolls",
-            {{"sngWidthWeb", 500.0}, {"strWidthWebUnits", UnitCode("mm")}, {"sngTensionWeb", 2.0},
-             {"strTensionForceUnits", UnitCode("N")}, {"strTensionDistanceUnits", UnitCode("mm")},
-             {"sngNMaxL", 1000.0}, {"strNMaxLUnits", UnitCode("mm/s")},
-             {"DriveRollsID", Part("DriveRolls", 0.002, {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}, {"intCount", 1}})},
+            {{"sngWidthWeb", 500.0},
+             {"strWidthWebUnits", UnitCode("mm")},
+             {"sngTensionWeb", 2.0},
+             {"strTensionForceUnits", UnitCode("N")},
+             {"strTensionDistanceUnits", UnitCode("mm")},
+             {"sngNMaxL", 1000.0},
+             {"strNMaxLUnits", UnitCode("mm/s")},
+             {"DriveRollsID",
+              Part("DriveRolls", 0.002, {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}, {"intCount", 1}})},
              {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)}});
         add("Table", "Rotary",
-            {{"sngFt", 100.0}, {"strFtUnits", UnitCode("N")}, {"sngRadFor", 200.0}, {"sngRadForUnits", UnitCode("mm")},
-             {"DiscID", Part("Discs", 0.64)}, {"Reducer1ID", Gearbox("Reducer1", 4.0, 80.0)}});
+            {{"sngFt", 100.0},
+             {"strFtUnits", UnitCode("N")},
+             {"sngRadFor", 200.0},
+             {"sngRadForUnits", UnitCode("mm")},
+             {"DiscID", Part("Discs", 0.64)},
+             {"Reducer1ID", Gearbox("Reducer1", 4.0, 80.0)}});
         add("Typed", "Direct Entry",
-            {{"sngFAdd", 10.0}, {"strFAddUnits", UnitCode("N-m")}, {"sngJTrRot", 1.0},
-             {"sngJTrRotUnits", UnitCode("kg-m^2")}, {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)}});
+            {{"sngFAdd", 10.0},
+             {"strFAddUnits", UnitCode("N-m")},
+             {"sngJTrRot", 1.0},
+             {"sngJTrRotUnits", UnitCode("kg-m^2")},
+             {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)}});
         add("Stage", "Linear", {{"intCoilsCount", 2}, {"logResultsCalculated", false}});
         add("Cylinder", "ACTUATOR", {{"sngStroke", 200.0}, {"strStrokeUnits", UnitCode("mm")}});
         return ids;
@@ -87,18 +114,18 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
         const char *field;
         double expected;
     } cases[] = {
-        {"Screw", "sngNmm", 6000.0},            // 500 mm/s / 10 mm/rev x 2
-        {"Rack", "sngNmm", 381.97},             // 800 / (pi x 40) x 60
-        {"Belt", "sngNmm", 95.49},              // 300 / (pi x 60) x 60
-        {"Web", "sngNmm", 954.93},
-        {"Table", "sngTqT", 6.25},              // 100 N x 0.2 m / (4 x 0.8)
+        {"Screw", "sngNmm", 6000.0},                            // 500 mm/s / 10 mm/rev x 2
+        {"Rack", "sngNmm", 381.97},                             // 800 / (pi x 40) x 60
+        {"Belt", "sngNmm", 95.49},                              // 300 / (pi x 60) x 60
+        {"Web", "sngNmm", 954.93},   {"Table", "sngTqT", 6.25}, // 100 N x 0.2 m / (4 x 0.8)
         {"Typed", "sngJTr", 0.04},
     };
     for (const auto &c : cases) {
         const std::int32_t mechId = ids.at(QLatin1String(c.name));
-        Databases().dbMech->Execute(QStringLiteral("UPDATE LeadScrews SET %1 = 999, logResultsCalculated = 0 WHERE MechID = ?")
-                                        .arg(QLatin1String(c.field)),
-                                    {mechId});
+        Databases().dbMech->Execute(
+            QStringLiteral("UPDATE LeadScrews SET %1 = 999, logResultsCalculated = 0 WHERE MechID = ?")
+                .arg(QLatin1String(c.field)),
+            {mechId});
         EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << c.name;
         const QVariantMap row = Row(mechId);
         EXPECT_NEAR(row[c.field].toDouble(), c.expected, c.expected * 1e-3) << c.name;
@@ -129,8 +156,8 @@ TEST_F(RecalculationTest, WhatIsNotRecalculated)
 
 TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
 {
-    const std::int32_t unknownUnit = Mechanism("Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")},
-                                                          {"logResultsCalculated", false}});
+    const std::int32_t unknownUnit = Mechanism(
+        "Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}, {"logResultsCalculated", false}});
     const QVariantMap before = Row(unknownUnit);
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
@@ -162,8 +189,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     // file says.
     const QStringList altered = {"sngJTr", "sngJLTr", "sngTqAdd", "sngTqO", "sngNmm"};
     for (const QString &field : altered)
-        file.replace(QRegularExpression(QStringLiteral("^(%1)=(.+)$").arg(field),
-                                        QRegularExpression::MultilineOption),
+        file.replace(QRegularExpression(QStringLiteral("^(%1)=(.+)$").arg(field), QRegularExpression::MultilineOption),
                      QStringLiteral("\\1=12345"));
     ASSERT_TRUE(file.contains("sngJTr=12345"));
 

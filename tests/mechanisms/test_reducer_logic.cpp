@@ -1,10 +1,10 @@
 // The reducer editor's rules apart from its window: Exit's checks, the efficiency check, the ratio a
 // save stores and a pulley's inertia by its dimensions.
-#include "PartsFixture.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/parts/ReducerRules.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "mechanisms/parts/ReducerRules.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QVariantMap>
 
@@ -37,7 +37,7 @@ TEST(ReducerRules, ExitRefusesAZeroGearRatioOrAZeroPulleyDiameter)
         {true, "0", "0", "0", ExitRefusal::ZeroGearRatio},
         {true, "", "0", "0", ExitRefusal::ZeroGearRatio},
         {true, "abc", "0", "0", ExitRefusal::ZeroGearRatio},
-        {true, "-2", "0", "0", ExitRefusal::None},   // only 0 is refused; pulleys do not matter
+        {true, "-2", "0", "0", ExitRefusal::None}, // only 0 is refused; pulleys do not matter
         {true, "3.5", "0", "0", ExitRefusal::None},
         {false, "0", "0", "150", ExitRefusal::ZeroPulleyDiameter},
         {false, "0", "50", "0", ExitRefusal::ZeroPulleyDiameter},
@@ -54,8 +54,8 @@ TEST(ReducerRules, ExitRefusesAZeroGearRatioOrAZeroPulleyDiameter)
 TEST(ReducerRules, EfficiencyMustBeFromOneToOneHundredFifty)
 {
     const std::pair<const char *, int> cases[] = {
-        {"0", 2643}, {"", 2643}, {".", 2643}, {"0.5", 2600}, {"150.5", 2600}, {"-5", 2600},
-        {"1", 0},    {"100", 0}, {"150", 0},
+        {"0", 2643},  {"", 2643}, {".", 2643}, {"0.5", 2600}, {"150.5", 2600},
+        {"-5", 2600}, {"1", 0},   {"100", 0},  {"150", 0},
     };
     for (const auto &[text, message] : cases)
         EXPECT_EQ(EfficiencyRefusal(QLatin1String(text)), message) << text;
@@ -74,7 +74,7 @@ TEST_F(ReducerLogicTest, EffectiveRatioFollowsTheStoredDefinition)
     const Case cases[] = {
         {QStringLiteral("Gearbox"), 5.0, 50, "mm", 150, 5.0f},
         {QStringLiteral("Getriebe"), 4.0, 50, "mm", 150, 4.0f},
-        {QStringLiteral(""), 3.0, 50, "mm", 150, 3.0f},          // empty: the first choice, a gearbox
+        {QStringLiteral(""), 3.0, 50, "mm", 150, 3.0f}, // empty: the first choice, a gearbox
         {QStringLiteral("Gearbox"), QVariant(), 50, "mm", 150, std::nullopt},
         {QStringLiteral("Pulleys an"), 7.0, 50, "mm", 150, 3.0f}, // a text cut short still reads
         {QStringLiteral("Riemenscheiben und Riemen"), 7.0, 2, "in", 101.6f, 2.0f},
@@ -104,10 +104,10 @@ TEST_F(ReducerLogicTest, EffectiveRatioFollowsTheStoredDefinition)
 
 TEST_F(ReducerLogicTest, PulleyInertiaIsASolidDiscOfItsDimensions)
 {
-    const PulleyDimensions steel{QStringLiteral("20"), QStringLiteral("mm"), QStringLiteral("100"), QStringLiteral("mm"),
-                                 QStringLiteral("7850"), QStringLiteral("kg/m^3")};
+    const PulleyDimensions steel{QStringLiteral("20"), QStringLiteral("mm"),   QStringLiteral("100"),
+                                 QStringLiteral("mm"), QStringLiteral("7850"), QStringLiteral("kg/m^3")};
     EXPECT_NEAR(PulleyInertiaCalculate(steel), 0.0015413, 1e-7);
-    const PulleyDimensions inches{QStringLiteral("2"), QStringLiteral("cm"), QStringLiteral("3.937008"), QStringLiteral("in"),
-                                  QStringLiteral("7850"), QStringLiteral("kg/m^3")};
+    const PulleyDimensions inches{QStringLiteral("2"),  QStringLiteral("cm"),   QStringLiteral("3.937008"),
+                                  QStringLiteral("in"), QStringLiteral("7850"), QStringLiteral("kg/m^3")};
     EXPECT_NEAR(PulleyInertiaCalculate(inches), 0.0015413, 1e-7);
 }

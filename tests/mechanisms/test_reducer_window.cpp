@@ -1,12 +1,12 @@
 // The reducer editor window driven through its controls and public members: defaults, the rows it
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
-#include "PartsFixture.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/windows/parts/frmReducer.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "database/Databases.h"
+#include "mechanisms/windows/parts/frmReducer.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <memory>
 
 namespace {
@@ -64,8 +65,8 @@ TEST_F(ReducerWindowTest, NewMechanismShowsANeutralGearbox)
     EXPECT_EQ(Box(editor.get(), "txtJgr1")->text(), "0.0");
     for (const char *name : {"optInputPulleyBy", "optOutputPulleyBy"})
         EXPECT_TRUE(Option(editor.get(), name, 0)->isChecked()) << name;
-    for (const char *name : {"txtInputPulleyInertia", "cmbPipR1", "txtTIP1", "txtDIP1", "txtOutputPulleyInertia", "cmbPopR1",
-                             "txtTOP1", "txtDOP1", "txtWB1"})
+    for (const char *name : {"txtInputPulleyInertia", "cmbPipR1", "txtTIP1", "txtDIP1", "txtOutputPulleyInertia",
+                             "cmbPopR1", "txtTOP1", "txtDOP1", "txtWB1"})
         EXPECT_EQ(Box(editor.get(), name)->text(), "0.0") << name;
     EXPECT_EQ(List(editor.get(), "cmbDIP1Units")->currentText().trimmed(), "mm");
     EXPECT_EQ(List(editor.get(), "cmbWB1Units")->currentText().trimmed(), "kg(m)");
@@ -90,7 +91,8 @@ TEST_F(ReducerWindowTest, SavingWithoutReducersWritesNeutralRowsForBoth)
     ASSERT_NE(first->ReducerID(), -1);
     ASSERT_NE(second->ReducerID(), -1);
     for (auto *table : {&Databases().tblReducer1, &Databases().tblReducer2}) {
-        dao::Recordset &row = SeekRow(*table, table == &Databases().tblReducer1 ? first->ReducerID() : second->ReducerID());
+        dao::Recordset &row = SeekRow(*table,
+                                      table == &Databases().tblReducer1 ? first->ReducerID() : second->ReducerID());
         EXPECT_EQ(row.Get("ReducerDefine").toString(), "Gearbox");
         EXPECT_FLOAT_EQ(row.Get("sngGr").toFloat(), 1.0f);
         EXPECT_FLOAT_EQ(row.Get("sngEffGr").toFloat(), 100.0f);
@@ -135,7 +137,8 @@ TEST_F(ReducerWindowTest, StoredChoicesReadInEitherLanguageAndAnUnknownChoiceCho
                                          {{"ReducerDefine", QStringLiteral("Riemenscheiben und Riemen")},
                                           {"InputPulleyBy", QStringLiteral("Massenträgheit von Abmaßen")},
                                           {"OutputPulleyBy", QStringLiteral("Direkteingabe")},
-                                          {"sngGr", 2.0}, {"sngEffGr", 95.0}});
+                                          {"sngGr", 2.0},
+                                          {"sngEffGr", 95.0}});
     auto editor = Editor("Reducer 2");
     editor->setReducerID(static_cast<std::int32_t>(german));
     editor->FormShow();
@@ -145,8 +148,9 @@ TEST_F(ReducerWindowTest, StoredChoicesReadInEitherLanguageAndAnUnknownChoiceCho
     EXPECT_FALSE(Shown(editor.get(), "txtInputPulleyInertia"));
     EXPECT_TRUE(Option(editor.get(), "optOutputPulleyBy", 0)->isChecked());
 
-    const auto none = fixtures::AddRow(*Databases().dbMech, QStringLiteral("Reducer2"),
-                                       {{"ReducerDefine", QStringLiteral("Chain")}, {"sngGr", 6.0}, {"sngEffGr", 95.0}});
+    const auto none = fixtures::AddRow(
+        *Databases().dbMech, QStringLiteral("Reducer2"),
+        {{"ReducerDefine", QStringLiteral("Chain")}, {"sngGr", 6.0}, {"sngEffGr", 95.0}});
     auto unset = Editor("Reducer 2");
     unset->setReducerID(static_cast<std::int32_t>(none));
     unset->FormShow();
@@ -227,7 +231,7 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
     struct Case {
         const char *typed;
         const char *message;
-        const char *shown;   // refused texts stay for the user to mend; a taken one shows as its siblings do
+        const char *shown; // refused texts stay for the user to mend; a taken one shows as its siblings do
     };
     const Case cases[] = {
         {"0", "Reducer efficiency can not be 0.  Please reenter.", "0"},

@@ -1,14 +1,14 @@
 // The load models of the nip rolls, the rotary table and the direct entry, on stored rows: the figures
 // worked by hand, the messages of a missing drive roll, and the drive trains that are refused.
-#include "ShaftRowsFixture.h"
 #include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 #include "mechanisms/shaftloads/NipRollsLoad.h"
 #include "mechanisms/shaftloads/RotaryLoad.h"
-#include "platform/dao/Recordset.h"
+#include "ShaftRowsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <map>
 
@@ -21,7 +21,8 @@ using Expected = std::map<const char *, double>;
 void ExpectFields(dao::Recordset &row, const Expected &expected, const char *name)
 {
     for (const auto &[field, value] : expected)
-        EXPECT_NEAR(row.Get(QLatin1String(field)).toDouble(), value, 1e-5 + std::abs(value) * 1e-5) << name << ": " << field;
+        EXPECT_NEAR(row.Get(QLatin1String(field)).toDouble(), value, 1e-5 + std::abs(value) * 1e-5)
+            << name << ": " << field;
 }
 
 class ShaftLoadTest : public ShaftRowsFixture {
@@ -30,11 +31,15 @@ protected:
     // pulled by one drive roll of 100 mm with 0.2 N-m friction and 0.002 kg-m^2, and `more`.
     std::int32_t NipRolls(const QVariantMap &more = {})
     {
-        QVariantMap values{{"sngWidthWeb", 500.0},        {"strWidthWebUnits", UnitCode("mm")},
-                           {"sngTensionWeb", 2.0},        {"strTensionForceUnits", UnitCode("N")},
+        QVariantMap values{{"sngWidthWeb", 500.0},
+                           {"strWidthWebUnits", UnitCode("mm")},
+                           {"sngTensionWeb", 2.0},
+                           {"strTensionForceUnits", UnitCode("N")},
                            {"strTensionDistanceUnits", UnitCode("mm")},
-                           {"sngWWeb", 10.0},             {"strWWebUnits", UnitCode("kg(m)")},
-                           {"sngNMaxL", 1000.0},          {"strNMaxLUnits", UnitCode("mm/s")},
+                           {"sngWWeb", 10.0},
+                           {"strWWebUnits", UnitCode("kg(m)")},
+                           {"sngNMaxL", 1000.0},
+                           {"strNMaxLUnits", UnitCode("mm/s")},
                            {"DriveRollsID", Roll("DriveRolls", 100.0, 1, 0.2, 0.002)}};
         for (auto it = more.cbegin(); it != more.cend(); ++it)
             values.insert(it.key(), it.value());
@@ -42,8 +47,12 @@ protected:
     }
     static std::int32_t Roll(const char *table, double diameterMm, int count, double frictionNm, double inertia)
     {
-        return Part(table, inertia, {{"sngOD", diameterMm}, {"strODUnits", UnitCode("mm")}, {"intCount", count},
-                                     {"sngTqFrict", frictionNm}, {"strTqFrictUnits", UnitCode("N-m")}});
+        return Part(table, inertia,
+                    {{"sngOD", diameterMm},
+                     {"strODUnits", UnitCode("mm")},
+                     {"intCount", count},
+                     {"sngTqFrict", frictionNm},
+                     {"strTqFrictUnits", UnitCode("N-m")}});
     }
 };
 
@@ -59,21 +68,53 @@ TEST_F(ShaftLoadTest, NipRollsFiguresWorkedByHand)
         std::function<QVariantMap()> more;
         Expected expected;
     } cases[] = {
-        {"web and drive roll", [] { return QVariantMap{}; },
-         {{"sngTqWeb", 50.0}, {"sngTqDriveRolls", 0.2}, {"sngTqDriveRollTot", 0.2}, {"sngTqAdd", 50.2},
-          {"sngTqO", 50.2}, {"sngTqAddWO", 50.2}, {"sngTqRollsTotRef", 0.2}, {"sngTqT", 0.0}, {"sngTqGrav", 0.0},
-          {"sngLead", 314.1593}, {"sngNmT", 190.9859}, {"sngNmm", 190.9859}, {"sngJWeb", 0.025},
-          {"sngJDriveRoll", 0.002}, {"sngJLTr", 0.027}, {"sngJTr", 0.027}, {"sngGr1", 1.0}, {"sngGr2", 1.0}}},
-        {"through 5:1 at 90 %", [] { return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)}}; },
-         {{"sngTqWeb", 11.11111}, {"sngTqDriveRolls", 0.2 / 4.5}, {"sngTqAdd", 11.11111 + 0.2 / 4.5},
-          {"sngTqAddWO", 10.04}, {"sngNmT", 954.9297}, {"sngLead", 314.1593}, {"sngJLTr", 0.027 / 25},
-          {"sngJTr", 0.027 / 25}, {"sngGr1", 5.0}}},
-        {"driven rolls and a type 1 group without diameter", [] {
+        {"web and drive roll",
+         [] { return QVariantMap{}; },
+         {{"sngTqWeb", 50.0},
+          {"sngTqDriveRolls", 0.2},
+          {"sngTqDriveRollTot", 0.2},
+          {"sngTqAdd", 50.2},
+          {"sngTqO", 50.2},
+          {"sngTqAddWO", 50.2},
+          {"sngTqRollsTotRef", 0.2},
+          {"sngTqT", 0.0},
+          {"sngTqGrav", 0.0},
+          {"sngLead", 314.1593},
+          {"sngNmT", 190.9859},
+          {"sngNmm", 190.9859},
+          {"sngJWeb", 0.025},
+          {"sngJDriveRoll", 0.002},
+          {"sngJLTr", 0.027},
+          {"sngJTr", 0.027},
+          {"sngGr1", 1.0},
+          {"sngGr2", 1.0}}},
+        {"through 5:1 at 90 %",
+         [] {
+             return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)}};
+         },
+         {{"sngTqWeb", 11.11111},
+          {"sngTqDriveRolls", 0.2 / 4.5},
+          {"sngTqAdd", 11.11111 + 0.2 / 4.5},
+          {"sngTqAddWO", 10.04},
+          {"sngNmT", 954.9297},
+          {"sngLead", 314.1593},
+          {"sngJLTr", 0.027 / 25},
+          {"sngJTr", 0.027 / 25},
+          {"sngGr1", 5.0}}},
+        {"driven rolls and a type 1 group without diameter",
+         [] {
              return QVariantMap{{"DrivenRollsID", Roll("DrivenRolls", 50.0, 2, 0.1, 0.001)},
                                 {"Type1RollsID", Roll("Type1Rolls", 0.0, 3, 1.0, 0.5)}};
          },
-         {{"sngTqDrivenRolls", 0.4}, {"sngTqDrivenRollTot", 0.4}, {"sngTqType1Rolls", 0.0}, {"sngTqRollsTotRef", 0.6},
-          {"sngTqAdd", 50.6}, {"sngJDrivenRoll", 0.001}, {"sngJType1Roll", 0.5}, {"sngJLTr", 0.035}, {"sngJTr", 0.035}}},
+         {{"sngTqDrivenRolls", 0.4},
+          {"sngTqDrivenRollTot", 0.4},
+          {"sngTqType1Rolls", 0.0},
+          {"sngTqRollsTotRef", 0.6},
+          {"sngTqAdd", 50.6},
+          {"sngJDrivenRoll", 0.001},
+          {"sngJType1Roll", 0.5},
+          {"sngJLTr", 0.035},
+          {"sngJTr", 0.035}}},
     };
     for (const auto &c : cases) {
         dao::Recordset &row = Calculate(NipRolls(c.more()), &mechanisms::nip_rolls_load::Results);
@@ -105,7 +146,9 @@ TEST_F(ShaftLoadTest, ALeadOfZeroIsToldEachTimeALeadIsNeeded)
         QStringList told;
     } cases[] = {
         {"no drive-roll row", {{"DriveRollsID", 9999}}, {once, cancelled, once, cancelled, once}},
-        {"a drive roll of diameter 0", {{"DriveRollsID", Roll("DriveRolls", 0.0, 1, 0.0, 0.0)}}, {cancelled, cancelled}},
+        {"a drive roll of diameter 0",
+         {{"DriveRollsID", Roll("DriveRolls", 0.0, 1, 0.0, 0.0)}},
+         {cancelled, cancelled}},
     };
     for (const auto &c : cases) {
         const std::int32_t mechId = NipRolls(c.more);
@@ -136,35 +179,60 @@ TEST_F(ShaftLoadTest, RotaryFiguresWorkedByHand)
         std::function<QVariantMap()> values;
         Expected expected;
     } cases[] = {
-        {"nothing entered", [] { return QVariantMap{}; },
-         {{"sngTqT", 0.0}, {"sngTqAdd", 0.0}, {"sngTqO", 0.0}, {"sngTqDriveRollTot", 0.0}, {"sngJTr", 0.0},
-          {"sngJLTr", 0.0}, {"sngGr1", 1.0}, {"sngGr2", 1.0}, {"sngEffS", 100.0}, {"sngNmT", 0.0}, {"sngNmm", 0.0}}},
-        {"one part", [] {
-             return QVariantMap{{"sngWs", 10.0}, {"strWsUnits", UnitCode("kg(m)")}, {"sngJDrivenRoll", 0.0},
-                                {"sngJDrivenRollUnits", UnitCode("mm")}, {"sngJType1Roll", 100.0},
-                                {"sngJType1RollUnits", UnitCode("mm")}, {"intDriveRollCount", 1}};
+        {"nothing entered",
+         [] { return QVariantMap{}; },
+         {{"sngTqT", 0.0},
+          {"sngTqAdd", 0.0},
+          {"sngTqO", 0.0},
+          {"sngTqDriveRollTot", 0.0},
+          {"sngJTr", 0.0},
+          {"sngJLTr", 0.0},
+          {"sngGr1", 1.0},
+          {"sngGr2", 1.0},
+          {"sngEffS", 100.0},
+          {"sngNmT", 0.0},
+          {"sngNmm", 0.0}}},
+        {"one part",
+         [] {
+             return QVariantMap{{"sngWs", 10.0},          {"strWsUnits", UnitCode("kg(m)")},
+                                {"sngJDrivenRoll", 0.0},  {"sngJDrivenRollUnits", UnitCode("mm")},
+                                {"sngJType1Roll", 100.0}, {"sngJType1RollUnits", UnitCode("mm")},
+                                {"intDriveRollCount", 1}};
          },
          {{"sngTqDriveRollTot", 0.05}, {"sngJLTr", 0.05}, {"sngJTr", 0.05}}},
-        {"three parts", [] {
-             return QVariantMap{{"sngWs", 98.0665}, {"strWsUnits", UnitCode("N(m)")}, {"sngJType1Roll", 100.0},
-                                {"sngJType1RollUnits", UnitCode("mm")}, {"intDriveRollCount", 3}};
+        {"three parts",
+         [] {
+             return QVariantMap{{"sngWs", 98.0665},
+                                {"strWsUnits", UnitCode("N(m)")},
+                                {"sngJType1Roll", 100.0},
+                                {"sngJType1RollUnits", UnitCode("mm")},
+                                {"intDriveRollCount", 3}};
          },
          {{"sngTqDriveRollTot", 0.15}}},
-        {"thrust through 5:1 at 80 %", [] {
-             return QVariantMap{{"sngFt", 100.0}, {"strFtUnits", UnitCode("N")}, {"sngRadFor", 200.0},
-                                {"sngRadForUnits", UnitCode("mm")}, {"Reducer1ID", Gearbox("Reducer1", 5.0, 80.0)}};
+        {"thrust through 5:1 at 80 %",
+         [] {
+             return QVariantMap{{"sngFt", 100.0},
+                                {"strFtUnits", UnitCode("N")},
+                                {"sngRadFor", 200.0},
+                                {"sngRadForUnits", UnitCode("mm")},
+                                {"Reducer1ID", Gearbox("Reducer1", 5.0, 80.0)}};
          },
          {{"sngTqT", 5.0}, {"sngTqTWO", 4.0}, {"sngGr1", 5.0}}},
-        {"continuous force and friction", [] {
-             return QVariantMap{{"sngFadd", 50.0}, {"strFaddUnits", UnitCode("N")}, {"sngRadFor", 0.1},
-                                {"sngRadForUnits", UnitCode("m")}, {"sngTqFrictEntered", 2.0},
-                                {"strTqFrictEnteredUnits", UnitCode("N-m")}};
+        {"continuous force and friction",
+         [] {
+             return QVariantMap{{"sngFadd", 50.0},          {"strFaddUnits", UnitCode("N")},
+                                {"sngRadFor", 0.1},         {"sngRadForUnits", UnitCode("m")},
+                                {"sngTqFrictEntered", 2.0}, {"strTqFrictEnteredUnits", UnitCode("N-m")}};
          },
          {{"sngTqAdd", 5.0}, {"sngTqFrict", 2.0}, {"sngTqO", 7.0}, {"sngTqAddWO", 5.0}, {"sngTqFrictWO", 2.0}}},
-        {"two reducers", [] {
-             return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 4.0, 100.0)}, {"Reducer2ID", Gearbox("Reducer2", 2.0, 100.0)},
-                                {"DiscID", Part("Discs", 0.64)}, {"Coupling2ID", Part("Coupling2", 0.16)},
-                                {"Coupling1ID", Part("Coupling1", 0.01)}, {"sngNft", 30.0},
+        {"two reducers",
+         [] {
+             return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 4.0, 100.0)},
+                                {"Reducer2ID", Gearbox("Reducer2", 2.0, 100.0)},
+                                {"DiscID", Part("Discs", 0.64)},
+                                {"Coupling2ID", Part("Coupling2", 0.16)},
+                                {"Coupling1ID", Part("Coupling1", 0.01)},
+                                {"sngNft", 30.0},
                                 {"strNftUnits", UnitCode("RPM")}};
          },
          {{"sngJDisc", 0.64}, {"sngJLTr", 0.01}, {"sngJTr", 0.03}, {"sngJC2", 0.16}, {"sngNmT", 240.0}}},
@@ -181,15 +249,31 @@ TEST_F(ShaftLoadTest, RotaryFiguresWorkedByHand)
 // the load is 0.04 kg-m^2 at the motor; 100 RPM is 500 RPM at the motor.
 TEST_F(ShaftLoadTest, DirectEntryFiguresWorkedByHand)
 {
-    const std::int32_t mechId = Mechanism("Direct Entry", {
-        {"sngFAdd", 10.0}, {"strFAddUnits", UnitCode("N-m")}, {"sngJTrRot", 10000.0},
-        {"sngJTrRotUnits", UnitCode("kg-cm^2")}, {"sngNfT", 100.0}, {"strNfTUnits", UnitCode("RPM")},
-        {"sngNMaxL", 200.0}, {"strNMaxLUnits", UnitCode("RPM")}, {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)},
-        {"Coupling2ID", Part("Coupling2", 0.25)}});
+    const std::int32_t mechId = Mechanism("Direct Entry", {{"sngFAdd", 10.0},
+                                                           {"strFAddUnits", UnitCode("N-m")},
+                                                           {"sngJTrRot", 10000.0},
+                                                           {"sngJTrRotUnits", UnitCode("kg-cm^2")},
+                                                           {"sngNfT", 100.0},
+                                                           {"strNfTUnits", UnitCode("RPM")},
+                                                           {"sngNMaxL", 200.0},
+                                                           {"strNMaxLUnits", UnitCode("RPM")},
+                                                           {"Reducer1ID", Gearbox("Reducer1", 5.0, 90.0)},
+                                                           {"Coupling2ID", Part("Coupling2", 0.25)}});
     dao::Recordset &row = Calculate(mechId, &mechanisms::direct_entry_load::Results);
-    ExpectFields(row, {{"sngTqAdd", 2.222222}, {"sngTqO", 2.222222}, {"sngTqAddWO", 2.0}, {"sngTqT", 0.0},
-                       {"sngTqTWO", 0.0}, {"sngJLTr", 0.04}, {"sngJTr", 0.04 + 0.01}, {"sngJC2", 0.25},
-                       {"sngNmT", 500.0}, {"sngNmm", 1000.0}, {"sngEffS", 100.0}, {"sngJsl", 10000.0}, {"sngJLc", 0.0}},
+    ExpectFields(row,
+                 {{"sngTqAdd", 2.222222},
+                  {"sngTqO", 2.222222},
+                  {"sngTqAddWO", 2.0},
+                  {"sngTqT", 0.0},
+                  {"sngTqTWO", 0.0},
+                  {"sngJLTr", 0.04},
+                  {"sngJTr", 0.04 + 0.01},
+                  {"sngJC2", 0.25},
+                  {"sngNmT", 500.0},
+                  {"sngNmm", 1000.0},
+                  {"sngEffS", 100.0},
+                  {"sngJsl", 10000.0},
+                  {"sngJLc", 0.0}},
                  "direct entry");
     EXPECT_EQ(Units(row, "sngJTrRotUnits"), "kg-cm^2") << "the entered unit stays";
     EXPECT_EQ(Units(row, "strJLcUnits"), "kg-m^2");
@@ -197,8 +281,9 @@ TEST_F(ShaftLoadTest, DirectEntryFiguresWorkedByHand)
 
 TEST_F(ShaftLoadTest, ANullTorqueAndUnitCountAsZero)
 {
-    dao::Recordset &row = Calculate(Mechanism("Direct Entry", {{"sngJTrRot", 1.0}, {"sngJTrRotUnits", UnitCode("kg-m^2")}}),
-                                    &mechanisms::direct_entry_load::Results);
+    dao::Recordset &row = Calculate(
+        Mechanism("Direct Entry", {{"sngJTrRot", 1.0}, {"sngJTrRotUnits", UnitCode("kg-m^2")}}),
+        &mechanisms::direct_entry_load::Results);
     ExpectFields(row, {{"sngTqT", 0.0}, {"sngTqAdd", 0.0}, {"sngJTr", 1.0}}, "direct entry");
     dao::Recordset &rotary = Calculate(Mechanism("Rotary", {{"sngRadFor", 1.0}, {"sngRadForUnits", UnitCode("m")}}),
                                        &mechanisms::rotary_load::Results);
@@ -212,9 +297,16 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
         const char *name;
         std::function<QVariantMap()> reducer;
     } trains[] = {
-        {"gear ratio 0", [] { return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 0.0, 90.0)}}; }},
-        {"efficiency 0", [] { return QVariantMap{{"Reducer2ID", Gearbox("Reducer2", 3.0, 0.0)}}; }},
-        {"neither gearbox nor pulleys", [] {
+        {"gear ratio 0",
+         [] {
+             return QVariantMap{{"Reducer1ID", Gearbox("Reducer1", 0.0, 90.0)}};
+         }},
+        {"efficiency 0",
+         [] {
+             return QVariantMap{{"Reducer2ID", Gearbox("Reducer2", 3.0, 0.0)}};
+         }},
+        {"neither gearbox nor pulleys",
+         [] {
              const qint64 chain = fixtures::AddRow(*Databases().dbMech, QStringLiteral("Reducer1"),
                                                    QVariantMap{{"ReducerDefine", "Chain"}, {"sngEffGr", 95.0}});
              return QVariantMap{{"Reducer1ID", chain}};
@@ -223,7 +315,8 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
     const struct {
         const char *mechType;
         std::function<void(mechanisms::results::Writer &)> model;
-    } kinds[] = {{"Nip Rolls", &mechanisms::nip_rolls_load::Results}, {"Rotary", &mechanisms::rotary_load::Results},
+    } kinds[] = {{"Nip Rolls", &mechanisms::nip_rolls_load::Results},
+                 {"Rotary", &mechanisms::rotary_load::Results},
                  {"Direct Entry", &mechanisms::direct_entry_load::Results}};
     for (const auto &kind : kinds) {
         for (const auto &train : trains) {
@@ -233,7 +326,8 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
             const std::int32_t mechId = Mechanism(kind.mechType, values);
             ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
             dialogs.QueueAnswer(ui::Answer::OK);
-            EXPECT_THROW(mechanisms::results::Store(kind.model), mechanisms::results::Refused) << kind.mechType << ", " << train.name;
+            EXPECT_THROW(mechanisms::results::Store(kind.model), mechanisms::results::Refused)
+                << kind.mechType << ", " << train.name;
             EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
             ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
             dao::Recordset &row = mechanisms::Mechanisms();
@@ -249,8 +343,8 @@ TEST_F(ShaftLoadTest, AUnitWithoutConversionIsAnErrorNotARefusal)
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results), AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    EXPECT_TRUE(mechanisms::Mechanisms().Get("logResultsCalculated").isNull()
-                || !mechanisms::Mechanisms().Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(mechanisms::Mechanisms().Get("logResultsCalculated").isNull() ||
+                !mechanisms::Mechanisms().Get("logResultsCalculated").toBool());
 }
 
 } // namespace

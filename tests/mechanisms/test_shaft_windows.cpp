@@ -1,18 +1,18 @@
 // The rotary table and direct entry windows and their part, output and summary windows, driven through
 // their controls.
-#include "MechanismFixture.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/parts/PartForms.h"
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "MechanismFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -203,7 +203,7 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
     Units(*window, "frmDirectEntryInputs", "cmbThrustForceUnits", "N-m");
     Type(*window, "frmDirectEntryInputs", "txtValue", 3, "1.5");
     Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
-    SaveNew(*window, QStringLiteral("Spindle"));   // no "results won't be calculated": any answer would be unqueued
+    SaveNew(*window, QStringLiteral("Spindle")); // no "results won't be calculated": any answer would be unqueued
     const std::int32_t mechId = Current().CurrentMechID;
     {
         dao::Recordset &row = MechanismRow(mechId);
@@ -238,7 +238,7 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxSh
     QLineEdit *inertia = PartBox(*window, "frmDirectEntryInputs", "txtValue", 3);
     ASSERT_NE(inertia, nullptr);
     inertia->selectAll();
-    inertia->insert(QStringLiteral("0.0000474"));   // typed
+    inertia->insert(QStringLiteral("0.0000474")); // typed
     Leave(inertia);
     EXPECT_EQ(inertia->text().toStdString(), "0.000047") << "the box shows its six decimals";
     Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
@@ -261,8 +261,8 @@ TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)
 
 TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
 {
-    const std::int32_t mechId =
-        fixtures::AddMechanism(projectId, QStringLiteral("Spindle"), QStringLiteral("Direct Entry"), {});
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Spindle"),
+                                                       QStringLiteral("Direct Entry"), {});
     auto window = CreateSaved("frmDirectDataEntry", mechId);
     EXPECT_FALSE(Flags().DataChanged);
     window->PartButtonClick(QStringLiteral("cmdReducers"));

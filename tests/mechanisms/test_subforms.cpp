@@ -1,19 +1,19 @@
 // The simple part windows (screw, slide, part, forces) and the reducers chooser, driven through their
 // controls: what leaving a box does, the states their Exit reports, the friction coefficient, and the
 // rows they read and write.
-#include "PartsFixture.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/windows/ui/TestDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/parts/RegisterPartWindows.h"
 #include "mechanisms/windows/subforms/RegisterSubForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "PartsFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <memory>
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(SubFormTest, ScrewEfficiencyTakesTheDefaultOrWarnsOncePerEdit)
         const char *shown;
         bool warned;
     } cases[] = {
-        {"", "90.0", false}, {"0", "90.0", false}, {".", "90.0", false}, {"1", "1.0", false},
+        {"", "90.0", false},     {"0", "90.0", false}, {".", "90.0", false},   {"1", "1.0", false},
         {"150", "150.0", false}, {"0.5", "0.5", true}, {"151", "151.0", true},
     };
     for (const Case &c : cases) {
@@ -106,8 +107,8 @@ TEST_F(SubFormTest, ScrewValuesAndItsStateFollowTheLead)
 {
     auto screw = Open("frmLeadScrewScrew");
     QLineEdit *diameter = screw->Box(QStringLiteral("txtValue"), 0);
-    for (const auto &[typed, shown] : {std::pair{"12", "12.0"}, std::pair{"0.125", "0.125"}, std::pair{"-", "0.0"},
-                                       std::pair{"", "0.0"}}) {
+    for (const auto &[typed, shown] :
+         {std::pair{"12", "12.0"}, std::pair{"0.125", "0.125"}, std::pair{"-", "0.0"}, std::pair{"", "0.0"}}) {
         TypeAndLeave(diameter, QLatin1String(typed));
         EXPECT_EQ(diameter->text(), QLatin1String(shown)) << typed;
     }
@@ -132,9 +133,9 @@ TEST_F(SubFormTest, SlideValuesCounterbalanceAndElevationOnLeaving)
         const char *shown;
         int message; // 0: none
     } cases[] = {
-        {"txtValue", 0, "12.34", "12.3", 0},     // slide weight: one decimal
-        {"txtValue", 1, "12.34", "12.34", 0},    // gib force: up to nine
-        {"txtValue", 0, "", "", 0},              // an empty value stays empty
+        {"txtValue", 0, "12.34", "12.3", 0},  // slide weight: one decimal
+        {"txtValue", 1, "12.34", "12.34", 0}, // gib force: up to nine
+        {"txtValue", 0, "", "", 0},           // an empty value stays empty
         {"txtPcb", -1, "0", "0", 0},
         {"txtPcb", -1, "150", "150", 0},
         {"txtPcb", -1, "1", "1", 0},
@@ -171,8 +172,8 @@ TEST_F(SubFormTest, ForcesAndPartBoxesOnLeaving)
 {
     auto forces = Open("frmLeadScrewForces");
     QLineEdit *thrust = forces->Box(QStringLiteral("txtValue"), 0);
-    for (const auto &[typed, shown] : {std::pair{"12.34", "12.3"}, std::pair{"-5", "-5.0"}, std::pair{"-", "0.0"},
-                                       std::pair{".", "0.0"}}) {
+    for (const auto &[typed, shown] :
+         {std::pair{"12.34", "12.3"}, std::pair{"-5", "-5.0"}, std::pair{"-", "0.0"}, std::pair{".", "0.0"}}) {
         TypeAndLeave(thrust, QLatin1String(typed));
         EXPECT_EQ(thrust->text(), QLatin1String(shown)) << typed;
     }
@@ -196,7 +197,7 @@ TEST_F(SubFormTest, ABoxPassedThroughSaysNothing)
 {
     auto part = Open("frmLeadScrewPart");
     QLineEdit *weight = part->Box(QStringLiteral("txtWp"));
-    weight->setText(QString());   // as a new mechanism shows it
+    weight->setText(QString()); // as a new mechanism shows it
     Leave(weight);
     auto slide = Open("frmLeadScrewSlide");
     QLineEdit *elevation = slide->Box(QStringLiteral("txtSlideElev"));

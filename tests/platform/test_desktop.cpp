@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace desktop;
@@ -48,12 +49,8 @@ TEST(Desktop, OnlyWebAddressesOpenAsWebPages)
         const char *address;
         bool opens;
     } cases[] = {
-        {"https://example.com/products", true},
-        {"http://example.com", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"/usr/bin/xterm", false},
-        {"", false},
+        {"https://example.com/products", true}, {"http://example.com", true}, {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},         {"/usr/bin/xterm", false},    {"", false},
     };
     for (const auto &c : cases) {
         ScopedOpenRecorder recorder;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 using namespace ui;

@@ -1,17 +1,19 @@
 #include "foundation/errors/AppError.h"
-#include "fixtures/DiskLimit.h"
-#include "fixtures/SmallDisk.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/SmallDisk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace settings;
 
@@ -37,10 +39,10 @@ TEST_F(SettingsStore, SavedTextsComeBackExactly)
         const char *key;
         QString value;
     } cases[] = {
-        {"Default Units 440", "Torque", QStringLiteral("N-m       ")},     // blanks kept
-        {"File Names", "Export", QStringLiteral("/home/u/a b/axis.txt")},  // a path
+        {"Default Units 440", "Torque", QStringLiteral("N-m       ")},       // blanks kept
+        {"File Names", "Export", QStringLiteral("/home/u/a b/axis.txt")},    // a path
         {"User Info", "Company", QStringLiteral("Müller & Söhne, \"Ost\"")}, // quotes, commas, accents
-        {"Config", "Key/With\\Slashes", QStringLiteral("1")},              // not taken for sub-groups
+        {"Config", "Key/With\\Slashes", QStringLiteral("1")},                // not taken for sub-groups
         {"Defaults", "Empty", QString()},
     };
     for (const auto &c : cases)
@@ -112,7 +114,9 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
         {"a new key, room for the earlier file only", rlim_t(earlier.size()),
          [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(200, QLatin1Char('9'))); }},
         {"a longer value, room for the earlier file only", rlim_t(earlier.size()),
-         [] { SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QString(200, QLatin1Char('x'))); }},
+         [] {
+             SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QString(200, QLatin1Char('x')));
+         }},
         {"a new key, one small block free", 64,
          [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20")); }},
         {"a removed key, one small block free", 64,
@@ -127,7 +131,8 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
             ADD_FAILURE() << "no error raised";
         } catch (const AppError &error) {
             EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
-            EXPECT_TRUE(error.Description().contains(QDir::toNativeSeparators(StoreFile()))) << error.Description().toStdString();
+            EXPECT_TRUE(error.Description().contains(QDir::toNativeSeparators(StoreFile())))
+                << error.Description().toStdString();
         }
         EXPECT_EQ(bytes(StoreFile()), earlier);
         EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")), QStringLiteral("lb-in"));
@@ -169,8 +174,8 @@ TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
             SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(6000, QLatin1Char('9')));
             return "no error raised";
         } catch (const AppError &error) {
-            if (error.Number() != ErrorNumbers::PathFileAccess
-                || !error.Description().contains(QDir::toNativeSeparators(StoreFile())))
+            if (error.Number() != ErrorNumbers::PathFileAccess ||
+                !error.Description().contains(QDir::toNativeSeparators(StoreFile())))
                 return "error " + std::to_string(error.Number()) + ": " + error.Description().toStdString();
         }
         if (bytes(StoreFile()) != earlier)
@@ -194,7 +199,7 @@ TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
     const struct {
         const char *what;
         QByteArray content;
-        bool setupReadable;   // the marker of the first-time set-up is still read from it
+        bool setupReadable; // the marker of the first-time set-up is still read from it
     } cases[] = {
         {"a line without '='", sound + "this line has no equals sign\n", true},
         {"an unterminated section header", "[Config]\nSetup=1\n[Default Units 440\nTorque=N-m\n", true},
@@ -219,7 +224,8 @@ TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
         const QString text = dialogs.Shown()[0].text;
         EXPECT_TRUE(text.contains(QStringLiteral("is damaged"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(StoreFile()))) << text.toStdString();
-        const QStringList aside = QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")});
+        const QStringList aside =
+            QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")});
         ASSERT_EQ(aside.size(), 1) << text.toStdString();
         const QString asidePath = QFileInfo(StoreFile()).dir().filePath(aside[0]);
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(asidePath))) << text.toStdString();
@@ -255,7 +261,7 @@ TEST(DamagedSettingsFile, IsNeverReplacedWhenItCannotBeSetAside)
     }
     ui::TestDialogs dialogs;
     try {
-        fixtures::DiskLimit full(200);   // room for a fresh file, not for a copy of the damaged one
+        fixtures::DiskLimit full(200); // room for a fresh file, not for a copy of the damaged one
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
         ADD_FAILURE() << "no error raised";
     } catch (const AppError &error) {
@@ -293,7 +299,8 @@ TEST_F(SettingsStore, ABatchIsStoredWholeOrNotAtAll)
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
     }
     for (const QString &type : types)
-        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type), QStringLiteral("metric")) << type.toStdString();
+        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type), QStringLiteral("metric"))
+            << type.toStdString();
 
     english.Commit();
     for (const QString &type : types)

@@ -2,7 +2,9 @@
 #include "platform/windows/ui/WindowRegistry.h"
 
 #include <QWidget>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using namespace ui;

@@ -10,7 +10,6 @@
 //   P_pk = 6.666667 x 2000 / 9.55 - 3 (6.666667/0.5)^2 x 2/2                 = 862.8272 W
 //   with 10 % duty cycle and no profile: P_avg = E / (t_d x 100 / 10)          = -106.0147 W
 #include "search/SearchCatalogFixture.h"
-
 #include "power/PowerSupplyCalculation.h"
 
 namespace power_fixture {

@@ -1,7 +1,6 @@
 // Power supply sizing over a project's axes, on real rows.
-#include "PowerFixture.h"
-
 #include "power/PowerSupplyCalculation.h"
+#include "PowerFixture.h"
 
 namespace {
 
@@ -27,12 +26,12 @@ TEST_F(PowerProject, OnlyServoAxesOfTheChosenDriveFamilyAreListed)
     AddAmp(3, {{QStringLiteral("strDriveType"), QStringLiteral("K")}});
     AddServoSystem(2, 1, 1, false, {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
     AddServoSystem(3, 1, 1, false, {{QStringLiteral("SystemType"), QStringLiteral("Custom DC Servo")}});
-    AddServoSystem(4, 2, 1, false);    // DC servo motor
-    AddServoSystem(5, 1, 2, false);    // drive without a type
-    AddServoSystem(6, 1, 3, false);    // drive of another family
-    AddServoSystem(7, 3, 1, false);    // motor without rated power
-    AddServoSystem(8, 99, 1, false);   // motor missing
-    AddServoSystem(9, 1, 99, false);   // drive missing
+    AddServoSystem(4, 2, 1, false);  // DC servo motor
+    AddServoSystem(5, 1, 2, false);  // drive without a type
+    AddServoSystem(6, 1, 3, false);  // drive of another family
+    AddServoSystem(7, 3, 1, false);  // motor without rated power
+    AddServoSystem(8, 99, 1, false); // motor missing
+    AddServoSystem(9, 1, 99, false); // drive missing
 
     AddAxis(QStringLiteral("good"));
     AddAxis(QStringLiteral("stepper"), 1, {{QStringLiteral("SavedSystemIsStepper"), true}});
@@ -61,7 +60,7 @@ TEST_F(PowerProject, AnEmptyListComputesNothing)
     ASSERT_EQ(pass.items.size(), 1u);
     EXPECT_FALSE(pass.items[0].selected);
     EXPECT_EQ(pass.items[0].Key(), QStringLiteral("LV%1").arg(mech));
-    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 1.0f);   // shown for unselected rows too
+    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 1.0f); // shown for unselected rows too
     EXPECT_FLOAT_EQ(pass.items[0].busWatts, 400.0f);
     EXPECT_EQ(pass.totals.axes, 0);
     EXPECT_EQ(pass.totals.busWatts, 0.0f);
@@ -80,7 +79,7 @@ TEST_F(PowerProject, SelectionIsKeptByPosition)
     ASSERT_EQ(pass.items.size(), 3u);
     EXPECT_FALSE(pass.items[0].selected);
     EXPECT_TRUE(pass.items[1].selected);
-    EXPECT_FALSE(pass.items[2].selected);   // beyond the remembered rows
+    EXPECT_FALSE(pass.items[2].selected); // beyond the remembered rows
     EXPECT_EQ(pass.totals.axes, 1);
     EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
 }
@@ -89,7 +88,8 @@ TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
 {
     for (int i = 1; i <= 9; ++i)
         AddAxis(QStringLiteral("Axis %1").arg(i));
-    for (const auto &[axes, fraction] : std::vector<std::pair<int, float>>{{1, 0.6f}, {5, 0.3f}, {6, 0.28f}, {9, 0.0f}}) {
+    for (const auto &[axes, fraction] :
+         std::vector<std::pair<int, float>>{{1, 0.6f}, {5, 0.3f}, {6, 0.28f}, {9, 0.0f}}) {
         std::vector<bool> remembered(9, false);
         for (int i = 0; i < axes; ++i)
             remembered[i] = true;
@@ -123,7 +123,8 @@ TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
 {
     AddAxis(QStringLiteral("A"));
     for (const QString &duty : {QString(), QStringLiteral("."), QStringLiteral("-,")}) {
-        const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
+        const power::Pass pass = Recalculate({true},
+                                             With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
         EXPECT_EQ(pass.totals.regenWatts, 0.0f) << duty.toStdString();
         EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
     }
@@ -157,9 +158,9 @@ TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
 
 TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasNoProfile)
 {
-    const std::int32_t first = AddAxis(QStringLiteral("A"), 1,
-                                       {{QStringLiteral("sngJoulesSegNegSys"), -12.3},
-                                        {QStringLiteral("sngTotalProfileTime"), 1.0}});
+    const std::int32_t first = AddAxis(
+        QStringLiteral("A"), 1,
+        {{QStringLiteral("sngJoulesSegNegSys"), -12.3}, {QStringLiteral("sngTotalProfileTime"), 1.0}});
     AddProfileRow(first);
     AddAxis(QStringLiteral("B"));
     const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
@@ -209,7 +210,7 @@ TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
     AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
     AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
     const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
-    EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);   // only the first counts
+    EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
 
 TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
@@ -242,7 +243,7 @@ TEST_F(PowerProject, PercentOfRatedPowerByMethod)
     ASSERT_EQ(byProfile.items.size(), 3u);
     EXPECT_NEAR(byProfile.items[0].percentPower, 0.355756f, 1e-5f);
     EXPECT_FLOAT_EQ(byProfile.items[1].percentPower, 1.0f);
-    EXPECT_NEAR(byProfile.items[2].percentPower, 0.785340f, 1e-5f);   // no Profiles row: from the load
+    EXPECT_NEAR(byProfile.items[2].percentPower, 0.785340f, 1e-5f); // no Profiles row: from the load
 
     const power::Pass byLoad = Recalculate({}, With(BusPowerBy::ContinuousLoad));
     EXPECT_NEAR(byLoad.items[2].percentPower, 0.785340f, 1e-5f);
@@ -255,17 +256,26 @@ TEST_F(PowerProject, LinearAxis)
 {
     // 2 kg slide, 3 kg payload, half of the slide counterweighted, 2 coils of 1 kg on a 30 degree incline,
     // friction 0.1, 10 N added force; 100 N at 2 m/s rated, 3 m/s maximum, Kt 50 N/A, 4 ohm.
-    AddMotor(5, {{QStringLiteral("sngPeakForceAtRatedSpeed"), 100.0}, {QStringLiteral("sngNRatedServo"), 2.0},
-                 {QStringLiteral("sngNMax"), 3.0}, {QStringLiteral("sngKt"), 50.0}, {QStringLiteral("sngRm"), 4.0},
+    AddMotor(5, {{QStringLiteral("sngPeakForceAtRatedSpeed"), 100.0},
+                 {QStringLiteral("sngNRatedServo"), 2.0},
+                 {QStringLiteral("sngNMax"), 3.0},
+                 {QStringLiteral("sngKt"), 50.0},
+                 {QStringLiteral("sngRm"), 4.0},
                  {QStringLiteral("sngCoilMass"), 1.0}});
     AddServoSystem(5, 5, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
     const std::int32_t mech = fixtures::AddMechanism(
         projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
-        {{QStringLiteral("SelectedSystem"), 5}, {QStringLiteral("sngWs"), 2.0}, {QStringLiteral("sngWp"), 3.0},
+        {{QStringLiteral("SelectedSystem"), 5},
+         {QStringLiteral("sngWs"), 2.0},
+         {QStringLiteral("sngWp"), 3.0},
          {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-         {QStringLiteral("logWeightCounter"), true}, {QStringLiteral("sngPcb"), 50.0},
-         {QStringLiteral("intCoilsCount"), 2}, {QStringLiteral("sngEdg"), 30.0}, {QStringLiteral("sngCof"), 0.1},
-         {QStringLiteral("sngFadd"), 10.0}, {QStringLiteral("strFAddUnits"), fixtures::UnitCode(QStringLiteral("N"))},
+         {QStringLiteral("logWeightCounter"), true},
+         {QStringLiteral("sngPcb"), 50.0},
+         {QStringLiteral("intCoilsCount"), 2},
+         {QStringLiteral("sngEdg"), 30.0},
+         {QStringLiteral("sngCof"), 0.1},
+         {QStringLiteral("sngFadd"), 10.0},
+         {QStringLiteral("strFAddUnits"), fixtures::UnitCode(QStringLiteral("N"))},
          {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
 
     const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
@@ -273,7 +283,7 @@ TEST_F(PowerProject, LinearAxis)
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 176.0f, 1e-3f);
-    EXPECT_NEAR(pass.totals.busWatts, 200.0f, 1e-3f);   // 100 N x 2 m/s rated
+    EXPECT_NEAR(pass.totals.busWatts, 200.0f, 1e-3f); // 100 N x 2 m/s rated
 
     // Without a profile, both load-based methods take the whole rated power.
     EXPECT_FLOAT_EQ(Recalculate({}, With(BusPowerBy::ContinuousLoad)).items[0].percentPower, 1.0f);
@@ -292,9 +302,10 @@ TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)
 TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
 {
     const std::int32_t gone = AddAxis(QStringLiteral("gone"), 77);
-    const std::int32_t rotary = AddRotaryMechanism({{QStringLiteral("SelectedSystem"), 1},
-                                                    {QStringLiteral("logSelectionUsesProfile"), true}});
-    const std::int32_t start = AddAxis(QStringLiteral("where we stand"), 1, {{QStringLiteral("SelectedSystem"), QVariant()}});
+    const std::int32_t rotary = AddRotaryMechanism(
+        {{QStringLiteral("SelectedSystem"), 1}, {QStringLiteral("logSelectionUsesProfile"), true}});
+    const std::int32_t start = AddAxis(QStringLiteral("where we stand"), 1,
+                                       {{QStringLiteral("SelectedSystem"), QVariant()}});
     MakeCurrent(start);
 
     power::SavedSystemsRefresh(projectId_);

@@ -9,7 +9,7 @@ using namespace power;
 
 TEST(PowerFigures, MachineToolDutyFractionFollowsTheAxisCount)
 {
-    const std::vector<std::pair<int, float>> cases = {{0, 0.0f},   {1, 0.6f},  {2, 0.38f}, {3, 0.3f}, {5, 0.3f},
+    const std::vector<std::pair<int, float>> cases = {{0, 0.0f},  {1, 0.6f},  {2, 0.38f}, {3, 0.3f}, {5, 0.3f},
                                                       {6, 0.28f}, {8, 0.28f}, {9, 0.0f},  {-1, 0.0f}};
     for (const auto &[axes, fraction] : cases)
         EXPECT_FLOAT_EQ(MachineToolDutyFraction(axes), fraction) << axes;
@@ -62,12 +62,12 @@ TEST(PowerFigures, CapacitorsJudgeTheProfileEnergyOrElseTheDeceleration)
         bool absorbed;
     };
     const Case cases[] = {
-        {-5.0f, -40.0f, 10.0f, true},          // the stored profile energy decides, not the deceleration
-        {-10.0f, -40.0f, 10.0f, true},         // up to the capacitor energy inclusive
+        {-5.0f, -40.0f, 10.0f, true},  // the stored profile energy decides, not the deceleration
+        {-10.0f, -40.0f, 10.0f, true}, // up to the capacitor energy inclusive
         {-12.0f, -1.0f, 10.0f, false},
-        {std::nullopt, -40.0f, 10.0f, false},  // no profile energy: the deceleration's 40 J reach the resistor
+        {std::nullopt, -40.0f, 10.0f, false}, // no profile energy: the deceleration's 40 J reach the resistor
         {std::nullopt, -8.0f, 10.0f, true},
-        {std::nullopt, 0.0f, 0.0f, true},      // an axis that regenerates nothing, on a drive without capacitors
+        {std::nullopt, 0.0f, 0.0f, true}, // an axis that regenerates nothing, on a drive without capacitors
         {0.0f, -40.0f, 0.0f, true},
     };
     for (const Case &c : cases)

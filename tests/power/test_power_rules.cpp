@@ -1,7 +1,6 @@
 // The power supply window's rules and the texts of its report.
-#include "power/PowerSupplyWindowRules.h"
-
 #include "foundation/state/AppState.h"
+#include "power/PowerSupplyWindowRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,11 @@ TEST(PowerWindowRules, DriveFamilyLayout)
         bool note, firstNotice, multiple, oneRow;
     };
     const Case cases[] = {
-        {"F", true, true, true, false},     {"GW", true, true, true, false},   {"G", true, true, true, false},
-        {"W", true, true, true, false},     {"X", true, true, true, false},    {"NO", true, true, true, false},
-        {"H", true, false, false, true},    {"LMYZ", true, false, false, true}, {"I", true, false, false, true},
-        {"U", true, false, false, true},    {"J", true, false, false, true},   {"K", true, false, false, true},
-        {" K ", true, false, false, true},  {"Q", false, true, true, false},   {"", false, true, true, false},
+        {"F", true, true, true, false},    {"GW", true, true, true, false},    {"G", true, true, true, false},
+        {"W", true, true, true, false},    {"X", true, true, true, false},     {"NO", true, true, true, false},
+        {"H", true, false, false, true},   {"LMYZ", true, false, false, true}, {"I", true, false, false, true},
+        {"U", true, false, false, true},   {"J", true, false, false, true},    {"K", true, false, false, true},
+        {" K ", true, false, false, true}, {"Q", false, true, true, false},    {"", false, true, true, false},
         {"LM", false, true, true, false},
     };
     for (const Case &c : cases) {
@@ -34,8 +33,8 @@ TEST(PowerWindowRules, DriveFamilyLayout)
 
 TEST(PowerWindowRules, DutyCycleRange)
 {
-    const std::pair<const char *, bool> cases[] = {{"0.1", true},  {"50", true},   {"10.0", true}, {"0.09", false},
-                                                   {"50.1", false}, {"0", false},   {"-5", false},  {"", false},
+    const std::pair<const char *, bool> cases[] = {{"0.1", true},   {"50", true}, {"10.0", true}, {"0.09", false},
+                                                   {"50.1", false}, {"0", false}, {"-5", false},  {"", false},
                                                    {".", false},    {"-.", false}};
     for (const auto &[text, accepted] : cases)
         EXPECT_EQ(DutyCycleAccepted(QString::fromLatin1(text)), accepted) << text;
@@ -52,7 +51,8 @@ TEST(PowerWindowRules, FamilyGNoticeFollowsTheSelectedRows)
 {
     EXPECT_EQ(FamilyGNotice(2), QStringLiteral("Requires interconnections of D.C. bus power supplies."));
     EXPECT_EQ(FamilyGNotice(1), FamilyGNotice(0));
-    EXPECT_TRUE(FamilyGNotice(1).startsWith(QStringLiteral("Multiple servo amplifiers can be coupled via the DC link")));
+    EXPECT_TRUE(
+        FamilyGNotice(1).startsWith(QStringLiteral("Multiple servo amplifiers can be coupled via the DC link")));
 }
 
 TEST(PowerWindowRules, ReportValuesAndSelection)

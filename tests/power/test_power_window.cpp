@@ -1,19 +1,18 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
-#include "PowerFixture.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "fixtures/EngineFaults.h"
 #include "foundation/errors/ErrorReport.h"
-
-#include "power/PowerSupplyWindowRules.h"
-#include "power/windows/frmEditPercents.h"
-#include "power/windows/frmPowerSupplySize.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
+#include "power/PowerSupplyWindowRules.h"
+#include "power/windows/frmEditPercents.h"
+#include "power/windows/frmPowerSupplySize.h"
+#include "PowerFixture.h"
+#include "fixtures/EngineFaults.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,8 +48,10 @@ protected:
     void AddAmpType(const QString &code, const QString &description, bool domestic, int order)
     {
         fixtures::AddRow(Catalog(), QStringLiteral("AmpTypes"),
-                         {{QStringLiteral("AmpType"), code}, {QStringLiteral("AmpTypeDesc"), description},
-                          {QStringLiteral("DomesticAmp"), domestic}, {QStringLiteral("DisplayOrder"), order}});
+                         {{QStringLiteral("AmpType"), code},
+                          {QStringLiteral("AmpTypeDesc"), description},
+                          {QStringLiteral("DomesticAmp"), domestic},
+                          {QStringLiteral("DisplayOrder"), order}});
     }
 
     std::unique_ptr<frmPowerSupplySize> Open(QObject *caller = nullptr)
@@ -114,7 +115,7 @@ TEST_F(PowerWindow, OpensWithDefaultsAndGetsSavedChoicesBackInEitherLanguage)
         EXPECT_TRUE(Control<QRadioButton>(*window, "optRegenerationBy(1)")->isChecked());
         EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(1)")->isChecked());
         auto *families = Control<QComboBox>(*window, "cmbAmpTypeDesc");
-        ASSERT_EQ(families->count(), 3);   // not the cylinder drives, not the foreign ones
+        ASSERT_EQ(families->count(), 3); // not the cylinder drives, not the foreign ones
         EXPECT_EQ(families->itemText(0), QStringLiteral("G compact servo drives 230 V"));
         EXPECT_EQ(window->AmpType(), QStringLiteral("G"));
 
@@ -222,7 +223,7 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
 
     LeaveBox(box, QStringLiteral("50"));
     EXPECT_EQ(box->text(), QStringLiteral("50.0"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1"));   // five times the 10 % figure
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // five times the 10 % figure
 
     for (const QString &text : {QStringLiteral("50.1"), QStringLiteral("0.09"), QStringLiteral(".")}) {
         dialogs_.QueueAnswer(ui::Answer::OK);
@@ -231,7 +232,7 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
         EXPECT_EQ(dialogs_.Shown().back().text, QStringLiteral("Duty cycle must be between 0.1 and 50.0 %"));
         EXPECT_EQ(dialogs_.Shown().back().title, QStringLiteral("Data out of valid range"));
         EXPECT_EQ(box->text(), QStringLiteral("10.0")) << text.toStdString();
-        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1"));   // no recalculation
+        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // no recalculation
     }
     LeaveBox(box, QString());
     EXPECT_EQ(box->text(), QStringLiteral("10.0"));
@@ -246,7 +247,7 @@ TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
     Databases().tblProjects->Update();
     AddAxis(QStringLiteral("A"), 2, {{QStringLiteral("sngPercentPower"), 0.5}});
 
-    auto window = Open();   // no dialog while loading
+    auto window = Open(); // no dialog while loading
     EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(4)")->isChecked());
     SelectRows(*window, {0});
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("200.0"));
@@ -259,7 +260,7 @@ TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
             listed << entries->item(i)->text();
     });
     Choose(*window, "optBusPowerBy(4)");
-    EXPECT_EQ(listed, QStringList({QStringLiteral("A\t100.0")}));   // the last calculation's percentage
+    EXPECT_EQ(listed, QStringList({QStringLiteral("A\t100.0")})); // the last calculation's percentage
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
 }
 
@@ -284,7 +285,7 @@ TEST_F(PowerWindow, WritesLandInTheProjectItShowsWhereverTheTreeMoved)
     const std::int32_t other = fixtures::AddProject(QStringLiteral("Line C"));
     fixtures::AddMechanism(other, QStringLiteral("Line C axis"), QStringLiteral("Rotary"),
                            {{QStringLiteral("SelectedSystem"), 1}});
-    ui::TestDialogs dialogs;   // any message or error report fails the test
+    ui::TestDialogs dialogs; // any message or error report fails the test
     auto window = Open();
     ChooseFamily(*window, QStringLiteral("LMYZ"));
     Control<QLineEdit>(*window, "txtPctDutyCycle")->setText(QStringLiteral("25.0"));
@@ -346,8 +347,9 @@ TEST_F(PowerWindow, DeletedProjectsNeitherStopTheWindowNorGetWritten)
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].text, gone);
         window->cmdExit_Click();
-        auto count = Projects().OpenRecordset(QStringLiteral("SELECT count(*) FROM Projects WHERE sngDutyCycle IS NOT NULL"),
-                                              dao::RecordsetType::Snapshot);
+        auto count = Projects().OpenRecordset(
+            QStringLiteral("SELECT count(*) FROM Projects WHERE sngDutyCycle IS NOT NULL"),
+            dao::RecordsetType::Snapshot);
         EXPECT_EQ(count->Get(0).toInt(), 0);
     }
 }
@@ -363,22 +365,22 @@ TEST_F(PowerWindow, PrintWritesTheReportAndOpensItForTheSelectedAxes)
     desktop::ScopedOpenRecorder opener;
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    window->cmdPrint_Click();   // nothing selected: the user is told what to select, no document
+    window->cmdPrint_Click(); // nothing selected: the user is told what to select, no document
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, texts::LoadLanguageString(2993));
     EXPECT_EQ(dialogs_.Shown()[0].kind, ui::BoxKind::Message);
     EXPECT_FALSE(QFile::exists(output));
 
     SelectRows(*window, {0});
-    dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-        setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
-    });
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"),
+                        [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
     window->cmdPrint_Click();
-    for (std::size_t i = 1; i < dialogs_.Shown().size(); ++i)   // a failed report step shows a message
+    for (std::size_t i = 1; i < dialogs_.Shown().size(); ++i) // a failed report step shows a message
         EXPECT_NE(dialogs_.Shown()[i].kind, ui::BoxKind::Message) << dialogs_.Shown()[i].text.toStdString();
     EXPECT_TRUE(QFile::exists(output));
     ASSERT_EQ(opener.Requests().size(), 1);
-    EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf"))) << opener.Requests()[0].toStdString();
+    EXPECT_TRUE(opener.Requests()[0].endsWith(QStringLiteral("/PowerSupplySizing.pdf")))
+        << opener.Requests()[0].toStdString();
 }
 
 // The document reads cleanly in both languages with every prepared-by line filled: no heading runs into the
@@ -391,7 +393,7 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
                                 folder_.File(QLatin1String(name))));
     AddAxis(QStringLiteral("Infeed axis 2"), 2);
     AddAxis(QStringLiteral("B"), 2);
-    AddAxis(QStringLiteral("Main spindle of the second press, left W"), 2);   // 40 characters, the column's width
+    AddAxis(QStringLiteral("Main spindle of the second press, left W"), 2); // 40 characters, the column's width
     auto window = Open();
     SelectRows(*window, {0, 1, 2});
     desktop::ScopedOpenRecorder opener;
@@ -410,7 +412,8 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
             ADD_FAILURE() << offset << ": " << problem.toStdString();
         const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
         if (!keep.isEmpty()) {
-            const QString target = keep + (offset ? QStringLiteral("/powersz-de.pdf") : QStringLiteral("/powersz-en.pdf"));
+            const QString target = keep +
+                                   (offset ? QStringLiteral("/powersz-de.pdf") : QStringLiteral("/powersz-en.pdf"));
             QFile::remove(target);
             QFile::copy(folder_.File(QStringLiteral("PowerSupplySizing.pdf")), target);
         }
@@ -471,7 +474,8 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     dialogs_.QueueAnswer(ui::Answer::OK);
     window->cmdPrint_Click();
     ASSERT_EQ(dialogs_.Shown().size(), before + 2) << "the setup and one message";
-    EXPECT_TRUE(dialogs_.Shown().back().text.contains(QStringLiteral("powersz.rpt"))) << dialogs_.Shown().back().text.toStdString();
+    EXPECT_TRUE(dialogs_.Shown().back().text.contains(QStringLiteral("powersz.rpt")))
+        << dialogs_.Shown().back().text.toStdString();
     EXPECT_EQ(readOutput(), earlier);
     EXPECT_TRUE(opener.Requests().isEmpty());
 }
@@ -499,16 +503,15 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
     ASSERT_TRUE(reported.contains(QStringLiteral("SavedSystemsRefresh"))) << reported.join(", ").toStdString();
     SelectRows(*window, {0});
     reported.clear();
-    window->cmdPrint_Click();   // no setup dialog is queued: none may come
+    window->cmdPrint_Click(); // no setup dialog is queued: none may come
     EXPECT_EQ(reported.count(QStringLiteral("SavedSystemsRefresh")), 1) << reported.join(", ").toStdString();
     EXPECT_TRUE(opener.Requests().isEmpty());
     EXPECT_FALSE(QFile::exists(folder_.File(QStringLiteral("PowerSupplySizing.pdf"))));
 
     readers.clear();
     reported.clear();
-    dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-        setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
-    });
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"),
+                        [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
     window->cmdPrint_Click();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
     EXPECT_EQ(opener.Requests().size(), 1);
@@ -530,25 +533,26 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
     Choose(*window, "optBusPowerBy(3)");
     SelectRows(*window, {0});
 
-    const QStringList prepared = {QStringLiteral("Ann Designer"), QStringLiteral("Axis Works"), QStringLiteral("1 Mill Road"),
-                                  QStringLiteral("Springfield"), QStringLiteral("555-0100"), QStringLiteral("Bob Buyer"),
+    const QStringList prepared = {QStringLiteral("Ann Designer"),  QStringLiteral("Axis Works"),
+                                  QStringLiteral("1 Mill Road"),   QStringLiteral("Springfield"),
+                                  QStringLiteral("555-0100"),      QStringLiteral("Bob Buyer"),
                                   QStringLiteral("Line Builders"), QStringLiteral("2 Quay Street"),
-                                  QStringLiteral("Shelbyville"), QStringLiteral("555-0199")};
+                                  QStringLiteral("Shelbyville"),   QStringLiteral("555-0199")};
     dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
-        const char *boxes[] = {"txtPreparedByName", "txtPreparedByCompany", "txtPreparedByAddress",
-                               "txtPreparedByAddress2", "txtPreparedByPhone", "txtPreparedForName",
+        const char *boxes[] = {"txtPreparedByName",     "txtPreparedByCompany",  "txtPreparedByAddress",
+                               "txtPreparedByAddress2", "txtPreparedByPhone",    "txtPreparedForName",
                                "txtPreparedForCompany", "txtPreparedForAddress", "txtPreparedForAddress2",
                                "txtPreparedForPhone"};
         for (int i = 0; i < 10; ++i)
             setup->findChild<QLineEdit *>(QLatin1String(boxes[i]))->setText(prepared[i]);
         setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
     });
-    dialogs_.QueueAnswer(ui::Answer::OK);   // the recording writer leaves no document for the viewer
+    dialogs_.QueueAnswer(ui::Answer::OK); // the recording writer leaves no document for the viewer
     window->cmdPrint_Click();
 
     const QStringList drawn = writer->Texts();
-    for (const int heading : {1549, 1579, 1953, 1952, 1558, 1553, 1572, 1569, 1568, 1571, 1567, 3053, 1566, 1570,
-                              1565, 1577, 1575, 2990, 2991, 2992})
+    for (const int heading : {1549, 1579, 1953, 1952, 1558, 1553, 1572, 1569, 1568, 1571,
+                              1567, 3053, 1566, 1570, 1565, 1577, 1575, 2990, 2991, 2992})
         EXPECT_TRUE(drawn.contains(texts::LoadLanguageString(heading))) << heading;
     EXPECT_TRUE(drawn.contains(QStringLiteral("Netzteilauslegung")));
     for (const QString &value : prepared)

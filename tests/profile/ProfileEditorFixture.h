@@ -1,12 +1,13 @@
 #pragma once
 // The profile editor's logic on a real profile chart in a window that is never shown, with its block
 // dialog, over the engine fixture's mechanism.
-#include "ProfileEngineFixture.h"
-#include "charts/windows/ChartObject.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "charts/windows/ChartObject.h"
 #include "profile/windows/ProfileChart.h"
+#include "ProfileEngineFixture.h"
 
 #include <QWidget>
+
 #include <memory>
 
 class ProfileEditorFixture : public ProfileEngineFixture {

@@ -1,9 +1,9 @@
 #include "ProfileEngineFixture.h"
 
+#include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
-#include "foundation/state/AppState.h"
 
 ProfileEngineFixture::ProfileEngineFixture()
 {
@@ -28,7 +28,8 @@ std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const Q
     Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
     Flags().NewProfile = !ProfileStorage::SeekProfile(id);
     editor->rotaryMechanism = mechType == QLatin1String("Rotary") || mechType == QLatin1String("Direct Entry");
-    editor->thrustLoadUnits = units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m") : QStringLiteral("N"));
+    editor->thrustLoadUnits = units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m")
+                                                                          : QStringLiteral("N"));
     return id;
 }
 

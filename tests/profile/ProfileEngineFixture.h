@@ -2,13 +2,14 @@
 // A mechanism in a fixture program folder, the profile editor's logic without a chart or a window, and a
 // recording stand-in for the search engine's re-evaluation. A box no test asked for fails the test (the
 // test main's TestDialogs).
-#include "ProfileTestSupport.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
+#include "ProfileTestSupport.h"
 
 #include <QStringList>
 #include <QVariantMap>
+
 #include <memory>
 
 class RecordingRecalculator : public SystemRecalculator {

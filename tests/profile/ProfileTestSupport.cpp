@@ -5,9 +5,15 @@
 ProfileUnitsFixture::ProfileUnitsFixture()
 {
     const std::pair<const char *, const char *> defaults[] = {
-        {"Time", "sec"},          {"Rotary Speed", "RPM"},        {"Linear Speed", "mm/s"},
-        {"Rotary Displacement", "revs"}, {"Linear Displacement", "mm"}, {"Rotary Acceleration", "rad/s^2"},
-        {"Linear Acceleration", "m/s^2"}, {"Torque", "N-m"},      {"Force", "N"},
+        {"Time", "sec"},
+        {"Rotary Speed", "RPM"},
+        {"Linear Speed", "mm/s"},
+        {"Rotary Displacement", "revs"},
+        {"Linear Displacement", "mm"},
+        {"Rotary Acceleration", "rad/s^2"},
+        {"Linear Acceleration", "m/s^2"},
+        {"Torque", "N-m"},
+        {"Force", "N"},
     };
     for (const auto &[type, unit] : defaults)
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));

@@ -1,12 +1,13 @@
 #pragma once
 // A program folder with the shipped unit table and a settings store whose default units are the working
 // units of the profile formulas, for the tests of the profile editor.
-#include "common/units/UnitCodes.h"
-#include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "common/units/UnitCodes.h"
 #include "profile/ProfileUnits.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // A value box of the profile windows: its text, its display units and whether it is marked.

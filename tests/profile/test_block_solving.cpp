@@ -1,8 +1,8 @@
 // Blocks of segments for a custom profile: the three block solvers, their refusals and the points built.
-#include "ProfileTestSupport.h"
 #include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "profile/BlockSolving.h"
+#include "ProfileTestSupport.h"
 
 using namespace BlockSolving;
 
@@ -143,8 +143,10 @@ TEST_F(BlockSolvingTest, RefusedBlocksChangeNothing)
         EXPECT_TRUE(outcome.rejected);
         EXPECT_EQ(outcome.warning, QString::fromLatin1(c.warning));
         EXPECT_EQ(points.Count(), 1);
-        for (auto [after, was] : {std::pair{&b.speed, &before.speed}, {&b.displacement, &before.displacement},
-                                  {&b.moveTime, &before.moveTime}, {&b.acceleration, &before.acceleration},
+        for (auto [after, was] : {std::pair{&b.speed, &before.speed},
+                                  {&b.displacement, &before.displacement},
+                                  {&b.moveTime, &before.moveTime},
+                                  {&b.acceleration, &before.acceleration},
                                   {&b.accelTime, &before.accelTime}}) {
             EXPECT_EQ(after->text, was->text);
             EXPECT_EQ(after->units, was->units);
@@ -264,7 +266,8 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     b.acceleration = Box("1", "m/s^2", true);
     const SolveOutcome outcome = PointsBuild(BlockKind::Triangle, b, points);
     EXPECT_TRUE(outcome.rejected);
-    EXPECT_EQ(outcome.warning, QStringLiteral("Invalid acceleration value.\r\nDisplacement and acceleration must have the same sign."));
+    EXPECT_EQ(outcome.warning,
+              QStringLiteral("Invalid acceleration value.\r\nDisplacement and acceleration must have the same sign."));
     EXPECT_EQ(b.moveTime.text, QStringLiteral("0.0"));
     EXPECT_EQ(b.speed.text, QStringLiteral("0.0"));
 }
@@ -284,6 +287,6 @@ TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
     ASSERT_EQ(s.computed.size(), 2u);
     EXPECT_EQ(s.computed[1].kind, MoveQuantityKind::Acceleration);
     EXPECT_NEAR(s.computed[1].value, 25.132741f, 1e-4); // computed, unrounded
-    EXPECT_EQ(s.computed[1].shown, 25.13f);              // what the box shows
+    EXPECT_EQ(s.computed[1].shown, 25.13f);             // what the box shows
     ExpectPoints(points, {{120, 0.5f, 25.13f, 0.5f}, {0, 1, -25.13f, 0.5f}});
 }

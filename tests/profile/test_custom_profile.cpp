@@ -1,8 +1,8 @@
 // The checks and edits of a custom profile's points: zero end, largest speed, shifting later points,
 // splitting a segment at zero speed.
-#include "ProfileTestSupport.h"
 #include "common/units/UnitCodes.h"
 #include "profile/CustomProfile.h"
+#include "ProfileTestSupport.h"
 
 #include <memory>
 
@@ -42,8 +42,8 @@ TEST_F(CustomProfileTest, EndsOnZeroAndLargestSpeed)
 
 TEST_F(CustomProfileTest, LaterPointsMoveEachInItsOwnUnit)
 {
-    ProfilePoints points = Points({{0, "mm/s", 0, "sec"}, {100, "mm/s", 1, "sec"}, {100, "mm/s", 2000, "msec"},
-                                   {0, "mm/s", 3, "sec"}});
+    ProfilePoints points = Points(
+        {{0, "mm/s", 0, "sec"}, {100, "mm/s", 1, "sec"}, {100, "mm/s", 2000, "msec"}, {0, "mm/s", 3, "sec"}});
     SegmentTimesUpdate(points, 2, 0.5f); // segment 1 (points 1-2) grew by 0.5 s
     EXPECT_FLOAT_EQ(points.Item(2)->Time(), 1.0f);
     EXPECT_NEAR(points.Item(3)->Time(), 2500.0f, 1e-2);

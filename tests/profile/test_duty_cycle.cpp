@@ -1,10 +1,10 @@
 // A profile defined by a percent duty cycle: the percentage kept within 1-100 also when the field's own
 // correction did not run, both rows stored together, no points touched, nothing evaluated again.
-#include "ProfileEditorFixture.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
+#include "ProfileEditorFixture.h"
 #include "fixtures/Rows.h"
 
 namespace {
@@ -16,7 +16,8 @@ protected:
         TriangleForm("", "100", "1", "", false);
         editor->form.definedByDutyCycle = true;
         editor->form.dutyCycle = QString::fromLatin1(percent);
-        editor->form.maxSpeedAtAppliedForce = ValueBox{QString::fromLatin1(speed), units::DisplayUnits(QStringLiteral("mm/s")), false};
+        editor->form.maxSpeedAtAppliedForce = ValueBox{QString::fromLatin1(speed),
+                                                       units::DisplayUnits(QStringLiteral("mm/s")), false};
     }
     dao::Value MechanismField(const char *field) { return Databases().tblLeadScrews->Get(QLatin1String(field)); }
 };

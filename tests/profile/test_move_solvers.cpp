@@ -1,12 +1,12 @@
 // The move solvers on numbers: working units in, working units out, nothing rounded to what a box
 // would show; and the one named step that rounds a value to what a box shows.
-#include "ProfileTestSupport.h"
 #include "foundation/errors/AppError.h"
 #include "profile/SegmentSolver.h"
 #include "profile/TrapezoidSolver.h"
 #include "profile/TriangleSolver.h"
 #include "profile/TypePoints.h"
 #include "profile/VarTrapSolver.h"
+#include "ProfileTestSupport.h"
 
 #include <functional>
 
@@ -18,11 +18,11 @@ MoveInputs Given(std::initializer_list<std::pair<K, float>> given)
 {
     MoveInputs in;
     for (auto [kind, value] : given) {
-        MoveQuantity &q = kind == K::Speed ? in.speed
-            : kind == K::Displacement      ? in.displacement
-            : kind == K::MoveTime          ? in.moveTime
-            : kind == K::Acceleration      ? in.acceleration
-                                           : in.accelTime;
+        MoveQuantity &q = kind == K::Speed          ? in.speed
+                          : kind == K::Displacement ? in.displacement
+                          : kind == K::MoveTime     ? in.moveTime
+                          : kind == K::Acceleration ? in.acceleration
+                                                    : in.accelTime;
         q = {value, true};
     }
     return in;
@@ -37,24 +37,45 @@ TEST_F(MoveSolverTest, SolversComputeUnroundedNumbersInWorkingUnits)
     struct Case {
         const char *name;
         std::function<MoveSolution()> solve;
-        std::vector<MoveSolution::Computed> expected;   // in the order computed
+        std::vector<MoveSolution::Computed> expected; // in the order computed
         bool inRevs;
     } cases[] = {
-        {"rotary triangle 1 rev in 1 s", [] { return TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true); },
-         {{K::Speed, 120.0f}, {K::Acceleration, 25.132741f}}, false},
+        {"rotary triangle 1 rev in 1 s",
+         [] {
+             return TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true);
+         },
+         {{K::Speed, 120.0f}, {K::Acceleration, 25.132741f}},
+         false},
         {"linear triangle from speed and time",
-         [] { return TriangleMove(Given({{K::MoveTime, 1}, {K::Speed, 200}}), false); },
-         {{K::Acceleration, 0.4f}, {K::Displacement, 100.0f}}, false},
+         [] {
+             return TriangleMove(Given({{K::MoveTime, 1}, {K::Speed, 200}}), false);
+         },
+         {{K::Acceleration, 0.4f}, {K::Displacement, 100.0f}},
+         false},
         {"a negative speed gives the time as a magnitude",
-         [] { return TriangleMove(Given({{K::Displacement, 100}, {K::Speed, -200}}), false); },
-         {{K::MoveTime, 1.0f}, {K::Acceleration, 0.4f}}, false},
-        {"linear trapezoid 100 mm in 1 s", [] { return TrapezoidMove(Given({{K::Displacement, 100}, {K::MoveTime, 1}}), false); },
-         {{K::Speed, 150.0f}, {K::Acceleration, 0.45f}}, false},
+         [] {
+             return TriangleMove(Given({{K::Displacement, 100}, {K::Speed, -200}}), false);
+         },
+         {{K::MoveTime, 1.0f}, {K::Acceleration, 0.4f}},
+         false},
+        {"linear trapezoid 100 mm in 1 s",
+         [] {
+             return TrapezoidMove(Given({{K::Displacement, 100}, {K::MoveTime, 1}}), false);
+         },
+         {{K::Speed, 150.0f}, {K::Acceleration, 0.45f}},
+         false},
         {"rotary trapezoid acceleration in rev/s^2",
-         [] { return TrapezoidMove(Given({{K::MoveTime, 3}, {K::Speed, 60}}), true); },
-         {{K::Displacement, 2.0f}, {K::Acceleration, 1.0f}}, true},
-        {"rotary segment from rest", [] { return SegmentMove(Given({{K::Displacement, 10}, {K::MoveTime, 2}}), true, 0); },
-         {{K::Speed, 600.0f}, {K::Acceleration, 5.0f}}, true},
+         [] {
+             return TrapezoidMove(Given({{K::MoveTime, 3}, {K::Speed, 60}}), true);
+         },
+         {{K::Displacement, 2.0f}, {K::Acceleration, 1.0f}},
+         true},
+        {"rotary segment from rest",
+         [] {
+             return SegmentMove(Given({{K::Displacement, 10}, {K::MoveTime, 2}}), true, 0);
+         },
+         {{K::Speed, 600.0f}, {K::Acceleration, 5.0f}},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +99,8 @@ TEST_F(MoveSolverTest, VariableTrapezoidGivesItsRampsAndItsLimitAsNumbers)
     EXPECT_FLOAT_EQ(s.displacements.ramp, -25.0f);
     EXPECT_FLOAT_EQ(s.displacements.traverse, -100.0f);
 
-    const VarTrapSolution beyond = VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 500}, {K::MoveTime, 4}}), false);
+    const VarTrapSolution beyond = VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 500}, {K::MoveTime, 4}}),
+                                               false);
     EXPECT_TRUE(beyond.move.outcome.rejected);
     EXPECT_EQ(beyond.limit, VarTrapLimit::Maximum);
     EXPECT_FLOAT_EQ(beyond.limitValue, 400.0f);
@@ -100,8 +122,8 @@ TEST_F(MoveSolverTest, AsShownIsTheNumberTheBoxShows)
         float value;
         int digits;
         float shown;
-    } cases[] = {{25.132741f, 4, 25.13f}, {0.4f, 4, 0.4f}, {123456.0f, 4, 123500.0f}, {-0.00123456f, 4, -0.001235f},
-                 {2.0f / 3.0f, 3, 0.667f}, {0.0f, 4, 0.0f}};
+    } cases[] = {{25.132741f, 4, 25.13f},       {0.4f, 4, 0.4f},          {123456.0f, 4, 123500.0f},
+                 {-0.00123456f, 4, -0.001235f}, {2.0f / 3.0f, 3, 0.667f}, {0.0f, 4, 0.0f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ProfileBoxes::AsShown(c.value, c.digits), c.shown);
@@ -114,13 +136,13 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
     form.speed = Box("0.0", "RPM");
     form.displacement = Box("1", "revs", true);
     form.moveTime = Box("1", "sec", true);
-    form.acceleration = Box("abc", "rad/s^2");   // computed: its text is never read
+    form.acceleration = Box("abc", "rad/s^2"); // computed: its text is never read
     form.accelTime = Box("xyz", "sec");
     const MoveSolution solution = TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true);
     const ShownQuantities shown(form, solution, true, ProfileUnits::DefaultDisplay(true));
-    EXPECT_EQ(shown.Of(K::Acceleration), 25.13f);  // 25.1327 rad/s^2 as the box shows it
+    EXPECT_EQ(shown.Of(K::Acceleration), 25.13f); // 25.1327 rad/s^2 as the box shows it
     EXPECT_EQ(shown.Of(K::Speed), 120.0f);
-    EXPECT_EQ(shown.Of(K::Displacement), 1.0f);    // entered: the box's number
+    EXPECT_EQ(shown.Of(K::Displacement), 1.0f); // entered: the box's number
     try {
         shown.Of(K::AccelTime);
         FAIL() << "no error";
@@ -150,11 +172,12 @@ TEST_F(MoveSolverTest, VariableTrapezoidPointsTakeTheRampsAsNumbers)
     form.rampDisplacement = QStringLiteral("not read"); // the captions are for the user only
     form.traverseDisplacement = QString();
     form.rampDisplacementUnits = form.traverseDisplacementUnits = units::DisplayUnits(QStringLiteral("mm"));
-    const VarTrapSolution solution =
-        VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 50}, {K::AccelTime, 0.1f}}), false);
+    const VarTrapSolution solution = VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 50}, {K::AccelTime, 0.1f}}),
+                                                 false);
     ASSERT_FALSE(solution.move.outcome.rejected);
     const ShownQuantities shown(form, solution.move, false, ProfileUnits::DefaultDisplay(false));
-    const ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"), QStringLiteral("N"));
+    const ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"),
+                                               QStringLiteral("N"));
     ASSERT_EQ(points.Count(), 4);
     EXPECT_EQ(points.Item(2)->Displacement(), 5.0f);
     EXPECT_EQ(points.Item(3)->Displacement(), 40.0f);

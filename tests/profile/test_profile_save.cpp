@@ -1,17 +1,17 @@
 // Saving a profile: the triangle solved and stored with its points, the motor speed limit, the row
 // protocol (add, then edit; one transaction), the re-evaluation routing, the chart and the delete.
-#include "ProfileEditorFixture.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitCodes.h"
-#include "database/Databases.h"
-#include "fixtures/EngineFaults.h"
-#include "fixtures/Rows.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "profile/windows/ProfileChart.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"
+#include "profile/windows/ProfileChart.h"
+#include "ProfileEditorFixture.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/Rows.h"
 
 #include <limits>
 
@@ -67,7 +67,8 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
 TEST_F(ProfileSaveTest, LinearTriangleGivesTheMotorSpeedThroughTheLead)
 {
     UseMechanism(QStringLiteral("Leadscrew"),
-                 WithLimit({{QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}}));
+                 WithLimit({{QStringLiteral("sngLead"), 10.0f},
+                            {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}}));
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     EXPECT_EQ(editor->form.speed.text, QStringLiteral("200.0"));
@@ -85,11 +86,18 @@ TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
         QString warning;
     } cases[] = {
         {"one mark", WithLimit(), "", "100", "", QStringLiteral("You must select two data items for calculation.")},
-        {"no mechanism results", {}, "", "100", "1",
+        {"no mechanism results",
+         {},
+         "",
+         "100",
+         "1",
          QStringLiteral("Mechanism has no valid results.  Correct mechanism data and recalculate profile.")},
         {"motor speed above the limit",
-         {{QStringLiteral("sngNmm"), 3000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}},
-         "3010", "", "1",
+         {{QStringLiteral("sngNmm"), 3000.0f},
+          {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}},
+         "3010",
+         "",
+         "1",
          QStringLiteral("Max. profile speed (3010 RPM) exceeds that specified by the mechanism. (3000 RPM)\r\n"
                         "Decrease profile speed or edit mechanism specs.")},
     };
@@ -159,13 +167,15 @@ TEST_F(ProfileSaveTest, SelectedSystemIsEvaluatedByTheMechanismKind)
         QVariant stepper;
         const char *call;
     } cases[] = {
-        {"Leadscrew", 7, false, "Servo 7"}, {"Leadscrew", 7, QVariant(), "Servo 7"}, {"Rotary", 8, true, "Step 8"},
-        {"Linear", 9, true, "Linear 9"},    {"ACTUATOR", 10, false, "Linear 10"},    {"Leadscrew", QVariant(), true, ""},
+        {"Leadscrew", 7, false, "Servo 7"},   {"Leadscrew", 7, QVariant(), "Servo 7"},
+        {"Rotary", 8, true, "Step 8"},        {"Linear", 9, true, "Linear 9"},
+        {"ACTUATOR", 10, false, "Linear 10"}, {"Leadscrew", QVariant(), true, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
-        QVariantMap columns = WithLimit({{QStringLiteral("sngLead"), 10.0f},
-                                         {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}});
+        QVariantMap columns = WithLimit(
+            {{QStringLiteral("sngLead"), 10.0f},
+             {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}});
         if (c.selected.isValid())
             columns.insert(QStringLiteral("SelectedSystem"), c.selected);
         if (c.stepper.isValid())
@@ -199,7 +209,8 @@ TEST_F(ProfileSaveTest, DwellPointCarriesTheLoadOnlyWhenTicked)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         UseMechanism(QString::fromLatin1(c.kind),
-                     WithLimit({{QStringLiteral("sngTqT"), 2.5f}, {QStringLiteral("sngFt"), 40.0f},
+                     WithLimit({{QStringLiteral("sngTqT"), 2.5f},
+                                {QStringLiteral("sngFt"), 40.0f},
                                 {QStringLiteral("strFtUnits"), fixtures::UnitCode(QStringLiteral("N"))}}));
         TriangleForm("", "10", "2", "", true);
         editor->form.dwell = ValueBox{QStringLiteral("500"), units::DisplayUnits(QStringLiteral("msec")), false};
@@ -241,7 +252,7 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
 TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
 {
     fixtures::EngineFaults faults;
-    database::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen(); // the connections now run over the fault layer
     const std::int32_t mechanism = UseMechanism(QStringLiteral("Linear"));
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
@@ -323,7 +334,8 @@ TEST_F(ProfileSaveTest, UnloadedPointsCountZeroWhateverTheirStoredUnit)
         p->setSpeedUnits(fixtures::UnitCode(QStringLiteral("mm/s")));
         p->setLoadTorqueRequired(loaded);
         p->setLoadTorqueValue(loaded ? 1.0f : 5.0f);
-        p->setLoadTorqueValueUnits(loaded ? fixtures::UnitCode(QStringLiteral("kN")) : fixtures::UnitCode(QStringLiteral("N-m")));
+        p->setLoadTorqueValueUnits(loaded ? fixtures::UnitCode(QStringLiteral("kN"))
+                                          : fixtures::UnitCode(QStringLiteral("N-m")));
         points.Add(p);
     }
     const ProfilePlotData data = PlotDataOf(points, QStringLiteral("N"));

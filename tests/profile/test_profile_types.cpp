@@ -1,7 +1,7 @@
 // The 1/3 trapezoid and variable traverse trapezoid profiles: solved from the marked inputs, stored with
 // their points (the load on the traverse only), refused with the limits they break.
-#include "ProfileEditorFixture.h"
 #include "common/units/UnitCodes.h"
+#include "ProfileEditorFixture.h"
 #include "fixtures/Rows.h"
 
 namespace {
@@ -29,8 +29,10 @@ class ProfileTypesTest : public ProfileEditorFixture {
 protected:
     QVariantMap Limit() const
     {
-        return {{QStringLiteral("sngNmm"), 10000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
-                {QStringLiteral("sngTqT"), 2.0f}, {QStringLiteral("sngLead"), 10.0f},
+        return {{QStringLiteral("sngNmm"), 10000.0f},
+                {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngTqT"), 2.0f},
+                {QStringLiteral("sngLead"), 10.0f},
                 {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
     }
     void VarTrapForm(const char *speed, const char *disp, const char *time, const char *accel, const char *accelTime,
@@ -41,7 +43,8 @@ protected:
         f.type = ProfileType::VariableTrapezoid;
         f.speed.marked = f.displacement.marked = true;
         const QString ta = QString::fromLatin1(accelTime);
-        f.accelTime = ValueBox{ta.isEmpty() ? QStringLiteral("0.0") : ta, units::DisplayUnits(QStringLiteral("sec")), !ta.isEmpty()};
+        f.accelTime = ValueBox{ta.isEmpty() ? QStringLiteral("0.0") : ta, units::DisplayUnits(QStringLiteral("sec")),
+                               !ta.isEmpty()};
     }
 };
 
@@ -56,7 +59,9 @@ TEST_F(ProfileTypesTest, RotaryThirdTrapezoidLoadsTheTraverseOnly)
     EXPECT_EQ(editor->form.speed.text, QStringLiteral("300.0"));
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("31.42")); // 5 rev/s^2 shown in rad/s^2
     const ProfilePoints points = StoredPoints();
-    ExpectTypedPoints(points, {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
+    ExpectTypedPoints(
+        points,
+        {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
     EXPECT_FLOAT_EQ(points.Item(3)->LoadTorqueValue(), 2.0f);
     EXPECT_EQ(points.Item(2)->LoadTorqueValue(), 0.0f);
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("1/3, 1/3, 1/3 Trapezoid"));
@@ -125,7 +130,9 @@ TEST_F(ProfileTypesTest, VariableTrapezoidByEachThirdInput)
         EXPECT_EQ(editor->form.moveTime.text, QString::fromLatin1(c.shownTime));
         EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("50.0"));
         EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("100"));
-        ExpectTypedPoints(StoredPoints(), {{0, 0, 0, 0, false}, {100, 1, 0.1f, 50, false}, {100, 2, 0, 100, true}, {0, 3, -0.1f, 50, false}});
+        ExpectTypedPoints(
+            StoredPoints(),
+            {{0, 0, 0, 0, false}, {100, 1, 0.1f, 50, false}, {100, 2, 0, 100, true}, {0, 3, -0.1f, 50, false}});
     }
 }
 
@@ -138,16 +145,21 @@ TEST_F(ProfileTypesTest, VariableTrapezoidOutsideItsLimits)
         QString warning;
     } cases[] = {
         {"displacement at full speed", false, "100", "300", "3", "",
-         QStringLiteral("Required displacement (300 mm) must be less than maximum.  (300 mm) Lengthen time or increase max. speed.")},
+         QStringLiteral(
+             "Required displacement (300 mm) must be less than maximum.  (300 mm) Lengthen time or increase max. speed.")},
         {"ramps as long as the move", false, "100", "100", "", "0.1",
-         QStringLiteral("Required displacement (100 mm) must be greater than the minimum to produce a trapezoid (100 mm). "
-                        "Increase acceleration rate, decrease maximum speed, or do a triangle move.")},
+         QStringLiteral(
+             "Required displacement (100 mm) must be greater than the minimum to produce a trapezoid (100 mm). "
+             "Increase acceleration rate, decrease maximum speed, or do a triangle move.")},
         {"rotary maximum", true, "100", "5", "3", "",
-         QStringLiteral("Required displacement (5 revs) must be less than maximum.  (5 revs) Lengthen time or increase max. speed.")},
+         QStringLiteral(
+             "Required displacement (5 revs) must be less than maximum.  (5 revs) Lengthen time or increase max. speed.")},
         {"rotary minimum", true, "100", "2.5", "3", "",
-         QStringLiteral("Required displacement (2.5 revs) must be greater than the minimum to produce a trapezoid (2.5 revs). "
-                        "Decrease move time, decrease maximum speed, or do a triangle move.")},
-        {"no third mark", false, "100", "200", "", "", QStringLiteral("You must select one data item for calculation.")},
+         QStringLiteral(
+             "Required displacement (2.5 revs) must be greater than the minimum to produce a trapezoid (2.5 revs). "
+             "Decrease move time, decrease maximum speed, or do a triangle move.")},
+        {"no third mark", false, "100", "200", "", "",
+         QStringLiteral("You must select one data item for calculation.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,5 +182,7 @@ TEST_F(ProfileTypesTest, NegativeVariableTrapezoidMirrorsThePositiveOne)
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("-0.1000"));
     EXPECT_EQ(editor->form.rampDisplacement, QStringLiteral("-50.0"));
     EXPECT_EQ(editor->form.traverseDisplacement, QStringLiteral("-100"));
-    ExpectTypedPoints(StoredPoints(), {{0, 0, 0, 0, false}, {-100, 1, -0.1f, -50, false}, {-100, 2, 0, -100, true}, {0, 3, 0.1f, -50, false}});
+    ExpectTypedPoints(
+        StoredPoints(),
+        {{0, 0, 0, 0, false}, {-100, 1, -0.1f, -50, false}, {-100, 2, 0, -100, true}, {0, 3, 0.1f, -50, false}});
 }

@@ -1,12 +1,13 @@
 // Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
 // mechanism kind, the stored row, points and re-evaluations it leaves.
-#include "ProfileEngineFixture.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "profile/ProfileUpdate.h"
+#include "ProfileEngineFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
+
 #include <functional>
 
 namespace {
@@ -84,7 +85,8 @@ protected:
                     QStringLiteral(" |")) +
                Rows(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = %1").arg(id),
                     {QStringLiteral("sngTime"), QStringLiteral("sngSpeed"), QStringLiteral("sngDispL"),
-                     QStringLiteral("sngAl"), QStringLiteral("LoadTorqueRequired"), QStringLiteral("sngLoadTorqueValue")},
+                     QStringLiteral("sngAl"), QStringLiteral("LoadTorqueRequired"),
+                     QStringLiteral("sngLoadTorqueValue")},
                     QStringLiteral(";")) +
                Rows(QStringLiteral("SELECT sngNft, strNftUnits FROM LeadScrews WHERE MechID = %1").arg(id),
                     {QStringLiteral("sngNft"), QStringLiteral("strNftUnits")}, QStringLiteral(" |")) +
@@ -92,8 +94,8 @@ protected:
     }
 };
 
-void TypeForm(ProfileEditor &e, ProfileType type, ValueBox speed, ValueBox disp, ValueBox time,
-              ValueBox accel, ValueBox accelTime = Box("0.0", "sec", false), ValueBox dwell = Box("0.0", "sec", false))
+void TypeForm(ProfileEditor &e, ProfileType type, ValueBox speed, ValueBox disp, ValueBox time, ValueBox accel,
+              ValueBox accelTime = Box("0.0", "sec", false), ValueBox dwell = Box("0.0", "sec", false))
 {
     ProfileForm &f = e.form;
     f.type = type;
@@ -109,8 +111,8 @@ void TypeForm(ProfileEditor &e, ProfileType type, ValueBox speed, ValueBox disp,
 
 // A custom profile of segments given by end speed and duration (seconds), in rotary or linear units,
 // each carrying the load when `loaded`.
-void CustomSegments(ProfileEditor &e, bool rotary, std::initializer_list<std::pair<const char *, const char *>> segments,
-                    bool loaded = false)
+void CustomSegments(ProfileEditor &e, bool rotary,
+                    std::initializer_list<std::pair<const char *, const char *>> segments, bool loaded = false)
 {
     ProfileForm &f = e.form;
     f.type = ProfileType::Custom;
@@ -141,50 +143,81 @@ std::vector<UpdateCase> Cases()
     using P = ProfileType;
     return {
         {"LeadscrewTriangle", "Leadscrew", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("100", "mm", true), Box("1", "sec", true), Box("0.0", "m/s^2", false)); },
+         [](ProfileEditor &e) {
+             TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("100", "mm", true), Box("1", "sec", true),
+                      Box("0.0", "m/s^2", false));
+         },
          kShorterLead,
          "Triangle 200 100 1 0.4 0 false true true false false 0 2400 true  50 |"
          "0 0 0 0 false 0;0.5 200 50 0.4 true 0;1 0 50 -0.4 true 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewTriangleNowTooFast", "Leadscrew", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("200", "mm/s", true), Box("0.0", "mm", false), Box("0.0", "sec", false), Box("2", "m/s^2", true), Box("0.0", "sec", false), Box("0.5", "sec", false)); },
+         [](ProfileEditor &e) {
+             TypeForm(e, P::Triangle, Box("200", "mm/s", true), Box("0.0", "mm", false), Box("0.0", "sec", false),
+                      Box("2", "m/s^2", true), Box("0.0", "sec", false), Box("0.5", "sec", false));
+         },
          kTinyLead,
          "Triangle 200 20 0.2 2 0 true false false true false 0.5 1200 true  50 |"
          "0 0 0 0 false 0;0.1 200 10 2 true 0;0.2 0 10 -2 true 0;0.7 0 0 0 false 0;- - |"},
-        {"RotaryThirdTrapezoid", "Rotary", Limit({{QStringLiteral("sngTqT"), 2.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::ThirdTrapezoid, Box("0.0", "RPM", false), Box("10", "revs", true), Box("3", "sec", true), Box("0.0", "rad/s^2", false)); },
+        {"RotaryThirdTrapezoid",
+         "Rotary",
+         Limit({{QStringLiteral("sngTqT"), 2.0f}}),
+         [](ProfileEditor &e) {
+             TypeForm(e, P::ThirdTrapezoid, Box("0.0", "RPM", false), Box("10", "revs", true), Box("3", "sec", true),
+                      Box("0.0", "rad/s^2", false));
+         },
          {{QStringLiteral("sngTqT"), 3.0f}},
          "1/3, 1/3, 1/3 Trapezoid 300 10 3 31.42 0 false true true false false 0 300 true  50 |"
          "0 0 0 0 false 0;1 300 2.5 31.42 false 0;2 300 5 0 true 3;3 0 2.5 -31.42 false 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewVarTrapByAccelTime", "Leadscrew", Limit({{QStringLiteral("sngFt"), 40.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::VariableTrapezoid, Box("150", "mm/s", true), Box("400", "mm", true), Box("0.0", "sec", false), Box("0.0", "m/s^2", false), Box("0.3", "sec", true), Box("1.5", "sec", false)); },
+         [](ProfileEditor &e) {
+             TypeForm(e, P::VariableTrapezoid, Box("150", "mm/s", true), Box("400", "mm", true),
+                      Box("0.0", "sec", false), Box("0.0", "m/s^2", false), Box("0.3", "sec", true),
+                      Box("1.5", "sec", false));
+         },
          kShorterLead,
          "Variable traverse trapezoid 150 400 2.967 0.5 0.3 true true false false true 1.5 1800 true  50 |"
          "0 0 0 0 false 0;0.3 150 22.5 0.5 false 0;2.667 150 355 0 true 40;2.967 0 22.5 -0.5 false 0;4.467 0 0 0 false 0;- - |"
          "Servo 12,Servo 12"},
-        {"RotaryVarTrapByAcceleration", "Rotary", Limit({{QStringLiteral("sngTqT"), 1.5f}}),
+        {"RotaryVarTrapByAcceleration",
+         "Rotary",
+         Limit({{QStringLiteral("sngTqT"), 1.5f}}),
          [](ProfileEditor &e) {
              e.form.dwellTorqueRequired = true;
-             TypeForm(e, P::VariableTrapezoid, Box("700", "RPM", true), Box("33.3", "revs", true), Box("0.0", "sec", false), Box("90", "rad/s^2", true), Box("0.0", "sec", false), Box("0.7", "sec", false));
+             TypeForm(e, P::VariableTrapezoid, Box("700", "RPM", true), Box("33.3", "revs", true),
+                      Box("0.0", "sec", false), Box("90", "rad/s^2", true), Box("0.0", "sec", false),
+                      Box("0.7", "sec", false));
          },
          {{QStringLiteral("sngTqT"), 2.5f}},
          "Variable traverse trapezoid 700 33.3 3.669 90 0.8145 true true false true false 0.7 700 true  50 |"
          "0 0 0 0 false 0;0.8145 700 4.75 90 false 0;2.8545 700 23.8 0 true 2.5;3.669 0 4.75 -90 false 0;4.369 0 0 0 true 2.5;- - |"
          "Servo 12,Servo 12"},
-        {"LinearMotorTriangle", "Linear", Limit({{QStringLiteral("sngFt"), 12.0f}}),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("250", "mm", true), Box("0.7", "sec", true), Box("0.0", "m/s^2", false)); },
+        {"LinearMotorTriangle",
+         "Linear",
+         Limit({{QStringLiteral("sngFt"), 12.0f}}),
+         [](ProfileEditor &e) {
+             TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("250", "mm", true), Box("0.7", "sec", true),
+                      Box("0.0", "m/s^2", false));
+         },
          {{QStringLiteral("sngFt"), 20.0f}},
          "Triangle 714.3 250 0.7 2.041 0 false true true false false 0 0 true  50 |"
          "0 0 0 0 false 0;0.35 714.3 125 2.041 true 20;0.7 0 125 -2.041 true 20;- - |"
          "Linear 12,Linear 12"},
-        {"CylinderTriangle", "ACTUATOR", Limit(),
-         [](ProfileEditor &e) { TypeForm(e, P::Triangle, Box("120", "mm/s", true), Box("0.0", "mm", false), Box("0.9", "sec", true), Box("0.0", "m/s^2", false)); },
+        {"CylinderTriangle",
+         "ACTUATOR",
+         Limit(),
+         [](ProfileEditor &e) {
+             TypeForm(e, P::Triangle, Box("120", "mm/s", true), Box("0.0", "mm", false), Box("0.9", "sec", true),
+                      Box("0.0", "m/s^2", false));
+         },
          {{QStringLiteral("sngFt"), 20.0f}},
          "Triangle 120 54 0.9 0.2667 0 true false true false false 0 0 true  50 |"
          "0 0 0 0 false 0;0.45 120 27 0.2667 true 20;0.9 0 27 -0.2667 true 20;- - |"
          "Linear 12,Linear 12"},
-        {"CylinderDutyCycle", "ACTUATOR", Limit(),
+        {"CylinderDutyCycle",
+         "ACTUATOR",
+         Limit(),
          [](ProfileEditor &e) {
              e.form.definedByDutyCycle = true;
              e.form.dutyCycle = QStringLiteral("35");
@@ -195,18 +228,26 @@ std::vector<UpdateCase> Cases()
          " - - - - - false false false false false - - true  35 |"
          "25 mm/s |"},
         {"LeadscrewCustom", "Leadscrew", Limit({{QStringLiteral("sngFt"), 10.0f}}),
-         [](ProfileEditor &e) { CustomSegments(e, false, {{"100", "1"}, {"100", "2"}, {"0", "0.5"}}); },
+         [](ProfileEditor &e) {
+             CustomSegments(e, false, {{"100", "1"}, {"100", "2"}, {"0", "0.5"}});
+         },
          kShorterLead,
          "Custom 100 50 1 0.1 0 true false true false false 0 1200 true  50 |"
          "0 0 0 0 false 0;1 100 50 0.1 false 0;3 100 200 0 false 0;3.5 0 25 -0.2 false 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewCustomNotAtRest", "Leadscrew", Limit(),
-         [](ProfileEditor &e) { CustomSegments(e, false, {{"80", "1"}}); },
+         [](ProfileEditor &e) {
+             CustomSegments(e, false, {{"80", "1"}});
+         },
          kShorterLead,
          "Custom 80 40 1 0.08 0 true false true false false 0 960 false Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment. 50 |"
          "0 0 0 0 false 0;1 80 40 0.08 false 0;- - |"},
-        {"RotaryCustomLoaded", "Rotary", Limit({{QStringLiteral("sngTqT"), 1.0f}}),
-         [](ProfileEditor &e) { CustomSegments(e, true, {{"600", "0.4"}, {"-300", "1"}, {"0", "0.4"}}, true); },
+        {"RotaryCustomLoaded",
+         "Rotary",
+         Limit({{QStringLiteral("sngTqT"), 1.0f}}),
+         [](ProfileEditor &e) {
+             CustomSegments(e, true, {{"600", "0.4"}, {"-300", "1"}, {"0", "0.4"}}, true);
+         },
          {{QStringLiteral("sngTqT"), 4.0f}},
          "Custom 600 2 0.4 157.1 0 true false true false false 0 600 true  50 |"
          "0 0 0 0 false 0;0.4 600 2 157.1 true 4;1.066667 0 3.333 -94.25 true 4;1.399967 -300 -0.8332 -94.26 true 4;1.799967 0 -1 78.54 true 4;- - |"

@@ -1,18 +1,18 @@
 // The profile window: its start for a new profile and by mechanism kind, the type layout and mark
 // limits, the input boxes, the exit question, the custom type's first rows, loading a stored profile
 // and the re-solving of a stored profile after its mechanism changed.
-#include "ProfileEditorFixture.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/units/UnitCodes.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
+#include "ProfileEditorFixture.h"
+#include "fixtures/Rows.h"
 #include "windows/ClippedTexts.h"
 
 #include <QApplication>
@@ -44,12 +44,17 @@ protected:
         return control;
     }
     QCheckBox *Mark(const char *name) { return Control<QCheckBox>(name); }
-    void Choose(int type) { Control<QPushButton>(QStringLiteral("picProfileType(%1)").arg(type).toLatin1().constData())->click(); }
+    void Choose(int type)
+    {
+        Control<QPushButton>(QStringLiteral("picProfileType(%1)").arg(type).toLatin1().constData())->click();
+    }
 
     QVariantMap Limit() const
     {
-        return {{QStringLiteral("sngNmm"), 10000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
-                {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+        return {{QStringLiteral("sngNmm"), 10000.0f},
+                {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngLead"), 10.0f},
+                {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
     }
 
     // The triangle of 100 (displacement) in 1 s, solved and saved.
@@ -74,9 +79,12 @@ TEST_F(ProfileWindowTest, NewProfileOpensOnTheTriangleWithDefaults)
     EXPECT_TRUE(Control<QRadioButton>("optProfileType(0)")->isChecked());
     EXPECT_FALSE(Control<QGroupBox>("TriangleFrame")->isHidden());
     EXPECT_TRUE(Control<QGroupBox>("CustomFrame")->isHidden());
-    EXPECT_EQ(Control<QLabel>("Label4(0)")->text(),
-              QStringLiteral("Mark two of the inputs and enter data with units. Click 'Plot' to save data, plot profile, and calculate remaining items."));
-    for (const char *mark : {"chkMaximumSpeed", "chkDisplacement", "chkMoveTime", "chkAccelerationRate", "chkAccelTime"})
+    EXPECT_EQ(
+        Control<QLabel>("Label4(0)")->text(),
+        QStringLiteral(
+            "Mark two of the inputs and enter data with units. Click 'Plot' to save data, plot profile, and calculate remaining items."));
+    for (const char *mark :
+         {"chkMaximumSpeed", "chkDisplacement", "chkMoveTime", "chkAccelerationRate", "chkAccelTime"})
         EXPECT_FALSE(Mark(mark)->isChecked()) << mark;
     for (const char *box : {"txtNmLTri", "txtDispLTri", "txtTmTri", "txtAlTri", "txtAccelTime", "txtTDwell"})
         EXPECT_EQ(Control<QLineEdit>(box)->text(), QStringLiteral("0.0")) << box;
@@ -106,9 +114,12 @@ TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
         SCOPED_TRACE(c.kind);
         UseMechanism(QString::fromLatin1(c.kind));
         Open();
-        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.speedType));
-        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")), QString::fromLatin1(c.loadType));
-        EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(), units::DisplayUnits(QString::fromLatin1(c.startUnits)));
+        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbNmLTriUnits"), QStringLiteral("UnitType")),
+                  QString::fromLatin1(c.speedType));
+        EXPECT_EQ(tags::TagValue(Control<QComboBox>("cmbThrustLoadUnits"), QStringLiteral("UnitType")),
+                  QString::fromLatin1(c.loadType));
+        EXPECT_EQ(Control<QLabel>("lblStartSpeedUnits")->text(),
+                  units::DisplayUnits(QString::fromLatin1(c.startUnits)));
         EXPECT_EQ(!Control<QGroupBox>("fraDefineBy")->isHidden(), c.defineBy);
         EXPECT_EQ(!Control<QLabel>("lblNmmTri1")->isHidden(), c.motorSpeed);
         EXPECT_EQ(Control<QLabel>("lblThrustLoad")->text(), QString::fromLatin1(c.thrustCaption));
@@ -268,8 +279,8 @@ TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLangua
         }
         UseMechanism(QStringLiteral("Leadscrew"), Limit());
         Open();
-        EXPECT_EQ(profile->windowTitle(), offset ? QStringLiteral("Duviri-Profil festlegen")
-                                                : QStringLiteral("Duviri profile definition"));
+        EXPECT_EQ(profile->windowTitle(),
+                  offset ? QStringLiteral("Duviri-Profil festlegen") : QStringLiteral("Duviri profile definition"));
         EXPECT_TRUE(SaveTriangle());
         EXPECT_EQ(profile->Chart().Get(QStringLiteral("ProfileLegend")).s, QStringLiteral("Duviri Profile"));
         EXPECT_EQ(profile->Chart().Get(QStringLiteral("TorqueLegend")).s, QStringLiteral("Thrust Load"));
@@ -343,7 +354,7 @@ TEST_F(ProfileWindowTest, EveryTypeAndPageShowsItsTextsWhole)
 {
     const QFont previousFont = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    ui::ScriptedDialogs boxes;   // what the types say while they start is not this test's subject
+    ui::ScriptedDialogs boxes; // what the types say while they start is not this test's subject
     boxes.SetFailureHandler([](const QString &) {});
     for (const int offset : {0, 20000}) {
         Flags().LanguageOffset = offset;
@@ -354,19 +365,22 @@ TEST_F(ProfileWindowTest, EveryTypeAndPageShowsItsTextsWhole)
             for (int type = 3; type >= 0; --type) {
                 Choose(type);
                 EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
-                    << where << ", type " << type << ":\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+                    << where << ", type " << type << ":\n"
+                    << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
             }
             Mark("chkDisplacement")->setChecked(true);
             Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
             Control<QPushButton>("cmdSave")->click();
             ASSERT_FALSE(Control<QLabel>("lblCaution")->isHidden()) << where;
             EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
-                << where << ", unsolved:\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+                << where << ", unsolved:\n"
+                << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
             if (QByteArray(kind) == "ACTUATOR") {
                 Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
                 ASSERT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
                 EXPECT_TRUE(window_texts::ClippedTexts(profile).isEmpty())
-                    << where << ", duty cycle:\n" << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
+                    << where << ", duty cycle:\n"
+                    << window_texts::Describe(window_texts::ClippedTexts(profile)).toStdString();
             }
             delete profile.data();
         }

@@ -1,21 +1,22 @@
 // The custom profile's segment list: storing segments (with the split at zero speed and the moving of
 // later points), navigating, deleting, inserting blocks from the block dialog, the highlight of the
 // segment shown, and loading a stored custom profile.
-#include "ProfileEditorFixture.h"
 #include "foundation/state/AppState.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
-#include "fixtures/Rows.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "profile/windows/segments/SegmentDialog.h"
+#include "ProfileEditorFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
 #include <vector>
 
 namespace {
@@ -36,7 +37,10 @@ std::ostream &operator<<(std::ostream &out, const SpeedAt &p)
 // optional dwell of 0.5 s, or a cancel.
 class FakeBlockDialog : public QWidget, public SegmentDialog {
 public:
-    explicit FakeBlockDialog(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("frmTriangleSegments")); }
+    explicit FakeBlockDialog(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("frmTriangleSegments"));
+    }
 
     bool CancelFlag() const override { return cancel_; }
     void setCancelFlag(bool value) override { cancel_ = value; }
@@ -90,8 +94,10 @@ class SegmentListTest : public ProfileEditorFixture {
 protected:
     QVariantMap Limit() const
     {
-        return {{QStringLiteral("sngNmm"), 100000.0f}, {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
-                {QStringLiteral("sngLead"), 10.0f}, {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))},
+        return {{QStringLiteral("sngNmm"), 100000.0f},
+                {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngLead"), 10.0f},
+                {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))},
                 {QStringLiteral("SelectedSystem"), 7}};
     }
 
@@ -194,7 +200,9 @@ TEST_F(SegmentListTest, ValidOnlyWhenTheProfileEndsAtRest)
         EXPECT_EQ(Stored().size(), 3u);
         EXPECT_EQ(StoredValid(), c.valid);
         if (!c.valid) {
-            EXPECT_EQ(editor->curveWarning, QStringLiteral("Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment."));
+            EXPECT_EQ(editor->curveWarning,
+                      QStringLiteral(
+                          "Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment."));
         }
     }
 }
@@ -299,15 +307,21 @@ TEST_F(SegmentListTest, BlockGoesAfterTheSegmentShown)
     AddSegments({{"100", "1"}, {"100", "1"}, {"0", "1"}});
     struct Case {
         const char *name;
-        int segment;   // 0: the new segment after the last point
+        int segment; // 0: the new segment after the last point
         bool dwell;
         std::vector<SpeedAt> points;
         int shown;
     } cases[] = {
-        {"after stored segment 1: later points move by the block", 1, false,
-         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}}, 1},
-        {"on the new segment: appended, its first segment shown", 0, true,
-         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}, {50, 4.5f}, {0, 5}, {0, 5.5f}}, 6},
+        {"after stored segment 1: later points move by the block",
+         1,
+         false,
+         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}},
+         1},
+        {"on the new segment: appended, its first segment shown",
+         0,
+         true,
+         {{0, 0}, {100, 1}, {150, 1.5f}, {100, 2}, {100, 3}, {0, 4}, {50, 4.5f}, {0, 5}, {0, 5.5f}},
+         6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 // One custom segment solved from its start speed and two marked quantities.
-#include "ProfileTestSupport.h"
 #include "common/units/UnitCodes.h"
 #include "profile/SegmentSolver.h"
+#include "ProfileTestSupport.h"
 
 namespace {
 
@@ -9,16 +9,15 @@ struct Segment {
     ValueBox speed, displacement, time, accel;
     SolveOutcome Solve(bool rotary, float startSpeed)
     {
-        return SegmentSolve({speed, displacement, time, accel}, rotary, ProfileUnits::DefaultDisplay(rotary), startSpeed)
+        return SegmentSolve({speed, displacement, time, accel}, rotary, ProfileUnits::DefaultDisplay(rotary),
+                            startSpeed)
             .outcome;
     }
 };
 
 Segment Linear(const char *v, const char *d, const char *t, const char *a)
 {
-    auto box = [](const char *text, const char *units) {
-        return Box(*text ? text : "0.0", units, *text != 0);
-    };
+    auto box = [](const char *text, const char *units) { return Box(*text ? text : "0.0", units, *text != 0); };
     return {box(v, "mm/s"), box(d, "mm"), box(t, "sec"), box(a, "m/s^2")};
 }
 
@@ -29,7 +28,8 @@ class SegmentSolvingTest : public ProfileUnitsFixture {};
 TEST_F(SegmentSolvingTest, TwoMarkedQuantitiesGiveTheOtherTwo)
 {
     // Rotary from rest, 10 revs in 2 s: 600 RPM at 5 rev/s^2 (shown in rad/s^2).
-    Segment rotary{Box("0.0", "RPM", false), Box("10", "revs", true), Box("2", "sec", true), Box("0.0", "rad/s^2", false)};
+    Segment rotary{Box("0.0", "RPM", false), Box("10", "revs", true), Box("2", "sec", true),
+                   Box("0.0", "rad/s^2", false)};
     ASSERT_FALSE(rotary.Solve(true, 0).rejected);
     EXPECT_EQ(rotary.speed.text, QStringLiteral("600.0"));
     EXPECT_EQ(rotary.accel.text, QStringLiteral("31.42"));
@@ -73,7 +73,8 @@ TEST_F(SegmentSolvingTest, RefusedSegmentsChangeNoBox)
         {"T and D = 0", Linear("", "0", "1", ""), 0,
          QStringLiteral("Invalid displacement value.\r\nYou must enter a non-zero displacement value.")},
         {"stops before the displacement", Linear("", "100", "", "-1"), 100,
-         QStringLiteral("Invalid acceleration value.\r\nThe segment stops before it covers the displacement at this acceleration.")},
+         QStringLiteral(
+             "Invalid acceleration value.\r\nThe segment stops before it covers the displacement at this acceleration.")},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.name);

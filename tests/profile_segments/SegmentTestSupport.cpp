@@ -31,7 +31,9 @@ void SegmentFixture::SetDefaultUnit(const QString &unitType, const QString &unit
 
 BlockSolving::Block SegmentFixture::EmptyInputs(bool rotary)
 {
-    auto box = [](const char *units) { return ValueBox{QStringLiteral("0.0"), units::DisplayUnits(QLatin1String(units)), false}; };
+    auto box = [](const char *units) {
+        return ValueBox{QStringLiteral("0.0"), units::DisplayUnits(QLatin1String(units)), false};
+    };
     BlockSolving::Block b;
     b.rotary = rotary;
     b.speed = box(rotary ? "RPM" : "mm/s");

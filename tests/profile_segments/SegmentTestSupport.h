@@ -1,11 +1,12 @@
 #pragma once
 // A program folder with the shipped unit table, a settings store of its own whose default units are
 // the working units of the profile formulas, and the inputs of a block in those units.
-#include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "profile/BlockSolving.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 class SegmentFixture : public ::testing::Test {

@@ -1,10 +1,10 @@
 // The block dialog's logic without its window: the inputs kept between uses, the mark limit, Plot and
 // the shift of the block's times to the profile's clock.
-#include "SegmentTestSupport.h"
 #include "foundation/errors/AppError.h"
 #include "common/units/UnitCodes.h"
 #include "engineering/ProfilePoints.h"
 #include "profile/segments/SegmentBlock.h"
+#include "SegmentTestSupport.h"
 
 using namespace SegmentBlock;
 
@@ -64,7 +64,8 @@ TEST_F(SegmentBlockTest, InputsComeBackFromTheSectionOfTheirTypeAndKind)
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "rev/s");
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearSpeedUnits")).trimmed(), "m/min");
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearDisplacementUnits")).trimmed(), "cm");
-    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "TimeUnits")).trimmed(), "sec") << "time keys serve both kinds";
+    EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "TimeUnits")).trimmed(), "sec")
+        << "time keys serve both kinds";
     EXPECT_EQ(StoredInputs(0, false).speed.units, linear.speed.units);
     EXPECT_EQ(StoredInputs(0, true).speed.units, rotary.speed.units);
 }
@@ -77,13 +78,10 @@ TEST_F(SegmentBlockTest, MarkLimitIsTwoForTriangleAndTrapezoidThreeForVariableTr
         bool valid;
     };
     const Case cases[] = {
-        {0, {true, true, false, false, false}, true},
-        {0, {true, true, true, false, false}, false},
-        {0, {false, false, false, false, true}, true},  // hidden boxes count too
-        {1, {false, true, true, false, false}, true},
-        {1, {false, true, true, true, false}, false},
-        {2, {true, true, true, false, false}, true},
-        {2, {true, true, true, false, true}, false},
+        {0, {true, true, false, false, false}, true},     {0, {true, true, true, false, false}, false},
+        {0, {false, false, false, false, true}, true}, // hidden boxes count too
+        {1, {false, true, true, false, false}, true},     {1, {false, true, true, true, false}, false},
+        {2, {true, true, true, false, false}, true},      {2, {true, true, true, false, true}, false},
         {3, {false, false, false, false, false}, false}, // no block type
         {-1, {false, false, false, false, false}, false},
     };

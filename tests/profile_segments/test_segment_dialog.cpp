@@ -1,19 +1,19 @@
 // The block dialog driven through its controls, in the profile editor's calling order, with the boxes
 // it opens scripted.
-#include "SegmentTestSupport.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "foundation/state/AppState.h"
-#include "common/units/UnitCodes.h"
-#include "database/Databases.h"
-#include "engineering/ProfilePoints.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "engineering/ProfilePoints.h"
 #include "profile/windows/segments/RegisterSegmentDialog.h"
 #include "profile/windows/segments/SegmentDialog.h"
 #include "profile/windows/segments/frmTriangleSegments.h"
+#include "SegmentTestSupport.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <functional>
 #include <memory>
 
@@ -96,10 +97,11 @@ protected:
     ui::TestDialogs dialogs;
 };
 
-const char *const kMarks[] = {"chkMaximumSpeed", "chkDisplacement", "chkMoveTime", "chkAccelerationRate", "chkAccelTime"};
+const char *const kMarks[] = {"chkMaximumSpeed", "chkDisplacement", "chkMoveTime", "chkAccelerationRate",
+                              "chkAccelTime"};
 const char *const kValues[] = {"txtNmLTri", "txtDispLTri", "txtTmTri", "txtAlTri", "txtAccelTime", "txtDwellTime"};
-const char *const kLists[] = {"cmbNmLTriUnits", "cmbDispLTriUnits", "cmbTmTriUnits", "cmbAlTriUnits", "cmbAccelTimeUnits",
-                              "cmbDwellTimeUnits"};
+const char *const kLists[] = {"cmbNmLTriUnits", "cmbDispLTriUnits",  "cmbTmTriUnits",
+                              "cmbAlTriUnits",  "cmbAccelTimeUnits", "cmbDwellTimeUnits"};
 
 } // namespace
 
@@ -279,11 +281,13 @@ TEST_F(SegmentDialogTest, InGermanOnlyTheSpeedMarkFollowsTheLanguage)
 
 TEST_F(SegmentDialogTest, RotaryMechanismUsesRotaryListsAndWritesOnlyTheRotaryUnitKeys)
 {
-    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearSpeedUnits"), QStringLiteral("m/min"));
+    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearSpeedUnits"),
+                          QStringLiteral("m/min"));
     UseMechanism("Direct Entry");
     auto window = Open(0, 0.0f, "RPM", 30.0f);
     EXPECT_EQ(Find<QLabel>(window.get(), "lblStartSpeed")->text(), "30.00");
-    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "RPM");
+    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(),
+              "RPM");
     ShowAndDo(window.get(), [&](QWidget *w) {
         Give(w, "chkDisplacement", "txtDispLTri", "1");
         Give(w, "chkMoveTime", "txtTmTri", "1");
@@ -300,8 +304,10 @@ TEST_F(SegmentDialogTest, RotaryMechanismUsesRotaryListsAndWritesOnlyTheRotaryUn
 
 TEST_F(SegmentDialogTest, StoredUnitMissingFromItsListIsReportedAndTheLaterSettingsAreNotApplied)
 {
-    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearSpeedUnits"), QStringLiteral("m/min"));
-    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearDisplacementUnits"), QStringLiteral("parsec"));
+    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearSpeedUnits"),
+                          QStringLiteral("m/min"));
+    settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("LinearDisplacementUnits"),
+                          QStringLiteral("parsec"));
     settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("TimeUnits"), QStringLiteral("min"));
     UseMechanism("Leadscrew");
     std::vector<errors::ReportedError> reports;
@@ -310,6 +316,7 @@ TEST_F(SegmentDialogTest, StoredUnitMissingFromItsListIsReportedAndTheLaterSetti
     auto window = Open(0);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].proc, "SettingsLoad");
-    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(), "m/min");
+    EXPECT_EQ(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbNmLTriUnits")->currentText()).trimmed(),
+              "m/min");
     EXPECT_NE(units::StandardizedUnits(Find<QComboBox>(window.get(), "cmbTmTriUnits")->currentText()).trimmed(), "min");
 }

@@ -2,14 +2,15 @@
 // A program folder with the demo catalog, the report templates and a demo project: a lead screw driven
 // by a servo system selected against its triangle profile. Tests change the mechanism row to make the
 // other kinds and cases.
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the windows of the report builders: they record what the builders ask of them, write
 // blank pictures where the real windows would draw, and show texts a test gives them.
+#include "foundation/errors/AppError.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/setup/ReportSetup.h"
-#include "foundation/errors/AppError.h"
 
 #include <QImage>
 #include <QMap>
@@ -50,11 +50,11 @@ private:
 
 // What a fake record window shows.
 struct RecordContents {
-    QMap<QString, QString> texts;       // control -> text
-    QSet<QString> hidden;               // controls whose own visibility is off
+    QMap<QString, QString> texts; // control -> text
+    QSet<QString> hidden;         // controls whose own visibility is off
     QMap<QString, QImage> pictures;
     QVariantMap properties;
-    bool echo = false;                  // a control not in `texts` shows its own name
+    bool echo = false; // a control not in `texts` shows its own name
 };
 
 class FakeReportWindows final : public reports::ReportWindows {
@@ -80,11 +80,11 @@ public:
     void CurveFlagsSet(reports::CurveKind kind, const reports::CurveFlags &flags) override
     {
         reports::CurveFlags &held = curveFlags[kind];
-        for (auto [mine, theirs] : {std::pair{&held.reportMode, &flags.reportMode},
-                                    std::pair{&held.showPeakPoints, &flags.showPeakPoints},
-                                    std::pair{&held.peaksFromMechanism, &flags.peaksFromMechanism},
-                                    std::pair{&held.maxSpeedPoint, &flags.maxSpeedPoint},
-                                    std::pair{&held.showingSearchResult, &flags.showingSearchResult}})
+        for (auto [mine, theirs] :
+             {std::pair{&held.reportMode, &flags.reportMode}, std::pair{&held.showPeakPoints, &flags.showPeakPoints},
+              std::pair{&held.peaksFromMechanism, &flags.peaksFromMechanism},
+              std::pair{&held.maxSpeedPoint, &flags.maxSpeedPoint},
+              std::pair{&held.showingSearchResult, &flags.showingSearchResult}})
             if (*theirs)
                 *mine = *theirs;
     }
@@ -98,7 +98,8 @@ public:
         }
         return std::make_unique<FakeCurveWindow>(*this, kind, here);
     }
-    std::unique_ptr<reports::RecordWindow> RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad) override
+    std::unique_ptr<reports::RecordWindow> RecordWindowUse(const QString &windowName,
+                                                           const QVariantMap &beforeLoad) override
     {
         const bool here = !loaded.contains(windowName);
         if (here) {
@@ -117,14 +118,15 @@ public:
     QStringList log;
     QSet<QString> loaded;
     std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
-    std::vector<float> deratings;          // what each Draw was given
+    std::vector<float> deratings; // what each Draw was given
     QMap<QString, RecordContents> records;
     QString speedUnits = QStringLiteral("RPM");
     QString loadUnits = QStringLiteral("N-m");
 };
 
 inline FakeCurveWindow::FakeCurveWindow(FakeReportWindows &owner, reports::CurveKind kind, bool loadedHere)
-    : owner_(owner), kind_(kind), loadedHere_(loadedHere) {}
+    : owner_(owner), kind_(kind), loadedHere_(loadedHere)
+{}
 
 inline FakeCurveWindow::~FakeCurveWindow()
 {
@@ -152,7 +154,8 @@ inline void FakeCurveWindow::PictureSave(const QString &path)
 }
 
 inline FakeRecordWindow::FakeRecordWindow(FakeReportWindows &owner, QString name, bool loadedHere)
-    : owner_(owner), name_(std::move(name)), loadedHere_(loadedHere) {}
+    : owner_(owner), name_(std::move(name)), loadedHere_(loadedHere)
+{}
 
 inline FakeRecordWindow::~FakeRecordWindow()
 {

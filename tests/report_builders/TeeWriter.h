@@ -19,8 +19,16 @@ struct Drawn {
 
 class TeeWriter final : public reporttest::ForwardingWriter {
 public:
-    void BeginDoc(const QString &path) override { real_.BeginDoc(path); path_ = path; }
-    void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); size_ = size; }
+    void BeginDoc(const QString &path) override
+    {
+        real_.BeginDoc(path);
+        path_ = path;
+    }
+    void SetFont(const QString &name, double size, int style) override
+    {
+        real_.SetFont(name, size, style);
+        size_ = size;
+    }
     void DrawText(double x, double y, const QString &text) override
     {
         real_.DrawText(x, y, text);
@@ -76,7 +84,7 @@ public:
 
     std::vector<Drawn> drawn;
     QStringList images;
-    QStringList blankImages;   // pictures of one colour: an empty picture area on the page
+    QStringList blankImages; // pictures of one colour: an empty picture area on the page
     QString path_;
 
 private:

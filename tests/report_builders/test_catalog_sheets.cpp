@@ -1,18 +1,18 @@
 // The catalog specification sheets with stand-in windows over the demo catalog.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "reports/builders/CatalogSheets.h"
+#include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/builders/ReportSection.h"
+#include "reports/builders/SystemRows.h"
+#include "reports/engine/OutputFile.h"
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
 #include "SectionLog.h"
 #include "TeeWriter.h"
-#include "reports/builders/SystemRows.h"
-#include "common/texts/mdlInternational.h"
-#include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "reports/builders/CatalogSheets.h"
-#include "reports/builders/ReportDocument.h"
-#include "reports/engine/OutputFile.h"
-#include "reports/builders/ReportPictures.h"
-#include "reports/builders/ReportSection.h"
 
 #include <QFile>
 
@@ -72,12 +72,13 @@ TEST_F(CatalogSheets, ServoDriveSheetTakesTheCurrentPairTheWindowShows)
         EXPECT_EQ(s.formulas.At(0), "sngDh=txtAmpSize(0)");
         EXPECT_EQ(s.formulas.At(7), "strWAmUnits=cmbUnits(3)");
         EXPECT_EQ(s.Value(QStringLiteral("AmpHeading=")), "VD-G2 Amplifier specifications");
-        EXPECT_EQ(s.formulas.At(9), thirtyMinutes ? "IContCaption=30 min. duty (S2) current:"
-                                                  : "IContCaption=Amplifier cont. current:");
+        EXPECT_EQ(s.formulas.At(9),
+                  thirtyMinutes ? "IContCaption=30 min. duty (S2) current:" : "IContCaption=Amplifier cont. current:");
         EXPECT_EQ(s.formulas.At(10), thirtyMinutes ? "IContValue=txtI30Min" : "IContValue=txtDc");
         EXPECT_FALSE(s.showModal);
     }
-    EXPECT_EQ(windows.log, QStringList({"Load frmAmpSpecs", "Unload frmAmpSpecs", "Load frmAmpSpecs", "Unload frmAmpSpecs"}));
+    EXPECT_EQ(windows.log,
+              QStringList({"Load frmAmpSpecs", "Unload frmAmpSpecs", "Load frmAmpSpecs", "Unload frmAmpSpecs"}));
     EXPECT_TRUE(PictureExists(reports::AmpPicture));
     EXPECT_EQ(document.finished, 0) << "a lent document is finished by its owner";
     EXPECT_TRUE(opened.Requests().isEmpty());
@@ -232,9 +233,9 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
         EXPECT_EQ(NamedValues(s), c.names) << c.reportFile;
         EXPECT_EQ(s.formulas.At(0), "sngNMax=txtValue(0)");
         EXPECT_EQ(s.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
-        EXPECT_EQ(s.Value(QStringLiteral("MotorHeading=")),
-                  c.type == QVariant(QStringLiteral("Gearmotor")) ? "VX-08-1-H Gearmotor specifications"
-                                                                  : "VX-08-1-H Motor specifications");
+        EXPECT_EQ(s.Value(QStringLiteral("MotorHeading=")), c.type == QVariant(QStringLiteral("Gearmotor"))
+                                                                ? "VX-08-1-H Gearmotor specifications"
+                                                                : "VX-08-1-H Motor specifications");
         EXPECT_TRUE(windows.log.contains(QStringLiteral("Load ") + QString::fromLatin1(c.window)));
         EXPECT_TRUE(windows.loaded.isEmpty()) << "every window the sheet loaded is unloaded";
     }
@@ -246,8 +247,9 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
 TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
 {
     Flags().LanguageOffset = 20000;
-    for (const char *name : {"frmMotorSpecs", "frmMotorDimensions", "frmActuatorSpecs", "frmActuatorDimensions",
-                             "frmSlideSpecs", "frmSlideDimensions", "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions"})
+    for (const char *name :
+         {"frmMotorSpecs", "frmMotorDimensions", "frmActuatorSpecs", "frmActuatorDimensions", "frmSlideSpecs",
+          "frmSlideDimensions", "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions"})
         windows.records[QString::fromLatin1(name)].echo = true;
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Gearmotor")}});
@@ -257,7 +259,8 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
     EXPECT_EQ(gearmotor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
     EXPECT_EQ(gearmotor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Gearmotor specifications");
     document.sections.clear();
-    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Brushless Servo")}});
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6,
+               {{"strMType", QStringLiteral("Brushless Servo")}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
     reports::MotorSpecsPrint(windows, {}, &document);
     const reports::ReportSection motor = OnlySection();
@@ -271,14 +274,15 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
     } positioners[] = {
         {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Electric Cylinder Specifications"},
         {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Precision Table Specifications"},
-        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "PT-P100-S05 Rodless Positioner Specifications"},
+        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
+         "PT-P100-S05 Rodless Positioner Specifications"},
     };
     Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
     Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 7);
     for (const auto &c : positioners) {
         document.sections.clear();
-        windows.records[QString::fromLatin1(c.specs)].texts.insert(
-            QStringLiteral("txtModelNumber"), QString::fromUtf8(c.heading).section(' ', 0, 0));
+        windows.records[QString::fromLatin1(c.specs)].texts.insert(QStringLiteral("txtModelNumber"),
+                                                                   QString::fromUtf8(c.heading).section(' ', 0, 0));
         c.print(windows, &document);
         EXPECT_EQ(OnlySection().formulas.At(0), QStringLiteral("ActuatorHeading=") + QString::fromUtf8(c.heading));
     }
@@ -288,23 +292,28 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
 TEST_F(CatalogSheets, MotorSheetBlanksWhatTheMotorOrItsWindowsDoNotShow)
 {
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6,
-               {{"strMType", QStringLiteral("Brushless Servo")}, {"sngKb6Step", 0}, {"sngKt6Step", 0},
-                {"sngIp6Step", 0}, {"sngIc6Step", 0}, {"sngTp6Step", 0}, {"sngTc6Step", 0}});
+               {{"strMType", QStringLiteral("Brushless Servo")},
+                {"sngKb6Step", 0},
+                {"sngKt6Step", 0},
+                {"sngIp6Step", 0},
+                {"sngIc6Step", 0},
+                {"sngTp6Step", 0},
+                {"sngTc6Step", 0}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     RecordContents &specs = windows.records[QStringLiteral("frmMotorSpecs")];
     specs.echo = true;
-    specs.properties = {{"SinEncSelected", true}, {"IncEncSelected", true}, {"DeratingsActive", false},
-                        {"AltTempPresent", false}};
+    specs.properties = {
+        {"SinEncSelected", true}, {"IncEncSelected", true}, {"DeratingsActive", false}, {"AltTempPresent", false}};
     RecordContents &dimensions = windows.records[QStringLiteral("frmMotorDimensions")];
     dimensions.echo = true;
     dimensions.hidden = {QStringLiteral("lblShaftDia"), QStringLiteral("lblShaftLength")};
 
     reports::MotorSpecsPrint(windows, {.shaftSealRows = false, .brakeRows = true}, &document);
     const reports::ReportSection &s = OnlySection();
-    for (const char *name : {"sngTc6Step=", "strKb6StepUnits=", "6StepHeading=", "6StepAmps=", "sngIp6Step=",
-                             "LesCaption=", "sngLes=", "LesUnits=", "ShaftSealFrictionCaption=", "BrakeDerating=",
-                             "BrakeEncoderDeratingUnits="})
+    for (const char *name :
+         {"sngTc6Step=", "strKb6StepUnits=", "6StepHeading=", "6StepAmps=", "sngIp6Step=", "LesCaption=", "sngLes=",
+          "LesUnits=", "ShaftSealFrictionCaption=", "BrakeDerating=", "BrakeEncoderDeratingUnits="})
         EXPECT_EQ(s.Value(QString::fromLatin1(name)), " ") << name;
     for (const char *name : {"DIsCaption=", "sngDIs=", "DIsUnits=", "BrakeSelected=", "ShaftSealSelected=",
                              "sngTcAltTempCaption=", "strTcAltTempUnits="})
@@ -335,8 +344,8 @@ TEST_F(CatalogSheets, StepMotorSheetTakesItsThirtyEightValuesFromBothWindows)
     EXPECT_EQ(s.formulas.At(31), "sngDIs=txtMotorSizes(2)");
     EXPECT_EQ(s.formulas.At(37), "MWeightUnits=cmbUnits(4)");
     // The dimension window is loaded, and its picture saved, before the motor window.
-    EXPECT_EQ(windows.log, QStringList({"Load frmStepMotorDimensions", "Load frmStepMotorSpecs", "Unload frmStepMotorSpecs",
-                                        "Unload frmStepMotorDimensions"}));
+    EXPECT_EQ(windows.log, QStringList({"Load frmStepMotorDimensions", "Load frmStepMotorSpecs",
+                                        "Unload frmStepMotorSpecs", "Unload frmStepMotorDimensions"}));
     EXPECT_TRUE(PictureExists(reports::MotorPicture));
 }
 
@@ -389,8 +398,9 @@ class CatalogDocument : public CatalogSheets {
 protected:
     CatalogDocument()
     {
-        for (const char *name : {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs", "frmStepMotorSpecs",
-                                 "frmStepMotorDimensions", "frmStepAmpSpecs", "frmActuatorSpecs", "frmActuatorDimensions"})
+        for (const char *name :
+             {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs", "frmStepMotorSpecs", "frmStepMotorDimensions",
+              "frmStepAmpSpecs", "frmActuatorSpecs", "frmActuatorDimensions"})
             windows.records[QString::fromLatin1(name)].echo = true;
         windows.records[QStringLiteral("frmActuatorSpecs")].texts.insert(QStringLiteral("txtModelNumber"),
                                                                          QStringLiteral("EC-B-BS05"));
@@ -418,8 +428,10 @@ TEST_F(CatalogDocument, HoldsTheSheetsOfTheSystemsKindInOrder)
     const QString curve = texts::LoadLanguageString(2702);
     const Case cases[] = {
         {kServoSystem, false, {"VX-08-1-H Motor specifications", "VD-G2 Amplifier specifications", curve}},
-        {1003, false, {"VX-06-2-H Motor specifications", "VD-G2 Amplifier specifications",
-                       "EC-B-BS05 Electric Cylinder Specifications", curve}},
+        {1003,
+         false,
+         {"VX-06-2-H Motor specifications", "VD-G2 Amplifier specifications",
+          "EC-B-BS05 Electric Cylinder Specifications", curve}},
         {2001, true, {"SM17-1 Motor specifications", "SD-24 Amplifier specifications", curve}},
     };
     for (const Case &c : cases) {
@@ -441,7 +453,7 @@ TEST_F(CatalogDocument, ADocumentHeldOpenOrADriveMissingPrintsNothing)
         EXPECT_FALSE(writer) << "no document begun";
     }
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"AmpID", 999}});
-    dialogs.QueueAnswer(ui::Answer::OK);   // the drive finder says the drive is missing
+    dialogs.QueueAnswer(ui::Answer::OK); // the drive finder says the drive is missing
     EXPECT_FALSE(Print(kServoSystem, false));
     EXPECT_FALSE(QFile::exists(folder.File(reports::CatalogDocumentName)));
     EXPECT_TRUE(opened.Requests().isEmpty());
@@ -450,7 +462,7 @@ TEST_F(CatalogDocument, ADocumentHeldOpenOrADriveMissingPrintsNothing)
 TEST_F(CatalogDocument, AMissingMotorLeavesItsSheetOutInsteadOfPrintingAnother)
 {
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"MotorID", 999}});
-    dialogs.QueueAnswer(ui::Answer::OK);   // the motor finder says the motor is missing
+    dialogs.QueueAnswer(ui::Answer::OK); // the motor finder says the motor is missing
     EXPECT_TRUE(Print(kServoSystem, false));
     ASSERT_TRUE(writer);
     EXPECT_EQ(writer->Titles(), QStringList({"VD-G2 Amplifier specifications", texts::LoadLanguageString(2702)}));

@@ -1,22 +1,22 @@
 // The mechanism report, the duviri profile report and the curve pictures over the demo project, with
 // stand-in windows and the real report engine and templates.
-#include "BuilderFixture.h"
-#include "FakeReportWindows.h"
-#include "SectionLog.h"
-#include "TeeWriter.h"
 #include "foundation/state/AppState.h"
-#include "catalog_lookups/CatalogLookups.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismReport.h"
 #include "reports/builders/ProfileReport.h"
 #include "reports/builders/ReportDocument.h"
-#include "reports/engine/OutputFile.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/engine/OutputFile.h"
+#include "BuilderFixture.h"
+#include "FakeReportWindows.h"
+#include "SectionLog.h"
+#include "TeeWriter.h"
 
 #include <QFile>
 
@@ -25,10 +25,7 @@ using reports::CurveKind;
 
 namespace {
 
-QString En(int number)
-{
-    return texts::LoadLanguageString(number);
-}
+QString En(int number) { return texts::LoadLanguageString(number); }
 
 } // namespace
 
@@ -139,7 +136,7 @@ TEST_F(MechanismReport, AMissingOrDamagedTemplateIsOneMessageAndNoHalfReport)
 {
     struct Case {
         const char *file;
-        const char *content;   // null: the file is missing
+        const char *content; // null: the file is missing
         QString says;
     };
     const QByteArray garbage("\x89PNG\r\n\x1a\n not a template at all\nsecond line\n");
@@ -187,7 +184,8 @@ TEST_F(MechanismReport, AMissingOrDamagedTemplateIsOneMessageAndNoHalfReport)
 
 TEST_F(MechanismReport, AnElectricCylinderShowsItsBearingAndFriction)
 {
-    ForceMechanism(QStringLiteral("ACTUATOR"), {{"SelectedSystem", QVariant()}, {"logBearingSupported", false}, {"sngCof", 0.3f}});
+    ForceMechanism(QStringLiteral("ACTUATOR"),
+                   {{"SelectedSystem", QVariant()}, {"logBearingSupported", false}, {"sngCof", 0.3f}});
     Run();
     EXPECT_EQ(Writer().RightOf(En(2951)), "No");
     EXPECT_EQ(Writer().RightOf(En(2053)), "N/A");
@@ -211,8 +209,9 @@ protected:
     void SentinelSet() { CatalogSet("Systems", "SystemID", kServoSystem, {{"sngRatioTc", 777.0f}}); }
     float Sentinel()
     {
-        auto rs = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT sngRatioTc FROM Systems WHERE SystemID = ?"),
-                                                         dao::RecordsetType::Snapshot, {kServoSystem});
+        auto rs = Databases().dbSystems->OpenRecordset(
+            QStringLiteral("SELECT sngRatioTc FROM Systems WHERE SystemID = ?"), dao::RecordsetType::Snapshot,
+            {kServoSystem});
         return dao::ToSingle(rs->Get(QStringLiteral("sngRatioTc")));
     }
 };
@@ -241,7 +240,11 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
 
 TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
 {
-    struct Case { const char *mechType; const char *caption; const char *note; };
+    struct Case {
+        const char *mechType;
+        const char *caption;
+        const char *note;
+    };
     const Case cases[] = {{"ACTUATOR", "Force", "* Segment includes Applied Force"},
                           {"Linear", "Force", "* Thrust load applied during segment"},
                           {"Leadscrew", "Torque", "* Thrust load applied during segment"},
@@ -252,7 +255,8 @@ TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
         Flags().LanguageOffset = offset;
         for (const Case &c : cases) {
             for (const QVariant &none : {QVariant(), QVariant(-1)}) {
-                SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset << " without a system " << none.isNull());
+                SCOPED_TRACE(testing::Message()
+                             << c.mechType << " in " << offset << " without a system " << none.isNull());
                 MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", none}});
                 SentinelSet();
                 const reports::ReportSection section = Build();
@@ -265,7 +269,8 @@ TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
             }
             SCOPED_TRACE(testing::Message() << c.mechType << " in " << offset << " with a system");
             // Chosen without the profile, so a force mechanism's system is not evaluated again here.
-            MechanismSet({{"MechType", c.mechType}, {"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", false}});
+            MechanismSet(
+                {{"MechType", c.mechType}, {"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", false}});
             const reports::ReportSection section = Build();
             EXPECT_EQ(section.Value("TorqueCaption="), c.caption);
             EXPECT_EQ(section.Value("ThrustLoadNote="), c.note);
@@ -306,7 +311,7 @@ TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
     Current().CurrentSystemID = 1;
     EXPECT_TRUE(reports::ServoSystemNTCurve(windows));
     EXPECT_EQ(windows.log, QStringList({"Load frmLargeNTCurve", "Draw frmLargeNTCurve", "Save frmLargeNTCurve",
-                                         "Unload frmLargeNTCurve"}));
+                                        "Unload frmLargeNTCurve"}));
     QFile picture(folder.File(reports::CurvePicture));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     EXPECT_EQ(picture.read(2), "BM");
@@ -317,7 +322,7 @@ TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
 
 TEST_F(CurvePictures, TheContinuousCurveIsLoweredByTheOptionsDerating)
 {
-    const std::int32_t motorId = 6;   // the motor of the selected system
+    const std::int32_t motorId = 6; // the motor of the selected system
     CatalogSet("Motors", "lngMotorID", motorId,
                {{"sngBrakeEncodDerate100C", 0.3f}, {"sngBrakeDerate100C", 0.2f}, {"sngEncodDerate100C", 0.1f}});
     MechanismSet({{"BrakeFilterActive", true}, {"FeedbackFilterActive", true}, {"SelectedFeedbackFilter", 2}});

@@ -1,20 +1,20 @@
 // The frame every builder shares: named values, the open-file test, the document and the pictures.
-#include "BuilderFixture.h"
-#include "fixtures/DiskLimit.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "reports/RecordingWriter.h"
 #include "reports/builders/ReportDocument.h"
-#include "reports/engine/OutputFile.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/engine/OutputFile.h"
+#include "BuilderFixture.h"
+#include "fixtures/DiskLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <unistd.h>
-#include <QImage>
 
 using namespace reportbuilderstest;
 
@@ -96,13 +96,15 @@ TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch
     EXPECT_TRUE(QFileInfo(folder.File(QStringLiteral("MechResults.PDF"))).isDir());
 
     if (::geteuid() == 0)
-        return;   // the superuser writes into a read-only folder
+        return; // the superuser writes into a read-only folder
     const QString readOnly = folder.File(QStringLiteral("readonly"));
     ASSERT_TRUE(QDir().mkdir(readOnly));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(reports::OutputFileRelease(QStringLiteral("readonly/MechResults.PDF"), QStringLiteral("MechResults.PDF")));
-    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("is read-only"))) << dialogs.Shown().back().text.toStdString();
+    EXPECT_FALSE(
+        reports::OutputFileRelease(QStringLiteral("readonly/MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("is read-only")))
+        << dialogs.Shown().back().text.toStdString();
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -130,7 +132,8 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
     }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].proc, "PDFClose");
-    EXPECT_TRUE(errors[0].description.contains(QStringLiteral("The earlier file is unchanged"))) << errors[0].description.toStdString();
+    EXPECT_TRUE(errors[0].description.contains(QStringLiteral("The earlier file is unchanged")))
+        << errors[0].description.toStdString();
     QFile old(output);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);
@@ -188,6 +191,6 @@ TEST_F(ReportFrame, APictureThatShowsNothingIsWrittenAsASmallBlankBitmap)
     const QImage read(folder.File(reports::AmpPicture));
     EXPECT_FALSE(read.isNull());
     reports::PictureDelete(reports::AmpPicture);
-    reports::PictureDelete(reports::AmpPicture);   // a missing picture is no failure
+    reports::PictureDelete(reports::AmpPicture); // a missing picture is no failure
     EXPECT_FALSE(PictureExists(reports::AmpPicture));
 }

@@ -11,12 +11,20 @@ using namespace reports;
 
 TEST(MechanismReportValues, TemplatesFollowTheKindWordExactly)
 {
-    struct Case { const char *mechType; const char *first; const char *second; };
+    struct Case {
+        const char *mechType;
+        const char *first;
+        const char *second;
+    };
     const Case cases[] = {
-        {"Leadscrew", "lsoutputpdf.rpt", "lsinput.rpt"}, {"Nip Rolls", "nroutput.rpt", "nrinput.rpt"},
-        {"Rotary", "rooutput.rpt", "roinput.rpt"},       {"Direct Entry", "deoutput.rpt", "deinput.rpt"},
-        {"Rack And Pinion", "rpoutput.rpt", "rpinput.rpt"}, {"Conveyor", "cooutput.rpt", "coinput.rpt"},
-        {"Spindle", "spoutput.rpt", "spinput.rpt"},      {"Linear", "liinput.rpt", ""},
+        {"Leadscrew", "lsoutputpdf.rpt", "lsinput.rpt"},
+        {"Nip Rolls", "nroutput.rpt", "nrinput.rpt"},
+        {"Rotary", "rooutput.rpt", "roinput.rpt"},
+        {"Direct Entry", "deoutput.rpt", "deinput.rpt"},
+        {"Rack And Pinion", "rpoutput.rpt", "rpinput.rpt"},
+        {"Conveyor", "cooutput.rpt", "coinput.rpt"},
+        {"Spindle", "spoutput.rpt", "spinput.rpt"},
+        {"Linear", "liinput.rpt", ""},
         {"ACTUATOR", "actinput.rpt", ""},
     };
     for (const Case &c : cases) {
@@ -72,8 +80,13 @@ TEST(ServoSheetValues, FormulasOfAServoSheet)
 
 TEST(ServoSheetValues, DcServoFiguresAndTheCasesOfTheirType)
 {
-    struct Case { std::optional<QString> type; bool dc; };
-    const Case cases[] = {{QStringLiteral("DC Servo"), true}, {std::nullopt, true}, {QStringLiteral("dc servo"), false},
+    struct Case {
+        std::optional<QString> type;
+        bool dc;
+    };
+    const Case cases[] = {{QStringLiteral("DC Servo"), true},
+                          {std::nullopt, true},
+                          {QStringLiteral("dc servo"), false},
                           {QStringLiteral("Brushless Servo"), false}};
     for (const Case &c : cases) {
         ServoSheetValues v;
@@ -105,10 +118,16 @@ TEST(ServoSheetValues, GearmotorSheetDiffers)
 
 TEST(SheetMargins, EachSheetFormsItsMarginsItsOwnWay)
 {
-    struct Case { float ratio; const char *servo; const char *thrust; const char *linear; };
+    struct Case {
+        float ratio;
+        const char *servo;
+        const char *thrust;
+        const char *linear;
+    };
     // Servo, step and the cylinder's speed: MarginPercent; the cylinder's thrust and every linear margin:
     // ratio x 100 - 100.
-    const Case cases[] = {{1, "0", "0", "0"}, {1.5f, "50", "50", "50"}, {0.5f, "-100", "-50", "-50"}, {0, "-999", "-100", "-100"}};
+    const Case cases[] = {
+        {1, "0", "0", "0"}, {1.5f, "50", "50", "50"}, {0.5f, "-100", "-50", "-50"}, {0, "-999", "-100", "-100"}};
     for (const Case &c : cases) {
         ServoSheetValues servo;
         servo.ratioTc = servo.ratioN = c.ratio;
@@ -164,7 +183,10 @@ TEST(StepSheetValues, IndexesAndTheSixBlanksOfOtherMotorTypes)
 
 TEST(ActuatorSheetValues, LengthOptionsText)
 {
-    struct Case { bool limit, mount, bearing; const char *text; };
+    struct Case {
+        bool limit, mount, bearing;
+        const char *text;
+    };
     const Case cases[] = {
         {true, true, true, "Limit switches, clevis/trunnion mount, dual rod end bearing"},
         {true, false, false, "Limit switches"},

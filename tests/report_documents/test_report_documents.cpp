@@ -1,19 +1,19 @@
 // Whole reports through the program's own windows, in English and German.
-#include "../report_builders/BuilderFixture.h"
-#include "../report_builders/TeeWriter.h"
-#include "app/windows/ProgramWindows.h"
-#include "fixtures/DiskLimit.h"
 #include "foundation/state/AppState.h"
-#include "shell/windows/startup/SettingsSetup.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
+#include "reports/LayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
-#include "reports/LayoutCheck.h"
+#include "shell/windows/startup/SettingsSetup.h"
+#include "app/windows/ProgramWindows.h"
+#include "../report_builders/BuilderFixture.h"
+#include "../report_builders/TeeWriter.h"
+#include "fixtures/DiskLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +27,7 @@ using namespace reportbuilderstest;
 
 namespace {
 
-QString En(int number)
-{
-    return texts::LoadLanguageString(number);
-}
+QString En(int number) { return texts::LoadLanguageString(number); }
 
 } // namespace
 
@@ -39,9 +36,10 @@ protected:
     ReportDocuments()
     {
         RegisterProgramWindows();
-        shell::FirstTimeSetup();   // every default unit and margin, as a user's first start leaves them
+        shell::FirstTimeSetup(); // every default unit and margin, as a user's first start leaves them
         for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QString::fromLatin1(library), folder.File(QString::fromLatin1(library)));
+            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QString::fromLatin1(library),
+                        folder.File(QString::fromLatin1(library)));
     }
 
     // The mechanism report as the main window's Mechanism > Reports prints it; Print in the setup.
@@ -178,10 +176,14 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
         {"cylinder", "ACTUATOR", 1003, false, {2949, 1554, 1948}},
     };
     for (const Case &c : cases) {
-        const QVariantMap columns{{"SelectedSystem", c.system}, {"SavedSystemIsStepper", c.stepper},
-                                  {"sngTravel", 300.0f}, {"strTravelUnits", QStringLiteral("mm        ")},
-                                  {"intCoilsCount", 1}, {"sngStroke", 100.0f},
-                                  {"strStrokeUnits", QStringLiteral("mm        ")}, {"logLimitSW", true}};
+        const QVariantMap columns{{"SelectedSystem", c.system},
+                                  {"SavedSystemIsStepper", c.stepper},
+                                  {"sngTravel", 300.0f},
+                                  {"strTravelUnits", QStringLiteral("mm        ")},
+                                  {"intCoilsCount", 1},
+                                  {"sngStroke", 100.0f},
+                                  {"strStrokeUnits", QStringLiteral("mm        ")},
+                                  {"logLimitSW", true}};
         if (QByteArray(c.mechType) == "Linear" || QByteArray(c.mechType) == "ACTUATOR")
             ForceMechanism(QString::fromLatin1(c.mechType), columns);
         else {
@@ -203,7 +205,8 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
             const bool chosen = c.system.isValid();
             EXPECT_EQ(writer->Texts().contains(En(3269)), !chosen) << c.name << " " << offset;
             const QString load = QByteArray(c.mechType) == "Linear" || QByteArray(c.mechType) == "ACTUATOR"
-                                     ? QStringLiteral("Force") : QStringLiteral("Torque");
+                                     ? QStringLiteral("Force")
+                                     : QStringLiteral("Torque");
             EXPECT_EQ(writer->Texts().contains(load), chosen) << c.name << " " << offset;
         }
         Flags().LanguageOffset = 0;
@@ -238,16 +241,16 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
     };
     SharedDatabases &d = Databases();
-    const std::map<QString, dao::Recordset *> tables{{"tblAmps", d.tblAmps.get()}, {"tblStepAmps", d.tblStepAmps.get()},
-                                                     {"tblMotors", d.tblMotors.get()}, {"tblStepMotors", d.tblStepMotors.get()},
-                                                     {"tblActuators", d.tblActuators.get()}, {"tblSlides", d.tblSlides.get()},
-                                                     {"tblSystems", d.tblSystems.get()},
-                                                     {"tblStepSystems", d.tblStepSystems.get()}};
+    const std::map<QString, dao::Recordset *> tables{
+        {"tblAmps", d.tblAmps.get()},           {"tblStepAmps", d.tblStepAmps.get()},
+        {"tblMotors", d.tblMotors.get()},       {"tblStepMotors", d.tblStepMotors.get()},
+        {"tblActuators", d.tblActuators.get()}, {"tblSlides", d.tblSlides.get()},
+        {"tblSystems", d.tblSystems.get()},     {"tblStepSystems", d.tblStepSystems.get()}};
     for (const Case &c : cases) {
         Current().CurrentSystemID = c.system;
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
         d.tblSystems->Seek(QStringLiteral("="), {c.system});
-        if (!d.tblSystems->NoMatch()) {   // the curve windows draw the system's motor, as the browser leaves it
+        if (!d.tblSystems->NoMatch()) { // the curve windows draw the system's motor, as the browser leaves it
             d.tblMotors->SetIndex(QStringLiteral("MotorID"));
             d.tblMotors->Seek(QStringLiteral("="), {d.tblSystems->Get(QStringLiteral("MotorID"))});
         }
@@ -270,10 +273,12 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             if (linearMotor)
                 EXPECT_FALSE(writer->Texts().contains(En(1391))) << c.name;
             ExpectRowsOfTheSheet(QByteArray(c.name), offset);
-            Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
-            for (const char *window : {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs",
-                                       "frmMotorDimensions", "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs",
-                                       "frmActuatorDimensions", "frmSlideSpecs", "frmRodlessActuatorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
+            Keep(QStringLiteral("Catalog_Specs.pdf"),
+                 QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
+            for (const char *window :
+                 {"frmAmpSpecs", "frmStepAmpSpecs", "frmMotorSpecs", "frmLinearMotorSpecs", "frmMotorDimensions",
+                  "frmStepMotorSpecs", "frmStepMotorDimensions", "frmActuatorSpecs", "frmActuatorDimensions",
+                  "frmSlideSpecs", "frmRodlessActuatorDimensions", "frmLargeNTCurve", "frmStepLargeNTCurve"})
                 EXPECT_EQ(reports::LoadedWindow(QString::fromLatin1(window)), nullptr) << c.name << " " << window;
         }
         Flags().LanguageOffset = 0;
@@ -286,8 +291,9 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
 // "Print System Specs" of the catalog browser for a servo system, an electric cylinder and a step system.
 TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
 {
-    const std::tuple<const char *, std::int32_t, bool, int> cases[] = {
-        {"catalog-servo", kServoSystem, false, 3}, {"catalog-cylinder", 1003, false, 4}, {"catalog-step", 2001, true, 3}};
+    const std::tuple<const char *, std::int32_t, bool, int> cases[] = {{"catalog-servo", kServoSystem, false, 3},
+                                                                       {"catalog-cylinder", 1003, false, 4},
+                                                                       {"catalog-step", 2001, true, 3}};
     for (const auto &[name, system, step, sheets] : cases) {
         Current().CurrentSystemID = system;
         Current().CurrentSystemName = reports::SystemNameOf(system, step);
@@ -335,7 +341,8 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
             ++families;
         }
     }
-    EXPECT_GE(families, 12) << "the demo catalog's servo, gearmotor, linear, cylinder, positioner, table and step families";
+    EXPECT_GE(families, 12)
+        << "the demo catalog's servo, gearmotor, linear, cylinder, positioner, table and step families";
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
@@ -346,5 +353,6 @@ TEST_F(ReportDocuments, AReportLeavesNoPictureInTheProgramFolder)
     Print(QStringLiteral("leadscrew-pictures"));
     ASSERT_TRUE(writer);
     EXPECT_FALSE(writer->images.isEmpty());
-    EXPECT_EQ(QDir(folder.Path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(folder.Path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files),
+              QStringList());
 }

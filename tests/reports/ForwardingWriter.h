@@ -24,7 +24,10 @@ public:
     void DrawText(double x, double y, const QString &text) override { real_.DrawText(x, y, text); }
     void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
     void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }
-    void DrawImage(const QString &file, double x, double y, double w, double h) override { real_.DrawImage(file, x, y, w, h); }
+    void DrawImage(const QString &file, double x, double y, double w, double h) override
+    {
+        real_.DrawImage(file, x, y, w, h);
+    }
 
 protected:
     pdf::HaruPdfWriter real_;

@@ -1,8 +1,8 @@
 #pragma once
 // The real PDF writer on a disk that is full when the document is written at its end: everything before
 // (pictures, the databases, the settings) writes as usual, and the file write meets a full disk.
-#include "fixtures/DiskLimit.h"
 #include "reports/ForwardingWriter.h"
+#include "fixtures/DiskLimit.h"
 
 namespace reporttest {
 

@@ -5,6 +5,7 @@
 #include "reports/engine/DrawnBoxes.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <vector>
 
@@ -55,8 +56,12 @@ inline QStringList LayoutProblems(const std::vector<reports::DrawnBox> &boxes)
     }
     // Everything on the paper (8.5 x 11 in).
     for (const reports::DrawnBox &box : boxes)
-        if (Printed(box) && (box.x < 0 || box.y < 0 || box.x + box.width > 8.5 + 0.01 || box.y + box.height > 11 + 0.01))
-            problems << QStringLiteral("off the paper: %1, %2 x %3").arg(Describe(box)).arg(box.width, 0, 'f', 2).arg(box.height, 0, 'f', 2);
+        if (Printed(box) &&
+            (box.x < 0 || box.y < 0 || box.x + box.width > 8.5 + 0.01 || box.y + box.height > 11 + 0.01))
+            problems << QStringLiteral("off the paper: %1, %2 x %3")
+                            .arg(Describe(box))
+                            .arg(box.width, 0, 'f', 2)
+                            .arg(box.height, 0, 'f', 2);
     // Rules cut through no text.
     for (const reports::DrawnBox &rule : boxes) {
         if (rule.kind != Kind::Rule)
@@ -73,13 +78,14 @@ inline QStringList LayoutProblems(const std::vector<reports::DrawnBox> &boxes)
         if (box.kind != Kind::Text || box.section != reports::DrawnBox::Section::Details || !Printed(box))
             continue;
         if (heading && heading->run != box.run)
-            heading = nullptr;   // another template's details
+            heading = nullptr; // another template's details
         if (box.bold && box.size < 16) {
             heading = &box;
             continue;
         }
         if (heading && heading->page != box.page)
-            problems << QStringLiteral("row %1 is not on the page of its heading %2").arg(Describe(box), Describe(*heading));
+            problems
+                << QStringLiteral("row %1 is not on the page of its heading %2").arg(Describe(box), Describe(*heading));
     }
     return problems;
 }

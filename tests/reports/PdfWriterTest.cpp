@@ -1,8 +1,8 @@
 // The libharu writer: documents written to disk and read back.
 #include "foundation/errors/AppError.h"
-#include "fixtures/DiskLimit.h"
 #include "platform/pdf/HaruPdfWriter.h"
 #include "platform/pdf/WinAnsiText.h"
+#include "fixtures/DiskLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,8 @@ protected:
     QString PathOf(const QString &name) const { return dir_.filePath(name); }
 
     // A writer set up as the report engine sets it up, but with readable page contents.
-    std::unique_ptr<HaruPdfWriter> NewInchWriter() {
+    std::unique_ptr<HaruPdfWriter> NewInchWriter()
+    {
         auto writer = std::make_unique<HaruPdfWriter>();
         writer->SetScale(pdf::PointsPerInch);
         writer->SetPaperSize(pdf::PaperSize::Letter);
@@ -30,7 +31,8 @@ protected:
         return writer;
     }
 
-    static QByteArray Read(const QString &path) {
+    static QByteArray Read(const QString &path)
+    {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll();
@@ -39,7 +41,8 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack) {
+TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack)
+{
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QString bitmap = PathOf("logo.bmp");
@@ -53,7 +56,7 @@ TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack) {
     writer->DrawText(1.0, 1.0, "Hello World");
     writer->MoveTo(1.0, 2.0);
     writer->DrawLineTo(3.0, 2.0);
-    writer->BeginPage();   // ends the first page
+    writer->BeginPage(); // ends the first page
     writer->SetFont("Arial", 12, pdf::FontStyle::Bold);
     writer->DrawText(1.0, 1.0, QString::fromUtf8("Torque 5 N-m \u00b0C"));
     writer->DrawImage(bitmap, 1.0, 3.0, 4.0, 2.0);
@@ -67,13 +70,14 @@ TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack) {
     EXPECT_TRUE(bytes.contains("/Count 2"));
     EXPECT_TRUE(bytes.contains("(Hello World) Tj"));
     EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica-Bold"));
-    EXPECT_TRUE(bytes.contains("(Torque 5 N-m \\260C) Tj"));   // degree sign: code page byte 0xB0
+    EXPECT_TRUE(bytes.contains("(Torque 5 N-m \\260C) Tj")); // degree sign: code page byte 0xB0
     EXPECT_TRUE(bytes.contains("/Subtype /Image"));
     // The line from (1, 2) to (3, 2) inches: 72 and 216 points across, 792 - 144 = 648 points up.
     EXPECT_TRUE(QRegularExpression(R"(72 648 m\s+216 648 l)").match(QString::fromLatin1(bytes)).hasMatch());
 }
 
-TEST_F(PdfWriterTest, DocumentWithoutPagesGetsOneEmptyPage) {
+TEST_F(PdfWriterTest, DocumentWithoutPagesGetsOneEmptyPage)
+{
     auto writer = NewInchWriter();
     writer->BeginDoc(PathOf("empty.pdf"));
     writer->EndDoc();
@@ -81,7 +85,8 @@ TEST_F(PdfWriterTest, DocumentWithoutPagesGetsOneEmptyPage) {
     EXPECT_TRUE(Read(PathOf("empty.pdf")).contains("/Count 1"));
 }
 
-TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc) {
+TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc)
+{
     auto writer = NewInchWriter();
     try {
         writer->BeginDoc(PathOf("no such folder/out.pdf"));
@@ -94,7 +99,8 @@ TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc) {
 
 // A report that cannot be written whole (a full disk) is reported, and the earlier document of that name
 // stays as it was: neither BeginDoc nor a failed EndDoc empties it.
-TEST_F(PdfWriterTest, AReportThatCannotBeWrittenLeavesTheEarlierDocument) {
+TEST_F(PdfWriterTest, AReportThatCannotBeWrittenLeavesTheEarlierDocument)
+{
     const QString path = PathOf("report.pdf");
     const QByteArray earlier(5000, 'o');
     {
@@ -116,7 +122,8 @@ TEST_F(PdfWriterTest, AReportThatCannotBeWrittenLeavesTheEarlierDocument) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
-TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails) {
+TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails)
+{
     auto writer = NewInchWriter();
     writer->BeginDoc(PathOf("x.pdf"));
     writer->SetFont("Arial", 11, 0);
@@ -126,17 +133,18 @@ TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails) {
     EXPECT_THROW(writer->DrawLineTo(1, 1), AppError);
     writer->BeginPage();
     EXPECT_THROW(writer->DrawImage(PathOf("missing.bmp"), 0, 0, 1, 1), AppError);
-    writer->EndDoc();   // the failures leave the document usable
+    writer->EndDoc(); // the failures leave the document usable
     EXPECT_EQ(writer->PageCount(), 2);
 }
 
-TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale) {
-    HaruPdfWriter points;   // no scale set: one unit is one point
+TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
+{
+    HaruPdfWriter points; // no scale set: one unit is one point
     EXPECT_EQ(points.TextHeight(), 0);
     EXPECT_EQ(points.TextLength("abc"), 0);
     points.SetFont("Arial", 10, 0);
     const double heightPt = points.TextHeight();
-    EXPECT_NEAR(heightPt, 11.56, 0.01);   // the sans-serif face's box: 1.156 em
+    EXPECT_NEAR(heightPt, 11.56, 0.01); // the sans-serif face's box: 1.156 em
     EXPECT_NEAR(points.TextLength("W"), 9.44, 0.01);
     EXPECT_DOUBLE_EQ(points.TextLength("WW"), 2 * points.TextLength("W"));
     EXPECT_EQ(points.TextLength(""), 0);
@@ -148,7 +156,8 @@ TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale) {
     EXPECT_GT(inches->TextLength("Report"), 0);
 }
 
-TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces) {
+TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces)
+{
     struct Case {
         const char *name;
         int style;
@@ -170,7 +179,8 @@ TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces) {
         EXPECT_STREQ(HaruPdfWriter::BaseFontName(c.name, c.style), c.face) << c.name << " " << c.style;
 }
 
-TEST(PdfWinAnsi, TextsBecomeCodePageBytes) {
+TEST(PdfWinAnsi, TextsBecomeCodePageBytes)
+{
     EXPECT_EQ(pdf::WinAnsiBytes("abc"), QByteArray("abc"));
     EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("kg-m\u00b2 \u00b5m")), QByteArray("kg-m\xb2 \xb5m"));
     EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("\u20ac \u2013")), QByteArray("\x80 \x96"));

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QStringList>
+
 #include <vector>
 
 namespace reporttest {
@@ -28,13 +29,15 @@ public:
         int ended = 0;
         std::vector<QLineF> lines;
         std::vector<QPointF> pictures;
-        QStringList Texts() const {
+        QStringList Texts() const
+        {
             QStringList all;
             for (const SurfaceText &t : texts)
                 all << t.text;
             return all;
         }
-        const SurfaceText *Find(const QString &text) const {
+        const SurfaceText *Find(const QString &text) const
+        {
             for (const SurfaceText &t : texts)
                 if (t.text == text)
                     return &t;
@@ -46,7 +49,8 @@ public:
     double ScaleWidth() const override { return 8.0; }
     double ScaleHeight() const override { return 10.5; }
     double OuterWidth() const override { return 8.5; }
-    void SetFont(const QString &name, double points, bool bold) override {
+    void SetFont(const QString &name, double points, bool bold) override
+    {
         font_ = name;
         size_ = points;
         bold_ = bold;
@@ -60,7 +64,8 @@ public:
     void EndDoc() override { ++log_.ended; }
 
 protected:
-    void DrawText(double x, double y, const QString &text) override {
+    void DrawText(double x, double y, const QString &text) override
+    {
         if (text != " ")
             log_.texts.push_back({log_.sheets, text, x, y, font_, size_, bold_});
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace reporttest {
@@ -35,42 +36,65 @@ public:
     void SetPaperSize(pdf::PaperSize) override {}
     void SetMargins(double, double, double, double) override {}
     void SetCompression(bool) override {}
-    void BeginDoc(const QString &path) override { path_ = path; begun_ = true; }
-    void EndDoc() override { ended_ = true; if (pages_ == 0) pages_ = 1; }
+    void BeginDoc(const QString &path) override
+    {
+        path_ = path;
+        begun_ = true;
+    }
+    void EndDoc() override
+    {
+        ended_ = true;
+        if (pages_ == 0)
+            pages_ = 1;
+    }
     bool IsBegun() const override { return begun_; }
     bool IsEnded() const override { return ended_; }
-    void BeginPage() override { ++pages_; pageOpen_ = true; }
+    void BeginPage() override
+    {
+        ++pages_;
+        pageOpen_ = true;
+    }
     void EndPage() override { pageOpen_ = false; }
     int PageCount() const override { return pages_; }
-    void SetFont(const QString &name, double size, int style) override {
+    void SetFont(const QString &name, double size, int style) override
+    {
         font_ = name;
         size_ = size;
         bold_ = (style & pdf::FontStyle::Bold) != 0;
     }
     double TextHeight() const override { return size_ * 0.02; }
     double TextLength(const QString &text) const override { return text.size() * size_ * 0.01; }
-    void DrawText(double x, double y, const QString &text) override {
+    void DrawText(double x, double y, const QString &text) override
+    {
         texts.push_back({pages_, text, x, y, font_, size_, bold_});
     }
-    void MoveTo(double x, double y) override { penX_ = x; penY_ = y; }
-    void DrawLineTo(double x, double y) override {
+    void MoveTo(double x, double y) override
+    {
+        penX_ = x;
+        penY_ = y;
+    }
+    void DrawLineTo(double x, double y) override
+    {
         lines.push_back({pages_, penX_, penY_, x, y});
         penX_ = x;
         penY_ = y;
     }
-    void DrawImage(const QString &file, double x, double y, double w, double h) override {
+    void DrawImage(const QString &file, double x, double y, double w, double h) override
+    {
         images.push_back({pages_, file, x, y, w, h});
     }
 
     // The drawn texts, in order.
-    QStringList Texts() const {
+    QStringList Texts() const
+    {
         QStringList all;
         for (const DrawnText &t : texts)
             all << t.text;
         return all;
     }
     // The first drawn text equal to `text` (nullptr when none).
-    const DrawnText *Find(const QString &text) const {
+    const DrawnText *Find(const QString &text) const
+    {
         for (const DrawnText &t : texts)
             if (t.text == text)
                 return &t;

@@ -1,16 +1,15 @@
 // The report engine over a recording document: page walk, layout, values and failures.
-#include "RecordingWriter.h"
-
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
 #include "reports/engine/PDFReport.h"
+#include "RecordingWriter.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,14 +26,16 @@ using reporttest::TextItem;
 
 class ReportEngineTest : public ::testing::Test {
 protected:
-    void WriteFile(const QString &name, const QStringList &lines) {
+    void WriteFile(const QString &name, const QStringList &lines)
+    {
         QFile file(folder_.File(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(lines.join("\r\n").toUtf8() + "\r\n");
     }
 
     // A report on template `lines` drawing into the recording document.
-    std::unique_ptr<PDFReport> NewReport(const QStringList &lines) {
+    std::unique_ptr<PDFReport> NewReport(const QStringList &lines)
+    {
         WriteFile("test.rpt", lines);
         auto report = std::make_unique<PDFReport>();
         report->setReportFile("test.rpt");
@@ -43,11 +44,13 @@ protected:
     }
 
     // Expects a message box with the report's error title whose text starts with `start`.
-    void ExpectMessage(const QString &start) {
+    void ExpectMessage(const QString &start)
+    {
         dialogs_.QueueAnswer(ui::Answer::OK);
         expectedMessages_ << start;
     }
-    void CheckMessages() {
+    void CheckMessages()
+    {
         QStringList shown;
         for (const ui::ShownBox &box : dialogs_.Shown()) {
             if (box.kind == ui::BoxKind::Message)
@@ -70,7 +73,8 @@ protected:
 const QStringList kMargins{"[~Margins]", "Left=1", "Top=1", "Bottom=1"};
 const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
 
-TEST_F(ReportEngineTest, NewReportHasItsDefaults) {
+TEST_F(ReportEngineTest, NewReportHasItsDefaults)
+{
     PDFReport report;
     EXPECT_FLOAT_EQ(report.LeftMargin(), 1.0f);
     EXPECT_FLOAT_EQ(report.RightMargin(), 1.0f);
@@ -89,7 +93,8 @@ TEST_F(ReportEngineTest, NewReportHasItsDefaults) {
     EXPECT_THROW(report.setFormulas(101, "B=2"), AppError);
 }
 
-TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource) {
+TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource)
+{
     // "Text=" followed by a number prints that text of the string table; "7a" is no number.
     auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
                             TextItem("Text=Title // a comment", {"Line=0", "FontSize=10"}) +
@@ -109,18 +114,18 @@ TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, AlignmentsPlaceTextsAcross) {
-    auto report = NewReport(
-        QStringList{"[~Margins]", "Left=0.5", "[~Page Header]"} +
-        TextItem("Text=abc", {"Y=1", "X=2", "FontSize=10"}) +
-        TextItem("Text=abcd", {"Y=1", "X=5", "Alignment=Right", "FontSize=10"}) +
-        TextItem("Text=ab", {"Y=1", "Alignment=Center", "FontSize=10"}) +
-        TextItem("Text=cd", {"Y=1", "X=3", "Alignment=Center", "FontSize=10"}) +
-        TextItem("Variable=a", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
-        TextItem("Variable=b", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
-        TextItem("Variable=c", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
-        TextItem("Variable=d", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
-        TextItem("Text=stay", {"Y=1", "X=1", "Alignment=centre", "FontSize=10"}) + kFooter);
+TEST_F(ReportEngineTest, AlignmentsPlaceTextsAcross)
+{
+    auto report = NewReport(QStringList{"[~Margins]", "Left=0.5", "[~Page Header]"} +
+                            TextItem("Text=abc", {"Y=1", "X=2", "FontSize=10"}) +
+                            TextItem("Text=abcd", {"Y=1", "X=5", "Alignment=Right", "FontSize=10"}) +
+                            TextItem("Text=ab", {"Y=1", "Alignment=Center", "FontSize=10"}) +
+                            TextItem("Text=cd", {"Y=1", "X=3", "Alignment=Center", "FontSize=10"}) +
+                            TextItem("Variable=a", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
+                            TextItem("Variable=b", {"Y=1", "X=5", "Alignment=Decimal", "FontSize=10"}) +
+                            TextItem("Variable=c", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
+                            TextItem("Variable=d", {"Y=1", "X=5", "Alignment=Scientific", "FontSize=10"}) +
+                            TextItem("Text=stay", {"Y=1", "X=1", "Alignment=centre", "FontSize=10"}) + kFooter);
     // Numbers come as named values: a literal text that reads as a number is a string-table number.
     report->setFormulas(0, "a=12.5");
     report->setFormulas(1, "b=12");
@@ -128,22 +133,21 @@ TEST_F(ReportEngineTest, AlignmentsPlaceTextsAcross) {
     report->setFormulas(3, "d=123");
     ASSERT_EQ(report->ReportPrint(), 0);
     const std::pair<const char *, double> expected[] = {
-        {"abc", 2.5},   {"abcd", 5.1},     {"ab", 3.9},  {"cd", 3.4}, {"12.5", 5.2},
-        {"12.", 5.2},   {"1.23E-05", 5.0}, {"123", 5.5}, {"stay", 5.5},   // stays where "123" began
+        {"abc", 2.5}, {"abcd", 5.1},     {"ab", 3.9},  {"cd", 3.4},   {"12.5", 5.2},
+        {"12.", 5.2}, {"1.23E-05", 5.0}, {"123", 5.5}, {"stay", 5.5}, // stays where "123" began
     };
     for (const auto &[text, x] : expected)
         EXPECT_NEAR(X(writer_->Find(text)), x, 1e-9) << text;
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, LineSlotsAndYPlaceTextsDown) {
-    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
-                            TextItem("Text=three", {"Line=3", "FontSize=10"}) +
-                            TextItem("Text=four", {"Line=+1", "FontSize=10"}) +
-                            TextItem("Text=again", {"FontSize=10"}) +
-                            TextItem("Text=low", {"Y=12", "FontSize=10"}) +
-                            TextItem("Text=five", {"Y=5", "FontSize=10"}) +
-                            TextItem("Text=zero", {"Y=5", "Line=2", "FontSize=10"}) + kFooter);
+TEST_F(ReportEngineTest, LineSlotsAndYPlaceTextsDown)
+{
+    auto report = NewReport(
+        kMargins + QStringList{"[~Page Header]"} + TextItem("Text=three", {"Line=3", "FontSize=10"}) +
+        TextItem("Text=four", {"Line=+1", "FontSize=10"}) + TextItem("Text=again", {"FontSize=10"}) +
+        TextItem("Text=low", {"Y=12", "FontSize=10"}) + TextItem("Text=five", {"Y=5", "FontSize=10"}) +
+        TextItem("Text=zero", {"Y=5", "Line=2", "FontSize=10"}) + kFooter);
     ASSERT_EQ(report->ReportPrint(), 0);
     // Slots start at the Arial 11 pt height (0.22 here); each text gives its slot its own height.
     EXPECT_NEAR(Y(writer_->Find("three")), 1.66, 1e-9);
@@ -156,8 +160,9 @@ TEST_F(ReportEngineTest, LineSlotsAndYPlaceTextsDown) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, TextFailuresAreShownAndEndTheirSection) {
-    ExpectMessage("An error occurred during TextPrint.\r\nstrText = first\r\n9 ");   // slot -1
+TEST_F(ReportEngineTest, TextFailuresAreShownAndEndTheirSection)
+{
+    ExpectMessage("An error occurred during TextPrint.\r\nstrText = first\r\n9 "); // slot -1
     auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + TextItem("Text=first", {}) +
                             TextItem("Text=skipped", {"Line=0"}) + kFooter);
     EXPECT_EQ(report->ReportPrint(), 0);
@@ -165,14 +170,13 @@ TEST_F(ReportEngineTest, TextFailuresAreShownAndEndTheirSection) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts) {
+TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts)
+{
     ExpectMessage("An error occurred during TextPrint.\r\nstrText = abc");
-    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
-                            TextItem("Variable=pi", {"Y=1", "Digits=3"}) +
-                            TextItem("Text=", {"Y=2", "Digits=3"}) +
-                            TextItem("Variable=half", {"Y=3", "Format=0.000"}) +
-                            TextItem("Text=word", {"Y=4", "Format=0.000"}) +
-                            TextItem("Text=abc", {"Y=5", "Digits=3"}) + kFooter);
+    auto report = NewReport(
+        kMargins + QStringList{"[~Page Header]"} + TextItem("Variable=pi", {"Y=1", "Digits=3"}) +
+        TextItem("Text=", {"Y=2", "Digits=3"}) + TextItem("Variable=half", {"Y=3", "Format=0.000"}) +
+        TextItem("Text=word", {"Y=4", "Format=0.000"}) + TextItem("Text=abc", {"Y=5", "Digits=3"}) + kFooter);
     report->setFormulas(0, "pi=3.14159");
     report->setFormulas(1, "half=2.5");
     EXPECT_EQ(report->ReportPrint(), 0);
@@ -182,8 +186,9 @@ TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts) {
 
 // A figure wider than its column prints in exponent form, or as "-" where even that is too wide: cut short it
 // would be another number, and at full width it would print over its neighbour. A text is cut with "...".
-TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut) {
-    const QStringList column{"FontSize=10", "Format=#0.00", "Width=0.8"};   // eight characters
+TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
+{
+    const QStringList column{"FontSize=10", "Format=#0.00", "Width=0.8"}; // eight characters
     auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
                             TextItem("Variable=small", QStringList{"Y=1"} + column) +
                             TextItem("Variable=huge", QStringList{"Y=2"} + column) +
@@ -197,28 +202,30 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut) {
     EXPECT_EQ(writer_->Texts(), (QStringList{"1.50", "1.2E+20", "-3.7E+18", "-", "abcde...", "Foot"}));
 }
 
-TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks) {
-    WriteFile("styles.rpt", {"ReportStyle=Big", "FontSize=20", "FontBold=True", "EndStyle",
-                             "ReportStyle=Right", "Alignment=Right", "X=6", "EndStyle"});
-    auto report = NewReport(kMargins + QStringList{"[~Page Header]", "ReportStyle=Big", "FontSize=30", "EndStyle",
-                                                   "ReportStyle=Small", "FontSize=8", "EndStyle"} +
-                            TextItem("Text=big", {"Y=1", "Style=Big"}) +
-                            TextItem("Text=small", {"Y=2", "Style=Small"}) +
-                            TextItem("Text=override", {"Y=3", "Style=Big", "FontSize=9"}) +
-                            TextItem("Text=none", {"Y=4", "Style=Nothing"}) +
-                            TextItem("Text=right", {"Y=5", "Style=Right"}) + kFooter);
+TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks)
+{
+    WriteFile("styles.rpt", {"ReportStyle=Big", "FontSize=20", "FontBold=True", "EndStyle", "ReportStyle=Right",
+                             "Alignment=Right", "X=6", "EndStyle"});
+    auto report = NewReport(
+        kMargins +
+        QStringList{"[~Page Header]", "ReportStyle=Big", "FontSize=30", "EndStyle", "ReportStyle=Small", "FontSize=8",
+                    "EndStyle"} +
+        TextItem("Text=big", {"Y=1", "Style=Big"}) + TextItem("Text=small", {"Y=2", "Style=Small"}) +
+        TextItem("Text=override", {"Y=3", "Style=Big", "FontSize=9"}) +
+        TextItem("Text=none", {"Y=4", "Style=Nothing"}) + TextItem("Text=right", {"Y=5", "Style=Right"}) + kFooter);
     report->setStyleFile("styles.rpt");
     ASSERT_EQ(report->ReportPrint(), 0);
-    EXPECT_EQ(writer_->Find("big")->size, 20);   // the style file defined Big first
+    EXPECT_EQ(writer_->Find("big")->size, 20); // the style file defined Big first
     EXPECT_TRUE(writer_->Find("big")->bold);
     EXPECT_EQ(writer_->Find("small")->size, 8);
     EXPECT_EQ(writer_->Find("override")->size, 9);
     EXPECT_EQ(writer_->Find("none")->size, 11);
-    EXPECT_NEAR(X(writer_->Find("right")), 7 - 0.6, 1e-9);   // the style's own 12 pt
+    EXPECT_NEAR(X(writer_->Find("right")), 7 - 0.6, 1e-9); // the style's own 12 pt
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, MissingStyleFileIsReported) {
+TEST_F(ReportEngineTest, MissingStyleFileIsReported)
+{
     dialogs_.QueueAnswer(ui::Answer::OK);
     PDFReport report;
     report.setStyleFile("missing.rpt");
@@ -230,7 +237,8 @@ TEST_F(ReportEngineTest, MissingStyleFileIsReported) {
 
 // A style file that cannot be read, or holds no style, is told once; the report is then not drawn at all
 // (without its styles every text would come out in the wrong size and place).
-TEST_F(ReportEngineTest, AReportWhoseStyleFileFailedDrawsNothingAndSaysNoMore) {
+TEST_F(ReportEngineTest, AReportWhoseStyleFileFailedDrawsNothingAndSaysNoMore)
+{
     WriteFile("garbage.rpt", {"\x01\x02 not a style file", "Title=16"});
     const struct {
         const char *file;
@@ -249,34 +257,36 @@ TEST_F(ReportEngineTest, AReportWhoseStyleFileFailedDrawsNothingAndSaysNoMore) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, LinesAndPictures) {
+TEST_F(ReportEngineTest, LinesAndPictures)
+{
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(folder_.File("logo.bmp"), "BMP"));
     ExpectMessage("An error occurred during ImagePrint.");
-    auto report = NewReport(kMargins + QStringList{"[~Page Header]"} +
-                            TextItem("Text=Title", {"Line=0", "FontSize=10"}) +
-                            QStringList{"Graphic Line=", "X=0.5", "Length=3", "Line=0", "EndGraphic",
-                                        "Graphic Line=", "Alignment=Center", "Length=2.5", "Y=20", "EndGraphic",
-                                        "Image=logo", "X=2", "Line=2", "Height=2", "Width=9", "EndImage",
-                                        "Image=missing", "EndImage", "Text=after", "Y=3", "EndText", "end"} +
-                            kFooter);
+    auto report = NewReport(
+        kMargins + QStringList{"[~Page Header]"} + TextItem("Text=Title", {"Line=0", "FontSize=10"}) +
+        QStringList{"Graphic Line=",    "X=0.5",      "Length=3", "Line=0",     "EndGraphic",    "Graphic Line=",
+                    "Alignment=Center", "Length=2.5", "Y=20",     "EndGraphic", "Image=logo",    "X=2",
+                    "Line=2",           "Height=2",   "Width=9",  "EndImage",   "Image=missing", "EndImage",
+                    "Text=after",       "Y=3",        "EndText",  "end"} +
+        kFooter);
     ASSERT_EQ(report->ReportPrint(), 0);
-    ASSERT_EQ(writer_->lines.size(), 1u);   // the second lies below the page
+    ASSERT_EQ(writer_->lines.size(), 1u); // the second lies below the page
     EXPECT_DOUBLE_EQ(writer_->lines[0].x1, 1.5);
     EXPECT_DOUBLE_EQ(writer_->lines[0].x2, 4.5);
-    EXPECT_NEAR(writer_->lines[0].y1, 1.22, 1e-9);   // a tenth of a text height under "Title" (top 1.0, 0.2 high)
+    EXPECT_NEAR(writer_->lines[0].y1, 1.22, 1e-9); // a tenth of a text height under "Title" (top 1.0, 0.2 high)
     ASSERT_EQ(writer_->images.size(), 1u);
     EXPECT_EQ(writer_->images[0].file, folder_.File("logo.bmp"));
     EXPECT_DOUBLE_EQ(writer_->images[0].x, 2);
-    EXPECT_NEAR(writer_->images[0].y, 0.35 + 0.2 + 0.22, 1e-9);   // slots 0 and 1 above it
-    EXPECT_DOUBLE_EQ(writer_->images[0].width, 4);   // the bitmap's own aspect ratio
+    EXPECT_NEAR(writer_->images[0].y, 0.35 + 0.2 + 0.22, 1e-9); // slots 0 and 1 above it
+    EXPECT_DOUBLE_EQ(writer_->images[0].width, 4);              // the bitmap's own aspect ratio
     EXPECT_DOUBLE_EQ(writer_->images[0].height, 2);
-    EXPECT_EQ(writer_->Find("after"), nullptr);      // the failed picture ended the section
+    EXPECT_EQ(writer_->Find("after"), nullptr); // the failed picture ended the section
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, TemplateFailuresStopTheRun) {
+TEST_F(ReportEngineTest, TemplateFailuresStopTheRun)
+{
     ExpectMessage("An error occurred opening the report definition file.\r\n53 ");
     PDFReport missing;
     missing.setReportFile("missing.rpt");
@@ -289,7 +299,8 @@ TEST_F(ReportEngineTest, TemplateFailuresStopTheRun) {
     auto noMargins = NewReport({"[~Page Header]", "Text=x", "Line=0", "EndText"});
     EXPECT_EQ(noMargins->ReportPrint(), -1);
 
-    ExpectMessage("An error occurred opening the report definition file.\r\n62 Input past end of file: test.rpt is empty");
+    ExpectMessage(
+        "An error occurred opening the report definition file.\r\n62 Input past end of file: test.rpt is empty");
     auto empty = NewReport({});
     QFile(folder_.File("test.rpt")).resize(0);
     EXPECT_EQ(empty->ReportPrint(), -1);
@@ -309,7 +320,8 @@ TEST_F(ReportEngineTest, TemplateFailuresStopTheRun) {
     CheckMessages();
 }
 
-TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported) {
+TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported)
+{
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs_, reports);
     errors::ExpectErrorReport(dialogs_, reports);
@@ -324,8 +336,13 @@ TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported) {
 
 // A report's date is written as the program's language writes it, whatever the system's language; where the
 // system speaks the program's language its own conventions stay (a British English system).
-TEST_F(ReportEngineTest, TheDateFollowsTheProgramsLanguage) {
-    struct Case { QLocale system; std::int32_t offset; QLocale expected; };
+TEST_F(ReportEngineTest, TheDateFollowsTheProgramsLanguage)
+{
+    struct Case {
+        QLocale system;
+        std::int32_t offset;
+        QLocale expected;
+    };
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     const QLocale german(QLocale::German, QLocale::Germany);
     const Case cases[] = {{british, 20000, QLocale(QLocale::German)},
@@ -337,11 +354,12 @@ TEST_F(ReportEngineTest, TheDateFollowsTheProgramsLanguage) {
         QLocale::setDefault(c.system);
         Flags().LanguageOffset = c.offset;
         writer_->texts.clear();
-        auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + TextItem("Special=Date", {"Line=0"}) + kFooter);
+        auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + TextItem("Special=Date", {"Line=0"}) +
+                                kFooter);
         EXPECT_EQ(report->ReportPrint(), 0);
         const QString today = c.expected.toString(QDate::currentDate(), QLocale::ShortFormat);
-        EXPECT_NE(writer_->Find(today), nullptr) << c.system.name().toStdString() << " " << c.offset << ": "
-                                                 << writer_->Texts().join(" | ").toStdString();
+        EXPECT_NE(writer_->Find(today), nullptr)
+            << c.system.name().toStdString() << " " << c.offset << ": " << writer_->Texts().join(" | ").toStdString();
     }
     QLocale::setDefault(before);
     Flags().LanguageOffset = 0;
@@ -351,7 +369,8 @@ TEST_F(ReportEngineTest, TheDateFollowsTheProgramsLanguage) {
 
 namespace {
 
-TEST(ShippedStyleFile, ReadsWithoutFailureIntoItsStyles) {
+TEST(ShippedStyleFile, ReadsWithoutFailureIntoItsStyles)
+{
     QStringList lines;
     ASSERT_TRUE(reports::ReadTextLines(fixtures::SourceDataFolder() + "reports/pdfstyles.rpt", &lines));
     reports::StyleSheet styles;

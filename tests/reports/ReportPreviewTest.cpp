@@ -1,50 +1,63 @@
 // The printer and preview back end and the preview window.
-#include "RecordingSurface.h"
-
 #include "foundation/errors/AppError.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "reports/windows/preview/Report.h"
 #include "reports/windows/preview/frmReportPreview.h"
+#include "RecordingSurface.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QCoreApplication>
-#include <QKeyEvent>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using reporttest::RecordingSurface;
 
-void KeyClick(QWidget *window, int key) {
+void KeyClick(QWidget *window, int key)
+{
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
 }
 
-QStringList TextItem(const QString &line, const QStringList &attributes) {
+QStringList TextItem(const QString &line, const QStringList &attributes)
+{
     return QStringList{line} + attributes + QStringList{"EndText"};
 }
 
-const QStringList kMechanisms{"[~Database]", "DATABASEFILENAME=mech.mdb", "SELECTSTRING=SELECT * FROM LeadScrews",
-                              "RECORDSORTORDER=MechName", "[~Margins]", "Left=1", "Top=1", "Bottom=1",
-                              "[~Page Header]", "Text=Title", "Line=0", "FontSize=10", "EndText", "[~Details]"};
+const QStringList kMechanisms{"[~Database]",
+                              "DATABASEFILENAME=mech.mdb",
+                              "SELECTSTRING=SELECT * FROM LeadScrews",
+                              "RECORDSORTORDER=MechName",
+                              "[~Margins]",
+                              "Left=1",
+                              "Top=1",
+                              "Bottom=1",
+                              "[~Page Header]",
+                              "Text=Title",
+                              "Line=0",
+                              "FontSize=10",
+                              "EndText",
+                              "[~Details]"};
 const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10", "FontSize=10", "EndText"};
 
 class ReportPreviewTest : public ::testing::Test {
 protected:
     ReportPreviewTest() { projectId_ = fixtures::AddProject("P"); }
 
-    void WriteTemplate(const QStringList &lines) {
+    void WriteTemplate(const QStringList &lines)
+    {
         QFile file(folder_.File("test.rpt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(lines.join("\r\n").toUtf8() + "\r\n");
@@ -52,7 +65,8 @@ protected:
 
     QStringList PageFilesOnDisk() const { return QDir(folder_.Path()).entryList({"pv*.tmp"}, QDir::Files); }
 
-    std::shared_ptr<Report> NewReport(const QStringList &details) {
+    std::shared_ptr<Report> NewReport(const QStringList &details)
+    {
         WriteTemplate(kMechanisms + details + kFooter);
         auto report = Report::Create();
         report->setReportFile("test.rpt");
@@ -63,11 +77,11 @@ protected:
     ui::TestDialogs dialogs_;
     std::int32_t projectId_ = 0;
     RecordingSurface::Log printed_;
-    printing::ScopedPrinterSurfaceFactory printer_{
-        [this] { return std::make_unique<RecordingSurface>(printed_); }};
+    printing::ScopedPrinterSurfaceFactory printer_{[this] { return std::make_unique<RecordingSurface>(printed_); }};
 };
 
-TEST_F(ReportPreviewTest, PrinterRunDrawsSheetsAndEndsTheDocument) {
+TEST_F(ReportPreviewTest, PrinterRunDrawsSheetsAndEndsTheDocument)
+{
     for (int i = 1; i <= 30; ++i)
         fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
     auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}) + QStringList{"end"});
@@ -86,12 +100,13 @@ TEST_F(ReportPreviewTest, PrinterRunDrawsSheetsAndEndsTheDocument) {
     EXPECT_NEAR(first->y, 1.4, 1e-9);
     // Each record starts on the line below the one before: the surface's own line end.
     EXPECT_NEAR(printed_.Find("M02")->y, first->y + 0.2 + 0.2, 1e-9);
-    EXPECT_TRUE(!report->PreviewWindow() || !report->PreviewWindow()->isVisible());   // closed by the run
+    EXPECT_TRUE(!report->PreviewWindow() || !report->PreviewWindow()->isVisible()); // closed by the run
 }
 
 // The record that does not fit ends the sheet: the footer, a new sheet with its header, then that record in
 // its slot below the header. No record is lost or printed twice at a break.
-TEST_F(ReportPreviewTest, TheRecordThatBreaksTheSheetStartsTheNextOneBelowItsHeader) {
+TEST_F(ReportPreviewTest, TheRecordThatBreaksTheSheetStartsTheNextOneBelowItsHeader)
+{
     QStringList names;
     for (int i = 1; i <= 30; ++i) {
         names << QString("M%1").arg(i, 2, 10, QChar('0'));
@@ -114,10 +129,11 @@ TEST_F(ReportPreviewTest, TheRecordThatBreaksTheSheetStartsTheNextOneBelowItsHea
     EXPECT_EQ(second->text, "Title");
     EXPECT_NEAR(second->y, 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(std::next(second)->x, 0.75);
-    EXPECT_NEAR(std::next(second)->y, 1.4, 1e-9);   // as the first record of the first sheet
+    EXPECT_NEAR(std::next(second)->y, 1.4, 1e-9); // as the first record of the first sheet
 }
 
-TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore) {
+TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore)
+{
     WriteTemplate(QStringList{"[~Margins]", "[~Page Header]"} +
                   TextItem("Text=centred", {"Y=1", "Alignment=Center", "FontSize=10"}) +
                   TextItem("Text=right", {"Y=2", "X=5", "Alignment=Right"}) +
@@ -128,35 +144,36 @@ TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore) {
     report->setOutputDevice(1);
     ASSERT_EQ(report->ReportPrint(), 0);
     EXPECT_DOUBLE_EQ(printed_.Find("centred")->x, (8.0 - 0.7) / 2);
-    EXPECT_EQ(printed_.Find("right")->size, 10);   // no font attributes: the text before's font
+    EXPECT_EQ(printed_.Find("right")->size, 10); // no font attributes: the text before's font
     EXPECT_DOUBLE_EQ(printed_.Find("right")->x, 5 + 1 - 0.25 - 0.5);
     EXPECT_NEAR(printed_.Find("low")->y, 10.5 - 0.4, 1e-9);
-    EXPECT_EQ(printed_.Texts(), (QStringList{"centred", "right", "low", "Foot"}));   // no profile torque here
+    EXPECT_EQ(printed_.Texts(), (QStringList{"centred", "right", "low", "Foot"})); // no profile torque here
 }
 
 // A graphic line on a line slot gives the slot the current font's height and lies at the item's height; a
 // picture sits below the slots above its own, and one that cannot be read is passed over without a word.
-TEST_F(ReportPreviewTest, GraphicLinesTakeTheirSlotAndUnreadablePicturesArePassedOver) {
+TEST_F(ReportPreviewTest, GraphicLinesTakeTheirSlotAndUnreadablePicturesArePassedOver)
+{
     ASSERT_TRUE(QImage(8, 4, QImage::Format_RGB32).save(folder_.File("pic.bmp"), "BMP"));
     WriteTemplate(QStringList{"[~Margins]", "Left=1", "Top=1", "Bottom=1", "[~Page Header]"} +
                   TextItem("Text=big", {"Line=0", "FontSize=20"}) +
-                  QStringList{"Graphic Line=", "Line=1", "Length=2", "EndGraphic",
-                              "Image=missing.bmp", "Line=0", "EndImage",
-                              "Image=pic.bmp", "X=0.5", "Line=1", "EndImage"} +
+                  QStringList{"Graphic Line=", "Line=1", "Length=2", "EndGraphic", "Image=missing.bmp", "Line=0",
+                              "EndImage", "Image=pic.bmp", "X=0.5", "Line=1", "EndImage"} +
                   TextItem("Text=after", {"Line=2"}) + QStringList{"end"} + kFooter);
     auto report = Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
     ASSERT_EQ(report->ReportPrint(), 0);
     ASSERT_EQ(printed_.lines.size(), 1u);
-    EXPECT_EQ(printed_.lines[0], QLineF(0.75, 1.81, 2.75, 1.81));   // below slots 0 and 1, both 20 pt high
+    EXPECT_EQ(printed_.lines[0], QLineF(0.75, 1.81, 2.75, 1.81)); // below slots 0 and 1, both 20 pt high
     EXPECT_NEAR(printed_.Find("after")->y, 1.8, 1e-9);
     ASSERT_EQ(printed_.pictures.size(), 1u);
     EXPECT_EQ(printed_.pictures[0], QPointF(0.5, 0.4));
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
-TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne) {
+TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne)
+{
     for (int i = 1; i <= 60; ++i)
         fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
     auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10", "FontName=Arial"}) +
@@ -167,12 +184,12 @@ TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne) {
     EXPECT_TRUE(preview->isVisible());
     EXPECT_GE(preview->PageCount(), 2);
     EXPECT_EQ(preview->CurrentPage(), 1);
-    EXPECT_EQ(PageFilesOnDisk().size(), preview->PageCount());   // one picture per page, even within a second
+    EXPECT_EQ(PageFilesOnDisk().size(), preview->PageCount()); // one picture per page, even within a second
     EXPECT_EQ(preview->findChild<QLabel *>("lblPageCount")->text(), QString::number(preview->PageCount()));
     EXPECT_TRUE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview));
 
     const QImage first = preview->PageSurface().Image();
-    preview->findChild<QPushButton *>("cmdPrevPage")->click();   // already on page 1
+    preview->findChild<QPushButton *>("cmdPrevPage")->click(); // already on page 1
     EXPECT_EQ(preview->CurrentPage(), 1);
     preview->findChild<QPushButton *>("cmdNextPage")->click();
     EXPECT_EQ(preview->CurrentPage(), 2);
@@ -182,20 +199,21 @@ TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne) {
     EXPECT_EQ(preview->CurrentPage(), preview->PageCount());
 
     std::weak_ptr<Report> alive = report;
-    report.reset();   // the open window keeps the report
+    report.reset(); // the open window keeps the report
     ASSERT_FALSE(alive.expired());
     preview->findChild<QPushButton *>("cmdExit")->click();
     EXPECT_TRUE(PageFilesOnDisk().isEmpty());
     EXPECT_TRUE(alive.expired());
 }
 
-TEST_F(ReportPreviewTest, ArrowKeysScrollWithinTheirRange) {
+TEST_F(ReportPreviewTest, ArrowKeysScrollWithinTheirRange)
+{
     fixtures::AddMechanism(projectId_, "Only");
     auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
     frmReportPreview *preview = report->PreviewWindow();
     ASSERT_NE(preview, nullptr);
-    EXPECT_FALSE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview));   // one page
+    EXPECT_FALSE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview)); // one page
     auto *vertical = preview->findChild<QScrollBar *>("vscrlPreview");
     ASSERT_GT(vertical->maximum(), 0);
     EXPECT_EQ(vertical->value(), 0);
@@ -210,7 +228,8 @@ TEST_F(ReportPreviewTest, ArrowKeysScrollWithinTheirRange) {
     EXPECT_TRUE(PageFilesOnDisk().isEmpty());
 }
 
-TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview) {
+TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview)
+{
     fixtures::AddMechanism(projectId_, "Only");
     auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
@@ -223,7 +242,8 @@ TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview) {
     EXPECT_TRUE(PageFilesOnDisk().isEmpty());
 }
 
-TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot) {
+TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot)
+{
     WriteTemplate(QStringList{"[~Margins]", "MinLineHeight=0.3", "[~Page Header]"} +
                   TextItem("Text=a", {"Line=0", "FontSize=10"}) + TextItem("Text=b", {"Line=2", "FontSize=10"}) +
                   kFooter);
@@ -234,15 +254,16 @@ TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot) {
     EXPECT_TRUE(report->MinLineHeightSet());
     EXPECT_DOUBLE_EQ(report->LineHeight(1), 0.3);
     EXPECT_DOUBLE_EQ(report->LineHeight(66), 0.3);
-    EXPECT_NEAR(printed_.Find("b")->y, 1.0 + 0.2 + 0.3, 1e-9);   // slot 0 took its text's height
+    EXPECT_NEAR(printed_.Find("b")->y, 1.0 + 0.2 + 0.3, 1e-9); // slot 0 took its text's height
 }
 
-TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything) {
+TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything)
+{
     WriteTemplate({"[~Page Header]", "Text=x", "Line=0", "EndText"});
     auto report = Report::Create();
     report->setReportFile("test.rpt");
     dialogs_.QueueAnswer(ui::Answer::OK);
-    EXPECT_EQ(report->ReportPrint(), -1);   // no margins: the template is named as damaged
+    EXPECT_EQ(report->ReportPrint(), -1); // no margins: the template is named as damaged
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_TRUE(dialogs_.Shown()[0].text.contains("test.rpt is damaged")) << dialogs_.Shown()[0].text.toStdString();
     EXPECT_FALSE(report->PreviewWindow() && report->PreviewWindow()->isVisible());

@@ -1,18 +1,17 @@
 // The engine's record source, value items and record conditions on the project and catalog databases,
 // and whole documents written by the libharu writer.
-#include "RecordingWriter.h"
-
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/format/NumberFormat.h"
-#include "common/units/ValueConvert.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/format/NumberFormat.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
 #include "reports/engine/PDFReport.h"
+#include "RecordingWriter.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,27 +24,35 @@ namespace {
 using reporttest::RecordingWriter;
 using reporttest::TextItem;
 
-const QStringList kMechanismSource{"[~Database]", "DATABASEFILENAME=mech.mdb",
-                                   "SELECTSTRING=SELECT * FROM LeadScrews", "[~Margins]", "Left=1", "Top=1",
-                                   "Bottom=1", "[~Page Header]"};
+const QStringList kMechanismSource{"[~Database]",
+                                   "DATABASEFILENAME=mech.mdb",
+                                   "SELECTSTRING=SELECT * FROM LeadScrews",
+                                   "[~Margins]",
+                                   "Left=1",
+                                   "Top=1",
+                                   "Bottom=1",
+                                   "[~Page Header]"};
 const QStringList kHeaderEnd{"Text=Title", "Line=0", "FontSize=10", "EndText", "[~Details]"};
 const QStringList kRecordsFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10", "EndText"};
 
 class ReportRecordsTest : public ::testing::Test {
 protected:
-    ReportRecordsTest() {
+    ReportRecordsTest()
+    {
         settingsScope_ = std::make_unique<settings::ScopedSettingsFolder>(settingsDir_.path());
         projectId_ = fixtures::AddProject("P1");
     }
 
-    void WriteFile(const QString &name, const QStringList &lines) {
+    void WriteFile(const QString &name, const QStringList &lines)
+    {
         QFile file(folder_.File(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(lines.join("\r\n").toUtf8() + "\r\n");
     }
 
     // A report over the project's mechanisms with these details lines.
-    std::unique_ptr<PDFReport> NewReport(const QStringList &details) {
+    std::unique_ptr<PDFReport> NewReport(const QStringList &details)
+    {
         WriteFile("test.rpt", kMechanismSource + kHeaderEnd + details + kRecordsFooter);
         auto report = std::make_unique<PDFReport>();
         report->setReportFile("test.rpt");
@@ -53,14 +60,16 @@ protected:
         return report;
     }
 
-    QStringList DetailTexts() const {
+    QStringList DetailTexts() const
+    {
         QStringList texts = writer_->Texts();
         texts.removeAll("Title");
         texts.removeAll("Foot");
         return texts;
     }
 
-    int MechanismCount() {
+    int MechanismCount()
+    {
         auto rs = Databases().dbMech->OpenRecordset("SELECT COUNT(*) AS n FROM LeadScrews",
                                                     dao::RecordsetType::Snapshot);
         return rs->Get("n").toInt();
@@ -74,7 +83,8 @@ protected:
     std::int32_t projectId_ = 0;
 };
 
-TEST_F(ReportRecordsTest, DetailsPrintOncePerSelectedRecordInOrder) {
+TEST_F(ReportRecordsTest, DetailsPrintOncePerSelectedRecordInOrder)
+{
     fixtures::AddMechanism(projectId_, "Beta");
     const std::int32_t alpha = fixtures::AddMechanism(projectId_, "Alpha");
     fixtures::AddMechanism(fixtures::AddProject("P2"), "Other");
@@ -91,7 +101,8 @@ TEST_F(ReportRecordsTest, DetailsPrintOncePerSelectedRecordInOrder) {
     (void)alpha;
 }
 
-TEST_F(ReportRecordsTest, CriteriaCannotChangeTheDatabase) {
+TEST_F(ReportRecordsTest, CriteriaCannotChangeTheDatabase)
+{
     fixtures::AddMechanism(projectId_, "Kept");
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs_, reports);
@@ -103,7 +114,8 @@ TEST_F(ReportRecordsTest, CriteriaCannotChangeTheDatabase) {
     EXPECT_EQ(MechanismCount(), 1);
 }
 
-TEST_F(ReportRecordsTest, RecordsBreakPagesWithFooterAndHeaderBetween) {
+TEST_F(ReportRecordsTest, RecordsBreakPagesWithFooterAndHeaderBetween)
+{
     for (int i = 1; i <= 30; ++i)
         fixtures::AddMechanism(projectId_, QString("M%1").arg(i, 2, 10, QChar('0')));
     auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10"}));
@@ -120,35 +132,36 @@ TEST_F(ReportRecordsTest, RecordsBreakPagesWithFooterAndHeaderBetween) {
     EXPECT_EQ(writer_->Find("M30")->page, 2);
 }
 
-TEST_F(ReportRecordsTest, ValueItemsResolveNamedValuesFieldsAndParts) {
+TEST_F(ReportRecordsTest, ValueItemsResolveNamedValuesFieldsAndParts)
+{
     const qint64 reducer = fixtures::AddRow(*Databases().dbMech, "Reducer1",
                                             {{"sngEffGr", 0.9}, {"strDopUnits", fixtures::UnitCode("mm")}});
     const qint64 other = fixtures::AddRow(*Databases().dbMech, "Reducer1", {{"sngEffGr", 0.5}});
     fixtures::AddSystem(77, "Servo 77", 1);
     fixtures::AddMechanism(projectId_, "M1", "Leadscrew",
-                           {{"Reducer1ID", reducer}, {"sngLead", 2.5}, {"SelectedSystem", 77},
+                           {{"Reducer1ID", reducer},
+                            {"sngLead", 2.5},
+                            {"SelectedSystem", 77},
                             {"strLeadUnits", fixtures::UnitCode("mm")}});
     Databases().tblReducer1->Seek("=", {other});
-    auto report = NewReport(TextItem("Variable=Name", {"Line=1"}) + TextItem("Variable=Nobody", {"Line=+5"}) +
-                            TextItem("Equation=Qty*sngLead", {"Line=+1"}) +
-                            TextItem("Equation=Qty*Price", {"Line=+1"}) +
-                            TextItem("Field=Reducer1.sngEffGr", {"Line=+1"}) +
-                            TextItem("Field=Reducer1.strDopUnits", {"Line=+1"}) +
-                            TextItem("Field=Reducer2.sngEffGr", {"Line=+1"}) +
-                            TextItem("Field=strLeadUnits", {"Line=+1"}) +
-                            TextItem("Special=LinkedSystem", {"Line=+1"}) +
-                            TextItem("Special=Hello", {"Line=+1"}) + QStringList{"end"});
+    auto report = NewReport(
+        TextItem("Variable=Name", {"Line=1"}) + TextItem("Variable=Nobody", {"Line=+5"}) +
+        TextItem("Equation=Qty*sngLead", {"Line=+1"}) + TextItem("Equation=Qty*Price", {"Line=+1"}) +
+        TextItem("Field=Reducer1.sngEffGr", {"Line=+1"}) + TextItem("Field=Reducer1.strDopUnits", {"Line=+1"}) +
+        TextItem("Field=Reducer2.sngEffGr", {"Line=+1"}) + TextItem("Field=strLeadUnits", {"Line=+1"}) +
+        TextItem("Special=LinkedSystem", {"Line=+1"}) + TextItem("Special=Hello", {"Line=+1"}) + QStringList{"end"});
     report->setFormulas(3, "Name=A");
     report->setFormulas(7, "Name=B");
     report->setFormulas(8, "Qty=3");
     report->setFormulas(9, "Price=abc");
     ASSERT_EQ(report->ReportPrint(), 0);
     EXPECT_EQ(DetailTexts(), (QStringList{"A", "7.5", "0", "0.9", "mm", "", "mm", "Servo 77", "Hello"}));
-    EXPECT_EQ(report->LineSlot(), 9);   // the missing named value moved nothing
-    EXPECT_EQ(Databases().tblReducer1->Get("lngReducerID").toLongLong(), other);   // left where it was
+    EXPECT_EQ(report->LineSlot(), 9); // the missing named value moved nothing
+    EXPECT_EQ(Databases().tblReducer1->Get("lngReducerID").toLongLong(), other); // left where it was
 }
 
-TEST_F(ReportRecordsTest, EmptyLinksAndMissingRowsPrintEmptyTexts) {
+TEST_F(ReportRecordsTest, EmptyLinksAndMissingRowsPrintEmptyTexts)
+{
     fixtures::AddMechanism(projectId_, "M1", "Leadscrew", {{"Reducer1ID", 999}, {"SelectedSystem", -1}});
     auto report = NewReport(TextItem("Field=Reducer1.sngEffGr", {"Line=1"}) +
                             TextItem("Field=Coupling1.sngJ", {"Line=+1"}) +
@@ -157,7 +170,8 @@ TEST_F(ReportRecordsTest, EmptyLinksAndMissingRowsPrintEmptyTexts) {
     EXPECT_EQ(DetailTexts(), (QStringList{"", "", ""}));
 }
 
-TEST_F(ReportRecordsTest, ValueErrorsAreShownAndSkipTheRestOfTheRecord) {
+TEST_F(ReportRecordsTest, ValueErrorsAreShownAndSkipTheRestOfTheRecord)
+{
     fixtures::AddMechanism(projectId_, "M1");
     dialogs_.QueueAnswer(ui::Answer::OK);
     auto report = NewReport(TextItem("Text=shown", {"Line=1"}) + TextItem("Equation=NoStar", {"Line=+1"}) +
@@ -171,46 +185,48 @@ TEST_F(ReportRecordsTest, ValueErrorsAreShownAndSkipTheRestOfTheRecord) {
     EXPECT_EQ(dialogs_.Shown()[0].title, "Error");
 }
 
-TEST_F(ReportRecordsTest, ConditionsChooseWhatPrintsPerRecord) {
+TEST_F(ReportRecordsTest, ConditionsChooseWhatPrintsPerRecord)
+{
     fixtures::AddMechanism(projectId_, "Screw", "Leadscrew", {{"SelectedSystem", 5}, {"logResultsCalculated", true}});
     fixtures::AddMechanism(projectId_, "Motor", "Linear");
     fixtures::AddMechanism(projectId_, "Blank");
     Databases().dbMech->Execute("UPDATE LeadScrews SET MechType = NULL WHERE MechName = ?", {"Blank"});
-    auto report = NewReport(
-        TextItem("Field=MechName", {"Line=1"}) +
-        TextItem("Text=selected", {"Line=+1", "Condition=NOTNULL SelectedSystem"}) +
-        TextItem("Text=unselected", {"Line=+1", "Condition=ISNULL SelectedSystem"}) +
-        TextItem("Text=screw", {"Line=+1", "Condition=MechType=RESOURCE#3046"}) +
-        TextItem("Text=notlinear", {"Line=+1", "Condition=MechType<>Linear"}) +
-        TextItem("Text=calculated", {"Line=+1", "Condition=logResultsCalculated"}) + QStringList{"end"});
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) +
+                            TextItem("Text=selected", {"Line=+1", "Condition=NOTNULL SelectedSystem"}) +
+                            TextItem("Text=unselected", {"Line=+1", "Condition=ISNULL SelectedSystem"}) +
+                            TextItem("Text=screw", {"Line=+1", "Condition=MechType=RESOURCE#3046"}) +
+                            TextItem("Text=notlinear", {"Line=+1", "Condition=MechType<>Linear"}) +
+                            TextItem("Text=calculated", {"Line=+1", "Condition=logResultsCalculated"}) +
+                            QStringList{"end"});
     report->setRecordSortOrder("MechID");
     ASSERT_EQ(report->ReportPrint(), 0);
     EXPECT_EQ(DetailTexts(), (QStringList{"Screw", "selected", "screw", "notlinear", "calculated", "Motor",
                                           "unselected", "Blank", "unselected"}));
 }
 
-TEST_F(ReportRecordsTest, ClearedPrintFlagKeepsTheSlotButDrawsNothing) {
+TEST_F(ReportRecordsTest, ClearedPrintFlagKeepsTheSlotButDrawsNothing)
+{
     fixtures::AddMechanism(projectId_, "M1");
     auto report = NewReport(TextItem("Text=a", {"Line=1", "FontSize=10"}) +
                             TextItem("Text=hidden", {"Condition=NOTNULL SelectedSystem", "Line=+1"}) +
                             TextItem("Text=b", {"Line=+1", "FontSize=10"}) + QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
     EXPECT_EQ(DetailTexts(), (QStringList{"a", "b"}));
-    EXPECT_EQ(report->LineSlot(), 2);   // the hidden item did not advance the slot
+    EXPECT_EQ(report->LineSlot(), 2); // the hidden item did not advance the slot
 }
 
-TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit) {
+TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit)
+{
     settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
     const std::int32_t mech = fixtures::AddMechanism(projectId_, "M1");
     Databases().tblLeadScrews->Seek("=", {mech});
     fixtures::AddRow(*Databases().dbMech, "ProfilePoints",
                      {{"ProfileID", mech}, {"sngTqRequired", 2.0}, {"strTqRequiredUnits", fixtures::UnitCode("N-m")}});
-    WriteFile("torque.rpt",
-              QStringList{"[~Database]", "DATABASEFILENAME=mech.mdb", "SELECTSTRING=SELECT * FROM ProfilePoints",
-                          "[~Margins]", "[~Page Header]"} +
-                  kHeaderEnd + TextItem("ProfileTorqueUnits=", {"Line=1"}) +
-                  TextItem("ProfileTorqueValue=", {"Line=+1"}) + TextItem("ProfileTorqueUnits=", {"Line=+1"}) +
-                  QStringList{"end"} + kRecordsFooter);
+    WriteFile("torque.rpt", QStringList{"[~Database]", "DATABASEFILENAME=mech.mdb",
+                                        "SELECTSTRING=SELECT * FROM ProfilePoints", "[~Margins]", "[~Page Header]"} +
+                                kHeaderEnd + TextItem("ProfileTorqueUnits=", {"Line=1"}) +
+                                TextItem("ProfileTorqueValue=", {"Line=+1"}) +
+                                TextItem("ProfileTorqueUnits=", {"Line=+1"}) + QStringList{"end"} + kRecordsFooter);
     PDFReport report;
     report.setReportFile("torque.rpt");
     report.setCurrentPDF(writer_);
@@ -220,7 +236,8 @@ TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit) {
     EXPECT_EQ(DetailTexts(), (QStringList{"", converted, fixtures::UnitCode("oz-in")}));
 }
 
-TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer) {
+TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
+{
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
@@ -254,7 +271,8 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer) {
     EXPECT_TRUE(opened.Requests()[0].endsWith("/Shared.pdf")) << opened.Requests()[0].toStdString();
 }
 
-TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot) {
+TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
+{
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;

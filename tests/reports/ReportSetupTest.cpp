@@ -1,16 +1,17 @@
 // The report setup dialog and the state it keeps for the run.
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "reports/setup/ReportSetup.h"
+
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "reports/setup/ReportSetup.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "database/Databases.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
 #include "reports/windows/setup/frmReportSetup.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,7 +28,8 @@ using reports::ReportSetup;
 
 class ReportSetupTest : public ::testing::Test {
 protected:
-    ReportSetupTest() {
+    ReportSetupTest()
+    {
         ReportSetup() = reports::ReportSetupState{};
         projectId_ = fixtures::AddProject("P1", {{"PreparedForName", "Ada"}, {"PreparedForCity", "Basel"}});
         Databases().tblProjects->Seek("=", {projectId_});
@@ -35,12 +37,14 @@ protected:
     }
     ~ReportSetupTest() override { Current().CurrentProjectID = 0; }
 
-    static void Type(QWidget *dialog, const char *box, const QString &text) {
+    static void Type(QWidget *dialog, const char *box, const QString &text)
+    {
         dialog->findChild<QLineEdit *>(box)->setText(text);
     }
     static QString Text(QWidget *dialog, const char *box) { return dialog->findChild<QLineEdit *>(box)->text(); }
 
-    QString ProjectField(const QString &field) {
+    QString ProjectField(const QString &field)
+    {
         auto rs = Databases().dbMech->OpenRecordset("SELECT * FROM Projects WHERE ProjectID = ?",
                                                     dao::RecordsetType::Snapshot, {projectId_});
         return rs->Get(field).toString();
@@ -53,7 +57,8 @@ protected:
     std::int32_t projectId_ = 0;
 };
 
-TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor) {
+TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
+{
     settings::SaveSetting("User Info", "Name", "Grace");
     settings::SaveSetting("User Info", "City", "Zug");
     QFile leftover(folder_.File("pv1245.tmp"));
@@ -80,13 +85,15 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor) {
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
 }
 
-TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage) {
+TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage)
+{
     struct Case {
         std::int32_t offset;
         const char *title, *saveDefault, *print, *cancel;
     };
-    const Case cases[] = {{0, "Report setup", "Save 'Prepared By' as default", "Print", "Cancel"},
-                          {20000, "Berichtseinstellungen", "'Erstellt von' als Vorgabe speichern", "Drucken", "Abbrechen"}};
+    const Case cases[] = {
+        {0, "Report setup", "Save 'Prepared By' as default", "Print", "Cancel"},
+        {20000, "Berichtseinstellungen", "'Erstellt von' als Vorgabe speichern", "Drucken", "Abbrechen"}};
     for (const Case &c : cases) {
         Flags().LanguageOffset = c.offset;
         frmReportSetup dialog;
@@ -100,7 +107,8 @@ TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage) {
 
 // The dialog deletes the page pictures a preview left behind, and nothing else: only names the preview
 // gives, only in the program folder, and nothing at all without a program folder.
-TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted) {
+TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted)
+{
     const auto touch = [](const QString &path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
@@ -109,8 +117,8 @@ TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted) {
         const char *name;
         bool deleted;
     } files[] = {
-        {"pv1245.tmp", true},      {"pv1245_2.tmp", true},   {"pvreport.tmp", false}, {"pv12.tmp.bak", false},
-        {"PV12.TMP", false},       {"pv 12.tmp", false},     {"pv12_.tmp", false},    {"xpv12.tmp", false},
+        {"pv1245.tmp", true}, {"pv1245_2.tmp", true}, {"pvreport.tmp", false}, {"pv12.tmp.bak", false},
+        {"PV12.TMP", false},  {"pv 12.tmp", false},   {"pv12_.tmp", false},    {"xpv12.tmp", false},
     };
     for (const auto &f : files)
         touch(folder_.File(f.name));
@@ -135,7 +143,8 @@ TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted) {
     EXPECT_TRUE(QFile::exists(current.filePath("pv77.tmp")));
 }
 
-TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject) {
+TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject)
+{
     settings::SaveSetting("User Info", "Name", "Grace");
     ReportSetup().CancelFlag = true;
     frmReportSetup dialog;
@@ -145,24 +154,28 @@ TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject) {
     Type(&dialog, "txtPreparedForAddress2", "Bern");
     dialog.cmdPrint_Click();
     EXPECT_FALSE(ReportSetup().CancelFlag);
-    EXPECT_EQ(settings::GetSetting("User Info", "Name"), "Grace");   // not ticked: defaults unchanged
+    EXPECT_EQ(settings::GetSetting("User Info", "Name"), "Grace"); // not ticked: defaults unchanged
     EXPECT_EQ(ProjectField("PreparedForCompany"), "Acme");
     EXPECT_EQ(ProjectField("PreparedForCity"), "Bern");
     EXPECT_EQ(ProjectField("PreparedForName"), "Ada");
     EXPECT_EQ(reports::PreparedFormulas(),
               (QStringList{"PreparedByName=Linus", "PreparedByCompany=", "PreparedByAddress=Main St 1",
-                           "PreparedByCity=", "PreparedByPhone=", "PreparedForName=Ada",
-                           "PreparedForCompany=Acme", "PreparedForAddress=", "PreparedForCity=Bern",
-                           "PreparedForPhone="}));
+                           "PreparedByCity=", "PreparedByPhone=", "PreparedForName=Ada", "PreparedForCompany=Acme",
+                           "PreparedForAddress=", "PreparedForCity=Bern", "PreparedForPhone="}));
 }
 
 // The Prepared-for texts belong to the project of the report, whatever row the shared tblProjects stands on
 // (another project, a deleted one); a report of no project prints without storing them.
-TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly) {
+TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly)
+{
     const std::int32_t other = fixtures::AddProject("Other", {{"PreparedForName", "Bob"}});
     const auto preparedFor = [](std::int32_t id) {
-        return Databases().dbMech->OpenRecordset("SELECT PreparedForCompany FROM Projects WHERE ProjectID = ?",
-                                                 dao::RecordsetType::Snapshot, {id})->Get(0).toString();
+        return Databases()
+            .dbMech
+            ->OpenRecordset("SELECT PreparedForCompany FROM Projects WHERE ProjectID = ?", dao::RecordsetType::Snapshot,
+                            {id})
+            ->Get(0)
+            .toString();
     };
     Databases().tblProjects->Seek("=", {other});
     {
@@ -192,7 +205,8 @@ TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly) {
     EXPECT_EQ(preparedFor(other), "");
 }
 
-TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys) {
+TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys)
+{
     settings::SaveSetting("User Info", "Phone", "123");
     frmReportSetup dialog;
     Type(&dialog, "txtPreparedByName", "Linus");
@@ -204,7 +218,8 @@ TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys) {
     EXPECT_EQ(settings::GetSetting("User Info", "Company", "unset"), "");
 }
 
-TEST_F(ReportSetupTest, CancelAndEscapeLeaveEverythingAsItWas) {
+TEST_F(ReportSetupTest, CancelAndEscapeLeaveEverythingAsItWas)
+{
     ReportSetup().PreparedByName = "Before";
     for (bool escape : {false, true}) {
         ReportSetup().CancelFlag = false;
@@ -220,20 +235,20 @@ TEST_F(ReportSetupTest, CancelAndEscapeLeaveEverythingAsItWas) {
     }
 }
 
-TEST_F(ReportSetupTest, ConfirmShowsTheDialogModally) {
-    dialogs_.QueueModal("frmReportSetup", [](QWidget *window) {
-        window->findChild<QPushButton *>("cmdPrint")->click();
-    });
+TEST_F(ReportSetupTest, ConfirmShowsTheDialogModally)
+{
+    dialogs_.QueueModal("frmReportSetup",
+                        [](QWidget *window) { window->findChild<QPushButton *>("cmdPrint")->click(); });
     EXPECT_TRUE(reports::ReportSetupConfirm(nullptr));
-    dialogs_.QueueModal("frmReportSetup", [](QWidget *window) {
-        window->findChild<QPushButton *>("cmdCancel")->click();
-    });
+    dialogs_.QueueModal("frmReportSetup",
+                        [](QWidget *window) { window->findChild<QPushButton *>("cmdCancel")->click(); });
     EXPECT_FALSE(reports::ReportSetupConfirm(nullptr));
-    dialogs_.QueueModal("frmReportSetup");   // closed like the user would, with the close box
+    dialogs_.QueueModal("frmReportSetup"); // closed like the user would, with the close box
     EXPECT_FALSE(reports::ReportSetupConfirm(nullptr));
 }
 
-TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem) {
+TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem)
+{
     fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 4}, {"MotorType", "GearMotor"}});
     fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 5}, {"MotorType", "Servo"}});
     fixtures::AddRow(*Databases().dbSystems, "SystemTypes", {{"SystemTypeID", 6}});
@@ -250,7 +265,7 @@ TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem) {
         {{{"SelectedSystem", -1}, {"BrakeFilterActive", true}}, true, false, false},
         {{{"SelectedSystem", 40}, {"SavedSystemIsStepper", true}}, true, false, false},
         {{{"SelectedSystem", 999}}, true, false, false},
-        {{{"SelectedSystem", 60}}, false, false, false},   // a type without motor type fails
+        {{{"SelectedSystem", 60}}, false, false, false}, // a type without motor type fails
     };
     for (const Case &c : cases) {
         const std::int32_t mech = fixtures::AddMechanism(projectId_, "M", "Leadscrew", c.fields);

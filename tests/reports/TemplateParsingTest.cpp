@@ -13,18 +13,20 @@ namespace {
 
 using namespace reports;
 
-TEST(TemplateText, LeadingDecimalReadsTheNumberAtTheStart) {
+TEST(TemplateText, LeadingDecimalReadsTheNumberAtTheStart)
+{
     const std::pair<const char *, double> cases[] = {
-        {"0.5", 0.5}, {"  1.25in", 1.25}, {"-2", -2}, {"+3", 3}, {"abc", 0}, {"", 0},
-        {".75", 0.75}, {"1,5", 1}, {"2E1", 20}, {"2E", 2}, {"- 4", -4},
+        {"0.5", 0.5},  {"  1.25in", 1.25}, {"-2", -2},  {"+3", 3}, {"abc", 0},  {"", 0},
+        {".75", 0.75}, {"1,5", 1},         {"2E1", 20}, {"2E", 2}, {"- 4", -4},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_DOUBLE_EQ(LeadingDecimal(text), expected) << text;
 }
 
-TEST(TemplateText, WholeNumbersRoundHalfToEvenAndStayWithin16Bits) {
-    const std::pair<const char *, int> cases[] = {{"7", 7}, {" 7 ", 7}, {"2.5", 2}, {"3.5", 4}, {"-1", -1},
-                                                  {"32767", 32767}, {"+2", 2}};
+TEST(TemplateText, WholeNumbersRoundHalfToEvenAndStayWithin16Bits)
+{
+    const std::pair<const char *, int> cases[] = {{"7", 7},   {" 7 ", 7},       {"2.5", 2}, {"3.5", 4},
+                                                  {"-1", -1}, {"32767", 32767}, {"+2", 2}};
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(WholeNumber(text), expected) << text;
     for (const char *bad : {"7a", "", "abc"}) {
@@ -38,30 +40,33 @@ TEST(TemplateText, WholeNumbersRoundHalfToEvenAndStayWithin16Bits) {
     EXPECT_THROW(WholeNumber("32768"), AppError);
 }
 
-TEST(StyleSheetReading, BlocksGiveStylesWithDefaultsAndTheFirstNameWins) {
+TEST(StyleSheetReading, BlocksGiveStylesWithDefaultsAndTheFirstNameWins)
+{
     StyleSheet styles;
-    styles.ReadFile({"comment line", "ReportStyle=Heading", "FontSize=14", "FontBold=True", "Alignment=Center",
-                     "X=1.5", "Unknown=1", "EndStyle", "ReportStyle=Plain", "FontBold=true", "[~ends too]",
+    styles.ReadFile({"comment line", "ReportStyle=Heading", "FontSize=14", "FontBold=True", "Alignment=Center", "X=1.5",
+                     "Unknown=1", "EndStyle", "ReportStyle=Plain", "FontBold=true", "[~ends too]",
                      "ReportStyle=Heading", "FontSize=20", "EndStyle"});
     ASSERT_EQ(styles.Count(), 3);
     const StyleRecord *heading = styles.Find("Heading");
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->FontSize, 14);   // the first block of the name
+    EXPECT_EQ(heading->FontSize, 14); // the first block of the name
     EXPECT_TRUE(heading->FontBold);
     EXPECT_EQ(heading->Alignment, "Center");
     EXPECT_DOUBLE_EQ(heading->X, 1.5);
     EXPECT_EQ(heading->FontName, "Arial");
     const StyleRecord *plain = styles.Find("Plain");
     ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(plain->FontBold);   // only "True" is bold
+    EXPECT_FALSE(plain->FontBold); // only "True" is bold
     EXPECT_EQ(plain->FontSize, 12);
-    EXPECT_EQ(styles.Find("heading"), nullptr);   // names are case-sensitive
+    EXPECT_EQ(styles.Find("heading"), nullptr); // names are case-sensitive
 }
 
-TEST(StyleSheetReading, BadLinesAndUnendedBlocksFailAfterKeepingEarlierStyles) {
-    for (const QStringList &lines : {QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "FontSize=big", "EndStyle"},
-                                     QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "no equals"},
-                                     QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "FontSize=3"}}) {
+TEST(StyleSheetReading, BadLinesAndUnendedBlocksFailAfterKeepingEarlierStyles)
+{
+    for (const QStringList &lines :
+         {QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "FontSize=big", "EndStyle"},
+          QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "no equals"},
+          QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "FontSize=3"}}) {
         StyleSheet styles;
         EXPECT_THROW(styles.ReadFile(lines), AppError) << lines.join('|').toStdString();
         EXPECT_NE(styles.Find("A"), nullptr);
@@ -69,7 +74,8 @@ TEST(StyleSheetReading, BadLinesAndUnendedBlocksFailAfterKeepingEarlierStyles) {
     }
 }
 
-TemplateReader Reader(const QStringList &lines, QMap<QString, QStringList> files = {}) {
+TemplateReader Reader(const QStringList &lines, QMap<QString, QStringList> files = {})
+{
     TemplateReader reader(lines, [files](const QString &name, QStringList *out) {
         if (!files.contains(name))
             return false;
@@ -80,7 +86,8 @@ TemplateReader Reader(const QStringList &lines, QMap<QString, QStringList> files
     return reader;
 }
 
-TEST(TemplateReading, DatabaseKeysIgnoreCaseJoinContinuationsAndKeepEqualsInValues) {
+TEST(TemplateReading, DatabaseKeysIgnoreCaseJoinContinuationsAndKeepEqualsInValues)
+{
     TemplateReader reader = Reader({"[~Database]", "selectstring=SELECT * _", "FROM Systems WHERE SystemTypeID=1",
                                     "DatabaseFileName=mech.mdb", "RECORDSORTORDER=SystemName", "Other=1",
                                     "LINKTABLE=Motors", "LINKFROM=MotorID", "[~Margins]"});
@@ -93,12 +100,13 @@ TEST(TemplateReading, DatabaseKeysIgnoreCaseJoinContinuationsAndKeepEqualsInValu
     EXPECT_EQ(reader.CurrentLine(), "[~Margins]");
 }
 
-TEST(TemplateReading, DatabaseSectionErrors) {
+TEST(TemplateReading, DatabaseSectionErrors)
+{
     const QStringList cases[] = {
-        {"[~Database]", "LINKFROM=MotorID", "[~Margins]"},    // link before any link table
-        {"[~Database]", "SELECTSTRING=SELECT *"},              // ends inside the section
+        {"[~Database]", "LINKFROM=MotorID", "[~Margins]"}, // link before any link table
+        {"[~Database]", "SELECTSTRING=SELECT *"},          // ends inside the section
         {"[~Database]", "no equals sign", "[~Margins]"},
-        {"[~Database]", "SELECTSTRING=SELECT * _"},            // continued past the end
+        {"[~Database]", "SELECTSTRING=SELECT * _"}, // continued past the end
     };
     for (const QStringList &lines : cases) {
         TemplateReader reader = Reader(lines);
@@ -106,16 +114,18 @@ TEST(TemplateReading, DatabaseSectionErrors) {
     }
 }
 
-TEST(TemplateReading, OnlyTheExactMarkerOpensADatabaseSection) {
+TEST(TemplateReading, OnlyTheExactMarkerOpensADatabaseSection)
+{
     TemplateReader reader = Reader({"[~Database] ", "[~Margins]"});
     EXPECT_FALSE(reader.ReadDatabaseSection());
     Margins margins;
-    EXPECT_FALSE(reader.ReadMargins(margins));   // not the margins marker either: the report stops
+    EXPECT_FALSE(reader.ReadMargins(margins)); // not the margins marker either: the report stops
 }
 
-TEST(TemplateReading, MarginKeysAreCaseSensitiveNumbers) {
-    TemplateReader reader = Reader({"[~Margins]", "Left=0.5", "left=2", "Top=0.75in", "Bottom=abc",
-                                    "MinLineHeight=0.3", "[~Page Header]"});
+TEST(TemplateReading, MarginKeysAreCaseSensitiveNumbers)
+{
+    TemplateReader reader = Reader(
+        {"[~Margins]", "Left=0.5", "left=2", "Top=0.75in", "Bottom=abc", "MinLineHeight=0.3", "[~Page Header]"});
     Margins margins;
     ASSERT_TRUE(reader.ReadMargins(margins));
     EXPECT_DOUBLE_EQ(margins.Left, 0.5);
@@ -131,11 +141,12 @@ TEST(TemplateReading, MarginKeysAreCaseSensitiveNumbers) {
     EXPECT_DOUBLE_EQ(partial.Left, 0.5);
 }
 
-TEST(TemplateReading, PageSectionsStoreLinesWithInsertedFiles) {
+TEST(TemplateReading, PageSectionsStoreLinesWithInsertedFiles)
+{
     TemplateReader reader = Reader(
         {"[~Margins]", "[~Page Header]", "InsertFile=first.rpt", "Text=A _", "InsertFile=head.rpt",
-         "InsertFile=missing.rpt", "Text=B", "InsertFile=head.rpt", "[~Details]", "Text=C _", "continued",
-         "EndText", "[~Page Footer]", "Text=F", "EndText"},
+         "InsertFile=missing.rpt", "Text=B", "InsertFile=head.rpt", "[~Details]", "Text=C _", "continued", "EndText",
+         "[~Page Footer]", "Text=F", "EndText"},
         {{"head.rpt", {"Text=H", "InsertFile=inner.rpt", "EndText"}}, {"first.rpt", {"never"}}});
     Margins margins;
     ASSERT_TRUE(reader.ReadMargins(margins));
@@ -151,9 +162,10 @@ TEST(TemplateReading, PageSectionsStoreLinesWithInsertedFiles) {
     EXPECT_EQ(sections.PageFooter, (QStringList{"Text=F", "EndText"}));
 }
 
-TEST(TemplateReading, SectionsOutOfOrderAreNotStored) {
-    TemplateReader reader = Reader({"[~Margins]", "[~Page Header]", "Text=H", "[~Page Footer]", "Text=F",
-                                    "[~Details]", "Text=D"});
+TEST(TemplateReading, SectionsOutOfOrderAreNotStored)
+{
+    TemplateReader reader = Reader(
+        {"[~Margins]", "[~Page Header]", "Text=H", "[~Page Footer]", "Text=F", "[~Details]", "Text=D"});
     Margins margins;
     ASSERT_TRUE(reader.ReadMargins(margins));
     PageSections sections;
@@ -163,7 +175,8 @@ TEST(TemplateReading, SectionsOutOfOrderAreNotStored) {
     EXPECT_TRUE(sections.Details.isEmpty());
 }
 
-TEST(FormulaTable, FirstEntryOfANameGivesEverythingAfterItsFirstEquals) {
+TEST(FormulaTable, FirstEntryOfANameGivesEverythingAfterItsFirstEquals)
+{
     Formulas formulas;
     formulas.Set(3, "Name=A");
     formulas.Set(7, "Name=B");
@@ -184,7 +197,8 @@ TEST(FormulaTable, FirstEntryOfANameGivesEverythingAfterItsFirstEquals) {
     }
 }
 
-TEST(RecordConditions, TestsParseByBlankThenEqualsThenDifferent) {
+TEST(RecordConditions, TestsParseByBlankThenEqualsThenDifferent)
+{
     using Kind = RecordCondition::Kind;
     struct Case {
         const char *text;
@@ -209,11 +223,10 @@ TEST(RecordConditions, TestsParseByBlankThenEqualsThenDifferent) {
     }
 }
 
-TEST(RecordConditions, FlagsFollowTheRecord) {
-    const QMap<QString, dao::Value> record{{"MechType", QString("Leadscrew")},
-                                           {"Empty", dao::Null()},
-                                           {"Done", true},
-                                           {"Count", 0}};
+TEST(RecordConditions, FlagsFollowTheRecord)
+{
+    const QMap<QString, dao::Value> record{
+        {"MechType", QString("Leadscrew")}, {"Empty", dao::Null()}, {"Done", true}, {"Count", 0}};
     auto field = [&](const QString &name) -> dao::Value {
         if (!record.contains(name))
             throw AppError(3265, "Item not found in this collection.");
@@ -225,17 +238,26 @@ TEST(RecordConditions, FlagsFollowTheRecord) {
         bool flagAfter;
     };
     const Case cases[] = {
-        {"NOTNULL MechType", true, true},  {"NOTNULL Empty", true, false}, {"ISNULL Empty", true, true},
-        {"ISNULL MechType", true, false},  {"ISNULL Empty", false, false},  {"MechType=Leadscrew", false, true},
-        {"MechType=leadscrew", true, false}, {"MechType<>Linear", false, true}, {"Empty<>Linear", true, false},
-        {"Empty=", true, false},           {"Done", false, true},           {"Count", true, false},
-        {"Empty", true, false},            {"MechType = Linear", true, true},
-        {"MechType=RESOURCE#3046", false, true},   // "Leadscrew" in English
+        {"NOTNULL MechType", true, true},
+        {"NOTNULL Empty", true, false},
+        {"ISNULL Empty", true, true},
+        {"ISNULL MechType", true, false},
+        {"ISNULL Empty", false, false},
+        {"MechType=Leadscrew", false, true},
+        {"MechType=leadscrew", true, false},
+        {"MechType<>Linear", false, true},
+        {"Empty<>Linear", true, false},
+        {"Empty=", true, false},
+        {"Done", false, true},
+        {"Count", true, false},
+        {"Empty", true, false},
+        {"MechType = Linear", true, true},
+        {"MechType=RESOURCE#3046", false, true}, // "Leadscrew" in English
     };
     for (const Case &c : cases)
         EXPECT_EQ(ApplyCondition(ParseCondition(c.condition), c.flagBefore, field), c.flagAfter) << c.condition;
     EXPECT_THROW(ApplyCondition(ParseCondition("Missing=1"), true, field), AppError);
-    EXPECT_THROW(ApplyCondition(ParseCondition("MechType"), true, field), AppError);   // text as yes/no
+    EXPECT_THROW(ApplyCondition(ParseCondition("MechType"), true, field), AppError); // text as yes/no
 }
 
 } // namespace

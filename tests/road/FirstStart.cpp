@@ -1,17 +1,17 @@
 #include "FirstStart.h"
 
-#include "app/windows/ProgramWindows.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/settings/Settings.h"
+#include "database/Databases.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/startup/DatabasesStartup.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/SettingsSetup.h"
+#include "app/windows/ProgramWindows.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -82,10 +82,7 @@ FirstStart::~FirstStart()
     ResetAppState();
 }
 
-QString FirstStart::ProgramFile(const QString &name) const
-{
-    return folder_.path() + QLatin1Char('/') + name;
-}
+QString FirstStart::ProgramFile(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
 
 void FirstStart::NewProject(const QString &name)
 {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +19,9 @@ class frmProjectWindow;
 class MechanismWindow;
 class frmSearchResults;
 
-namespace settings { class ScopedSettingsFolder; }
+namespace settings {
+class ScopedSettingsFolder;
+}
 
 namespace road {
 

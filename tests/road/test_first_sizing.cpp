@@ -26,21 +26,20 @@
 //     T3 = -alpha (JL x 0.855 + JS x 0.95 + JG x 0.95 + Jm) + 2.34117E-3 x 0.855 = -0.237861 - 1570.80 Jm.
 //   Dwell: no gravity, no thrust, T4 = 0.
 //   RMS torque over the cycle = sqrt((T1^2 + T2^2 + T3^2) x 0.2 s / 1.0 s); inertia ratio = Jtr / Jm.
-#include "FirstStart.h"
-
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
 #include "common/QStringPrint.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
-#include "foundation/state/AppState.h"
 #include "database/Databases.h"
-#include "mechanisms/windows/frame/MechanismWindow.h"
-#include "platform/dao/Recordset.h"
-#include "platform/shell/Desktop.h"
-#include "profile/windows/frmTriangleProfile.h"
 #include "search/sizing/ServoResults.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchResults.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
+#include "FirstStart.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -304,8 +303,8 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     EXPECT_TRUE(report.contains(QStringLiteral("Infeed axis")));
 
     // The mechanism report: its results and inputs, the profile and the chosen system's data sheet.
-    const QString mechanismReport =
-        ReportPrint(*results, "cmdReports", QStringLiteral("MechResults.PDF"), "14-mechanism-report");
+    const QString mechanismReport = ReportPrint(*results, "cmdReports", QStringLiteral("MechResults.PDF"),
+                                                "14-mechanism-report");
     EXPECT_TRUE(mechanismReport.contains(QStringLiteral("Infeed axis"))) << mechanismReport.left(3000).toStdString();
     EXPECT_TRUE(mechanismReport.contains(chosen));
     // The example's figures as the results window shows them; the page writes the unit's superscript even where

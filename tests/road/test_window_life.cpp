@@ -8,23 +8,22 @@
 //
 // QV_WINDOW_LIFE_ROUNDS sets the number of rounds (a round walks all eight kinds; 8 by default, which keeps
 // the test under a minute).
-#include "FirstStart.h"
-#include "fixtures/HeaderClick.h"
-
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "database/Databases.h"
 #include "profile/ProfileStorage.h"
 #include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/windows/about/frmAbout.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/ProgramToFront.h"
+#include "FirstStart.h"
+#include "fixtures/HeaderClick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,8 +40,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -102,8 +101,10 @@ void Activate(QWidget *window)
 void ExpectCentredOver(const QWidget &window, const QRect &over, const char *what)
 {
     const QPoint off = window.frameGeometry().center() - over.center();
-    EXPECT_LE(std::abs(off.x()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by " << off.x();
-    EXPECT_LE(std::abs(off.y()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by " << off.y();
+    EXPECT_LE(std::abs(off.x()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by "
+                                    << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << what << ": " << window.objectName().toStdString() << " is off centre by "
+                                    << off.y();
 }
 
 // The window becomes the active one (the window system's answer to a request to activate takes a moment).
@@ -138,9 +139,8 @@ void CloseBox(QWidget *window)
     ASSERT_NE(x11, nullptr) << "the test runs on the xcb platform";
     xcb_connection_t *connection = x11->connection();
     const auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name),
-                                  nullptr);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
         const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
         free(reply);
         return value;
@@ -257,7 +257,8 @@ public:
                 const QRect screen = guard->screen()->availableGeometry();
                 EXPECT_TRUE(screen.contains(guard->frameGeometry())) << guard->objectName().toStdString();
                 const QSize needed = guard->minimumSizeHint();
-                EXPECT_TRUE(!needed.isValid() || (guard->width() >= needed.width() && guard->height() >= needed.height()))
+                EXPECT_TRUE(!needed.isValid() ||
+                            (guard->width() >= needed.width() && guard->height() >= needed.height()))
                     << guard->objectName().toStdString() << " shows smaller than its layout";
                 EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
                 // A details window is centred over the results by the size it shows with, its header filled.
@@ -368,7 +369,7 @@ protected:
     static int Rounds()
     {
         const int rounds = qEnvironmentVariableIntValue("QV_WINDOW_LIFE_ROUNDS");
-        return rounds > 0 ? rounds : 8;   // about 45 s; QV_WINDOW_LIFE_ROUNDS=50 walks fifty (about 4 minutes)
+        return rounds > 0 ? rounds : 8; // about 45 s; QV_WINDOW_LIFE_ROUNDS=50 walks fifty (about 4 minutes)
     }
 
     // The one visible window of the program (besides tooltips), which must exist.
@@ -410,10 +411,11 @@ protected:
             ClickIn(mechanism, spec.button.toLatin1().constData());
             QPointer<QWidget> part = mechanism.PartWindow(spec.partWindow);
             if (!part || !part->isVisible())
-                continue;   // a modal chooser has come and gone
+                continue; // a modal chooser has come and gone
             Do([&] {
                 for (const PartInput &input : typeInputs ? kPartInputs : std::span<const PartInput>())
-                    if (mechanism.objectName() == QLatin1String(input.kind) && spec.partWindow == QLatin1String(input.member))
+                    if (mechanism.objectName() == QLatin1String(input.kind) &&
+                        spec.partWindow == QLatin1String(input.member))
                         Type(*part, input.box, input.index, QLatin1String(input.text));
             });
             ClickIn(*part, "cmdExit");
@@ -439,7 +441,8 @@ protected:
         EXPECT_TRUE(mechanism && !mechanism->isVisible());
         // A new mechanism gets the first sizing's profile (the linear motor's window opens without asking for
         // one, yet sizes only with a valid one).
-        if (profile->CancelFlagCurve() || (mechanism->objectName() == QLatin1String("frmLinear") && !StoredProfileValid())) {
+        if (profile->CancelFlagCurve() ||
+            (mechanism->objectName() == QLatin1String("frmLinear") && !StoredProfileValid())) {
             ClickIn(*profile, "picProfileType(1)");
             Do([&] {
                 Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
@@ -470,9 +473,9 @@ protected:
                 CloseBox(profile);
             return;
         }
-        ClickIn(*search, "cmdSearch", false);   // a linear motor sizes only with a valid profile
-        for (const char *name : {"frmSearchResults", "frmStepSearchResults", "frmGearmotorSearchResults",
-                                 "frmLinearSearchResults"}) {
+        ClickIn(*search, "cmdSearch", false); // a linear motor sizes only with a valid profile
+        for (const char *name :
+             {"frmSearchResults", "frmStepSearchResults", "frmGearmotorSearchResults", "frmLinearSearchResults"}) {
             QPointer<QWidget> results = ShownWindow(name);
             if (!results)
                 continue;
@@ -502,7 +505,8 @@ protected:
                             break;
                         QStringList kept = RowNames(*list);
                         kept.removeIf([&](const QString &row) { return !sorted.contains(row); });
-                        EXPECT_EQ(kept, sorted) << name << ": the sort is lost after Show all " << (click ? "back" : "ticked");
+                        EXPECT_EQ(kept, sorted)
+                            << name << ": the sort is lost after Show all " << (click ? "back" : "ticked");
                         ASSERT_NE(list->currentItem(), nullptr) << name;
                         EXPECT_EQ(list->currentItem()->text(0), chosen) << name << ": the chosen row is lost";
                     }
@@ -532,7 +536,7 @@ protected:
     {
         QWidget *chart = profile.findChild<QWidget *>(QStringLiteral("mgProfile"));
         ASSERT_NE(chart, nullptr);
-        ClickIn(profile, "picProfileType(1)");   // the first sizing's trapezoid, plotted
+        ClickIn(profile, "picProfileType(1)"); // the first sizing's trapezoid, plotted
         Do([&] {
             Control<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
             Control<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
@@ -607,7 +611,7 @@ protected:
         if (full && mechanism && mechanism->isVisible())
             Size(mechanism, closeBox);
         if (full && mechanism && mechanism->isVisible())
-            ClickIn(*mechanism, "cmdSelectedDetails", false);   // shown once a system is selected
+            ClickIn(*mechanism, "cmdSelectedDetails", false); // shown once a system is selected
         // Any window the round left open goes first, as the user closes it.
         while (QWidget *top = VisibleWindow()) {
             if (top == mechanism || top == &Main())
@@ -629,19 +633,22 @@ protected:
                                 << (closeBox ? "its close box" : "Exit");
         EXPECT_TRUE(Main().isVisible()) << kind.windowName.toStdString() << ": the main window does not come back";
         if (full)
-            ScreenPicture(kind.windowName + (closeBox ? QStringLiteral("-after-close-box") : QStringLiteral("-after-exit")));
+            ScreenPicture(kind.windowName +
+                          (closeBox ? QStringLiteral("-after-close-box") : QStringLiteral("-after-exit")));
         return mechId;
     }
 
     User user;
-    desktop::ScopedOpenRecorder viewer;   // the PDF viewer
+    desktop::ScopedOpenRecorder viewer; // the PDF viewer
     std::int32_t projectId_ = 0;
 };
 
 TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
-    Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });   // named by the user's answer
+    Do([this] {
+        Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger();
+    }); // named by the user's answer
     projectId_ = Current().CurrentProjectID;
     ASSERT_NE(projectId_, 0);
     Settle();
@@ -677,7 +684,7 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     // A mechanism window in place of the main window: it comes to the front, the main window stays hidden.
     QPointer<MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
     ASSERT_TRUE(mechanism);
-    Activate(&Main());   // nothing: the main window is hidden
+    Activate(&Main()); // nothing: the main window is hidden
     bool front = false;
     Do([&front] { front = shell::ProgramToFront(); });
     EXPECT_TRUE(front);

@@ -9,8 +9,7 @@ namespace schema_test {
 
 namespace {
 
-class Statement
-{
+class Statement {
 public:
     Statement(sqlite3 *db, const std::string &sql)
     {
@@ -68,10 +67,7 @@ SchemaDb::SchemaDb()
         throw std::runtime_error("cannot open an in-memory database");
 }
 
-SchemaDb::~SchemaDb()
-{
-    sqlite3_close(m_db);
-}
+SchemaDb::~SchemaDb() { sqlite3_close(m_db); }
 
 std::vector<std::string> SchemaDb::load(const std::string &path)
 {
@@ -88,8 +84,8 @@ std::vector<std::string> SchemaDb::load(const std::string &path)
         sqlite3_stmt *stmt = nullptr;
         const char *tail = nullptr;
         if (sqlite3_prepare_v2(m_db, next, -1, &stmt, &tail) != SQLITE_OK) {
-            errors.push_back(firstLine(next, tail ? tail : next + std::char_traits<char>::length(next)) + ": "
-                             + sqlite3_errmsg(m_db));
+            errors.push_back(firstLine(next, tail ? tail : next + std::char_traits<char>::length(next)) + ": " +
+                             sqlite3_errmsg(m_db));
             // A statement that does not parse cannot be skipped reliably: stop here.
             sqlite3_finalize(stmt);
             break;

@@ -12,8 +12,7 @@
 
 namespace schema_test {
 
-struct Column
-{
+struct Column {
     std::string name;
     std::string declaredType;
     bool notNull = false;
@@ -21,15 +20,13 @@ struct Column
     bool inDeclaredPrimaryKey = false;
 };
 
-struct Index
-{
+struct Index {
     std::string name;
     bool unique = false;
     std::vector<std::string> columns;
 };
 
-class SchemaDb
-{
+class SchemaDb {
 public:
     SchemaDb();
     ~SchemaDb();

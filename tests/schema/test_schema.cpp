@@ -17,8 +17,7 @@ namespace {
 
 enum class Db { Catalog, Projects };
 
-class SchemaTest : public ::testing::Test
-{
+class SchemaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -51,10 +50,7 @@ protected:
     static inline std::vector<std::string> s_projectsErrors;
 };
 
-std::string where(const std::string &table, const std::string &column)
-{
-    return table + "." + column;
-}
+std::string where(const std::string &table, const std::string &column) { return table + "." + column; }
 
 // TEXT(n) with its width, or nothing for any other declared type.
 std::optional<int> textWidth(const std::string &declaredType)
@@ -85,8 +81,7 @@ TEST_F(SchemaTest, EveryStatementOfBothFilesExecutes)
     EXPECT_FALSE(s_projects->tables().empty());
 }
 
-struct NamedIndex
-{
+struct NamedIndex {
     Db db;
     const char *table;
     const char *index;
@@ -216,7 +211,8 @@ TEST_F(SchemaTest, TextColumnsCompareWithoutCaseAndKeepTheirText)
                 names += (names.empty() ? "" : ", ") + sqlName(column.name);
                 placeholders += placeholders.empty() ? "?" : ", ?";
             }
-            const std::string insert = "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + placeholders + ")";
+            const std::string insert = "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + placeholders +
+                                       ")";
             const std::string clear = "DELETE FROM " + sqlName(table);
             const int count = static_cast<int>(columns.size());
 
@@ -225,8 +221,8 @@ TEST_F(SchemaTest, TextColumnsCompareWithoutCaseAndKeepTheirText)
             for (const auto &column : columns) {
                 if (!isText(column.declaredType))
                     continue;
-                EXPECT_EQ(db(which).scalar("SELECT typeof(" + sqlName(column.name) + ") || ':' || "
-                                           + sqlName(column.name) + " FROM " + sqlName(table)),
+                EXPECT_EQ(db(which).scalar("SELECT typeof(" + sqlName(column.name) + ") || ':' || " +
+                                           sqlName(column.name) + " FROM " + sqlName(table)),
                           "text:0012")
                     << where(table, column.name);
             }
@@ -236,8 +232,8 @@ TEST_F(SchemaTest, TextColumnsCompareWithoutCaseAndKeepTheirText)
             for (const auto &column : columns) {
                 if (!isText(column.declaredType))
                     continue;
-                EXPECT_EQ(db(which).scalar("SELECT count(*) FROM " + sqlName(table) + " WHERE "
-                                           + sqlName(column.name) + " = 'RPM'"),
+                EXPECT_EQ(db(which).scalar("SELECT count(*) FROM " + sqlName(table) + " WHERE " + sqlName(column.name) +
+                                           " = 'RPM'"),
                           "1")
                     << where(table, column.name) << " does not compare without case";
             }
@@ -246,8 +242,7 @@ TEST_F(SchemaTest, TextColumnsCompareWithoutCaseAndKeepTheirText)
     }
 }
 
-struct DeclaredColumn
-{
+struct DeclaredColumn {
     Db db;
     const char *table;
     const char *column;
@@ -403,7 +398,7 @@ const DeclaredColumn kBehaviourBearingColumns[] = {
 TEST_F(SchemaTest, ColumnsOtherCodeReliesOnHaveTheirDeclaredType)
 {
     for (const std::span<const DeclaredColumn> cases : {std::span<const DeclaredColumn>(kStructureCheckFields),
-                                                          std::span<const DeclaredColumn>(kBehaviourBearingColumns)}) {
+                                                        std::span<const DeclaredColumn>(kBehaviourBearingColumns)}) {
         for (const auto &expected : cases) {
             const auto column = db(expected.db).column(expected.table, expected.column);
             ASSERT_TRUE(column.has_value()) << where(expected.table, expected.column) << " missing";

@@ -3,14 +3,14 @@
 // tests that run the calculations on real rows. The rotary mechanism and the servo system are those of
 // ServoFixture.h, so the hand-computed figures there hold here too.
 #include "foundation/state/AppState.h"
-#include "common/units/UnitTables.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/units/UnitTables.h"
+#include "database/Databases.h"
 #include "search/UnitCache.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ inline fixtures::FolderOptions WithUnits()
 class SearchCatalog : public ::testing::Test {
 protected:
     explicit SearchCatalog(fixtures::FolderOptions options = WithUnits())
-        : folder_(options), units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
+        : folder_(options),
+          units_({[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }}),
           settings_(folder_.Path())
     {
         ResetAppState();
@@ -86,9 +87,9 @@ protected:
                            {QStringLiteral("sngJTrUnits"), fixtures::UnitCode(QStringLiteral("kg-m^2"))}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
-        return AddMechanism(QStringLiteral("Rotary"), fields,
-                            {{0.0, 0.0, false}, {0.1, 1910.0, false}, {0.3, 1910.0, false}, {0.4, 0.0, false},
-                             {1.0, 0.0, false}});
+        return AddMechanism(
+            QStringLiteral("Rotary"), fields,
+            {{0.0, 0.0, false}, {0.1, 1910.0, false}, {0.3, 1910.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}});
     }
 
     void AddMotor(std::int32_t motorId, const QVariantMap &fields)
@@ -101,8 +102,10 @@ protected:
     // The servo fixture's motor: 0.0002 kg-m^2, 3000 rpm, 400 W, Kt 0.5, 2 ohm.
     void AddServoMotor(std::int32_t motorId, const QVariantMap &more = {})
     {
-        QVariantMap fields{{QStringLiteral("sngJm"), 0.0002}, {QStringLiteral("sngNMax"), 3000.0},
-                           {QStringLiteral("sngRatedPower"), 400.0}, {QStringLiteral("sngKt"), 0.5},
+        QVariantMap fields{{QStringLiteral("sngJm"), 0.0002},
+                           {QStringLiteral("sngNMax"), 3000.0},
+                           {QStringLiteral("sngRatedPower"), 400.0},
+                           {QStringLiteral("sngKt"), 0.5},
                            {QStringLiteral("sngRm"), 2.0}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
@@ -112,8 +115,10 @@ protected:
     // A drive that passes the fixture's foldback check: 4 A, 10 A for 0.2 s.
     void AddAmp(std::int32_t ampId, const QVariantMap &more = {})
     {
-        QVariantMap fields{{QStringLiteral("lngAmpID"), ampId}, {QStringLiteral("sngDc"), 4.0},
-                           {QStringLiteral("sngDp"), 10.0}, {QStringLiteral("sngDpt"), 0.2}};
+        QVariantMap fields{{QStringLiteral("lngAmpID"), ampId},
+                           {QStringLiteral("sngDc"), 4.0},
+                           {QStringLiteral("sngDp"), 10.0},
+                           {QStringLiteral("sngDpt"), 0.2}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
         fixtures::AddRow(Catalog(), QStringLiteral("Amps"), fields);

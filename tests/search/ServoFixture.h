@@ -27,7 +27,7 @@ inline MotorProfile Profile()
         {0.0f, 0.0f, 0.6f, false, 0.0f},
     };
     p.totalTime = 1.0f;
-    p.meanSpeedOverProfile = 573.0f;   // (95.5 + 382 + 95.5) / 1 s
+    p.meanSpeedOverProfile = 573.0f; // (95.5 + 382 + 95.5) / 1 s
     return p;
 }
 

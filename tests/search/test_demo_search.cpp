@@ -1,15 +1,15 @@
 // The servo searches over the demo catalog write the same result rows however the rows are read: the first
 // search of the process, the same search again with every statement and cache warm, and each system
 // calculated on its own through the single-row procedures.
-#include "SearchCatalogFixture.h"
-
 #include "search/ResultColumns.h"
 #include "search/SearchCode.h"
 #include "search/SearchProgress.h"
 #include "search/sizing/SizingRuns.h"
+#include "SearchCatalogFixture.h"
 
 #include <QStringList>
 #include <QVariantList>
+
 #include <map>
 #include <vector>
 
@@ -43,8 +43,14 @@ protected:
                       {QStringLiteral("sngJLTr"), 0.0004},
                       {QStringLiteral("sngJTr"), 0.0004},
                       {QStringLiteral("sngJTrUnits"), fixtures::UnitCode(QStringLiteral("kg-m^2"))}},
-                     {{0.0, 0.0, false}, {0.05, 2500.0, false}, {0.25, 2500.0, false}, {0.3, 0.0, true},
-                      {0.5, 0.0, true}, {0.55, -1800.0, false}, {0.8, -1800.0, false}, {0.85, 0.0, false},
+                     {{0.0, 0.0, false},
+                      {0.05, 2500.0, false},
+                      {0.25, 2500.0, false},
+                      {0.3, 0.0, true},
+                      {0.5, 0.0, true},
+                      {0.55, -1800.0, false},
+                      {0.8, -1800.0, false},
+                      {0.85, 0.0, false},
                       {1.0, 0.0, false}},
                      QStringLiteral("RPM"), 0.3, QStringLiteral("N-m"));
         pristine_ = SystemRows();
@@ -114,7 +120,7 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
     const SearchRunReport cold = Search(search::SizingRun::ServoComplex, options);
     const Rows first = SystemRows();
     ASSERT_GT(cold.done, 50);
-    EXPECT_EQ(Changed(pristine_, first), cold.done);   // every candidate took its results
+    EXPECT_EQ(Changed(pristine_, first), cold.done); // every candidate took its results
 
     ForgetResults(first);
     const SearchRunReport warm = Search(search::SizingRun::ServoComplex, options);
@@ -132,19 +138,32 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
 // caller's whole rows) writes each value into its own column of each row, and nothing else.
 TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsColumnOrder)
 {
-    const char *const figures[] = {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioJ", "sngRatioPower",
-                                   "sngMarratSvTp", "sngMarratSvTc", "sngMarratSvN", "sngMarratSvJ",
-                                   "sngPeakTorqueRequired", "sngPeakSpeedRequired", "sngContinuousTorqueRequired",
-                                   "sngContinuousSpeedRequired", "sngPowerRequired", "sngNMax", "sngTAtNMax"};
+    const char *const figures[] = {"sngRatioTp",
+                                   "sngRatioTc",
+                                   "sngRatioN",
+                                   "sngRatioJ",
+                                   "sngRatioPower",
+                                   "sngMarratSvTp",
+                                   "sngMarratSvTc",
+                                   "sngMarratSvN",
+                                   "sngMarratSvJ",
+                                   "sngPeakTorqueRequired",
+                                   "sngPeakSpeedRequired",
+                                   "sngContinuousTorqueRequired",
+                                   "sngContinuousSpeedRequired",
+                                   "sngPowerRequired",
+                                   "sngNMax",
+                                   "sngTAtNMax"};
     const std::pair<const char *, bool> flags[] = {
         {"logMarratSvTp", true}, {"logMarratSvTc", false}, {"logMarratSvN", true}, {"logMarratSvJ", false}};
     // Results whose figures, in the order above, are base + 1, base + 2, ...
     const auto results = [](float base) {
         ServoResults r;
         float next = base;
-        for (float *value : {&r.ratioTp, &r.ratioTc, &r.ratioN, &r.ratioJ, &r.ratioPower, &r.marratTp, &r.marratTc,
-                             &r.marratN, &r.marratJ, &r.peakTorqueRequired, &r.peakSpeedRequired,
-                             &r.continuousTorqueRequired, &r.continuousSpeedRequired, &r.powerRequired, &r.nMax, &r.tAtNMax})
+        for (float *value :
+             {&r.ratioTp, &r.ratioTc, &r.ratioN, &r.ratioJ, &r.ratioPower, &r.marratTp, &r.marratTc, &r.marratN,
+              &r.marratJ, &r.peakTorqueRequired, &r.peakSpeedRequired, &r.continuousTorqueRequired,
+              &r.continuousSpeedRequired, &r.powerRequired, &r.nMax, &r.tAtNMax})
             *value = next += 1.0f;
         r.passTp = r.passN = true;
         return r;
@@ -153,7 +172,7 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
     auto narrow = Catalog().OpenRecordset(
         QStringLiteral("SELECT SystemID, SystemName, sngTAtNMax, logMarratSvJ FROM Systems ORDER BY SystemID"));
     auto whole = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID DESC"));
-    std::map<std::int32_t, float> written;   // system -> base
+    std::map<std::int32_t, float> written; // system -> base
     ResultWriter writer;
     const auto write = [&](dao::Recordset &rows, float base) {
         written[dao::ToLong(rows.Get(QStringLiteral("SystemID")))] = base;
@@ -166,7 +185,8 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
     ASSERT_EQ(written.size(), 3u);
 
     Rows expected = pristine_;
-    auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"), dao::RecordsetType::Snapshot);
+    auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                      dao::RecordsetType::Snapshot);
     for (size_t row = 0; !rs->Eof(); rs->MoveNext(), ++row) {
         const auto base = written.find(dao::ToLong(rs->Get(QStringLiteral("SystemID"))));
         if (base == written.end())
@@ -212,8 +232,8 @@ TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothin
         request.run = run;
         request.sql = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = -1");
         SilentProgress progress;
-        const SearchRunReport report =
-            search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)), progress);
+        const SearchRunReport report = search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)),
+                                                               progress);
         ASSERT_TRUE(report.notice.has_value());
         EXPECT_EQ(*report.notice, search::kNoSystemsSelected);
         EXPECT_EQ(report.total, 0);

@@ -11,7 +11,9 @@ namespace {
 MotorProfile Trapezoid(float v)
 {
     MotorProfile p;
-    p.segments = {{0.0f, v, 0.1f, false, 0.0f}, {v, v, 0.2f, false, 0.0f}, {v, 0.0f, 0.1f, false, 0.0f},
+    p.segments = {{0.0f, v, 0.1f, false, 0.0f},
+                  {v, v, 0.2f, false, 0.0f},
+                  {v, 0.0f, 0.1f, false, 0.0f},
                   {0.0f, 0.0f, 0.6f, false, 0.0f}};
     p.totalTime = 1.0f;
     return p;
@@ -49,7 +51,7 @@ TEST(LinearProfileEvaluation, HandComputed)
     EXPECT_NEAR(f.segmentForces[1], 0.0f, 1e-3f);
     EXPECT_NEAR(f.segmentForces[2], -170.0f, 1e-3f);
     EXPECT_NEAR(f.maxSpeedReqd, 1.0f, 1e-6f);
-    EXPECT_NEAR(f.maxSpeedForceReqd, 170.0f, 1e-3f);  // the largest force at the highest speed
+    EXPECT_NEAR(f.maxSpeedForceReqd, 170.0f, 1e-3f); // the largest force at the highest speed
     EXPECT_NEAR(f.maxForceReqd, 170.0f, 1e-3f);
     EXPECT_NEAR(f.peakPowerReqd, 170.0f, 1e-3f);
     // 400 N available at 1 m/s over 170 N.
@@ -76,7 +78,7 @@ TEST(LinearProfileEvaluation, RatiosWithoutSegmentsOrForce)
     EXPECT_EQ(f.ratioTc, 100.0f);
     EXPECT_EQ(f.ratioN, 100.0f);
 
-    MotorProfile coasting;  // constant speed, no friction, no load: no force anywhere
+    MotorProfile coasting; // constant speed, no friction, no load: no force anywhere
     coasting.segments = {{1.0f, 1.0f, 1.0f, false, 0.0f}};
     coasting.totalTime = 1.0f;
     f = EvaluateLinearProfile(coasting, Stage(), StageCurves(), 2.0f, StageWinding());
@@ -114,10 +116,7 @@ CylinderData Cylinder()
     return c;
 }
 
-engineering::StrokeRequest Stroke()
-{
-    return {300.0f, true, false};
-}
+engineering::StrokeRequest Stroke() { return {300.0f, true, false}; }
 
 LinearMechanism Cylinder10kg()
 {
@@ -136,25 +135,27 @@ TEST(ActuatorProfileEvaluation, HandComputed)
 {
     // 10 kg, 0.5 m/s in 0.1 s: 50 N.
     const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.5f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
+                                                      CylinderCurves(), false, ActuatorMargins{},
+                                                      engineering::Winding{});
     EXPECT_NEAR(r.forces.segmentForces[0], 50.0f, 1e-3f);
     // 4000 N on the curve at 0.5 m/s, capped at the column load.
     EXPECT_NEAR(r.forces.ratioTp, 3197.69f / 50.0f, 2e-2f);
     // Mean speed 0.375 m/s: 925 N continuous over an RMS of 50 x sqrt(0.2).
     EXPECT_NEAR(r.forces.ratioTc, 925.0f / (50.0f * std::sqrt(0.2f)), 1e-3f);
-    EXPECT_NEAR(r.availableSpeed, 0.66612f, 1e-4f);  // the critical speed is below the supply's 0.9 m/s
+    EXPECT_NEAR(r.availableSpeed, 0.66612f, 1e-4f); // the critical speed is below the supply's 0.9 m/s
     EXPECT_NEAR(r.forces.ratioN, 0.66612f / 0.5f, 1e-3f);
     EXPECT_TRUE(r.passTp);
     EXPECT_TRUE(r.passTc);
     EXPECT_TRUE(r.passN);
-    EXPECT_TRUE(r.meets1MInches);  // cube mean 34.7 N against 100 N
+    EXPECT_TRUE(r.meets1MInches); // cube mean 34.7 N against 100 N
     EXPECT_TRUE(r.usesProfile);
 }
 
 TEST(ActuatorProfileEvaluation, NoForceAboveTheCriticalSpeed)
 {
     const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
+                                                      CylinderCurves(), false, ActuatorMargins{},
+                                                      engineering::Winding{});
     EXPECT_EQ(r.forces.ratioTp, 0.0f);
     EXPECT_FALSE(r.passTp);
     EXPECT_FALSE(r.passN);
@@ -166,8 +167,8 @@ TEST(ActuatorProfileEvaluation, ScrewWithoutRootDiameterHasNoScrewLimits)
     belt.screw.rootDiameterMm = 0.0f;
     belt.supplyMaxSpeed.reset();
     belt.generalMaxSpeed = 2.0f;
-    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt,
-                                                      CylinderCurves(), false, ActuatorMargins{}, engineering::Winding{});
+    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt, CylinderCurves(),
+                                                      false, ActuatorMargins{}, engineering::Winding{});
     EXPECT_NEAR(r.forces.ratioTp, 3600.0f / 70.0f, 1e-2f);
     EXPECT_NEAR(r.availableSpeed, 2.0f, 1e-6f);
 }
@@ -193,9 +194,9 @@ TEST(ActuatorDutyCycleEvaluation, OneThrustAtOneSpeed)
     LinearMechanism m = Cylinder10kg();
     m.axis.addedForceN = 20.0f;
     m.axis.bearingSupported = true;
-    m.axis.frictionCoefficient = 0.2f;  // 10 x 0.2 x 9.80665 = 19.6133 N
-    const ActuatorResults r =
-        EvaluateActuatorDutyCycle({100.0f, 0.4f}, m, Stroke(), Cylinder(), CylinderCurves(), ActuatorMargins{});
+    m.axis.frictionCoefficient = 0.2f; // 10 x 0.2 x 9.80665 = 19.6133 N
+    const ActuatorResults r = EvaluateActuatorDutyCycle({100.0f, 0.4f}, m, Stroke(), Cylinder(), CylinderCurves(),
+                                                        ActuatorMargins{});
     const float thrust = 139.6133f;
     EXPECT_NEAR(r.forces.peakForceRequired, thrust, 1e-3f);
     EXPECT_NEAR(r.forces.continuousForceRequired, thrust, 1e-3f);
@@ -203,7 +204,7 @@ TEST(ActuatorDutyCycleEvaluation, OneThrustAtOneSpeed)
     EXPECT_NEAR(r.forces.ratioTp, 3197.69f / thrust, 1e-2f);
     EXPECT_NEAR(r.forces.ratioTc, 920.0f / thrust, 1e-3f);
     EXPECT_NEAR(r.forces.ratioN, 0.66612f / 0.4f, 1e-3f);
-    EXPECT_FALSE(r.meets1MInches);  // 139.6 N against a 100 N rating
+    EXPECT_FALSE(r.meets1MInches); // 139.6 N against a 100 N rating
     EXPECT_FALSE(r.usesProfile);
 }
 

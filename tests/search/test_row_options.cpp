@@ -1,9 +1,8 @@
 // The options the windows pass (resolver, brake, shaft seal, feedback code) reach the motor figures in both
 // servo calculations, whose argument orders differ; the gearmotor calculation and the step recalculation
 // on real rows.
-#include "SearchCatalogFixture.h"
-
 #include "search/SearchCode.h"
+#include "SearchCatalogFixture.h"
 
 #include <optional>
 #include <vector>
@@ -20,10 +19,13 @@ protected:
     void SetUp() override
     {
         mechId_ = AddRotaryMechanism();
-        AddServoMotor(1, {{QStringLiteral("sngResJ"), 0.0002}, {QStringLiteral("sngBrakeJ"), 0.0006},
-                          {QStringLiteral("sngStSlFric"), 0.1}, {QStringLiteral("sngBrakeDerate100C"), 0.2},
-                          {QStringLiteral("sngEncodDerate100C"), 0.3}, {QStringLiteral("sngBrakeEncodDerate100C"), 0.4}});
-        AddAmp(1, {{QStringLiteral("sngDpt"), QVariant()}});   // no foldback limit: only the options count
+        AddServoMotor(1, {{QStringLiteral("sngResJ"), 0.0002},
+                          {QStringLiteral("sngBrakeJ"), 0.0006},
+                          {QStringLiteral("sngStSlFric"), 0.1},
+                          {QStringLiteral("sngBrakeDerate100C"), 0.2},
+                          {QStringLiteral("sngEncodDerate100C"), 0.3},
+                          {QStringLiteral("sngBrakeEncodDerate100C"), 0.4}});
+        AddAmp(1, {{QStringLiteral("sngDpt"), QVariant()}}); // no foldback limit: only the options count
         AddServoSystem(1, 1, 1);
     }
 
@@ -46,9 +48,9 @@ struct OptionCase {
     const char *name;
     bool resolver, brake, shaftSeal;
     std::optional<int> feedbackCode;
-    float accelerationTorque;   // the first segment: 2000 rad/s^2 x (0.0008 + motor) + 0.5 (+ seal)
-    float inertiaRatio;         // 0.0008 / motor inertia
-    float continuousAvailable;  // 1.76125 N-m at 1432.5 rpm less the derating
+    float accelerationTorque;  // the first segment: 2000 rad/s^2 x (0.0008 + motor) + 0.5 (+ seal)
+    float inertiaRatio;        // 0.0008 / motor inertia
+    float continuousAvailable; // 1.76125 N-m at 1432.5 rpm less the derating
 };
 
 const OptionCase kOptionCases[] = {
@@ -76,7 +78,7 @@ TEST_F(RowOptions, EachOptionReachesTheRecalculationOfTheSelectedSystem)
 {
     for (const OptionCase &c : kOptionCases) {
         if (c.feedbackCode)
-            continue;   // the recalculation stores torques; the feedback code only chooses a derating
+            continue; // the recalculation stores torques; the feedback code only chooses a derating
         SCOPED_TRACE(c.name);
         search::ServoSystemProfileRecalculate(1, c.shaftSeal, c.brake, c.resolver);
         const std::vector<float> torques = PointTorques();
@@ -91,7 +93,7 @@ TEST_F(RowOptions, TheGearmotorCalculationWritesItsOwnColumns)
     // (sum |T|^3 n t / (573 rpm x 1 s))^(1/3) over 2.5 N-m at 955 rpm for 0.1 s, 0.5 N-m at 1910 rpm for 0.2 s
     // and 1.5 N-m at 955 rpm for 0.1 s: 1862.25 / 573 = 3.25.
     EXPECT_NEAR(SystemValue(1, "sngTeqmRequired").toFloat(), 1.481248f, 1e-4f);
-    EXPECT_NEAR(SystemValue(1, "sngPeakAccelTorqueRequired").toFloat(), 2.0f, 1e-4f);   // 2000 x 0.001 kg-m^2
+    EXPECT_NEAR(SystemValue(1, "sngPeakAccelTorqueRequired").toFloat(), 2.0f, 1e-4f); // 2000 x 0.001 kg-m^2
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
     EXPECT_TRUE(SystemValue(1, "logMarratSvTa").toBool());
 }
@@ -101,8 +103,10 @@ TEST_F(RowOptions, TheStepRecalculationStoresTheTorquesOfItsRotor)
     fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"),
                      {{QStringLiteral("lngMotorID"), 7}, {QStringLiteral("sngJm"), 0.0007}});
     fixtures::AddRow(Catalog(), QStringLiteral("StepSystems"),
-                     {{QStringLiteral("SystemID"), 3}, {QStringLiteral("SystemName"), QStringLiteral("Step 3")},
-                      {QStringLiteral("MotorID"), 7}, {QStringLiteral("AmpID"), 1}});
+                     {{QStringLiteral("SystemID"), 3},
+                      {QStringLiteral("SystemName"), QStringLiteral("Step 3")},
+                      {QStringLiteral("MotorID"), 7},
+                      {QStringLiteral("AmpID"), 1}});
     search::StepSystemProfileRecalculate(3);
     // 2000 rad/s^2 x 0.0015 kg-m^2: 3.5 N-m accelerating, 0.5 running, -2.5 braking, nothing at rest.
     const std::vector<float> expected = {0.0f, 3.5f, 0.5f, -2.5f, 0.0f};

@@ -1,8 +1,7 @@
 // The decided rules of the search engine and the curve walk, as tables of cases.
+#include "foundation/errors/AppError.h"
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
-
-#include "foundation/errors/AppError.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,17 @@ TEST(SearchChoices, RatiosWhenNothingIsRequired)
     EXPECT_EQ(RatioOrFull(3.0, 0.0), 100.0f);
     EXPECT_EQ(RatioOrFull(0.0, 0.0), 100.0f);
     EXPECT_FLOAT_EQ(RatioOrFull(3.0, 2.0), 1.5f);
-    EXPECT_EQ(PowerRatio(400.0, 0.0), 100.0f);   // not 1.0
+    EXPECT_EQ(PowerRatio(400.0, 0.0), 100.0f); // not 1.0
     EXPECT_FLOAT_EQ(PowerRatio(400.0, 200.0), 2.0f);
-    EXPECT_THROW(RatioOrFull(1e30, 1e-30), AppError);  // never an infinite ratio in a column
+    EXPECT_THROW(RatioOrFull(1e30, 1e-30), AppError); // never an infinite ratio in a column
 }
 
 TEST(SearchChoices, InertiaRatioGuards)
 {
-    struct Case { double load, motor; float ratio; };
+    struct Case {
+        double load, motor;
+        float ratio;
+    };
     const Case cases[] = {{0.004, 0.001, 4.0f}, {0.004, 0.0, 100.0f}, {0.0, 0.0, 0.0f}, {0.0, 0.001, 0.0f}};
     for (const Case &c : cases)
         EXPECT_FLOAT_EQ(InertiaRatio(c.load, c.motor), c.ratio) << c.load << " / " << c.motor;
@@ -41,7 +43,10 @@ TEST(SearchChoices, MarginRatiosAndSettings)
     EXPECT_FLOAT_EQ(MarginRatio(3.0f, 0.0f), 3.0f);
     EXPECT_FLOAT_EQ(MarginRatio(3.0f, -2.0f), 3.0f);
 
-    struct Case { const char *text; float value; };
+    struct Case {
+        const char *text;
+        float value;
+    };
     const Case cases[] = {{"1.2", 1.2f}, {" 2 ", 2.0f}, {"", 5.0f}, {"abc", 5.0f}};
     for (const Case &c : cases)
         EXPECT_FLOAT_EQ(MarginFromSetting(QString::fromLatin1(c.text), 5.0f), c.value) << c.text;
@@ -50,11 +55,24 @@ TEST(SearchChoices, MarginRatiosAndSettings)
 TEST(SearchChoices, DeratingByBrakeAndFeedback)
 {
     const MotorDeratings d{0.3f, 0.2f, 0.5f};
-    struct Case { bool brake; std::optional<int> code; float derating; };
+    struct Case {
+        bool brake;
+        std::optional<int> code;
+        float derating;
+    };
     const Case cases[] = {
-        {false, std::nullopt, 0.0f}, {false, 0, 0.0f}, {false, 1, 0.0f}, {false, 2, 0.2f}, {false, 3, 0.2f},
-        {false, 4, 0.0f},            {false, 5, 0.2f}, {true, std::nullopt, 0.3f}, {true, 1, 0.3f},
-        {true, 2, 0.5f},             {true, 5, 0.5f},  {true, 4, 0.3f},
+        {false, std::nullopt, 0.0f},
+        {false, 0, 0.0f},
+        {false, 1, 0.0f},
+        {false, 2, 0.2f},
+        {false, 3, 0.2f},
+        {false, 4, 0.0f},
+        {false, 5, 0.2f},
+        {true, std::nullopt, 0.3f},
+        {true, 1, 0.3f},
+        {true, 2, 0.5f},
+        {true, 5, 0.5f},
+        {true, 4, 0.3f},
     };
     for (const Case &c : cases)
         EXPECT_FLOAT_EQ(ContinuousDerating(c.brake, c.code, d), c.derating)
@@ -102,10 +120,10 @@ TEST(SearchChoices, FoldbackRunsAcrossTheEndOfTheCycle)
     };
     EXPECT_FALSE(FoldbackPasses(wrapping, 1.0f, limits));
     EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 10.0f, 0.3f}));
-    EXPECT_FALSE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 2.9f, 1.0f}));  // above the peak current
+    EXPECT_FALSE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 2.9f, 1.0f})); // above the peak current
     EXPECT_TRUE(FoldbackPasses(wrapping, 0.0f, limits));                                // no Kt
     EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, 10.0f, std::nullopt}));
-    EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, std::nullopt, 0.25f}));  // no peak current
+    EXPECT_TRUE(FoldbackPasses(wrapping, 1.0f, DriveCurrentLimits{2.0f, std::nullopt, 0.25f})); // no peak current
 }
 
 TEST(SearchChoices, SimpleServoRequirement)
@@ -133,16 +151,18 @@ TEST(SearchChoices, ElectricCylinderRules)
     EXPECT_FALSE(ScrewHoldsAtStandstill(false, QString()));
 
     const SupplySpeeds speeds{100.0f, 200.0f, 0.0f, 480.0f};
-    struct Case { std::optional<float> volts; std::optional<float> speed; };
-    const Case cases[] = {{115.0f, 100.0f}, {120.0f, 100.0f}, {std::nullopt, 200.0f}, {240.0f, 200.0f},
+    struct Case {
+        std::optional<float> volts;
+        std::optional<float> speed;
+    };
+    const Case cases[] = {{115.0f, 100.0f},       {120.0f, 100.0f}, {std::nullopt, 200.0f}, {240.0f, 200.0f},
                           {400.0f, std::nullopt}, {460.0f, 480.0f}, {208.0f, std::nullopt}};
     for (const Case &c : cases)
         EXPECT_EQ(SupplyMaxSpeed(c.volts, speeds), c.speed) << c.volts.value_or(-1.0f);
 
     // Cube mean over distance: 100 N over 0.1 m and 200 N over 0.1 m -> cbrt((1e6 + 8e6) / 2) = 165.1 N.
-    const std::vector<SegmentFigure> moves = {{0.0f, 0.0f, 0.0f, 0.0f, false},
-                                              {1.0f, 1.0f, 0.1f, 100.0f, false},
-                                              {1.0f, 1.0f, 0.1f, -200.0f, false}};
+    const std::vector<SegmentFigure> moves = {
+        {0.0f, 0.0f, 0.0f, 0.0f, false}, {1.0f, 1.0f, 0.1f, 100.0f, false}, {1.0f, 1.0f, 0.1f, -200.0f, false}};
     EXPECT_TRUE(Meets1MInches(moves, 166.0f));
     EXPECT_FALSE(Meets1MInches(moves, 165.0f));
     EXPECT_FALSE(Meets1MInches(moves, 0.0f));
@@ -161,9 +181,12 @@ TEST(SearchChoices, PointTorqueUnit)
 TEST(SpeedCurve, Interpolation)
 {
     const SpeedCurve curve({{0.0f, 10.0f}, {1000.0f, 8.0f}, {3000.0f, 2.0f}});
-    struct Case { float speed; float value; };
+    struct Case {
+        float speed;
+        float value;
+    };
     const Case cases[] = {
-        {0.0f, 10.0f}, {500.0f, 9.0f}, {1000.0f, 8.0f}, {2000.0f, 5.0f},
+        {0.0f, 10.0f},   {500.0f, 9.0f},  {1000.0f, 8.0f}, {2000.0f, 5.0f},
         {3000.0f, 2.0f}, {3000.5f, 0.0f}, {-1.0f, 0.0f},
     };
     for (const Case &c : cases)

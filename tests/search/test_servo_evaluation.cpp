@@ -1,7 +1,6 @@
 // Servo, gearmotor and servo-without-profile sizing against hand-computed figures (see ServoFixture.h).
-#include "ServoFixture.h"
-
 #include "foundation/errors/AppError.h"
+#include "ServoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +73,8 @@ TEST_P(ServoSingleFailure, FailsOnlyTheCheckThatWasWeakened)
 INSTANTIATE_TEST_SUITE_P(
     HandComputed, ServoSingleFailure,
     ::testing::Values(
-        SingleFailure{"PassesEverything", [](ServoMotor &, ServoCurves &, ServoMechanism &) {},
-                      true, true, true, true, 2.690667f, 1.856533f, 1.570681f, 4.0f},
+        SingleFailure{"PassesEverything", [](ServoMotor &, ServoCurves &, ServoMechanism &) {}, true, true, true, true,
+                      2.690667f, 1.856533f, 1.570681f, 4.0f},
         // Continuous curve (0, 1) (3000, 0.8): 0.9045 N-m at 1432.5 rpm, ratio 0.953428.
         SingleFailure{"OnlyRmsTorque",
                       [](ServoMotor &, ServoCurves &c, ServoMechanism &) {
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                           c.peak = SpeedCurve({{0.0f, 8.0f}, {1000.0f, 6.0f}, {2000.0f, 2.0f}});
                       },
                       false, true, true, true, 0.944f, 1.856533f, 1.570681f, 4.0f},
-        SingleFailure{"OnlySpeed", [](ServoMotor &m, ServoCurves &, ServoMechanism &) { m.maxSpeed = 1800.0f; },
-                      true, true, false, true, 2.690667f, 1.856533f, 0.942408f, 4.0f},
+        SingleFailure{"OnlySpeed", [](ServoMotor &m, ServoCurves &, ServoMechanism &) { m.maxSpeed = 1800.0f; }, true,
+                      true, false, true, 2.690667f, 1.856533f, 0.942408f, 4.0f},
         // The same total inertia split 0.0009 load / 0.0001 motor: torques unchanged, ratio 9, margin 1.8.
         SingleFailure{"OnlyInertiaRatio",
                       [](ServoMotor &m, ServoCurves &, ServoMechanism &mech) {
@@ -131,10 +130,10 @@ TEST(ServoProfileEvaluation, MarginsDivideTheRatios)
 TEST(ServoProfileEvaluation, DeratingComesOffTheContinuousCurve)
 {
     ServoMotor motor = Motor();
-    motor.continuousDerating = 0.5f;  // 1.76125 - 0.5 = 1.26125
+    motor.continuousDerating = 0.5f; // 1.76125 - 0.5 = 1.26125
     EXPECT_NEAR(EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{}).ratioTc,
                 1.26125f / 0.948683f, 1e-4f);
-    motor.continuousDerating = 5.0f;  // never below 0
+    motor.continuousDerating = 5.0f; // never below 0
     EXPECT_EQ(EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{}).ratioTc, 0.0f);
 }
 
@@ -143,9 +142,9 @@ TEST(ServoProfileEvaluation, SealFrictionAddsToEveryMovingSegment)
     ServoMotor motor = Motor();
     motor.sealFriction = 0.1f;
     const ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
-    EXPECT_NEAR(r.segmentTorques[0], 2.6f, kTol);   // accelerating forward
-    EXPECT_NEAR(r.segmentTorques[1], 0.6f, kTol);   // constant speed: divided by E = 1
-    EXPECT_NEAR(r.segmentTorques[2], -1.4f, kTol);  // opposes the motion
+    EXPECT_NEAR(r.segmentTorques[0], 2.6f, kTol);  // accelerating forward
+    EXPECT_NEAR(r.segmentTorques[1], 0.6f, kTol);  // constant speed: divided by E = 1
+    EXPECT_NEAR(r.segmentTorques[2], -1.4f, kTol); // opposes the motion
 }
 
 TEST(ServoProfileEvaluation, ALoadHeldThroughTheDwellCountsInTheRms)
@@ -157,8 +156,8 @@ TEST(ServoProfileEvaluation, ALoadHeldThroughTheDwellCountsInTheRms)
     mechanism.load.thrustTorque = 1.0f;
     const ServoResults r = EvaluateServoProfile(profile, mechanism, Motor(), Curves(), ServoMargins{});
     EXPECT_NEAR(r.segmentTorques[3], 0.5f, kTol);
-    EXPECT_NEAR(r.continuousTorqueRequired, 1.024695f, kTol);   // sqrt(0.9 + 0.5^2 x 0.6)
-    EXPECT_NEAR(r.continuousSpeedRequired, 573.0f, 1e-2f);      // the loaded dwell is working time
+    EXPECT_NEAR(r.continuousTorqueRequired, 1.024695f, kTol); // sqrt(0.9 + 0.5^2 x 0.6)
+    EXPECT_NEAR(r.continuousSpeedRequired, 573.0f, 1e-2f);    // the loaded dwell is working time
 }
 
 TEST(ServoProfileEvaluation, AProfileRunningBackwardsNeedsWhatTheForwardOneNeeds)
@@ -199,17 +198,17 @@ TEST(ServoProfileEvaluation, ReducerEfficiencyAndCouplingsOnTheSpeedChanges)
 TEST(ServoProfileEvaluation, FoldbackFailsWhenTheDriveHoldsItsPeakTooLong)
 {
     ServoMotor motor = Motor();
-    motor.drive.continuousCurrent = 0.5f;  // 5, 1 and 3 A are all above it: 0.4 s above, 0.2 s allowed
+    motor.drive.continuousCurrent = 0.5f; // 5, 1 and 3 A are all above it: 0.4 s above, 0.2 s allowed
     ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
     ASSERT_TRUE(r.validAmpFoldback.has_value());
     EXPECT_FALSE(*r.validAmpFoldback);
 
     motor = Motor();
-    motor.drive.peakCurrent = 4.9f;        // 2.5 N-m / 0.5 = 5 A
+    motor.drive.peakCurrent = 4.9f; // 2.5 N-m / 0.5 = 5 A
     r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
     EXPECT_FALSE(*r.validAmpFoldback);
 
-    motor.drive.peakTime.reset();          // no data: passes
+    motor.drive.peakTime.reset(); // no data: passes
     r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
     EXPECT_TRUE(*r.validAmpFoldback);
 }
@@ -235,7 +234,7 @@ TEST(ServoProfileEvaluation, NothingRequiredGivesFullRatios)
     MotorProfile still;
     still.segments = {{0.0f, 0.0f, 1.0f, false, 0.0f}};
     still.totalTime = 1.0f;
-    ServoMechanism mechanism;  // no load at all
+    ServoMechanism mechanism; // no load at all
     const ServoResults r = EvaluateServoProfile(still, mechanism, Motor(), Curves(), ServoMargins{});
     EXPECT_EQ(r.ratioTp, 100.0f);
     EXPECT_EQ(r.ratioTc, 100.0f);
@@ -250,7 +249,7 @@ TEST(ServoProfileEvaluation, NothingRequiredGivesFullRatios)
 TEST(ServoProfileEvaluation, ATorqueThatCannotBeComputedIsAnErrorNotAZero)
 {
     ServoMechanism mechanism = Mechanism();
-    mechanism.train.efficiency1 = 0.0f;  // a reducer stored with 0 % efficiency
+    mechanism.train.efficiency1 = 0.0f; // a reducer stored with 0 % efficiency
     EXPECT_THROW(EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), ServoMargins{}), AppError);
 }
 
@@ -292,7 +291,7 @@ TEST(ServoSimpleEvaluation, StoredLoadWithoutProfile)
     EXPECT_TRUE(*r.validAmpFoldback);
     EXPECT_FALSE(r.profile.has_value());
 
-    load.directEntry = true;  // the thrust is left out
+    load.directEntry = true; // the thrust is left out
     const ServoResults direct = EvaluateServoSimple(load, Motor(), Curves(), ServoMargins{});
     EXPECT_NEAR(direct.peakTorqueRequired, 0.5f, kTol);
     EXPECT_NEAR(direct.powerRequired, 0.5f * 1000.0f / 9.55f, 1e-2f);

@@ -1,18 +1,17 @@
 // The servo calculations, the search loop and the servo recalculation on real rows.
-#include "SearchCatalogFixture.h"
-
 #include "foundation/errors/AppError.h"
-#include "fixtures/EngineFaults.h"
 #include "platform/dao/DaoError.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/sizing/ServoResults.h"
 #include "search/windows/SearchWindows.h"
-
-#include "platform/windows/ui/WindowRegistry.h"
+#include "SearchCatalogFixture.h"
+#include "fixtures/EngineFaults.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+
 #include <functional>
 #include <iterator>
 
@@ -48,8 +47,8 @@ TEST_F(ServoRows, ProfileCalculationWritesTheHandComputedFigures)
     EXPECT_NEAR(SystemValue(1, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);
     EXPECT_NEAR(SystemValue(1, "sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
     EXPECT_NEAR(SystemValue(1, "sngTotalProfileTime").toFloat(), 1.0f, 1e-5f);
-    for (const char *flag : {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logValidAmpFoldback",
-                             "logMarratSvTa"})
+    for (const char *flag :
+         {"logMarratSvTp", "logMarratSvTc", "logMarratSvN", "logMarratSvJ", "logValidAmpFoldback", "logMarratSvTa"})
         EXPECT_TRUE(SystemValue(1, flag).toBool()) << flag;
     EXPECT_TRUE(SystemValue(1, "sngRatioTeqm").isNull());
     // The motor and drive recordsets are left on the system's motor and drive.
@@ -83,8 +82,8 @@ TEST_F(ServoRows, WithoutProfileTheStoredLoadIsUsedAndProfileColumnsStay)
 
 TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
 {
-    AddServoSystem(2, 1, 99);   // no such drive
-    AddServoSystem(3, 99, 1);   // no such motor
+    AddServoSystem(2, 1, 99); // no such drive
+    AddServoSystem(3, 99, 1); // no such motor
     for (std::int32_t id : {2, 3}) {
         dao::Recordset &row = SystemRow(id);
         row.Edit();
@@ -105,9 +104,9 @@ TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
 
 TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
 {
-    AddServoSystem(2, 99, 1);          // motor missing
-    AddServoSystem(3, 1, 99);          // drive missing
-    AddServoSystem(4, 1, 1, false);    // no curves
+    AddServoSystem(2, 99, 1);       // motor missing
+    AddServoSystem(3, 1, 99);       // drive missing
+    AddServoSystem(4, 1, 1, false); // no curves
     // An earlier search left every row passing.
     Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1, "
                                      "logMarratSvJ = -1, logValidAmpFoldback = -1"));
@@ -122,7 +121,7 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     EXPECT_EQ(report.total, 4);
     EXPECT_EQ(report.done, 4);
     EXPECT_FALSE(report.cancelled);
-    EXPECT_TRUE(dialogs_.Shown().empty());  // nothing shown per candidate
+    EXPECT_TRUE(dialogs_.Shown().empty()); // nothing shown per candidate
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
     for (std::int32_t id : {2, 3}) {
         EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id;
@@ -160,7 +159,7 @@ TEST_F(ServoRows, CancelStopsTheSearchAndKeepsTheRowsDone)
     int calculated = 0;
     const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
         if (++calculated == 2)
-            Flags().OperationCancelled = true;  // the Cancel button during the second row
+            Flags().OperationCancelled = true; // the Cancel button during the second row
         return calculator.ServoComplex(row, ServoOptions{});
     });
     EXPECT_TRUE(report.cancelled);
@@ -197,8 +196,8 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
     const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
         const CalcOutcome outcome = calculator.ServoComplex(row, ServoOptions{});
         switch (dao::ToLong(row.Get(QStringLiteral("SystemID")))) {
-        case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));   // a unit
-        case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));  // a field
+        case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));     // a unit
+        case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); // a field
         default: return outcome;
         }
     });
@@ -208,7 +207,7 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
     EXPECT_TRUE(SystemValue(4, "logMarratSvTp").toBool());
     for (std::int32_t id : {2, 3})
-        EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id;   // no stale pass
+        EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id; // no stale pass
     ASSERT_EQ(report.problems.size(), 2u);
     EXPECT_EQ(report.problems[0].systemId, 2);
     EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
@@ -252,7 +251,8 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
 {
     const auto curvePoint = [&](const char *table, std::int32_t system, QVariant speed, QVariant torque) {
         fixtures::AddRow(Catalog(), QLatin1String(table),
-                         {{QStringLiteral("SystemID"), system}, {QStringLiteral("sngSpeed"), speed},
+                         {{QStringLiteral("SystemID"), system},
+                          {QStringLiteral("sngSpeed"), speed},
                           {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
                           {QStringLiteral("sngTorque"), torque},
                           {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
@@ -269,29 +269,53 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
         std::function<void()> make;
     };
     const Damage damages[] = {
-        {2, "Null peak-curve torques", [&] {
+        {2, "Null peak-curve torques",
+         [&] {
              AddServoSystem(2, 1, 1, false);
              curvePoint("PeakCurves", 2, 0.0, QVariant());
              curvePoint("PeakCurves", 2, 3000.0, QVariant());
              soundCurve("ContinuousCurves", 2);
          }},
-        {3, "every continuous-curve speed Null", [&] {
+        {3, "every continuous-curve speed Null",
+         [&] {
              AddServoSystem(3, 1, 1, false);
              soundCurve("PeakCurves", 3);
              curvePoint("ContinuousCurves", 3, QVariant(), 2.0);
              curvePoint("ContinuousCurves", 3, QVariant(), 1.5);
          }},
-        {4, "motor inertia 0", [&] { AddServoMotor(4, {{QStringLiteral("sngJm"), 0.0}}); AddServoSystem(4, 4, 1); }},
-        {5, "motor inertia Null", [&] { AddServoMotor(5, {{QStringLiteral("sngJm"), QVariant()}}); AddServoSystem(5, 5, 1); }},
-        {6, "negative torque constant", [&] { AddServoMotor(6, {{QStringLiteral("sngKt"), -0.5}}); AddServoSystem(6, 6, 1); }},
-        {7, "negative drive peak current", [&] { AddAmp(7, {{QStringLiteral("sngDp"), -10.0}}); AddServoSystem(7, 1, 7); }},
-        {8, "one-point peak curve", [&] {
+        {4, "motor inertia 0",
+         [&] {
+             AddServoMotor(4, {{QStringLiteral("sngJm"), 0.0}});
+             AddServoSystem(4, 4, 1);
+         }},
+        {5, "motor inertia Null",
+         [&] {
+             AddServoMotor(5, {{QStringLiteral("sngJm"), QVariant()}});
+             AddServoSystem(5, 5, 1);
+         }},
+        {6, "negative torque constant",
+         [&] {
+             AddServoMotor(6, {{QStringLiteral("sngKt"), -0.5}});
+             AddServoSystem(6, 6, 1);
+         }},
+        {7, "negative drive peak current",
+         [&] {
+             AddAmp(7, {{QStringLiteral("sngDp"), -10.0}});
+             AddServoSystem(7, 1, 7);
+         }},
+        {8, "one-point peak curve",
+         [&] {
              AddServoSystem(8, 1, 1, false);
              AddCurve(QStringLiteral("PeakCurves"), 8, {{0.0, 8.0}});
              soundCurve("ContinuousCurves", 8);
          }},
-        {9, "motor maximum speed 0", [&] { AddServoMotor(9, {{QStringLiteral("sngNMax"), 0.0}}); AddServoSystem(9, 9, 1); }},
-        {10, "continuous torque 1e38", [&] {
+        {9, "motor maximum speed 0",
+         [&] {
+             AddServoMotor(9, {{QStringLiteral("sngNMax"), 0.0}});
+             AddServoSystem(9, 9, 1);
+         }},
+        {10, "continuous torque 1e38",
+         [&] {
              AddServoSystem(10, 1, 1, false);
              soundCurve("PeakCurves", 10);
              AddCurve(QStringLiteral("ContinuousCurves"), 10, {{0.0, 1e38}, {3000.0, 1e38}});
@@ -354,9 +378,10 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
     EXPECT_NEAR(MechanismValue("sngTpAtMaxNegSeg").toFloat(), -1.5f, 1e-4f);
     EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), mechId_);
 
-    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
-                                           dao::RecordsetType::Snapshot, {mechId_});
-    const std::vector<float> expected = {0.0f, 250.0f, 50.0f, -150.0f, 0.0f};  // N-cm
+    auto points = Projects().OpenRecordset(
+        QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+        dao::RecordsetType::Snapshot, {mechId_});
+    const std::vector<float> expected = {0.0f, 250.0f, 50.0f, -150.0f, 0.0f}; // N-cm
     for (float torque : expected) {
         ASSERT_FALSE(points->Eof());
         EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), torque, 1e-2f);
@@ -370,7 +395,7 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
 TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 {
     fixtures::EngineFaults faults;
-    database::DatabasesOpen();   // the connections now run over the fault layer
+    database::DatabasesOpen(); // the connections now run over the fault layer
     const auto stored = [&] {
         database::DatabasesClose();
         database::DatabasesOpen();
@@ -389,7 +414,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
     for (int writesLeft = 0; writesLeft < 200; ++writesLeft) {
         bool failed = false;
         {
-            ui::ScriptedDialogs reported;   // a failed point save is reported in the error dialog, closed here
+            ui::ScriptedDialogs reported; // a failed point save is reported in the error dialog, closed here
             faults.DiskFullAtWrite(database::MechPath(), writesLeft);
             try {
                 search::ServoSystemProfileRecalculate(1);
@@ -430,7 +455,7 @@ TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
     curves.SetIndex(QStringLiteral("SystemID"));
     curves.Seek(QStringLiteral("="), {1});
     curves.Edit();
-    curves.Set(QStringLiteral("sngTorque"), 4.0);   // through a recordset: (0, 4) (3000, 12)
+    curves.Set(QStringLiteral("sngTorque"), 4.0); // through a recordset: (0, 4) (3000, 12)
     curves.Update();
     search::ServoComplexCalculate(SystemRow(1));
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), (4.0f + 8.0f * 1910.0f / 3000.0f) / 2.5f, 1e-4f);
@@ -440,8 +465,8 @@ TEST_F(ServoRows, ACurveChangedAfterACalculationIsReadAgain)
 // is seen by the next calculation.
 TEST_F(ServoRows, AMotorOrDriveAddedOrRemovedAfterACalculationIsReadAgain)
 {
-    AddServoSystem(2, 2, 1);   // its motor comes later
-    AddServoSystem(3, 1, 3);   // its drive comes later
+    AddServoSystem(2, 2, 1); // its motor comes later
+    AddServoSystem(3, 1, 3); // its drive comes later
     auto calculatedRatio = [&](std::int32_t id) {
         dao::Recordset &row = SystemRow(id);
         row.Edit();
@@ -451,8 +476,8 @@ TEST_F(ServoRows, AMotorOrDriveAddedOrRemovedAfterACalculationIsReadAgain)
         return SystemValue(id, "sngRatioTp").toFloat();
     };
     search::ServoComplexCalculate(SystemRow(1));
-    EXPECT_FLOAT_EQ(calculatedRatio(2), 5.0f);   // left alone: no motor
-    EXPECT_FLOAT_EQ(calculatedRatio(3), 5.0f);   // left alone: no drive
+    EXPECT_FLOAT_EQ(calculatedRatio(2), 5.0f); // left alone: no motor
+    EXPECT_FLOAT_EQ(calculatedRatio(3), 5.0f); // left alone: no drive
     AddServoMotor(2);
     AddAmp(3);
     EXPECT_NEAR(calculatedRatio(2), 2.690667f, 1e-4f);
@@ -501,13 +526,19 @@ TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
     EXPECT_EQ(search::NTPeakCurveInterpolate(77, 10.0f, QStringLiteral("RPM"), QStringLiteral("N-m")), 0.0f);
 
     fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
-                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("AltTemp"), 80}, {QStringLiteral("sngSpeed"), 2000.0},
+                     {{QStringLiteral("SystemID"), 1},
+                      {QStringLiteral("AltTemp"), 80},
+                      {QStringLiteral("sngSpeed"), 2000.0},
                       {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
-                      {QStringLiteral("sngTorque"), 1.0}, {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
+                      {QStringLiteral("sngTorque"), 1.0},
+                      {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
     fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
-                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("AltTemp"), 80}, {QStringLiteral("sngSpeed"), 0.0},
+                     {{QStringLiteral("SystemID"), 1},
+                      {QStringLiteral("AltTemp"), 80},
+                      {QStringLiteral("sngSpeed"), 0.0},
                       {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
-                      {QStringLiteral("sngTorque"), 2.0}, {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
+                      {QStringLiteral("sngTorque"), 2.0},
+                      {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(QStringLiteral("N-m"))}});
     // Stored out of order: the query sorts by speed.
     EXPECT_NEAR(search::NTAltTempCurveInterpolate(1, 500.0f, QStringLiteral("RPM"), QStringLiteral("N-m"), 80), 1.75f,
                 1e-5f);
@@ -516,7 +547,8 @@ TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
 
 TEST_F(ServoRows, DeratingKeepsTheRecordsetsWhereTheyWere)
 {
-    AddServoMotor(2, {{QStringLiteral("sngBrakeDerate100C"), 0.3}, {QStringLiteral("sngEncodDerate100C"), 0.2},
+    AddServoMotor(2, {{QStringLiteral("sngBrakeDerate100C"), 0.3},
+                      {QStringLiteral("sngEncodDerate100C"), 0.2},
                       {QStringLiteral("sngBrakeEncodDerate100C"), 0.5}});
     AddServoSystem(2, 2, 1);
     SystemRow(1);
@@ -536,7 +568,8 @@ TEST_F(ServoRows, ASegmentTorqueThatCannotBeComputedIsReportedNotPassed)
     // A reducer stored with 0 % efficiency: the calculation raises instead of writing zero torques.
     const qint64 reducer = fixtures::AddRow(Projects(), QStringLiteral("Reducer1"),
                                             {{QStringLiteral("ReducerDefine"), QStringLiteral("Gearbox")},
-                                             {QStringLiteral("sngGr"), 1.0}, {QStringLiteral("sngEffGr"), 0.0}});
+                                             {QStringLiteral("sngGr"), 1.0},
+                                             {QStringLiteral("sngEffGr"), 0.0}});
     Databases().tblLeadScrews->Edit();
     Databases().tblLeadScrews->Set(QStringLiteral("Reducer1ID"), reducer);
     Databases().tblLeadScrews->Update();

@@ -1,7 +1,7 @@
 // Step sizing with and without a profile, on the servo fixture's mechanism and profile (torques 2.5, 0.5,
 // -1.5 and 0 N-m with a rotor of 0.0002 kg-m^2) and a step curve (0, 6) (3000, 3): 4.09 N-m at 1910 rpm.
-#include "ServoFixture.h"
 #include "search/StepEvaluation.h"
+#include "ServoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(StepProfileEvaluation, AProfileRunningBackwards)
         s.endSpeed = -s.endSpeed;
     }
     const StepResults r = EvaluateStepProfile(backwards, Mechanism(), 0.0002f, kStepCurve, 3000.0f, StepMargins{});
-    EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f);   // the curve read at 1910 rpm
+    EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f); // the curve read at 1910 rpm
     EXPECT_NEAR(r.peakTorqueRequired, 2.5f, 1e-4f);
     EXPECT_NEAR(r.peakSpeedRequired, 1910.0f, 1e-3f);
     EXPECT_NEAR(r.nMax, 1910.0f, 1e-3f);
@@ -75,13 +75,13 @@ TEST(StepSimpleEvaluation, StoredLoad)
     EXPECT_NEAR(r.peakTorqueRequired, 1.5f, 1e-6f);
     EXPECT_NEAR(r.tAtNMax, 1.5f, 1e-6f);
     EXPECT_NEAR(r.peakSpeedRequired, 3000.0f, 1e-3f);
-    EXPECT_FALSE(r.passN);  // 1.0 / 1.2
+    EXPECT_FALSE(r.passN); // 1.0 / 1.2
 
-    load.otherTorque = -0.5f;  // gravity helping the thrust: still 0.5 N-m to hold
+    load.otherTorque = -0.5f; // gravity helping the thrust: still 0.5 N-m to hold
     load.thrustTorque = 0.0f;
     r = EvaluateStepSimple(load, 0.0f, kStepCurve, 3000.0f, StepMargins{});
     EXPECT_NEAR(r.ratioTc, 10.0f, 1e-4f);
-    EXPECT_EQ(r.ratioJ, 100.0f);  // no rotor inertia
+    EXPECT_EQ(r.ratioJ, 100.0f); // no rotor inertia
 
     load = StoredStepLoad{};
     r = EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, StepMargins{});

@@ -1,13 +1,12 @@
 // Step, linear-motor and electric-cylinder calculations, the two search runs and the linear recalculation
 // on real rows.
-#include "SearchCatalogFixture.h"
-
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
 #include "search/windows/SearchWindows.h"
+#include "SearchCatalogFixture.h"
 
 #include <QWidget>
 
@@ -33,7 +32,8 @@ void AddCurvePoint(dao::Database &catalog, const QString &table, std::int32_t sy
                    const QVariant &value, const QString &speedUnits, const QString &valueUnits)
 {
     fixtures::AddRow(catalog, table,
-                     {{QStringLiteral("SystemID"), system}, {QStringLiteral("sngSpeed"), speed},
+                     {{QStringLiteral("SystemID"), system},
+                      {QStringLiteral("sngSpeed"), speed},
                       {QStringLiteral("sngSpeedUnits"), fixtures::UnitCode(speedUnits)},
                       {QStringLiteral("sngTorque"), value},
                       {QStringLiteral("sngTorqueUnits"), fixtures::UnitCode(valueUnits)}});
@@ -48,8 +48,7 @@ void MakeAll(const std::vector<Damage> &damages)
 // Runs the search calculation over every row of `table` and checks that each damaged row, and no other, is
 // listed as not evaluated with its reason.
 void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, ResultKind kind,
-                                   const std::vector<Damage> &damages, const RowCalculation &calculate,
-                                   int soundRows)
+                                   const std::vector<Damage> &damages, const RowCalculation &calculate, int soundRows)
 {
     // What an earlier search, perhaps for another mechanism, left in every row.
     catalog.Execute(QStringLiteral("UPDATE %1 SET sngRatioTc = 3.72, sngRatioN = 7, sngPeakTorqueRequired = 5")
@@ -70,8 +69,9 @@ void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, Re
         EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
         EXPECT_FALSE(problem.evaluated) << damages[i].what;
         EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
-        auto row = catalog.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE SystemID = ?").arg(QLatin1String(table)),
-                                         dao::RecordsetType::Snapshot, {damages[i].system});
+        auto row = catalog.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE SystemID = ?").arg(QLatin1String(table)),
+            dao::RecordsetType::Snapshot, {damages[i].system});
         for (const char *figure : {"sngRatioTc", "sngRatioN", "sngPeakTorqueRequired"})
             EXPECT_TRUE(dao::IsNull(row->Get(QLatin1String(figure)))) << damages[i].what << " " << figure;
     }
@@ -87,9 +87,12 @@ class StepRows : public SearchCatalog {
 protected:
     void SetUp() override
     {
-        AddRotaryMechanism({{QStringLiteral("sngTqO"), 0.5}, {QStringLiteral("sngTqT"), 1.0},
-                            {QStringLiteral("sngNmm"), 3000.0}, {QStringLiteral("sngNmT"), 1000.0}});
-        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"), {{QStringLiteral("lngMotorID"), 1}, {QStringLiteral("sngJm"), 0.0002}});
+        AddRotaryMechanism({{QStringLiteral("sngTqO"), 0.5},
+                            {QStringLiteral("sngTqT"), 1.0},
+                            {QStringLiteral("sngNmm"), 3000.0},
+                            {QStringLiteral("sngNmT"), 1000.0}});
+        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"),
+                         {{QStringLiteral("lngMotorID"), 1}, {QStringLiteral("sngJm"), 0.0002}});
         fixtures::AddRow(Catalog(), QStringLiteral("StepAmps"), {{QStringLiteral("lngAmpID"), 1}});
         AddStepSystem(1, 1, 1);
         AddCurve(QStringLiteral("StepCurves"), 1, {{0.0, 6.0}, {3000.0, 3.0}});
@@ -98,8 +101,10 @@ protected:
     void AddStepSystem(std::int32_t id, std::int32_t motor, std::int32_t amp)
     {
         fixtures::AddRow(Catalog(), QStringLiteral("StepSystems"),
-                         {{QStringLiteral("SystemID"), id}, {QStringLiteral("SystemName"), QStringLiteral("Step %1").arg(id)},
-                          {QStringLiteral("MotorID"), motor}, {QStringLiteral("AmpID"), amp}});
+                         {{QStringLiteral("SystemID"), id},
+                          {QStringLiteral("SystemName"), QStringLiteral("Step %1").arg(id)},
+                          {QStringLiteral("MotorID"), motor},
+                          {QStringLiteral("AmpID"), amp}});
     }
 
     dao::Recordset &StepRow(std::int32_t id)
@@ -125,7 +130,7 @@ TEST_F(StepRows, ProfileAndStoredLoad)
     EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 1.636f, 1e-3f);
     EXPECT_NEAR(StepValue(1, "sngNMax").toFloat(), 1910.0f, 1e-2f);
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 3000.0f / 1910.0f, 1e-4f);
-    EXPECT_FALSE(StepValue(1, "logMarratSvTc").toBool());  // 1.636 / 2.0
+    EXPECT_FALSE(StepValue(1, "logMarratSvTc").toBool()); // 1.636 / 2.0
     EXPECT_EQ(Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
 
     // 1.5 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
@@ -153,7 +158,8 @@ TEST_F(StepRows, MissingRows)
 TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
 {
     const auto motor = [&](std::int32_t id, const QVariant &inertia) {
-        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"), {{QStringLiteral("lngMotorID"), id}, {QStringLiteral("sngJm"), inertia}});
+        fixtures::AddRow(Catalog(), QStringLiteral("StepMotors"),
+                         {{QStringLiteral("lngMotorID"), id}, {QStringLiteral("sngJm"), inertia}});
     };
     const auto system = [&](std::int32_t id, std::int32_t motorId, const SpeedTorque &curve) {
         AddStepSystem(id, motorId, 1);
@@ -161,32 +167,59 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
     };
     const SpeedTorque sound{{0.0, 6.0}, {3000.0, 3.0}};
     const std::vector<Damage> damages = {
-        {2, "motor inertia 0", [&] { motor(2, 0.0); system(2, 2, sound); }, kNoInertia},
-        {3, "motor inertia Null", [&] { motor(3, QVariant()); system(3, 3, sound); }, kNoInertia},
-        {4, "one-point step curve", [&] { system(4, 1, {{0.0, 6.0}}); }, kOnePoint},
-        {5, "Null step-curve torques", [&] {
+        {2, "motor inertia 0",
+         [&] {
+             motor(2, 0.0);
+             system(2, 2, sound);
+         },
+         kNoInertia},
+        {3, "motor inertia Null",
+         [&] {
+             motor(3, QVariant());
+             system(3, 3, sound);
+         },
+         kNoInertia},
+        {4, "one-point step curve",
+         [&] {
+             system(4, 1, {{0.0, 6.0}});
+         },
+         kOnePoint},
+        {5, "Null step-curve torques",
+         [&] {
              AddStepSystem(5, 1, 1);
              for (double speed : {0.0, 3000.0})
-                 AddCurvePoint(Catalog(), QStringLiteral("StepCurves"), 5, speed, QVariant(), QStringLiteral("RPM"), QStringLiteral("N-m"));
-         }, kPointWithoutValue},
-        {6, "every step-curve speed 0", [&] { system(6, 1, {{0.0, 6.0}, {0.0, 3.0}}); }, kNoMaxSpeed},
+                 AddCurvePoint(Catalog(), QStringLiteral("StepCurves"), 5, speed, QVariant(), QStringLiteral("RPM"),
+                               QStringLiteral("N-m"));
+         },
+         kPointWithoutValue},
+        {6, "every step-curve speed 0",
+         [&] {
+             system(6, 1, {{0.0, 6.0}, {0.0, 3.0}});
+         },
+         kNoMaxSpeed},
     };
     MakeAll(damages);
     // A torque of 1e38: the profile check caps the torque ratio (sound), the stored load's is too large to show.
-    const Damage huge{7, "step-curve torque 1e38", [&] { system(7, 1, {{0.0, 1e38}, {3000.0, 1e38}}); }, kMarginTooLarge};
+    const Damage huge{7, "step-curve torque 1e38",
+                      [&] {
+                          system(7, 1, {{0.0, 1e38}, {3000.0, 1e38}});
+                      },
+                      kMarginTooLarge};
     huge.make();
     system(8, 1, sound);
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    ExpectDamagedRowsNotEvaluated(Catalog(), "StepSystems", ResultKind::Step, damages,
-                                  [&](dao::Recordset &row) { return calculator.StepComplex(row); }, 3);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "StepSystems", ResultKind::Step, damages,
+        [&](dao::Recordset &row) { return calculator.StepComplex(row); }, 3);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 1.636f, 1e-3f) << id;
 
     std::vector<Damage> withoutProfile = damages;
     withoutProfile.push_back(huge);
     SystemCalculator simple(MechanismParts::StoredLoad, CalcSetting::SearchRun);
-    ExpectDamagedRowsNotEvaluated(Catalog(), "StepSystems", ResultKind::Step, withoutProfile,
-                                  [&](dao::Recordset &row) { return simple.StepSimple(row); }, 2);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "StepSystems", ResultKind::Step, withoutProfile,
+        [&](dao::Recordset &row) { return simple.StepSimple(row); }, 2);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f) << id;
 }
@@ -199,7 +232,7 @@ TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
     curves.MoveFirst();
     const qint64 before = curves.Bookmark();
 
-    EXPECT_FLOAT_EQ(search::StepMaxSpeedAvailable(5), 3000.0f);  // 50 rev/s
+    EXPECT_FLOAT_EQ(search::StepMaxSpeedAvailable(5), 3000.0f); // 50 rev/s
     EXPECT_EQ(curves.Index(), QStringLiteral("PointID"));
     EXPECT_EQ(curves.Bookmark(), before);
 
@@ -221,20 +254,28 @@ protected:
     void SetUp() override
     {
         mechId_ = AddStage();
-        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 50.0},
+        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0},
+                     {QStringLiteral("sngNMax"), 2.0},
+                     {QStringLiteral("sngKt"), 50.0},
                      {QStringLiteral("sngRm"), 2.0}});
-        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1, {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
-        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
-        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1,
+                            {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"),
+                 QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"),
+                 QStringLiteral("N"));
     }
     std::int32_t AddStage()
     {
-        return AddMechanism(QStringLiteral("Linear"),
-                            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                             {QStringLiteral("intCoilsCount"), 1}},
-                            {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
-                            QStringLiteral("m/s"));
+        return AddMechanism(
+            QStringLiteral("Linear"),
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+             {QStringLiteral("sngWs"), 5.0},
+             {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+             {QStringLiteral("intCoilsCount"), 1}},
+            {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+            QStringLiteral("m/s"));
     }
     std::int32_t mechId_ = 0;
 };
@@ -256,36 +297,62 @@ TEST_F(LinearRows, CalculationWritesTheSystemRowOnly)
 TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTheirMargins)
 {
     const QString mps = QStringLiteral("m/s"), newton = QStringLiteral("N");
-    const auto system = [&](std::int32_t id, const QVariantMap &motor, const SpeedTorque &peak, const SpeedTorque &continuous) {
-        QVariantMap fields{{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0},
-                           {QStringLiteral("sngKt"), 50.0}, {QStringLiteral("sngRm"), 2.0}};
+    const auto system = [&](std::int32_t id, const QVariantMap &motor, const SpeedTorque &peak,
+                            const SpeedTorque &continuous) {
+        QVariantMap fields{{QStringLiteral("sngCoilMass"), 2.0},
+                           {QStringLiteral("sngNMax"), 2.0},
+                           {QStringLiteral("sngKt"), 50.0},
+                           {QStringLiteral("sngRm"), 2.0}};
         for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
             fields.insert(it.key(), it.value());
         AddMotor(id, fields);
-        fixtures::AddSystem(id, QStringLiteral("Linear %1").arg(id), 1, {{QStringLiteral("MotorID"), id}, {QStringLiteral("AmpID"), 1}});
+        fixtures::AddSystem(id, QStringLiteral("Linear %1").arg(id), 1,
+                            {{QStringLiteral("MotorID"), id}, {QStringLiteral("AmpID"), 1}});
         if (!peak.empty())
             AddCurve(QStringLiteral("PeakCurves"), id, peak, mps, newton);
         AddCurve(QStringLiteral("ContinuousCurves"), id, continuous, mps, newton);
     };
     const SpeedTorque peak{{0.0, 500.0}, {2.0, 300.0}}, continuous{{0.0, 150.0}, {2.0, 100.0}};
     const std::vector<Damage> damages = {
-        {2, "motor maximum speed 0", [&] { system(2, {{QStringLiteral("sngNMax"), 0.0}}, peak, continuous); }, kNoMaxSpeed},
-        {3, "motor maximum speed Null", [&] { system(3, {{QStringLiteral("sngNMax"), QVariant()}}, peak, continuous); }, kNoMaxSpeed},
-        {4, "negative force constant", [&] { system(4, {{QStringLiteral("sngKt"), -50.0}}, peak, continuous); },
+        {2, "motor maximum speed 0",
+         [&] {
+             system(2, {{QStringLiteral("sngNMax"), 0.0}}, peak, continuous);
+         },
+         kNoMaxSpeed},
+        {3, "motor maximum speed Null",
+         [&] {
+             system(3, {{QStringLiteral("sngNMax"), QVariant()}}, peak, continuous);
+         },
+         kNoMaxSpeed},
+        {4, "negative force constant",
+         [&] {
+             system(4, {{QStringLiteral("sngKt"), -50.0}}, peak, continuous);
+         },
          "the motor's force constant is negative"},
-        {5, "one-point peak curve", [&] { system(5, {}, {{0.0, 500.0}}, continuous); }, kOnePoint},
-        {6, "Null peak-curve forces", [&] {
+        {5, "one-point peak curve",
+         [&] {
+             system(5, {}, {{0.0, 500.0}}, continuous);
+         },
+         kOnePoint},
+        {6, "Null peak-curve forces",
+         [&] {
              system(6, {}, {}, continuous);
              for (double speed : {0.0, 2.0})
                  AddCurvePoint(Catalog(), QStringLiteral("PeakCurves"), 6, speed, QVariant(), mps, newton);
-         }, kPointWithoutValue},
-        {7, "continuous force 3e38", [&] { system(7, {}, peak, {{0.0, 3e38}, {2.0, 3e38}}); }, kMarginTooLarge},
+         },
+         kPointWithoutValue},
+        {7, "continuous force 3e38",
+         [&] {
+             system(7, {}, peak, {{0.0, 3e38}, {2.0, 3e38}});
+         },
+         kMarginTooLarge},
     };
     MakeAll(damages);
     system(8, {}, peak, continuous);
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    ExpectDamagedRowsNotEvaluated(Catalog(), "Systems", ResultKind::LinearMotor, damages,
-                                  [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 2);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "Systems", ResultKind::LinearMotor, damages,
+        [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 2);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f) << id;
 }
@@ -296,8 +363,9 @@ TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
     EXPECT_NEAR(MechanismValue("sngWattsProfile").toFloat(), 8.5f, 1e-3f);
     EXPECT_NEAR(MechanismValue("sngWattsRegenProfile").toFloat(), -5.032f, 1e-3f);
     EXPECT_NEAR(MechanismValue("sngTotalProfileTime").toFloat(), 1.0f, 1e-6f);
-    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
-                                           dao::RecordsetType::Snapshot, {mechId_});
+    auto points = Projects().OpenRecordset(
+        QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+        dao::RecordsetType::Snapshot, {mechId_});
     for (float force : {0.0f, 170.0f, 0.0f, -170.0f, 0.0f}) {
         ASSERT_FALSE(points->Eof());
         EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), force, 1e-2f);
@@ -326,14 +394,14 @@ TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
     EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
     EXPECT_FALSE(sizing.isVisible());
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
-    EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f);  // motor missing: fails, no stale ratio
+    EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f); // motor missing: fails, no stale ratio
     EXPECT_TRUE(dialogs_.Shown().empty());
     delete opened;
 }
 
 TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
 {
-    AddStage();   // the second mechanism of project 1 becomes current
+    AddStage(); // the second mechanism of project 1 becomes current
     Databases().tblLeadScrews->SetIndex(QStringLiteral("ProjectID"));
     QWidget sizing;
     sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
@@ -381,26 +449,37 @@ class ActuatorRows : public SearchCatalog {
 protected:
     void SetUp() override
     {
-        mechId_ = AddMechanism(QStringLiteral("ACTUATOR"),
-                               {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                                {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), fixtures::UnitCode(QStringLiteral("mm"))},
-                                {QStringLiteral("logLimitSW"), true}},
-                               {{0.0, 0.0, false}, {0.1, 0.5, false}, {0.3, 0.5, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
-                               QStringLiteral("m/s"));
+        mechId_ = AddMechanism(
+            QStringLiteral("ACTUATOR"),
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+             {QStringLiteral("sngStroke"), 300.0},
+             {QStringLiteral("strStrokeUnits"), fixtures::UnitCode(QStringLiteral("mm"))},
+             {QStringLiteral("logLimitSW"), true}},
+            {{0.0, 0.0, false}, {0.1, 0.5, false}, {0.3, 0.5, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
+            QStringLiteral("m/s"));
         AddMotor(1, {{QStringLiteral("sngKt"), 0.5}});
-        const qint64 actuator = fixtures::AddRow(
-            Catalog(), QStringLiteral("Actuators"),
-            {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")}, {QStringLiteral("sngActMinLength"), 100.0},
-             {QStringLiteral("sngActIncrLength"), 50.0}, {QStringLiteral("sngActMaxLength"), 1000.0},
-             {QStringLiteral("sngLimitSWAdder"), 20.0}, {QStringLiteral("sngThreadLengthAdd"), 200.0},
-             {QStringLiteral("sngRootDia"), 10.0}, {QStringLiteral("sngCriticalNFactor"), 1.0},
-             {QStringLiteral("sngFixSFactor"), 1.0}, {QStringLiteral("sngLead"), 10.0},
-             {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}, {QStringLiteral("sng25kmLoad"), 100.0}});
+        const qint64 actuator = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                                 {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                                  {QStringLiteral("sngActMinLength"), 100.0},
+                                                  {QStringLiteral("sngActIncrLength"), 50.0},
+                                                  {QStringLiteral("sngActMaxLength"), 1000.0},
+                                                  {QStringLiteral("sngLimitSWAdder"), 20.0},
+                                                  {QStringLiteral("sngThreadLengthAdd"), 200.0},
+                                                  {QStringLiteral("sngRootDia"), 10.0},
+                                                  {QStringLiteral("sngCriticalNFactor"), 1.0},
+                                                  {QStringLiteral("sngFixSFactor"), 1.0},
+                                                  {QStringLiteral("sngLead"), 10.0},
+                                                  {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0},
+                                                  {QStringLiteral("sng25kmLoad"), 100.0}});
         fixtures::AddSystem(1, QStringLiteral("Cylinder 1"), 1,
-                            {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), actuator},
+                            {{QStringLiteral("MotorID"), 1},
+                             {QStringLiteral("lngActuatorID"), actuator},
                              {QStringLiteral("lngSlideID"), -1}});
-        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 5000.0}, {1000.0, 3000.0}}, QStringLiteral("mm/s"), QStringLiteral("N"));
-        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 1000.0}, {1000.0, 800.0}}, QStringLiteral("mm/s"), QStringLiteral("N"));
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 5000.0}, {1000.0, 3000.0}}, QStringLiteral("mm/s"),
+                 QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 1000.0}, {1000.0, 800.0}}, QStringLiteral("mm/s"),
+                 QStringLiteral("N"));
     }
     std::int32_t mechId_ = 0;
 };
@@ -430,10 +509,10 @@ TEST_F(ActuatorRows, DutyCycleSizingWhenTheProfileIsDefinedByDutyCycle)
     EXPECT_NEAR(SystemValue(1, "sngPeakTorqueRequired").toFloat(), 120.0f, 1e-3f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTc").toFloat(), 920.0f / 120.0f, 1e-3f);
     EXPECT_NEAR(SystemValue(1, "sngMaxSpeedReqd").toFloat(), 0.4f, 1e-6f);
-    EXPECT_FALSE(SystemValue(1, "logMeets1MInches").toBool());  // 120 N against a 100 N rating
+    EXPECT_FALSE(SystemValue(1, "logMeets1MInches").toBool()); // 120 N against a 100 N rating
     // No profile sizing: the points are not touched.
-    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE sngTqRequired IS NOT NULL"),
-                                           dao::RecordsetType::Snapshot);
+    auto points = Projects().OpenRecordset(
+        QStringLiteral("SELECT * FROM ProfilePoints WHERE sngTqRequired IS NOT NULL"), dao::RecordsetType::Snapshot);
     EXPECT_EQ(points->RecordCount(), 0);
 }
 
@@ -444,15 +523,18 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
     const QString mmps = QStringLiteral("mm/s"), newton = QStringLiteral("N");
     const QVariant cylinder = SystemValue(1, "lngActuatorID");
     // A belt-driven cylinder: no screw limits cap the forces of its curves.
-    const qint64 belt = fixtures::AddRow(
-        Catalog(), QStringLiteral("Actuators"),
-        {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")}, {QStringLiteral("sngActMinLength"), 100.0},
-         {QStringLiteral("sngActIncrLength"), 50.0}, {QStringLiteral("sngActMaxLength"), 1000.0},
-         {QStringLiteral("sngLead"), 10.0}, {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+    const qint64 belt = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                         {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                          {QStringLiteral("sngActMinLength"), 100.0},
+                                          {QStringLiteral("sngActIncrLength"), 50.0},
+                                          {QStringLiteral("sngActMaxLength"), 1000.0},
+                                          {QStringLiteral("sngLead"), 10.0},
+                                          {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
     const auto system = [&](std::int32_t id, std::int32_t motor, const QVariant &actuator, const SpeedTorque &peak,
                             const SpeedTorque &continuous) {
         fixtures::AddSystem(id, QStringLiteral("Cylinder %1").arg(id), 1,
-                            {{QStringLiteral("MotorID"), motor}, {QStringLiteral("lngActuatorID"), actuator},
+                            {{QStringLiteral("MotorID"), motor},
+                             {QStringLiteral("lngActuatorID"), actuator},
                              {QStringLiteral("lngSlideID"), -1}});
         if (!peak.empty())
             AddCurve(QStringLiteral("PeakCurves"), id, peak, mmps, newton);
@@ -460,23 +542,36 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
     };
     const SpeedTorque peak{{0.0, 5000.0}, {1000.0, 3000.0}}, continuous{{0.0, 1000.0}, {1000.0, 800.0}};
     const std::vector<Damage> damages = {
-        {2, "negative torque constant", [&] {
+        {2, "negative torque constant",
+         [&] {
              AddMotor(2, {{QStringLiteral("sngKt"), -0.5}});
              system(2, 2, cylinder, peak, continuous);
-         }, "the motor's torque constant is negative"},
-        {3, "one-point continuous curve", [&] { system(3, 1, cylinder, peak, {{0.0, 1000.0}}); }, kOnePoint},
-        {4, "Null peak-curve forces", [&] {
+         },
+         "the motor's torque constant is negative"},
+        {3, "one-point continuous curve",
+         [&] {
+             system(3, 1, cylinder, peak, {{0.0, 1000.0}});
+         },
+         kOnePoint},
+        {4, "Null peak-curve forces",
+         [&] {
              system(4, 1, cylinder, {}, continuous);
              for (double speed : {0.0, 1000.0})
                  AddCurvePoint(Catalog(), QStringLiteral("PeakCurves"), 4, speed, QVariant(), mmps, newton);
-         }, kPointWithoutValue},
-        {5, "continuous force 3e38", [&] { system(5, 1, belt, peak, {{0.0, 3e38}, {1000.0, 3e38}}); }, kMarginTooLarge},
+         },
+         kPointWithoutValue},
+        {5, "continuous force 3e38",
+         [&] {
+             system(5, 1, belt, peak, {{0.0, 3e38}, {1000.0, 3e38}});
+         },
+         kMarginTooLarge},
     };
     MakeAll(damages);
     system(6, 1, cylinder, peak, continuous);
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    ExpectDamagedRowsNotEvaluated(Catalog(), "Systems", ResultKind::Actuator, damages,
-                                  [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "Systems", ResultKind::Actuator, damages,
+        [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
     for (std::int32_t id : {1, 6})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f) << id;
 }
@@ -509,8 +604,9 @@ TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
     delete opened;
 
     search::LinearSystemProfileRecalculate(1, true);
-    auto points = Projects().OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
-                                           dao::RecordsetType::Snapshot, {mechId_});
+    auto points = Projects().OpenRecordset(
+        QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY sngTime"),
+        dao::RecordsetType::Snapshot, {mechId_});
     points->MoveNext();
     EXPECT_NEAR(points->Get(QStringLiteral("sngTqRequired")).toFloat(), 50.0f, 1e-3f);
     EXPECT_NEAR(MechanismValue("sngTotalProfileTime").toFloat(), 1.0f, 1e-6f);

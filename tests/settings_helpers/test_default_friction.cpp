@@ -1,12 +1,13 @@
-#include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/files/DefaultFriction.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
+#include "common/files/DefaultFriction.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(DefaultFriction, StoredTextThatIsNoNumberGivesTheDefault)
     struct Case {
         const char *name;
         QLocale::Language language;
-        const char *stored;   // nullptr: nothing stored
+        const char *stored; // nullptr: nothing stored
         float expected;
     };
     const Case cases[] = {

@@ -1,8 +1,9 @@
+#include "platform/settings/Settings.h"
 #include "common/QStringPrint.h"
 #include "common/files/FilterSettings.h"
-#include "platform/settings/Settings.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,13 +1,14 @@
-#include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
-#include "common/files/ShellDocumentOpen.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
+#include "common/files/ShellDocumentOpen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {

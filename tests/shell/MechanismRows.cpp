@@ -1,11 +1,11 @@
 #include "MechanismRows.h"
 
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Types.h"
+#include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
+#include "fixtures/Rows.h"
 
 namespace shelltest {
 
@@ -18,16 +18,10 @@ QVariantMap FilledValues(const QString &table, int seed)
         if (field.Attributes & dao::FieldAttribute::AutoIncrement)
             continue;
         switch (field.Type) {
-        case dao::FieldType::Boolean:
-            values[field.Name] = (i + seed) % 2 == 0;
-            break;
+        case dao::FieldType::Boolean: values[field.Name] = (i + seed) % 2 == 0; break;
         case dao::FieldType::Integer:
-        case dao::FieldType::Long:
-            values[field.Name] = seed * 100 + i;
-            break;
-        case dao::FieldType::Single:
-            values[field.Name] = 0.1 * (seed + 1) * i + 1.0 / 3.0;
-            break;
+        case dao::FieldType::Long: values[field.Name] = seed * 100 + i; break;
+        case dao::FieldType::Single: values[field.Name] = 0.1 * (seed + 1) * i + 1.0 / 3.0; break;
         default:
             // Texts with the characters the format escapes, cut by the column to its width.
             values[field.Name] = QStringLiteral("%1 %2\\x=y\r\n%3").arg(field.Name).arg(seed).arg(i);

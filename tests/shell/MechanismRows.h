@@ -2,6 +2,7 @@
 // Rows for the shell's tests: a mechanism with a row in every part and reducer table, a profile and
 // points, each column holding a value of its kind; and a row's values for comparisons.
 #include <QVariantMap>
+
 #include <cstdint>
 
 namespace shelltest {

@@ -1,11 +1,11 @@
 // Help > About (the opening screen's face, then the scrolling picture, in one window) and Help > Web Page.
-#include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "shell/windows/about/frmAbout.h"
+#include "common/QStringPrint.h"
 #include "shell/about/PictureScroll.h"
+#include "shell/windows/about/frmAbout.h"
 #include "shell/windows/about/frmAboutPicture.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/frmOpeningScreen.h"
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,12 +38,12 @@ TEST(AboutPictureScroll, OffsetAdvancesAndWrapsAtThePictureEnd)
         {0, 1, 100, 0},
         {5, 1, 100, 5},
         {99, 1, 100, 99},
-        {100, 1, 100, 0},           // back at the top
+        {100, 1, 100, 0}, // back at the top
         {101, 1, 100, 1},
-        {7, 30, 100, 10},           // 210 wraps twice
-        {3, 250, 100, 50},          // a step longer than the picture
+        {7, 30, 100, 10},                         // 210 wraps twice
+        {3, 250, 100, 50},                        // a step longer than the picture
         {997LL * 1000000000000LL + 3, 2, 997, 6}, // a run of years does not overflow
-        {10, 1, 0, 0},              // no picture
+        {10, 1, 0, 0},                            // no picture
         {-4, 1, 100, 0},
         {4, 0, 100, 0},
     };
@@ -113,7 +114,10 @@ TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
 
 TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
 {
-    const struct { int language; const char *title, *status, *close; } cases[] = {
+    const struct {
+        int language;
+        const char *title, *status, *close;
+    } cases[] = {
         {0, "About Quarveltonix", "Click to close.", "&Close"},
         {2, "Über Quarveltonix", "Zum Schließen klicken.", "&Schließen"},
     };
@@ -131,7 +135,7 @@ TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
         frmAbout *about = window.findChild<frmAbout *>();
         ASSERT_NE(about, nullptr);
         expect(*about, c);
-        window.SetLanguage(2 - c.language);   // switched while the window is open
+        window.SetLanguage(2 - c.language); // switched while the window is open
         expect(*about, cases[c.language ? 0 : 1]);
         window.SetLanguage(0);
     }
@@ -146,20 +150,24 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
         const char *how;
         std::function<void(frmAbout &)> close;
     } ways[] = {
-        {"Close button", [](frmAbout &about) {
+        {"Close button",
+         [](frmAbout &about) {
              auto *button = about.findChild<QPushButton *>(QStringLiteral("cmdClose"));
              ASSERT_NE(button, nullptr);
              EXPECT_TRUE(button->isVisible());
              EXPECT_TRUE(about.rect().contains(button->geometry()));
              button->click();
          }},
-        {"Escape", [](frmAbout &about) {
+        {"Escape",
+         [](frmAbout &about) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QCoreApplication::sendEvent(about.focusWidget() ? about.focusWidget() : &about, &escape);
          }},
-        {"a click on the face", [](frmAbout &about) {
-             QWidget *face = about.Picture()->isVisible() ? static_cast<QWidget *>(about.Picture())
-                                                          : about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblTitle"));
+        {"a click on the face",
+         [](frmAbout &about) {
+             QWidget *face = about.Picture()->isVisible()
+                                 ? static_cast<QWidget *>(about.Picture())
+                                 : about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblTitle"));
              const QPointF inside(5, 5);
              QMouseEvent press(QEvent::MouseButtonPress, inside, face->mapToGlobal(inside), Qt::LeftButton,
                                Qt::LeftButton, Qt::NoModifier);

@@ -14,11 +14,11 @@ TEST(CommandLine, WordsAnywhereOrWholeStringAsEachWordRequires)
     } cases[] = {
         {"", opts(false, false, false, false, false, false)},
         {"GLAVIRON", opts(true, false, false, false, false, false)},
-        {"x GLAVIRONy", opts(true, false, false, false, false, false)},       // anywhere, even inside a word
-        {"glaviron", opts(false, false, false, false, false, false)},         // case matters
+        {"x GLAVIRONy", opts(true, false, false, false, false, false)}, // anywhere, even inside a word
+        {"glaviron", opts(false, false, false, false, false, false)},   // case matters
         {"COMPACT", opts(false, true, false, false, false, false)},
-        {" COMPACT ", opts(false, true, false, false, false, false)},         // blanks around the string
-        {"COMPACT GLAVIRON", opts(true, false, false, false, false, false)},  // not the whole string
+        {" COMPACT ", opts(false, true, false, false, false, false)},        // blanks around the string
+        {"COMPACT GLAVIRON", opts(true, false, false, false, false, false)}, // not the whole string
         {"compact", opts(false, false, false, false, false, false)},
         {"REPAIR", opts(false, false, true, false, false, false)},
         {"REPAIR NOMU", opts(false, false, false, false, true, false)},
@@ -30,8 +30,9 @@ TEST(CommandLine, WordsAnywhereOrWholeStringAsEachWordRequires)
 
 TEST(CommandLine, ArgumentsAfterTheProgramNameMakeTheString)
 {
-    EXPECT_EQ(CommandLineString({QStringLiteral("/opt/q/quarveltonix"), QStringLiteral("NOMU"), QStringLiteral("GLAVIRON")}),
-              QStringLiteral("NOMU GLAVIRON"));
+    EXPECT_EQ(
+        CommandLineString({QStringLiteral("/opt/q/quarveltonix"), QStringLiteral("NOMU"), QStringLiteral("GLAVIRON")}),
+        QStringLiteral("NOMU GLAVIRON"));
     EXPECT_EQ(CommandLineString({QStringLiteral("quarveltonix")}), QString());
 }
 

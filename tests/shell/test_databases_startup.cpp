@@ -1,21 +1,21 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
-#include "catalog_mods/ModsTemplate.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/maintenance/StructureCheck.h"
-#include "platform/dao/Database.h"
-#include "common/QStringPrint.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
-#include "fixtures/ProgramFolder.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "database/maintenance/StructureCheck.h"
+#include "catalog_mods/ModsTemplate.h"
 #include "shell/startup/DatabasesStartup.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,9 +55,9 @@ TEST_F(DatabasesStartup, OrphanPartRowsAreRemovedAndCounted)
     ui::TestDialogs dialogs;
     ASSERT_TRUE(ProgramDatabasesOpen());
     for (const char *table : {"Reducer1", "Cylinders"})
-        Databases().dbMech->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
-                                        .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID"
-                                                                                               : "lngCylinderID")));
+        Databases().dbMech->Execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
+                .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID" : "lngCylinderID")));
     dialogs.QueueAnswer(ui::Answer::OK);
     OrphanPartRowsTidy();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -108,7 +108,8 @@ TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
     }
     database::DatabasesClose();
     {
-        auto catalog = dao::Database::Open(database::SystemsPath(), dao::OpenMode::Shared, false, database::CatalogConnect());
+        auto catalog = dao::Database::Open(database::SystemsPath(), dao::OpenMode::Shared, false,
+                                           database::CatalogConnect());
         catalog->Execute(QStringLiteral("DROP INDEX \"Motors.MotorID\""));
         catalog->Execute(QStringLiteral("ALTER TABLE Motors DROP COLUMN lngMotorID"));
     }

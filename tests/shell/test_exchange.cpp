@@ -1,27 +1,29 @@
 // The project exchange file: a round trip gives the same file but for the identifiers; keys are
 // numbered anew and links rewritten; bad files say which line is wrong and import nothing.
-#include "common/QStringPrint.h"
-#include "MechanismRows.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/DiskLimit.h"
-#include "fixtures/EngineFaults.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
-#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
+#include "database/Databases.h"
+#include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"
+#include "MechanismRows.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 
@@ -36,9 +38,9 @@ QString WithoutIdentifiers(const QByteArray &file)
     for (const shell::PartLink &link : shell::PartLinks())
         keys << link.idColumn;
     QString text = QString::fromUtf8(file);
-    text.replace(QRegularExpression(QStringLiteral("^(%1)=.*$").arg(keys.join(u'|')),
-                                    QRegularExpression::MultilineOption),
-                 QStringLiteral("\\1=#"));
+    text.replace(
+        QRegularExpression(QStringLiteral("^(%1)=.*$").arg(keys.join(u'|')), QRegularExpression::MultilineOption),
+        QStringLiteral("\\1=#"));
     return text;
 }
 
@@ -59,10 +61,7 @@ std::int32_t FilledMechanismAdd(std::int32_t projectId, const QString &name, int
     return FullMechanismAdd(projectId, name, seed, points, QStringLiteral("ACTUATOR"));
 }
 
-std::int32_t LastProject()
-{
-    return shell::AllProjectIds().back();
-}
+std::int32_t LastProject() { return shell::AllProjectIds().back(); }
 
 class Exchange : public ::testing::Test {
 protected:
@@ -71,8 +70,8 @@ protected:
 
 TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
 {
-    const std::int32_t project =
-        fixtures::AddProject("Line 4", {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
+    const std::int32_t project = fixtures::AddProject("Line 4",
+                                                      {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
     FilledMechanismAdd(project, "Every table", 1, 4);
     // The import computes a rotary table's load afresh: one calculated before the export comes back the same.
     ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
@@ -134,7 +133,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
 {
     const std::int32_t current = fixtures::AddProject("Current");
     QByteArray file = "[~Leadscrews]\n"
-                      "MechName=M\xfcller axis\n"   // Windows-1252, LF line ends
+                      "MechName=M\xfcller axis\n" // Windows-1252, LF line ends
                       "MechType=ACTUATOR\n"
                       "sngLead=2,5\n"
                       "logResultsCalculated=-1\n"
@@ -210,8 +209,8 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
             ADD_FAILURE() << c.what << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.Description().toStdString();
-            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << c.what << ": "
-                                                                                 << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says)))
+                << c.what << ": " << e.Description().toStdString();
             EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Line %1: ").arg(c.line))) << c.what;
         }
         EXPECT_EQ(AllRows(), rowsBefore) << c.what;
@@ -270,7 +269,7 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
 TEST_F(Exchange, ARoundTripKeepsNullAndTheEmptyTextApart)
 {
     const std::int32_t project = fixtures::AddProject("P");
-    std::map<std::int32_t, QVariant> textOf;   // mechanism -> the value of all its text columns
+    std::map<std::int32_t, QVariant> textOf; // mechanism -> the value of all its text columns
     for (const QVariant &text : {QVariant(), QVariant(QStringLiteral(""))}) {
         QVariantMap mechanism;
         QVariantMap profile;
@@ -278,7 +277,8 @@ TEST_F(Exchange, ARoundTripKeepsNullAndTheEmptyTextApart)
             for (const dao::FieldDef &field : Databases().dbMech->TableDefinition(QString::fromLatin1(table)).Fields)
                 if (field.Type == dao::FieldType::Text && field.Name != "MechName" && field.Name != "MechType")
                     values->insert(field.Name, text);
-        const std::int32_t mechId = fixtures::AddMechanism(project, text.isNull() ? "Nulls" : "Empties", "ACTUATOR", mechanism);
+        const std::int32_t mechId = fixtures::AddMechanism(project, text.isNull() ? "Nulls" : "Empties", "ACTUATOR",
+                                                           mechanism);
         profile["MechID"] = mechId;
         fixtures::AddRow(*Databases().dbMech, "Profiles", profile);
         textOf[mechId] = text;
@@ -340,8 +340,8 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     FilledMechanismAdd(second, "C", 1, 5);
     const QByteArray whole = shell::ExchangeText({first, second});
     ASSERT_TRUE(whole.startsWith("[~Exchange File 2]\r\n"));
-    ASSERT_TRUE(whole.endsWith("[~End Projects=2 Mechanisms=3 Rows=" + QByteArray::number(whole.count("\r\n[~") - 1)
-                               + "]\r\n"));
+    ASSERT_TRUE(whole.endsWith("[~End Projects=2 Mechanisms=3 Rows=" + QByteArray::number(whole.count("\r\n[~") - 1) +
+                               "]\r\n"));
     QByteArray wrongCount = whole;
     wrongCount.replace("Mechanisms=3", "Mechanisms=4");
     const std::map<QString, int> before = RowsPerTable();
@@ -382,7 +382,7 @@ TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
 {
     const std::int32_t current = fixtures::AddProject("Current");
     const QByteArray file = "[~Leadscrews]\n"
-                            "MechName=M\xfcller axis\n"   // Windows-1252, no opening or closing line
+                            "MechName=M\xfcller axis\n" // Windows-1252, no opening or closing line
                             "Colour=blue\n"
                             "[~Gearboxes]\n"
                             "Ratio=3\n";
@@ -390,8 +390,8 @@ TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
     const QString text = shell::ExchangeImport(file, current).Text();
     Flags().LanguageOffset = 0;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Importiert: 0 Projekte und 1 Mechanik."))) << text.toStdString();
-    for (const char *german : {"keine Schlusszeile", "Windows-1252-Text", "\u00dcbersprungen:", "Zeile 3: das Feld Colour",
-                               "Zeile 4: "})
+    for (const char *german :
+         {"keine Schlusszeile", "Windows-1252-Text", "\u00dcbersprungen:", "Zeile 3: das Feld Colour", "Zeile 4: "})
         EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << "\n" << text.toStdString();
     for (const char *english : {"Imported", "project", "closing line", "read as", "Skipped", "line ", " more"})
         EXPECT_FALSE(text.contains(QLatin1String(english))) << english << "\n" << text.toStdString();
@@ -432,19 +432,20 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
                             "[~Cylinders]\r\n"
                             "lngCylinderID=7\r\n"
                             "strCylinderType=Load\r\n"
-                            "[~Cylinders]\r\n"        // the same part again
+                            "[~Cylinders]\r\n" // the same part again
                             "lngCylinderID=7\r\n"
-                            "[~Coupling1]\r\n"        // a key the mechanism does not name
+                            "[~Coupling1]\r\n" // a key the mechanism does not name
                             "lngCylinderID=9\r\n"
                             "[~Profiles]\r\n"
                             "ValidProfile=-1\r\n"
-                            "[~Profiles]\r\n"         // a second profile for one mechanism
+                            "[~Profiles]\r\n" // a second profile for one mechanism
                             "ValidProfile=0\r\n";
     const std::map<QString, int> before = RowsPerTable();
     const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     ASSERT_EQ(summary.skipped.size(), 3) << summary.Text().toStdString();
     EXPECT_TRUE(summary.skipped[0].startsWith("line 7: a second [~Cylinders]")) << summary.skipped[0].toStdString();
-    EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part")) << summary.skipped[1].toStdString();
+    EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part"))
+        << summary.skipped[1].toStdString();
     EXPECT_TRUE(summary.skipped[2].startsWith("line 13: a second [~Profiles]")) << summary.skipped[2].toStdString();
 
     std::map<QString, int> expected = before;
@@ -466,7 +467,7 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
     const std::int32_t project = fixtures::AddProject("Line 5");
     for (const char *name : {"Table A", "Table B"})
         ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
-    FilledMechanismAdd(project, "Cylinder", 1);    // computes nothing, so it cannot fail
+    FilledMechanismAdd(project, "Cylinder", 1); // computes nothing, so it cannot fail
     const QByteArray file = shell::ExchangeText({project});
 
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
@@ -505,7 +506,7 @@ TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)
 // The engine fails at the import's commit; the next import goes in, and the file holds exactly it.
 class ExchangeEngineFailures : public ::testing::Test {
 protected:
-    fixtures::EngineFaults faults;      // before the databases open
+    fixtures::EngineFaults faults; // before the databases open
     fixtures::ProgramFolder folder;
 };
 

@@ -2,6 +2,7 @@
 #include "shell/startup/ProgramFolder.h"
 
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 TEST(ProgramFolder, EndsInExactlyOneSlash)

@@ -1,16 +1,16 @@
 // Projects and mechanisms in the projects database: copies carry every column and point at their own
 // part, profile and point rows; deletions take what belongs to the mechanism and leave the rest; the
 // tree shows every mechanism, those without a project under "(No project)".
-#include "common/QStringPrint.h"
-#include "MechanismRows.h"
 #include "foundation/errors/AppError.h"
+#include "common/QStringPrint.h"
 #include "database/Databases.h"
-#include "fixtures/EngineFaults.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/projects/ProjectTreeData.h"
+#include "MechanismRows.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -109,11 +109,12 @@ TEST_F(ProjectStore, DeletesTakeThePartRowsAndIdsAreNeverGivenAgain)
     const std::int32_t last = shell::ProjectCreate("Line C");
     const std::int32_t lastMech = fixtures::AddMechanism(last, "Axis");
     shell::ProjectDelete(last);
-    database::DatabasesClose();   // as at the next start of the program
+    database::DatabasesClose(); // as at the next start of the program
     database::DatabasesOpen();
     const std::int32_t next = shell::ProjectCreate("Line D");
     EXPECT_GT(next, last);
-    EXPECT_GT(shell::MechanismCopy(RowOf("LeadScrews", "ProjectID", project)["MechID"].toInt(), next, "Copy"), lastMech);
+    EXPECT_GT(shell::MechanismCopy(RowOf("LeadScrews", "ProjectID", project)["MechID"].toInt(), next, "Copy"),
+              lastMech);
 }
 
 // Part rows no mechanism points at (left by deletes of older versions) are removed at start-up, and counted.
@@ -188,7 +189,7 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
 // one, and notes spread over three columns read back as they were typed.
 TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
 {
-    const QString smile = QString::fromUtf8("\U0001F600");     // two UTF-16 units
+    const QString smile = QString::fromUtf8("\U0001F600"); // two UTF-16 units
     const QString name = QString(shell::NameLength - 1, u'a') + smile;
     const std::int32_t project = shell::ProjectCreate(name);
     EXPECT_EQ(shell::ProjectName(project), QString(shell::NameLength - 1, u'a'));
@@ -218,7 +219,7 @@ QStringList ProjectNamesInFile()
 
 class ProjectStoreEngineFailures : public ::testing::Test {
 protected:
-    fixtures::EngineFaults faults;      // before the databases open
+    fixtures::EngineFaults faults; // before the databases open
     fixtures::ProgramFolder folder;
 };
 

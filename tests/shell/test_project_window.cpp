@@ -1,21 +1,21 @@
 // The main window as a user drives it: menus and buttons with scripted boxes, on a temporary program
 // folder and settings store.
-#include "common/QStringPrint.h"
-#include "MechanismRows.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/QStringPrint.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/windows/main/frmProjectWindow.h"
+#include "MechanismRows.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,13 +28,14 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using namespace shelltest;
@@ -322,7 +323,7 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
         QAction *tooltips = window.findChild<QAction *>("mnuHelpTooltips");
         EXPECT_TRUE(tooltips->isChecked());
 
-        QWidget other;   // a window open beside the main one takes the new language too
+        QWidget other; // a window open beside the main one takes the new language too
         auto *otherCaption = new QPushButton(&other);
         SetTag(otherCaption, "RC=1551;");
         other.show();
@@ -339,7 +340,8 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
             QString caption;
             if (auto *menu = qobject_cast<QMenu *>(member))
                 caption = menu->title();
-            else if (auto *action = qobject_cast<QAction *>(member); action && !action->menu() && !action->isSeparator())
+            else if (auto *action = qobject_cast<QAction *>(member);
+                     action && !action->menu() && !action->isSeparator())
                 caption = action->text();
             else if (auto *button = qobject_cast<QAbstractButton *>(member))
                 caption = button->text();
@@ -348,7 +350,8 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
             if (caption.isEmpty())
                 continue;
             const QString rc = tags::TagValue(member, "RC");
-            EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString() << "\" has no text number";
+            EXPECT_FALSE(rc.isEmpty()) << member->objectName().toStdString() << " \"" << caption.toStdString()
+                                       << "\" has no text number";
             // Menu items get their Alt+letter from the window (see MenusGiveEveryItemAnAltLetterOfItsOwn).
             const auto letters = [](QString text) { return text.remove(QLatin1Char('&')); };
             if (!rc.isEmpty()) {
@@ -361,7 +364,8 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
         dialogs.QueueAnswer(ui::Answer::OK);
         Trigger(window, "mnuHelpContents");
         // The guide follows the language: the German one is missing, and the message names its page.
-        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Die Hilfedatei")) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Die Hilfedatei"))
+            << dialogs.Shown().back().text.toStdString();
         EXPECT_TRUE(dialogs.Shown().back().text.contains(programFolder.filePath("help/de/index.html")))
             << dialogs.Shown().back().text.toStdString();
         EXPECT_TRUE(opened.Requests().isEmpty());
@@ -415,7 +419,7 @@ TEST_F(ProjectWindow, ReportsWithNoMechanismChosenSaysSoAndPrintsNothing)
     const std::int32_t packaging = fixtures::AddProject("Packaging line");
     const std::int32_t infeed = fixtures::AddMechanism(packaging, "Infeed axis", "Leadscrew");
     const std::int32_t empty = fixtures::AddProject("Line C");
-    ui::TestDialogs dialogs;   // a report would ask for its set-up first
+    ui::TestDialogs dialogs; // a report would ask for its set-up first
     frmProjectWindow window;
     window.show();
     window.TreeSelect(packaging, infeed);
@@ -498,7 +502,7 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     const QByteArray bytes = earlier.readAll();
     earlier.close();
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Append));
-    earlier.write("\r\n");   // a mark an export would not keep
+    earlier.write("\r\n"); // a mark an export would not keep
     earlier.close();
     dialogs.QueueSaveFile(files.filePath("packaging"));
     dialogs.QueueAnswer(ui::Answer::No);
@@ -515,11 +519,12 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     dialogs.QueueAnswer(ui::Answer::OK);
     errors::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileImport");
-    EXPECT_EQ(TreeTexts(window), QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line",
-                                              "  Infeed axis"}));
+    EXPECT_EQ(TreeTexts(window),
+              QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line", "  Infeed axis"}));
     EXPECT_EQ(lastTwo(), QStringList({"Imported 1 project and 1 mechanism.", "frmErrorHandler"}));
     EXPECT_EQ(reports.size(), 2u);
-    EXPECT_EQ(Current().CurrentProjectID, RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
+    EXPECT_EQ(Current().CurrentProjectID,
+              RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
 }
 
 // Alt and a letter reach one item of a menu, in every language, and every item has one.
@@ -528,7 +533,8 @@ TEST_F(ProjectWindow, MenusGiveEveryItemAnAltLetterOfItsOwn)
     frmProjectWindow window;
     for (const int language : {0, 2, 0}) {
         window.SetLanguage(language);
-        std::vector<std::pair<QString, QList<QAction *>>> menus{{QStringLiteral("menu bar"), window.menuBar()->actions()}};
+        std::vector<std::pair<QString, QList<QAction *>>> menus{
+            {QStringLiteral("menu bar"), window.menuBar()->actions()}};
         for (QMenu *menu : window.findChildren<QMenu *>())
             menus.emplace_back(menu->objectName(), menu->actions());
         for (const auto &[name, actions] : menus) {
@@ -543,9 +549,9 @@ TEST_F(ProjectWindow, MenusGiveEveryItemAnAltLetterOfItsOwn)
                 if (at < 0)
                     continue;
                 const QChar letter = text.at(at + 1).toCaseFolded();
-                EXPECT_FALSE(letters.contains(letter)) << language << " " << name.toStdString() << ": \""
-                                                       << text.toStdString() << "\" and \""
-                                                       << letters.value(letter).toStdString() << "\" share a letter";
+                EXPECT_FALSE(letters.contains(letter))
+                    << language << " " << name.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                    << letters.value(letter).toStdString() << "\" share a letter";
                 letters.insert(letter, text);
             }
         }

@@ -1,6 +1,5 @@
-#include "shell/windows/startup/SingleInstance.h"
-
 #include "platform/windows/ui/TestDialogs.h"
+#include "shell/windows/startup/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +9,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 TEST(SingleInstance, SecondCopyInTheSameFolderSeesTheFirst)
@@ -105,8 +106,9 @@ TEST(SingleInstance, ALockFromAnotherComputerIsTakenOverWhenTheUserAgrees)
         EXPECT_EQ(instance.TakeOverAfterQuestion(), c.answer == ui::Answer::Yes);
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         const QString question = dialogs.Shown()[0].text;
-        for (const QString &named : {QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName())),
-                                     QStringLiteral("'drafting-pc-7'"), QString::fromLatin1(c.ageText)})
+        for (const QString &named :
+             {QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName())),
+              QStringLiteral("'drafting-pc-7'"), QString::fromLatin1(c.ageText)})
             EXPECT_TRUE(question.contains(named)) << question.toStdString();
         EXPECT_EQ(question.contains(QStringLiteral("more than a day old")), c.oldNoted) << question.toStdString();
 
@@ -126,7 +128,7 @@ TEST(SingleInstance, ARunningCopyOfThisMachineIsNeverTakenOver)
     SingleInstance first(folder.path());
     SingleInstance second(folder.path());
     ASSERT_TRUE(second.AnotherCopyRuns());
-    ui::TestDialogs dialogs;   // no answer queued: no question may come
+    ui::TestDialogs dialogs; // no answer queued: no question may come
     EXPECT_FALSE(second.TakeOverAfterQuestion());
     EXPECT_TRUE(second.AnotherCopyRuns());
     EXPECT_TRUE(second.AlreadyRunningText().contains(

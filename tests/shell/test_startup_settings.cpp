@@ -1,17 +1,17 @@
 // The settings steps of the start-up on a catalog with the real unit seed: the first-time set-up, the
 // later starts that keep the user's choices, and the default-units window.
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/units/DefaultUnits.h"
-#include "fixtures/ProgramFolder.h"
-#include "platform/settings/Settings.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "shell/windows/startup/SettingsSetup.h"
-#include "shell/units/UnitsPad.h"
-#include "shell/windows/units/frmSetDefaultUnits.h"
 #include "database/Databases.h"
+#include "shell/units/UnitsPad.h"
+#include "shell/windows/startup/SettingsSetup.h"
+#include "shell/windows/units/frmSetDefaultUnits.h"
+#include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/Recordset.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,10 +23,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -54,9 +56,11 @@ TEST_F(StartupSettings, FirstStartSavesMetricUnitsMarginsAndTheMarker)
     EXPECT_EQ(Saved(Units440, "Mass"), "kg(m)     ");
     EXPECT_EQ(Saved(Units440, "Linear Speed").trimmed(), "mm/s");
 
-    const QStringList margins = {"Servo Cont. Torque Margin", "Servo Peak Torque Margin", "Servo Speed Margin",
-                                 "Servo Inertia Margin", "Stepper Peak Torque", "Stepper Speed", "Stepper Inertia",
-                                 "Actuator Continuous Thrust", "Actuator Peak Thrust", "Actuator Speed"};
+    const QStringList margins = {"Servo Cont. Torque Margin", "Servo Peak Torque Margin",
+                                 "Servo Speed Margin",        "Servo Inertia Margin",
+                                 "Stepper Peak Torque",       "Stepper Speed",
+                                 "Stepper Inertia",           "Actuator Continuous Thrust",
+                                 "Actuator Peak Thrust",      "Actuator Speed"};
     const QStringList values = {"1", "1", "1", "5", "2", "1.2", "5", "1.2", "1.2", "1.2"};
     for (int i = 0; i < margins.size(); ++i)
         EXPECT_EQ(Saved("Search Criteria", margins[i]), values[i]) << margins[i].toStdString();
@@ -164,7 +168,8 @@ TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
         int status = 0;
         waitpid(child, &status, 0);
         const QStringList now = savedUnits();
-        EXPECT_TRUE(now == englishUnits || now == metricUnits) << "round " << round << ": " << now.join(u'|').toStdString();
+        EXPECT_TRUE(now == englishUnits || now == metricUnits)
+            << "round " << round << ": " << now.join(u'|').toStdString();
         sawEnglish = sawEnglish || now == englishUnits;
     }
     EXPECT_TRUE(sawEnglish) << "the killed process never got a Save done: the test proved nothing";

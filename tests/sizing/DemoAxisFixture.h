@@ -2,19 +2,19 @@
 // A program folder with the demo catalog, one project and a mechanism of any kind with its profile, current;
 // results windows left open by a test are closed with it.
 #include "foundation/state/AppState.h"
-#include "common/units/UnitTables.h"
-#include "common/windows/lists/ColorListView.h"
-#include "database/Databases.h"
-#include "fixtures/HeaderClick.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/units/UnitTables.h"
+#include "common/windows/lists/ColorListView.h"
+#include "database/Databases.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/ResultsWindow.h"
+#include "fixtures/HeaderClick.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 
@@ -88,8 +88,10 @@ protected:
                          {{QStringLiteral("MechID"), mechId}, {QStringLiteral("ValidProfile"), true}});
         for (const auto &[time, speed] : points)
             fixtures::AddRow(*Databases().dbMech, QStringLiteral("ProfilePoints"),
-                             {{QStringLiteral("ProfileID"), mechId}, {QStringLiteral("sngTime"), time},
-                              {QStringLiteral("sngTimeUnits"), Unit("sec")}, {QStringLiteral("sngSpeed"), speed},
+                             {{QStringLiteral("ProfileID"), mechId},
+                              {QStringLiteral("sngTime"), time},
+                              {QStringLiteral("sngTimeUnits"), Unit("sec")},
+                              {QStringLiteral("sngSpeed"), speed},
                               {QStringLiteral("sngSpeedUnits"), Unit(speedUnits)},
                               {QStringLiteral("LoadTorqueRequired"), false}});
         Current().CurrentMechID = mechId;
@@ -100,9 +102,9 @@ protected:
     // A lead-screw axis: 10 mm/rev screw, 0.4 N-m friction, moving 250 mm/s.
     std::int32_t AddLeadScrew(const QVariantMap &more = {})
     {
-        QVariantMap fields{{QStringLiteral("sngLead"), 10.0}, {QStringLiteral("strLeadUnits"), Unit("mm/rev")},
+        QVariantMap fields{{QStringLiteral("sngLead"), 10.0},     {QStringLiteral("strLeadUnits"), Unit("mm/rev")},
                            {QStringLiteral("sngTqFrictWO"), 0.4}, {QStringLiteral("sngJLTr"), 0.00015},
-                           {QStringLiteral("sngJTr"), 0.00015}, {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}};
+                           {QStringLiteral("sngJTr"), 0.00015},   {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
         return AddAxis(QStringLiteral("Leadscrew"), fields,

@@ -3,7 +3,6 @@
 // evaluated Systems rows, for the sizing rules on real rows and the sizing windows.
 #include "search/SearchCatalogFixture.h"
 #include "search/sizing/SizingSession.h"
-
 #include "fixtures/Rows.h"
 
 namespace sizing_fixture {

@@ -1,17 +1,14 @@
 // The gearmotor, step, linear-motor and actuator results windows over the demo catalog: a search from the
 // sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
-#include "DemoAxisFixture.h"
-
+#include "platform/dao/Database.h"
+#include "platform/shell/Desktop.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
 #include "engineering/RowValues.h"
-#include "platform/dao/Database.h"
-#include "platform/shell/Desktop.h"
-#include "platform/windows/ui/WindowRegistry.h"
-#include "reports/LayoutCheck.h"
 #include "search/SearchCode.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ActuatorSizing.h"
@@ -19,23 +16,25 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
+#include "reports/LayoutCheck.h"
+#include "search/windows/ResultsWindow.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchResults.h"
 #include "search/windows/frmGearmotorSearchResults.h"
 #include "search/windows/frmLinearSearchResults.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmStepSearchResults.h"
-#include "search/windows/ResultsWindow.h"
+#include "DemoAxisFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -49,10 +48,10 @@ namespace {
 
 // The motor of a system (by its id) given an inductance and pole pitch that put its bus voltage beyond the single
 // range; nothing else the search or the details compute uses it.
-const QString kUncomputableBusVoltage =
-    QStringLiteral("UPDATE Motors SET sngInductance = 3e38, strInductanceUnits = 'mH        ', sngPolePitch = 0.001 "
-                   "WHERE lngMotorID = "
-                   "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
+const QString kUncomputableBusVoltage = QStringLiteral(
+    "UPDATE Motors SET sngInductance = 3e38, strInductanceUnits = 'mH        ', sngPolePitch = 0.001 "
+    "WHERE lngMotorID = "
+    "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
 
 template <typename T>
 T *Control(const QWidget &window, const char *name)
@@ -171,7 +170,8 @@ protected:
             }
             const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
             if (!keep.isEmpty() && !keepAs.isEmpty()) {
-                const QString target = keep + QLatin1Char('/') + keepAs + (offset ? QStringLiteral("-de.pdf") : QStringLiteral("-en.pdf"));
+                const QString target = keep + QLatin1Char('/') + keepAs +
+                                       (offset ? QStringLiteral("-de.pdf") : QStringLiteral("-en.pdf"));
                 QFile::remove(target);
                 QFile::copy(pdf, target);
             }
@@ -194,7 +194,8 @@ protected:
                 summarized << b.text;
         listed.sort();
         summarized.sort();
-        EXPECT_EQ(summarized.join(QStringLiteral(" | ")).toStdString(), listed.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_EQ(summarized.join(QStringLiteral(" | ")).toStdString(),
+                  listed.join(QStringLiteral(" | ")).toStdString());
         const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         const QColor filtersOnly = lists::ColorFromCode(search::BandColor(search::ResultClass::ExceptFilters));
         int checked = 0;
@@ -255,8 +256,10 @@ protected:
     void SearchLinearStage()
     {
         AddAxis(QStringLiteral("Linear"),
-                {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+                {{QStringLiteral("sngWp"), 10.0},
+                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                 {QStringLiteral("sngWs"), 5.0},
+                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
                  {QStringLiteral("intCoilsCount"), 1}},
                 {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
         SearchFromTheWindow(0, "lstLinear", true);
@@ -343,7 +346,8 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
     auto *list = Control<ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t damaged = RowSystem(list->topLevelItem(0));
-    Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"), {damaged});
+    Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"),
+                                   {damaged});
     results->ResultsFill();
     QString name;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -355,7 +359,7 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
             return b.section == reports::DrawnBox::Section::Details && b.text == name;
         });
         ASSERT_NE(row, boxes.end());
-        QStringList line;   // the row's texts from left to right
+        QStringList line; // the row's texts from left to right
         std::vector<reports::DrawnBox> onLine;
         for (const reports::DrawnBox &b : boxes)
             if (b.page == row->page && std::abs(b.y - row->y) < 0.01 && !b.text.trimmed().isEmpty())
@@ -437,9 +441,12 @@ TEST_F(KindSearch, LinearListKeepsEveryRowBesideABusVoltageThatCannotBeComputed)
 TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
 {
     AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-             {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-             {QStringLiteral("intCoilsCount"), 1}, {QStringLiteral("logIgnoreDuviriProfile"), true}},
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngWs"), 5.0},
+             {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1},
+             {QStringLiteral("logIgnoreDuviriProfile"), true}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     SearchFromTheWindow(0, "lstLinear", true);
     auto *results = ShownResults<frmLinearSearchResults>();
@@ -457,11 +464,11 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     QStringList sorted = column(7);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(column(7), sorted);
-    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("TEMPRISE")));   // the column in force: the order turns
+    ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("TEMPRISE"))); // the column in force: the order turns
     EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("BUSV")));
     EXPECT_EQ(results->SortColumn(), 6);
-    EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder);   // a new column keeps the direction
+    EXPECT_EQ(results->SortOrder(), Qt::DescendingOrder); // a new column keeps the direction
     sorted = column(6);
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
     EXPECT_EQ(column(6), sorted);
@@ -486,7 +493,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_FALSE(busVoltage.isEmpty());
     EXPECT_TRUE(electricalShown);
     EXPECT_EQ(firstKey, QStringLiteral("LV0"));
-    EXPECT_EQ(forceUnit, QStringLiteral("N"));   // points not yet computed read as N-m
+    EXPECT_EQ(forceUnit, QStringLiteral("N")); // points not yet computed read as N-m
 
     const QStringList names = column(0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
@@ -506,8 +513,8 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     }
     EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
-    EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool());   // left as the former selection had it
-    EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());         // regeneration figures of the system
+    EXPECT_TRUE(MechanismValue("logIgnoreDuviriProfile").toBool()); // left as the former selection had it
+    EXPECT_FALSE(MechanismValue("sngWattsProfile").isNull());       // regeneration figures of the system
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
     EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT", QStringLiteral("summary-linear")));
 
@@ -521,7 +528,8 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
 TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
 {
     AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 100000.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+            {{QStringLiteral("sngWp"), 100000.0},
+             {QStringLiteral("strWpUnits"), Unit("kg(m)")},
              {QStringLiteral("intCoilsCount"), 1}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     SearchFromTheWindow(0, "lstLinear", true);
@@ -535,7 +543,7 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         EXPECT_EQ(list->BandColor(list->topLevelItem(i)), lists::ColorFromCode(255));
 
-    showAll->click();   // nothing would be left: the box ticks itself again
+    showAll->click(); // nothing would be left: the box ticks itself again
     EXPECT_TRUE(showAll->isChecked());
     EXPECT_TRUE(results->ShowAllRecords());
     EXPECT_GT(list->topLevelItemCount(), 0);
@@ -559,8 +567,10 @@ class ActuatorSearch : public KindSearch {
 protected:
     std::int32_t AddCylinder(const QVariantMap &more = {})
     {
-        QVariantMap fields{{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                           {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")}};
+        QVariantMap fields{{QStringLiteral("sngWp"), 10.0},
+                           {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                           {QStringLiteral("sngStroke"), 300.0},
+                           {QStringLiteral("strStrokeUnits"), Unit("mm")}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
         return AddAxis(QStringLiteral("ACTUATOR"), fields, {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}},
@@ -596,9 +606,10 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     auto *list = Control<ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        EXPECT_NE(std::find(selected.begin(), selected.end(),
-                            SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt()),
-                  selected.end());
+        EXPECT_NE(
+            std::find(selected.begin(), selected.end(),
+                      SystemValue(QStringLiteral("Systems"), RowSystem(list->topLevelItem(i)), "SystemTypeID").toInt()),
+            selected.end());
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioTc"));
     ASSERT_TRUE(sizing_fixture::ClickColumn(list, QStringLiteral("MS")));
     EXPECT_TRUE(ListedInOrderOf(*list, "Systems", "sngRatioN"));
@@ -643,13 +654,15 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     QWidget *editor = nullptr;
-    ui::ScopedWindowFactory profile(QStringLiteral("frmTriangleProfile"), [&](QWidget *) { return editor = new QWidget; });
+    ui::ScopedWindowFactory profile(QStringLiteral("frmTriangleProfile"),
+                                    [&](QWidget *) { return editor = new QWidget; });
     dialogs.QueueAnswer(ui::Answer::OK);
 
     sizing_.cmdSearch_Click();
     ASSERT_EQ(MessagesOf(dialogs).size(), 1);
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Duviri Profile Required"));
-    EXPECT_TRUE(MessagesOf(dialogs).front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
+    EXPECT_TRUE(
+        MessagesOf(dialogs).front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
     EXPECT_FALSE(sizing_.isVisible());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -666,7 +679,8 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     sizing_.setFrmCallingForm(&caller_);
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(sizing_.SearchSetup());
-    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
+    EXPECT_EQ(MessagesOf(dialogs),
+              QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_TRUE(caller_.isVisible());
     EXPECT_TRUE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
@@ -692,7 +706,8 @@ TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
 TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 {
     AddCylinder();
-    Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {Current().CurrentMechID});
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"),
+                                {Current().CurrentMechID});
     sizing_.setFrmCallingForm(&caller_);
     ASSERT_TRUE(sizing_.SearchSetup());
     sizing_.show();
@@ -711,7 +726,8 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
 {
-    AddCylinder({{QStringLiteral("FailSafeType"), 2}, {QStringLiteral("VoltageFilterActive"), true},
+    AddCylinder({{QStringLiteral("FailSafeType"), 2},
+                 {QStringLiteral("VoltageFilterActive"), true},
                  {QStringLiteral("VoltagesToShow"), QStringLiteral("400 V")}});
     ASSERT_TRUE(sizing_.SearchSetup());
     sizing_.show();
@@ -729,13 +745,13 @@ TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
     EXPECT_EQ(voltages->currentText(), QStringLiteral("400 V"));
     EXPECT_TRUE(voltages->isEnabled());
 
-    option("optBrakeFilter", 0)->click();   // the other mounts come back; "Inline" takes the ballscrew brake away
+    option("optBrakeFilter", 0)->click(); // the other mounts come back; "Inline" takes the ballscrew brake away
     option("optMotorMountFilter", 1)->click();
     EXPECT_EQ(sizing_.MotorMountFilter(), QStringLiteral("Inline"));
     EXPECT_FALSE(option("optBrakeFilter", 2)->isEnabled());
     EXPECT_FALSE(option("optBrakeFilter", 2)->isChecked());
 
-    Control<QCheckBox>(sizing_, "chkVoltage")->click();   // clearing the filter puts the list back on ALL
+    Control<QCheckBox>(sizing_, "chkVoltage")->click(); // clearing the filter puts the list back on ALL
     EXPECT_FALSE(sizing_.VoltageFilterActive());
     EXPECT_EQ(sizing_.VoltagesToShow(), QStringLiteral("ALL"));
     EXPECT_EQ(voltages->currentText(), QStringLiteral("ALL"));
@@ -775,7 +791,8 @@ protected:
     std::int32_t FirstSystem(const char *table, std::int32_t typeId)
     {
         auto row = Databases().dbSystems->OpenRecordset(
-            QStringLiteral("SELECT SystemID FROM %1 WHERE SystemTypeID = ? ORDER BY SystemID").arg(QLatin1String(table)),
+            QStringLiteral("SELECT SystemID FROM %1 WHERE SystemTypeID = ? ORDER BY SystemID")
+                .arg(QLatin1String(table)),
             dao::RecordsetType::Snapshot, {typeId});
         return row->Eof() ? -1 : row->Get(QStringLiteral("SystemID")).toInt();
     }
@@ -793,7 +810,8 @@ TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
     const std::int32_t system = FirstSystem("Systems", 20);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE Motors SET logTaLimit = 0 WHERE lngMotorID = "
-                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"),
+            {system});
     auto details = Open("frmGearmotorSearchDetails", system);
     for (const char *name : {"lblAccelTorqueCaption", "lblTaAvail", "lblTaRequired", "lblTaAvailUnits"})
         EXPECT_FALSE(Shown(*details, name)) << name;
@@ -809,13 +827,16 @@ TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
 TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
 {
     AddAxis(QStringLiteral("Rotary"),
-            {{QStringLiteral("sngTqFrictWO"), 0.5}, {QStringLiteral("sngJLTr"), 0.0008}, {QStringLiteral("sngJTr"), 0.0008},
+            {{QStringLiteral("sngTqFrictWO"), 0.5},
+             {QStringLiteral("sngJLTr"), 0.0008},
+             {QStringLiteral("sngJTr"), 0.0008},
              {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
             {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
     const std::int32_t system = FirstSystem("Systems", 20);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = NULL, sngJMo = 0 WHERE lngMotorID = "
-                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"),
+            {system});
     auto details = Open("frmGearmotorSearchDetails", system);
     const QList<QLabel *> units = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits"));
     ASSERT_EQ(units.size(), 5);
@@ -823,8 +844,8 @@ TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
     EXPECT_EQ(tags::TagValue(units[3], QStringLiteral("UnitType")), QStringLiteral("Rotary Acceleration"));
     EXPECT_EQ(units[4]->text(), QStringLiteral("N-m"));
     EXPECT_EQ(Points(*details), 5);
-    EXPECT_EQ(Text(*details, "lblPowerAvail"), QStringLiteral("0.000"));   // no rated power
-    EXPECT_EQ(Text(*details, "lblJtr"), QStringLiteral("0.000"));          // no output inertia: no load inertia
+    EXPECT_EQ(Text(*details, "lblPowerAvail"), QStringLiteral("0.000")); // no rated power
+    EXPECT_EQ(Text(*details, "lblJtr"), QStringLiteral("0.000"));        // no output inertia: no load inertia
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
@@ -836,7 +857,8 @@ TEST_F(KindDetails, GearmotorMarginThatCannotBeComputedShowsEmpty)
     const std::int32_t system = FirstSystem("Systems", 20);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = 1e-38 WHERE lngMotorID = "
-                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"), {system});
+                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)"),
+            {system});
     auto details = Open("frmGearmotorSearchDetails", system);
     EXPECT_FALSE(Text(*details, "lblSystemName").isEmpty());
     EXPECT_TRUE(Text(*details, "lblRatioPower").isEmpty()) << Text(*details, "lblRatioPower").toStdString();
@@ -847,7 +869,9 @@ TEST_F(KindDetails, GearmotorMarginThatCannotBeComputedShowsEmpty)
 TEST_F(KindDetails, LinearBusVoltageThatCannotBeComputedShowsEmpty)
 {
     AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")}, {QStringLiteral("intCoilsCount"), 1}},
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     const std::int32_t system = FirstSystem("Systems", 40);
     ASSERT_GE(system, 0);
@@ -878,7 +902,9 @@ TEST_F(KindDetails, StepSystemWithoutCurveIsToldOnceAndShowsNoSpeeds)
 TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
 {
     AddAxis(QStringLiteral("Linear"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")}, {QStringLiteral("intCoilsCount"), 1}},
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("intCoilsCount"), 1}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     const std::int32_t system = FirstSystem("Systems", 40);
     ASSERT_GE(system, 0);
@@ -893,7 +919,7 @@ TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
         auto details = Open("frmLinearSearchDetails", system);
         EXPECT_EQ(Shown(*details, "lblCoilTemp"), c.electrical) << c.name;
         EXPECT_EQ(details->property("CustomMode").toBool(), !c.electrical) << c.name;
-        EXPECT_EQ(Text(*details, "lblContAmpsRMS"), QStringLiteral("0.00")) << c.name;   // no force constant
+        EXPECT_EQ(Text(*details, "lblContAmpsRMS"), QStringLiteral("0.00")) << c.name; // no force constant
         EXPECT_EQ(Points(*details), 5);
     }
 }
@@ -901,10 +927,14 @@ TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
 TEST_F(KindDetails, ActuatorByDutyCycleAndAnUnknownSystem)
 {
     AddAxis(QStringLiteral("ACTUATOR"),
-            {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-             {QStringLiteral("sngStroke"), 300.0}, {QStringLiteral("strStrokeUnits"), Unit("mm")},
-             {QStringLiteral("sngFt"), 120.0}, {QStringLiteral("strFtUnits"), Unit("N")},
-             {QStringLiteral("sngNft"), 100.0}, {QStringLiteral("strNftUnits"), Unit("mm/s")}},
+            {{QStringLiteral("sngWp"), 10.0},
+             {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+             {QStringLiteral("sngStroke"), 300.0},
+             {QStringLiteral("strStrokeUnits"), Unit("mm")},
+             {QStringLiteral("sngFt"), 120.0},
+             {QStringLiteral("strFtUnits"), Unit("N")},
+             {QStringLiteral("sngNft"), 100.0},
+             {QStringLiteral("strNftUnits"), Unit("mm/s")}},
             {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     Databases().dbMech->Execute(
         QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True, sngDutyCycle = 37.6 WHERE MechID = ?"),

@@ -1,11 +1,9 @@
 // The sizing rules on real rows: criteria and selection kept with a mechanism, the stored choices of the
 // window, the margins, the results list and its row click, and the details figures.
-#include "SizingFixture.h"
-#include "search/ResultColumns.h"
-
 #include "foundation/errors/AppError.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
+#include "search/ResultColumns.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/KindDetails.h"
@@ -14,6 +12,7 @@
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/TypeLists.h"
+#include "SizingFixture.h"
 
 #include <QLocale>
 
@@ -89,7 +88,7 @@ TEST_F(SizingRows, SelectionCopiesTheSystemRowAndClearsTheStepperFlag)
     for (const char *column : {"sngPeakTorqueRequired", "sngContinuousTorqueRequired", "sngPeakSpeedRequired",
                                "sngContinuousSpeedRequired", "sngRatioTc", "sngRatioTp", "sngRatioN"})
         EXPECT_EQ(dao::ToSingle(Stored(column)), dao::ToSingle(systems.Get(QLatin1String(column)))) << column;
-    EXPECT_EQ(dao::ToLong(Stored("MechID")), Current().CurrentMechID);   // still on the mechanism
+    EXPECT_EQ(dao::ToLong(Stored("MechID")), Current().CurrentMechID); // still on the mechanism
 
     // A system gone from the catalog since the search: nothing is written.
     EXPECT_FALSE(SaveServoSelection(Mechanism(), systems, {99, false, true}));
@@ -99,21 +98,22 @@ TEST_F(SizingRows, SelectionCopiesTheSystemRowAndClearsTheStepperFlag)
 
 TEST_F(SizingRows, CriteriaOfTheOtherKinds)
 {
-    AddRotaryMechanism({{QStringLiteral("DCServoMode"), true}, {QStringLiteral("BrakeFilterActive"), true},
+    AddRotaryMechanism({{QStringLiteral("DCServoMode"), true},
+                        {QStringLiteral("BrakeFilterActive"), true},
                         {QStringLiteral("StepVoltageFilter"), QStringLiteral("old")}});
     SearchFilters f;
-    f.BrakeFilterActive = true;          // the servo choices are not the gearmotor's
+    f.BrakeFilterActive = true; // the servo choices are not the gearmotor's
     f.SelectedFeedbackFilter = 4;
     f.GearmotorBrakeFilter = false;
     f.GearmotorFeedbackFilterActive = true;
     f.GearmotorFeedbackFilter = 5;
-    f.BacklashFilterActive = true;       // not stored
+    f.BacklashFilterActive = true; // not stored
     SaveGearmotorCriteria(Mechanism(), f);
     EXPECT_FALSE(dao::ToBool(Stored("BrakeFilterActive")));
     EXPECT_TRUE(dao::ToBool(Stored("FeedbackFilterActive")));
     EXPECT_EQ(dao::ToLong(Stored("SelectedFeedbackFilter")), 5);
     EXPECT_FALSE(dao::ToBool(Stored("DCServoMode")));
-    EXPECT_EQ(Stored("StepVoltageFilter").toString(), QStringLiteral("old"));   // step columns untouched
+    EXPECT_EQ(Stored("StepVoltageFilter").toString(), QStringLiteral("old")); // step columns untouched
 
     // The step texts are stored as the window holds them, also with their filter off.
     f.StepVoltageFilterActive = false;
@@ -126,7 +126,7 @@ TEST_F(SizingRows, CriteriaOfTheOtherKinds)
     EXPECT_EQ(Stored("StepVoltageFilter").toString(), QStringLiteral("36 Vdc"));
     EXPECT_EQ(Stored("NEMAFrameFilter").toString(), QStringLiteral("NEMA 23"));
     EXPECT_EQ(Stored("DriveModeFilter").toString(), QStringLiteral("Indexer"));
-    EXPECT_EQ(dao::ToLong(Stored("SelectedFeedbackFilter")), 5);   // gearmotor columns untouched
+    EXPECT_EQ(dao::ToLong(Stored("SelectedFeedbackFilter")), 5); // gearmotor columns untouched
 
     ActuatorSearchState a;
     a.SetFailSafeType(2);
@@ -141,7 +141,7 @@ TEST_F(SizingRows, CriteriaOfTheOtherKinds)
 
     // What the actuator sizing window reads back from the row.
     ActuatorSearchState back;
-    EXPECT_EQ(ActuatorSearchSetup(back), ActuatorSetup::NotCalculated);   // the fixture's axis is not calculated
+    EXPECT_EQ(ActuatorSearchSetup(back), ActuatorSetup::NotCalculated); // the fixture's axis is not calculated
     EXPECT_EQ(back.FailSafeType, 2);
     EXPECT_EQ(back.MotorMountFilter, QStringLiteral("Parallel"));
     EXPECT_EQ(back.VoltagesToShow, QStringLiteral("480 V"));
@@ -159,7 +159,7 @@ TEST_F(SizingRows, StoredWindowChoices)
     EXPECT_TRUE(f.Brackenhof && f.Tornix && f.VoskaneDuviri);
     settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Brackenhof"), QStringLiteral("yes"));
     BrandFilterGet(f);
-    EXPECT_TRUE(f.Brackenhof);   // one key alone: all three yes
+    EXPECT_TRUE(f.Brackenhof); // one key alone: all three yes
     settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Tornix"), QStringLiteral("Yes"));
     settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("Voskane Duviri"), QStringLiteral("No"));
     BrandFilterGet(f);
@@ -181,7 +181,8 @@ TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1.2"));
     SaveMargin(stepSpeed, QStringLiteral("1.2"));
     SaveMargin(MarginKeys().at(0), QStringLiteral("1.0"));
-    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")), QStringLiteral("1.2"));
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")),
+              QStringLiteral("1.2"));
     EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")),
               QStringLiteral("1"));
 
@@ -190,7 +191,8 @@ TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1,2"));
     SaveMargin(stepSpeed, QStringLiteral("1,5"));
-    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")), QStringLiteral("1,5"));
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")),
+              QStringLiteral("1,5"));
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("1,5"));
     QLocale::setDefault(previous);
 
@@ -198,8 +200,10 @@ TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
     for (const char *typed : {"0.846876", "0.04", "4.74E-05"}) {
         SaveMargin(stepSpeed, QLatin1String(typed));
         bool ok = false;
-        EXPECT_FLOAT_EQ(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")).toFloat(&ok),
-                        QString::fromLatin1(typed).toFloat()) << typed;
+        EXPECT_FLOAT_EQ(
+            settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Stepper Speed")).toFloat(&ok),
+            QString::fromLatin1(typed).toFloat())
+            << typed;
         EXPECT_EQ(StoredMarginText(stepSpeed), QLatin1String(typed));
     }
     SaveMargin(stepSpeed, QStringLiteral("1e30"));
@@ -214,7 +218,7 @@ TEST_F(SizingRows, TypeTablesAreReadInDisplayOrder)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].id, 2);
     EXPECT_EQ(Databases().tblSystemTypes->Index(), QStringLiteral("SystemTypeID"));
-    EXPECT_THROW(ReadStepSystemTypes(), AppError);   // an empty table
+    EXPECT_THROW(ReadStepSystemTypes(), AppError); // an empty table
 }
 
 class ResultsList : public SizingRows {
@@ -249,14 +253,14 @@ protected:
 TEST_F(ResultsList, OptionsAndOrder)
 {
     ResultOptions o;
-    EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{5, 1}));   // smallest continuous ratio first; failures and legacy out
+    EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{5, 1})); // smallest continuous ratio first; failures and legacy out
     o.showAll = true;
     EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{2, 5, 1}));
     o.preferredOnly = false;
     EXPECT_EQ(Ids(o), (std::vector<std::int32_t>{2, 5, 3, 1}));
     o.includeObsolete = true;
     o.preferredOnly = true;
-    EXPECT_EQ(Ids(o, 4), (std::vector<std::int32_t>{2, 1, 3, 4, 5}));   // by name, letter case ignored
+    EXPECT_EQ(Ids(o, 4), (std::vector<std::int32_t>{2, 1, 3, 4, 5})); // by name, letter case ignored
 
     // Only the voltage filter on: the row without a motor goes, no other test applies.
     o.voltage = true;
@@ -314,7 +318,8 @@ TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
     AddEvaluatedSystem(6, QStringLiteral("WTX 40 system"), 3, 1.2f, true);
     EXPECT_FALSE(SelectResultRow(6, QStringLiteral("WTX 40 system"), false).ampSpecs);
     EXPECT_TRUE(SelectResultRow(6, QStringLiteral("WTX 40 system"), true).ampSpecs);
-    AddEvaluatedSystem(8, QStringLiteral("own"), 1, 1.2f, true, {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
+    AddEvaluatedSystem(8, QStringLiteral("own"), 1, 1.2f, true,
+                       {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
     s = SelectResultRow(8, QStringLiteral("own"), false);
     EXPECT_FALSE(s.motorSpecs);
     EXPECT_FALSE(s.ampSpecs);
@@ -334,10 +339,10 @@ TEST_F(ResultsList, GearmotorFiltersAndTheAccelerationColumn)
     GearmotorResultOptions o;
     // No status test in this list: legacy and obsolete rows stay; the failing one needs "Show all systems".
     EXPECT_EQ(ids(o), (std::vector<std::int32_t>{5, 4, 3, 1}));
-    o.voltage = true;   // only makes the motor lookup count
+    o.voltage = true; // only makes the motor lookup count
     EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 3, 1}));
     o.voltage = false;
-    o.feedback = true;   // code 0 names no feedback flag
+    o.feedback = true; // code 0 names no feedback flag
     EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 3, 1}));
     o.feedbackCode = 1;
     EXPECT_EQ(ids(o), (std::vector<std::int32_t>{4, 1}));
@@ -351,9 +356,9 @@ TEST_F(ResultsList, GearmotorFiltersAndTheAccelerationColumn)
     o = {};
     const std::vector<ResultRow> rows = ReadGearmotorResults(QStringLiteral("SystemTypeID = 1"), 0, o);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[3].cells.at(2), QStringLiteral("30"));    // motor 1 has an acceleration-torque limit
+    EXPECT_EQ(rows[3].cells.at(2), QStringLiteral("30")); // motor 1 has an acceleration-torque limit
     EXPECT_EQ(rows[2].cells.at(2), QStringLiteral("N/A"));
-    EXPECT_EQ(rows[2].cells.at(3), QStringLiteral("-999"));  // no gearhead ratio: margin of 0, yet it passes
+    EXPECT_EQ(rows[2].cells.at(3), QStringLiteral("-999")); // no gearhead ratio: margin of 0, yet it passes
     EXPECT_EQ(BandColor(rows[2].resultClass), 65280);
 }
 
@@ -376,10 +381,11 @@ TEST_F(Details, FiguresInDefaultUnitsWithMargins)
     EXPECT_EQ(f.torqueUnits.trimmed(), QStringLiteral("N-m"));
     EXPECT_EQ(f.speedUnits.trimmed(), QStringLiteral("RPM"));
     EXPECT_EQ(f.nMax, QStringLiteral("3000"));
-    EXPECT_TRUE(f.tcAltAvail.isEmpty());   // no alternate-temperature curve
+    EXPECT_TRUE(f.tcAltAvail.isEmpty()); // no alternate-temperature curve
     dao::Recordset &row = *Databases().tblSystems;
     EXPECT_EQ(dao::ToLong(row.Get(QStringLiteral("SystemID"))), 1);
-    EXPECT_EQ(f.ratioTc, format::SigDigsFormat(format::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
+    EXPECT_EQ(f.ratioTc,
+              format::SigDigsFormat(format::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
     EXPECT_EQ(f.ratioJ, format::SigDigsFormat(dao::ToSingle(row.Get(QStringLiteral("sngRatioJ"))), 3));
     EXPECT_TRUE(f.currentsKnown);
     EXPECT_EQ(ProfileRows({fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("RPM")),
@@ -411,7 +417,7 @@ TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
     const auto jm = [](std::int32_t id, const SearchFilters &f) { return SearchAgain(id, false, f, {}).jm; };
 
     SearchFilters resolverOnly;
-    resolverOnly.ResolverActive = true;   // the feedback filter is off: no resolver inertia
+    resolverOnly.ResolverActive = true; // the feedback filter is off: no resolver inertia
     EXPECT_EQ(jm(2, resolverOnly), jm(2, SearchFilters{}));
     SearchFilters resolver = resolverOnly;
     resolver.FeedbackFilterActive = true;
@@ -432,10 +438,11 @@ TEST_F(Details, AlternateTemperatureRise)
 {
     EXPECT_FALSE(AltTempCheck(1).present);
     EXPECT_EQ(AltTempCheck(1).rise, -1);
-    fixtures::AddRow(Catalog(), QStringLiteral("AltTempCurves"),
-                     {{QStringLiteral("SystemID"), 1}, {QStringLiteral("sngSpeed"), 0.0}, {QStringLiteral("sngTorque"), 1.0}});
+    fixtures::AddRow(
+        Catalog(), QStringLiteral("AltTempCurves"),
+        {{QStringLiteral("SystemID"), 1}, {QStringLiteral("sngSpeed"), 0.0}, {QStringLiteral("sngTorque"), 1.0}});
     EXPECT_TRUE(AltTempCheck(1).present);
-    EXPECT_EQ(AltTempCheck(1).rise, 80);   // a Null rise
+    EXPECT_EQ(AltTempCheck(1).rise, 80); // a Null rise
 }
 
 TEST_F(Details, MissingRowsAndZeroes)
@@ -443,8 +450,9 @@ TEST_F(Details, MissingRowsAndZeroes)
     EXPECT_EQ(SearchAgain(77, true, SearchFilters{}, {}).message, 2602);
 
     ui::TestDialogs dialogs;
-    dialogs.QueueAnswer(ui::Answer::OK);   // the calculation's own "motor not found" message
-    fixtures::AddSystem(2, QStringLiteral("no motor"), 1, {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
+    dialogs.QueueAnswer(ui::Answer::OK); // the calculation's own "motor not found" message
+    fixtures::AddSystem(2, QStringLiteral("no motor"), 1,
+                        {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
     const DetailFigures missing = SearchAgain(2, false, SearchFilters{}, {});
     EXPECT_FALSE(missing.filled);
     EXPECT_EQ(missing.message, 2586);
@@ -467,20 +475,31 @@ protected:
     LinearDetailsFigures()
     {
         AddMechanism(QStringLiteral("Linear"),
-                     {{QStringLiteral("sngWp"), 10.0}, {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                      {QStringLiteral("sngWs"), 5.0}, {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
-                      {QStringLiteral("intCoilsCount"), 1}, {QStringLiteral("sngTravel"), 500.0},
+                     {{QStringLiteral("sngWp"), 10.0},
+                      {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                      {QStringLiteral("sngWs"), 5.0},
+                      {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+                      {QStringLiteral("intCoilsCount"), 1},
+                      {QStringLiteral("sngTravel"), 500.0},
                       {QStringLiteral("strTravelUnits"), fixtures::UnitCode(QStringLiteral("mm"))}},
                      {{0.0, 0.0, false}, {0.1, 1.0, false}, {0.3, 1.0, false}, {0.4, 0.0, false}, {1.0, 0.0, false}},
                      QStringLiteral("m/s"));
-        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0}, {QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 40.0},
-                     {QStringLiteral("sngRm"), 2.0}, {QStringLiteral("sngMotorConstant"), 30.0},
-                     {QStringLiteral("sngTempRise"), 1.5}, {QStringLiteral("sngCoilLength"), 0.25},
-                     {QStringLiteral("sngHallSensorLength"), 0.03}, {QStringLiteral("strMName"), QStringLiteral("LM 1")}});
+        AddMotor(1, {{QStringLiteral("sngCoilMass"), 2.0},
+                     {QStringLiteral("sngNMax"), 2.0},
+                     {QStringLiteral("sngKt"), 40.0},
+                     {QStringLiteral("sngRm"), 2.0},
+                     {QStringLiteral("sngMotorConstant"), 30.0},
+                     {QStringLiteral("sngTempRise"), 1.5},
+                     {QStringLiteral("sngCoilLength"), 0.25},
+                     {QStringLiteral("sngHallSensorLength"), 0.03},
+                     {QStringLiteral("strMName"), QStringLiteral("LM 1")}});
         AddAmp(1);
-        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1, {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
-        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
-        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"), QStringLiteral("N"));
+        fixtures::AddSystem(1, QStringLiteral("Linear 1"), 1,
+                            {{QStringLiteral("MotorID"), 1}, {QStringLiteral("AmpID"), 1}});
+        AddCurve(QStringLiteral("PeakCurves"), 1, {{0.0, 500.0}, {2.0, 300.0}}, QStringLiteral("m/s"),
+                 QStringLiteral("N"));
+        AddCurve(QStringLiteral("ContinuousCurves"), 1, {{0.0, 150.0}, {2.0, 100.0}}, QStringLiteral("m/s"),
+                 QStringLiteral("N"));
     }
 };
 
@@ -490,18 +509,19 @@ TEST_F(LinearDetailsFigures, CurrentsLossesAndTrackLengths)
     ASSERT_TRUE(d.filled);
     EXPECT_FALSE(d.customMode);
     const auto text = [&](const char *name) { return d.texts.at(QLatin1String(name)); };
-    auto row = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = 1"), dao::RecordsetType::Snapshot);
+    auto row = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = 1"),
+                                       dao::RecordsetType::Snapshot);
     const double fc = row->Get(QStringLiteral("sngContinuousTorqueRequired")).toDouble();
     ASSERT_GT(fc, 0.0);
     const auto two = [](double v) { return QString::number(v, 'f', 2); };
-    EXPECT_EQ(text("lblPeakAmpsRMS"), two(170.0 / 40.0));   // the largest segment force, not the peak of the grid
+    EXPECT_EQ(text("lblPeakAmpsRMS"), two(170.0 / 40.0)); // the largest segment force, not the peak of the grid
     EXPECT_EQ(text("lblContAmpsRMS"), two(fc / 40.0));
     EXPECT_EQ(text("lblPowerLosses"), two((fc / 30.0) * (fc / 30.0)));
     EXPECT_EQ(text("lblCoilTemp"), two(1.5 * (fc / 30.0) * (fc / 30.0)));
     EXPECT_EQ(text("lblMaxTrackLengthHall"), two(0.78));
     EXPECT_EQ(text("lblMaxTrackLengthNoHall"), two(0.75));
     EXPECT_EQ(text("lblNReqd"), QStringLiteral("1.000"));
-    EXPECT_EQ(text("lblMarginN"), QStringLiteral("100.0"));   // 2 m/s against 1 m/s
+    EXPECT_EQ(text("lblMarginN"), QStringLiteral("100.0")); // 2 m/s against 1 m/s
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "search/sizing/TypeLists.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace search;
@@ -59,8 +60,8 @@ TEST(SizingRules, LimitTextsAreWholeNumbersOrRefused)
 {
     struct Case {
         const char *typed;
-        std::int16_t value;   // 0: refused
-        const char *says;     // the shown text, or what the refusal says
+        std::int16_t value; // 0: refused
+        const char *says;   // the shown text, or what the refusal says
     } cases[] = {
         {"00400", 400, "00400"},
         {"", 325, "325"},
@@ -75,7 +76,8 @@ TEST(SizingRules, LimitTextsAreWholeNumbersOrRefused)
         {"0", 0, "Bus must be greater than 0."},
     };
     for (const Case &c : cases) {
-        const LimitReading reading = LimitFromText(QLatin1String(c.typed), QStringLiteral("325"), QStringLiteral("Bus"));
+        const LimitReading reading = LimitFromText(QLatin1String(c.typed), QStringLiteral("325"),
+                                                   QStringLiteral("Bus"));
         EXPECT_EQ(reading.value, c.value) << c.typed;
         EXPECT_EQ(reading.Accepted(), c.value != 0) << c.typed;
         EXPECT_TRUE((c.value ? reading.shown : reading.refusal).startsWith(QString::fromLatin1(c.says)))
@@ -132,7 +134,7 @@ TEST(SizingRules, ServoTypeTest)
     plain.voltage = QStringLiteral("230 V");
     TypeRow braked = plain;
     braked.brake = true;
-    braked.feedback[4] = true;   // TFX
+    braked.feedback[4] = true; // TFX
 
     SearchFilters f;
     EXPECT_TRUE(SystemMatchesFilter(f, family, plain));
@@ -177,7 +179,7 @@ TEST(SizingRules, GearmotorAndStepTypeTests)
     EXPECT_FALSE(GearmotorMatchesFilter(f, gear));
 
     TypeRow step = Type(50);
-    step.frameSize = {false, true, false, false};   // size 23 only
+    step.frameSize = {false, true, false, false}; // size 23 only
     step.driveMode = {true, false, false, false};
     SearchFilters s;
     s.NemaFilterActive = true;
@@ -216,14 +218,14 @@ TEST(SizingRules, StatusRule)
         bool preferred, includeQTV, includeObsolete;
         bool shown;
     } cases[] = {
-        {false, false, false, false, false, false, true, true, false},   // no status at all
-        {false, false, true, true, true, true, true, false, true},       // unreleased, included
-        {false, false, true, true, true, true, false, false, false},      // unreleased, excluded
-        {true, false, true, false, false, true, false, false, false},    // push + legacy, preferred only
-        {true, false, true, false, false, false, false, false, true},    // push + legacy, show all
-        {false, true, false, true, false, false, false, false, false},   // obsolete, not included
-        {false, true, false, true, false, false, false, true, true},     // obsolete, included
-        {false, false, true, false, false, true, false, false, false},   // legacy only, preferred only
+        {false, false, false, false, false, false, true, true, false}, // no status at all
+        {false, false, true, true, true, true, true, false, true},     // unreleased, included
+        {false, false, true, true, true, true, false, false, false},   // unreleased, excluded
+        {true, false, true, false, false, true, false, false, false},  // push + legacy, preferred only
+        {true, false, true, false, false, false, false, false, true},  // push + legacy, show all
+        {false, true, false, true, false, false, false, false, false}, // obsolete, not included
+        {false, true, false, true, false, false, false, true, true},   // obsolete, included
+        {false, false, true, false, false, true, false, false, false}, // legacy only, preferred only
     };
     for (const Case &c : cases) {
         TypeRow t = Type(1);
@@ -245,7 +247,7 @@ TEST(SizingRules, ListMembershipAndRememberedSelection)
     gear.motorType = QStringLiteral("Gearmotor");
     TypeRow linear = Type(40);
     linear.motorType = QStringLiteral("Linear");
-    linear.active = false;   // no status flag: listed only while preferred-only is off
+    linear.active = false; // no status flag: listed only while preferred-only is off
     TypeRow linearLower = Type(41);
     linearLower.motorType = QStringLiteral("linear");
     TypeRow qtwLinear = Type(42);
@@ -264,19 +266,19 @@ TEST(SizingRules, ListMembershipAndRememberedSelection)
     FamilyState family;
     family.PreferredOnly = false;
     SearchFilters filters;
-    const TypeLists lists =
-        BuildTypeLists({servo, gear, linear, linearLower, qtwLinear, ad, actuator, direct}, {}, filters, family, 0, {});
+    const TypeLists lists = BuildTypeLists({servo, gear, linear, linearLower, qtwLinear, ad, actuator, direct}, {},
+                                           filters, family, 0, {});
     const auto ids = [](const TypeList &list) {
         std::vector<std::int32_t> v;
         for (const TypeItem &item : list)
             v.push_back(item.id);
         return v;
     };
-    EXPECT_EQ(ids(lists.systems), (std::vector<std::int32_t>{1, 41}));   // "linear" is no linear motor
+    EXPECT_EQ(ids(lists.systems), (std::vector<std::int32_t>{1, 41})); // "linear" is no linear motor
     EXPECT_EQ(ids(lists.gearmotors), (std::vector<std::int32_t>{20}));
     EXPECT_EQ(ids(lists.linear), (std::vector<std::int32_t>{40, 42}));
     EXPECT_EQ(ids(lists.qtw), (std::vector<std::int32_t>{10}));
-    EXPECT_TRUE(lists.ad.empty());   // obsolete, neither included nor preferred-only
+    EXPECT_TRUE(lists.ad.empty()); // obsolete, neither included nor preferred-only
 
     // With preferred-only on, the push + obsolete A&D type stays and the linear type without status goes.
     family.PreferredOnly = true;
@@ -285,8 +287,8 @@ TEST(SizingRules, ListMembershipAndRememberedSelection)
     previous.linear[1].selected = true;
     EXPECT_EQ(RememberedSelection(previous.systems), QStringLiteral("|1|"));
     EXPECT_EQ(RememberedSelection(previous.gearmotors), QStringLiteral("|"));
-    const TypeLists preferred =
-        BuildTypeLists({servo, gear, linear, linearLower, qtwLinear, ad, actuator, direct}, {}, filters, family, 0, previous);
+    const TypeLists preferred = BuildTypeLists({servo, gear, linear, linearLower, qtwLinear, ad, actuator, direct}, {},
+                                               filters, family, 0, previous);
     EXPECT_EQ(ids(preferred.linear), (std::vector<std::int32_t>{42}));
     EXPECT_TRUE(preferred.linear[0].selected);
     EXPECT_TRUE(preferred.systems[0].selected);
@@ -304,7 +306,9 @@ TEST(SizingRules, ListMembershipAndRememberedSelection)
 
 TEST(SizingRules, SearchStatement)
 {
-    TypeList list = {{QStringLiteral("a"), 7, true}, {QStringLiteral("b"), 5, false}, {QStringLiteral("c"), 3, true},
+    TypeList list = {{QStringLiteral("a"), 7, true},
+                     {QStringLiteral("b"), 5, false},
+                     {QStringLiteral("c"), 3, true},
                      {QStringLiteral("d"), 12, true}};
     EXPECT_EQ(CriteriaBuild(list), QStringLiteral("SystemTypeID = 7 OR SystemTypeID = 3 OR SystemTypeID = 12"));
     EXPECT_EQ(WhereOrNone(CriteriaBuild({})), QStringLiteral("SystemID = -1"));
@@ -339,7 +343,7 @@ TEST(SizingRules, RunChoiceAndItsOptions)
 
     EXPECT_EQ(ChooseRun(family, false), SizingRun::ServoComplex);
     SizingRunRequest servo = RequestFor(SizingRun::ServoComplex, family, f, QString());
-    EXPECT_FALSE(servo.options.resolver);   // the feedback filter is off
+    EXPECT_FALSE(servo.options.resolver); // the feedback filter is off
     EXPECT_FALSE(servo.options.feedbackCode.has_value());
     EXPECT_TRUE(servo.options.brake);
     EXPECT_TRUE(servo.options.shaftSeal);
@@ -366,7 +370,7 @@ TEST(SizingRules, RunChoiceAndItsOptions)
     family.WTXSearch = true;
     EXPECT_EQ(ChooseRun(family, false), SizingRun::WTXComplex);
     const SizingRunRequest wtx = RequestFor(SizingRun::WTXComplex, family, f, QString());
-    EXPECT_FALSE(wtx.options.brake);   // the motor-only family's own brake filter
+    EXPECT_FALSE(wtx.options.brake); // the motor-only family's own brake filter
     EXPECT_FALSE(wtx.options.resolver);
     EXPECT_FALSE(wtx.options.feedbackCode.has_value());
     EXPECT_TRUE(IsMotorOnlyRun(ChooseRun(family, true)));
@@ -396,9 +400,11 @@ TEST(SizingRules, ResultClassesAndColours)
 
 TEST(SizingRules, MarginColumns)
 {
-    const std::pair<QVariant, const char *> margins[] = {
-        {QVariant(1.0f), "0"}, {QVariant(2.0f), "100"}, {QVariant(0.5f), "-100"}, {QVariant(0.0f), "-999"},
-        {QVariant(), "-999"}};
+    const std::pair<QVariant, const char *> margins[] = {{QVariant(1.0f), "0"},
+                                                         {QVariant(2.0f), "100"},
+                                                         {QVariant(0.5f), "-100"},
+                                                         {QVariant(0.0f), "-999"},
+                                                         {QVariant(), "-999"}};
     for (const auto &[ratio, text] : margins)
         EXPECT_EQ(MarginText(ratio), QLatin1String(text)) << text;
     EXPECT_EQ(InertiaRatioText(QVariant(3.456f)), QStringLiteral("3.46"));
@@ -407,8 +413,8 @@ TEST(SizingRules, MarginColumns)
 
 TEST(SizingRules, SortChoicesOfTheServoList)
 {
-    const std::pair<const char *, int> keys[] = {{"CTQ", 0}, {"PTQ", 1}, {"MS", 2}, {"POWER", 3}, {"MA", 4}, {"IR", 5},
-                                                 {"ACCEL", -1}};
+    const std::pair<const char *, int> keys[] = {{"CTQ", 0}, {"PTQ", 1}, {"MS", 2},    {"POWER", 3},
+                                                 {"MA", 4},  {"IR", 5},  {"ACCEL", -1}};
     for (const auto &[key, choice] : keys)
         EXPECT_EQ(ServoSortChoice(QLatin1String(key)), choice) << key;
     EXPECT_EQ(ServoResultsQuery(QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"), 4),
@@ -458,13 +464,17 @@ TEST(SizingRules, MarginsAreKeptAsTypedOrRefused)
     struct Case {
         const MarginKey &key;
         const char *typed;
-        const char *shown;   // empty: refused
+        const char *shown; // empty: refused
         const char *says;
     } cases[] = {
-        {servoInertia, "", "1.0", ""},          {servoInertia, "1.25", "1.25", ""},
-        {stepper, "0.04", "0.04", ""},          {stepper, "0.0000474", "4.74E-05", ""},
-        {stepper, "0.846876", "0.846876", ""},  {stepper, "1000", "1000.0", ""},
-        {stepper, "1.2", "1.2", ""},            {cylinder, "", "1.2", ""},
+        {servoInertia, "", "1.0", ""},
+        {servoInertia, "1.25", "1.25", ""},
+        {stepper, "0.04", "0.04", ""},
+        {stepper, "0.0000474", "4.74E-05", ""},
+        {stepper, "0.846876", "0.846876", ""},
+        {stepper, "1000", "1000.0", ""},
+        {stepper, "1.2", "1.2", ""},
+        {cylinder, "", "1.2", ""},
         {cylinder, "2", "2.0", ""},
         {servoInertia, "0", "", "Speed must be greater than 0."},
         {servoInertia, "-2", "", "Speed cannot be negative."},
@@ -485,26 +495,28 @@ TEST(SizingRules, MarginsAreKeptAsTypedOrRefused)
 
 TEST(KindRules, GearmotorListStatementSortAndColours)
 {
-    EXPECT_EQ(GearmotorResultsQuery(QStringLiteral("SystemTypeID = 20"), 4),
-              QStringLiteral("SELECT Systems.*, (Motors.curGearmotorListPrice + Amps.curDriveListPrice) AS SystemPrice, "
-                             "Motors.logTaLimit FROM (Systems LEFT JOIN Motors ON Systems.MotorID = Motors.lngMotorID) "
-                             "LEFT JOIN Amps ON Systems.AmpID = Amps.lngAmpID WHERE SystemTypeID = 20 ORDER BY [sngRatioN]"));
-    EXPECT_TRUE(GearmotorResultsQuery(QStringLiteral("x"), 6).endsWith(QStringLiteral("ORDER BY [SystemName] COLLATE NOCASE")));
+    EXPECT_EQ(
+        GearmotorResultsQuery(QStringLiteral("SystemTypeID = 20"), 4),
+        QStringLiteral("SELECT Systems.*, (Motors.curGearmotorListPrice + Amps.curDriveListPrice) AS SystemPrice, "
+                       "Motors.logTaLimit FROM (Systems LEFT JOIN Motors ON Systems.MotorID = Motors.lngMotorID) "
+                       "LEFT JOIN Amps ON Systems.AmpID = Amps.lngAmpID WHERE SystemTypeID = 20 ORDER BY [sngRatioN]"));
+    EXPECT_TRUE(
+        GearmotorResultsQuery(QStringLiteral("x"), 6).endsWith(QStringLiteral("ORDER BY [SystemName] COLLATE NOCASE")));
     EXPECT_EQ(GearmotorSortChoice(QStringLiteral("MS")), 4);
     EXPECT_EQ(GearmotorSortChoice(QStringLiteral("MA")), 6);
     EXPECT_EQ(GearmotorSortChoice(QStringLiteral("ACCEL")), 2);
     EXPECT_EQ(GearmotorSortChoice(QStringLiteral("LIFE")), -1);
 
-    GearmotorFlags all{true, true, true, true, true, true, QVariant()};   // Null Teqm passes
+    GearmotorFlags all{true, true, true, true, true, true, QVariant()}; // Null Teqm passes
     EXPECT_EQ(GearmotorClassOf(all), ResultClass::Pass);
     GearmotorFlags f = all;
     f.teqmRatio = 0.99f;
-    EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail);   // the gearhead torque fails; the drive does not
+    EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail); // the gearhead torque fails; the drive does not
     f = all;
     f.inertia = false;
     EXPECT_EQ(GearmotorClassOf(f), ResultClass::ExceptInertia);
     f = all;
-    f.accelTorque = false;   // a motor without acceleration-torque limit still needs the flag for green or yellow
+    f.accelTorque = false; // a motor without acceleration-torque limit still needs the flag for green or yellow
     EXPECT_EQ(GearmotorClassOf(f), ResultClass::Fail);
     f = all;
     f.foldback = false;
@@ -530,7 +542,7 @@ TEST(KindRules, GearmotorBacklashAndFilters)
     filters.GearmotorFeedbackFilterActive = true;
     filters.GearmotorFeedbackFilter = 2;
     EXPECT_EQ(GearmotorCurveDerating(filters), 3);
-    filters.GearmotorFeedbackFilter = 1;   // a resolver is no encoder
+    filters.GearmotorFeedbackFilter = 1; // a resolver is no encoder
     EXPECT_EQ(GearmotorCurveDerating(filters), 1);
 }
 
@@ -543,8 +555,8 @@ TEST(KindRules, StepColoursStatusAndSort)
 
     // obsolete, legacy, include obsolete, preferred only -> listed
     const bool status[][5] = {{true, false, false, false, false}, {true, false, true, true, true},
-                              {false, true, false, true, false}, {false, true, false, false, true},
-                              {false, true, true, true, true}, {false, false, false, true, true}};
+                              {false, true, false, true, false},  {false, true, false, false, true},
+                              {false, true, true, true, true},    {false, false, false, true, true}};
     for (const auto &c : status)
         EXPECT_EQ(StatusListed(c[0], c[1], c[2], c[3]), c[4]) << c[0] << c[1] << c[2] << c[3];
 
@@ -565,16 +577,16 @@ TEST(KindRules, LinearRatiosSortKeysAndBands)
     EXPECT_EQ(LinearSortKey(325), QStringLiteral("100325"));
     EXPECT_EQ(LinearSortKey(-999), QStringLiteral("099001"));
     EXPECT_LT(LinearSortKey(-999), LinearSortKey(-1));
-    EXPECT_EQ(LinearSortColumn(0), 0);   // the name sorts on itself
+    EXPECT_EQ(LinearSortColumn(0), 0); // the name sorts on itself
     EXPECT_EQ(LinearSortColumn(2), 7);
 
     LinearResultOptions o;
     EXPECT_EQ(LinearClassOf(true, false, o), ResultClass::Pass);
-    EXPECT_EQ(LinearClassOf(true, true, o), std::nullopt);          // fails a filter: listed only showing all
+    EXPECT_EQ(LinearClassOf(true, true, o), std::nullopt); // fails a filter: listed only showing all
     EXPECT_EQ(LinearClassOf(false, false, o), std::nullopt);
     o.showAllRecords = true;
     EXPECT_EQ(LinearClassOf(true, true, o), ResultClass::ExceptFilters);
-    EXPECT_EQ(LinearClassOf(false, true, o), std::nullopt);         // a failed ratio needs "Show all systems"
+    EXPECT_EQ(LinearClassOf(false, true, o), std::nullopt); // a failed ratio needs "Show all systems"
     o.showAll = true;
     EXPECT_EQ(LinearClassOf(false, true, o), ResultClass::Fail);
 }
@@ -590,7 +602,7 @@ TEST(KindRules, ActuatorBandsMountsLifeAndSort)
     EXPECT_EQ(ActuatorClassOf(ok, o), ResultClass::Pass);
     o.motorMountFilter = QStringLiteral("Inline");
     EXPECT_EQ(ActuatorClassOf(ok, o), std::nullopt);
-    o.motorMountFilter = QStringLiteral("PARALLEL");   // no such choice: filters nothing
+    o.motorMountFilter = QStringLiteral("PARALLEL"); // no such choice: filters nothing
     ActuatorFigures inl = ok;
     inl.mount = QStringLiteral("INLINE");
     EXPECT_EQ(ActuatorClassOf(inl, o), ResultClass::Pass);
@@ -619,19 +631,19 @@ TEST(KindRules, ActuatorBandsMountsLifeAndSort)
 TEST(KindRules, ActuatorFilterInterplay)
 {
     ActuatorSearchState s;
-    s.SetFailSafeType(2);   // a ballscrew brake takes the parallel mount, the others locked
+    s.SetFailSafeType(2); // a ballscrew brake takes the parallel mount, the others locked
     EXPECT_EQ(s.MotorMountFilter, QStringLiteral("Parallel"));
     EXPECT_FALSE(s.MountOptionEnabled(1));
     EXPECT_FALSE(s.MountOptionEnabled(2));
     EXPECT_TRUE(s.brakeDwellEnabled);
-    s.SetMotorMountFilter(QStringLiteral("Inline"));   // and another mount takes the ballscrew brake away
+    s.SetMotorMountFilter(QStringLiteral("Inline")); // and another mount takes the ballscrew brake away
     EXPECT_EQ(s.FailSafeType, 0);
     EXPECT_FALSE(s.ballscrewBrakeEnabled);
     EXPECT_FALSE(s.brakeDwellEnabled);
 
     s.SetFailSafeType(1);
     s.BrakeDuringDwell = true;
-    s.SetSizeWithDutyCycle(true);   // a duty cycle has no dwell segments to brake in
+    s.SetSizeWithDutyCycle(true); // a duty cycle has no dwell segments to brake in
     EXPECT_FALSE(s.BrakeDuringDwell);
     EXPECT_FALSE(s.brakeDwellEnabled);
 
@@ -644,7 +656,7 @@ TEST(KindRules, ActuatorFilterInterplay)
 
     s.SetVoltagesToShow(QStringLiteral("400 V"));
     EXPECT_EQ(s.voltageEntry, 3);
-    s.SetVoltagesToShow(QStringLiteral("ANY"));   // no such entry: the list keeps its selection
+    s.SetVoltagesToShow(QStringLiteral("ANY")); // no such entry: the list keeps its selection
     EXPECT_EQ(s.voltageEntry, 3);
     EXPECT_EQ(s.VoltagesToShow, QStringLiteral("ANY"));
 }
@@ -675,10 +687,10 @@ TEST(KindRules, ActuatorTypeList)
     s.SetVoltagesToShow(QStringLiteral("230 V/240 V"));
     list = BuildActuatorTypeList({cylinder, braked, servo}, s, 0, list);
     EXPECT_EQ(ids(list), (std::vector<std::int32_t>{50}));
-    EXPECT_TRUE(list.front().selected);   // the selection survives the refill
+    EXPECT_TRUE(list.front().selected); // the selection survives the refill
     s.list = list;
     EXPECT_EQ(ActuatorSearchFilterSQL(s), QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 50"));
     s.VoltageFilterActive = false;
-    s.SetFailSafeType(1);   // a motor holding brake keeps the braked types only
+    s.SetFailSafeType(1); // a motor holding brake keeps the braked types only
     EXPECT_EQ(ids(BuildActuatorTypeList({cylinder, braked, servo}, s, 0, list)), (std::vector<std::int32_t>{51}));
 }

@@ -1,24 +1,23 @@
 // The "Size system" window, the margins dialog, the servo results and details windows, driven through their
 // controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
-#include "DemoAxisFixture.h"
-#include "SizingFixture.h"
-
+#include "platform/shell/Desktop.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "search/SearchCode.h"
-#include "search/windows/SearchWindows.h"
 #include "search/UnitCache.h"
 #include "search/sizing/ServoResults.h"
-#include "platform/shell/Desktop.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "search/windows/RegisterSizingWindows.h"
+#include "search/windows/SearchWindows.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchDetails.h"
 #include "search/windows/frmSearchResults.h"
 #include "search/windows/frmSelectionCriteria.h"
+#include "DemoAxisFixture.h"
+#include "SizingFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +34,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -86,7 +85,8 @@ protected:
                       {{QStringLiteral("Voltage"), QStringLiteral("230 V")}, {QStringLiteral("logBrake"), true}});
         AddSystemType(2, QStringLiteral("BH servo"),
                       {{QStringLiteral("Voltage"), QStringLiteral("400 V")}, {QStringLiteral("logTFX"), true}});
-        AddSystemType(20, QStringLiteral("VG gearmotors"), {{QStringLiteral("MotorType"), QStringLiteral("Gearmotor")}});
+        AddSystemType(20, QStringLiteral("VG gearmotors"),
+                      {{QStringLiteral("MotorType"), QStringLiteral("Gearmotor")}});
         AddSystemType(40, QStringLiteral("LC linear"), {{QStringLiteral("MotorType"), QStringLiteral("Linear")}});
         AddStepSystemType(50, QStringLiteral("Step 23"));
     }
@@ -144,14 +144,14 @@ TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
     feedback->setCurrentText(QStringLiteral("Resolver"));
     EXPECT_TRUE(Session().filters.ResolverActive);
     feedbackBox->setChecked(false);
-    EXPECT_EQ(feedback->currentText(), QStringLiteral("Resolver"));   // the list keeps its item
+    EXPECT_EQ(feedback->currentText(), QStringLiteral("Resolver")); // the list keeps its item
 
     auto *voltageBox = Control<QCheckBox>(*window, "chkVoltage");
     auto *voltage = Control<QComboBox>(*window, "cmbSystemVoltage");
     voltageBox->setChecked(true);
     const int before = window->RefillCount();
     voltage->setCurrentText(QStringLiteral("230 V/240 V"));
-    EXPECT_EQ(window->RefillCount(), before + 1);   // one refill for one choice
+    EXPECT_EQ(window->RefillCount(), before + 1); // one refill for one choice
     EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
     voltageBox->setChecked(false);
     EXPECT_EQ(voltage->currentText(), QStringLiteral("ALL"));
@@ -229,7 +229,7 @@ TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
     EXPECT_FALSE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
     EXPECT_FALSE(Control<QPushButton>(*window, "cmdMargins")->isVisible());
     EXPECT_TRUE(Control<QListWidget>(*window, "lstLinear")->isVisible());
-    EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 40"));   // the first linear type
+    EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 40")); // the first linear type
     window->setLinearMode(false);
     EXPECT_TRUE(Control<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
 }
@@ -242,11 +242,12 @@ TEST_F(SizingWindow, SetUpFromTheMechanismRow)
     auto window = Open(&caller);
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(window->SearchSetup());
-    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("You may not use this mechanism - the results have not been updated."));
+    EXPECT_EQ(dialogs.Shown().back().text,
+              QStringLiteral("You may not use this mechanism - the results have not been updated."));
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Invalid data"));
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_TRUE(caller.isVisible());
-    window->show();   // the opener shows it anyway: it goes back at once
+    window->show(); // the opener shows it anyway: it goes back at once
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(caller.isVisible());
@@ -256,11 +257,13 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
 {
     settings::SaveSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay"), QStringLiteral("10"));
     Flags().ShowObsolete = true;
-    const std::int32_t mechId = AddRotaryMechanism(
-        {{QStringLiteral("logResultsCalculated"), true}, {QStringLiteral("SelectedSystem"), 1},
-         {QStringLiteral("VoltageFilterActive"), true}, {QStringLiteral("VoltagesToShow"), QStringLiteral("230 V/240 V")},
-         {QStringLiteral("BrakeFilterActive"), true}, {QStringLiteral("DCServoMode"), false},
-         {QStringLiteral("BusVoltsLimit"), 300}});
+    const std::int32_t mechId = AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true},
+                                                    {QStringLiteral("SelectedSystem"), 1},
+                                                    {QStringLiteral("VoltageFilterActive"), true},
+                                                    {QStringLiteral("VoltagesToShow"), QStringLiteral("230 V/240 V")},
+                                                    {QStringLiteral("BrakeFilterActive"), true},
+                                                    {QStringLiteral("DCServoMode"), false},
+                                                    {QStringLiteral("BusVoltsLimit"), 300}});
     // Without a profile the search ignores it, and the gearmotor family gives way to servo systems.
     fixtures::AddRow(Projects(), QStringLiteral("Profiles"), {});
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
@@ -281,7 +284,7 @@ TEST_F(SizingWindow, ALinearSearchDoesNotDependOnTheStepChoice)
     auto window = Open();
     window->setTypeToDisplay(search::Step);
     window->setLinearMode(true);
-    window->setTypeToDisplay(search::Step);   // as a stored family restored after the linear mode does
+    window->setTypeToDisplay(search::Step); // as a stored family restored after the linear mode does
     EXPECT_TRUE(window->SearchFilterSQL().startsWith(QStringLiteral("SELECT * FROM Systems WHERE ")))
         << window->SearchFilterSQL().toStdString();
     window->setLinearMode(false);
@@ -332,8 +335,8 @@ TEST_F(SizingWindow, MarginsDialog)
 {
     {
         frmSelectionCriteria dialog;
-        const char *boxes[] = {"txtMarginSvTc", "txtMarginSvTp", "txtMarginSvN", "txtMarginSvJ", "txtMarginStTp",
-                               "txtMarginStN", "txtMarginStJ", "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
+        const char *boxes[] = {"txtMarginSvTc", "txtMarginSvTp", "txtMarginSvN",   "txtMarginSvJ",   "txtMarginStTp",
+                               "txtMarginStN",  "txtMarginStJ",  "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
         const char *shown[] = {"1.0", "1.0", "1.0", "5.0", "2.0", "1.2", "5.0", "1.2", "1.2", "1.2"};
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(Control<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
@@ -342,7 +345,8 @@ TEST_F(SizingWindow, MarginsDialog)
         Control<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
         Control<QPushButton>(dialog, "cmdCancel")->click();
     }
-    EXPECT_TRUE(settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
+    EXPECT_TRUE(
+        settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
     frmSelectionCriteria dialog;
     const auto stored = [](const char *key) {
         return settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key));
@@ -461,8 +465,8 @@ TEST_F(SizingSearch, TheResultButtonsKeepTheirPlacesWhenASystemIsSelected)
     auto window = Open();
     frmSearchResults *results = SearchBothTypes(*window);
     ASSERT_NE(results, nullptr);
-    const char *buttons[] = {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
-                             "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs", "cmdExit"};
+    const char *buttons[] = {"cmdReports",       "cmdSizePS",     "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
+                             "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs",           "cmdExit"};
     const auto places = [&] {
         QCoreApplication::processEvents();
         std::vector<QRect> shown;
@@ -495,9 +499,11 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         const char *instruction;
     };
     const Case cases[] = {
-        {0, {"Reports", "Power Supply", "Print", "Curve", "Details", "Select", "Motor", "Drive", "Exit"},
+        {0,
+         {"Reports", "Power Supply", "Print", "Curve", "Details", "Select", "Motor", "Drive", "Exit"},
          "click 'Select' button"},
-        {20000, {"Berichte", "Netzteil", "Drucken", "Kennlinie", "Details", "Auswählen", "Motor", "Antrieb", "Schließen"},
+        {20000,
+         {"Berichte", "Netzteil", "Drucken", "Kennlinie", "Details", "Auswählen", "Motor", "Antrieb", "Schließen"},
          "click 'Auswählen' button"},
     };
     for (const Case &c : cases) {
@@ -523,7 +529,8 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     window->setLinearMode(false);
     window->show();
     const auto captions = [&] {
-        return QStringList{window->windowTitle(), Control<QGroupBox>(*window, "InstructionsFrame")->title(),
+        return QStringList{window->windowTitle(),
+                           Control<QGroupBox>(*window, "InstructionsFrame")->title(),
                            Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
                            Control<QPushButton>(*window, "cmdSearch")->text(),
                            Control<QPushButton>(*window, "cmdMargins")->text(),
@@ -639,7 +646,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
-    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());   // nothing saved yet
+    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
     ClickRow(*results, 0);
     EXPECT_EQ(Current().CurrentSystemID, 1);
 
@@ -692,19 +699,21 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     EXPECT_EQ(warning.title, QStringLiteral("Search Criteria Save Failed"));
     EXPECT_EQ(warning.icon, ui::Icon::Exclamation);
     EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Failed to save search criteria.  The system will still")));
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible());   // the window goes on
+    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
 }
 
 TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
 {
-    fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1, {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
+    fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1,
+                        {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     dialogs.QueueAnswer(ui::Answer::OK);
     window->cmdSearch_Click();
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search"));
-    EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
+    EXPECT_TRUE(
+        dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("Lost motor")));
     ASSERT_NE(ResultsWindow(), nullptr);
 }
@@ -728,7 +737,7 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     EXPECT_TRUE(power->isVisible());
     EXPECT_EQ(power->property("strProjectName").toString(), QStringLiteral("Project"));
     EXPECT_EQ(power->property("frmCallingForm").value<QObject *>(), window.get());
-    EXPECT_EQ(ResultsWindow(), nullptr);   // closed, its geometry kept
+    EXPECT_EQ(ResultsWindow(), nullptr); // closed, its geometry kept
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTSTOP")).isEmpty());
     delete power;
@@ -742,7 +751,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     details.setProperty("SelectedSystem", 1);
     details.show();
     EXPECT_EQ(Control<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
-    EXPECT_FALSE(Control<QLabel>(details, "lblTcAltCaption")->isVisible());   // no alternate-temperature curve
+    EXPECT_FALSE(Control<QLabel>(details, "lblTcAltCaption")->isVisible()); // no alternate-temperature curve
     auto *profile = Control<QTreeWidget>(details, "lvDuviriDetails");
     ASSERT_EQ(profile->topLevelItemCount(), 5);
     QLabel *torqueUnit = Control<QLabel>(details, "lblDisplayUnits", 4);
@@ -782,31 +791,29 @@ TEST_F(SizingSearch, SearchSummaryReport)
     const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
 
     // Cancel in the setup dialog: nothing is written.
-    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-        Control<QPushButton>(*setup, "cmdCancel")->click();
-    });
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"),
+                       [](QWidget *setup) { Control<QPushButton>(*setup, "cmdCancel")->click(); });
     Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_FALSE(QFile::exists(pdf));
 
     // A style file or template that cannot be read is one message naming it; the report ends there and
     // nothing is shown as made.
     for (const char *file : {"pdfstyles.rpt", "SRCHSMRY.RPT"}) {
-        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-            Control<QPushButton>(*setup, "cmdPrint")->click();
-        });
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"),
+                           [](QWidget *setup) { Control<QPushButton>(*setup, "cmdPrint")->click(); });
         const std::size_t before = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
         ASSERT_EQ(dialogs.Shown().size(), before + 2) << "the setup and one message";
-        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(file))) << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(file)))
+            << dialogs.Shown().back().text.toStdString();
         EXPECT_TRUE(opened.Requests().isEmpty());
         EXPECT_FALSE(QFile::exists(pdf));
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + QLatin1String(file),
                                 folder_.File(QLatin1String(file))));
     }
-    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
-        Control<QPushButton>(*setup, "cmdPrint")->click();
-    });
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"),
+                       [](QWidget *setup) { Control<QPushButton>(*setup, "cmdPrint")->click(); });
     Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     ASSERT_EQ(opened.Requests().size(), 1);
@@ -847,7 +854,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     });
     search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
-    EXPECT_EQ(detailed, listed);   // the same margins, the list's rounded to whole percent
+    EXPECT_EQ(detailed, listed); // the same margins, the list's rounded to whole percent
 }
 
 TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
@@ -859,7 +866,7 @@ TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
     ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
         ++opened;
         EXPECT_FALSE(Control<QPushButton>(*window, "cmdSearch")->isEnabled());
-        window->cmdSearch_Click();   // a click that arrives while the run is under way
+        window->cmdSearch_Click(); // a click that arrives while the run is under way
         return new QWidget;
     });
     window->cmdSearch_Click();
@@ -908,10 +915,12 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         systems.Seek(QStringLiteral("="), {id});
         ASSERT_FALSE(systems.NoMatch());
         const auto yes = [&](const char *c) { return dao::ToBool(dao::ValueOr(systems.Get(QLatin1String(c)), false)); };
-        const search::ResultClass expected = search::ClassOf(
-            {yes("logMarratSvTp"), yes("logMarratSvTc"), yes("logMarratSvN"), yes("logMarratSvJ"), yes("logValidAmpFoldback")});
+        const search::ResultClass expected = search::ClassOf({yes("logMarratSvTp"), yes("logMarratSvTc"),
+                                                              yes("logMarratSvN"), yes("logMarratSvJ"),
+                                                              yes("logValidAmpFoldback")});
         EXPECT_NE(expected, search::ResultClass::Fail);
-        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(search::BandColor(expected))) << row->text(0).toStdString();
+        EXPECT_EQ(list->BandColor(row), lists::ColorFromCode(search::BandColor(expected)))
+            << row->text(0).toStdString();
         for (int c = 1; c <= 3; ++c) {
             bool ok = false;
             EXPECT_GE(row->text(c).toInt(&ok), 0) << row->text(0).toStdString();
@@ -926,7 +935,8 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     const auto listedInOrderOf = [&](const char *column) {
         std::vector<QVariant> values;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            systems.Seek(QStringLiteral("="), {search::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
+            systems.Seek(QStringLiteral("="),
+                         {search::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
             values.push_back(systems.Get(QLatin1String(column)));
         }
         return std::is_sorted(values.begin(), values.end(), [](const QVariant &a, const QVariant &b) {
@@ -935,8 +945,10 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         });
     };
     EXPECT_TRUE(listedInOrderOf("sngRatioTc"));
-    for (const auto &[key, column] : std::vector<std::pair<QString, const char *>>{
-             {QStringLiteral("MS"), "sngRatioN"}, {QStringLiteral("MA"), "SystemName"}, {QStringLiteral("IR"), "sngRatioJ"}}) {
+    for (const auto &[key, column] :
+         std::vector<std::pair<QString, const char *>>{{QStringLiteral("MS"), "sngRatioN"},
+                                                       {QStringLiteral("MA"), "SystemName"},
+                                                       {QStringLiteral("IR"), "sngRatioJ"}}) {
         ASSERT_TRUE(sizing_fixture::ClickColumn(list, key));
         EXPECT_TRUE(listedInOrderOf(column)) << column;
     }

@@ -1,11 +1,12 @@
-#include "common/windows/errors/ErrorDialog.h"
-#include "common/windows/texts/TextMessageBox.h"
-#include "common/windows/FormCenter.h"
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/texts/TextMessageBox.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)

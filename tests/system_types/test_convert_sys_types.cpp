@@ -1,16 +1,17 @@
 // Filling Systems.SystemTypeID from the type names, and the list of names that matched no system.
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/printer/PrinterSink.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
 #include "system_types/windows/ConvertSysTypes.h"
 #include "system_types/windows/frmSystemTypesNotUpdated.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     QVariant TypeIdOf(int systemId)
     {
         auto rs = Databases().dbSystems->OpenRecordset("SELECT SystemTypeID FROM Systems WHERE SystemID = ?",
-                                                      dao::RecordsetType::Snapshot, {systemId});
+                                                       dao::RecordsetType::Snapshot, {systemId});
         return rs->Get(0);
     }
 
@@ -56,7 +57,7 @@ TEST_F(ConvertTest, SetsTheIdentifiersAndListsTheUnmatchedNames)
     EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
     EXPECT_EQ(TypeIdOf(100).toInt(), 1);
     EXPECT_EQ(TypeIdOf(102).toInt(), 1);
-    EXPECT_EQ(TypeIdOf(101).toInt(), 3);  // a name with an apostrophe converts
+    EXPECT_EQ(TypeIdOf(101).toInt(), 3); // a name with an apostrophe converts
     EXPECT_EQ(listed, (QStringList{"Unused", "Also unused"}));
     EXPECT_EQ(printer.FontPoints(), 12);
     EXPECT_EQ(printer.Statements(), QStringList{"System Types not Updated: \r\nUnused\r\nAlso unused\r\n"});
@@ -91,7 +92,7 @@ TEST_F(ConvertTest, PrintWithoutAPrinterSaysSo)
 
     EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
     const auto &shown = dialogs.Shown();
-    ASSERT_EQ(shown.size(), 2u);   // the list, then the one message
+    ASSERT_EQ(shown.size(), 2u); // the list, then the one message
     EXPECT_EQ(shown[1].kind, ui::BoxKind::Message);
     EXPECT_TRUE(shown[1].text.contains("could not be printed")) << shown[1].text.toStdString();
     EXPECT_TRUE(shown[1].text.contains("printer is installed")) << shown[1].text.toStdString();
@@ -111,8 +112,8 @@ TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSy
     EXPECT_FALSE(system_types::ConvertSysTypeToLongInt());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ConvertSysTypeToLongInt");
-    EXPECT_FALSE(TypeIdOf(100).isValid());  // its update went back with the run
-    EXPECT_FALSE(TypeIdOf(101).isValid());  // not reached
+    EXPECT_FALSE(TypeIdOf(100).isValid()); // its update went back with the run
+    EXPECT_FALSE(TypeIdOf(101).isValid()); // not reached
 }
 
 } // namespace

@@ -1,20 +1,22 @@
 // The system types maintenance window on the shared SystemTypes recordset: browsing, Add and Save,
 // Insert (texts move down, flags and display orders stay), Delete and the display order box.
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
 #include "system_types/windows/frmutil.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace {
@@ -27,9 +29,14 @@ protected:
         for (const QString &name : names) {
             ++id;
             fixtures::AddRow(*Databases().dbSystems, "SystemTypes",
-                             {{"SystemTypeID", id}, {"SystemType", name}, {"MotorType", name + " motor"},
-                              {"SystemPicture", QString::number(200 + id)}, {"ProductDescription", name + " text"},
-                              {"DisplayOrder", 10 * id}, {"logActive", id % 2 == 1}, {"logLegacy", id == 2}});
+                             {{"SystemTypeID", id},
+                              {"SystemType", name},
+                              {"MotorType", name + " motor"},
+                              {"SystemPicture", QString::number(200 + id)},
+                              {"ProductDescription", name + " text"},
+                              {"DisplayOrder", 10 * id},
+                              {"logActive", id % 2 == 1},
+                              {"logLegacy", id == 2}});
         }
     }
     void Open() { window = std::make_unique<frmutil>(); }
@@ -42,7 +49,7 @@ protected:
     {
         QStringList rows;
         auto rs = Databases().dbSystems->OpenRecordset("SELECT * FROM SystemTypes ORDER BY SystemTypeID",
-                                                      dao::RecordsetType::Snapshot);
+                                                       dao::RecordsetType::Snapshot);
         for (; !rs->Eof(); rs->MoveNext()) {
             auto text = [&](const char *f) { return dao::ValueOr(rs->Get(f), QStringLiteral("-")).toString(); };
             rows << QStringLiteral("%1:%2/%3/%4/%5/%6/%7/%8")
@@ -66,14 +73,15 @@ TEST_F(MaintenanceTest, InsertMovesTheTextsDownAndLeavesFlagsAndOrdersWithTheirR
     Click("cmdInsert");
     EXPECT_EQ(Rows(), (QStringList{"1:A/A motor/201/A text/10/true/false", "2:B/B motor/202/B text/20/false/true",
                                    "3:B/B motor/202/B text/30/true/false", "4:C/C motor/203/C text/-/-/-"}));
-    EXPECT_EQ(Box("txtSystemName")->text(), "B");  // back on the remembered row
+    EXPECT_EQ(Box("txtSystemName")->text(), "B"); // back on the remembered row
     EXPECT_EQ(Box("txtDisplayOrder")->text(), "20");
 }
 
 TEST_F(MaintenanceTest, InsertReadsEmptyTextsAsEmptyAndRollsBackWhenARowCannotBeWritten)
 {
     AddTypes({"A", "B"});
-    Databases().dbSystems->Execute("UPDATE SystemTypes SET SystemType = NULL, ProductDescription = NULL WHERE SystemTypeID = 1");
+    Databases().dbSystems->Execute(
+        "UPDATE SystemTypes SET SystemType = NULL, ProductDescription = NULL WHERE SystemTypeID = 1");
     Open();
     Click("cmdInsert");
     EXPECT_EQ(Rows(), (QStringList{"1:-/A motor/201/-/10/true/false", "2:/A motor/201//20/false/true",
@@ -106,15 +114,15 @@ TEST_F(MaintenanceTest, AddThenSaveCreatesTheNextIdentifierWithTheFlagsAsShown)
     EXPECT_FALSE(window->SystemTypeAdding());
 
     auto rs = Databases().dbSystems->OpenRecordset("SELECT * FROM SystemTypes WHERE SystemTypeID = 3",
-                                                  dao::RecordsetType::Snapshot);
+                                                   dao::RecordsetType::Snapshot);
     ASSERT_FALSE(rs->Eof());
     EXPECT_EQ(rs->Get("SystemType").toString(), "New family");
-    EXPECT_EQ(rs->Get("ProductDescription").toString(), "A text");  // as it stood before Add
+    EXPECT_EQ(rs->Get("ProductDescription").toString(), "A text"); // as it stood before Add
     EXPECT_EQ(rs->Get("DisplayOrder").toInt(), 7);
     EXPECT_FALSE(rs->Get("logActuatorSystem").toBool());
     EXPECT_FALSE(rs->Get("logSlideSystem").toBool());
     EXPECT_TRUE(rs->Get("logObsolete").toBool());
-    EXPECT_TRUE(rs->Get("logActive").toBool());  // A's, as shown
+    EXPECT_TRUE(rs->Get("logActive").toBool()); // A's, as shown
     EXPECT_EQ(Box("txtSystemName")->text(), "New family");
 }
 
@@ -123,9 +131,9 @@ TEST_F(MaintenanceTest, BrowsingDeletingAndTheDisplayOrderBox)
     AddTypes({"A", "B", "C", "D", "E", "F"});
     Open();
     Click("cmdPrevious");
-    EXPECT_EQ(Box("txtSystemName")->text(), "A");  // "<" on the first row stays
+    EXPECT_EQ(Box("txtSystemName")->text(), "A"); // "<" on the first row stays
     Click("cmdNext");
-    Click("cmdNextTen");                            // four rows ahead: ends on the last
+    Click("cmdNextTen"); // four rows ahead: ends on the last
     EXPECT_EQ(Box("txtSystemName")->text(), "F");
     Click("cmdNext");
     EXPECT_EQ(Box("txtSystemName")->text(), "F");
@@ -133,13 +141,13 @@ TEST_F(MaintenanceTest, BrowsingDeletingAndTheDisplayOrderBox)
     EXPECT_EQ(Box("txtSystemName")->text(), "A");
 
     dialogs.QueueAnswer(ui::Answer::Yes);
-    Click("cmdDelete");                             // the first row: the new first row shows
+    Click("cmdDelete"); // the first row: the new first row shows
     EXPECT_EQ(Box("txtSystemName")->text(), "B");
     EXPECT_EQ(dialogs.Shown().back().text, "Are you sure");
     EXPECT_EQ(dialogs.Shown().back().title, "Confirm delete");
     Click("cmdLast");
     dialogs.QueueAnswer(ui::Answer::Yes);
-    Click("cmdDelete");                             // another row: the row before it shows
+    Click("cmdDelete"); // another row: the row before it shows
     EXPECT_EQ(Box("txtSystemName")->text(), "E");
     dialogs.QueueAnswer(ui::Answer::No);
     Click("cmdDelete");

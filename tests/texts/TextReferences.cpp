@@ -21,15 +21,14 @@ bool IsTextNumber(int n)
     // 3500 to 3529: the exchange file's summaries (3500 to 3515) and room for texts of our own after them.
     // 3530 to 3559: messages that had been in English only (the exit question, the missing PDF reader).
     return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057 ||
-           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) ||
-           (n >= 3500 && n <= 3559);
+           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) || (n >= 3500 && n <= 3559);
 }
 
 namespace {
 
 struct Span {
     qsizetype begin = 0;
-    qsizetype end = 0;   // one past the last character
+    qsizetype end = 0; // one past the last character
 };
 
 // A brace list `{ ... }`: where it closes and how many values it holds.
@@ -43,16 +42,16 @@ struct BraceList {
 // literals. Both keep every position, so a place found in one is the same place in the other. `partner`
 // gives, for every bracket of `bare`, the position of the bracket that matches it (-1 for the others).
 struct Call {
-    qsizetype at = 0;     // where the name starts
+    qsizetype at = 0; // where the name starts
     QString name;
-    qsizetype open = 0;   // the opening bracket
+    qsizetype open = 0; // the opening bracket
 };
 
 // A string of control tag keys with a value put in later: "RC=%1;" (placeholder 1) or "RC=" + ...
 struct TagString {
     qsizetype at = 0;
-    qsizetype quote = 0;   // the closing quote
-    int placeholder = 0;   // 0: the value is appended
+    qsizetype quote = 0; // the closing quote
+    int placeholder = 0; // 0: the value is appended
 };
 
 struct Source {
@@ -118,7 +117,7 @@ Source Strip(const QString &relative, const QString &text)
 
     // Brackets and brace lists in one pass.
     s.partner.assign(std::size_t(s.bare.size()), -1);
-    std::vector<std::pair<qsizetype, int>> open;   // position, values seen so far
+    std::vector<std::pair<qsizetype, int>> open; // position, values seen so far
     for (qsizetype k = 0; k < s.bare.size(); ++k) {
         const QChar c = s.bare[k];
         if (IsOpening(c)) {
@@ -157,9 +156,10 @@ QString Text(const QString &s, Span span) { return s.mid(span.begin, span.end - 
 
 const QSet<QString> &Keywords()
 {
-    static const QSet<QString> words = {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype",
-                                        "alignof", "static_assert", "noexcept", "static_cast", "const_cast",
-                                        "reinterpret_cast", "dynamic_cast", "throw", "new", "delete", "operator"};
+    static const QSet<QString> words = {"if",       "for",         "while",      "switch",           "return",
+                                        "catch",    "sizeof",      "decltype",   "alignof",          "static_assert",
+                                        "noexcept", "static_cast", "const_cast", "reinterpret_cast", "dynamic_cast",
+                                        "throw",    "new",         "delete",     "operator"};
     return words;
 }
 
@@ -186,7 +186,7 @@ bool UsesIdentifier(QStringView text, const QString &name)
 
 struct Function {
     QString name;
-    QString owner;   // the structure a member function is qualified with, or empty
+    QString owner; // the structure a member function is qualified with, or empty
     QStringList params;
     QList<bool> integral;
     int file = 0;
@@ -280,7 +280,8 @@ private:
             while (brace < bare.size() && bare[brace] != u'{' && bare[brace] != u';' && bare[brace] != u'}' &&
                    brace - close < 200)
                 ++brace;
-            if (brace >= bare.size() || bare[brace] != u'{' || !tail.match(bare.mid(close + 1, brace - close - 1)).hasMatch())
+            if (brace >= bare.size() || bare[brace] != u'{' ||
+                !tail.match(bare.mid(close + 1, brace - close - 1)).hasMatch())
                 continue;
             const qsizetype end = Close(f, brace);
             if (end < 0)
@@ -382,7 +383,7 @@ private:
                 if (c == u'(')
                     sawParen = true;
                 if (IsOpening(c) && Close(f, i) > i) {
-                    const bool body = c == u'{' && sawParen;   // a member function's body ends its statement
+                    const bool body = c == u'{' && sawParen; // a member function's body ends its statement
                     i = Close(f, i);
                     endOfStatement = body;
                 }
@@ -501,12 +502,12 @@ private:
             const QString name = match.captured(2);
             if (Keywords().contains(name) || name.front().isDigit())
                 continue;
-            if (!match.captured(3).isEmpty()) {   // a call: its result is looked up
+            if (!match.captured(3).isEmpty()) { // a call: its result is looked up
                 if (!IsSink(name))
                     returning_.insert(name);
                 continue;
             }
-            if (!match.captured(1).isEmpty()) {   // a member: every table of a structure that has it
+            if (!match.captured(1).isEmpty()) { // a member: every table of a structure that has it
                 for (auto it = members_.constFind(name); it != members_.cend() && it.key() == name; ++it)
                     fields_.insert(it->structure + u'.' + name, *it);
                 continue;
@@ -516,7 +517,7 @@ private:
             for (const auto &[file, value] : constants_.value(name))
                 Evaluate(file, value, QString(), depth + 1);
             for (auto it = members_.constFind(name); it != members_.cend() && it.key() == name; ++it)
-                if (it->structure == owner)   // a member read inside its structure's own function
+                if (it->structure == owner) // a member read inside its structure's own function
                     fields_.insert(owner + u'.' + name, *it);
         }
     }
@@ -636,4 +637,4 @@ QMap<int, QString> ReferencedTextNumbers(const QString &root)
     return found;
 }
 
-}
+} // namespace texts_test

@@ -16,4 +16,4 @@ QMap<int, QString> ReferencedTextNumbers(const QString &root);
 // Numbers that can name an English text.
 bool IsTextNumber(int n);
 
-}
+} // namespace texts_test

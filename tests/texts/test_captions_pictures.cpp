@@ -1,19 +1,20 @@
 #include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/Pictures.h"
-#include "common/texts/mdlInternational.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QMenu>
-#include <QMenuBar>
-#include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(Pictures, LoadOntoLabelsAndButtonsAndIgnoreWhatCannotShowThem)
     texts::PictureLoad(234, &stateButton);
     EXPECT_EQ(stateButton.pixmap().toImage(), NumberedPicture(234).toImage());
 
-    texts::PictureLoad(9999, &stateButton);   // no such picture: the control keeps its own
+    texts::PictureLoad(9999, &stateButton); // no such picture: the control keeps its own
     EXPECT_EQ(stateButton.pixmap().toImage(), NumberedPicture(234).toImage());
 
     QPushButton button;
@@ -115,4 +116,4 @@ TEST(Pictures, LoadOntoLabelsAndButtonsAndIgnoreWhatCannotShowThem)
     EXPECT_EQ(box.text(), "text");
 }
 
-}
+} // namespace

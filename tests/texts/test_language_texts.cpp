@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 2450 lies in a gap of the numbering.
                       LanguageCase{0, 2450, ""}, LanguageCase{20000, 2450, ""},
                       // Trailing blanks belong to the text.
-                      LanguageCase{0, 3024, "Rack travels with "},
-                      LanguageCase{20000, 3024, "Zahnstange fährt mit "},
+                      LanguageCase{0, 3024, "Rack travels with "}, LanguageCase{20000, 3024, "Zahnstange fährt mit "},
                       // Numbers, or sums with the offset, beyond the table's 16-bit range give nothing.
                       LanguageCase{20000, 13000, ""}, LanguageCase{0, 40000, ""}, LanguageCase{0, -70000, ""}));
 
@@ -93,9 +92,8 @@ TEST_P(GearboxMatch, RecognisesLeadingPartsOfEitherLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Texts, GearboxMatch,
                          ::testing::Values(MatchCase{"Getr", true}, MatchCase{"Gearbox", true},
-                                           MatchCase{"Getriebe", true}, MatchCase{"", true},
-                                           MatchCase{"Gear", true}, MatchCase{"gearbox", false},
-                                           MatchCase{"Gearbox with pulleys", false},
+                                           MatchCase{"Getriebe", true}, MatchCase{"", true}, MatchCase{"Gear", true},
+                                           MatchCase{"gearbox", false}, MatchCase{"Gearbox with pulleys", false},
                                            MatchCase{"Getriebe ", false}, MatchCase{"Pulleys", false}));
 
 TEST_F(LanguageTexts, MatchingBeyondTheGermanRangeIsAnError)
@@ -112,7 +110,8 @@ class RackTravels : public LanguageTexts, public ::testing::WithParamInterface<R
 
 TEST_P(RackTravels, RecognisesTheStoredOption)
 {
-    EXPECT_EQ(texts::RackTravelsCheck(GetParam().rackBy), GetParam().travels) << GetParam().rackBy.toString().toStdString();
+    EXPECT_EQ(texts::RackTravelsCheck(GetParam().rackBy), GetParam().travels)
+        << GetParam().rackBy.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,15 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RackCase{QVariant(QStringLiteral("Rack travels with slide")), false},
                       RackCase{QVariant(QStringLiteral("Rack stationary, motor travels with slide")), false}));
 
-}
+} // namespace
 
 namespace {
 
 TEST(TextMessages, NeverBlockWithoutAScreenWhenNoPresenterIsInstalled)
 {
     const TextMessagePresenter previous = SetTextMessagePresenter({});
-    EXPECT_EQ(LoadEnglishString(3056), "");   // would hang here if a modal box opened
+    EXPECT_EQ(LoadEnglishString(3056), ""); // would hang here if a modal box opened
     SetTextMessagePresenter(previous);
 }
 
-}
+} // namespace

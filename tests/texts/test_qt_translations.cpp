@@ -1,8 +1,8 @@
 // Qt's own texts follow the program's language: the standard buttons of the program's question and input
 // boxes read German in the German program, and Qt's translation is taken from the program folder first.
 #include "foundation/state/AppState.h"
-#include "common/texts/QtTranslations.h"
 #include "platform/windows/ui/QtDialogs.h"
+#include "common/texts/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,7 +47,9 @@ QStringList QuestionBoxButtons()
 
 QStringList InputBoxButtons()
 {
-    return ButtonsOfTheBoxShown([] { ui::QtDialogs().Input({QStringLiteral("Name:"), QStringLiteral("New project"), {}}); });
+    return ButtonsOfTheBoxShown([] {
+        ui::QtDialogs().Input({QStringLiteral("Name:"), QStringLiteral("New project"), {}});
+    });
 }
 
 class QtTranslations : public ::testing::Test {
@@ -68,7 +70,7 @@ TEST_F(QtTranslations, TheStandardButtonsOfTheProgramsBoxesFollowItsLanguage)
     const Case cases[] = {
         {20000, {"Abbrechen", "Ja", "Nein"}, {"Abbrechen", "OK"}},
         {0, {"Cancel", "No", "Yes"}, {"Cancel", "OK"}},
-        {10000, {"Cancel", "No", "Yes"}, {"Cancel", "OK"}},   // French shows the English texts, Qt's too
+        {10000, {"Cancel", "No", "Yes"}, {"Cancel", "OK"}}, // French shows the English texts, Qt's too
         {20000, {"Abbrechen", "Ja", "Nein"}, {"Abbrechen", "OK"}},
     };
     for (const Case &c : cases) {

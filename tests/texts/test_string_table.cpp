@@ -1,7 +1,7 @@
 // The string table as shipped: well-formed files, numbers where they belong, and a text in both
 // languages for every number the program's code asks for.
-#include "common/texts/StringFile.h"
 #include "common/texts/ResStringMatches.h"
+#include "common/texts/StringFile.h"
 #include "common/texts/StringTable.h"
 #include "TextReferences.h"
 
@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,8 +37,7 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
         EXPECT_FALSE(contents.texts.isEmpty()) << file.resource;
         for (auto it = contents.texts.cbegin(); it != contents.texts.cend(); ++it) {
             const int english = it.key() - file.offset;
-            EXPECT_TRUE(texts_test::IsTextNumber(english))
-                << file.resource << " holds number " << it.key();
+            EXPECT_TRUE(texts_test::IsTextNumber(english)) << file.resource << " holds number " << it.key();
             EXPECT_FALSE(it->isEmpty()) << file.resource << " has an empty text at " << it.key();
         }
     }
@@ -63,7 +63,7 @@ TEST(StringTableFiles, TextsKeepTheirBlanksAndQuotes)
 // test, or the last one of the window's group where the binding chooses the last match.
 struct StoredChoices {
     const char *column;
-    QList<int> options;   // in the order they are tested
+    QList<int> options; // in the order they are tested
     bool lastMatchWins;
 };
 
@@ -80,12 +80,9 @@ int ColumnWidth(const QString &column)
 TEST(StringTableFiles, StoredChoiceCaptionsNameTheirOwnOptionWithinTheirColumn)
 {
     const StoredChoices groups[] = {
-        {"strDefinedBy", {1759, 1758, 1757}, false},
-        {"ReducerDefine", {1976, 1975}, false},
-        {"InputPulleyBy", {1993, 1992}, false},
-        {"OutputPulleyBy", {1993, 1992}, false},
-        {"strRegenType", {1555, 1554}, true},
-        {"strBusPowerBy", {1563, 1562, 1561, 1560, 1559}, true},
+        {"strDefinedBy", {1759, 1758, 1757}, false}, {"ReducerDefine", {1976, 1975}, false},
+        {"InputPulleyBy", {1993, 1992}, false},      {"OutputPulleyBy", {1993, 1992}, false},
+        {"strRegenType", {1555, 1554}, true},        {"strBusPowerBy", {1563, 1562, 1561, 1560, 1559}, true},
     };
     for (const StoredChoices &group : groups) {
         const int width = ColumnWidth(QString::fromLatin1(group.column));
@@ -124,11 +121,11 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
     EXPECT_TRUE(roundTrip.problems.isEmpty());
 
     const FormatCase cases[] = {
-        {"# comment", true},        {"", true},
-        {"1000\t\"\"", true},       {"1000\t\"a \"", true},
-        {"1000 \"a\"", false},      {"x\t\"a\"", false},
-        {"1000\ta", false},         {"1000\t\"a", false},
-        {"1000\t\"a\"b\"", false},  {"1000\t\"a\\q\"", false},
+        {"# comment", true},       {"", true},
+        {"1000\t\"\"", true},      {"1000\t\"a \"", true},
+        {"1000 \"a\"", false},     {"x\t\"a\"", false},
+        {"1000\ta", false},        {"1000\t\"a", false},
+        {"1000\t\"a\"b\"", false}, {"1000\t\"a\\q\"", false},
         {"40000\t\"a\"", false},
     };
     for (const FormatCase &c : cases) {
@@ -144,9 +141,9 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
 const QSet<QString> &SameInGerman()
 {
     static const QSet<QString> words = {
-        "Motor", "Motor:", "Servo", "Linear", "Status", "Start", "Stop", "Details", "OK", "System", "Info",
-        "Test", "Material", "Plot", "Filter", "Hz", "kN", "mm", "m", "min", "kg-m²", "°C", "µ", "N/W^0.5",
-        "X", "J", "p", "mnu", "Mnu", "sub", "UnitsPopup",
+        "Motor", "Motor:",   "Servo", "Linear", "Status", "Start", "Stop", "Details", "OK",         "System", "Info",
+        "Test",  "Material", "Plot",  "Filter", "Hz",     "kN",    "mm",   "m",       "min",        "kg-m²",  "°C",
+        "µ",     "N/W^0.5",  "X",     "J",      "p",      "mnu",   "Mnu",  "sub",     "UnitsPopup",
     };
     return words;
 }
@@ -168,28 +165,30 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
         file.write(text);
     };
     // Tags, lookups with literals, ternaries, constants and arrays.
-    write("mechanisms/frmX.cpp", "SetTag(lbl, \"Field=sngX;RC=1101;\");\n"
-                                 "SetTag(opt, \"Field=strBy;DefaultRC=1562;\");\n"
-                                 "SetTag(cmd, \"Tooltip=2697;\");\n"
-                                 "title = texts::LoadLanguageString( 2566 );\n"
-                                 "kind = texts::LoadEnglishString(3047);\n"
-                                 "if (texts::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
-                                 "box->setText(LoadLanguageString(custom ? 2509 : 2504));\n"
-                                 "SetTag(frame, QStringLiteral(\"RC=%1;\").arg(in ? 1989 : 1979));\n"
-                                 "constexpr int TextSearching = 2523;\n"
-                                 "const int languages[3] = {2399, 2400, 2401};\n"
-                                 "void Show() { LoadLanguageString(TextSearching); LoadLanguageString(languages[i]); }\n"
-                                 "    // an example only: RC=9001; LoadLanguageString(1003)\n"
-                                 "/* and this: LoadLanguageString(1004) */\n"
-                                 "QRect geometry(10, 10, 1440, 2000); Sleep(1500);\n"
-                                 "ui::MsgBox(\"LoadLanguageString(1005)\");\n");
+    write("mechanisms/frmX.cpp",
+          "SetTag(lbl, \"Field=sngX;RC=1101;\");\n"
+          "SetTag(opt, \"Field=strBy;DefaultRC=1562;\");\n"
+          "SetTag(cmd, \"Tooltip=2697;\");\n"
+          "title = texts::LoadLanguageString( 2566 );\n"
+          "kind = texts::LoadEnglishString(3047);\n"
+          "if (texts::ResStringMatches(NullCheck(rs(\"By\"), \"\"), 1976)) {}\n"
+          "box->setText(LoadLanguageString(custom ? 2509 : 2504));\n"
+          "SetTag(frame, QStringLiteral(\"RC=%1;\").arg(in ? 1989 : 1979));\n"
+          "constexpr int TextSearching = 2523;\n"
+          "const int languages[3] = {2399, 2400, 2401};\n"
+          "void Show() { LoadLanguageString(TextSearching); LoadLanguageString(languages[i]); }\n"
+          "    // an example only: RC=9001; LoadLanguageString(1003)\n"
+          "/* and this: LoadLanguageString(1004) */\n"
+          "QRect geometry(10, 10, 1440, 2000); Sleep(1500);\n"
+          "ui::MsgBox(\"LoadLanguageString(1005)\");\n");
     // Helpers that hand a parameter on, learnt from their bodies, also through one another.
-    write("mechanisms/PartControls.cpp", "namespace { QString RcTag(int rc) { return QStringLiteral(\"RC=%1;\").arg(rc); } }\n"
-                                         "QLabel *NewLabel(QWidget *parent, const QString &name, int rc)\n"
-                                         "{ SetTag(label, RcTag(rc)); return label; }\n"
-                                         "QString Pair(int first, int second) { return LoadLanguageString(first) + Text(second); }\n"
-                                         "QString Text(int id) { return texts::LoadLanguageString(id); }\n"
-                                         "void Place(QWidget *w, int left, int top) { w->move(left, top); }\n");
+    write("mechanisms/PartControls.cpp",
+          "namespace { QString RcTag(int rc) { return QStringLiteral(\"RC=%1;\").arg(rc); } }\n"
+          "QLabel *NewLabel(QWidget *parent, const QString &name, int rc)\n"
+          "{ SetTag(label, RcTag(rc)); return label; }\n"
+          "QString Pair(int first, int second) { return LoadLanguageString(first) + Text(second); }\n"
+          "QString Text(int id) { return texts::LoadLanguageString(id); }\n"
+          "void Place(QWidget *w, int left, int top) { w->move(left, top); }\n");
     write("mechanisms/frmY.cpp", "NewLabel(this, QStringLiteral(\"lblCount\"), 1765);\n"
                                  "Reject(ProfileMessages::Pair(2528, 2529));\n"
                                  "Place(this, 1200, 1300);\n");
@@ -197,21 +196,23 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
     write("mechanisms/Rules.h", "struct LabelCaption {\n    const char *label;\n    int textId;\n};\n"
                                 "struct Kind {\n    const char *name;\n    int titleTextId;\n    bool flag;\n"
                                 "    QString Title() const;\n    std::array<LabelCaption, 2> labels{};\n};\n");
-    write("mechanisms/Rules.cpp", "#include \"mechanisms/Rules.h\"\n"
-                                  "int Refusal(float v) { if (v == 0) return 2643; return v > 150 ? 2600 : 0; }\n"
-                                  "const Kind kinds[] = {{\"Disc\", 2728, false, {{{\"lblL\", 2510}, {\"lblW\", 2511}}}}};\n"
-                                  "QSize size{300, 2000};\n");
-    write("mechanisms/frmZ.cpp", "#include \"mechanisms/Rules.h\"\n"
-                                 "void A() { if (const int message = Rules::Refusal(x)) MsgBox(LoadLanguageString(message)); }\n"
-                                 "void B() { setWindowTitle(LoadLanguageString(kind_->titleTextId)); }\n"
-                                 "void C() { for (const LabelCaption &c : kind_->labels) LoadLanguageString(c.textId); }\n");
+    write("mechanisms/Rules.cpp",
+          "#include \"mechanisms/Rules.h\"\n"
+          "int Refusal(float v) { if (v == 0) return 2643; return v > 150 ? 2600 : 0; }\n"
+          "const Kind kinds[] = {{\"Disc\", 2728, false, {{{\"lblL\", 2510}, {\"lblW\", 2511}}}}};\n"
+          "QSize size{300, 2000};\n");
+    write("mechanisms/frmZ.cpp",
+          "#include \"mechanisms/Rules.h\"\n"
+          "void A() { if (const int message = Rules::Refusal(x)) MsgBox(LoadLanguageString(message)); }\n"
+          "void B() { setWindowTitle(LoadLanguageString(kind_->titleTextId)); }\n"
+          "void C() { for (const LabelCaption &c : kind_->labels) LoadLanguageString(c.textId); }\n");
     write("shell/frmMain.ui", "<property name=\"Tag\"><string>RC=2399;</string></property>");
     write("data/reports/sheet.rpt", "Text=1549\nText=Axis\nCondition=MechType=RESOURCE#3046\n");
     write("tests/shell/test_x.cpp", "LoadLanguageString(2450);");
     write("build-release/gen.cpp", "LoadLanguageString(2451);");
     const QList<int> found = texts_test::ReferencedTextNumbers(root.path()).keys();
-    EXPECT_EQ(found, QList<int>({1101, 1549, 1562, 1765, 1976, 1979, 1989, 2399, 2400, 2401, 2504, 2509, 2510, 2511,
-                                 2523, 2528, 2529, 2566, 2600, 2643, 2697, 2728, 3046, 3047}));
+    EXPECT_EQ(found, QList<int>({1101, 1549, 1562, 1765, 1976, 1979, 1989, 2399, 2400, 2401, 2504, 2509,
+                                 2510, 2511, 2523, 2528, 2529, 2566, 2600, 2643, 2697, 2728, 3046, 3047}));
 }
 
 bool GermanMayEqualEnglish(const QString &english)
@@ -243,7 +244,8 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
         const int number = it.key();
         const std::string where = it.value().toStdString();
         const auto english = texts::Find(number);
-        ASSERT_TRUE(english && !english->isEmpty()) << "no English text " << number << " (asked for in " << where << ")";
+        ASSERT_TRUE(english && !english->isEmpty())
+            << "no English text " << number << " (asked for in " << where << ")";
         const auto german = texts::Find(number + GermanOffset);
         ASSERT_TRUE(german && !german->isEmpty()) << "no German text " << number + GermanOffset << " (" << where << ")";
         if (*german == *english)
@@ -253,4 +255,4 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
     }
 }
 
-}
+} // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QTreeWidgetItem>
+
 #include <gtest/gtest.h>
 
 using tags::TagValue;
@@ -34,22 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, TagRead,
     ::testing::Values(
         // A key matches only at the start of the tag or after ";": Field is not found inside LCField.
-        ReadCase{"LCField=sngJ;Format=0.0##E+00;", "Field", ""},
-        ReadCase{"LCField=sngJ;Field=sngK;", "Field", "sngK"},
+        ReadCase{"LCField=sngJ;Format=0.0##E+00;", "Field", ""}, ReadCase{"LCField=sngJ;Field=sngK;", "Field", "sngK"},
         // The "=" must follow the key: UnitsControl never answers with UnitsControlIndex.
         ReadCase{"Field=sngWs;Default=0.0;Format=0.0;UnitsControl=cmbUnits;UnitsControlIndex=0;", "UnitsControl",
                  "cmbUnits"},
         ReadCase{"UnitsControlIndex=0;UnitsControl=cmbUnits;", "UnitsControl", "cmbUnits"},
         ReadCase{"Field=sngWs;UnitsControlIndex=3", "UnitsControlIndex", "3"},
-        ReadCase{"Tooltip=a=b;", "Tooltip", "a=b"},
-        ReadCase{"Resize=T;", "ReSize", "T"},
+        ReadCase{"Tooltip=a=b;", "Tooltip", "a=b"}, ReadCase{"Resize=T;", "ReSize", "T"},
         ReadCase{"RC=1141;RC=1142;", "RC", "1141"},
         // Values keep their case and blanks; an empty value is a value.
-        ReadCase{"Default= Inline ;", "Default", " Inline "},
-        ReadCase{"Default=;RC=12;", "Default", ""},
-        ReadCase{";;Field=sngLead", "Field", "sngLead"},
-        ReadCase{"", "Field", ""},
-        ReadCase{"Field", "Field", ""}));
+        ReadCase{"Default= Inline ;", "Default", " Inline "}, ReadCase{"Default=;RC=12;", "Default", ""},
+        ReadCase{";;Field=sngLead", "Field", "sngLead"}, ReadCase{"", "Field", ""}, ReadCase{"Field", "Field", ""}));
 
 struct StoreCase {
     const char *tag;
@@ -70,8 +66,7 @@ TEST_P(TagStore, RewritesTheTagAndReturnsTheOldValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, TagStore,
-    ::testing::Values(StoreCase{"A=1;B=2;", "A=5", "B=2;;A=5", "1"},
-                      StoreCase{"A=1;B=2", "B=9", "A=1;B=9", "2"},
+    ::testing::Values(StoreCase{"A=1;B=2;", "A=5", "B=2;;A=5", "1"}, StoreCase{"A=1;B=2", "B=9", "A=1;B=9", "2"},
                       StoreCase{"", "K=V", ";K=V", ""},
                       StoreCase{"Field=sngX;", "State=Valid", "Field=sngX;;State=Valid", ""},
                       // The stored pair keeps the caller's letter case; the old pair is found blind to case.
@@ -112,4 +107,4 @@ TEST(TagHolders, MissingObjectIsTheCallersError)
     }
 }
 
-}
+} // namespace

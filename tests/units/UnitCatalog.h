@@ -2,12 +2,14 @@
 // A program folder whose catalog holds the shipped unit seed, or only the unit rows a test writes
 // itself. The databases are opened the way the program opens them, so the unit procedures read these
 // tables through the shared recordsets.
+#include "platform/dao/Database.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
-#include "platform/dao/Database.h"
 
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 class UnitCatalog {
@@ -16,7 +18,8 @@ public:
     explicit UnitCatalog(const QString &rowsSql = QString())
         : folder_(fixtures::FolderOptions{.units = rowsSql.isEmpty()})
     {
-        const QStringList statements = rowsSql.split(QRegularExpression(QStringLiteral(";\\s*\\n")), Qt::SkipEmptyParts);
+        const QStringList statements = rowsSql.split(QRegularExpression(QStringLiteral(";\\s*\\n")),
+                                                     Qt::SkipEmptyParts);
         for (const QString &statement : statements)
             Db().Execute(statement);
     }

@@ -1,9 +1,10 @@
 #include "foundation/state/AppState.h"
-#include "common/windows/units/DisplayProbes.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/units/DisplayProbes.h"
 
 #include <QComboBox>
 #include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,15 +25,21 @@ protected:
 TEST_F(UnitCodes, StandardizedUnitsGivesThePaddedPlainCode)
 {
     const std::pair<QString, const char *> cases[] = {
-        {QStringLiteral("kg-m\u00B2"), "kg-m^2    "}, {QStringLiteral("kg-m2"), "kg-m^2    "},
-        {QStringLiteral("kg-m^2"), "kg-m^2    "},      {QStringLiteral("kg-m^2    "), "kg-m^2    "},
-        {QStringLiteral("m2/s2"), "m^2/s2    "},        // only the first plain 2 is an exponent
-        {QStringLiteral("kg/m3"), "kg/m^3    "},        {QStringLiteral("oz/in\u00B3"), "oz/in^3   "},
-        {QStringLiteral("\u00B5m"), "microm    "},      {QStringLiteral("\u03BCm"), "microm    "},
-        {QStringLiteral("\u00B0C"), "deg C     "},      {QStringLiteral("N-m"), "N-m       "},
-        {QStringLiteral("rpm"), "rpm       "},          // case is kept: "rpm" is not "RPM"
-        {QStringLiteral("kg-m?"), "kg-m^2    "},        {QStringLiteral("lb/in?"), "lb/in^3   "},
-        {QStringLiteral("N-m?"), "N-m?      "},         // unknown name: the "?" stays
+        {QStringLiteral("kg-m\u00B2"), "kg-m^2    "},
+        {QStringLiteral("kg-m2"), "kg-m^2    "},
+        {QStringLiteral("kg-m^2"), "kg-m^2    "},
+        {QStringLiteral("kg-m^2    "), "kg-m^2    "},
+        {QStringLiteral("m2/s2"), "m^2/s2    "}, // only the first plain 2 is an exponent
+        {QStringLiteral("kg/m3"), "kg/m^3    "},
+        {QStringLiteral("oz/in\u00B3"), "oz/in^3   "},
+        {QStringLiteral("\u00B5m"), "microm    "},
+        {QStringLiteral("\u03BCm"), "microm    "},
+        {QStringLiteral("\u00B0C"), "deg C     "},
+        {QStringLiteral("N-m"), "N-m       "},
+        {QStringLiteral("rpm"), "rpm       "}, // case is kept: "rpm" is not "RPM"
+        {QStringLiteral("kg-m?"), "kg-m^2    "},
+        {QStringLiteral("lb/in?"), "lb/in^3   "},
+        {QStringLiteral("N-m?"), "N-m?      "},              // unknown name: the "?" stays
         {QStringLiteral("oz-in-s\u00B2/rad"), "oz-in-s^2/"}, // longer than 10: the first 10 count
         {QString(), "          "}};
     for (const auto &[text, expected] : cases)

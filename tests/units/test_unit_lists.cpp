@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,13 +28,12 @@ QComboBox *UnitList(QWidget *window, const QString &unitType, bool editable = fa
 }
 
 // A family with two Metric defaults, one without any default, and rows of another family between.
-const QString FlagRows = QStringLiteral(
-    "INSERT INTO UnitTypes VALUES ('Lead', 'mm/rev    ', 0, -1);\n"
-    "INSERT INTO UnitTypes VALUES ('Time', 'sec       ', -1, -1);\n"
-    "INSERT INTO UnitTypes VALUES ('Lead', 'in/rev    ', -1, 0);\n"
-    "INSERT INTO UnitTypes VALUES ('Lead', 'm/rev     ', NULL, -1);\n"
-    "INSERT INTO UnitTypes VALUES ('Power', 'Watts     ', NULL, NULL);\n"
-    "INSERT INTO UnitTypes VALUES ('Power', 'kW        ', 0, 0);\n");
+const QString FlagRows = QStringLiteral("INSERT INTO UnitTypes VALUES ('Lead', 'mm/rev    ', 0, -1);\n"
+                                        "INSERT INTO UnitTypes VALUES ('Time', 'sec       ', -1, -1);\n"
+                                        "INSERT INTO UnitTypes VALUES ('Lead', 'in/rev    ', -1, 0);\n"
+                                        "INSERT INTO UnitTypes VALUES ('Lead', 'm/rev     ', NULL, -1);\n"
+                                        "INSERT INTO UnitTypes VALUES ('Power', 'Watts     ', NULL, NULL);\n"
+                                        "INSERT INTO UnitTypes VALUES ('Power', 'kW        ', 0, 0);\n");
 
 class UnitLists : public ::testing::Test {
 protected:

@@ -63,16 +63,14 @@ private:
     sqlite3 *db_ = nullptr;
 };
 
-std::string Pad(const std::string &code)
-{
-    return (code + std::string(10, ' ')).substr(0, 10);
-}
+std::string Pad(const std::string &code) { return (code + std::string(10, ' ')).substr(0, 10); }
 
 class UnitSeed : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto &row : db.Rows("SELECT UnitType, Unit, englishdefault, metricdefault FROM UnitTypes ORDER BY rowid"))
+        for (const auto &row :
+             db.Rows("SELECT UnitType, Unit, englishdefault, metricdefault FROM UnitTypes ORDER BY rowid"))
             families[row[0]].push_back(row[1]);
         for (const auto &row : db.Rows("SELECT UnitsFrom, UnitsTo FROM Conversions"))
             ++conversions[{row[0], row[1]}];
@@ -85,17 +83,34 @@ protected:
 
 TEST_F(UnitSeed, EveryFamilyOfTheDefaultUnitsWindowHasOneEnglishAndOneMetricDefault)
 {
-    const std::vector<std::string> expected = {
-        "Torque", "Inertia", "Force", "Mass", "Density", "Linear Density", "Linear Displacement",
-        "Rotary Displacement", "Linear Speed", "Rotary Speed", "Linear Acceleration", "Rotary Acceleration",
-        "Lead", "Time", "Power", "Temperature", "Torque Constant", "Force Constant", "Rotary BEMF Constant",
-        "Linear BEMF Constant", "Inductance", "Viscous Damping"};
+    const std::vector<std::string> expected = {"Torque",
+                                               "Inertia",
+                                               "Force",
+                                               "Mass",
+                                               "Density",
+                                               "Linear Density",
+                                               "Linear Displacement",
+                                               "Rotary Displacement",
+                                               "Linear Speed",
+                                               "Rotary Speed",
+                                               "Linear Acceleration",
+                                               "Rotary Acceleration",
+                                               "Lead",
+                                               "Time",
+                                               "Power",
+                                               "Temperature",
+                                               "Torque Constant",
+                                               "Force Constant",
+                                               "Rotary BEMF Constant",
+                                               "Linear BEMF Constant",
+                                               "Inductance",
+                                               "Viscous Damping"};
     EXPECT_EQ(families.size(), expected.size());
     for (const std::string &family : expected) {
         EXPECT_TRUE(families.count(family)) << family;
         for (const char *flag : {"englishdefault", "metricdefault"}) {
-            const auto flagged = db.Rows(std::string("SELECT Unit FROM UnitTypes WHERE UnitType = '") + family
-                                         + "' COLLATE BINARY AND " + flag + " = -1");
+            const auto flagged = db.Rows(std::string("SELECT Unit FROM UnitTypes WHERE UnitType = '") + family +
+                                         "' COLLATE BINARY AND " + flag + " = -1");
             EXPECT_EQ(flagged.size(), 1u) << family << " " << flag;
         }
     }
@@ -109,16 +124,28 @@ TEST_F(UnitSeed, EveryFamilyOfTheDefaultUnitsWindowHasOneEnglishAndOneMetricDefa
 
 TEST_F(UnitSeed, CodesThatTheProgramNamesBelongToTheirFamily)
 {
-    const std::map<std::string, std::vector<std::string>> named = {
-        {"Force", {"N"}}, {"Torque", {"N-m", "oz-in", "lb-ft"}}, {"Mass", {"N(m)", "kg(m)", "lb"}},
-        {"Inertia", {"kg-m^2"}}, {"Density", {"kg/m^3", "lb/in^3", "oz/in^3"}},
-        {"Linear Displacement", {"mm", "m", "microm"}}, {"Lead", {"mm/rev", "m/rev"}},
-        {"Linear Speed", {"mm/s", "m/s", "in/min"}}, {"Linear Acceleration", {"m/s^2", "g", "in/s^2"}},
-        {"Rotary Acceleration", {"rad/s^2", "rev/s^2"}}, {"Rotary Speed", {"RPM", "deg/s"}},
-        {"Rotary Displacement", {"revs"}}, {"Time", {"sec"}}, {"Power", {"Watts"}}, {"Inductance", {"mH"}},
-        {"Viscous Damping", {"N-m/kRPM"}}, {"Torque Constant", {"N-m/A"}}, {"Rotary BEMF Constant", {"V/kRPM"}},
-        {"Force Constant", {"N/A"}}, {"Linear BEMF Constant", {"V/m/s"}}, {"Linear Density", {"kg/m"}},
-        {"Temperature", {"deg C"}}};
+    const std::map<std::string, std::vector<std::string>> named = {{"Force", {"N"}},
+                                                                   {"Torque", {"N-m", "oz-in", "lb-ft"}},
+                                                                   {"Mass", {"N(m)", "kg(m)", "lb"}},
+                                                                   {"Inertia", {"kg-m^2"}},
+                                                                   {"Density", {"kg/m^3", "lb/in^3", "oz/in^3"}},
+                                                                   {"Linear Displacement", {"mm", "m", "microm"}},
+                                                                   {"Lead", {"mm/rev", "m/rev"}},
+                                                                   {"Linear Speed", {"mm/s", "m/s", "in/min"}},
+                                                                   {"Linear Acceleration", {"m/s^2", "g", "in/s^2"}},
+                                                                   {"Rotary Acceleration", {"rad/s^2", "rev/s^2"}},
+                                                                   {"Rotary Speed", {"RPM", "deg/s"}},
+                                                                   {"Rotary Displacement", {"revs"}},
+                                                                   {"Time", {"sec"}},
+                                                                   {"Power", {"Watts"}},
+                                                                   {"Inductance", {"mH"}},
+                                                                   {"Viscous Damping", {"N-m/kRPM"}},
+                                                                   {"Torque Constant", {"N-m/A"}},
+                                                                   {"Rotary BEMF Constant", {"V/kRPM"}},
+                                                                   {"Force Constant", {"N/A"}},
+                                                                   {"Linear BEMF Constant", {"V/m/s"}},
+                                                                   {"Linear Density", {"kg/m"}},
+                                                                   {"Temperature", {"deg C"}}};
     for (const auto &[family, codes] : named) {
         const auto &units = families[family];
         for (const std::string &code : codes)

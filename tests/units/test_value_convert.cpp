@@ -3,8 +3,9 @@
 #include "common/units/ValueConvert.h"
 #include "units/UnitCatalog.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -74,15 +75,25 @@ TEST(ValueConvert, FactorsFollowTheDefinitions)
         const char *to;
         double expected;
     };
-    const Case cases[] = {
-        {1, "in", "mm", 25.4},          {1, "lbf", "N", 4.4482216152605},   {1, "oz-in", "N-m", 0.00706155181422604},
-        {1, "g", "m/s^2", 9.80665},     {1, "kg(m)", "N(m)", 9.80665},      {1, "lb", "kg(m)", 0.45359237},
-        {1000, "RPM", "rad/s", 104.71975511965977}, {1, "rev/s^2", "rad/s^2", 6.283185307179586},
-        {1, "lb-in-s^2", "kg-m^2", 0.1129848290276167}, {100, "deg C", "deg F", 212}, {-40, "deg F", "deg C", -40},
-        {0, "K", "deg C", -273.15},     {1, "hp", "Watts", 745.6998715822702}, {60, "sec", "min", 1},
-        {1, "V/rad/s", "V/kRPM", 104.71975511965977}, {1, "lb/in^3", "kg/m^3", 27679.904710203125},
-        // display forms and typed texts name the same codes
-        {1, "kg-m\u00B2", "gm-cm2", 1e7}, {20, "\u00B0C", "K", 293.15}};
+    const Case cases[] = {{1, "in", "mm", 25.4},
+                          {1, "lbf", "N", 4.4482216152605},
+                          {1, "oz-in", "N-m", 0.00706155181422604},
+                          {1, "g", "m/s^2", 9.80665},
+                          {1, "kg(m)", "N(m)", 9.80665},
+                          {1, "lb", "kg(m)", 0.45359237},
+                          {1000, "RPM", "rad/s", 104.71975511965977},
+                          {1, "rev/s^2", "rad/s^2", 6.283185307179586},
+                          {1, "lb-in-s^2", "kg-m^2", 0.1129848290276167},
+                          {100, "deg C", "deg F", 212},
+                          {-40, "deg F", "deg C", -40},
+                          {0, "K", "deg C", -273.15},
+                          {1, "hp", "Watts", 745.6998715822702},
+                          {60, "sec", "min", 1},
+                          {1, "V/rad/s", "V/kRPM", 104.71975511965977},
+                          {1, "lb/in^3", "kg/m^3", 27679.904710203125},
+                          // display forms and typed texts name the same codes
+                          {1, "kg-m\u00B2", "gm-cm2", 1e7},
+                          {20, "\u00B0C", "K", 293.15}};
     for (const Case &c : cases)
         EXPECT_NEAR(units::ValueConvert(c.value, QString::fromUtf8(c.from), QString::fromUtf8(c.to)), c.expected,
                     1e-6 * std::max(1.0, std::abs(c.expected)))
@@ -107,9 +118,9 @@ TEST(ValueConvert, EveryPairOfOneUnitTypeConvertsThereAndBack)
                     const float back = units::ValueConvert(there, b, a);
                     // Single precision holds about seven digits of the largest number on the way.
                     const double scale = std::max({1.0, std::abs(value), static_cast<double>(std::abs(there))});
-                    EXPECT_NEAR(back, value, 2e-6 * scale) << value << " " << a.toStdString() << " -> "
-                                                           << b.toStdString() << " -> back (" << family.toStdString()
-                                                           << ")";
+                    EXPECT_NEAR(back, value, 2e-6 * scale)
+                        << value << " " << a.toStdString() << " -> " << b.toStdString() << " -> back ("
+                        << family.toStdString() << ")";
                 }
             }
         }
@@ -118,10 +129,10 @@ TEST(ValueConvert, EveryPairOfOneUnitTypeConvertsThereAndBack)
 
 TEST(ValueConvert, NullFactorsCountAsNeutralAndAddsApplyAroundTheFactor)
 {
-    UnitCatalog catalog(QStringLiteral(
-        "INSERT INTO Conversions VALUES ('A         ', 'B         ', NULL, NULL, NULL);\n"
-        "INSERT INTO Conversions VALUES ('A         ', 'C         ', 2, 1, 10);\n"
-        "INSERT INTO Conversions VALUES ('B         ', 'A         ', 3, NULL, NULL);\n"));
+    UnitCatalog catalog(
+        QStringLiteral("INSERT INTO Conversions VALUES ('A         ', 'B         ', NULL, NULL, NULL);\n"
+                       "INSERT INTO Conversions VALUES ('A         ', 'C         ', 2, 1, 10);\n"
+                       "INSERT INTO Conversions VALUES ('B         ', 'A         ', 3, NULL, NULL);\n"));
     EXPECT_EQ(units::ValueConvert(4, "A", "B"), 4.0f);
     EXPECT_EQ(units::ValueConvert(4, "A", "C"), 20.0f); // (4 + 1) x 2 + 10
     EXPECT_EQ(units::ValueConvert(4, "B", "A"), 12.0f);

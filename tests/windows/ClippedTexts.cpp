@@ -24,10 +24,7 @@ QString Name(const QWidget *w)
 QString Size(int w, int h) { return QStringLiteral("%1 x %2").arg(w).arg(h); }
 
 // The room a text needs on one line, its mnemonic marker left out as the control draws it.
-QSize TextSize(const QWidget *w, const QString &text)
-{
-    return w->fontMetrics().size(Qt::TextShowMnemonic, text);
-}
+QSize TextSize(const QWidget *w, const QString &text) { return w->fontMetrics().size(Qt::TextShowMnemonic, text); }
 
 void CheckLabel(const QLabel *label, QList<ClippedText> &out)
 {
@@ -37,18 +34,22 @@ void CheckLabel(const QLabel *label, QList<ClippedText> &out)
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())
-            out.append({Name(label), text, QStringLiteral("wrapped text needs height %1, has %2").arg(needed).arg(label->height())});
+            out.append({Name(label), text,
+                        QStringLiteral("wrapped text needs height %1, has %2").arg(needed).arg(label->height())});
         int widest = 0;
         for (const QString &word : text.split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
         if (widest > label->contentsRect().width())
-            out.append({Name(label), text, QStringLiteral("a word needs width %1, has %2").arg(widest).arg(label->contentsRect().width())});
+            out.append(
+                {Name(label), text,
+                 QStringLiteral("a word needs width %1, has %2").arg(widest).arg(label->contentsRect().width())});
         return;
     }
     const QSize needed = label->sizeHint();
     if (needed.width() > label->width() || needed.height() > label->height())
-        out.append({Name(label), text, QStringLiteral("needs %1, has %2").arg(Size(needed.width(), needed.height()),
-                                                                               Size(label->width(), label->height()))});
+        out.append({Name(label), text,
+                    QStringLiteral("needs %1, has %2")
+                        .arg(Size(needed.width(), needed.height()), Size(label->width(), label->height()))});
 }
 
 void CheckButton(const QAbstractButton *button, QList<ClippedText> &out)
@@ -71,8 +72,9 @@ void CheckButton(const QAbstractButton *button, QList<ClippedText> &out)
     if (!button->icon().isNull())
         needed.rwidth() += button->iconSize().width() + 4;
     if (needed.width() > room.width() || needed.height() > room.height())
-        out.append({Name(button), text, QStringLiteral("text needs %1, has %2").arg(Size(needed.width(), needed.height()),
-                                                                                    Size(room.width(), room.height()))});
+        out.append({Name(button), text,
+                    QStringLiteral("text needs %1, has %2")
+                        .arg(Size(needed.width(), needed.height()), Size(room.width(), room.height()))});
 }
 
 void CheckGroupBox(const QGroupBox *box, QList<ClippedText> &out)
@@ -89,7 +91,8 @@ void CheckGroupBox(const QGroupBox *box, QList<ClippedText> &out)
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const int needed = TextSize(box, title).width();
     if (needed > label.width() || label.right() >= box->width())
-        out.append({Name(box), title, QStringLiteral("title needs width %1, the frame is %2 wide").arg(needed).arg(box->width())});
+        out.append({Name(box), title,
+                    QStringLiteral("title needs width %1, the frame is %2 wide").arg(needed).arg(box->width())});
 }
 
 // A control whose box reaches outside its parent is cut off by the parent.
@@ -98,12 +101,15 @@ void CheckPlace(const QWidget *w, const QString &text, QList<ClippedText> &out)
     const QWidget *parent = w->parentWidget();
     if (!parent || w->isWindow())
         return;
-    if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()); area && area->viewport() == parent)
-        return;   // scrolled contents may be larger than the view
+    if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        area && area->viewport() == parent)
+        return; // scrolled contents may be larger than the view
     if (!parent->rect().contains(w->geometry()))
-        out.append({Name(w), text, QStringLiteral("box %1,%2 %3 lies outside its parent %4 (%5)")
-                                       .arg(w->x()).arg(w->y())
-                                       .arg(Size(w->width(), w->height()), Name(parent), Size(parent->width(), parent->height()))});
+        out.append({Name(w), text,
+                    QStringLiteral("box %1,%2 %3 lies outside its parent %4 (%5)")
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(Size(w->width(), w->height()), Name(parent), Size(parent->width(), parent->height()))});
 }
 
 void CheckVisible(QWidget *window, QList<ClippedText> &out)
@@ -115,7 +121,8 @@ void CheckVisible(QWidget *window, QList<ClippedText> &out)
             CheckLabel(label, out);
             CheckPlace(w, label->text(), out);
         } else if (auto *button = qobject_cast<QAbstractButton *>(w);
-                   button && (qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
+                   button && (qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) ||
+                              qobject_cast<QRadioButton *>(w))) {
             CheckButton(button, out);
             CheckPlace(w, button->text(), out);
         } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
@@ -162,4 +169,4 @@ QString Describe(const QList<ClippedText> &clipped)
     return lines.join(u'\n');
 }
 
-}
+} // namespace window_texts

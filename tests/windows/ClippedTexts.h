@@ -9,9 +9,9 @@ class QWidget;
 namespace window_texts {
 
 struct ClippedText {
-    QString control;   // object name, or the class when it has none
+    QString control; // object name, or the class when it has none
     QString text;
-    QString problem;   // what does not fit, in pixels
+    QString problem; // what does not fit, in pixels
 };
 
 // The controls of `window` that are visible, on every page of its tab widgets (each page is shown in turn
@@ -21,4 +21,4 @@ QList<ClippedText> ClippedTexts(QWidget *window);
 // One line per clipped text, for a test's failure message.
 QString Describe(const QList<ClippedText> &clipped);
 
-}
+} // namespace window_texts

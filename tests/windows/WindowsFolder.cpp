@@ -1,10 +1,10 @@
 #include "WindowsFolder.h"
 
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
+#include "database/Databases.h"
 #include "shell/windows/startup/SettingsSetup.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 
@@ -14,7 +14,7 @@ WindowsFolder::WindowsFolder()
 {
     folder_ = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
     settingsFolder_ = std::make_unique<settings::ScopedSettingsFolder>(folder_->Path() + QStringLiteral("settings"));
-    StartupSettingsApply();   // the default units and margins of a first start
+    StartupSettingsApply(); // the default units and margins of a first start
     for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
         QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_->File(QLatin1String(library)));
     Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));

@@ -2,8 +2,8 @@
 // The program folder the every-window tests open their windows in: the demo catalog, the default units and
 // margins of a first start, the build's chart libraries, and one project with a lead screw mechanism made
 // current, as the main window leaves them when it opens a window.
-#include "fixtures/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <memory>
 

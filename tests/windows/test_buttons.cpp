@@ -1,10 +1,12 @@
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/Pictures.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/StateButtons.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/Pictures.h"
 
 #include <QLabel>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace {
@@ -36,7 +38,7 @@ TEST(StateButtons, TheStateChoosesThePictureExactly)
 TEST(ExitButton, SitsAboveTheBottomOrLevelWithTheImageAndShowsItsFaces)
 {
     QWidget window;
-    window.resize(640, 480);   // 7200 twips high
+    window.resize(640, 480); // 7200 twips high
     auto *exit = new QLabel(&window);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->move(500, 10);

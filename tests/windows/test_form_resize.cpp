@@ -1,10 +1,11 @@
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
 #include "common/windows/FormResize.h"
 #include "common/windows/Twips.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QPushButton>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(FormResizeTest, ADesignMinimumIsKeptAndEnforced)
     windows::FormResize(&window);
     EXPECT_EQ(twips::FromPixelsY(window.height()), 6900) << "set back to the minimum height";
     EXPECT_EQ(TwipsOf(button).top, 6000) << "nothing moves on that call";
-    windows::FormResize(&window);   // the resize the correction raises
+    windows::FormResize(&window); // the resize the correction raises
     EXPECT_EQ(TwipsOf(button).top, 5700);
     SizeTwips(6900, 6000);
     windows::FormResize(&window);

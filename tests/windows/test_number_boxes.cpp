@@ -5,17 +5,16 @@
 // box. A box passed through without typing says nothing; nothing escapes a handler or the window's save.
 //
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
-#include "WindowsFolder.h"
-
-#include "app/windows/ProgramWindows.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberReading.h"
-#include "common/windows/keyfilters/NumberBoxes.h"
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/NumberReading.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "shell/main/MechanismKinds.h"
+#include "app/windows/ProgramWindows.h"
+#include "WindowsFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -45,16 +45,17 @@ using format::reading::Reading;
 using format::reading::Verdict;
 
 // The texts typed into every box, the ordinary ones last, so the window's save sees good numbers.
-const char *const kTyped[] = {"1.0E-4", "1e39", "1e308", "1e30", "1e-30", "2e", "1,5", "1.500", "1.000,5", "-5",
-                              "abc", "", "  2 ", "+3", "0", "123456789012345678901234567890123456789012",
-                              "0.0000474", "0.846876"};
+const char *const kTyped[] = {
+    "1.0E-4",    "1e39",    "1e308", "1e30", "1e-30", "2e", "1,5", "1.500",
+    "1.000,5",   "-5",      "abc",   "",     "  2 ",  "+3", "0",   "123456789012345678901234567890123456789012",
+    "0.0000474", "0.846876"};
 
 
 // Boxes whose window shows another number than the one typed on purpose, or whose mending is elsewhere: what
 // they show after a number is taken is not judged (everything else is).
 struct ShownOtherwise {
     const char *window;
-    const char *boxes;   // a pattern of box names
+    const char *boxes; // a pattern of box names
     const char *why;
 };
 const ShownOtherwise kShownOtherwise[] = {
@@ -78,8 +79,8 @@ public:
     void SetUp() override
     {
         folder = std::make_unique<window_tests::WindowsFolder>();
-        Flags().DeveloperMode = true;   // the catalog record windows are editable
-        keyfilters::InstallNumberBoxGuard();   // as the program does at start-up
+        Flags().DeveloperMode = true;        // the catalog record windows are editable
+        keyfilters::InstallNumberBoxGuard(); // as the program does at start-up
     }
     void TearDown() override
     {
@@ -144,10 +145,7 @@ std::vector<BoxCase> AllWindows()
     return cases;
 }
 
-void Send(QWidget *target, QEvent *event)
-{
-    QApplication::sendEvent(target, event);
-}
+void Send(QWidget *target, QEvent *event) { QApplication::sendEvent(target, event); }
 
 void Enter(QLineEdit *box)
 {
@@ -193,7 +191,8 @@ std::optional<double> NumberIn(const QString &text)
 // shown may be from the number meant.
 double ShownRounding(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\s*[+-]?[0-9]*(?:[.,]([0-9]*))?(?:[eE]([+-]?[0-9]+))?\\s*$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*[+-]?[0-9]*(?:[.,]([0-9]*))?(?:[eE]([+-]?[0-9]+))?\\s*$"));
     const QRegularExpressionMatch m = shape.match(text);
     if (!m.hasMatch())
         return 0.0;
@@ -285,7 +284,7 @@ protected:
         QLocale::setDefault(previousLocale_);
     }
 
-    ui::ScriptedDialogs dialogs;   // messages are answered as closing them would
+    ui::ScriptedDialogs dialogs; // messages are answered as closing them would
     ReportedErrors errors;
 
 private:
@@ -364,7 +363,8 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
     const QList<QLineEdit *> boxes = NumberBoxesOf(window);
     const auto nameOf = [&c](const QLineEdit *box) {
         return (c.window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') + box->property("index").toString() +
-                QLatin1Char(')')).toStdString();
+                QLatin1Char(')'))
+            .toStdString();
     };
 
     // Passing through the boxes without typing (clicking from box to box, Tab) refuses nothing.
@@ -383,14 +383,14 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         if (!box || !window)
             continue;
         const QString caption = keyfilters::BoxCaption(box);
-        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS")) {   // the verdict on every box
+        if (!c.german && qEnvironmentVariableIsSet("QV_NUMBER_BOX_KINDS")) { // the verdict on every box
             format::reading::Quantity quantity = format::reading::Quantity::Free;
             keyfilters::IsNumberBox(box, &quantity);
             std::printf("%s\t%s\t%d\t%s\n", nameOf(box).c_str(), qPrintable(TagOf(box)), static_cast<int>(quantity),
                         qPrintable(caption));
         }
-        EXPECT_TRUE(ShownOnWindow(window, caption)) << nameOf(box) << ": its messages name it \"" << caption.toStdString()
-                                  << "\", which the window does not show";
+        EXPECT_TRUE(ShownOnWindow(window, caption)) << nameOf(box) << ": its messages name it \""
+                                                    << caption.toStdString() << "\", which the window does not show";
         const bool shownOtherwise = ShownOtherwiseOnPurpose(
             c.window, box->objectName() + QLatin1Char('(') + box->property("index").toString() + QLatin1Char(')'));
         // The last text the box held that is good for it: what a refused text gives way to.
@@ -421,13 +421,16 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
             } else if (meant.verdict == Verdict::Empty || reached.isEmpty()) {
                 // Emptied, or nothing of it a number could hold: the box keeps its number, silently or with a word.
                 if (lastGood && !SameNumber(box->text(), *lastGood))
-                    faults << QStringLiteral("shows \"%1\" instead of its last good \"%2\"").arg(box->text(), *lastGood);
+                    faults
+                        << QStringLiteral("shows \"%1\" instead of its last good \"%2\"").arg(box->text(), *lastGood);
             } else if (shown.isEmpty()) {
-                faults << QStringLiteral("taken silently: \"%1\" reached the box, it shows \"%2\"").arg(reached, box->text());
+                faults << QStringLiteral("taken silently: \"%1\" reached the box, it shows \"%2\"")
+                              .arg(reached, box->text());
             } else if (!shown.join(u' ').contains(caption)) {
                 faults << QStringLiteral("the message does not name the box: ") + shown.join(u'|');
             } else if (lastGood && !SameNumber(box->text(), *lastGood)) {
-                faults << QStringLiteral("refused, yet shows \"%1\" instead of its last good \"%2\"").arg(box->text(), *lastGood);
+                faults << QStringLiteral("refused, yet shows \"%1\" instead of its last good \"%2\"")
+                              .arg(box->text(), *lastGood);
             }
             if (keyfilters::ReadNumberBox(box, box->text()).IsNumber())
                 lastGood = box->text();

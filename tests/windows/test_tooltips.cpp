@@ -1,7 +1,7 @@
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
+#include "common/windows/tags/Tag.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +22,9 @@ TEST(ToolTipPlacement, EighteenPixelsBelowTwoLeftKeptInsideTheCallerAtBottomAndR
         QRect tip;
     } cases[] = {
         {{100, 100}, {98, 118, 84, 22}},
-        {{100, 590}, {98, 580, 84, 22}},    // pulled up: the label ends at the bottom edge
-        {{790, 100}, {720, 118, 84, 22}},   // pulled left: the label ends at the right edge
-        {{-50, -50}, {-52, -32, 84, 22}},   // top and left are not checked
+        {{100, 590}, {98, 580, 84, 22}},  // pulled up: the label ends at the bottom edge
+        {{790, 100}, {720, 118, 84, 22}}, // pulled left: the label ends at the right edge
+        {{-50, -50}, {-52, -32, 84, 22}}, // top and left are not checked
     };
     for (const auto &c : cases)
         EXPECT_EQ(windows::ToolTipPlacement(c.pointer, QSize(80, 20), caller), c.tip) << c.pointer.x();
@@ -104,13 +105,13 @@ TEST_F(ToolTipsTest, ATipGoesWithItsWindowLeavingTheFront)
 
     windows::ToolTipReset();
     windows::ToolTipStep(&window, button);
-    windows::ToolTipTimer(&window);   // the main window's timer, running while the window is hidden
+    windows::ToolTipTimer(&window); // the main window's timer, running while the window is hidden
     EXPECT_EQ(Tip(), "");
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "Size system") << "back over the same control, the tip shows again";
 
     ResetAppState();
-    windows::ToolTipTimerSwitch(timer, false);   // a mechanism window's deactivation stops its timer
+    windows::ToolTipTimerSwitch(timer, false); // a mechanism window's deactivation stops its timer
     EXPECT_EQ(Tip(), "");
 }
 
@@ -127,7 +128,7 @@ TEST_F(ToolTipsTest, ATipGoesWhenAModalWindowOpensOverItsWindow)
     QDialog curve(&window);
     curve.setWindowModality(Qt::ApplicationModal);
     curve.show();
-    QApplication::setActiveWindow(&window);   // the activation has not moved yet
+    QApplication::setActiveWindow(&window); // the activation has not moved yet
     windows::ToolTipTimer(&window);
     EXPECT_EQ(Tip(), "");
     windows::ToolTipTimer(&window);

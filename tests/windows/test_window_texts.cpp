@@ -4,21 +4,16 @@
 // One window alone:  build/test/tests/test_window_texts --gtest_filter='*frmPowerSupplySize*'
 // To look at them:   QV_WINDOW_PICTURES=/tmp/windows build/test/tests/test_window_texts  (one PNG per window
 //                    and language, as drawn for the check)
-#include "ClippedTexts.h"
-#include "WindowsFolder.h"
-
-#include "app/windows/ProgramWindows.h"
-#include "common/windows/errors/frmErrorHandler.h"
-#include "common/windows/progress/frmPleaseWait.h"
-#include "common/texts/mdlInternational.h"
 #include "foundation/state/AppState.h"
-#include "database/Databases.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "platform/settings/Settings.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/errors/frmErrorHandler.h"
+#include "common/windows/progress/frmPleaseWait.h"
+#include "database/Databases.h"
+#include "system_types/windows/frmSystemTypesNotUpdated.h"
 #include "power/windows/frmEditPercents.h"
 #include "power/windows/frmPowerSupplySize.h"
 #include "profile/windows/segments/SegmentDialog.h"
@@ -28,7 +23,11 @@
 #include "shell/windows/projects/frmUserInfo.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "shell/windows/startup/frmOpeningScreen.h"
-#include "system_types/windows/frmSystemTypesNotUpdated.h"
+#include "app/windows/ProgramWindows.h"
+#include "ClippedTexts.h"
+#include "WindowsFolder.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,6 +49,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,34 +74,94 @@ TEST(ClippedTexts, FindsTextsThatDoNotFitAndControlsOutsideTheirParent)
 {
     const QString longText = QStringLiteral("Geschätzte Werkzeugmaschinen-Einschaltdauer");
     const ClipCase cases[] = {
-        {"label too narrow", [&](QWidget *p) { auto *l = new QLabel(longText, p); l->setGeometry(5, 5, 60, 20); return l; }, true},
-        {"label that fits", [&](QWidget *p) { auto *l = new QLabel(longText, p); l->adjustSize(); return l; }, false},
-        {"label too low", [&](QWidget *p) { auto *l = new QLabel(QStringLiteral("Axes"), p); l->setGeometry(5, 5, 100, 6); return l; }, true},
-        {"wrapped label too short", [&](QWidget *p) {
+        {"label too narrow",
+         [&](QWidget *p) {
+             auto *l = new QLabel(longText, p);
+             l->setGeometry(5, 5, 60, 20);
+             return l;
+         },
+         true},
+        {"label that fits",
+         [&](QWidget *p) {
+             auto *l = new QLabel(longText, p);
+             l->adjustSize();
+             return l;
+         },
+         false},
+        {"label too low",
+         [&](QWidget *p) {
+             auto *l = new QLabel(QStringLiteral("Axes"), p);
+             l->setGeometry(5, 5, 100, 6);
+             return l;
+         },
+         true},
+        {"wrapped label too short",
+         [&](QWidget *p) {
              auto *l = new QLabel(longText + u' ' + longText, p);
              l->setWordWrap(true);
              l->setGeometry(5, 5, 150, 20);
              return l;
-         }, true},
-        {"wrapped label with room", [&](QWidget *p) {
+         },
+         true},
+        {"wrapped label with room",
+         [&](QWidget *p) {
              auto *l = new QLabel(QStringLiteral("Select one system at a time in the list box."), p);
              l->setWordWrap(true);
              l->setGeometry(5, 5, 150, 200);
              return l;
-         }, false},
-        {"button too narrow", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("&Speichern"), p); b->setGeometry(5, 5, 40, 30); return b; }, true},
-        {"button that fits", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("&Speichern"), p); b->adjustSize(); return b; }, false},
-        {"check box too narrow", [&](QWidget *p) { auto *c = new QCheckBox(longText, p); c->setGeometry(5, 5, 120, 24); return c; }, true},
-        {"option that fits", [&](QWidget *p) { auto *o = new QRadioButton(longText, p); o->adjustSize(); return o; }, false},
-        {"frame title too long", [&](QWidget *p) { auto *g = new QGroupBox(longText, p); g->setGeometry(5, 5, 80, 60); return g; }, true},
-        {"control below the window's edge", [&](QWidget *p) { auto *b = new QPushButton(QStringLiteral("OK"), p); b->adjustSize(); b->move(5, 290); return b; }, true},
+         },
+         false},
+        {"button too narrow",
+         [&](QWidget *p) {
+             auto *b = new QPushButton(QStringLiteral("&Speichern"), p);
+             b->setGeometry(5, 5, 40, 30);
+             return b;
+         },
+         true},
+        {"button that fits",
+         [&](QWidget *p) {
+             auto *b = new QPushButton(QStringLiteral("&Speichern"), p);
+             b->adjustSize();
+             return b;
+         },
+         false},
+        {"check box too narrow",
+         [&](QWidget *p) {
+             auto *c = new QCheckBox(longText, p);
+             c->setGeometry(5, 5, 120, 24);
+             return c;
+         },
+         true},
+        {"option that fits",
+         [&](QWidget *p) {
+             auto *o = new QRadioButton(longText, p);
+             o->adjustSize();
+             return o;
+         },
+         false},
+        {"frame title too long",
+         [&](QWidget *p) {
+             auto *g = new QGroupBox(longText, p);
+             g->setGeometry(5, 5, 80, 60);
+             return g;
+         },
+         true},
+        {"control below the window's edge",
+         [&](QWidget *p) {
+             auto *b = new QPushButton(QStringLiteral("OK"), p);
+             b->adjustSize();
+             b->move(5, 290);
+             return b;
+         },
+         true},
     };
     for (const ClipCase &c : cases) {
         QWidget window;
         window.resize(500, 300);
         c.make(&window);
         window.show();
-        EXPECT_EQ(!ClippedTexts(&window).isEmpty(), c.clipped) << c.name << "\n" << Describe(ClippedTexts(&window)).toStdString();
+        EXPECT_EQ(!ClippedTexts(&window).isEmpty(), c.clipped) << c.name << "\n"
+                                                               << Describe(ClippedTexts(&window)).toStdString();
     }
 }
 
@@ -137,7 +197,8 @@ TEST(WindowNotAvailable, NamesTheCommandInTheUsersLanguage)
     RegisterProgramWindows();
     for (const Case &c : cases) {
         Flags().LanguageOffset = c.offset;
-        EXPECT_EQ(ui::NotAvailableText(QLatin1String(c.window)), QString::fromUtf8(c.text)) << c.window << " " << c.offset;
+        EXPECT_EQ(ui::NotAvailableText(QLatin1String(c.window)), QString::fromUtf8(c.text))
+            << c.window << " " << c.offset;
     }
     Flags().LanguageOffset = 0;
 }
@@ -166,7 +227,7 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
          [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
         {QStringLiteral("frmSearch"),
          [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
-        {QStringLiteral("frmTriangleSegments"),   // the variable trapezoid, whose directions are the longest
+        {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { SegmentDialog::Of(w)->setProfileType(2); }},
     };
     return openers;
@@ -176,7 +237,8 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
 const std::map<QString, std::function<QWidget *()>> &DirectWindows()
 {
     static const std::map<QString, std::function<QWidget *()>> windows = {
-        {QStringLiteral("frmProjectWindow"), [] {
+        {QStringLiteral("frmProjectWindow"),
+         [] {
              // The main window starts in English, as every run does; the language menu then switches it.
              const int language = Flags().LanguageOffset / 10000;
              auto *window = new frmProjectWindow;
@@ -189,7 +251,8 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmPleaseWait"), [] { return new frmPleaseWait; }},
         {QStringLiteral("frmOpeningScreen"), [] { return new frmOpeningScreen; }},
         {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new frmSystemTypesNotUpdated; }},
-        {QStringLiteral("frmEditPercents"), [] {
+        {QStringLiteral("frmEditPercents"),
+         [] {
              // The percent dialog reads its rows from an open power supply window, which owns it here.
              auto *owner = new frmPowerSupplySize;
              owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
@@ -214,8 +277,7 @@ void PrintTo(const WindowCase &c, std::ostream *out)
 // list when it passes; its cut texts are printed meanwhile. No window is added to it.
 const std::map<QString, const char *> &NotYetMended()
 {
-    static const std::map<QString, const char *> windows = {
-    };
+    static const std::map<QString, const char *> windows = {};
     return windows;
 }
 
@@ -271,20 +333,20 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
 {
     const WindowCase c = GetParam();
     Flags().LanguageOffset = c.languageOffset;
-    ui::ScriptedDialogs boxes;   // what a window says while it opens is not this test's subject
+    ui::ScriptedDialogs boxes; // what a window says while it opens is not this test's subject
     boxes.SetFailureHandler([](const QString &) {});
 
     const auto direct = DirectWindows().find(c.window);
     QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(c.window);
     if (!window)
         GTEST_SKIP() << c.window.toStdString() << " makes no window";
-    QWidget *top = window;   // a dialog owned by another window is checked, then deleted with its owner
+    QWidget *top = window; // a dialog owned by another window is checked, then deleted with its owner
     while (top->parentWidget())
         top = top->parentWidget();
     if (const auto opener = Openers().find(c.window); opener != Openers().end())
         opener->second(window);
     window->show();
-    const QSize shown = window->window()->size();   // the size the window system maps it at
+    const QSize shown = window->window()->size(); // the size the window system maps it at
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     SettleOnScreen(window);
@@ -292,8 +354,8 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
                         << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     if (const QString pictures = qEnvironmentVariable("QV_WINDOW_PICTURES"); !pictures.isEmpty()) {
         QDir().mkpath(pictures);
-        window->grab().save(QDir(pictures).filePath(c.window + (c.languageOffset ? QStringLiteral("_German.png")
-                                                                               : QStringLiteral("_English.png"))));
+        window->grab().save(QDir(pictures).filePath(
+            c.window + (c.languageOffset ? QStringLiteral("_German.png") : QStringLiteral("_English.png"))));
     }
     // Sized before it is mapped: a window manager frames a window at the size it was mapped at and may answer
     // a resize asked for just after with that first size, so that what grows the window later is cut.
@@ -313,14 +375,16 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
         GTEST_SKIP() << "being mended by " << mending->second << ":\n" << Describe(clipped).toStdString();
     }
     EXPECT_TRUE(clipped.isEmpty()) << c.window.toStdString() << (c.languageOffset ? " in German" : " in English")
-                                   << ", cut:\n" << Describe(clipped).toStdString();
+                                   << ", cut:\n"
+                                   << Describe(clipped).toStdString();
     window->hide();
     delete top;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows()),
                          [](const ::testing::TestParamInfo<WindowCase> &info) {
-                             return info.param.window.toStdString() + (info.param.languageOffset ? "_German" : "_English");
+                             return info.param.window.toStdString() +
+                                    (info.param.languageOffset ? "_German" : "_English");
                          });
 
 // --- Where windows show -----------------------------------------------------------------------------------
@@ -459,7 +523,7 @@ protected:
         main_.SetLanguage(0);
         Flags().LanguageOffset = 0;
     }
-    frmProjectWindow main_;   // whose Options > Language switches every window
+    frmProjectWindow main_; // whose Options > Language switches every window
 };
 
 // The windows a user can have open, or hidden but alive, while the main window's language menu is at hand.
@@ -474,9 +538,9 @@ TEST_P(LanguageSwitch, AWindowOpenAcrossTheSwitchReadsAsOneOpenedAfterIt)
     const QStringList english = ShownTexts(before);
 
     main_.SetLanguage(2);
-    QCoreApplication::processEvents();   // what Qt posts when its own translation changes
+    QCoreApplication::processEvents(); // what Qt posts when its own translation changes
     const QStringList switched = ShownTexts(before);
-    delete before;   // a window of the run is made anew by the next opening
+    delete before; // a window of the run is made anew by the next opening
     const std::unique_ptr<QWidget> after(OpenShown(name));
     ASSERT_TRUE(after) << GetParam();
     const QStringList fresh = ShownTexts(after.get());
@@ -486,7 +550,7 @@ TEST_P(LanguageSwitch, AWindowOpenAcrossTheSwitchReadsAsOneOpenedAfterIt)
             differences << switched.value(i) + QLatin1String("  <>  ") + fresh.value(i);
     EXPECT_TRUE(differences.isEmpty()) << GetParam() << " after the switch  <>  opened in German:\n"
                                        << differences.join(u'\n').toStdString();
-    if (name != QLatin1String("frmutil"))   // the system-type tool reads the same in every language
+    if (name != QLatin1String("frmutil")) // the system-type tool reads the same in every language
         EXPECT_NE(switched, english) << GetParam() << " has no text in German at all";
 }
 

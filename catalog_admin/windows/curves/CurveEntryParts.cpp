@@ -1,19 +1,19 @@
 #include "catalog_admin/windows/curves/CurveEntryParts.h"
 
-#include "catalog_admin/windows/systems/OpenByName.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/lists/TabStops.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/units/UnitCodes.h"
-#include "common/windows/ExitButton.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
 #include "curves/logic/CurveSettings.h"
-#include "platform/ui/Dialogs.h"
+#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+
 #include <memory>
 
 namespace curve_windows {
@@ -43,7 +44,7 @@ public:
             QTimer::singleShot(0, box, [box] { windows::TextSelectAll(box); });
         } else if (event->type() == QEvent::FocusOut) {
             errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), box->window()),
-                                    [box] { binding::ControlValueFormat(box); });
+                          [box] { binding::ControlValueFormat(box); });
         }
         return false;
     }
@@ -115,18 +116,17 @@ QLineEdit *MakeBox(QWidget *parent, const char *name, const QString &tag)
 
 QPushButton *MakeButton(QWidget *parent, const char *name, std::int32_t text, const QString &fixed)
 {
-    auto *button = windows::NamedControl<QPushButton>(
-        parent, QString::fromLatin1(name),
-        {.tag = text > 0 ? windows::RcTag(text) : QString(),
-         .text = text > 0 ? texts::LoadLanguageString(text) : fixed});
+    auto *button = windows::NamedControl<QPushButton>(parent, QString::fromLatin1(name),
+                                                      {.tag = text > 0 ? windows::RcTag(text) : QString(),
+                                                       .text = text > 0 ? texts::LoadLanguageString(text) : fixed});
     button->setAutoDefault(false);
     return button;
 }
 
 QComboBox *MakeUnitList(QWidget *parent, const char *name, const char *unitType)
 {
-    auto *list = windows::NamedControl<QComboBox>(parent, QString::fromLatin1(name),
-                                                  {.tag = QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType))});
+    auto *list = windows::NamedControl<QComboBox>(
+        parent, QString::fromLatin1(name), {.tag = QStringLiteral("UnitType=%1;").arg(QString::fromLatin1(unitType))});
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
@@ -143,8 +143,8 @@ QListWidget *MakePointList(QWidget *parent, const char *name)
     const int column = fm.averageCharWidth() * 10;
     lists::SetTabStops(list, [margin, column] { return QList<int>{margin + column}; });
     // A speed column, then a value of up to 9 characters, and the scroll bar.
-    list->setMinimumWidth(margin * 2 + column + fm.averageCharWidth() * 10
-                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    list->setMinimumWidth(margin * 2 + column + fm.averageCharWidth() * 10 +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     list->setMinimumHeight(fm.height() * 8);
     return list;
 }

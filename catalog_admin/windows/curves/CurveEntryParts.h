@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+
 #include <cstdint>
 #include <functional>
 

@@ -1,23 +1,23 @@
 #include "catalog_admin/windows/curves/CurveEntryWindow.h"
 
-#include "catalog_admin/curves/CurvePoints.h"
-#include "catalog_admin/windows/curves/CurveEntryParts.h"
-#include "catalog_admin/windows/curves/SmallChart.h"
-#include "catalog_lookups/windows/CurveGraph.h"
-#include "charts/windows/ChartObject.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/glintplot/GlintplotControl.h"
+#include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/NamedControl.h"
+#include "charts/windows/ChartObject.h"
+#include "catalog_lookups/windows/CurveGraph.h"
 #include "curves/windows/CurvePlot.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/glintplot/GlintplotControl.h"
-#include "platform/ui/Dialogs.h"
+#include "catalog_admin/curves/CurvePoints.h"
+#include "catalog_admin/windows/curves/CurveEntryParts.h"
+#include "catalog_admin/windows/curves/SmallChart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,8 +200,7 @@ void CurveEntryWindow::Solve()
         bool ok = false;
         const double speed = format::LocaleNumber(txtTestSpeed_->text(), &ok);
         if (!ok) {
-            ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK,
-                       texts::LoadLanguageString(2579));
+            ui::MsgBox(texts::LoadLanguageString(2597), ui::Buttons::OK, texts::LoadLanguageString(2579));
             txtTestSpeed_->setFocus();
             return;
         }

@@ -9,6 +9,7 @@
 #include "curves/logic/CurveDataSets.h"
 
 #include <QDialog>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -22,9 +23,15 @@ class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace charts { class ChartObject; }
-namespace dao { class Recordset; }
-namespace glintplot { class GlintplotControl; }
+namespace charts {
+class ChartObject;
+}
+namespace dao {
+class Recordset;
+}
+namespace glintplot {
+class GlintplotControl;
+}
 
 namespace curve_windows {
 
@@ -34,19 +41,20 @@ public:
     std::int32_t SystemId() const { return systemId_; }
     glintplot::GlintplotControl *SmallChart() const { return sgGraph_; }
 
-    void reject() override;   // Escape and the close box: Exit
+    void reject() override; // Escape and the close box: Exit
 
 protected:
     // One result of Solve: the label that shows it, by its tag's Format, and the curve's value at a speed.
     struct Result {
         QLabel *label = nullptr;
-        std::function<float(std::int32_t systemId, float speed, const QString &speedUnits, const QString &valueUnits)> at;
+        std::function<float(std::int32_t systemId, float speed, const QString &speedUnits, const QString &valueUnits)>
+            at;
     };
 
     // `valueType`: "Torque" or "Force"; `speedType`: "Rotary Speed" or "Linear Speed". The exit button is
     // the exit picture, or a button with the string-table text `exitText`.
-    CurveEntryWindow(QWidget *parent, const char *name, std::int32_t title, const char *speedType, const char *valueType,
-                     std::int32_t exitText = 0);
+    CurveEntryWindow(QWidget *parent, const char *name, std::int32_t title, const char *speedType,
+                     const char *valueType, std::int32_t exitText = 0);
     ~CurveEntryWindow() override;
 
     // Each window calls WatchWindowKeys(this, cmdExit_) once its controls are made.

@@ -1,25 +1,26 @@
 #include "catalog_admin/windows/curves/PointList.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/binding/RecordBinding.h"
 #include "catalog_admin/curves/AltTempCurves.h"
 #include "catalog_admin/windows/curves/CurveEntryParts.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
-#include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
+
 #include <memory>
 
 namespace curve_windows {
@@ -99,7 +100,8 @@ void PointList::AddClick()
     Run(parts_.add->objectName() + QStringLiteral("_Click"), [this] {
         using texts::LoadLanguageString;
         float speed = 0, value = 0;
-        const catalog_admin::Entry entry = catalog_admin::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(), speed, value);
+        const catalog_admin::Entry entry = catalog_admin::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(),
+                                                                    speed, value);
         if (entry == catalog_admin::Entry::Empty) {
             const EmptyMessage &m = rules_.empty;
             Refuse(m.fixedText.isEmpty() ? LoadLanguageString(m.text) : m.fixedText,
@@ -111,8 +113,8 @@ void PointList::AddClick()
         if (rules_.curve == Curve::AltTemp) {
             temperature = Temperature();
             if (!temperature) {
-                Refuse(QStringLiteral("A valid numeric temperature must be input before adding points ")
-                           + QStringLiteral("to the alternate temperature curve."),
+                Refuse(QStringLiteral("A valid numeric temperature must be input before adding points ") +
+                           QStringLiteral("to the alternate temperature curve."),
                        QStringLiteral("Invalid temperature"), int(ui::Icon::Exclamation));
                 return;
             }
@@ -123,8 +125,8 @@ void PointList::AddClick()
             return;
         }
         catalog_admin::AddPoint(catalog_admin::SharedTable(rules_.curve), systemId_(),
-                               {speed, value, parts_.speedUnits->currentText(), parts_.valueUnits->currentText()},
-                               temperature);
+                                {speed, value, parts_.speedUnits->currentText(), parts_.valueUnits->currentText()},
+                                temperature);
         Fill();
         parts_.valueBox->clear();
         parts_.speedBox->clear();
@@ -144,8 +146,8 @@ bool PointList::EditRowInDialog()
 {
     dao::Recordset &table = catalog_admin::SharedTable(rules_.curve);
     std::unique_ptr<QWidget> dialog = catalog_admin::OpenLoaded(
-        QStringLiteral("frmEditSpeedTorquePoint"), {{QStringLiteral("strCurve"), catalog_admin::CurveName(rules_.curve)}},
-        window_);
+        QStringLiteral("frmEditSpeedTorquePoint"),
+        {{QStringLiteral("strCurve"), catalog_admin::CurveName(rules_.curve)}}, window_);
     if (!dialog || !binding::RecordToForm(table, dialog.get()))
         return false;
     ui::ShowModal(dialog.get());
@@ -173,7 +175,7 @@ void PointList::InsertBeforeSelected()
         return;
     Flags().OperationCancelled = false;
     catalog_admin::PointInsertion insertion(catalog_admin::SharedTable(rules_.curve), pointId,
-                                           rules_.curve == Curve::AltTemp);
+                                            rules_.curve == Curve::AltTemp);
     if (!insertion.Found() || !EditRowInDialog() || Flags().OperationCancelled)
         return;
     insertion.Complete();
@@ -215,8 +217,7 @@ bool PointList::eventFilter(QObject *watched, QEvent *event)
             parts_.list->clearSelection();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -268,10 +269,11 @@ Column MakePointColumn(QWidget *parent, const ColumnNames &n)
     addRow->addWidget(c.parts.add);
     c.layout->addLayout(addRow);
 
-    c.focusOrder = {c.parts.speedUnits, c.parts.valueUnits, c.parts.list, c.parts.speedBox, c.parts.valueBox, c.parts.add};
-    for (QWidget *w : std::initializer_list<QWidget *>{c.parts.speedUnits, c.parts.valueUnits, c.parts.list, speedCaption,
-                                                      c.parts.speedBox, c.parts.speedUnitsLabel, valueCaption,
-                                                      c.parts.valueBox, c.parts.valueUnitsLabel, c.parts.add})
+    c.focusOrder = {c.parts.speedUnits, c.parts.valueUnits, c.parts.list,
+                    c.parts.speedBox,   c.parts.valueBox,   c.parts.add};
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c.parts.speedUnits, c.parts.valueUnits, c.parts.list, speedCaption, c.parts.speedBox,
+             c.parts.speedUnitsLabel, valueCaption, c.parts.valueBox, c.parts.valueUnitsLabel, c.parts.add})
         c.all.push_back(w);
     return c;
 }

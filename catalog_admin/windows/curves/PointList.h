@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,14 +40,14 @@ public:
         QPushButton *add = nullptr;
         QComboBox *speedUnits = nullptr;
         QComboBox *valueUnits = nullptr;
-        QLabel *speedUnitsLabel = nullptr;   // repeats the unit list's text beside the box
+        QLabel *speedUnitsLabel = nullptr; // repeats the unit list's text beside the box
         QLabel *valueUnitsLabel = nullptr;
     };
 
     // The message of an Add with an empty box: a string-table text and title, or fixed ones.
     struct EmptyMessage {
-        std::int32_t text = 2603;     // "You must enter a value for both torque and speed."
-        std::int32_t title = 2579;    // "Invalid data"
+        std::int32_t text = 2603;  // "You must enter a value for both torque and speed."
+        std::int32_t title = 2579; // "Invalid data"
         QString fixedText;
         QString fixedTitle;
     };
@@ -112,15 +113,15 @@ private:
 // The controls of one point list, made as children of `parent` and laid out in a column: heading, the
 // two unit lists, the list, the speed and value boxes with captions and units labels, the Add button.
 struct ColumnNames {
-    const char *heading;            // caption "Label1" with this element number, or none (-1)
+    const char *heading; // caption "Label1" with this element number, or none (-1)
     int headingIndex;
     std::int32_t headingText;
-    const char *speedUnits;         // the unit lists
+    const char *speedUnits; // the unit lists
     const char *speedType;
     const char *valueUnits;
     const char *valueType;
     const char *list;
-    int speedCaptionIndex;          // "Label1" element numbers, or the names below when not -1
+    int speedCaptionIndex; // "Label1" element numbers, or the names below when not -1
     const char *speedCaption;
     std::int32_t speedText;
     const char *speedBox;
@@ -138,9 +139,9 @@ struct Column {
     PointList::Parts parts;
     QLabel *heading = nullptr;
     QVBoxLayout *layout = nullptr;
-    QGridLayout *unitLists = nullptr;   // the row of the two unit lists (a caller may put more in it)
-    std::vector<QWidget *> focusOrder;  // the column's controls that take the focus, top to bottom
-    std::vector<QWidget *> all;         // every control of the column
+    QGridLayout *unitLists = nullptr;  // the row of the two unit lists (a caller may put more in it)
+    std::vector<QWidget *> focusOrder; // the column's controls that take the focus, top to bottom
+    std::vector<QWidget *> all;        // every control of the column
 };
 
 Column MakePointColumn(QWidget *parent, const ColumnNames &names);

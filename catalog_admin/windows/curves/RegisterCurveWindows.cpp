@@ -1,11 +1,11 @@
 #include "catalog_admin/windows/curves/RegisterCurveWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "catalog_admin/windows/curves/frmCopyCurve.h"
 #include "catalog_admin/windows/curves/frmEditSpeedTorquePoint.h"
 #include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
 #include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
 #include "catalog_admin/windows/curves/frmStepSpeedTorqueEntry.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 namespace catalog_admin {
 

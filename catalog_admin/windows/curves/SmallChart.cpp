@@ -54,12 +54,13 @@ public:
     explicit SmallChartDispatch(glintplot::GlintplotControl *control) : QObject(control), control_(control)
     {
         setObjectName(QStringLiteral("SmallChartDispatch"));
-        connect(control, &glintplot::GlintplotControl::MouseEvent, this, [this](int button, int shift, float x, float y) {
-            if (!sink_)
-                return;
-            std::int16_t b = std::int16_t(button), s = std::int16_t(shift);
-            sink_->mouseUp(b, s, x, y);
-        });
+        connect(control, &glintplot::GlintplotControl::MouseEvent, this,
+                [this](int button, int shift, float x, float y) {
+                    if (!sink_)
+                        return;
+                    std::int16_t b = std::int16_t(button), s = std::int16_t(shift);
+                    sink_->mouseUp(b, s, x, y);
+                });
     }
 
     QWidget *widget() override { return control_; }

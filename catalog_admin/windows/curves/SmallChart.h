@@ -3,7 +3,9 @@
 // identifier, as the curve plotters (catalog_lookups::CurveGraph) address a chart.
 #include "charts/windows/ChartObject.h"
 
-namespace glintplot { class GlintplotControl; }
+namespace glintplot {
+class GlintplotControl;
+}
 
 namespace curve_windows {
 

@@ -1,12 +1,12 @@
 #include "catalog_admin/windows/curves/frmCopyCurve.h"
 
-#include "catalog_admin/curves/CurveCopy.h"
-#include "catalog_admin/windows/curves/CurveEntryParts.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
-#include "platform/ui/Dialogs.h"
+#include "catalog_admin/curves/CurveCopy.h"
+#include "catalog_admin/windows/curves/CurveEntryParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,8 +64,8 @@ void frmCopyCurve::CopyClick()
         const std::int32_t source = selected.first()->data(Qt::UserRole).toInt();
         if (source == currentDrive_) {
             // Copied onto itself, a curve would only get each of its points twice.
-            ui::MsgBox(texts::LoadLanguageString(3473), ui::Buttons::OK,
-                       texts::LoadLanguageString(2579), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(3473), ui::Buttons::OK, texts::LoadLanguageString(2579),
+                       ui::Icon::Exclamation);
             return;
         }
         catalog_admin::CopyCurves(source, currentDrive_);

@@ -3,6 +3,7 @@
 // peak points to the curves of the system CurrentDrive, then closes. Cancel, Escape or closing copies
 // nothing. The opener sets CurrentDrive and SourceSystemType, calls Load() and shows it modal.
 #include <QDialog>
+
 #include <cstdint>
 
 class QListWidget;

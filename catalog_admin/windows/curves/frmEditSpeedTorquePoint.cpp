@@ -1,16 +1,16 @@
 #include "catalog_admin/windows/curves/frmEditSpeedTorquePoint.h"
 
-#include "catalog_admin/curves/CurvePoints.h"
-#include "catalog_admin/windows/curves/CurveEntryParts.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
-#include "platform/dao/Recordset.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "catalog_admin/curves/CurvePoints.h"
+#include "catalog_admin/windows/curves/CurveEntryParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,7 +62,7 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
 
     WatchNumberBox(txtTorque_);
     WatchNumberBox(txtSpeed_);
-    WatchWindowKeys(this, cmdCancel_);   // after the boxes' filters
+    WatchWindowKeys(this, cmdCancel_); // after the boxes' filters
     setTabOrder(txtTorque_, txtSpeed_);
     setTabOrder(txtSpeed_, cmdSave_);
     setTabOrder(cmdSave_, cmdCancel_);

@@ -23,7 +23,7 @@ public:
 
     Q_INVOKABLE void Load();
 
-    void reject() override;   // Escape and the window's close: Cancel
+    void reject() override; // Escape and the window's close: Cancel
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +36,6 @@ private:
     QLineEdit *txtSpeed_ = nullptr;
     QPushButton *cmdSave_ = nullptr;
     QPushButton *cmdCancel_ = nullptr;
-    QSpacerItem *titleRoom_ = nullptr;   // the window's fixed width holds its title whole
+    QSpacerItem *titleRoom_ = nullptr; // the window's fixed width holds its title whole
     bool closing_ = false;
 };

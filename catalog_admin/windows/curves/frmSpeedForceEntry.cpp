@@ -1,17 +1,17 @@
 #include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
 
-#include "catalog_admin/windows/curves/CurveEntryParts.h"
-#include "catalog_admin/windows/curves/PointList.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/units/UnitLists.h"
-#include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
+#include "curves/windows/CurvePlot.h"
+#include "catalog_admin/windows/curves/CurveEntryParts.h"
+#include "catalog_admin/windows/curves/PointList.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,24 +28,55 @@ using catalog_admin::Curve;
 frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     : CurveEntryWindow(parent, "frmSpeedForceEntry", 2109, "Linear Speed", "Force", 2113)
 {
-    QGridLayout *solve = MakeSolveBlock(2119, 2118, 2117, 2110,
-                                        {{2116, "lblContinuousForceResult", "lblContinuousForceResultUnits",
-                                          search::NTContCurveInterpolate},
-                                         {2115, "lblPeakForceResult", "lblPeakForceResultUnits",
-                                          search::NTPeakCurveInterpolate}});
+    QGridLayout *solve = MakeSolveBlock(
+        2119, 2118, 2117, 2110,
+        {{2116, "lblContinuousForceResult", "lblContinuousForceResultUnits", search::NTContCurveInterpolate},
+         {2115, "lblPeakForceResult", "lblPeakForceResultUnits", search::NTPeakCurveInterpolate}});
     solve->setRowStretch(solve->rowCount(), 1);
     auto *top = new QHBoxLayout;
     top->addLayout(solve);
     top->addWidget(sgGraph_, 1);
 
-    const Column continuous = MakePointColumn(
-        this, {"Label1", 1, 2125, "cmbContinuousSpeedUnits", "Linear Speed", "cmbContinuousForceUnits", "Force",
-               "lstContinuousCurve", 7, nullptr, 2122, "txtNewContinuousRPM", "lblContinuousSpeedUnits", 5, nullptr, 2123,
-               "txtNewContinuousForce", "lblContinuousTorqueUnits", "cmdAddContinuous", 2114});
-    const Column peak = MakePointColumn(
-        this, {"Label1", 2, 2124, "cmbPeakSpeedUnits", "Linear Speed", "cmbPeakForceUnits", "Force", "lstPeakCurve", 8,
-               nullptr, 2121, "txtNewPeakRPM", "lblPeakSpeedUnits", 10, nullptr, 2120, "txtNewPeakForce",
-               "lblPeakTorqueUnits", "cmdAddPeak", 2112});
+    const Column continuous = MakePointColumn(this, {"Label1",
+                                                     1,
+                                                     2125,
+                                                     "cmbContinuousSpeedUnits",
+                                                     "Linear Speed",
+                                                     "cmbContinuousForceUnits",
+                                                     "Force",
+                                                     "lstContinuousCurve",
+                                                     7,
+                                                     nullptr,
+                                                     2122,
+                                                     "txtNewContinuousRPM",
+                                                     "lblContinuousSpeedUnits",
+                                                     5,
+                                                     nullptr,
+                                                     2123,
+                                                     "txtNewContinuousForce",
+                                                     "lblContinuousTorqueUnits",
+                                                     "cmdAddContinuous",
+                                                     2114});
+    const Column peak = MakePointColumn(this, {"Label1",
+                                               2,
+                                               2124,
+                                               "cmbPeakSpeedUnits",
+                                               "Linear Speed",
+                                               "cmbPeakForceUnits",
+                                               "Force",
+                                               "lstPeakCurve",
+                                               8,
+                                               nullptr,
+                                               2121,
+                                               "txtNewPeakRPM",
+                                               "lblPeakSpeedUnits",
+                                               10,
+                                               nullptr,
+                                               2120,
+                                               "txtNewPeakForce",
+                                               "lblPeakTorqueUnits",
+                                               "cmdAddPeak",
+                                               2112});
     auto *lists = new QHBoxLayout;
     lists->addLayout(continuous.layout);
     lists->addLayout(peak.layout);
@@ -53,10 +84,10 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     LayOutRows(2126, {top, lists});
 
     // Speeds to two decimals in developer mode; forces always to two.
-    const catalog_admin::LinePictures pictures =
-        Flags().DeveloperMode ? catalog_admin::kLinearDeveloperLines : catalog_admin::kTwoDecimalLines;
+    const catalog_admin::LinePictures pictures = Flags().DeveloperMode ? catalog_admin::kLinearDeveloperLines
+                                                                       : catalog_admin::kTwoDecimalLines;
     PointList::Rules rules = PointList::RulesOf(Curve::Continuous, pictures);
-    rules.empty.text = 2644;   // "You must enter a value for both force and speed." (title 2579 "Invalid data")
+    rules.empty.text = 2644; // "You must enter a value for both force and speed." (title 2579 "Invalid data")
     rules.focusSpeedAfterAdd = false;
     const auto systemId = [this] { return SystemId(); };
     const auto graph = [this] { Graph(); };
@@ -68,9 +99,10 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
 
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
         Handle("sgGraph_DblClick", [this] {
-            OpenLargeWindow(QStringLiteral("frmLargeNFCurve"),
-                            {{QStringLiteral("logShowPeakPoints"), false}, {QStringLiteral("logShowPeaksFromMech"), false}},
-                            *Databases().tblSystems);
+            OpenLargeWindow(
+                QStringLiteral("frmLargeNFCurve"),
+                {{QStringLiteral("logShowPeakPoints"), false}, {QStringLiteral("logShowPeaksFromMech"), false}},
+                *Databases().tblSystems);
         });
     });
 

@@ -5,7 +5,9 @@
 // large speed-force window. The catalog browser shows it beside itself; the definition windows modal.
 #include "catalog_admin/windows/curves/CurveEntryWindow.h"
 
-namespace curve_windows { class PointList; }
+namespace curve_windows {
+class PointList;
+}
 
 class frmSpeedForceEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT

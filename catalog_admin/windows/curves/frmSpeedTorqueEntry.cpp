@@ -1,24 +1,24 @@
 #include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/glintplot/GlintplotControl.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
+#include "search/SearchCode.h"
+#include "curves/logic/PeakCurve.h"
+#include "curves/windows/CurvePlot.h"
 #include "catalog_admin/curves/AltTempCurves.h"
 #include "catalog_admin/curves/CurveCopy.h"
 #include "catalog_admin/curves/PeakCompute.h"
 #include "catalog_admin/windows/curves/CurveEntryParts.h"
 #include "catalog_admin/windows/curves/PointList.h"
-#include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/windows/NamedControl.h"
-#include "curves/logic/PeakCurve.h"
-#include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/glintplot/GlintplotControl.h"
-#include "platform/ui/Dialogs.h"
-#include "search/SearchCode.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -47,11 +47,10 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     auto *left = new QVBoxLayout;
     left->addLayout(MakeComputeBlock());
     left->addSpacing(6);
-    left->addLayout(MakeSolveBlock(2276, 2275, 2274, 2268,
-                                   {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
-                                     search::NTContCurveInterpolate},
-                                    {2272, "lblPeakTorqueResult", "lblPeakTorqueResultUnits",
-                                     search::NTPeakCurveInterpolate}}));
+    left->addLayout(MakeSolveBlock(
+        2276, 2275, 2274, 2268,
+        {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits", search::NTContCurveInterpolate},
+         {2272, "lblPeakTorqueResult", "lblPeakTorqueResultUnits", search::NTPeakCurveInterpolate}}));
     cmdCopy_ = MakeButton(this, "cmdCopy", 2266);
     cmdCopy_->setVisible(false);
     auto *copyRow = new QHBoxLayout;
@@ -63,18 +62,66 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     top->addLayout(left);
     top->addWidget(sgGraph_, 1);
 
-    const Column continuous = MakePointColumn(
-        this, {"Label1", 1, 2282, "cmbContinuousSpeedUnits", "Rotary Speed", "cmbContinuousTorqueUnits", "Torque",
-               "lstContinuousCurve", 7, nullptr, 2279, "txtNewContinuousRPM", "lblContinuousSpeedUnits", 5, nullptr, 2280,
-               "txtNewContinuousTorque", "lblContinuousTorqueUnits", "cmdAddContinuous", 2271});
-    const Column peak = MakePointColumn(
-        this, {"Label1", 2, 2281, "cmbPeakSpeedUnits", "Rotary Speed", "cmbPeakTorqueUnits", "Torque", "lstPeakCurve", 8,
-               nullptr, 2278, "txtNewPeakRPM", "lblPeakSpeedUnits", 10, nullptr, 2277, "txtNewPeakTorque",
-               "lblPeakTorqueUnits", "cmdAddPeak", 2270});
-    const Column alt = MakePointColumn(
-        this, {nullptr, -1, 0, "cmbAltTempSpeedUnits", "Rotary Speed", "cmbAltTempTorqueUnits", "Torque", "lstAltTemp", -1,
-               "lblAltTempSpeed", 2278, "txtNewAltTempRPM", "lblAltTempSpeedUnits", -1, "lblAltTempTorque", 2277,
-               "txtNewAltTempTorque", "lblAltTempTorqueUnits", "cmbAddAltTemp", 2270});
+    const Column continuous = MakePointColumn(this, {"Label1",
+                                                     1,
+                                                     2282,
+                                                     "cmbContinuousSpeedUnits",
+                                                     "Rotary Speed",
+                                                     "cmbContinuousTorqueUnits",
+                                                     "Torque",
+                                                     "lstContinuousCurve",
+                                                     7,
+                                                     nullptr,
+                                                     2279,
+                                                     "txtNewContinuousRPM",
+                                                     "lblContinuousSpeedUnits",
+                                                     5,
+                                                     nullptr,
+                                                     2280,
+                                                     "txtNewContinuousTorque",
+                                                     "lblContinuousTorqueUnits",
+                                                     "cmdAddContinuous",
+                                                     2271});
+    const Column peak = MakePointColumn(this, {"Label1",
+                                               2,
+                                               2281,
+                                               "cmbPeakSpeedUnits",
+                                               "Rotary Speed",
+                                               "cmbPeakTorqueUnits",
+                                               "Torque",
+                                               "lstPeakCurve",
+                                               8,
+                                               nullptr,
+                                               2278,
+                                               "txtNewPeakRPM",
+                                               "lblPeakSpeedUnits",
+                                               10,
+                                               nullptr,
+                                               2277,
+                                               "txtNewPeakTorque",
+                                               "lblPeakTorqueUnits",
+                                               "cmdAddPeak",
+                                               2270});
+    const Column alt = MakePointColumn(this, {nullptr,
+                                              -1,
+                                              0,
+                                              "cmbAltTempSpeedUnits",
+                                              "Rotary Speed",
+                                              "cmbAltTempTorqueUnits",
+                                              "Torque",
+                                              "lstAltTemp",
+                                              -1,
+                                              "lblAltTempSpeed",
+                                              2278,
+                                              "txtNewAltTempRPM",
+                                              "lblAltTempSpeedUnits",
+                                              -1,
+                                              "lblAltTempTorque",
+                                              2277,
+                                              "txtNewAltTempTorque",
+                                              "lblAltTempTorqueUnits",
+                                              "cmbAddAltTemp",
+                                              2270});
 
     // The alternate temperature chooser heads its column; the instructions take the column's place in
     // custom mode.
@@ -119,15 +166,17 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
 
     const auto systemId = [this] { return SystemId(); };
     const auto graph = [this] { Graph(); };
-    continuous_ = new PointList(this, continuous.parts, PointList::RulesOf(Curve::Continuous, catalog_admin::kServoLines), systemId, graph);
-    peak_ = new PointList(this, peak.parts, PointList::RulesOf(Curve::Peak, catalog_admin::kServoLines), systemId, graph);
+    continuous_ = new PointList(this, continuous.parts,
+                                PointList::RulesOf(Curve::Continuous, catalog_admin::kServoLines), systemId, graph);
+    peak_ = new PointList(this, peak.parts, PointList::RulesOf(Curve::Peak, catalog_admin::kServoLines), systemId,
+                          graph);
     continuous_->SetPartner(peak_);
     peak_->SetPartner(continuous_);
     PointList::Rules altRules = PointList::RulesOf(Curve::AltTemp, catalog_admin::kTwoDecimalLines);
     altRules.empty = {.text = 0,
                       .title = 0,
-                      .fixedText = QStringLiteral("You must input a torque and speed in order to add a point ")
-                                   + QStringLiteral("to the alternate temperature curve."),
+                      .fixedText = QStringLiteral("You must input a torque and speed in order to add a point ") +
+                                   QStringLiteral("to the alternate temperature curve."),
                       .fixedTitle = QStringLiteral("Missing data")};
     altRules.positiveOnly = true;
     altRules.clearSelectionOnLeave = false;
@@ -146,8 +195,14 @@ frmSpeedTorqueEntry::frmSpeedTorqueEntry(QWidget *parent)
     });
     OnFocusLeft(cmbAltTemp_, [this] { ChooserLeft(); });
 
-    std::vector<QWidget *> order{txtBusVoltage_, txtSpeedSteps_, findChild<QPushButton *>(QStringLiteral("cmdComputeCurve")),
-                                 cmbSpeedDisplayUnits_, cmbValueDisplayUnits_, txtTestSpeed_, cmdSolve_, cmdCopy_};
+    std::vector<QWidget *> order{txtBusVoltage_,
+                                 txtSpeedSteps_,
+                                 findChild<QPushButton *>(QStringLiteral("cmdComputeCurve")),
+                                 cmbSpeedDisplayUnits_,
+                                 cmbValueDisplayUnits_,
+                                 txtTestSpeed_,
+                                 cmdSolve_,
+                                 cmdCopy_};
     order.insert(order.end(), continuous.focusOrder.begin(), continuous.focusOrder.end());
     order.insert(order.end(), peak.focusOrder.begin(), peak.focusOrder.end());
     order.push_back(cmbAltTemp_);
@@ -307,21 +362,21 @@ bool frmSpeedTorqueEntry::CurveCompute()
         // What would stop the compute is said before the user is asked to give up the stored curve.
         catalog_admin::Inputs inputs;
         if (!catalog_admin::ReadInputs(txtBusVoltage_->text(), txtSpeedSteps_->text(), inputs)) {
-            ui::MsgBox(QStringLiteral("You must input a Bus Voltage and Speed Steps factor before a ")
-                           + QStringLiteral("curve can be computed."),
+            ui::MsgBox(QStringLiteral("You must input a Bus Voltage and Speed Steps factor before a ") +
+                           QStringLiteral("curve can be computed."),
                        ui::Buttons::OK, QStringLiteral("Invalid data"), ui::Icon::Exclamation);
             return;
         }
         if (catalog_admin::MissingRecord(SystemId()) != catalog_admin::Missing::Nothing) {
-            ui::MsgBox(texts::LoadLanguageString(2690), ui::Buttons::OK,
-                       texts::LoadLanguageString(2593), ui::Icon::Exclamation);
+            ui::MsgBox(texts::LoadLanguageString(2690), ui::Buttons::OK, texts::LoadLanguageString(2593),
+                       ui::Icon::Exclamation);
             return;
         }
-        const ui::Answer answer = ui::MsgBox(QStringLiteral("Are you sure you want to compute this curve?")
-                                                 + QStringLiteral("\r\n")
-                                                 + QStringLiteral("Doing so will eliminate the current peak curve ")
-                                                 + QStringLiteral("points, and cannot be undone."),
-                                             ui::Buttons::YesNoCancel, QStringLiteral("Confirm compute"), ui::Icon::Question);
+        const ui::Answer answer = ui::MsgBox(
+            QStringLiteral("Are you sure you want to compute this curve?") + QStringLiteral("\r\n") +
+                QStringLiteral("Doing so will eliminate the current peak curve ") +
+                QStringLiteral("points, and cannot be undone."),
+            ui::Buttons::YesNoCancel, QStringLiteral("Confirm compute"), ui::Icon::Question);
         if (answer != ui::Answer::Yes)
             return;
         // The stored curve is replaced in one transaction: a failure keeps it.

@@ -12,7 +12,9 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 
-namespace curve_windows { class PointList; }
+namespace curve_windows {
+class PointList;
+}
 
 class frmSpeedTorqueEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT

@@ -1,17 +1,17 @@
 #include "catalog_admin/windows/curves/frmStepSpeedTorqueEntry.h"
 
-#include "catalog_admin/windows/curves/CurveEntryParts.h"
-#include "catalog_admin/windows/curves/PointList.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/windows/NamedControl.h"
-#include "curves/windows/CurvePlot.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
+#include "curves/windows/CurvePlot.h"
+#include "catalog_admin/windows/curves/CurveEntryParts.h"
+#include "catalog_admin/windows/curves/PointList.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,17 +46,33 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
     // Wide enough that the wrapped instructions take a few lines beside the list, not a tall column.
     frame->setMinimumWidth(QFontMetrics(font()).averageCharWidth() * 48);
 
-    const Column column = MakePointColumn(
-        this, {nullptr, -1, 0, "cmbContinuousSpeedUnits", "Rotary Speed", "cmbContinuousTorqueUnits", "Torque",
-               "lstContinuousCurve", 7, nullptr, 2279, "txtNewContinuousRPM", "lblContinuousSpeedUnits", 5, nullptr, 2280,
-               "txtNewContinuousTorque", "lblContinuousTorqueUnits", "cmdAddContinuous", 2271});
+    const Column column = MakePointColumn(this, {nullptr,
+                                                 -1,
+                                                 0,
+                                                 "cmbContinuousSpeedUnits",
+                                                 "Rotary Speed",
+                                                 "cmbContinuousTorqueUnits",
+                                                 "Torque",
+                                                 "lstContinuousCurve",
+                                                 7,
+                                                 nullptr,
+                                                 2279,
+                                                 "txtNewContinuousRPM",
+                                                 "lblContinuousSpeedUnits",
+                                                 5,
+                                                 nullptr,
+                                                 2280,
+                                                 "txtNewContinuousTorque",
+                                                 "lblContinuousTorqueUnits",
+                                                 "cmdAddContinuous",
+                                                 2271});
     auto *left = new QVBoxLayout;
     left->addWidget(frame);
     left->addLayout(column.layout, 1);
 
-    QLayout *solve = MakeSolveBlock(2276, 2275, 2274, 2268,
-                                    {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits",
-                                      search::NTStepCurveInterpolate}});
+    QLayout *solve = MakeSolveBlock(
+        2276, 2275, 2274, 2268,
+        {{2273, "lblContinuousTorqueResult", "lblContinuousTorqueResultUnits", search::NTStepCurveInterpolate}});
 
     auto *right = new QVBoxLayout;
     right->addWidget(sgGraph_, 1);
@@ -70,7 +86,8 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
 
     PointList::Rules rules = PointList::RulesOf(Curve::Step, catalog_admin::kTwoDecimalLines);
     rules.focusSpeedAfterAdd = false;
-    list_ = new PointList(this, column.parts, rules, [this] { return SystemId(); }, [this] { Graph(); });
+    list_ = new PointList(
+        this, column.parts, rules, [this] { return SystemId(); }, [this] { Graph(); });
 
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
         Handle("sgGraph_DblClick", [this] {

@@ -4,7 +4,9 @@
 // curve window. Modal.
 #include "catalog_admin/windows/curves/CurveEntryWindow.h"
 
-namespace curve_windows { class PointList; }
+namespace curve_windows {
+class PointList;
+}
 
 class frmStepSpeedTorqueEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT

@@ -1,25 +1,25 @@
 #include "catalog_admin/windows/records/RecordControls.h"
 
-#include "common/windows/binding/Controls.h"
-#include "common/format/NumberFormat.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/ExitButton.h"
-#include "common/windows/NamedControl.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
+#include "common/format/NumberFormat.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace record_controls {
@@ -32,8 +32,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             if (auto *label = qobject_cast<QLabel *>(watched))
                 clicked_(label);
         }
@@ -52,10 +52,8 @@ bool IsNumberField(int type)
     case dao::FieldType::Long:
     case dao::FieldType::Currency:
     case dao::FieldType::Single:
-    case dao::FieldType::Double:
-        return true;
-    default:
-        return false;
+    case dao::FieldType::Double: return true;
+    default: return false;
     }
 }
 
@@ -112,9 +110,8 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
     auto button = [window](const char *name, std::int32_t text, const QString &fixed = QString()) {
         auto *b = windows::NamedControl<QPushButton>(
             window, QString::fromLatin1(name),
-            {.tag = text ? windows::RcTag(text) : QString(),
-             .text = text ? texts::LoadLanguageString(text) : fixed});
-        b->setAutoDefault(false);   // no default button: the window's Enter presses the focused one
+            {.tag = text ? windows::RcTag(text) : QString(), .text = text ? texts::LoadLanguageString(text) : fixed});
+        b->setAutoDefault(false); // no default button: the window's Enter presses the focused one
         return b;
     };
     row.top = button("cmdTop", 2211);
@@ -150,15 +147,14 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
 
 LabelClicks::LabelClicks(QObject *owner, std::function<void(QLabel *)> clicked)
     : filter_(new ClickFilter(owner, std::move(clicked)))
-{
-}
+{}
 
 void LabelClicks::Watch(QLabel *label) { label->installEventFilter(filter_); }
 
 QString ListFieldShow(dao::Recordset &rs, QComboBox *list)
 {
     const QString stored = dao::ValueOr(rs.Get(tags::TagValue(list, QStringLiteral("List"))), QString()).toString();
-    int entry = list->findText(stored, Qt::MatchFixedString);   // without regard to case
+    int entry = list->findText(stored, Qt::MatchFixedString); // without regard to case
     if (stored.trimmed().isEmpty())
         entry = -1;
     list->setCurrentIndex(entry);
@@ -190,7 +186,7 @@ QLineEdit *NonNumericEntry(QWidget *window, dao::Recordset &rs)
         bool ok = false;
         format::LocaleNumber(text, &ok);
         if (!ok && text.contains(QRegularExpression(QStringLiteral("[^-+.,]"))))
-            return box;   // a lone sign or separator reads as empty, as everywhere
+            return box; // a lone sign or separator reads as empty, as everywhere
     }
     return nullptr;
 }

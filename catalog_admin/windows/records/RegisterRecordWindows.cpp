@@ -1,12 +1,12 @@
 #include "catalog_admin/windows/records/RegisterRecordWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "catalog_admin/windows/records/frmActuatorSpecs.h"
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
 #include "catalog_admin/windows/records/frmMotorDimensions.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
 #include "catalog_admin/windows/records/frmStepMotorSpecs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 namespace catalog_admin {
 
@@ -15,7 +15,8 @@ void RegisterRecordWindows()
     for (auto variant : {frmAmpSpecs::Variant::Servo, frmAmpSpecs::Variant::Step})
         ui::Windows().Register(frmAmpSpecs::WindowName(variant),
                                [variant](QWidget *parent) -> QWidget * { return new frmAmpSpecs(variant, parent); });
-    ui::Windows().Register(QStringLiteral("frmMotorSpecs"), [](QWidget *parent) -> QWidget * { return new frmMotorSpecs(parent); });
+    ui::Windows().Register(QStringLiteral("frmMotorSpecs"),
+                           [](QWidget *parent) -> QWidget * { return new frmMotorSpecs(parent); });
     using Product = frmActuatorSpecs::Variant;
     for (Product product : {Product::ElectricCylinder, Product::RodlessPositioner, Product::PrecisionTable})
         ui::Windows().Register(frmActuatorSpecs::WindowName(product), [product](QWidget *parent) -> QWidget * {

@@ -1,26 +1,26 @@
 #include "catalog_admin/windows/records/SpecProtocol.h"
 
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/systems/RowStore.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/SpecFields.h"
 #include "common/windows/binding/UnitMenu.h"
 #include "common/windows/binding/UnitsOnFields.h"
-#include "foundation/errors/ErrorReport.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
-#include "common/units/UnitCodes.h"
 #include "common/windows/units/UnitLists.h"
-#include "common/windows/TextSelect.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
+#include "catalog_admin/systems/RowStore.h"
+#include "catalog_admin/windows/records/RecordControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
 #include <map>
 
 namespace {
@@ -54,10 +55,11 @@ SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, b
     : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox), adding_(adding),
       dataChanged_(dataChanged)
 {
-    window->setProperty("qvCatalogRecord", true);   // its number boxes hold catalog ratings (NumberBoxes)
+    window->setProperty("qvCatalogRecord", true); // its number boxes hold catalog ratings (NumberBoxes)
     unitMenu_ = new UnitMenu(window);
     SetTag(unitMenu_->SetAsDefaultItem(), QStringLiteral("RC=3036;"));
-    connect(unitMenu_, &UnitMenu::conversionClicked, this, [this](int, const QString &caption) { UnitPicked(caption); });
+    connect(unitMenu_, &UnitMenu::conversionClicked, this,
+            [this](int, const QString &caption) { UnitPicked(caption); });
     connect(unitMenu_, &UnitMenu::setAsDefaultClicked, this, [this] { SetAsDefaultPicked(); });
     if (nameBox_)
         WatchBox(nameBox_, MarksChange | Focus);
@@ -157,12 +159,13 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape && exit_) {
-            exit_->click();   // Escape is Exit
+            exit_->click(); // Escape is Exit
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter presses the button that has the focus; in a box it does nothing (no default button).
-            if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()); button && button->window() == window_)
+            if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+                button && button->window() == window_)
                 button->click();
             return true;
         }
@@ -261,14 +264,14 @@ bool SpecProtocol::AskToSave(std::int32_t secondText, std::int32_t titleText)
     if (answer == ui::Answer::Cancel)
         return false;
     if (answer == ui::Answer::Yes)
-        return Save();   // a refused save keeps the window where it is, with the typed values
+        return Save(); // a refused save keeps the window where it is, with the typed values
     return true;
 }
 
 void SpecProtocol::MoveTo(Move move)
 {
     Handle("cmdMove_Click", [&] {
-        if (!AskToSave(2561, member_.promptTitle))   // "Save before moving?"
+        if (!AskToSave(2561, member_.promptTitle)) // "Save before moving?"
             return;
         bool shown = false;
         if (moveRow) {
@@ -278,9 +281,7 @@ void SpecProtocol::MoveTo(Move move)
             if (rs.RecordCount() == 0)
                 return;
             switch (move) {
-            case Move::First:
-                rs.MoveFirst();
-                break;
+            case Move::First: rs.MoveFirst(); break;
             case Move::Previous:
                 rs.MovePrevious();
                 if (rs.Bof())
@@ -291,15 +292,13 @@ void SpecProtocol::MoveTo(Move move)
                 if (rs.Eof())
                     rs.MoveLast();
                 break;
-            case Move::Last:
-                rs.MoveLast();
-                break;
+            case Move::Last: rs.MoveLast(); break;
             }
             ShowRow(false);
             shown = true;
         }
         if (shown)
-            adding_ = false;   // a stored row is shown: the next save edits it
+            adding_ = false; // a stored row is shown: the next save edits it
         dataChanged_ = false;
     });
 }
@@ -310,8 +309,8 @@ void SpecProtocol::Add()
         if (adding_)
             return;
         if (dataChanged_) {
-            const ui::Answer answer = ui::MsgBox(Text(2558) + QStringLiteral("\r\n") + Text(2559),   // "Save before add?"
-                                                 ui::Buttons::YesNoCancel, Text(2560));              // "Confirm add"
+            const ui::Answer answer = ui::MsgBox(Text(2558) + QStringLiteral("\r\n") + Text(2559), // "Save before add?"
+                                                 ui::Buttons::YesNoCancel, Text(2560));            // "Confirm add"
             if (answer == ui::Answer::Cancel)
                 return;
             if (answer == ui::Answer::Yes && !Save())
@@ -405,7 +404,7 @@ void SpecProtocol::UnitPicked(const QString &caption)
         QWidget *box = binding::FindControl(window_, tags::TagValue(activeUnitsLabel_, QStringLiteral("ValueControl")),
                                             tags::TagValue(activeUnitsLabel_, QStringLiteral("ValueControlIndex")));
         if (!stored && box && binding::TextOf(box).trimmed().isEmpty()) {
-            activeUnitsLabel_->setText(caption);   // nothing to convert: only the unit changes
+            activeUnitsLabel_->setText(caption); // nothing to convert: only the unit changes
             return;
         }
         binding::FieldUnitsChange(activeUnitsLabel_, window_, caption, stored);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -23,21 +24,23 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class UnitMenu;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class SpecProtocol : public QObject {
     Q_OBJECT
 public:
     // What differs from window to window.
     struct Member {
-        std::function<dao::Recordset &()> recordset;   // the rows shown (looked up at each use)
-        QString table;                                 // for a new row's identifier
+        std::function<dao::Recordset &()> recordset; // the rows shown (looked up at each use)
+        QString table;                               // for a new row's identifier
         QString idField;
-        std::int32_t emptyNameText = 0;                // the refusal of an empty name
+        std::int32_t emptyNameText = 0; // the refusal of an empty name
         std::int32_t emptyNameTitle = 0;
-        QString emptyNameFixed;                        // a fixed text in place of emptyNameText
-        QString idFailureLine;                         // "The save failed to generate a new AmpID."
-        std::int32_t promptTitle = 2562;               // "Data update"
+        QString emptyNameFixed;          // a fixed text in place of emptyNameText
+        QString idFailureLine;           // "The save failed to generate a new AmpID."
+        std::int32_t promptTitle = 2562; // "Data update"
     };
 
     // `adding` and `dataChanged` are the flags the window works with (shared ones, or its own).
@@ -84,14 +87,14 @@ public:
     void LoadEnd() { loading_ = false; }
 
     // Hooks the window sets.
-    std::function<void(bool converted)> showOwnControls;   // lists and labels the tags do not bind
-    std::function<void()> afterShow;                        // after every row shown (totals, layout)
+    std::function<void(bool converted)> showOwnControls; // lists and labels the tags do not bind
+    std::function<void()> afterShow;                     // after every row shown (totals, layout)
     std::function<void()> beforeAddDefaults;
     std::function<void()> afterAddDefaults;
-    std::function<void()> beforeSave;                       // positions the row a save edits
-    std::function<void(dao::Recordset &)> writeOwnFields;   // the window's own fields of a save
+    std::function<void()> beforeSave;                     // positions the row a save edits
+    std::function<void(dao::Recordset &)> writeOwnFields; // the window's own fields of a save
     std::function<void()> afterSave;
-    std::function<dao::Recordset *()> unitPickRecordset;    // converts unit picks from the stored row
+    std::function<dao::Recordset *()> unitPickRecordset; // converts unit picks from the stored row
     // Moves: the default walks the recordset; a window with its own walk sets this (true: a row shown).
     enum class Move { First, Previous, Next, Last };
     std::function<bool(Move)> moveRow;

@@ -1,22 +1,22 @@
 #include "catalog_admin/windows/records/frmActuatorSpecs.h"
 
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/files/ShellDocumentOpen.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/files/ShellDocumentOpen.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
+#include "catalog_admin/windows/records/RecordControls.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
+#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using Variant = frmActuatorSpecs::Variant;
@@ -57,26 +58,51 @@ Member MemberOf(Variant variant)
     switch (variant) {
     case Variant::ElectricCylinder:
         // The cylinder's screws are lead screws and ball screws; a new one starts as a lead screw.
-        return {"frmActuatorSpecs", QStringLiteral("Electric Cylinder Specifications"), true, QStringLiteral("lngActuatorID"),
-                QStringLiteral("Actuators"), QStringLiteral("The save failed to generate a new ActuatorID."),
-                "frmActuatorDimensions", QStringLiteral("Print Cylinder Specs"), "ActuatorSpecsPrint",
-                QStringLiteral("Screw type:"), QStringLiteral("Screw lead:"), {QStringLiteral("Inline"), QStringLiteral("Parallel")},
-                {QStringLiteral("lead screw"), QStringLiteral("ballscrew")}, QStringLiteral("lead screw")};
+        return {"frmActuatorSpecs",
+                QStringLiteral("Electric Cylinder Specifications"),
+                true,
+                QStringLiteral("lngActuatorID"),
+                QStringLiteral("Actuators"),
+                QStringLiteral("The save failed to generate a new ActuatorID."),
+                "frmActuatorDimensions",
+                QStringLiteral("Print Cylinder Specs"),
+                "ActuatorSpecsPrint",
+                QStringLiteral("Screw type:"),
+                QStringLiteral("Screw lead:"),
+                {QStringLiteral("Inline"), QStringLiteral("Parallel")},
+                {QStringLiteral("lead screw"), QStringLiteral("ballscrew")},
+                QStringLiteral("lead screw")};
     case Variant::RodlessPositioner:
-        return {"frmRodlessActuatorSpecs", QStringLiteral("Rodless Positioner Specifications"), false,
-                QStringLiteral("lngSlideID"), QStringLiteral("Slides"), QStringLiteral("The save failed to generate a new SlideID."),
-                "frmRodlessActuatorDimensions", QStringLiteral("Print Positioner Specs"), "RodlessActuatorSpecsPrint",
-                QStringLiteral("Drive type:"), QStringLiteral("Drive lead:"),
+        return {"frmRodlessActuatorSpecs",
+                QStringLiteral("Rodless Positioner Specifications"),
+                false,
+                QStringLiteral("lngSlideID"),
+                QStringLiteral("Slides"),
+                QStringLiteral("The save failed to generate a new SlideID."),
+                "frmRodlessActuatorDimensions",
+                QStringLiteral("Print Positioner Specs"),
+                "RodlessActuatorSpecsPrint",
+                QStringLiteral("Drive type:"),
+                QStringLiteral("Drive lead:"),
                 {QStringLiteral("inline"), QStringLiteral("parallel"), QStringLiteral("transverse")},
-                {QStringLiteral("rida"), QStringLiteral("ballscrew"), QStringLiteral("belt")}, QStringLiteral("rida")};
-    case Variant::PrecisionTable:
-        break;
+                {QStringLiteral("rida"), QStringLiteral("ballscrew"), QStringLiteral("belt")},
+                QStringLiteral("rida")};
+    case Variant::PrecisionTable: break;
     }
-    return {"frmSlideSpecs", QStringLiteral("Precision Table Specifications"), false, QStringLiteral("lngSlideID"),
-            QStringLiteral("Slides"), QStringLiteral("The save failed to generate a new SlideID."), "frmSlideDimensions",
-            QStringLiteral("Print Table Specs"), "PrecisionTableSpecsPrint", QStringLiteral("Screw type:"),
-            QStringLiteral("Screw lead:"), {QStringLiteral("inline"), QStringLiteral("parallel"), QStringLiteral("transverse")},
-            {QStringLiteral("rida"), QStringLiteral("ballscrew"), QStringLiteral("belt")}, QStringLiteral("rida")};
+    return {"frmSlideSpecs",
+            QStringLiteral("Precision Table Specifications"),
+            false,
+            QStringLiteral("lngSlideID"),
+            QStringLiteral("Slides"),
+            QStringLiteral("The save failed to generate a new SlideID."),
+            "frmSlideDimensions",
+            QStringLiteral("Print Table Specs"),
+            "PrecisionTableSpecsPrint",
+            QStringLiteral("Screw type:"),
+            QStringLiteral("Screw lead:"),
+            {QStringLiteral("inline"), QStringLiteral("parallel"), QStringLiteral("transverse")},
+            {QStringLiteral("rida"), QStringLiteral("ballscrew"), QStringLiteral("belt")},
+            QStringLiteral("rida")};
 }
 
 // Each member's AddFlag: yes until a window of the member has been closed.
@@ -94,19 +120,20 @@ dao::Recordset &RecordsOf(Variant variant)
 // One value row: caption, box (txtValue of `index`), its field in Slides and in Actuators, its units.
 struct ValueRow {
     int index;
-    const char *caption;          // nullptr: the member's caption (screw lead)
+    const char *caption; // nullptr: the member's caption (screw lead)
     const char *slideField;
-    const char *actuatorField;    // nullptr: the same as in Slides
-    const char *stored;           // nullptr: no unit conversion
+    const char *actuatorField; // nullptr: the same as in Slides
+    const char *stored;        // nullptr: no unit conversion
     const char *unitType;
     const char *fixedUnits;
-    const char *display;          // "Digits=3;" or "Format=...;"
+    const char *display; // "Digits=3;" or "Format=...;"
     const char *defaultValue;
     bool adminOnly;
 };
 
 const ValueRow kLeft[] = {
-    {0, "Peak force:", "sngSlidePeakForce", "sngActuatorPeakForce", "N", "Force", nullptr, "Format=#0.0##;", nullptr, false},
+    {0, "Peak force:", "sngSlidePeakForce", "sngActuatorPeakForce", "N", "Force", nullptr, "Format=#0.0##;", nullptr,
+     false},
     {1, "Continuous stall force:", "sngSlideContinuousForce", "sngActuatorContinuousForce", "N", "Force", nullptr,
      "Format=#0.0##;", nullptr, false},
     {34, "Thrust limit:", "sngThrustLimit", nullptr, "N", "Force", nullptr, "Format=#0.0##;", nullptr, true},
@@ -125,8 +152,8 @@ const ValueRow kLeft[] = {
     {3, "Maximum duty cycle:", "sngSlideDuty", "sngActDuty", nullptr, nullptr, "%", "Format=#0;", nullptr, false},
     {4, nullptr, "sngLead", nullptr, "mm/rev", "Lead", nullptr, "Format=#0.0##;", nullptr, false},
     {5, "Reduction ratio:", "sngRatio", nullptr, nullptr, nullptr, nullptr, "Format=#0.0##;", nullptr, false},
-    {6, "Screw thread root diameter:", "sngRootDia", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;", nullptr,
-     true},
+    {6, "Screw thread root diameter:", "sngRootDia", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;",
+     nullptr, true},
     {7, "Thread length adder:", "sngThreadLengthAdd", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;",
      nullptr, true},
     {8, "Minimum stroke length:", "sngSlideMinLength", "sngActMinLength", "mm", "Linear Displacement", nullptr,
@@ -135,31 +162,37 @@ const ValueRow kLeft[] = {
      "Format=#0.0##;", nullptr, false},
     {10, "Incremental stroke length:", "sngSlideIncrLength", "sngActIncrLength", "mm", "Linear Displacement", nullptr,
      "Format=#0.0##;", nullptr, false},
-    {14, "Limit switch adder:", "sngLimitSwAdder", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;", nullptr,
-     false},
-    {11, "Critical N factor:", "sngCriticalNFactor", nullptr, nullptr, nullptr, nullptr, "Format=#0.0##;", nullptr, true},
+    {14, "Limit switch adder:", "sngLimitSwAdder", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;",
+     nullptr, false},
+    {11, "Critical N factor:", "sngCriticalNFactor", nullptr, nullptr, nullptr, nullptr, "Format=#0.0##;", nullptr,
+     true},
     {12, "Fix S factor:", "sngFixSFactor", nullptr, nullptr, nullptr, nullptr, "Format=#0.0##;", nullptr, true},
     {13, "Pivot end factor:", "sngPivotEndFactor", nullptr, nullptr, nullptr, nullptr, "Format=#0.0##;", nullptr, true},
 };
-constexpr int kScrewListAfter = 8;   // the screw type list follows the eighth row
+constexpr int kScrewListAfter = 8; // the screw type list follows the eighth row
 
 const ValueRow kRight[] = {
-    {21, "Base inertia (excluding motor):", "sngBaseModelJ", nullptr, "kg-m^2", "Inertia", nullptr, "Digits=3;", nullptr,
+    {21, "Base inertia (excluding motor):", "sngBaseModelJ", nullptr, "kg-m^2", "Inertia", nullptr, "Digits=3;",
+     nullptr, false},
+    {22, "Stroke inertia adder:", "sngStrokeJAdder", nullptr, nullptr, nullptr, "kg-m\u00B2/mm", "Digits=3;", nullptr,
      false},
-    {22, "Stroke inertia adder:", "sngStrokeJAdder", nullptr, nullptr, nullptr, "kg-m\u00B2/mm", "Digits=3;", nullptr, false},
-    {23, "Load inertia adder:", "sngLoadJAdder", nullptr, nullptr, nullptr, "kg-m\u00B2/kg", "Digits=3;", nullptr, false},
+    {23, "Load inertia adder:", "sngLoadJAdder", nullptr, nullptr, nullptr, "kg-m\u00B2/kg", "Digits=3;", nullptr,
+     false},
     {24, "Friction Torque:", "sngTqFrict", nullptr, "N-m", "Torque", nullptr, "Format=#0.0##;", nullptr, true},
-    {25, "Reducer Efficiency:", "sngEffReducer", nullptr, nullptr, nullptr, nullptr, "Digits=3;Format=#0.00;", "1.0", true},
+    {25, "Reducer Efficiency:", "sngEffReducer", nullptr, nullptr, nullptr, nullptr, "Digits=3;Format=#0.00;", "1.0",
+     true},
     {27, "Thrust Derating:", "sngThrustDerate", nullptr, nullptr, nullptr, nullptr, "Format=#0.00;", "1.0", true},
     {28, "Load at 25 km/ 1 million inch rated travel life:", "sng25kmLoad", nullptr, "N", "Force", nullptr, "Digits=3;",
      nullptr, false},
-    {33, "Torque Coefficient:", "sngTqCoeff", nullptr, nullptr, nullptr, nullptr, "Digits=3;Format=#0.00;", "0.0", true},
+    {33, "Torque Coefficient:", "sngTqCoeff", nullptr, nullptr, nullptr, nullptr, "Digits=3;Format=#0.00;", "0.0",
+     true},
     {32, "Torque Exponent:", "sngTqExp", nullptr, nullptr, nullptr, nullptr, "Format=#0.0000;", "-1.0", true},
     {35, "Max. Torque:", "sngMaxTorque", nullptr, "N-m", "Torque", nullptr, "Digits=3;", nullptr, true},
     // (the motor mount list stands here)
-    {15, "Stroke DB Adder:", "sngStrokeDBAdder", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;", nullptr,
+    {15, "Stroke DB Adder:", "sngStrokeDBAdder", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;",
+     nullptr, true},
+    {16, "Stroke Limit:", "sngStrokeLimit", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;", nullptr,
      true},
-    {16, "Stroke Limit:", "sngStrokeLimit", nullptr, "mm", "Linear Displacement", nullptr, "Format=#0.0##;", nullptr, true},
     {17, "Base length:", "sngBaseLength", nullptr, "mm", "Linear Displacement", nullptr, "Digits=3;", nullptr, false},
 };
 constexpr int kMountListAfter = 10;
@@ -205,7 +238,9 @@ void frmActuatorSpecs::BuildControls()
         const QString field = QString::fromLatin1(member.cylinder && r.actuatorField ? r.actuatorField : r.slideField);
         QString tag = QStringLiteral("Field=%1;").arg(field) + QString::fromLatin1(r.display);
         if (r.stored)
-            tag += QStringLiteral("StoredUnits=%1;UnitsControl=cmbUnits;UnitsControlIndex=%2;").arg(QString::fromLatin1(r.stored)).arg(r.index);
+            tag += QStringLiteral("StoredUnits=%1;UnitsControl=cmbUnits;UnitsControlIndex=%2;")
+                       .arg(QString::fromLatin1(r.stored))
+                       .arg(r.index);
         if (r.defaultValue)
             tag += QStringLiteral("Default=%1;").arg(QString::fromLatin1(r.defaultValue));
         const QString admin = r.adminOnly ? QStringLiteral("AdminOnly=Yes;") : QString();
@@ -221,8 +256,9 @@ void frmActuatorSpecs::BuildControls()
                                                      r.fixedUnits ? QString::fromUtf8(r.fixedUnits) : QString());
             if (r.stored)
                 SetTag(units, QStringLiteral("UnitType=%1;ValueControl=txtValue;ValueControlIndex=%2;")
-                                  .arg(QString::fromLatin1(r.unitType))
-                                  .arg(r.index) + admin);
+                                      .arg(QString::fromLatin1(r.unitType))
+                                      .arg(r.index) +
+                                  admin);
             else
                 SetTag(units, admin);
             grid->addWidget(units, gridRow, 2);
@@ -241,7 +277,7 @@ void frmActuatorSpecs::BuildControls()
         label->setBuddy(*list);
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(*list, gridRow, 1);
-        grid->addWidget(*copy, gridRow, 1);   // the read-only copy stands on the same spot
+        grid->addWidget(*copy, gridRow, 1); // the read-only copy stands on the same spot
     };
 
     auto *left = new QGridLayout;
@@ -249,8 +285,9 @@ void frmActuatorSpecs::BuildControls()
     for (int i = 0; i < int(std::size(kLeft)); ++i) {
         makeRow(left, row++, kLeft[i]);
         if (i + 1 == kScrewListAfter)
-            makeList(left, row++, "lblDC", member.screwCaption, "cmbScrewType", "lblScrewType", QStringLiteral("strScrewType"),
-                     member.screws, member.screwDefault, &cmbScrewType_, &lblScrewType_);
+            makeList(left, row++, "lblDC", member.screwCaption, "cmbScrewType", "lblScrewType",
+                     QStringLiteral("strScrewType"), member.screws, member.screwDefault, &cmbScrewType_,
+                     &lblScrewType_);
     }
     auto *right = new QGridLayout;
     row = 0;
@@ -261,29 +298,31 @@ void frmActuatorSpecs::BuildControls()
         right->addWidget(label, row, 0);
         right->addWidget(box, row++, 1, 1, 2);
     };
-    textRow("txtSealingStd", "Sealing standard:", member.cylinder ? QStringLiteral("strActSealingStandard")
-                                                                  : QStringLiteral("strSlideSealingStd"));
-    textRow("txtOptionalSealing", "Optional sealing:", member.cylinder ? QStringLiteral("strActSealingOption")
-                                                                       : QStringLiteral("strSlideSealingOption"));
+    textRow("txtSealingStd", "Sealing standard:",
+            member.cylinder ? QStringLiteral("strActSealingStandard") : QStringLiteral("strSlideSealingStd"));
+    textRow("txtOptionalSealing", "Optional sealing:",
+            member.cylinder ? QStringLiteral("strActSealingOption") : QStringLiteral("strSlideSealingOption"));
     for (int i = 0; i < int(std::size(kRight)); ++i) {
         makeRow(right, row++, kRight[i]);
         if (i + 1 == kMountListAfter)
             makeList(right, row++, "Label3", QStringLiteral("Motor Mount:"), "cmbMotorMount", "lblMotorMount",
-                     QStringLiteral("strMotorMount"), member.mounts, member.mounts.first(), &cmbMotorMount_, &lblMotorMount_);
+                     QStringLiteral("strMotorMount"), member.mounts, member.mounts.first(), &cmbMotorMount_,
+                     &lblMotorMount_);
     }
     left->setColumnStretch(1, 1);
     right->setColumnStretch(1, 1);
 
-    commands_ = new record_controls::CommandRow(record_controls::MakeCommandRow(
-        this, "cmdPrintAmpReport", member.printCaption, 2207, QStringLiteral("New")));
+    commands_ = new record_controls::CommandRow(
+        record_controls::MakeCommandRow(this, "cmdPrintAmpReport", member.printCaption, 2207, QStringLiteral("New")));
     if (member.cylinder) {
-        auto *sideLoad = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSideLoad"), {.text = QStringLiteral("Side Load Capacity")});
+        auto *sideLoad = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSideLoad"),
+                                                            {.text = QStringLiteral("Side Load Capacity")});
         commands_->layout->insertWidget(commands_->layout->indexOf(commands_->print), sideLoad);
         connect(sideLoad, &QPushButton::clicked, this, [] {
             const QString document = QDir(Program().AppFolder).filePath(QStringLiteral("SideLoading.pdf"));
             if (!QFileInfo(document).isFile()) {
-                ui::MsgBox(texts::LoadLanguageString(3474).arg(QDir::toNativeSeparators(document)),
-                           ui::Buttons::OK, texts::LoadLanguageString(2566), ui::Icon::Exclamation);
+                ui::MsgBox(texts::LoadLanguageString(3474).arg(QDir::toNativeSeparators(document)), ui::Buttons::OK,
+                           texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return;
             }
             files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder);
@@ -312,7 +351,7 @@ void frmActuatorSpecs::Wire()
     protocolMember.table = member.table;
     protocolMember.idField = member.keyField;
     protocolMember.emptyNameFixed = QStringLiteral("A model number is required.");
-    protocolMember.emptyNameTitle = 2565;   // "Insufficient data"
+    protocolMember.emptyNameTitle = 2565; // "Insufficient data"
     protocolMember.idFailureLine = member.idFailure;
     protocol_ = new SpecProtocol(this, protocolMember, txtModelNumber_, AddFlagOf(variant_), Flags().DataChanged);
     protocol_->SetExitButton(commands_->exit);
@@ -323,7 +362,8 @@ void frmActuatorSpecs::Wire()
         const bool value = box->objectName() == QLatin1String("txtValue");
         // The reduction ratio takes any key; a text that is no number is refused when saving.
         const bool anyKey = !value || box->property("index").toInt() == 5;
-        protocol_->WatchBox(box, P::MarksChange | P::Focus | (anyKey ? 0u : P::NumberFilter) | (value ? P::Reformat : 0u));
+        protocol_->WatchBox(box,
+                            P::MarksChange | P::Focus | (anyKey ? 0u : P::NumberFilter) | (value ? P::Reformat : 0u));
     }
     for (QComboBox *list : {cmbScrewType_, cmbMotorMount_}) {
         protocol_->WatchChange(list);
@@ -367,9 +407,8 @@ void frmActuatorSpecs::Wire()
                                commands_->save);
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
     connect(commands_->print, &QPushButton::clicked, this, [this] {
-        errors::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
-            delete ui::OpenWindow(QString::fromLatin1(MemberOf(variant_).print), this);
-        });
+        errors::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(),
+                      [&] { delete ui::OpenWindow(QString::fromLatin1(MemberOf(variant_).print), this); });
     });
 }
 
@@ -406,9 +445,10 @@ void frmActuatorSpecs::MarkMode()
             continue;
         QPalette palette = box->palette();
         if (adding)
-            palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x80));   // light yellow
+            palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x80)); // light yellow
         else
-            palette.setColor(QPalette::Base, Flags().DeveloperMode ? QColor(Qt::white) : this->palette().color(QPalette::Window));
+            palette.setColor(QPalette::Base,
+                             Flags().DeveloperMode ? QColor(Qt::white) : this->palette().color(QPalette::Window));
         box->setPalette(palette);
     }
 }
@@ -423,7 +463,6 @@ void frmActuatorSpecs::ShowLists()
 
 void frmActuatorSpecs::DimensionsClick()
 {
-    errors::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(), [&] {
-        catalog_admin::ShowModalByName(QString::fromLatin1(MemberOf(variant_).dimensions));
-    });
+    errors::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(),
+                  [&] { catalog_admin::ShowModalByName(QString::fromLatin1(MemberOf(variant_).dimensions)); });
 }

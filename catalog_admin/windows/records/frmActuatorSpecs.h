@@ -15,7 +15,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class SpecProtocol;
-namespace record_controls { struct CommandRow; }
+namespace record_controls {
+struct CommandRow;
+}
 
 class frmActuatorSpecs : public QDialog {
     Q_OBJECT
@@ -45,7 +47,7 @@ private:
     SpecProtocol *protocol_ = nullptr;
     record_controls::CommandRow *commands_ = nullptr;
     bool loaded_ = false;
-    std::int32_t shownKey_ = 0;   // the record shown, which Save writes
+    std::int32_t shownKey_ = 0; // the record shown, which Save writes
     QLineEdit *txtModelNumber_ = nullptr;
     QComboBox *cmbScrewType_ = nullptr;
     QComboBox *cmbMotorMount_ = nullptr;

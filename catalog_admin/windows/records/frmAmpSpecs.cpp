@@ -1,20 +1,20 @@
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 
-#include "catalog_admin/records/FrameOutlines.h"
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/windows/texts/Pictures.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/Pictures.h"
 #include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/WindowRegistry.h"
+#include "catalog_admin/records/FrameOutlines.h"
+#include "catalog_admin/systems/CatalogEditState.h"
+#include "catalog_admin/windows/records/RecordControls.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,22 +52,58 @@ const Row kServoCurrents[] = {
     {"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312},
     {"Label1", 15, 1315, {}, "txtAmpSpec", 16, "Field=sngFormFactor;Format=#0.0###;", "Label2", 15, 1311},
     {"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=sngIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"},
-    {"Label1", 33, 1433, {}, "txtAmpSize", 3,
-     "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;", "cmbUnits", 3, 0, {},
+    {"Label1",
+     33,
+     1433,
+     {},
+     "txtAmpSize",
+     3,
+     "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;",
+     "cmbUnits",
+     3,
+     0,
+     {},
      "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"},
     {"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 3, 1328, {}, "txtAmpSpec", 3, "Field=sngRegW;Format=#0.0##;", "Label2", 3, 0, "watts"},
     {"Label1", 4, 1327, {}, "txtAmpSpec", 4, "Field=sngRegR;Format=#0.0##;", "Label2", 4, 1322},
 };
 const Row kSizes[] = {
-    {"Label1", 30, 1435, {}, "txtAmpSize", 0,
-     "Field=sngDh;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=0;", "cmbUnits", 0, 0, {},
+    {"Label1",
+     30,
+     1435,
+     {},
+     "txtAmpSize",
+     0,
+     "Field=sngDh;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=0;",
+     "cmbUnits",
+     0,
+     0,
+     {},
      "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=0;"},
-    {"Label1", 31, 1436, {}, "txtAmpSize", 1,
-     "Field=sngDw;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=1;", "cmbUnits", 1, 0, {},
+    {"Label1",
+     31,
+     1436,
+     {},
+     "txtAmpSize",
+     1,
+     "Field=sngDw;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=1;",
+     "cmbUnits",
+     1,
+     0,
+     {},
      "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=1;"},
-    {"Label1", 32, 1437, {}, "txtAmpSize", 2,
-     "Field=sngDd;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=2;", "cmbUnits", 2, 0, {},
+    {"Label1",
+     32,
+     1437,
+     {},
+     "txtAmpSize",
+     2,
+     "Field=sngDd;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=2;",
+     "cmbUnits",
+     2,
+     0,
+     {},
      "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=2;"},
 };
 
@@ -79,15 +115,26 @@ struct StepRow {
 const StepRow kStepValues[] = {
     {{"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"}, 9},
     {{"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=strIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"}, 7},
-    {{"Label1", 33, 1433, {}, "txtAmpSize", 3,
-      "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;", "cmbUnits", 3, 0, {},
-      "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"}, 8},
+    {{"Label1",
+      33,
+      1433,
+      {},
+      "txtAmpSize",
+      3,
+      "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;",
+      "cmbUnits",
+      3,
+      0,
+      {},
+      "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"},
+     8},
     {{"Label1", 18, 1318, {}, "txtStorageTemp", -1, "Field=strStorageTemp;", "lblStorageTemp", -1, 1317}, 5},
     {{"Label1", 20, 1320, {}, "txtOpTemp", -1, "Field=strOpTemp;", "lblOperatingTemp", -1, 1319}, 4},
     {{"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312}, 6},
     {{"Label1", 0, 0, "Current output range:", "txtAmpSpec", 0, "Field=strDCRange;", "Label2", 0, 0, "amps"}, 3},
     {{"Label1", 12, 1308, {}, "txtAmpSpec", 12, "Field=sngACIn;Format=#0.0##;", "Label2", 12, 1309}, 0},
-    {{"Label1", 14, 0, "DC input voltage range:", "txtAmpSpec", 14, "Field=sngDcIn;Format=#0.0##;", "Label2", 14, 1304}, 2},
+    {{"Label1", 14, 0, "DC input voltage range:", "txtAmpSpec", 14, "Field=sngDcIn;Format=#0.0##;", "Label2", 14, 1304},
+     2},
     {{"Label1", 13, 1307, {}, "txtAmpSpec", 13, "Field=sngLineFreq;Format=#0.0;", "Label2", 13, 1305}, 1},
 };
 
@@ -165,7 +212,8 @@ void frmAmpSpecs::BuildServo()
         record_controls::MakeRow(this, values, row++, 0, r);
     // The 30-minute and the continuous current share one place; the drive type shows one of them.
     const auto i30 = record_controls::MakeRow(
-        this, values, row, 0, {"lblI30Min", -1, 1332, {}, "txtI30Min", -1, "Field=sngI30Min;Format=0.0;", "Label2", 34, 1334});
+        this, values, row, 0,
+        {"lblI30Min", -1, 1332, {}, "txtI30Min", -1, "Field=sngI30Min;Format=0.0;", "Label2", 34, 1334});
     lblI30Min_ = i30.caption;
     txtI30Min_ = i30.value;
     const auto dc = record_controls::MakeRow(this, values, row++, 0,
@@ -199,7 +247,7 @@ void frmAmpSpecs::BuildStep()
     cmbAmpFrameType_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAmpFrameType"));
     SetTag(cmbAmpFrameType_, QStringLiteral("List=strDriveType;"));
     auto *sizes = new QGridLayout;
-    for (int i = 2; i >= 0; --i)   // bound depth first; shown height first
+    for (int i = 2; i >= 0; --i) // bound depth first; shown height first
         record_controls::MakeRow(this, sizes, i, 0, kSizes[i]);
     txtAmpName_ = record_controls::MakeBox(this, "txtAmpName", -1, QStringLiteral("Field=strAmpName;"));
     lblAmpFrameType_ = record_controls::MakeLabel(this, "lblAmpFrameType", -1, 0);
@@ -220,8 +268,8 @@ void frmAmpSpecs::Wire()
     member.recordset = [step]() -> dao::Recordset & { return Drives(step ? Variant::Step : Variant::Servo); };
     member.table = step ? QStringLiteral("StepAmps") : QStringLiteral("Amps");
     member.idField = QStringLiteral("lngAmpID");
-    member.emptyNameText = 2563;    // "You must fill in an amplifier name."
-    member.emptyNameTitle = 2565;   // "Insufficient data"
+    member.emptyNameText = 2563;  // "You must fill in an amplifier name."
+    member.emptyNameTitle = 2565; // "Insufficient data"
     member.idFailureLine = QStringLiteral("The save failed to generate a new AmpID.");
     protocol_ = new SpecProtocol(this, member, txtAmpName_, edit.AmpAdding, Flags().DataChanged);
     protocol_->SetExitButton(commands_->exit);
@@ -236,9 +284,9 @@ void frmAmpSpecs::Wire()
             handlers |= P::ExitOnlyFocus;
         } else {
             handlers |= P::Focus;
-            const bool anyKey = name == QLatin1String("txtOpTemp") || name == QLatin1String("txtStorageTemp")
-                                || name == QLatin1String("txtHumidity")
-                                || (name == QLatin1String("txtAmpSpec") && (step || index == 12 || index == 13));
+            const bool anyKey = name == QLatin1String("txtOpTemp") || name == QLatin1String("txtStorageTemp") ||
+                                name == QLatin1String("txtHumidity") ||
+                                (name == QLatin1String("txtAmpSpec") && (step || index == 12 || index == 13));
             if (!anyKey)
                 handlers |= P::NumberFilter;
             if (!step)
@@ -280,7 +328,7 @@ void frmAmpSpecs::Wire()
         // The drive sheet's printer makes no window; it reads this one.
         errors::Guard(QStringLiteral("cmdPrintAmpReport_Click in ") + objectName(), [&] {
             delete ui::OpenWindow(variant_ == Variant::Step ? QStringLiteral("StepAmpSpecsPrint")
-                                                             : QStringLiteral("AmpSpecsPrint"),
+                                                            : QStringLiteral("AmpSpecsPrint"),
                                   this);
         });
     });
@@ -288,7 +336,8 @@ void frmAmpSpecs::Wire()
 
 bool frmAmpSpecs::AmpFrameTypesFill()
 {
-    const QString name = variant_ == Variant::Step ? QStringLiteral("AmpFrameTypesLoad") : QStringLiteral("AmpFrameTypesFill");
+    const QString name = variant_ == Variant::Step ? QStringLiteral("AmpFrameTypesLoad")
+                                                   : QStringLiteral("AmpFrameTypesFill");
     return errors::Guard(name, [&] {
         const QSignalBlocker block(cmbAmpFrameType_);
         cmbAmpFrameType_->clear();

@@ -11,7 +11,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class SpecProtocol;
-namespace record_controls { struct CommandRow; }
+namespace record_controls {
+struct CommandRow;
+}
 
 class frmAmpSpecs : public QDialog {
     Q_OBJECT

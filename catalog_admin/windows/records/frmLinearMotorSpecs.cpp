@@ -1,25 +1,25 @@
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
 
-#include "catalog/SavedPosition.h"
-#include "catalog_admin/records/DimensionTotals.h"
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
-#include "catalog_admin/systems/CatalogEditState.h"
-#include "common/windows/binding/RecordBinding.h"
-#include "common/windows/binding/UnitsOnFields.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/UnitsOnFields.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "database/Databases.h"
+#include "catalog/SavedPosition.h"
+#include "catalog_admin/records/DimensionTotals.h"
+#include "catalog_admin/systems/CatalogEditState.h"
+#include "catalog_admin/windows/records/RecordControls.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
+#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,43 +36,160 @@ namespace {
 
 const QString kLinear = QStringLiteral("strMType = 'Linear'");
 
-#define QUANTITY(field, stored, units, extra)                                                                         \
+#define QUANTITY(field, stored, units, extra)                                                                          \
     "Field=" field ";StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";" extra
 #define UNITS(type, index) "UnitType=" type ";ValueControl=txtValue;ValueControlIndex=" #index ";"
 
 const Row kRows[] = {
-    {"Label1", 20, 2107, {}, "txtValue", 0, QUANTITY("sngNMax", "m/s", 0, "Digits=4;Default=0.0;"), "cmbUnits", 0, 0, {},
+    {"Label1",
+     20,
+     2107,
+     {},
+     "txtValue",
+     0,
+     QUANTITY("sngNMax", "m/s", 0, "Digits=4;Default=0.0;"),
+     "cmbUnits",
+     0,
+     0,
+     {},
      UNITS("Linear Speed", 0)},
-    {"Label1", 21, 0, "Continuous force:", "txtValue", 10, QUANTITY("sngTc", "N", 1, "Digits=4;Default=0.0;"), "cmbUnits",
-     1, 0, {}, UNITS("Force", 10)},
-    {"Label1", 22, 0, "Peak force:", "txtValue", 11, QUANTITY("sngTp", "N", 2, "Digits=4;Default=0.0;"), "cmbUnits", 2, 0,
-     {}, UNITS("Force", 11)},
-    {"Label1", 23, 0, "Continuous current:", "txtValue", 12, "Field=sngIc;Format=#0.0;Default=0.0;", "Label1", 12, 2079},
+    {"Label1",
+     21,
+     0,
+     "Continuous force:",
+     "txtValue",
+     10,
+     QUANTITY("sngTc", "N", 1, "Digits=4;Default=0.0;"),
+     "cmbUnits",
+     1,
+     0,
+     {},
+     UNITS("Force", 10)},
+    {"Label1",
+     22,
+     0,
+     "Peak force:",
+     "txtValue",
+     11,
+     QUANTITY("sngTp", "N", 2, "Digits=4;Default=0.0;"),
+     "cmbUnits",
+     2,
+     0,
+     {},
+     UNITS("Force", 11)},
+    {"Label1", 23, 0, "Continuous current:", "txtValue", 12, "Field=sngIc;Format=#0.0;Default=0.0;", "Label1", 12,
+     2079},
     {"Label1", 24, 0, "Peak current:", "txtValue", 4, "Field=sngIp;Format=#0.0;Default=0.0;", "Label1", 45, 2072},
-    {"Label1", 25, 0, "Force constant:", "txtValue", 13, QUANTITY("sngKt", "N/A", 27, "Format=#0.0;Default=0.0;"),
-     "cmbUnits", 27, 0, {}, UNITS("Force Constant", 13)},
-    {"Label1", 26, 2081, {}, "txtValue", 14, QUANTITY("sngKb", "V/m/s", 8, "Format=#0.0;Default=0.0;"), "cmbUnits", 8, 0,
-     {}, UNITS("Linear BEMF Constant", 14)},
-    {"Label1", 27, 2095, {}, "txtAmbientTemp", -1, "Field=sngAmbientTemp;Format=0.0;Default=0.0;",
-     "lblRatedAmbientTempUnits", -1, 0, "\u00B0C"},
+    {"Label1",
+     25,
+     0,
+     "Force constant:",
+     "txtValue",
+     13,
+     QUANTITY("sngKt", "N/A", 27, "Format=#0.0;Default=0.0;"),
+     "cmbUnits",
+     27,
+     0,
+     {},
+     UNITS("Force Constant", 13)},
+    {"Label1",
+     26,
+     2081,
+     {},
+     "txtValue",
+     14,
+     QUANTITY("sngKb", "V/m/s", 8, "Format=#0.0;Default=0.0;"),
+     "cmbUnits",
+     8,
+     0,
+     {},
+     UNITS("Linear BEMF Constant", 14)},
+    {"Label1",
+     27,
+     2095,
+     {},
+     "txtAmbientTemp",
+     -1,
+     "Field=sngAmbientTemp;Format=0.0;Default=0.0;",
+     "lblRatedAmbientTempUnits",
+     -1,
+     0,
+     "\u00B0C"},
     {"Label1", 28, 2103, {}, "txtValue", 3, "Field=sngRm;Format=#0.0;Default=0.0;", "Label1", 29, 2102},
-    {"Label1", 30, 2101, {}, "txtValue", 5,
+    {"Label1",
+     30,
+     2101,
+     {},
+     "txtValue",
+     5,
      "Field=sngInductance;StoredUnits=mH;UnitsControl=cmbInductanceUnits;Format=#0.0###;Default=0.0;",
-     "cmbInductanceUnits", -1, 0, {},
+     "cmbInductanceUnits",
+     -1,
+     0,
+     {},
      "Field=strInductanceUnits;Default=mH;UnitType=Inductance;ValueControl=txtValue;ValueControlIndex=5;"},
-    {"Label1", 31, 2104, {}, "txtValue", 1, QUANTITY("sngCoilMass", "kg(m)", 3, "Digits=4;Default=0.0;"), "cmbUnits", 3, 0,
-     {}, UNITS("Mass", 1)},
-    {"Label1", 32, 2093, {}, "txtValue", 17, QUANTITY("sngCoilLength", "m", 4, "Digits=4;Default=0;"), "cmbUnits", 4, 0, {},
+    {"Label1",
+     31,
+     2104,
+     {},
+     "txtValue",
+     1,
+     QUANTITY("sngCoilMass", "kg(m)", 3, "Digits=4;Default=0.0;"),
+     "cmbUnits",
+     3,
+     0,
+     {},
+     UNITS("Mass", 1)},
+    {"Label1",
+     32,
+     2093,
+     {},
+     "txtValue",
+     17,
+     QUANTITY("sngCoilLength", "m", 4, "Digits=4;Default=0;"),
+     "cmbUnits",
+     4,
+     0,
+     {},
      UNITS("Linear Displacement", 17)},
-    {"Label1", 33, 2099, {}, "txtValue", 2, QUANTITY("sngMagnetWayMass", "kg/m", 6, "Format=0.0###;Default=0.0;"),
-     "cmbUnits", 6, 0, {}, UNITS("Linear Density", 2)},
+    {"Label1",
+     33,
+     2099,
+     {},
+     "txtValue",
+     2,
+     QUANTITY("sngMagnetWayMass", "kg/m", 6, "Format=0.0###;Default=0.0;"),
+     "cmbUnits",
+     6,
+     0,
+     {},
+     UNITS("Linear Density", 2)},
     {"Label1", 34, 2089, {}, "txtValue", 6, "Field=sngFAttract;Format=#0.0##;Default=0.0;", "cmbUnits", 7, 2087},
     {"Label1", 35, 2088, {}, "txtValue", 7, "Field=sngMotorConstant;Format=#0.0;Default=0.0;", "cmbUnits", 10, 2086},
-    {"Label1", 36, 2100, {}, "txtValue", 9, "Field=sngTempRise;Format=#0.0##;Default=0.0;", "lblTempRiseUnits", -1, 0,
+    {"Label1",
+     36,
+     2100,
+     {},
+     "txtValue",
+     9,
+     "Field=sngTempRise;Format=#0.0##;Default=0.0;",
+     "lblTempRiseUnits",
+     -1,
+     0,
      "\u00B0C/Watt"},
     {"Label1", 48, 2092, {}, "txtValue", 18, "Field=sngPolePitch;Format=0.0;Default=0.0;", "Label1", 9, 2090},
-    {"Label1", 7, 2085, {}, "txtValue", 8, QUANTITY("sngHallSensorLength", "m", 5, "Digits=4;Default=0.0;"), "cmbUnits", 5,
-     0, {}, UNITS("Linear Displacement", 8)},
+    {"Label1",
+     7,
+     2085,
+     {},
+     "txtValue",
+     8,
+     QUANTITY("sngHallSensorLength", "m", 5, "Digits=4;Default=0.0;"),
+     "cmbUnits",
+     5,
+     0,
+     {},
+     UNITS("Linear Displacement", 8)},
     {"Label1", 37, 2097, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 38, 0, "Magnet way type:", "txtMagnetWayType", -1, "Field=strMagnetWay;"},
 };
@@ -148,27 +265,29 @@ void frmLinearMotorSpecs::Wire()
     member.recordset = [this]() -> dao::Recordset & { return *motors_; };
     member.table = QStringLiteral("Motors");
     member.idField = QStringLiteral("lngMotorID");
-    member.emptyNameText = 2564;    // "You must fill in a motor name."
-    member.emptyNameTitle = 2631;   // "Incomplete entry"
+    member.emptyNameText = 2564;  // "You must fill in a motor name."
+    member.emptyNameTitle = 2631; // "Incomplete entry"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
-    member.promptTitle = 2558;      // "Data has changed."
+    member.promptTitle = 2558; // "Data has changed."
     protocol_ = new SpecProtocol(this, member, txtMName_, adding_, dataChanged_);
     protocol_->SetExitButton(commands_->exit);
     using P = SpecProtocol;
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (box == txtMName_)
             continue;
-        const bool number = box->objectName() == QLatin1String("txtValue")
-                            || box->objectName() == QLatin1String("txtAmbientTemp");
+        const bool number = box->objectName() == QLatin1String("txtValue") ||
+                            box->objectName() == QLatin1String("txtAmbientTemp");
         protocol_->WatchBox(box, P::MarksChange | P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
     }
     protocol_->WatchUnitsLabels();
     for (QCheckBox *box : chkMagnetWayLength_) {
         connect(box, &QCheckBox::toggled, this, [this] { MagnetWayLengthsBuild(); });
-        connect(box, &QCheckBox::clicked, this, [this] { dataChanged_ = true; });   // a user's tick is an edit
+        connect(box, &QCheckBox::clicked, this, [this] { dataChanged_ = true; }); // a user's tick is an edit
     }
     protocol_->unitPickRecordset = [this]() -> dao::Recordset * { return adding_ ? nullptr : motors_.get(); };
-    protocol_->writeOwnFields = [](dao::Recordset &rs) { rs.Set(QStringLiteral("strMType"), QStringLiteral("Linear")); };
+    protocol_->writeOwnFields = [](dao::Recordset &rs) {
+        rs.Set(QStringLiteral("strMType"), QStringLiteral("Linear"));
+    };
     protocol_->moveRow = [this](SpecProtocol::Move move) { return MoveRow(static_cast<int>(move)); };
 
     protocol_->ConnectCommands(commands_->top, commands_->previous, commands_->next, commands_->bottom, commands_->add,
@@ -196,7 +315,7 @@ void frmLinearMotorSpecs::Load()
                                                        dao::RecordsetType::Dynaset);
         auto showDefaults = [&] {
             units::DefaultUnitsApply(this);
-            protocol_->ShowStoredUnits();   // new values are typed in the units they are stored in
+            protocol_->ShowStoredUnits(); // new values are typed in the units they are stored in
             binding::FormDefaultsSet(this);
         };
         if (adding_) {
@@ -217,8 +336,12 @@ void frmLinearMotorSpecs::Load()
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);
-        for (const auto &[name, index] : {std::pair{"txtValue", 18}, {"Label1", 48}, {"Label1", 9}, {"txtValue", 8},
-                                          {"Label1", 7}, {"cmbUnits", 5}})
+        for (const auto &[name, index] : {std::pair{"txtValue", 18},
+                                          {"Label1", 48},
+                                          {"Label1", 9},
+                                          {"txtValue", 8},
+                                          {"Label1", 7},
+                                          {"cmbUnits", 5}})
             record_controls::Element(this, name, index)->setVisible(developer);
         protocol_->LoadEnd();
     });
@@ -259,7 +382,7 @@ bool frmLinearMotorSpecs::MoveRow(int move)
             return none(false);
         break;
     case SpecProtocol::Move::Next:
-        rs.FindNext(kLinear);   // on the last motor the search fails and the window stays on it
+        rs.FindNext(kLinear); // on the last motor the search fails and the window stays on it
         if (rs.NoMatch() && (rs.Bof() || rs.Eof()))
             return none(true);
         break;

@@ -6,14 +6,19 @@
 // whatever the browser selects meanwhile.
 #include <QDialog>
 #include <QString>
+
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class SpecProtocol;
-namespace dao { class Recordset; }
-namespace record_controls { struct CommandRow; }
+namespace dao {
+class Recordset;
+}
+namespace record_controls {
+struct CommandRow;
+}
 
 class frmLinearMotorSpecs : public QDialog {
     Q_OBJECT

@@ -1,22 +1,22 @@
 #include "catalog_admin/windows/records/frmMotorDimensions.h"
 
-#include "catalog_admin/records/DimensionTotals.h"
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/systems/CatalogEditState.h"
-#include "common/binding/FieldText.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/SigDigs.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/Pictures.h"
+#include "platform/dao/Recordset.h"
+#include "common/binding/FieldText.h"
+#include "common/format/SigDigs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/Pictures.h"
 #include "database/Databases.h"
-#include "platform/dao/Recordset.h"
+#include "catalog_admin/records/DimensionTotals.h"
+#include "catalog_admin/systems/CatalogEditState.h"
+#include "catalog_admin/windows/records/RecordControls.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,10 +66,10 @@ struct VariantSpec {
     QString frameCaptionFixed;
     QString frameField;
     int digits;
-    QString rows[5];            // captions of the product windows (the motors take string-table texts)
+    QString rows[5]; // captions of the product windows (the motors take string-table texts)
     QString fields[5];
-    QStringList notes;          // lblInstructions(0), (1), (2); empty: one note, text 3037
-    bool adds;                  // adds a row while MotorAdding is set
+    QStringList notes; // lblInstructions(0), (1), (2); empty: one note, text 3037
+    bool adds;         // adds a row while MotorAdding is set
     QString table;
 };
 
@@ -83,47 +83,88 @@ VariantSpec SpecOf(FrameFamily family)
     const QString stroke = QStringLiteral("stroke + ");
     switch (family) {
     case FrameFamily::Motor:
-        return {"frmMotorDimensions", 1391, {}, [] () -> dao::Recordset & { return *Databases().tblMotors; },
-                "lblMotorName", QStringLiteral("strMName"), 1394, {}, QStringLiteral("strMFrameType"), 4, {},
-                {QStringLiteral("sngDIm"), {}, {}, QStringLiteral("sngLes"), {}}, {}, true, QStringLiteral("Motors")};
+        return {"frmMotorDimensions",
+                1391,
+                {},
+                []() -> dao::Recordset & { return *Databases().tblMotors; },
+                "lblMotorName",
+                QStringLiteral("strMName"),
+                1394,
+                {},
+                QStringLiteral("strMFrameType"),
+                4,
+                {},
+                {QStringLiteral("sngDIm"), {}, {}, QStringLiteral("sngLes"), {}},
+                {},
+                true,
+                QStringLiteral("Motors")};
     case FrameFamily::StepMotor:
-        return {"frmStepMotorDimensions", 1391, {}, [] () -> dao::Recordset & { return *Databases().tblStepMotors; },
-                "lblMotorName", QStringLiteral("strMName"), 1394, {}, QStringLiteral("strMFrameType"), 4, {},
+        return {"frmStepMotorDimensions",
+                1391,
+                {},
+                []() -> dao::Recordset & { return *Databases().tblStepMotors; },
+                "lblMotorName",
+                QStringLiteral("strMName"),
+                1394,
+                {},
+                QStringLiteral("strMFrameType"),
+                4,
+                {},
                 {QStringLiteral("sngDIm"), QStringLiteral("sngLeM"), QStringLiteral("sngDiS"), QStringLiteral("sngLes"),
                  QStringLiteral("sngMWeight")},
-                {}, true, QStringLiteral("StepMotors")};
+                {},
+                true,
+                QStringLiteral("StepMotors")};
     case FrameFamily::PrecisionTable:
-        return {"frmSlideDimensions", 0, QStringLiteral("Precision Table Dimensions"),
-                [] () -> dao::Recordset & { return *Databases().tblSlides; }, "lblActuatorName",
-                QStringLiteral("strModelNumber"), 0, QStringLiteral("Frame type:"), QStringLiteral("strFrameType"), 3,
-                {QStringLiteral("Length (a):") + blanks32 + stroke, QStringLiteral("Width (b):"), QStringLiteral("Height (c):"),
-                 QStringLiteral("Base Weight:"), QStringLiteral("Weight adder per mm stroke:")},
+        return {"frmSlideDimensions",
+                0,
+                QStringLiteral("Precision Table Dimensions"),
+                []() -> dao::Recordset & { return *Databases().tblSlides; },
+                "lblActuatorName",
+                QStringLiteral("strModelNumber"),
+                0,
+                QStringLiteral("Frame type:"),
+                QStringLiteral("strFrameType"),
+                3,
+                {QStringLiteral("Length (a):") + blanks32 + stroke, QStringLiteral("Width (b):"),
+                 QStringLiteral("Height (c):"), QStringLiteral("Base Weight:"),
+                 QStringLiteral("Weight adder per mm stroke:")},
                 {QStringLiteral("sngBaseLength"), QStringLiteral("sngSlideWidth"), QStringLiteral("sngSlideHeight"),
                  QStringLiteral("sngBaseWeight"), QStringLiteral("sngIncrementalWeight")},
-                {QStringLiteral("Notes:"), {}, QStringLiteral("Units in bold type can be changed by clicking on the unit text.")},
-                false, QStringLiteral("Slides")};
+                {QStringLiteral("Notes:"),
+                 {},
+                 QStringLiteral("Units in bold type can be changed by clicking on the unit text.")},
+                false,
+                QStringLiteral("Slides")};
     case FrameFamily::ElectricCylinder:
     case FrameFamily::RodlessPositioner: {
         const bool cylinder = family == FrameFamily::ElectricCylinder;
-        return {cylinder ? "frmActuatorDimensions" : "frmRodlessActuatorDimensions", 0,
-                cylinder ? QStringLiteral("Electric Cylinder Dimensions") : QStringLiteral("Rodless Positioner Dimensions"),
-                cylinder ? std::function<dao::Recordset &()>([] () -> dao::Recordset & { return *Databases().tblActuators; })
-                         : std::function<dao::Recordset &()>([] () -> dao::Recordset & { return *Databases().tblSlides; }),
-                "lblActuatorName", QStringLiteral("strModelNumber"), 0,
-                cylinder ? QStringLiteral("Actuator frame type:") : QStringLiteral("Frame type:"),
-                QStringLiteral("strFrameType"), 3,
-                {cylinder ? QStringLiteral("Retracted Length (a):") + blanks15 + stroke
-                          : QStringLiteral("Length (a):") + blanks32 + stroke,
-                 QStringLiteral("Width (b):"), QStringLiteral("Height (c):"), QStringLiteral("Base Weight:"),
-                 QStringLiteral("Weight adder per mm stroke:")},
-                {QStringLiteral("sngBaseLength"), cylinder ? QStringLiteral("sngActuatorWidth") : QStringLiteral("sngSlideWidth"),
-                 cylinder ? QStringLiteral("sngActuatorHeight") : QStringLiteral("sngSlideHeight"),
-                 QStringLiteral("sngBaseWeight"), QStringLiteral("sngIncrementalWeight")},
-                {QStringLiteral("Notes:"),
-                 cylinder ? QStringLiteral("1) Front flange mounting configuration shown.")
-                          : QStringLiteral("1) QF2 (feet) mounting configuration shown."),
-                 QStringLiteral("2) Units in bold type can be changed by clicking on the unit text.")},
-                false, cylinder ? QStringLiteral("Actuators") : QStringLiteral("Slides")};
+        return {
+            cylinder ? "frmActuatorDimensions" : "frmRodlessActuatorDimensions",
+            0,
+            cylinder ? QStringLiteral("Electric Cylinder Dimensions") : QStringLiteral("Rodless Positioner Dimensions"),
+            cylinder ? std::function<dao::Recordset &()>([]() -> dao::Recordset & { return *Databases().tblActuators; })
+                     : std::function<dao::Recordset &()>([]() -> dao::Recordset & { return *Databases().tblSlides; }),
+            "lblActuatorName",
+            QStringLiteral("strModelNumber"),
+            0,
+            cylinder ? QStringLiteral("Actuator frame type:") : QStringLiteral("Frame type:"),
+            QStringLiteral("strFrameType"),
+            3,
+            {cylinder ? QStringLiteral("Retracted Length (a):") + blanks15 + stroke
+                      : QStringLiteral("Length (a):") + blanks32 + stroke,
+             QStringLiteral("Width (b):"), QStringLiteral("Height (c):"), QStringLiteral("Base Weight:"),
+             QStringLiteral("Weight adder per mm stroke:")},
+            {QStringLiteral("sngBaseLength"),
+             cylinder ? QStringLiteral("sngActuatorWidth") : QStringLiteral("sngSlideWidth"),
+             cylinder ? QStringLiteral("sngActuatorHeight") : QStringLiteral("sngSlideHeight"),
+             QStringLiteral("sngBaseWeight"), QStringLiteral("sngIncrementalWeight")},
+            {QStringLiteral("Notes:"),
+             cylinder ? QStringLiteral("1) Front flange mounting configuration shown.")
+                      : QStringLiteral("1) QF2 (feet) mounting configuration shown."),
+             QStringLiteral("2) Units in bold type can be changed by clicking on the unit text.")},
+            false,
+            cylinder ? QStringLiteral("Actuators") : QStringLiteral("Slides")};
     }
     }
     return SpecOf(FrameFamily::Motor);
@@ -225,11 +266,13 @@ void frmMotorDimensions::BuildControls()
         lblBrakeWtAdd_ = part("lblBrakeWtAdd", "sngBrakeWtAdd");
     }
 
-    cmdSave_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"), {.text = texts::LoadLanguageString(1393)});
+    cmdSave_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"),
+                                                  {.text = texts::LoadLanguageString(1393)});
     SetTag(cmdSave_, QStringLiteral("RC=1393;"));
-    cmdCancel_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = texts::LoadLanguageString(1392)});
+    cmdCancel_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                    {.text = texts::LoadLanguageString(1392)});
     SetTag(cmdCancel_, QStringLiteral("RC=1392;"));
-    cmdSave_->setAutoDefault(false);   // Enter presses the focused button only
+    cmdSave_->setAutoDefault(false); // Enter presses the focused button only
     cmdCancel_->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -310,7 +353,8 @@ void frmMotorDimensions::Wire()
 
 bool frmMotorDimensions::FramesList()
 {
-    const QString name = IsMotorFamily(variant_) ? QStringLiteral("MotorFramesList") : QStringLiteral("ActuatorFramesList");
+    const QString name = IsMotorFamily(variant_) ? QStringLiteral("MotorFramesList")
+                                                 : QStringLiteral("ActuatorFramesList");
     return errors::Guard(name, [&] {
         const QSignalBlocker block(cmbMFrameType_);
         cmbMFrameType_->addItems(catalog_admin::FrameCodes(variant_));
@@ -342,7 +386,7 @@ void frmMotorDimensions::showEvent(QShowEvent *event)
     frameCaption_->setVisible(developer);
     cmbMFrameType_->setVisible(developer);
     cmdSave_->setVisible(developer);
-    cmdCancel_->setText(texts::LoadLanguageString(developer ? 2500 : 2501));   // "Cancel" / "Exit"
+    cmdCancel_->setText(texts::LoadLanguageString(developer ? 2500 : 2501)); // "Cancel" / "Exit"
 }
 
 // The stored code, selected in the list (none for a code the list does not hold), shows its drawing.
@@ -394,16 +438,18 @@ catalog_admin::MotorDimensionParts Parts(QLabel *const labels[7])
 void frmMotorDimensions::ShowTotal(int row, float total)
 {
     QLineEdit *box = boxes_[row];
-    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")), units_[row]->text());
+    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
+                                            units_[row]->text());
     box->setText(format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
 }
 
 bool frmMotorDimensions::MotorLengthCalc()
 {
     return errors::Guard(QStringLiteral("MotorLengthCalc"), [&] {
-        QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
+        QLabel *const parts[7] = {lblLem_,     lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
-        totalLength_ = catalog_admin::MotorLength(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
+        totalLength_ = catalog_admin::MotorLength(Parts(parts),
+                                                  {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
         ShowTotal(1, totalLength_);
     });
 }
@@ -411,9 +457,10 @@ bool frmMotorDimensions::MotorLengthCalc()
 bool frmMotorDimensions::MotorShaftDiaCalc()
 {
     return errors::Guard(QStringLiteral("MotorShaftDiaCalc"), [&] {
-        QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
+        QLabel *const parts[7] = {lblLem_,     lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
-        totalShaftDia_ = catalog_admin::ShaftDiameter(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
+        totalShaftDia_ = catalog_admin::ShaftDiameter(Parts(parts),
+                                                      {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
         ShowTotal(2, totalShaftDia_);
     });
 }
@@ -421,9 +468,10 @@ bool frmMotorDimensions::MotorShaftDiaCalc()
 bool frmMotorDimensions::MotorWeightCalc()
 {
     return errors::Guard(QStringLiteral("MotorWeightCalc"), [&] {
-        QLabel *const parts[7] = {lblLem_, lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
+        QLabel *const parts[7] = {lblLem_,     lblBrakeLenAdd_, lblSinEncLenAdd_, lblBaseShaftDia_, lblSinEncBoreAdder_,
                                   lblMWeight_, lblBrakeWtAdd_};
-        totalWeight_ = catalog_admin::MotorWeight(Parts(parts), {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
+        totalWeight_ = catalog_admin::MotorWeight(Parts(parts),
+                                                  {Choices().brake, Choices().sineEncoder, Choices().shaftSeal});
         ShowTotal(4, totalWeight_);
     });
 }

@@ -67,8 +67,8 @@ private:
 
     Variant variant_;
     SpecProtocol *protocol_ = nullptr;
-    bool noAdding_ = false;        // the flag of the windows that never add
-    bool dataChanged_ = false;     // these windows ask nothing about unsaved values
+    bool noAdding_ = false;    // the flag of the windows that never add
+    bool dataChanged_ = false; // these windows ask nothing about unsaved values
     float totalLength_ = 0.0f;
     float totalShaftDia_ = 0.0f;
     float totalWeight_ = 0.0f;

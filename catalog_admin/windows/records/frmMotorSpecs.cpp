@@ -1,27 +1,27 @@
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
 
-#include "catalog_admin/windows/records/RecordControls.h"
-#include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
-#include "catalog_admin/systems/CatalogEditState.h"
-#include "catalog_lookups/CatalogLookups.h"
-#include "common/windows/binding/Controls.h"
-#include "common/binding/FieldText.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/SigDigs.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/units/ValueConvert.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "database/RecordHelpers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/binding/FieldText.h"
+#include "common/format/SigDigs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "database/Databases.h"
+#include "database/RecordHelpers.h"
+#include "catalog_lookups/CatalogLookups.h"
+#include "catalog_admin/systems/CatalogEditState.h"
+#include "catalog_admin/windows/records/RecordControls.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
+#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using catalog_admin::FeedbackDevice;
@@ -43,17 +44,37 @@ namespace {
 
 dao::Recordset &Motors() { return *Databases().tblMotors; }
 
-#define QUANTITY(field, stored, units, extra)                                                                         \
+#define QUANTITY(field, stored, units, extra)                                                                          \
     "Field=" field ";StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";" extra
 #define UNITS(type, box, index) "UnitType=" type ";ValueControl=" box ";ValueControlIndex=" #index ";"
 
 // Rows above the electrical block, the electrical rows (left column; the six-step column beside them)
 // and the rows below, in binding order.
 const Row kTopRows[] = {
-    {"Label1", 20, 2263, {}, "txtValue", 0, QUANTITY("sngNMax", "RPM", 8, "Digits=3;Default=0.0;"), "cmbUnits", 8, 0, {},
+    {"Label1",
+     20,
+     2263,
+     {},
+     "txtValue",
+     0,
+     QUANTITY("sngNMax", "RPM", 8, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     8,
+     0,
+     {},
      UNITS("Rotary Speed", "txtValue", 0)},
-    {"Label1", 21, 2245, {}, "txtValue", 15, QUANTITY("sngRatedPower", "Watts", 7, "Digits=3;Default=0.0;"), "cmbUnits", 7,
-     0, {}, UNITS("Power", "txtValue", 15)},
+    {"Label1",
+     21,
+     2245,
+     {},
+     "txtValue",
+     15,
+     QUANTITY("sngRatedPower", "Watts", 7, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     7,
+     0,
+     {},
+     UNITS("Power", "txtValue", 15)},
 };
 
 struct ElectricalRow {
@@ -66,66 +87,238 @@ struct ElectricalRow {
     const char *sixUnitsTag;
 };
 const ElectricalRow kElectricalRows[] = {
-    {{"Label1", 22, 2217, {}, "txtValue", 10, QUANTITY("sngTc", "N-m", 0, "Digits=3;Default=0.0;"), "cmbUnits", 0, 0, {},
+    {{"Label1",
+      22,
+      2217,
+      {},
+      "txtValue",
+      10,
+      QUANTITY("sngTc", "N-m", 0, "Digits=3;Default=0.0;"),
+      "cmbUnits",
+      0,
+      0,
+      {},
       UNITS("Torque", "txtValue", 10)},
-     "txtTc6Step", QUANTITY("sngTc6Step", "N-m", 2, "Format=#0.0##;Default=0.0;"), "cmbUnits", 2, 0,
+     "txtTc6Step",
+     QUANTITY("sngTc6Step", "N-m", 2, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     2,
+     0,
      UNITS("Torque", "txtTc6Step", -1)},
-    {{"Label1", 23, 2220, {}, "txtValue", 11, QUANTITY("sngTp", "N-m", 1, "Digits=3;Default=0.0;"), "cmbUnits", 1, 0, {},
+    {{"Label1",
+      23,
+      2220,
+      {},
+      "txtValue",
+      11,
+      QUANTITY("sngTp", "N-m", 1, "Digits=3;Default=0.0;"),
+      "cmbUnits",
+      1,
+      0,
+      {},
       UNITS("Torque", "txtValue", 11)},
-     "txtTp6Step", QUANTITY("sngTp6Step", "N-m", 3, "Format=#0.0##;Default=0.0;"), "cmbUnits", 3, 0,
+     "txtTp6Step",
+     QUANTITY("sngTp6Step", "N-m", 3, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     3,
+     0,
      UNITS("Torque", "txtTp6Step", -1)},
     {{"Label1", 24, 2221, {}, "txtValue", 12, "Field=sngIc;Format=#0.0###;Default=0.0;", "Label1", 12, 2222},
-     "txtIc6Step", "Field=sngIc6Step;Format=#0.0##;Default=0.0;", "Label1", 14, 2234, nullptr},
+     "txtIc6Step",
+     "Field=sngIc6Step;Format=#0.0##;Default=0.0;",
+     "Label1",
+     14,
+     2234,
+     nullptr},
     {{"Label1", 25, 2216, {}, "txtValue", 4, "Field=sngIp;Format=#0.0##;Default=0.0;", "Label1", 45, 2215},
-     "txtIp6Step", "Field=sngIp6Step;Format=#0.0##;Default=0.0;", "Label1", 47, 2228, nullptr},
-    {{"Label1", 26, 2223, {}, "txtValue", 13, QUANTITY("sngKt", "N-m/A", 27, "Digits=3;Default=0.0;"), "cmbUnits", 27, 0,
-      {}, UNITS("Torque Constant", "txtValue", 13)},
-     "txtKt6Step", QUANTITY("sngKt6Step", "N-m/A", 9, "Format=#0.0###;Default=0.0;"), "cmbUnits", 9, 0,
+     "txtIp6Step",
+     "Field=sngIp6Step;Format=#0.0##;Default=0.0;",
+     "Label1",
+     47,
+     2228,
+     nullptr},
+    {{"Label1",
+      26,
+      2223,
+      {},
+      "txtValue",
+      13,
+      QUANTITY("sngKt", "N-m/A", 27, "Digits=3;Default=0.0;"),
+      "cmbUnits",
+      27,
+      0,
+      {},
+      UNITS("Torque Constant", "txtValue", 13)},
+     "txtKt6Step",
+     QUANTITY("sngKt6Step", "N-m/A", 9, "Format=#0.0###;Default=0.0;"),
+     "cmbUnits",
+     9,
+     0,
      UNITS("Torque Constant", "txtKt6Step", -1)},
-    {{"Label1", 27, 2224, {}, "txtValue", 14, QUANTITY("sngKb", "V/kRPM", 28, "Digits=3;Default=0.0;"), "cmbUnits", 28, 0,
-      {}, UNITS("Rotary BEMF Constant", "txtValue", 14)},
-     "txtKb6Step", QUANTITY("sngKb6Step", "V/kRPM", 10, "Format=#0.0##;Default=0.0;"), "cmbUnits", 10, 0,
+    {{"Label1",
+      27,
+      2224,
+      {},
+      "txtValue",
+      14,
+      QUANTITY("sngKb", "V/kRPM", 28, "Digits=3;Default=0.0;"),
+      "cmbUnits",
+      28,
+      0,
+      {},
+      UNITS("Rotary BEMF Constant", "txtValue", 14)},
+     "txtKb6Step",
+     QUANTITY("sngKb6Step", "V/kRPM", 10, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     10,
+     0,
      UNITS("Rotary BEMF Constant", "txtKb6Step", -1)},
 };
 
 const Row kLowerRows[] = {
-    {"Label1", 42, 2243, {}, "txtAmbientTemp", -1, "Field=sngAmbientTemp;Format=#0.0##;Default=0.0;", "Label1", 43, 2242},
+    {"Label1",
+     42,
+     2243,
+     {},
+     "txtAmbientTemp",
+     -1,
+     "Field=sngAmbientTemp;Format=#0.0##;Default=0.0;",
+     "Label1",
+     43,
+     2242},
     {"Label1", 28, 2259, {}, "txtValue", 3, "Field=sngRm;Format=#0.0##;Default=0.0;", "Label1", 29, 2255},
-    {"Label1", 30, 2252, {}, "txtValue", 5, QUANTITY("sngInductance", "mH", 11, "Digits=3;Default=0.0;"), "cmbUnits", 11, 0,
-     {}, UNITS("Inductance", "txtValue", 5)},
-    {"Label1", 18, 2260, {}, "txtValue", 1, QUANTITY("sngJm", "kg-m^2", 5, "Digits=3;Default=0.0;"), "cmbUnits", 5, 0, {},
+    {"Label1",
+     30,
+     2252,
+     {},
+     "txtValue",
+     5,
+     QUANTITY("sngInductance", "mH", 11, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     11,
+     0,
+     {},
+     UNITS("Inductance", "txtValue", 5)},
+    {"Label1",
+     18,
+     2260,
+     {},
+     "txtValue",
+     1,
+     QUANTITY("sngJm", "kg-m^2", 5, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     5,
+     0,
+     {},
      UNITS("Inertia", "txtValue", 1)},
     {"Label1", 31, 2241, {}, "txtValue", 17, "Field=intPoleCount;Format=#0;Default=0;"},
-    {"Label1", 34, 2249, {}, "txtValue", 2, QUANTITY("", "kg(m)", 6, "Digits=3;Default=0.0;"), "cmbUnits", 6, 0, {},
+    {"Label1",
+     34,
+     2249,
+     {},
+     "txtValue",
+     2,
+     QUANTITY("", "kg(m)", 6, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     6,
+     0,
+     {},
      UNITS("Mass", "txtValue", 2)},
-    {"Label1", 35, 2257, {}, "txtValue", 6, QUANTITY("sngTf", "N-m", 4, "Digits=3;Default=0.0;"), "cmbUnits", 4, 0, {},
+    {"Label1",
+     35,
+     2257,
+     {},
+     "txtValue",
+     6,
+     QUANTITY("sngTf", "N-m", 4, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     4,
+     0,
+     {},
      UNITS("Torque", "txtValue", 6)},
-    {"Label1", 36, 2251, {}, "txtValue", 7, QUANTITY("sngDamping", "N-m/kRPM", 12, "Digits=3;Default=0.0;"), "cmbUnits",
-     12, 0, {}, UNITS("Viscous Damping", "txtValue", 7)},
+    {"Label1",
+     36,
+     2251,
+     {},
+     "txtValue",
+     7,
+     QUANTITY("sngDamping", "N-m/kRPM", 12, "Digits=3;Default=0.0;"),
+     "cmbUnits",
+     12,
+     0,
+     {},
+     UNITS("Viscous Damping", "txtValue", 7)},
     {"Label1", 33, 2258, {}, "txtValue", 8, "Field=sngTCT;", "Label1", 32, 2253},
     {"Label1", 38, 2250, {}, "txtValue", 9, "Field=sngTempRise;Format=#0.0##;", "Label1", 37, 2246},
-    {"Label1", 4, 0, "Shaft seal friction:", "txtValue", 16, QUANTITY("sngStSlFric", "N-m", 13, "Format=#0.0##;"),
-     "cmbUnits", 13, 0, {}, UNITS("Torque", "txtValue", 16)},
-    {"Label1", 3, 0, "Brake torque:", "txtValue", 19, QUANTITY("sngBrakeTorque", "N-m", 14, "Format=#0.0##;"), "cmbUnits",
-     14, 0, {}, UNITS("Torque", "txtValue", 19)},
+    {"Label1",
+     4,
+     0,
+     "Shaft seal friction:",
+     "txtValue",
+     16,
+     QUANTITY("sngStSlFric", "N-m", 13, "Format=#0.0##;"),
+     "cmbUnits",
+     13,
+     0,
+     {},
+     UNITS("Torque", "txtValue", 16)},
+    {"Label1",
+     3,
+     0,
+     "Brake torque:",
+     "txtValue",
+     19,
+     QUANTITY("sngBrakeTorque", "N-m", 14, "Format=#0.0##;"),
+     "cmbUnits",
+     14,
+     0,
+     {},
+     UNITS("Torque", "txtValue", 19)},
     {"Label1", 7, 0, "Gearhead type:", "txtGearheadType", -1, "Field=strGearheadFamily;"},
     {"Label1", 8, 0, "Gearhead ratio:", "txtValue", 22, "Field=sngGearRatio;Format=#0.00;Default=1.0;"},
-    {"Label1", 5, 0, "Gearhead backlash:", "txtValue", 21, "Field=sngBacklash;Format=#0.0##;Default=0.0;", "Label1", 9, 0,
-     "arc-min"},
+    {"Label1", 5, 0, "Gearhead backlash:", "txtValue", 21, "Field=sngBacklash;Format=#0.0##;Default=0.0;", "Label1", 9,
+     0, "arc-min"},
     {"Label1", 39, 2247, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 40, 2256, {}, "txtIpStd", -1, "Field=strIpStd;"},
     {"Label1", 48, 2240, {}, "txtValue", 18, "Field=sngHeatF;Format=#0.0##;Default=0.0;"},
 };
 
 const Row kDeratingRows[] = {
-    {"lblBrakeDeratingCaption", -1, 0, "Brake:", "txtBrakeDerate100C", -1,
-     QUANTITY("sngBrakeDerate100C", "N-m", 15, "Format=#0.0##;Default=0.0;"), "cmbUnits", 15, 0, {},
+    {"lblBrakeDeratingCaption",
+     -1,
+     0,
+     "Brake:",
+     "txtBrakeDerate100C",
+     -1,
+     QUANTITY("sngBrakeDerate100C", "N-m", 15, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     15,
+     0,
+     {},
      UNITS("Torque", "txtBrakeDerate100C", -1)},
-    {"lblEncoderDeratingCaption", -1, 0, "Encoder:", "txtEncoderDerate100C", -1,
-     QUANTITY("sngEncodDerate100C", "N-m", 16, "Format=#0.0##;Default=0.0;"), "cmbUnits", 16, 0, {},
+    {"lblEncoderDeratingCaption",
+     -1,
+     0,
+     "Encoder:",
+     "txtEncoderDerate100C",
+     -1,
+     QUANTITY("sngEncodDerate100C", "N-m", 16, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     16,
+     0,
+     {},
      UNITS("Torque", "txtEncoderDerate100C", -1)},
-    {"lblBrakeEncoderDeratingCaption", -1, 0, "Brake w/ encoder:", "txtBrakeEncoderDerate100C", -1,
-     QUANTITY("sngBrakeEncodDerate100C", "N-m", 17, "Format=#0.0##;Default=0.0;"), "cmbUnits", 17, 0, {},
+    {"lblBrakeEncoderDeratingCaption",
+     -1,
+     0,
+     "Brake w/ encoder:",
+     "txtBrakeEncoderDerate100C",
+     -1,
+     QUANTITY("sngBrakeEncodDerate100C", "N-m", 17, "Format=#0.0##;Default=0.0;"),
+     "cmbUnits",
+     17,
+     0,
+     {},
      UNITS("Torque", "txtBrakeEncoderDerate100C", -1)},
 };
 
@@ -153,7 +346,8 @@ void SetVisible(const QList<QWidget *> &widgets, bool visible)
 // A total in the stored unit, shown in its box's unit with its Digits.
 QString TotalText(float total, QLineEdit *box, QWidget *window)
 {
-    QWidget *units = record_controls::Element(window, "cmbUnits", tags::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
+    QWidget *units = record_controls::Element(window, "cmbUnits",
+                                              tags::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
     const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
                                             static_cast<QLabel *>(units)->text());
     return format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits"))));
@@ -226,7 +420,8 @@ void frmMotorSpecs::BuildControls()
             shaftSealRow_ = RowOf(made);
         else if (box == QLatin1String("txtValue") && index == 19)
             brakeRow_ = RowOf(made);
-        else if (box == QLatin1String("txtGearheadType") || (box == QLatin1String("txtValue") && (index == 21 || index == 22)))
+        else if (box == QLatin1String("txtGearheadType") ||
+                 (box == QLatin1String("txtValue") && (index == 21 || index == 22)))
             gearhead_ << RowOf(made);
         if (box == QLatin1String("txtValue") && index == 1) {
             totalJBox_ = made.value;
@@ -245,8 +440,10 @@ void frmMotorSpecs::BuildControls()
     auto *separator = windows::NamedControl<QFrame>(this, QStringLiteral("linFilterOptions"));
     separator->setFrameShape(QFrame::HLine);
     chkBrake_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkBrake"), {.text = QStringLiteral("Brake")});
-    chkShaftSeal_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShaftSeal"), {.text = QStringLiteral("Shaft seal")});
-    chkFeedback_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkFeedback"), {.text = QStringLiteral("Feedback")});
+    chkShaftSeal_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShaftSeal"),
+                                                     {.text = QStringLiteral("Shaft seal")});
+    chkFeedback_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkFeedback"),
+                                                    {.text = QStringLiteral("Feedback")});
     optionBlock_ << separator << chkBrake_ << chkShaftSeal_ << chkFeedback_;
     right->addWidget(separator);
     right->addWidget(chkBrake_);
@@ -281,8 +478,17 @@ void frmMotorSpecs::BuildControls()
     auto *alt = new QGridLayout;
     const auto altRow = record_controls::MakeRow(
         this, alt, 0, 0,
-        {"lblAltTemp", -1, 0, "Cont. tq. (stall) @ 80\u00B0C rise:", "txtValue", 20,
-         "Field=sngTcAltTemp;Digits=3;StoredUnits=N-m;UnitsControl=cmbUnits;UnitsControlIndex=18;", "cmbUnits", 18, 0, {},
+        {"lblAltTemp",
+         -1,
+         0,
+         "Cont. tq. (stall) @ 80\u00B0C rise:",
+         "txtValue",
+         20,
+         "Field=sngTcAltTemp;Digits=3;StoredUnits=N-m;UnitsControl=cmbUnits;UnitsControlIndex=18;",
+         "cmbUnits",
+         18,
+         0,
+         {},
          "UnitType=Torque;ValueControl=txtValue;ValueControlIndex=20;"});
     lblAltTemp_ = altRow.caption;
     altTempRow_ = RowOf(altRow);
@@ -302,7 +508,8 @@ void frmMotorSpecs::BuildControls()
             {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = caption});
     };
     chkBrakeAvailable_ = availability("chkBrakeAvailable", QStringLiteral("Brake Available"), "logBrake");
-    chkShaftSealAvailable_ = availability("chkShaftSealAvailable", QStringLiteral("Shaft Seal  Available"), "logShaftSeal");
+    chkShaftSealAvailable_ = availability("chkShaftSealAvailable", QStringLiteral("Shaft Seal  Available"),
+                                          "logShaftSeal");
     chkIncEncAvailable_ = availability("chkIncEncAvailable", QStringLiteral("Inc Enc. Available"), "logIncEnc");
     chkSinEncAvailable_ = availability("chkSinEncAvailable", QStringLiteral("Sine Enc. Available"), "logSinEnc");
     chkResolverAvailable_ = availability("chkResolverAvailable", QStringLiteral("Resolver Available"), "logResolver");
@@ -341,10 +548,11 @@ void frmMotorSpecs::Wire()
     member.recordset = []() -> dao::Recordset & { return Motors(); };
     member.table = QStringLiteral("Motors");
     member.idField = QStringLiteral("lngMotorID");
-    member.emptyNameText = 2564;    // "You must fill in a motor name."
-    member.emptyNameTitle = 2579;   // "Invalid data"
+    member.emptyNameText = 2564;  // "You must fill in a motor name."
+    member.emptyNameTitle = 2579; // "Invalid data"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
-    protocol_ = new SpecProtocol(this, member, txtMName_, catalog_admin::CatalogEdit().MotorAdding, Flags().DataChanged);
+    protocol_ = new SpecProtocol(this, member, txtMName_, catalog_admin::CatalogEdit().MotorAdding,
+                                 Flags().DataChanged);
     protocol_->SetExitButton(commands_->exit);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (box == txtMName_)
@@ -358,7 +566,8 @@ void frmMotorSpecs::Wire()
         protocol_->WatchBox(box, handlers);
         if (name == QLatin1String("txtValue")) {
             // A total typed by the user is the motor's own value (see TotalBoxLeft).
-            connect(box, &QLineEdit::textEdited, this, [box] { tags::TagValue(box, QStringLiteral("DataChanged=Yes")); });
+            connect(box, &QLineEdit::textEdited, this,
+                    [box] { tags::TagValue(box, QStringLiteral("DataChanged=Yes")); });
             const int index = box->property("index").toInt();
             if (index == 1 || index == 2)
                 connect(box, &QLineEdit::editingFinished, this, [this, index] { TotalBoxLeft(index); });
@@ -367,7 +576,7 @@ void frmMotorSpecs::Wire()
     protocol_->WatchBox(cmbMType_, P::ExitOnlyFocus);
     protocol_->WatchUnitsLabels();
     protocol_->showOwnControls = [this](bool) {
-        showing_ = true;   // the layout runs once the whole row is shown
+        showing_ = true; // the layout runs once the whole row is shown
         record_controls::ListFieldShow(Motors(), cmbMType_);
         showing_ = false;
     };
@@ -395,8 +604,8 @@ void frmMotorSpecs::Wire()
             KindLayout();
     });
     connect(txtMName_, &QLineEdit::textChanged, this, [this] { NameRule(); });
-    for (QCheckBox *box : {chkBrakeAvailable_, chkShaftSealAvailable_, chkIncEncAvailable_, chkSinEncAvailable_,
-                           chkResolverAvailable_})
+    for (QCheckBox *box :
+         {chkBrakeAvailable_, chkShaftSealAvailable_, chkIncEncAvailable_, chkSinEncAvailable_, chkResolverAvailable_})
         connect(box, &QCheckBox::toggled, this, [this] { AvailabilityClicked(); });
     connect(chkBrake_, &QCheckBox::clicked, this, [this](bool on) { SetBrakeSelected(on); });
     connect(chkShaftSeal_, &QCheckBox::clicked, this, [this](bool on) { SetShaftSealSelected(on); });
@@ -410,7 +619,7 @@ void frmMotorSpecs::Wire()
     connect(commands_->print, &QPushButton::clicked, this, [this] {
         // The motor sheet's printer makes no window; it reads this one's options and controls.
         errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmMotorSpecs"),
-                                [&] { delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), this); });
+                      [&] { delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), this); });
     });
 }
 
@@ -423,8 +632,9 @@ void frmMotorSpecs::Load()
         {
             const QSignalBlocker block(cmbMType_);
             cmbMType_->clear();
-            cmbMType_->addItems({QStringLiteral("Brushless Servo"), QStringLiteral("DC Servo"), QStringLiteral("Stepper"),
-                                 QStringLiteral("Linear"), QStringLiteral("Spindle"), QStringLiteral("Gearmotor")});
+            cmbMType_->addItems({QStringLiteral("Brushless Servo"), QStringLiteral("DC Servo"),
+                                 QStringLiteral("Stepper"), QStringLiteral("Linear"), QStringLiteral("Spindle"),
+                                 QStringLiteral("Gearmotor")});
             cmbMType_->setCurrentIndex(-1);
         }
         protocol_->ShowStoredUnits();
@@ -442,7 +652,8 @@ void frmMotorSpecs::Load()
                 chkShaftSeal_->setVisible(false);
             }
             if (nonZero("sngTcAltTemp")) {
-                SetAltTemp(catalog_admin::AltTempRise(dao::ToSingle(dao::ValueOr(rs.Get(QStringLiteral("sngAltTemp")), 0.0f))));
+                SetAltTemp(catalog_admin::AltTempRise(
+                    dao::ToSingle(dao::ValueOr(rs.Get(QStringLiteral("sngAltTemp")), 0.0f))));
                 SetAltTempPresent(true);
             } else {
                 SetAltTempPresent(false);
@@ -599,7 +810,7 @@ void frmMotorSpecs::ShowTotals()
     errors::Guard(QStringLiteral("TotalMotorJ"), [&] {
         const QString text = TotalText(totalJ_, totalJBox_, this);
         protocol_->WriteQuietly([&] { totalJBox_->setText(text); });
-        binding::RememberShown(totalJBox_);   // a total the window writes is no edit of sngJm, which it shares
+        binding::RememberShown(totalJBox_); // a total the window writes is no edit of sngJm, which it shares
     });
     errors::Guard(QStringLiteral("TotalMotorWeight"), [&] {
         const QString text = TotalText(totalWeight_, totalWeightBox_, this);

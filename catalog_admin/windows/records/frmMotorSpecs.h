@@ -15,7 +15,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class SpecProtocol;
-namespace record_controls { struct CommandRow; }
+namespace record_controls {
+struct CommandRow;
+}
 
 class frmMotorSpecs : public QDialog {
     Q_OBJECT
@@ -90,10 +92,10 @@ private:
 
     QLineEdit *txtMName_ = nullptr;
     QComboBox *cmbMType_ = nullptr;
-    QLabel *kindLabel_ = nullptr;       // Label1(0)
+    QLabel *kindLabel_ = nullptr; // Label1(0)
     QLabel *frmSinusoidal_ = nullptr;
     QLabel *frm6Step_ = nullptr;
-    QList<QWidget *> sixStep_;          // the column's boxes and labels
+    QList<QWidget *> sixStep_; // the column's boxes and labels
     QList<QWidget *> gearhead_;
     QList<QWidget *> brakeRow_;
     QList<QWidget *> shaftSealRow_;
@@ -103,7 +105,7 @@ private:
     QList<QWidget *> altTempRow_;
     QList<QFrame *> rowLines_;
     class QGridLayout *valuesGrid_ = nullptr;
-    QLabel *deratingCaptions_[3] = {};  // brake, encoder, brake with encoder
+    QLabel *deratingCaptions_[3] = {}; // brake, encoder, brake with encoder
     QLabel *lblAltTemp_ = nullptr;
     QCheckBox *chkBrake_ = nullptr;
     QCheckBox *chkShaftSeal_ = nullptr;
@@ -120,8 +122,8 @@ private:
     QLabel *lblResJ_ = nullptr;
     QLabel *lblMotorWeight_ = nullptr;
     QLabel *lblBrakeWtAdd_ = nullptr;
-    QLineEdit *totalJBox_ = nullptr;    // txtValue(1)
+    QLineEdit *totalJBox_ = nullptr; // txtValue(1)
     QLineEdit *totalWeightBox_ = nullptr;
-    QLabel *inertiaCaption_ = nullptr;  // Label1(18)
-    QLabel *weightCaption_ = nullptr;   // Label1(34)
+    QLabel *inertiaCaption_ = nullptr; // Label1(18)
+    QLabel *weightCaption_ = nullptr;  // Label1(34)
 };

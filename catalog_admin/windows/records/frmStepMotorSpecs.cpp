@@ -1,19 +1,19 @@
 #include "catalog_admin/windows/records/frmStepMotorSpecs.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "database/Databases.h"
+#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
-#include "catalog_admin/systems/CatalogEditState.h"
-#include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,35 +22,109 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using record_controls::Row;
 
 namespace {
 
-#define QUANTITY(field, stored, units, type)                                                                          \
+#define QUANTITY(field, stored, units, type)                                                                           \
     "Field=" field ";Digits=3;StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";Default=0.0;"
 #define UNITS(index, type) "UnitType=" type ";ValueControl=txtValue;ValueControlIndex=" #index ";"
 
 const Row kStepMotorRows[] = {
-    {"Label1", 0, 2263, {}, "txtValue", 0, QUANTITY("sngNMax", "RPM", 8, ""), "cmbUnits", 8, 0, {}, UNITS(0, "Rotary Speed")},
-    {"Label1", 10, 0, "Holding torque:", "txtValue", 10, QUANTITY("sngHoldingTorque", "N-m", 0, ""), "cmbUnits", 0, 0, {},
+    {"Label1",
+     0,
+     2263,
+     {},
+     "txtValue",
+     0,
+     QUANTITY("sngNMax", "RPM", 8, ""),
+     "cmbUnits",
+     8,
+     0,
+     {},
+     UNITS(0, "Rotary Speed")},
+    {"Label1",
+     10,
+     0,
+     "Holding torque:",
+     "txtValue",
+     10,
+     QUANTITY("sngHoldingTorque", "N-m", 0, ""),
+     "cmbUnits",
+     0,
+     0,
+     {},
      UNITS(10, "Torque")},
-    {"Label1", 11, 0, "Detent torque:", "txtValue", 11, QUANTITY("sngDetentTorque", "N-m", 1, ""), "cmbUnits", 1, 0, {},
+    {"Label1",
+     11,
+     0,
+     "Detent torque:",
+     "txtValue",
+     11,
+     QUANTITY("sngDetentTorque", "N-m", 1, ""),
+     "cmbUnits",
+     1,
+     0,
+     {},
      UNITS(11, "Torque")},
     {"Label1", 6, 0, "Full step angle:", "txtValue", 6, "Field=sngStepAngle;Digits=3;Default=0.0;", "cmbUnits", 3, 0,
      "degrees"},
     {"Label1", 7, 0, "Phases:", "txtValue", 7, "Field=sngPhases;Format=#0;"},
     {"Label1", 8, 0, "Winding type:", "txtValue", 8, "Field=strWindingType;"},
-    {"Label1", 12, 0, "Rated current/phase:", "txtValue", 12, "Field=sngStallCurrent;Format=#0.0###;Default=0.0;", "Label1",
-     13, 2222},
-    {"Label1", 43, 2243, {}, "txtAmbientTemp", -1, "Field=sngAmbientTemp;Format=#0.0##;Default=0.0;", "Label1", 44, 2242},
+    {"Label1", 12, 0, "Rated current/phase:", "txtValue", 12, "Field=sngStallCurrent;Format=#0.0###;Default=0.0;",
+     "Label1", 13, 2222},
+    {"Label1",
+     43,
+     2243,
+     {},
+     "txtAmbientTemp",
+     -1,
+     "Field=sngAmbientTemp;Format=#0.0##;Default=0.0;",
+     "Label1",
+     44,
+     2242},
     {"Label1", 29, 2259, {}, "txtValue", 3, "Field=sngRm;Format=#0.0##;Default=0.0;", "Label1", 30, 2255},
-    {"Label1", 5, 2252, {}, "txtValue", 5, QUANTITY("sngInductance", "mH", 11, ""), "cmbUnits", 11, 0, {},
+    {"Label1",
+     5,
+     2252,
+     {},
+     "txtValue",
+     5,
+     QUANTITY("sngInductance", "mH", 11, ""),
+     "cmbUnits",
+     11,
+     0,
+     {},
      UNITS(5, "Inductance")},
-    {"Label1", 9, 0, "Thermal resistance:", "txtValue", 9, "Field=sngTempRise;Digits=3;Default=0.0;", "Label1", 37, 2246},
-    {"Label1", 1, 2260, {}, "txtValue", 1, QUANTITY("sngJm", "kg-m^2", 5, ""), "cmbUnits", 5, 0, {}, UNITS(1, "Inertia")},
-    {"Label1", 2, 2249, {}, "txtValue", 2, QUANTITY("sngMWeight", "kg(m)", 6, ""), "cmbUnits", 6, 0, {}, UNITS(2, "Mass")},
+    {"Label1", 9, 0, "Thermal resistance:", "txtValue", 9, "Field=sngTempRise;Digits=3;Default=0.0;", "Label1", 37,
+     2246},
+    {"Label1",
+     1,
+     2260,
+     {},
+     "txtValue",
+     1,
+     QUANTITY("sngJm", "kg-m^2", 5, ""),
+     "cmbUnits",
+     5,
+     0,
+     {},
+     UNITS(1, "Inertia")},
+    {"Label1",
+     2,
+     2249,
+     {},
+     "txtValue",
+     2,
+     QUANTITY("sngMWeight", "kg(m)", 6, ""),
+     "cmbUnits",
+     6,
+     0,
+     {},
+     UNITS(2, "Mass")},
     {"Label1", 47, 2247, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 46, 2256, {}, "txtIpStd", -1, "Field=strIpStd;"},
 };
@@ -101,8 +175,8 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     member.recordset = []() -> dao::Recordset & { return *Databases().tblStepMotors; };
     member.table = QStringLiteral("StepMotors");
     member.idField = QStringLiteral("lngMotorID");
-    member.emptyNameText = 2564;    // "You must fill in a motor name."
-    member.emptyNameTitle = 2579;   // "Invalid data"
+    member.emptyNameText = 2564;  // "You must fill in a motor name."
+    member.emptyNameTitle = 2579; // "Invalid data"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
     protocol_ = new SpecProtocol(this, member, name, catalog_admin::CatalogEdit().MotorAdding, Flags().DataChanged);
     protocol_->SetExitButton(commands_->exit);
@@ -110,11 +184,11 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (box == name)
             continue;
-        const bool number = box->objectName() == QLatin1String("txtValue")
-                            || box->objectName() == QLatin1String("txtAmbientTemp");
+        const bool number = box->objectName() == QLatin1String("txtValue") ||
+                            box->objectName() == QLatin1String("txtAmbientTemp");
         protocol_->WatchBox(box, P::MarksChange | P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
     }
-    protocol_->WatchBox(notes, P::MarksChange | P::Focus);   // an edited note is asked about too
+    protocol_->WatchBox(notes, P::MarksChange | P::Focus); // an edited note is asked about too
     protocol_->WatchUnitsLabels();
     protocol_->beforeAddDefaults = [this] { units::DefaultUnitsApply(this); };
 
@@ -123,7 +197,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
     connect(commands_->print, &QPushButton::clicked, this, [this] {
         errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmStepMotorSpecs"),
-                                [&] { delete ui::OpenWindow(QStringLiteral("StepMotorSpecsPrint"), this); });
+                      [&] { delete ui::OpenWindow(QStringLiteral("StepMotorSpecsPrint"), this); });
     });
 }
 
@@ -141,7 +215,7 @@ void frmStepMotorSpecs::Load()
         const bool developer = Flags().DeveloperMode;
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);
-        record_controls::Element(this, "Label1", 48)->setVisible(developer);   // the heat factor row
+        record_controls::Element(this, "Label1", 48)->setVisible(developer); // the heat factor row
         record_controls::Element(this, "txtValue", 18)->setVisible(developer);
         protocol_->LoadEnd();
     });
@@ -149,7 +223,6 @@ void frmStepMotorSpecs::Load()
 
 void frmStepMotorSpecs::DimensionsClick()
 {
-    errors::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"), [&] {
-        catalog_admin::ShowModalByName(QStringLiteral("frmStepMotorDimensions"), {}, true);
-    });
+    errors::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"),
+                  [&] { catalog_admin::ShowModalByName(QStringLiteral("frmStepMotorDimensions"), {}, true); });
 }

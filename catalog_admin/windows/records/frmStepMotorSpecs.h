@@ -5,7 +5,9 @@
 
 class QPlainTextEdit;
 class SpecProtocol;
-namespace record_controls { struct CommandRow; }
+namespace record_controls {
+struct CommandRow;
+}
 
 class frmStepMotorSpecs : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QWidget>
+
 #include <optional>
 
 namespace catalog_admin {

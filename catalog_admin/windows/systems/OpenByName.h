@@ -4,6 +4,7 @@
 // Load() when it has one.
 #include <QString>
 #include <QVariantMap>
+
 #include <memory>
 
 class QWidget;

@@ -1,8 +1,8 @@
 #include "catalog_admin/windows/systems/RegisterSystemWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "catalog_admin/windows/systems/frmDefineSystem.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 namespace catalog_admin {
 

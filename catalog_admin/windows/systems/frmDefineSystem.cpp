@@ -1,26 +1,26 @@
 #include "catalog_admin/windows/systems/frmDefineSystem.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "catalog_lookups/windows/RecordWindows.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
 #include "catalog_admin/systems/TypeNames.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
-#include "catalog_lookups/windows/RecordWindows.h"
-#include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +33,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using catalog_admin::CatalogEdit;
@@ -41,9 +42,9 @@ namespace {
 
 constexpr int kServoNameLength = 70;
 constexpr int kStepNameLength = 50;
-constexpr std::int32_t kMissingName = 2658;        // "Missing name"
-constexpr std::int32_t kDatabaseError = 2593;      // "Database error"
-constexpr std::int32_t kMotorNotFound = 2634;      // "Error - motor not found."
+constexpr std::int32_t kMissingName = 2658;   // "Missing name"
+constexpr std::int32_t kDatabaseError = 2593; // "Database error"
+constexpr std::int32_t kMotorNotFound = 2634; // "Error - motor not found."
 
 QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
 
@@ -75,16 +76,11 @@ void Choose(QComboBox *list, const dao::Value &id)
 QString frmDefineSystem::WindowName(Variant variant)
 {
     switch (variant) {
-    case Variant::Servo:
-        return QStringLiteral("frmDefineSystem");
-    case Variant::Step:
-        return QStringLiteral("frmStepDefineSystem");
-    case Variant::Actuator:
-        return QStringLiteral("frmDefineActuatorSystem");
-    case Variant::Rodless:
-        return QStringLiteral("frmDefineRodlessActuatorSystem");
-    case Variant::Slide:
-        return QStringLiteral("frmDefineSlideSystem");
+    case Variant::Servo: return QStringLiteral("frmDefineSystem");
+    case Variant::Step: return QStringLiteral("frmStepDefineSystem");
+    case Variant::Actuator: return QStringLiteral("frmDefineActuatorSystem");
+    case Variant::Rodless: return QStringLiteral("frmDefineRodlessActuatorSystem");
+    case Variant::Slide: return QStringLiteral("frmDefineSlideSystem");
     }
     return QString();
 }
@@ -100,10 +96,9 @@ frmDefineSystem::frmDefineSystem(Variant variant, QWidget *parent) : QDialog(par
 
 QLabel *frmDefineSystem::Caption(const char *name, std::int32_t text, const QString &fixed, int index)
 {
-    auto *label = windows::NamedControl<QLabel>(this, QString::fromLatin1(name),
-                                                {.index = index,
-                                                 .tag = text ? windows::RcTag(text) : QString(),
-                                                 .text = text ? Text(text) : fixed});
+    auto *label = windows::NamedControl<QLabel>(
+        this, QString::fromLatin1(name),
+        {.index = index, .tag = text ? windows::RcTag(text) : QString(), .text = text ? Text(text) : fixed});
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -137,7 +132,7 @@ void frmDefineSystem::BuildControls()
     lblMotorType_->setBuddy(lstMotorType_);
     lblAmpType_->setBuddy(lstAmpType_);
     if (HasProduct()) {
-        const QString caption = variant_ == Variant::Actuator ? QStringLiteral("Actuator Type:")
+        const QString caption = variant_ == Variant::Actuator  ? QStringLiteral("Actuator Type:")
                                 : variant_ == Variant::Rodless ? QStringLiteral("Rodless Actuator:")
                                                                : QStringLiteral("Slide Type:");
         lblProductType_ = Caption("Label3", 0, caption);
@@ -225,9 +220,9 @@ void frmDefineSystem::BuildLayout()
     }
     if (HasCustomMode()) {
         int figureRow = listsRow;
-        for (auto [caption, box, units] : {std::tuple{lblJm_, txtJm_, lblJmUnits_},
-                                           std::tuple{lblRatedPower_, txtRatedPower_, lblRatedPowerUnits_},
-                                           std::tuple{lblMaxSpeed_, txtMaxSpeed_, lblMaxSpeedUnits_}}) {
+        for (auto [caption, box, units] :
+             {std::tuple{lblJm_, txtJm_, lblJmUnits_}, std::tuple{lblRatedPower_, txtRatedPower_, lblRatedPowerUnits_},
+              std::tuple{lblMaxSpeed_, txtMaxSpeed_, lblMaxSpeedUnits_}}) {
             grid->addWidget(caption, figureRow, 0);
             grid->addWidget(box, figureRow, 1);
             grid->addWidget(units, figureRow++, 2);
@@ -306,7 +301,7 @@ void frmDefineSystem::Load()
         lblSystemTypeID_->setText(QString::number(CatalogEdit().CurrentSystemTypeID));
         storedSystemType_ = CatalogEdit().CurrentSystemTypeName;
         SystemTypeShow(CatalogEdit().CurrentSystemTypeStored.isEmpty() ? storedSystemType_
-                                                                        : CatalogEdit().CurrentSystemTypeStored);
+                                                                       : CatalogEdit().CurrentSystemTypeStored);
         adding_ = CatalogEdit().SystemAdding;
         ShowModeControls();
         SharedDatabases &d = Databases();
@@ -347,7 +342,7 @@ void frmDefineSystem::Load()
         if (!adding_) {
             if (!binding::RecordToForm(systems, this))
                 return;
-            storedSystemType_ = lblSystemType_->text();   // the stored name, which a save writes back as it was
+            storedSystemType_ = lblSystemType_->text(); // the stored name, which a save writes back as it was
             SystemTypeShow(storedSystemType_);
             SelectStoredChoices();
         }
@@ -368,7 +363,7 @@ void frmDefineSystem::ShowModeControls()
     for (QWidget *w : std::initializer_list<QWidget *>{lblMotorType_, lstMotorType_, lblAmpType_, lstAmpType_})
         w->setVisible(!customMode_);
     for (QWidget *w : std::initializer_list<QWidget *>{lblJm_, lblJmUnits_, txtJm_, lblRatedPower_, lblRatedPowerUnits_,
-                                                      txtRatedPower_, lblMaxSpeed_, lblMaxSpeedUnits_, txtMaxSpeed_})
+                                                       txtRatedPower_, lblMaxSpeed_, lblMaxSpeedUnits_, txtMaxSpeed_})
         w->setVisible(customMode_);
 }
 
@@ -428,8 +423,8 @@ void frmDefineSystem::SelectStoredChoices()
     Choose(lstMotorType_, systems.Get(QStringLiteral("MotorID")));
     Choose(lstAmpType_, systems.Get(QStringLiteral("AmpID")));
     if (lstProductType_)
-        Choose(lstProductType_,
-               systems.Get(variant_ == Variant::Actuator ? QStringLiteral("lngActuatorID") : QStringLiteral("lngSlideID")));
+        Choose(lstProductType_, systems.Get(variant_ == Variant::Actuator ? QStringLiteral("lngActuatorID")
+                                                                          : QStringLiteral("lngSlideID")));
 }
 
 void frmDefineSystem::SpindleLinearClicked(QCheckBox *clicked, QCheckBox *other)
@@ -445,11 +440,11 @@ void frmDefineSystem::SpindleLinearClicked(QCheckBox *clicked, QCheckBox *other)
 void frmDefineSystem::CurveCaption()
 {
     if (chkLinear_->isChecked())
-        cmdNTCurve_->setText(Text(2520));      // "Speed Force Curve"
+        cmdNTCurve_->setText(Text(2520)); // "Speed Force Curve"
     else if (chkSpindle_->isChecked())
-        cmdNTCurve_->setText(Text(2521));      // "Power Speed Curve"
+        cmdNTCurve_->setText(Text(2521)); // "Power Speed Curve"
     else
-        cmdNTCurve_->setText(Text(2522));      // "Speed Torque Curve"
+        cmdNTCurve_->setText(Text(2522)); // "Speed Torque Curve"
 }
 
 // --- saving -------------------------------------------------------------------------------------
@@ -467,7 +462,8 @@ catalog_admin::DefinitionEntry frmDefineSystem::Entry() const
         entry.obsolete = chkObsolete_->isChecked();
     }
     if (HasProduct()) {
-        entry.productField = variant_ == Variant::Actuator ? QStringLiteral("lngActuatorID") : QStringLiteral("lngSlideID");
+        entry.productField = variant_ == Variant::Actuator ? QStringLiteral("lngActuatorID")
+                                                           : QStringLiteral("lngSlideID");
         entry.productId = Chosen(lstProductType_);
     }
     return entry;
@@ -548,7 +544,7 @@ void frmDefineSystem::cmdNTCurve_Click()
         } else if (chkSpindle_->isChecked()) {
             // No power-speed curve window exists: the system is saved and made current only.
         } else if (chkLinear_->isChecked()) {
-            ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true);   // the busy pointer while it loads
+            ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true); // the busy pointer while it loads
         } else {
             catalog_lookups::SpeedTorqueEntryShow(customMode_);
         }

@@ -13,6 +13,7 @@
 // systems recordset stands on is edited; after the first save the window edits the row it wrote.
 #include <QDialog>
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,7 +23,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace catalog_admin { struct DefinitionEntry; }
+namespace catalog_admin {
+struct DefinitionEntry;
+}
 
 class frmDefineSystem : public QDialog {
     Q_OBJECT
@@ -78,13 +81,13 @@ private:
     std::int32_t systemTypeId_ = 0;
     bool customMode_ = false;
     bool adding_ = false;
-    std::int32_t editedSystemId_ = 0;   // the system shown, once it exists
+    std::int32_t editedSystemId_ = 0; // the system shown, once it exists
     bool loadStopped_ = false;
 
     QLabel *typeCaption_ = nullptr;
     QLabel *nameCaption_ = nullptr;
     QLabel *lblSystemType_ = nullptr;
-    QString storedSystemType_;   // what a save writes into SystemType: the name as the row or the browser gave it
+    QString storedSystemType_; // what a save writes into SystemType: the name as the row or the browser gave it
     QLabel *lblSystemTypeID_ = nullptr;
     QLineEdit *txtSystemName_ = nullptr;
     QLabel *lblMotorType_ = nullptr;

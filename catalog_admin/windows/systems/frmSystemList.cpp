@@ -1,5 +1,26 @@
 #include "catalog_admin/windows/systems/frmSystemList.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/files/FilterSettings.h"
+#include "common/texts/ResStringMatches.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/ExitButton.h"
+#include "common/windows/LanguageFollow.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/ToolTipSwitch.h"
+#include "common/windows/ToolTips.h"
+#include "common/windows/Twips.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "catalog_lookups/windows/RecordWindows.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/ProductKinds.h"
 #include "catalog_admin/systems/SystemDeletion.h"
@@ -7,27 +28,6 @@
 #include "catalog_admin/systems/SystemsList.h"
 #include "catalog_admin/systems/TypeNames.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
-#include "catalog_lookups/windows/RecordWindows.h"
-#include "foundation/errors/ErrorReport.h"
-#include "common/files/FilterSettings.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/ResStringMatches.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/ExitButton.h"
-#include "common/windows/LanguageFollow.h"
-#include "common/windows/ToolTipSwitch.h"
-#include "common/windows/ToolTips.h"
-#include "common/windows/Twips.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,6 +48,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using catalog_admin::CatalogEdit;
@@ -78,7 +79,7 @@ struct BrowserMembers {
     std::int32_t systemTypeID = 0;
     bool customMode = false;
     QString systemsTableName;
-    bool chosenTypeIsAD = false;   // logADProduct of the type chosen last
+    bool chosenTypeIsAD = false; // logADProduct of the type chosen last
     bool filterLock = false;
 };
 
@@ -90,8 +91,18 @@ BrowserMembers &Members()
 
 // The busy marks of the guarded setters: a setter that is running ignores a call of itself that a
 // control's change signal makes.
-enum Setter { IncludeADSetter, IncludeQTVSetter, IncludeObsoleteSetter, PreferredSetter, KindSetter, VoskaneSetter,
-              SteppersSetter, TornixSetter, BrackenhofSetter, SetterCount };
+enum Setter {
+    IncludeADSetter,
+    IncludeQTVSetter,
+    IncludeObsoleteSetter,
+    PreferredSetter,
+    KindSetter,
+    VoskaneSetter,
+    SteppersSetter,
+    TornixSetter,
+    BrackenhofSetter,
+    SetterCount
+};
 bool g_busy[SetterCount] = {};
 
 class Busy {
@@ -161,7 +172,7 @@ QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int 
     button->setFlat(true);
     button->setIconSize(QSize(48, 48));
     button->setFixedSize(QSize(52, 52));
-    button->setAutoDefault(true);   // Enter presses the focused button
+    button->setAutoDefault(true); // Enter presses the focused button
     texts::PictureLoad(normal, button);
     button->installEventFilter(this);
     pictureButtons_.push_back({button, normal, pressed, focused});
@@ -180,8 +191,7 @@ QPushButton *frmSystemList::MakeButton(const char *name, std::int32_t captionTex
 {
     auto *button = windows::NamedControl<QPushButton>(
         this, QString::fromLatin1(name),
-        {.tag = captionText ? windows::RcTag(captionText) : QString(),
-         .text = texts::LoadLanguageString(captionText)});
+        {.tag = captionText ? windows::RcTag(captionText) : QString(), .text = texts::LoadLanguageString(captionText)});
     button->setAutoDefault(true);
     return button;
 }
@@ -194,8 +204,8 @@ void frmSystemList::BuildControls()
                                     QStringLiteral("A&&D Servomotors")};
     kindGroup_ = new QButtonGroup(this);
     for (int i = 0; i < catalog_admin::KindOptionCount; ++i) {
-        auto *option =
-            windows::NamedControl<QRadioButton>(this, QStringLiteral("optSystemType"), {.index = i, .text = kindCaptions[i]});
+        auto *option = windows::NamedControl<QRadioButton>(this, QStringLiteral("optSystemType"),
+                                                           {.index = i, .text = kindCaptions[i]});
         kindGroup_->addButton(option, i);
         optSystemType_[i] = option;
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -233,7 +243,8 @@ void frmSystemList::BuildControls()
     connect(chkTornix_, &QCheckBox::toggled, this, [this](bool on) { SetTornix(on); });
     connect(chkBrackenhof_, &QCheckBox::toggled, this, [this](bool on) { SetBrackenhof(on); });
 
-    lblVoltage_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.index = 3, .text = QStringLiteral("Voltage")});
+    lblVoltage_ = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"),
+                                                {.index = 3, .text = QStringLiteral("Voltage")});
     cmbSystemVoltage_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbSystemVoltage"));
     lblVoltage_->setBuddy(cmbSystemVoltage_);
     connect(cmbSystemVoltage_, &QComboBox::currentIndexChanged, this, [this](int) { VoltageClick(); });
@@ -263,7 +274,8 @@ void frmSystemList::BuildControls()
     cmdNTCurve_ = MakePictureButton("cmdNTCurve", 220, 221, 251, QStringLiteral("2702"));
     cmdActuatorSpecs_ = MakePictureButton("cmdActuatorSpecs", 360, 361, 362,
                                           QStringLiteral("Click to view electric cylinder specs"));
-    cmdSlideSpecs_ = MakePictureButton("cmdSlideSpecs", 363, 364, 365, QStringLiteral("Click to view precision table specs"));
+    cmdSlideSpecs_ = MakePictureButton("cmdSlideSpecs", 363, 364, 365,
+                                       QStringLiteral("Click to view precision table specs"));
     cmdRodlessActuatorSpecs_ = MakePictureButton("cmdRodlessActuatorSpecs", 369, 370, 371,
                                                  QStringLiteral("Click to view rodless positioner specs"));
     for (QPushButton *hidden : {cmdActuatorSpecs_, cmdSlideSpecs_, cmdRodlessActuatorSpecs_})
@@ -342,14 +354,15 @@ void frmSystemList::BuildLayout()
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 1);
     for (QCheckBox *hidden : {chkVoskane_, chkTornix_, chkBrackenhof_, chkGallowbyElectric_})
-        hidden->setParent(this);   // hidden, outside every layout
+        hidden->setParent(this); // hidden, outside every layout
 
     // Tab order: kinds, filters, voltage, type, systems, then the commands as laid out.
     QList<QWidget *> order(std::begin(optSystemType_), std::end(optSystemType_));
     order << chkPreferredOnly_ << chkObsolete_ << chkQTV_ << cmbSystemVoltage_ << cmbSystemTypes_ << lstSystems_;
     for (const PictureButton &p : pictureButtons_)
         order << p.button;
-    order << cmdPrintAmpReport_ << cmdAdd_ << cmdEdit_ << cmdDelete_ << cmdLinearMotors_ << cmdSpindleMotors_ << cmdExit_;
+    order << cmdPrintAmpReport_ << cmdAdd_ << cmdEdit_ << cmdDelete_ << cmdLinearMotors_ << cmdSpindleMotors_
+          << cmdExit_;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     lblProduct_->setFocusPolicy(Qt::ClickFocus);
@@ -383,7 +396,8 @@ void frmSystemList::LoadWindow()
         texts::PictureLoad(220, cmdNTCurve_);
         if (Flags().DeveloperMode) {
             // "Add Spindle Motor" stays hidden: a spindle motor has no specification window to add it in.
-            for (QPushButton *b : {cmdAdd_, cmdEdit_, cmdDelete_, cmdLinearMotors_, cmdMotorSpecs_, cmdAmpSpecs_, cmdNTCurve_})
+            for (QPushButton *b :
+                 {cmdAdd_, cmdEdit_, cmdDelete_, cmdLinearMotors_, cmdMotorSpecs_, cmdAmpSpecs_, cmdNTCurve_})
                 b->setVisible(true);
         }
         texts::PictureLoad(186, cmdExit_);
@@ -415,7 +429,7 @@ void frmSystemList::changeEvent(QEvent *event)
     if (isActiveWindow())
         Activate();
     else
-        windows::ToolTipTimerSwitch(tmrToolTips_, false);   // its tip goes with it
+        windows::ToolTipTimerSwitch(tmrToolTips_, false); // its tip goes with it
 }
 
 void frmSystemList::Activate()
@@ -443,7 +457,7 @@ void frmSystemList::Activate()
 void frmSystemList::closeEvent(QCloseEvent *event)
 {
     if (g_open == this)
-        g_open = nullptr;   // a closed browser is never handed out again
+        g_open = nullptr; // a closed browser is never handed out again
     Unload();
     tmrToolTips_->stop();
     QWidget::closeEvent(event);
@@ -779,8 +793,7 @@ void frmSystemList::SystemTypeChosen()
         const std::int32_t id = cmbSystemTypes_->itemData(index).toInt();
         const auto chosen = catalog_admin::ReadChosenType(SystemTypesTable(), id, Flags().LanguageOffset);
         if (!chosen) {
-            ui::MsgBox(texts::LoadLanguageString(2626), ui::Buttons::OK,
-                       texts::LoadLanguageString(2593));
+            ui::MsgBox(texts::LoadLanguageString(2626), ui::Buttons::OK, texts::LoadLanguageString(2593));
             return;
         }
         SetSystemTypeID(id);
@@ -800,7 +813,7 @@ void frmSystemList::SystemTypeChosen()
         lblProduct_->setPlainText(chosen->description);
         HidePictureButtons();
         tags::TagValue(cmdNTCurve_,
-                          QStringLiteral("CurveType=") + catalog_admin::CurveKind(chosen->storedName, TypeToDisplay()));
+                       QStringLiteral("CurveType=") + catalog_admin::CurveKind(chosen->storedName, TypeToDisplay()));
         SystemsList();
         if (texts::ResStringMatches(cmbSystemTypes_->itemText(index).left(6), 2668)) {
             cmdEdit_->setVisible(true);
@@ -899,8 +912,7 @@ void frmSystemList::SystemSelected()
         Current().CurrentSystemID = selected.first()->data(Qt::UserRole).toInt();
 
         auto message = [](std::int32_t text) {
-            ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK,
-                       texts::LoadLanguageString(2593));
+            ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2593));
         };
         if (SeekSystem(ShowingSteppers(), Current().CurrentSystemID)) {
             dao::Recordset &systems = SystemsTable();
@@ -908,13 +920,13 @@ void frmSystemList::SystemSelected()
             if (!dao::IsNull(motorId)) {
                 MotorsTable().Seek(QStringLiteral("="), {motorId});
                 if (MotorsTable().NoMatch())
-                    return message(2586);   // "Missing motor data in database."
+                    return message(2586); // "Missing motor data in database."
             }
             const dao::Value ampId = systems.Get(QStringLiteral("AmpID"));
             if (!dao::IsNull(ampId)) {
                 AmpsTable().Seek(QStringLiteral("="), {ampId});
                 if (AmpsTable().NoMatch())
-                    return message(2594);   // "Missing amplifier data in database."
+                    return message(2594); // "Missing amplifier data in database."
             }
             if (!ShowingSteppers()) {
                 // No actuator is stored as -1 (or left empty): nothing to look for.
@@ -930,13 +942,13 @@ void frmSystemList::SystemSelected()
                 }
             }
         } else {
-            message(2602);   // "This system is gone from database."
+            message(2602); // "This system is gone from database."
         }
 
         dao::Recordset &motors = MotorsTable();
         const bool onMotor = !motors.Bof() && !motors.Eof() && !motors.NoMatch();
-        const QString motorKind =
-            onMotor ? dao::ValueOr(motors.Get(QStringLiteral("strMType")), QString()).toString() : QString();
+        const QString motorKind = onMotor ? dao::ValueOr(motors.Get(QStringLiteral("strMType")), QString()).toString()
+                                          : QString();
         if (Members().chosenTypeIsAD || motorKind == QLatin1String("DC Servo"))
             cmdAmpSpecs_->setVisible(false);
         else if (!CustomMode())
@@ -1007,7 +1019,7 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
         print->setVisible(true);
-    windows::ToolTipTimerSwitch(tmrToolTips_, false);   // a tip shown while the window loaded goes before it shows
+    windows::ToolTipTimerSwitch(tmrToolTips_, false); // a tip shown while the window loaded goes before it shows
     ui::ShowModal(window.get());
 }
 
@@ -1112,8 +1124,9 @@ void frmSystemList::DeleteClick()
             return;
         const QString name = selected.first()->text();
         const std::int32_t id = selected.first()->data(Qt::UserRole).toInt();
-        if (ui::MsgBox(QStringLiteral("Are you sure you want to delete this record?\r\n") + name, ui::Buttons::YesNoCancel,
-                       QStringLiteral("Confirm Delete"), ui::Icon::Question) != ui::Answer::Yes)
+        if (ui::MsgBox(QStringLiteral("Are you sure you want to delete this record?\r\n") + name,
+                       ui::Buttons::YesNoCancel, QStringLiteral("Confirm Delete"),
+                       ui::Icon::Question) != ui::Answer::Yes)
             return;
         listAgain = true;
         Current().CurrentSystemName.clear();
@@ -1133,8 +1146,8 @@ void frmSystemList::DeleteKey()
             return;
         if (!catalog_admin::SeekSystem(ShowingSteppers(), Current().CurrentSystemID))
             return;
-        if (ui::MsgBox(texts::LoadLanguageString(2624), ui::Buttons::YesNo,
-                       texts::LoadLanguageString(2625)) != ui::Answer::Yes)
+        if (ui::MsgBox(texts::LoadLanguageString(2624), ui::Buttons::YesNo, texts::LoadLanguageString(2625)) !=
+            ui::Answer::Yes)
             return;
         listAgain = true;
         catalog_admin::DeleteCurrentSystem(ShowingSteppers(), catalog_admin::AfterDeletion::FirstRow);

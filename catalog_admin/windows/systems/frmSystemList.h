@@ -8,6 +8,7 @@
 // reopened browser starts from the choices of the last opening (and shows them in its boxes).
 #include <QString>
 #include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,7 +23,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 class frmSystemList : public QWidget {
     Q_OBJECT

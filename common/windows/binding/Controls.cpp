@@ -18,10 +18,7 @@ namespace {
 
 constexpr std::int32_t ErrNotInList = 383;
 
-QMetaProperty UserProperty(const QWidget *control)
-{
-    return control->metaObject()->userProperty();
-}
+QMetaProperty UserProperty(const QWidget *control) { return control->metaObject()->userProperty(); }
 
 // A drop-down list's entry equal to the text: exact first, then without regard to case.
 int ListEntryOf(const QComboBox *combo, const QString &text)
@@ -34,8 +31,8 @@ int ListEntryOf(const QComboBox *combo, const QString &text)
 
 ControlKind KindOf(const QWidget *control)
 {
-    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control)
-        || qobject_cast<const QTextEdit *>(control))
+    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+        qobject_cast<const QTextEdit *>(control))
         return ControlKind::TextBox;
     if (qobject_cast<const QLabel *>(control))
         return ControlKind::Label;
@@ -55,10 +52,7 @@ QList<QWidget *> WindowControls(const QWidget *window)
     return window->findChildren<QWidget *>();
 }
 
-void SetControlIndex(QWidget *control, int index)
-{
-    control->setProperty(ControlIndexProperty, index);
-}
+void SetControlIndex(QWidget *control, int index) { control->setProperty(ControlIndexProperty, index); }
 
 int ControlIndex(const QWidget *control)
 {
@@ -147,15 +141,12 @@ QString MainText(const QWidget *control)
     switch (KindOf(control)) {
     case ControlKind::TextBox:
     case ControlKind::Label:
-    case ControlKind::ComboBox:
-        return TextOf(control);
-    case ControlKind::CheckBox:
-        return QString::number(CheckValue(control));
+    case ControlKind::ComboBox: return TextOf(control);
+    case ControlKind::CheckBox: return QString::number(CheckValue(control));
     case ControlKind::OptionButton:
         return qobject_cast<const QRadioButton *>(control)->isChecked() ? QStringLiteral("True")
-                                                                         : QStringLiteral("False");
-    case ControlKind::Other:
-        break;
+                                                                        : QStringLiteral("False");
+    case ControlKind::Other: break;
     }
     const QMetaProperty user = UserProperty(control);
     return user.isValid() ? user.read(control).toString() : QString();
@@ -208,7 +199,7 @@ void SetMainText(QWidget *control, const QString &text)
 void RememberShown(QWidget *control)
 {
     control->setProperty("qvLoadedText", MainText(control));
-    control->setProperty("qvTypedText", QVariant());   // what was typed for another row is no longer behind it
+    control->setProperty("qvTypedText", QVariant()); // what was typed for another row is no longer behind it
     control->setProperty("qvShownText", QVariant());
 }
 

@@ -1,7 +1,7 @@
 #include "common/windows/binding/FamilyUnits.h"
 
-#include "common/units/UnitTables.h"
 #include "platform/dao/Recordset.h"
+#include "common/units/UnitTables.h"
 
 namespace binding {
 

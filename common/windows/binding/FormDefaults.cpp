@@ -1,13 +1,12 @@
-#include "common/windows/binding/RecordBinding.h"
-
-#include "common/windows/binding/Controls.h"
-#include "common/binding/FieldText.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Value.h"
+#include "common/binding/FieldText.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/windows/tags/TagValue.h"
 #include "common/texts/ResStringMatches.h"
-#include "platform/dao/Value.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QRadioButton>
 
@@ -37,9 +36,7 @@ void DefaultSet(QWidget *control, const QString &defaultText)
             binding::SetOptionSelected(option, true);
         break;
     }
-    default:
-        binding::SetMainText(control, defaultText);
-        break;
+    default: binding::SetMainText(control, defaultText); break;
     }
 }
 
@@ -84,9 +81,9 @@ bool RecordClear(QWidget *window)
 {
     return errors::Guard(QStringLiteral("RecordClear"), [&] {
         for (QWidget *control : binding::WindowControls(window)) {
-            if (tags::TagValue(control, QStringLiteral("Field")).isEmpty()
-                || !tags::TagValue(control, QStringLiteral("Default")).isEmpty()
-                || !tags::TagValue(control, QStringLiteral("DefaultRC")).isEmpty())
+            if (tags::TagValue(control, QStringLiteral("Field")).isEmpty() ||
+                !tags::TagValue(control, QStringLiteral("Default")).isEmpty() ||
+                !tags::TagValue(control, QStringLiteral("DefaultRC")).isEmpty())
                 continue;
             const binding::ControlKind kind = binding::KindOf(control);
             if (kind == binding::ControlKind::TextBox || kind == binding::ControlKind::Label)

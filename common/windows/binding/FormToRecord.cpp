@@ -1,12 +1,11 @@
-#include "common/windows/binding/RecordBinding.h"
-
-#include "common/windows/binding/Controls.h"
-#include "common/binding/FieldText.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/units/UnitCodes.h"
-#include "platform/dao/Value.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
+#include "platform/dao/Value.h"
+#include "common/binding/FieldText.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QDateTime>
 #include <QRadioButton>
@@ -14,10 +13,7 @@
 namespace binding {
 namespace {
 
-QString AsUnitCodeWhen(bool unitType, const QString &text)
-{
-    return unitType ? units::StandardizedUnits(text) : text;
-}
+QString AsUnitCodeWhen(bool unitType, const QString &text) { return unitType ? units::StandardizedUnits(text) : text; }
 
 // Whether the box still shows what the stored value shows as: then the user did not change it, and writing
 // the shown text back would round the stored value to the box's digits (or turn a Null into 0).
@@ -25,10 +21,9 @@ bool ShowsStoredValue(dao::Recordset &rs, const QString &field, QWidget *control
 {
     try {
         return binding::ValueText(rs.Get(field), tags::TagValue(control, QStringLiteral("Digits")),
-                                  tags::TagValue(control, QStringLiteral("Format")))
-               == text;
+                                  tags::TagValue(control, QStringLiteral("Format"))) == text;
     } catch (const std::exception &) {
-        return false;   // a stored value the box cannot show is replaced by what it shows
+        return false; // a stored value the box cannot show is replaced by what it shows
     }
 }
 
@@ -78,11 +73,13 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             break;
         case binding::ControlKind::ComboBox:
         case binding::ControlKind::Label:
-            if (!(rs.EditMode() == dao::EditMode::InProgress && binding::StillShown(control, binding::MainText(control))))
+            if (!(rs.EditMode() == dao::EditMode::InProgress &&
+                  binding::StillShown(control, binding::MainText(control))))
                 rs.Set(field, AsUnitCodeWhen(unitType, binding::TextOf(control)));
             break;
         case binding::ControlKind::CheckBox:
-            if (!(rs.EditMode() == dao::EditMode::InProgress && binding::StillShown(control, binding::MainText(control))))
+            if (!(rs.EditMode() == dao::EditMode::InProgress &&
+                  binding::StillShown(control, binding::MainText(control))))
                 rs.Set(field, binding::CheckValue(control) == 1);
             break;
         case binding::ControlKind::OptionButton: {
@@ -93,8 +90,7 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             rs.Set(field, size > 0 ? dao::CutToWidth(option->text(), size) : option->text());
             break;
         }
-        case binding::ControlKind::Other:
-            break;
+        case binding::ControlKind::Other: break;
         }
     }
 }

@@ -1,15 +1,15 @@
 #include "common/windows/binding/PopupConvertor.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "common/format/NumberFormat.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/FamilyUnits.h"
 #include "common/windows/binding/MenuItemArray.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/units/UnitCodes.h"
-#include "common/units/ValueConvert.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -23,8 +23,7 @@ UnitsPopupMenu::UnitsPopupMenu(QWidget *window) : QMenu(window)
     connect(entries_, &binding::MenuItemArray::clicked, this, [this](int, const QString &caption) {
         QPointer<QWidget> field = field_;
         if (field)
-            errors::Guard(QStringLiteral("mnuUnitsPopupSub_Click"),
-                                    [&] { binding::UnitsPopupPick(field, caption); });
+            errors::Guard(QStringLiteral("mnuUnitsPopupSub_Click"), [&] { binding::UnitsPopupPick(field, caption); });
     });
 }
 
@@ -111,9 +110,6 @@ void UnitsPopupPick(QWidget *field, const QString &caption)
     binding::SetMainText(unitsControl, unit);
 }
 
-void InstallUnitsPopup(QWidget *field)
-{
-    field->installEventFilter(new PopupOnRelease(field));
-}
+void InstallUnitsPopup(QWidget *field) { field->installEventFilter(new PopupOnRelease(field)); }
 
 } // namespace binding

@@ -12,7 +12,9 @@
 #include <QMenu>
 
 class QAction;
-namespace binding { class MenuItemArray; }
+namespace binding {
+class MenuItemArray;
+}
 
 // The menu pair "mnuUnitsPopup" / "mnuUnitsPopupSub" of a window. A picked entry goes to
 // binding::UnitsPopupPick for the field the menu was shown for.
@@ -46,4 +48,3 @@ void UnitsPopupPick(QWidget *field, const QString &caption);
 void InstallUnitsPopup(QWidget *field);
 
 } // namespace binding
-

@@ -17,7 +17,9 @@
 #include <QString>
 
 class QWidget;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace binding {
 

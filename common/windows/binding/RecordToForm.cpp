@@ -1,15 +1,15 @@
-#include "common/windows/binding/RecordBinding.h"
-
-#include "common/windows/binding/Controls.h"
-#include "common/windows/binding/ValueShow.h"
 #include "foundation/errors/AppError.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "common/units/UnitCodes.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/ValueShow.h"
+#include "common/windows/tags/TagValue.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -22,8 +22,8 @@ QString BindingErrorText(std::int32_t number, const QString &description, const 
                          const QString &lastValue)
 {
     const QString numberText = (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
-    return texts::LoadLanguageString(2566) + u' ' + numberText + u' ' + description
-           + QStringLiteral("\r\nctlTemp = ") + controlName + QStringLiteral("\r\nvarTempVal = ") + lastValue;
+    return texts::LoadLanguageString(2566) + u' ' + numberText + u' ' + description + QStringLiteral("\r\nctlTemp = ") +
+           controlName + QStringLiteral("\r\nvarTempVal = ") + lastValue;
 }
 
 } // namespace
@@ -53,9 +53,9 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
         ui::MsgBox(BindingErrorText(error.Number(), error.Description(), controlName, lastValue), ui::Buttons::OK,
                    settings::ApplicationTitle());
     } catch (const std::exception &error) {
-        ui::MsgBox(BindingErrorText(ErrorNumbers::InternalError, QString::fromUtf8(error.what()), controlName,
-                                    lastValue),
-                   ui::Buttons::OK, settings::ApplicationTitle());
+        ui::MsgBox(
+            BindingErrorText(ErrorNumbers::InternalError, QString::fromUtf8(error.what()), controlName, lastValue),
+            ui::Buttons::OK, settings::ApplicationTitle());
     }
     return false;
 }

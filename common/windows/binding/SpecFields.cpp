@@ -1,10 +1,11 @@
 #include "common/windows/binding/SpecFields.h"
 
+#include "platform/dao/Recordset.h"
+#include "common/units/ValueConvert.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/ValueShow.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/units/ValueConvert.h"
-#include "platform/dao/Recordset.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,9 +20,9 @@ void SpecFieldsShow(dao::Recordset &rs, QWidget *window, const QString &bindingK
         dao::Value value = rs.Get(field);
         const QString storedUnits = tags::TagValue(control, QStringLiteral("StoredUnits"));
         if (binding::KindOf(control) == binding::ControlKind::TextBox && !storedUnits.isEmpty()) {
-            const QWidget *unitsControl =
-                binding::FindControl(window, tags::TagValue(control, QStringLiteral("UnitsControl")),
-                                     tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
+            const QWidget *unitsControl = binding::FindControl(
+                window, tags::TagValue(control, QStringLiteral("UnitsControl")),
+                tags::TagValue(control, QStringLiteral("UnitsControlIndex")));
             if (unitsControl)
                 value = units::ValueConvert(value, storedUnits, binding::MainText(unitsControl));
         }

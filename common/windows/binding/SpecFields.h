@@ -3,7 +3,9 @@
 #include <QString>
 
 class QWidget;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace binding {
 

@@ -12,7 +12,9 @@
 
 class QAction;
 
-namespace binding { class MenuItemArray; }
+namespace binding {
+class MenuItemArray;
+}
 
 class UnitMenu : public QMenu {
     Q_OBJECT

@@ -1,36 +1,30 @@
 #include "common/windows/binding/UnitsOnFields.h"
 
+#include "foundation/errors/AppError.h"
+#include "platform/dao/Recordset.h"
+#include "common/binding/FieldText.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/FamilyUnits.h"
-#include "common/binding/FieldText.h"
 #include "common/windows/binding/MenuItemArray.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/binding/UnitMenu.h"
-#include "foundation/errors/AppError.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/units/UnitCodes.h"
-#include "common/units/ValueConvert.h"
-#include "platform/dao/Recordset.h"
 
 #include <QAction>
 
 namespace binding {
 namespace {
 
-QString Tag(QWidget *control, const char *key)
-{
-    return tags::TagValue(control, QString::fromLatin1(key));
-}
+QString Tag(QWidget *control, const char *key) { return tags::TagValue(control, QString::fromLatin1(key)); }
 
 QWidget *ValueControlOf(QWidget *unitsControl, QWidget *window)
 {
     return binding::FindControl(window, Tag(unitsControl, "ValueControl"), Tag(unitsControl, "ValueControlIndex"));
 }
 
-QString DisplayForm(const QString &unit)
-{
-    return units::DisplayUnits(units::StandardizedUnits(unit));
-}
+QString DisplayForm(const QString &unit) { return units::DisplayUnits(units::StandardizedUnits(unit)); }
 
 // Fills the conversion items with the family's units and shows the menu; `checked` decides the
 // check mark of each item and of the default item from their display forms.

@@ -7,7 +7,9 @@
 #include <QString>
 
 class QWidget;
-namespace dao { class Recordset; }
+namespace dao {
+class Recordset;
+}
 
 namespace binding {
 

@@ -1,9 +1,9 @@
 #include "common/windows/binding/ValueShow.h"
 
-#include "common/windows/binding/Controls.h"
 #include "common/binding/FieldText.h"
-#include "common/windows/tags/TagValue.h"
 #include "common/texts/ResStringMatches.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -63,9 +63,7 @@ void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
         SetMainText(control, ValueText(value, tags::TagValue(control, QStringLiteral("Digits")),
                                        tags::TagValue(control, QStringLiteral("Format"))));
         break;
-    case ControlKind::ComboBox:
-        ShowInCombo(qobject_cast<QComboBox *>(control), value);
-        break;
+    case ControlKind::ComboBox: ShowInCombo(qobject_cast<QComboBox *>(control), value); break;
     case ControlKind::CheckBox:
         if (!dao::IsNull(value))
             SetCheckValue(control, IsTrue(value) ? 1 : 0);
@@ -75,9 +73,7 @@ void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
         SetOptionSelected(option, !dao::IsNull(value) && OptionMatches(option, PlainText(value), optionsByRc));
         break;
     }
-    case ControlKind::Other:
-        SetMainText(control, PlainText(value));
-        break;
+    case ControlKind::Other: SetMainText(control, PlainText(value)); break;
     }
 }
 
@@ -86,7 +82,7 @@ void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
 void ShowValue(QWidget *control, const dao::Value &value, bool optionsByRc)
 {
     Show(control, value, optionsByRc);
-    RememberShown(control);   // a save leaves the field alone while the control still shows this
+    RememberShown(control); // a save leaves the field alone while the control still shows this
 }
 
 } // namespace binding

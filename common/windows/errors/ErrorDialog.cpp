@@ -1,9 +1,9 @@
 #include "common/windows/errors/ErrorDialog.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/errors/frmErrorHandler.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/windows/errors/frmErrorHandler.h"
 
 namespace errors {
 
@@ -36,9 +36,6 @@ void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QStri
 
 } // namespace
 
-void InstallErrorDialog()
-{
-    SetErrorPresenter(ShowErrorDialog);
-}
+void InstallErrorDialog() { SetErrorPresenter(ShowErrorDialog); }
 
 } // namespace errors

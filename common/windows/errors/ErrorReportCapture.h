@@ -8,10 +8,11 @@
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
-#include "common/windows/errors/frmErrorHandler.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
+#include "common/windows/errors/frmErrorHandler.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 

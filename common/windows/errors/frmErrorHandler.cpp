@@ -4,11 +4,11 @@
 #include "foundation/errors/BugReport.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/TextSelect.h"
-#include "platform/windows/printer/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
+#include "platform/windows/printer/TextPrinter.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/TextSelect.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -48,7 +48,7 @@ frmErrorHandler::frmErrorHandler(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmErrorHandler"));
     setWindowTitle(QStringLiteral("Error Handler"));
 
-    static const char *const captions[] = {"Application:", "Version:", "Procedure:", "Error number:",
+    static const char *const captions[] = {"Application:",       "Version:",       "Procedure:",  "Error number:",
                                            "Error description:", "User comments:", "Reported by:"};
     QLabel *label1[7];
     for (int i = 0; i < 7; ++i) {
@@ -72,8 +72,8 @@ frmErrorHandler::frmErrorHandler(QWidget *parent) : QDialog(parent)
     txtReportedBy_->setObjectName(QStringLiteral("txtReportedBy"));
     txtReportedBy_->installEventFilter(this);
 
-    auto *cmdLogError = PictureButton(this, "cmdLogError", QStringLiteral("Log Error"),
-                                      QStyle::SP_DialogSaveButton, QStringLiteral("E-mail bug report"));
+    auto *cmdLogError = PictureButton(this, "cmdLogError", QStringLiteral("Log Error"), QStyle::SP_DialogSaveButton,
+                                      QStringLiteral("E-mail bug report"));
     auto *cmdPrint = PictureButton(this, "cmdPrint", QStringLiteral("Print"), QStyle::SP_FileIcon,
                                    QStringLiteral("Print bug report"));
     auto *cmdExit = PictureButton(this, "cmdExit", QStringLiteral("Exit"), QStyle::SP_DialogCloseButton,
@@ -86,8 +86,8 @@ frmErrorHandler::frmErrorHandler(QWidget *parent) : QDialog(parent)
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
 
     auto *grid = new QGridLayout(this);
-    QWidget *values[] = {lblApplication_, lblVersion_, lblProc_, lblErrNumber_, txtErrDesc_, txtUserComments_,
-                         txtReportedBy_};
+    QWidget *values[] = {lblApplication_, lblVersion_,      lblProc_,      lblErrNumber_,
+                         txtErrDesc_,     txtUserComments_, txtReportedBy_};
     for (int i = 0; i < 7; ++i) {
         grid->addWidget(label1[i], i, 0, Qt::AlignTop);
         grid->addWidget(values[i], i, 1);
@@ -141,10 +141,7 @@ void frmErrorHandler::SetErrDesc(const QString &value)
     txtErrDesc_->setPlainText(ui::DisplayText(value));
 }
 
-QString frmErrorHandler::UserComments() const
-{
-    return txtUserComments_->toPlainText();
-}
+QString frmErrorHandler::UserComments() const { return txtUserComments_->toPlainText(); }
 
 QString frmErrorHandler::StopQuestion()
 {
@@ -186,8 +183,7 @@ bool frmErrorHandler::BugLog()
         errors::AppendToBugLog(Program().AppFolder, record);
         return true;
     } catch (const AppError &error) {
-        errors::ErrorReport(error.Number(), error.Description(),
-                                      errors::ProcIn(QStringLiteral("BugLog"), this));
+        errors::ErrorReport(error.Number(), error.Description(), errors::ProcIn(QStringLiteral("BugLog"), this));
     }
     return false;
 }
@@ -250,10 +246,7 @@ void frmErrorHandler::cmdPrint_Click()
         cmdExit_Click();
 }
 
-void frmErrorHandler::cmdExit_Click()
-{
-    done(QDialog::Accepted);
-}
+void frmErrorHandler::cmdExit_Click() { done(QDialog::Accepted); }
 
 void frmErrorHandler::cmdStop_Click()
 {

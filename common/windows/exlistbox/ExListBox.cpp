@@ -1,19 +1,17 @@
 #include "common/windows/exlistbox/ExListBox.h"
 
-#include "common/windows/lists/ColorCode.h"
 #include "common/windows/Twips.h"
+#include "common/windows/lists/ColorCode.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+
 #include <cmath>
 
 namespace exlist {
 
-int LastRowFor(int displayHeight, int rowHeight)
-{
-    return rowHeight > 0 ? displayHeight / rowHeight - 1 : -1;
-}
+int LastRowFor(int displayHeight, int rowHeight) { return rowHeight > 0 ? displayHeight / rowHeight - 1 : -1; }
 
 QList<TextPiece> RowPieces(const QString &text, const QList<std::int16_t> &tabStops)
 {
@@ -173,10 +171,7 @@ void ExListBox::ItemRedraw(int row, int item)
              symbolsOn_ && symbol != -1 ? std::optional<std::int16_t>(symbol) : std::nullopt, std::nullopt);
 }
 
-int ExListBox::RowFromY(double y) const
-{
-    return static_cast<std::int16_t>(std::lround(y)) / rowHeight_;
-}
+int ExListBox::RowFromY(double y) const { return static_cast<std::int16_t>(std::lround(y)) / rowHeight_; }
 
 void ExListBox::ListRedraw()
 {

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -47,7 +48,7 @@ class ExListBox {
 public:
     ExListBox();
 
-    void SetTabs(const QString &tabs);   // stops are appended to those set before
+    void SetTabs(const QString &tabs); // stops are appended to those set before
     QString Tabs() const { return tabs_; }
     void GotFocus();
     void SetIdeoGrams(QLabel *symbols);

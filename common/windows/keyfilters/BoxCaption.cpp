@@ -39,9 +39,9 @@ bool EndsWithColon(const QWidget *widget)
 
 bool IsRowCaption(const QWidget *widget)
 {
-    return (qobject_cast<const QLabel *>(widget) || qobject_cast<const QCheckBox *>(widget)
-            || qobject_cast<const QRadioButton *>(widget))
-           && !widget->isHidden() && !CaptionText(widget).isEmpty();
+    return (qobject_cast<const QLabel *>(widget) || qobject_cast<const QCheckBox *>(widget) ||
+            qobject_cast<const QRadioButton *>(widget)) &&
+           !widget->isHidden() && !CaptionText(widget).isEmpty();
 }
 
 // The caption in the same row of the box's grid or form layout: left of it (the one that ends with a colon
@@ -66,7 +66,7 @@ const QWidget *LayoutRowCaption(const QWidget *box)
                 if (EndsWithColon(item->widget()))
                     return item->widget();
                 if (!nearest)
-                    nearest = item->widget();   // a joining word ("by") names the box when nothing else does
+                    nearest = item->widget(); // a joining word ("by") names the box when nothing else does
             }
             if (nearest)
                 return nearest;
@@ -101,8 +101,8 @@ const QWidget *PlacedRowCaption(const QWidget *box)
         const bool sameLine = at.center().y() >= place.top() && at.center().y() <= place.bottom();
         if (!sameLine || at.right() > place.left())
             continue;
-        if (!nearest || (EndsWithColon(widget) && !EndsWithColon(nearest))
-            || (EndsWithColon(widget) == EndsWithColon(nearest) && at.right() > nearest->geometry().right()))
+        if (!nearest || (EndsWithColon(widget) && !EndsWithColon(nearest)) ||
+            (EndsWithColon(widget) == EndsWithColon(nearest) && at.right() > nearest->geometry().right()))
             nearest = widget;
     }
     return nearest;

@@ -28,15 +28,9 @@ QWidget *TypingTarget(QWidget *box)
     return box;
 }
 
-const QWidget *TypingTarget(const QWidget *box)
-{
-    return TypingTarget(const_cast<QWidget *>(box));
-}
+const QWidget *TypingTarget(const QWidget *box) { return TypingTarget(const_cast<QWidget *>(box)); }
 
-std::int16_t CodeOf(QChar c)
-{
-    return static_cast<std::int16_t>(std::min<int>(c.unicode(), 0x7FFF));
-}
+std::int16_t CodeOf(QChar c) { return static_cast<std::int16_t>(std::min<int>(c.unicode(), 0x7FFF)); }
 
 std::int16_t Apply(KeyFilterKind kind, std::int16_t keyAscii)
 {
@@ -58,16 +52,11 @@ protected:
         if (watched != field_)
             return false;
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return KeyRefused(*static_cast<QKeyEvent *>(event));
-        case QEvent::ContextMenu:
-            return ShowContextMenu(*static_cast<QContextMenuEvent *>(event));
-        case QEvent::Drop:
-            return DropRefused(*static_cast<QDropEvent *>(event));
-        case QEvent::MouseButtonRelease:
-            return SelectionPasteRefused(*static_cast<QMouseEvent *>(event));
-        default:
-            return false;
+        case QEvent::KeyPress: return KeyRefused(*static_cast<QKeyEvent *>(event));
+        case QEvent::ContextMenu: return ShowContextMenu(*static_cast<QContextMenuEvent *>(event));
+        case QEvent::Drop: return DropRefused(*static_cast<QDropEvent *>(event));
+        case QEvent::MouseButtonRelease: return SelectionPasteRefused(*static_cast<QMouseEvent *>(event));
+        default: return false;
         }
     }
 
@@ -77,7 +66,7 @@ private:
     bool KeyRefused(const QKeyEvent &event) const
     {
         if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.matches(QKeySequence::SelectAll))
-            return false;   // moving the focus and selecting everything type nothing
+            return false; // moving the focus and selecting everything type nothing
         const std::int16_t code = KeyAsciiOf(event);
         if (code == 0)
             return false;
@@ -160,16 +149,11 @@ std::int16_t KeyAsciiOf(const QKeyEvent &event)
         return CutCode;
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    default:
-        break;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
     }
     if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
@@ -179,10 +163,7 @@ std::int16_t KeyAsciiOf(const QKeyEvent &event)
     return CodeOf(text.at(0));
 }
 
-std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii)
-{
-    return Apply(kind, keyAscii);
-}
+std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii) { return Apply(kind, keyAscii); }
 
 bool PasteAccepted(KeyFilterKind kind, const QString &text)
 {

@@ -16,11 +16,11 @@ class QWidget;
 // The number kinds type through the same filter (keyfilters::KeyFilterNumber); the kind tells the box's
 // guard (NumberBoxes.h) what the box may hold when its names say nothing more.
 enum class KeyFilterKind {
-    Number,          // a signed number
-    PositiveNumber,  // never negative (times, dwells)
-    Decimal,         // never negative (efficiencies, frictions)
-    Integer,         // a whole number, never negative (counts, percentages, orders, sizes)
-    Quote,           // keyfilters::QuoteKeyFilter
+    Number,         // a signed number
+    PositiveNumber, // never negative (times, dwells)
+    Decimal,        // never negative (efficiencies, frictions)
+    Integer,        // a whole number, never negative (counts, percentages, orders, sizes)
+    Quote,          // keyfilters::QuoteKeyFilter
 };
 
 // Installs the filter on a line edit, or on the line edit of an editable combo box. A field holds

@@ -15,10 +15,7 @@ constexpr std::int16_t Comma = 44;
 constexpr std::int16_t Minus = 45;
 constexpr std::int16_t Point = 46;
 
-bool IsDigit(std::int16_t key)
-{
-    return key >= '0' && key <= '9';
-}
+bool IsDigit(std::int16_t key) { return key >= '0' && key <= '9'; }
 
 } // namespace
 
@@ -37,10 +34,8 @@ std::int16_t KeyFilterNumber(std::int16_t keyAscii)
     case Minus:
     case Point:
     case 'e':
-    case 'E':
-        return keyAscii;
-    default:
-        return 0;
+    case 'E': return keyAscii;
+    default: return 0;
     }
 }
 

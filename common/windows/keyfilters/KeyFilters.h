@@ -7,6 +7,7 @@
 // Windows do not call these from their own handlers: InstallKeyFilter (KeyFilterInstall.h) puts the
 // right one on a field as an event filter.
 #include <QString>
+
 #include <cstdint>
 
 namespace keyfilters {

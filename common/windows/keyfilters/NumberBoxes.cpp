@@ -1,11 +1,11 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 
+#include "platform/ui/Dialogs.h"
 #include "common/format/QuantityKinds.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,21 +71,21 @@ bool WholeNumberBox(const QLineEdit *box, double *largest)
     const QString field = Tag(box, "Field");
     KeyFilterKind kind = KeyFilterKind::Number;
     const QString format = Tag(box, "Format");
-    const bool whole = field.startsWith(QLatin1String("int")) || field.startsWith(QLatin1String("lng"))
-                       || (HasKeyFilter(box, &kind) && kind == KeyFilterKind::Integer)
-                       || (!format.isEmpty() && !format.contains(u'.') && Tag(box, "Digits").isEmpty());
+    const bool whole = field.startsWith(QLatin1String("int")) || field.startsWith(QLatin1String("lng")) ||
+                       (HasKeyFilter(box, &kind) && kind == KeyFilterKind::Integer) ||
+                       (!format.isEmpty() && !format.contains(u'.') && Tag(box, "Digits").isEmpty());
     *largest = field.startsWith(QLatin1String("lng")) ? std::numeric_limits<std::int32_t>::max()
                                                       : std::numeric_limits<std::int16_t>::max();
     if (field.startsWith(QLatin1String("sng")) || field.startsWith(QLatin1String("dbl")))
-        *largest = std::numeric_limits<float>::max();   // a count kept in a real field
+        *largest = std::numeric_limits<float>::max(); // a count kept in a real field
     return whole;
 }
 
 bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
 {
     // A box that is being hidden with its window (Cancel, Escape) is not left for another control.
-    return box->isVisible() && box->isEnabled() && !box->isReadOnly()
-           && !qobject_cast<const QComboBox *>(box->parentWidget()) && IsNumberBox(box, quantity);
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly() &&
+           !qobject_cast<const QComboBox *>(box->parentWidget()) && IsNumberBox(box, quantity);
 }
 
 class Guard : public QObject {
@@ -141,17 +141,17 @@ bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity)
         const QString stored = Tag(box, "StoredUnits");
         if (format::reading::IsTextField(field))
             return false;
-        number = format::reading::QuantityOf({box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)},
-                                           &found);
+        number = format::reading::QuantityOf(
+            {box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)}, &found);
         KeyFilterKind kind = KeyFilterKind::Quote;
         if (!number && HasKeyFilter(box, &kind) && kind != KeyFilterKind::Quote)
             number = true;
-        if (!number && (!Tag(box, "Digits").isEmpty() || !Tag(box, "Format").isEmpty() || !stored.isEmpty()
-                        || !Tag(box, "UnitsControl").isEmpty()))
+        if (!number && (!Tag(box, "Digits").isEmpty() || !Tag(box, "Format").isEmpty() || !stored.isEmpty() ||
+                        !Tag(box, "UnitsControl").isEmpty()))
             number = true;
-        if (number && HasKeyFilter(box, &kind) && found == format::reading::Quantity::Free
-            && (kind == KeyFilterKind::PositiveNumber || kind == KeyFilterKind::Decimal || kind == KeyFilterKind::Integer))
-            found = format::reading::Quantity::NotNegative;   // the box cannot even be typed negative
+        if (number && HasKeyFilter(box, &kind) && found == format::reading::Quantity::Free &&
+            (kind == KeyFilterKind::PositiveNumber || kind == KeyFilterKind::Decimal || kind == KeyFilterKind::Integer))
+            found = format::reading::Quantity::NotNegative; // the box cannot even be typed negative
     }
     if (quantity)
         *quantity = found;

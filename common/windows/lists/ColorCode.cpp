@@ -10,12 +10,12 @@ QColor SystemColor(int index)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
-    case 5: return palette.color(QPalette::Base);                               // window
-    case 8: return palette.color(QPalette::Text);                               // window text
+    case 5: return palette.color(QPalette::Base); // window
+    case 8: return palette.color(QPalette::Text); // window text
     case 13: return palette.color(QPalette::Highlight);
     case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);                            // button face
-    case 17: return palette.color(QPalette::Disabled, QPalette::WindowText);    // greyed text
+    case 15: return palette.color(QPalette::Button);                         // button face
+    case 17: return palette.color(QPalette::Disabled, QPalette::WindowText); // greyed text
     case 18: return palette.color(QPalette::ButtonText);
     default: return palette.color(QPalette::WindowText);
     }

@@ -4,6 +4,7 @@
 // system colour by its low byte (&H80000011: the colour of greyed text), taken from the palette.
 // (The chart libraries carry their own copy of this rule: they link nothing of the program.)
 #include <QColor>
+
 #include <cstdint>
 
 namespace lists {

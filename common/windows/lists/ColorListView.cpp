@@ -1,8 +1,8 @@
 #include "common/windows/lists/ColorListView.h"
 
+#include "platform/dao/Value.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/tags/TagValue.h"
-#include "platform/dao/Value.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -11,7 +11,7 @@ ColorListView::ColorListView(QWidget *parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
-    header()->setMinimumSectionSize(0);   // a column of width 0 is how a results list hides one
+    header()->setMinimumSectionSize(0); // a column of width 0 is how a results list hides one
     QAbstractItemModel *items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
         if (!parent.isValid())
@@ -28,7 +28,8 @@ ColorListView::ColorListView(QWidget *parent) : QTreeWidget(parent)
     });
     connect(items, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
-                if (!topLeft.parent().isValid() && topLeft.column() == 0 && (roles.isEmpty() || roles.contains(KeyRole)))
+                if (!topLeft.parent().isValid() && topLeft.column() == 0 &&
+                    (roles.isEmpty() || roles.contains(KeyRole)))
                     Reindex(topLeft.row(), bottomRight.row());
             });
 }
@@ -83,10 +84,7 @@ QColor ColorListView::BandColor(const QTreeWidgetItem *item) const
     return lists::ColorFromCode(static_cast<std::int32_t>(static_cast<std::int64_t>(code)));
 }
 
-QTreeWidgetItem *ColorListView::ItemWithKey(const QString &key) const
-{
-    return itemOfKey_.value(key, nullptr);
-}
+QTreeWidgetItem *ColorListView::ItemWithKey(const QString &key) const { return itemOfKey_.value(key, nullptr); }
 
 void ColorListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -2,10 +2,10 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Value.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
-#include "platform/dao/Value.h"
 
 namespace lists {
 namespace {
@@ -104,7 +104,8 @@ bool ListViewPaintPicture(ColorListView *list)
 {
     return errors::Guard(QStringLiteral("ListViewPaintPicture"), [&] {
         if (!list)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+            throw AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("Object variable or With block variable not set"));
         list->SetBandsShown(true);
     });
 }

@@ -6,21 +6,22 @@
 //     lists::ListViewPaintPicture(list);
 #include <QList>
 #include <QString>
+
 #include <cstdint>
 
 class ColorListView;
 
 struct ListViewRow {
-    QString Key;                 // unique in the list, not a bare number ("LV" + system id)
-    QString Text;                // first column
+    QString Key;  // unique in the list, not a bare number ("LV" + system id)
+    QString Text; // first column
     std::int32_t ForeColor = 0;
-    std::int32_t BackColor = 0;  // the row's band
+    std::int32_t BackColor = 0; // the row's band
     bool Bold = false;
 };
 
 struct ListViewCell {
     QString Text;
-    QString Key;                 // empty: none
+    QString Key; // empty: none
     std::int32_t ForeColor = 0;
     bool Bold = false;
 };

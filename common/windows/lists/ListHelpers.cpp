@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTreeWidget>
+
 #include <cstdint>
 
 namespace lists {
@@ -63,8 +64,8 @@ bool ListViewFullWidth(QTreeWidget *list)
         list->setAllColumnsShowFocus(true);
         return true;
     } catch (const AppError &error) {
-        ui::MsgBox(QString::number(error.Number()) + QStringLiteral("\r\n") + error.Description()
-                       + QStringLiteral("\r\nListViewFullWidth in Standard"),
+        ui::MsgBox(QString::number(error.Number()) + QStringLiteral("\r\n") + error.Description() +
+                       QStringLiteral("\r\nListViewFullWidth in Standard"),
                    ui::Buttons::OK, settings::ApplicationTitle());
         return false;
     }
@@ -78,7 +79,7 @@ bool ComboColorsFill(QComboBox *combo)
         const struct {
             const char *name;
             std::uint32_t code;
-        } colors[] = {{"Black", 0x0}, {"Red", 0xFF}, {"Green", 0xFF00}, {"Yellow", 0xFFFF},
+        } colors[] = {{"Black", 0x0},     {"Red", 0xFF},         {"Green", 0xFF00},  {"Yellow", 0xFFFF},
                       {"Blue", 0xFF0000}, {"Magenta", 0xFF00FF}, {"Cyan", 0xFFFF00}, {"Gray", 0x80000011u}};
         for (const auto &color : colors)
             combo->addItem(QString::fromLatin1(color.name), static_cast<std::int32_t>(color.code));

@@ -12,8 +12,7 @@ class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(std::function<QList<int>()> stops, QObject *parent)
         : QStyledItemDelegate(parent), stops_(std::move(stops))
-    {
-    }
+    {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -56,4 +55,4 @@ void SetTabStops(QListWidget *list, std::function<QList<int>()> stops)
     list->setItemDelegate(new TabStopDelegate(std::move(stops), list));
 }
 
-}
+} // namespace lists

@@ -2,6 +2,7 @@
 // Lists whose entries hold tab-separated pieces shown in columns: each piece after a tab starts at the
 // next tab stop, so the pieces of every entry line up.
 #include <QList>
+
 #include <functional>
 
 class QListWidget;
@@ -12,4 +13,4 @@ namespace lists {
 // layout (the x of a column heading). Stops past the entry's width are drawn at its right edge.
 void SetTabStops(QListWidget *list, std::function<QList<int>()> stops);
 
-}
+} // namespace lists

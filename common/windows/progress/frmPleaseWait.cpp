@@ -1,11 +1,11 @@
 #include "common/windows/progress/frmPleaseWait.h"
 
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/win/WinServices.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
-#include "platform/win/WinServices.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -76,7 +76,4 @@ void frmPleaseWait::SetProgress(double percent)
     gauge1_->repaint();
 }
 
-void frmPleaseWait::Unload()
-{
-    hide();
-}
+void frmPleaseWait::Unload() { hide(); }

@@ -5,20 +5,11 @@
 #include <QTreeWidgetItem>
 #include <QVariant>
 
-QString TagOf(const QObject *object)
-{
-    return object ? object->property(TagPropertyName).toString() : QString();
-}
+QString TagOf(const QObject *object) { return object ? object->property(TagPropertyName).toString() : QString(); }
 
-QString TagOf(const QTreeWidgetItem *item)
-{
-    return item ? item->data(0, TagRole).toString() : QString();
-}
+QString TagOf(const QTreeWidgetItem *item) { return item ? item->data(0, TagRole).toString() : QString(); }
 
-QString TagOf(const QListWidgetItem *item)
-{
-    return item ? item->data(TagRole).toString() : QString();
-}
+QString TagOf(const QListWidgetItem *item) { return item ? item->data(TagRole).toString() : QString(); }
 
 void SetTag(QObject *object, const QString &tag)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Where a control tag string lives: the dynamic property "Tag" of a window, a control or a menu
 // action, and the TagRole data of a list item. These helpers are the one way to read and write it.
-#include <QtCore/qnamespace.h>
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QObject;
 class QTreeWidgetItem;

@@ -20,7 +20,7 @@ QString TagValueIn(QString &tag, const QString &keyOrPair)
     }
 
     const qsizetype valueStart = padded.indexOf(u'=', found + 1) + 1;
-    const qsizetype valueEnd = padded.indexOf(u';', valueStart);   // the padding guarantees one
+    const qsizetype valueEnd = padded.indexOf(u';', valueStart); // the padding guarantees one
     const QString value = padded.mid(valueStart, valueEnd - valueStart);
 
     if (storing) {
@@ -48,10 +48,10 @@ QString TagValueOn(Holder *holder, const QString &keyOrPair)
     return value;
 }
 
-}
+} // namespace
 
 QString TagValue(QObject *object, const QString &keyOrPair) { return TagValueOn(object, keyOrPair); }
 QString TagValue(QTreeWidgetItem *item, const QString &keyOrPair) { return TagValueOn(item, keyOrPair); }
 QString TagValue(QListWidgetItem *item, const QString &keyOrPair) { return TagValueOn(item, keyOrPair); }
 
-}
+} // namespace tags

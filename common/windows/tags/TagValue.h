@@ -22,4 +22,4 @@ QString TagValue(QListWidgetItem *item, const QString &keyOrPair);
 // The same on a tag text held elsewhere; `tag` is rewritten when a pair is given.
 QString TagValueIn(QString &tag, const QString &keyOrPair);
 
-}
+} // namespace tags

@@ -1,7 +1,7 @@
 // The window half of mdlInternational: captions from the controls' tags and numbered pictures.
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
 
+#include "common/texts/mdlInternational.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/Pictures.h"
 
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+
 #include <optional>
 
 namespace texts {
@@ -44,7 +45,7 @@ void SetCaption(QObject *object, const QString &caption)
         label->setText(caption);
 }
 
-}
+} // namespace
 
 void PictureLoad(std::int32_t number, QObject *control)
 {
@@ -70,4 +71,4 @@ void FormCaptionsLoad(QWidget *window)
     }
 }
 
-}
+} // namespace texts

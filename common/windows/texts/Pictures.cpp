@@ -1,11 +1,5 @@
 #include "common/windows/texts/Pictures.h"
 
-QPixmap NumberedPicture(int number)
-{
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number));
-}
+QPixmap NumberedPicture(int number) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(number)); }
 
-QPixmap NamedPicture(const QString &name)
-{
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
-}
+QPixmap NamedPicture(const QString &name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }

@@ -1,8 +1,8 @@
 #include "common/windows/units/DefaultUnits.h"
 
-#include "common/windows/tags/TagValue.h"
-#include "common/units/UnitCodes.h"
 #include "platform/settings/Settings.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,8 +18,8 @@ void DefaultUnitsApply(QWidget *window)
         const QString unitType = tags::TagValue(control, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             continue;
-        const QString shown =
-            DisplayUnits(StandardizedUnits(UnitCodePad(settings::GetSetting(DefaultUnitsSection(), unitType))));
+        const QString shown = DisplayUnits(
+            StandardizedUnits(UnitCodePad(settings::GetSetting(DefaultUnitsSection(), unitType))));
         auto *combo = qobject_cast<QComboBox *>(control);
         if (shown.trimmed().isEmpty()) {
             if (combo && combo->count() > 0)

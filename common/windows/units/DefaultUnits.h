@@ -14,4 +14,3 @@ namespace units {
 void DefaultUnitsApply(QWidget *window);
 
 } // namespace units
-

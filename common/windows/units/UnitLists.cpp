@@ -1,9 +1,9 @@
 #include "common/windows/units/UnitLists.h"
 
-#include "common/windows/tags/TagValue.h"
+#include "platform/dao/Recordset.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
-#include "platform/dao/Recordset.h"
+#include "common/windows/tags/TagValue.h"
 
 #include <QComboBox>
 

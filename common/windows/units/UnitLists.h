@@ -17,4 +17,3 @@ void UnitsCombosFill(QWidget *window);
 void DefaultUnitsSystemSet(QWidget *defaultUnitsWindow, const QString &system);
 
 } // namespace units
-

@@ -1,38 +1,38 @@
 // The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
-#include "mechanisms/windows/frame/MechanismWindow.h"
-
-#include "catalog_lookups/CatalogLookups.h"
-#include "common/format/NumberReading.h"
-#include "common/windows/binding/RecordBinding.h"
-#include "common/windows/keyfilters/NumberBoxes.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
-#include "mechanisms/windows/frame/PictureButton.h"
-#include "mechanisms/model/MechanismResults.h"
-#include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/model/PartStates.h"
-#include "mechanisms/windows/parts/PartForms.h"
-#include "mechanisms/parts/PartKinds.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "profile/ProfileUpdate.h"
-#include "reports/windows/builders/MechanismReportsPrint.h"
+#include "common/format/NumberReading.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
 #include "search/SearchCode.h"
+#include "catalog_lookups/CatalogLookups.h"
+#include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/windows/SearchWindows.h"
+#include "profile/ProfileUpdate.h"
+#include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/PartForms.h"
 
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
-#include <QPushButton>
 
 using texts::LoadLanguageString;
 
@@ -84,7 +84,8 @@ QStringList OutOfScaleInputs(const std::vector<QWidget *> &windows)
                 continue;
             const double scale = std::fabs(std::log10(std::fabs(reading.value)));
             if (scale >= 6.0)
-                found.emplace_back(scale, keyfilters::BoxCaption(box).trimmed().remove(QRegularExpression(QStringLiteral(":$"))));
+                found.emplace_back(
+                    scale, keyfilters::BoxCaption(box).trimmed().remove(QRegularExpression(QStringLiteral(":$"))));
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -286,8 +287,7 @@ void MechanismWindow::ResultsCalculate()
 
 void MechanismWindow::cmdSave_Click()
 {
-    if (!errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this),
-                                 [this] { MechanismSave(); }))
+    if (!errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] { MechanismSave(); }))
         Flags().OperationCancelled = true;
     HeaderFillAfterSave();
 }
@@ -352,8 +352,7 @@ void MechanismWindow::cmdSearch_Click()
     if (!ToolBarSave())
         return;
     if (kind_.searchNeedsProfile && !catalog_lookups::ProfileExists(Current().CurrentMechID)) {
-        ui::MsgBox(texts::LoadLanguageString(2828) + QStringLiteral("\r\n") +
-                       texts::LoadLanguageString(2829),
+        ui::MsgBox(texts::LoadLanguageString(2828) + QStringLiteral("\r\n") + texts::LoadLanguageString(2829),
                    ui::Buttons::OK, texts::LoadLanguageString(2830), ui::Icon::Information);
         cmdduviriprofile_Click();
         return;
@@ -435,33 +434,23 @@ bool MechanismWindow::ExitConfirmed()
         return true;
     bool saveFailed = false;
     const auto save = [&] {
-        saveFailed = !errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this),
-                                              [this] { MechanismSave(); });
+        saveFailed = !errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] { MechanismSave(); });
     };
     const QString title = LoadLanguageString(2582);
     if (Flags().NewMechanism) {
         switch (ui::MsgBox(LoadLanguageString(2583), ui::Buttons::YesNoCancel, title)) {
-        case ui::Answer::Yes:
-            save();
-            break;
-        case ui::Answer::No:
-            Flags().DataChanged = false;
-            break;
-        default:
-            return false;
+        case ui::Answer::Yes: save(); break;
+        case ui::Answer::No: Flags().DataChanged = false; break;
+        default: return false;
         }
     }
     // "Mechanism data has changed" only after a change: a saved mechanism whose results could not be
     // calculated is left without the question when nothing was edited.
     if (Flags().DataChanged && !saveFailed) {
         switch (ui::MsgBox(LoadLanguageString(2584), ui::Buttons::YesNoCancel, title)) {
-        case ui::Answer::Yes:
-            save();
-            break;
-        case ui::Answer::No:
-            break;
-        default:
-            return false;
+        case ui::Answer::Yes: save(); break;
+        case ui::Answer::No: break;
+        default: return false;
         }
     }
     // A save that failed keeps the window open, so that nothing typed is lost.

@@ -1,35 +1,35 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 
-#include "catalog_lookups/windows/ProjectHeader.h"
-#include "common/windows/binding/Controls.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/progress/frmPleaseWait.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/StateButtons.h"
-#include "common/windows/ToolTipSwitch.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "mechanisms/windows/frame/PictureButton.h"
-#include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/model/PartStates.h"
-#include "mechanisms/windows/parts/PartForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/StateButtons.h"
+#include "common/windows/ToolTipSwitch.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/progress/frmPleaseWait.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "database/Databases.h"
+#include "catalog_lookups/windows/ProjectHeader.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/parts/PartForms.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -146,7 +146,8 @@ void MechanismWindow::LabelsPlace()
 {
     // Beside its button, as wide as its caption: to the right, or ending left of the button.
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
-        QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"), QString::number(spec.labelIndex));
+        QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
+                                              QString::number(spec.labelIndex));
         if (!label)
             continue;
         label->adjustSize();
@@ -372,7 +373,7 @@ void MechanismWindow::ReducersShow(bool present)
         button->setVisible(present);
         button->setEnabled(present);
         if (QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
-                                                 QString::number(spec.labelIndex)))
+                                                  QString::number(spec.labelIndex)))
             label->setVisible(present);
     }
 }
@@ -436,14 +437,9 @@ bool MechanismWindow::event(QEvent *event)
         }
         break;
     }
-    case QEvent::WindowActivate:
-        Activated(true);
-        break;
-    case QEvent::WindowDeactivate:
-        Activated(false);
-        break;
-    default:
-        break;
+    case QEvent::WindowActivate: Activated(true); break;
+    case QEvent::WindowDeactivate: Activated(false); break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -120,7 +121,7 @@ private:
     bool exiting_ = false;
 
     QLabel *picLeadScrew_ = nullptr;
-    QWidget *page_ = nullptr;      // holds the kind's page member, when it has one
+    QWidget *page_ = nullptr; // holds the kind's page member, when it has one
     QPushButton *cmdAddReducers_ = nullptr;
     QPushButton *cmdSave_ = nullptr;
     PictureButton *cmdSelectedDetails_ = nullptr;

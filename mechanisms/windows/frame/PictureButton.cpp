@@ -1,8 +1,8 @@
 #include "mechanisms/windows/frame/PictureButton.h"
 
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/StateButtons.h"
+#include "common/windows/texts/FormCaptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,10 +12,7 @@ namespace {
 constexpr int kPressedPartPicture = 233;
 }
 
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 PictureButton *PictureButton::PartButton(QWidget *parent, const QString &name, bool pressedLook)
 {
@@ -27,8 +24,8 @@ PictureButton *PictureButton::PartButton(QWidget *parent, const QString &name, b
     return button;
 }
 
-PictureButton *PictureButton::ToolBarButton(QWidget *parent, const QString &name, int normal, int pressed,
-                                            int focused, int tooltip)
+PictureButton *PictureButton::ToolBarButton(QWidget *parent, const QString &name, int normal, int pressed, int focused,
+                                            int tooltip)
 {
     auto *button = windows::NamedControl<PictureButton>(
         parent, name, {.tag = tooltip ? QStringLiteral("Tooltip=%1;").arg(tooltip) : QString()});
@@ -48,10 +45,7 @@ void PictureButton::Paint(bool focused)
     update();
 }
 
-QSize PictureButton::sizeHint() const
-{
-    return icon().isNull() ? QSize(25, 25) : iconSize();
-}
+QSize PictureButton::sizeHint() const { return icon().isNull() ? QSize(25, 25) : iconSize(); }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {

@@ -16,8 +16,8 @@ public:
     // the sunken face 233 while pressed; without it the button keeps its normal face.
     static PictureButton *PartButton(QWidget *parent, const QString &name, bool pressedLook);
     // A tool-bar button of three pictures; `tooltip` is the text number in its "Tooltip" tag.
-    static PictureButton *ToolBarButton(QWidget *parent, const QString &name, int normal, int pressed,
-                                        int focused, int tooltip);
+    static PictureButton *ToolBarButton(QWidget *parent, const QString &name, int normal, int pressed, int focused,
+                                        int tooltip);
 
     // Enter (as well as Space) clicks the button.
     void setTakesEnter(bool takes) { takesEnter_ = takes; }

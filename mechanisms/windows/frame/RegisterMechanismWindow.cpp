@@ -1,7 +1,7 @@
 #include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 
-#include "mechanisms/windows/frame/MechanismWindow.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
 
 void RegisterMechanismWindow(const mechanisms::MechanismWindowSpec &kind)
 {

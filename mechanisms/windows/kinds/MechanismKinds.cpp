@@ -1,36 +1,43 @@
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 
 #include "foundation/errors/CheckedMath.h"
-#include "mechanisms/windows/frame/MechanismWindow.h"
-#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
+#include "platform/dao/Recordset.h"
 #include "mechanisms/loads/ConveyorLoad.h"
 #include "mechanisms/loads/LeadScrewLoad.h"
 #include "mechanisms/loads/RackPinionLoad.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
-#include "platform/dao/Recordset.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 
 #include <QLineEdit>
+
 #include <optional>
 
 namespace mechanisms {
 
 void DriveTrainAdd(MechanismWindowSpec &kind)
 {
-    kind.partWindows.insert(kind.partWindows.end(), {
-        {QStringLiteral("frmLoadCoupling"), QStringLiteral("frmCoreRoll"), QStringLiteral("Load Coupling"),
-         QStringLiteral("LoadCouplingID")},
-        {QStringLiteral("frmLeadScrewReducers"), QStringLiteral("frmLeadScrewReducers"), {}, {}},
-        {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"), QStringLiteral("Reducer1ID")},
-        {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"), QStringLiteral("Reducer2ID")},
-        {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"), QStringLiteral("Coupling1ID")},
-        {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"), QStringLiteral("Coupling2ID")},
-    });
+    kind.partWindows.insert(
+        kind.partWindows.end(),
+        {
+            {QStringLiteral("frmLoadCoupling"), QStringLiteral("frmCoreRoll"), QStringLiteral("Load Coupling"),
+             QStringLiteral("LoadCouplingID")},
+            {QStringLiteral("frmLeadScrewReducers"), QStringLiteral("frmLeadScrewReducers"), {}, {}},
+            {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"),
+             QStringLiteral("Reducer1ID")},
+            {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"),
+             QStringLiteral("Reducer2ID")},
+            {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"),
+             QStringLiteral("Coupling1ID")},
+            {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"),
+             QStringLiteral("Coupling2ID")},
+        });
     kind.nextChain.insert(kind.nextChain.end(), {
-        {QStringLiteral("frmCoupling1"), QStringLiteral("frmReducer1")},
-        {QStringLiteral("frmReducer1"), QStringLiteral("frmCoupling2")},
-        {QStringLiteral("frmCoupling2"), QStringLiteral("frmReducer2")},
-    });
+                                                    {QStringLiteral("frmCoupling1"), QStringLiteral("frmReducer1")},
+                                                    {QStringLiteral("frmReducer1"), QStringLiteral("frmCoupling2")},
+                                                    {QStringLiteral("frmCoupling2"), QStringLiteral("frmReducer2")},
+                                                });
     kind.reducersButton = QStringLiteral("cmdReducersCouplings");
     kind.chooser = QStringLiteral("frmLeadScrewReducers");
 }
@@ -38,8 +45,15 @@ void DriveTrainAdd(MechanismWindowSpec &kind)
 PartButtonSpec Button(const char *button, const char *state, const char *field, const char *window, int labelIndex,
                       int labelRc, QPoint place, bool mustBeValid, bool labelLeft)
 {
-    return {QLatin1String(button), QLatin1String(state), QLatin1String(field), QLatin1String(window), labelIndex,
-            labelRc, place, mustBeValid, labelLeft};
+    return {QLatin1String(button),
+            QLatin1String(state),
+            QLatin1String(field),
+            QLatin1String(window),
+            labelIndex,
+            labelRc,
+            place,
+            mustBeValid,
+            labelLeft};
 }
 
 namespace {
@@ -107,7 +121,8 @@ MechanismWindowSpec RackPinion()
         {QStringLiteral("frmLeadScrewForces"), QStringLiteral("frmLeadScrewForces"), {}, {}},
         {QStringLiteral("frmLeadScrewPart"), QStringLiteral("frmLeadScrewPart"), {}, {}},
         {QStringLiteral("frmSlideRack"), QStringLiteral("frmSlideRack"), {}, {}},
-        {QStringLiteral("frmPinion"), QStringLiteral("frmCoreRoll"), QStringLiteral("Pinion"), QStringLiteral("PinionID")},
+        {QStringLiteral("frmPinion"), QStringLiteral("frmCoreRoll"), QStringLiteral("Pinion"),
+         QStringLiteral("PinionID")},
     };
     kind.nextChain = {
         {QStringLiteral("frmLeadScrewPart"), QStringLiteral("frmLeadScrewForces")},

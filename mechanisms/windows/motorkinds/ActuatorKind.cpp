@@ -1,12 +1,12 @@
 #include "mechanisms/windows/motorkinds/ActuatorKind.h"
 
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
 #include "common/windows/NamedControl.h"
-#include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "common/windows/tags/Tag.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -25,7 +25,7 @@ MechanismWindowSpec Actuator()
     MechanismWindowSpec kind;
     kind.windowName = QStringLiteral("frmActuator");
     kind.captionRc = 2807;
-    kind.mechTypeText = 0;   // "ACTUATOR"
+    kind.mechTypeText = 0; // "ACTUATOR"
     kind.picture = 138;
     kind.storesNoReducers = true;
     kind.saveRc = 1653;
@@ -110,12 +110,18 @@ public:
 
 QWidget *NewActuatorForcesWindow(QWidget *parent)
 {
-    auto *window =
-        new SimplePartWindow(QStringLiteral("frmActuatorForcesSpeeds"), 2814, QStringLiteral("ForcesState"), parent);
+    auto *window = new SimplePartWindow(QStringLiteral("frmActuatorForcesSpeeds"), 2814, QStringLiteral("ForcesState"),
+                                        parent);
     window->AddNote(QStringLiteral("fraForces"), 2815);
-    window->AddValue({QStringLiteral("txtValue"), 0, 2816, mechanisms::ValueTag("sngFt", "0.0", QStringLiteral("cmbThrustForceUnits")),
-                      {QStringLiteral("cmbThrustForceUnits"), -1, QStringLiteral("Force"), QStringLiteral("strFtUnits")}, 0,
-                      KeyFilterKind::Number, Rule::DefaultUnlessNumber});
+    window->AddValue(
+        {QStringLiteral("txtValue"),
+         0,
+         2816,
+         mechanisms::ValueTag("sngFt", "0.0", QStringLiteral("cmbThrustForceUnits")),
+         {QStringLiteral("cmbThrustForceUnits"), -1, QStringLiteral("Force"), QStringLiteral("strFtUnits")},
+         0,
+         KeyFilterKind::Number,
+         Rule::DefaultUnlessNumber});
     window->AddNote(QStringLiteral("lblForceNote1"), 2817);
     window->AddNote(QStringLiteral("lblForceNote2"), 2818);
     QCheckBox *bearing = TickBox(window, "chkBearingSupported", "Field=logBearingSupported;RC=2819;");
@@ -123,13 +129,23 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
     window->AddNote(QStringLiteral("lblGravityNote1"), 2820);
     window->AddNote(QStringLiteral("lblGravityNote2"), 2821);
     window->AddNote(QStringLiteral("fraElevation"), 2822);
-    window->AddValue({QStringLiteral("txtValue"), 4, 2823, QStringLiteral("Field=sngEdg;Default=0.0;Format=0.0;"), {}, 2824,
-                      KeyFilterKind::Number, Rule::DefaultUnlessNumber});
-    window->AddValue({QStringLiteral("txtValue"), 3, 2825,
+    window->AddValue({QStringLiteral("txtValue"),
+                      4,
+                      2823,
+                      QStringLiteral("Field=sngEdg;Default=0.0;Format=0.0;"),
+                      {},
+                      2824,
+                      KeyFilterKind::Number,
+                      Rule::DefaultUnlessNumber});
+    window->AddValue({QStringLiteral("txtValue"),
+                      3,
+                      2825,
                       mechanisms::ValueTag("sngStroke", "0.0", QStringLiteral("cmbOtherForceUnits"), 2),
                       {QStringLiteral("cmbOtherForceUnits"), 2, QStringLiteral("Linear Displacement"),
                        QStringLiteral("strStrokeUnits")},
-                      0, KeyFilterKind::Number, Rule::DefaultUnlessNumber});
+                      0,
+                      KeyFilterKind::Number,
+                      Rule::DefaultUnlessNumber});
     window->Finish(1098, 1097);
     window->Box(QStringLiteral("cmbCof"))->setText(QStringLiteral("0.0000"));
     BearingRuleApply(window, false);
@@ -145,8 +161,8 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
 
 QWidget *NewActuatorOptionsWindow(QWidget *parent)
 {
-    auto *window =
-        new ActuatorOptionsWindow(QStringLiteral("frmActuatorOptions"), 2810, QStringLiteral("OptionsState"), parent);
+    auto *window = new ActuatorOptionsWindow(QStringLiteral("frmActuatorOptions"), 2810, QStringLiteral("OptionsState"),
+                                             parent);
     TickBox(window, "chkMount", "Field=logTrunion;RC=2811;");
     window->AddNote(QStringLiteral("lblMountNote"), 2812);
     TickBox(window, "chkLimitSwitches", "Field=logLimitSW;RC=2813;");

@@ -1,22 +1,22 @@
 #include "mechanisms/windows/motorkinds/LinearKind.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/NumberBoxes.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
-#include "mechanisms/windows/kinds/MechanismKinds.h"
-#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/MechanismResults.h"
+#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/pagechecks/MotorCount.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -101,8 +101,7 @@ protected:
                 const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(count->text());
                 count->setText(leave.text);
                 if (leave.tooMany)
-                    ui::MsgBox(texts::LoadLanguageString(2599), ui::Buttons::OK,
-                               texts::LoadLanguageString(2579));
+                    ui::MsgBox(texts::LoadLanguageString(2599), ui::Buttons::OK, texts::LoadLanguageString(2579));
             }
         }
         return SimplePartWindow::eventFilter(watched, event);
@@ -126,7 +125,9 @@ mechanisms::SummaryDesign SummaryMake()
     static constexpr char f[] = "Format=0.0###;";
     mechanisms::SummaryDesign design{"frmLinearSummary", 2043, 2052, 2051, 1700, 2044, {}, {}};
     design.groups = {
-        {2046, "cmdSlide", "cmdSlide",
+        {2046,
+         "cmdSlide",
+         "cmdSlide",
          {{2062, kF, "sngTravel", f, U{"strTravelUnits"}},
           {2056, kF, "sngWs", f, U{"strWsUnits"}},
           {2061, kF, "intCoilsCount", "Format=0;", U{}},
@@ -134,7 +135,9 @@ mechanisms::SummaryDesign SummaryMake()
           {2054, kF, "sngPcb", "", U{{}, 2059}},
           {2053, kF, "sngCof", f, U{}}}},
         {2047, "cmdPart", "cmdPart", {{2057, kF, "sngWp", f, U{"strWpUnits"}}}},
-        {2048, "cmdForces", "cmdForce",
+        {2048,
+         "cmdForces",
+         "cmdForce",
          {{2058, kF, "sngFt", f, U{"strFtUnits"}}, {2045, kF, "sngFAdd", f, U{"strFAddUnits"}}}},
     };
     return design;
@@ -147,13 +150,24 @@ QWidget *NewLinearSlideWindow(QWidget *parent)
     auto *window = new LinearSlideWindow(QStringLiteral("frmLinearSlide"), 1737, QStringLiteral("SlideState"), parent);
     window->AddValue(mechanisms::ArrayValue(1, 1742, "sngTravel", "0.0", "Linear Displacement", "strTravelUnits"));
     window->AddValue(mechanisms::ArrayValue(0, 1747, "sngWs", "0.0", "Mass", "strWsUnits"));
-    QLineEdit *coils = window->AddValue({QStringLiteral("txtCoilsCount"), -1, 1743,
-                                         QStringLiteral("Field=intCoilsCount;Default=1;"), {}, 0, KeyFilterKind::Integer,
+    QLineEdit *coils = window->AddValue({QStringLiteral("txtCoilsCount"),
+                                         -1,
+                                         1743,
+                                         QStringLiteral("Field=intCoilsCount;Default=1;"),
+                                         {},
+                                         0,
+                                         KeyFilterKind::Integer,
                                          Rule::None});
-    keyfilters::SetQuantity(coils, format::reading::Quantity::Positive);   // at least one motor: 0 is refused, not made 1
+    keyfilters::SetQuantity(coils, format::reading::Quantity::Positive); // at least one motor: 0 is refused, not made 1
     mechanisms::ElevationRowAdd(window, 1748, 1749);
-    window->AddValue({QStringLiteral("txtPcb"), -1, 1746, QStringLiteral("Field=sngPcb;Default=0.0;"), {}, 1745,
-                      KeyFilterKind::Decimal, Rule::Counterbalance});
+    window->AddValue({QStringLiteral("txtPcb"),
+                      -1,
+                      1746,
+                      QStringLiteral("Field=sngPcb;Default=0.0;"),
+                      {},
+                      1745,
+                      KeyFilterKind::Decimal,
+                      Rule::Counterbalance});
     CounterweightAdd(window);
     mechanisms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
     mechanisms::ElevationNoteAdd(window);

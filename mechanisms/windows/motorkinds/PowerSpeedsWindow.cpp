@@ -1,12 +1,12 @@
 #include "mechanisms/windows/motorkinds/PowerSpeedsWindow.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
@@ -24,7 +24,8 @@ namespace {
 
 using Rule = SimplePartWindow::LeaveRule;
 
-SimplePartWindow::ValueRow PowerRow(int index, int labelRc, const char *field, const char *unitType, const char *unitField)
+SimplePartWindow::ValueRow PowerRow(int index, int labelRc, const char *field, const char *unitType,
+                                    const char *unitField)
 {
     return mechanisms::ArrayValue(index, labelRc, field, "0.0", unitType, unitField);
 }
@@ -59,11 +60,8 @@ void Calculate(SimplePartWindow *window, const mechanisms::SpeedMarks &marks)
     int index = -1;
     double shown = result.value;
     switch (result.derived) {
-    case mechanisms::DerivedSpeed::None:
-        return;
-    case mechanisms::DerivedSpeed::Range:
-        index = 4;
-        break;
+    case mechanisms::DerivedSpeed::None: return;
+    case mechanisms::DerivedSpeed::Range: index = 4; break;
     case mechanisms::DerivedSpeed::Maximum:
         index = 3;
         shown = units::ValueConvert(result.value, QStringLiteral("RPM"), UnitList(window, 3)->currentText());
@@ -82,7 +80,8 @@ void Calculate(SimplePartWindow *window, const mechanisms::SpeedMarks &marks)
 
 QWidget *NewPowerSpeedsWindow(QWidget *parent)
 {
-    auto *window = new SimplePartWindow(QStringLiteral("frmPowerSpeeds"), 2005, QStringLiteral("PowerSpeedState"), parent);
+    auto *window = new SimplePartWindow(QStringLiteral("frmPowerSpeeds"), 2005, QStringLiteral("PowerSpeedState"),
+                                        parent);
     window->AddNote(QStringLiteral("fraInstructions"), 2006);
     window->AddNote(QStringLiteral("lblInstructions1"), 2682);
     window->AddNote(QStringLiteral("lblInstructions2"), 2683);
@@ -92,8 +91,14 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     QCheckBox *minimum = Mark(window, "chkMinSpeed", 2010, "logMinSpeedPC");
     window->AddValue(PowerRow(3, 0, "sngNMaxPc", "Rotary Speed", "strNMaxPcUnits"));
     QCheckBox *maximum = Mark(window, "chkMaxSpeed", 2009, "logMaxSpeedPC");
-    window->AddValue({QStringLiteral("txtValue"), 4, 0, QStringLiteral("Field=sngNRange;Default=0.0;Format=0.0;"), {}, 0,
-                      KeyFilterKind::Number, Rule::DefaultUnlessNumber});
+    window->AddValue({QStringLiteral("txtValue"),
+                      4,
+                      0,
+                      QStringLiteral("Field=sngNRange;Default=0.0;Format=0.0;"),
+                      {},
+                      0,
+                      KeyFilterKind::Number,
+                      Rule::DefaultUnlessNumber});
     QCheckBox *range = Mark(window, "chkSpeedRange", 2008, "logSpeedRange");
     window->AddValue(PowerRow(6, 2012, "sngPAtNMax", "Power", "strPAtNMaxUnits"));
     window->AddValue(PowerRow(5, 2013, "sngNMaxL", "Rotary Speed", "strNMaxLUnits"));
@@ -120,7 +125,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     }
     QObject::connect(calculate, &QPushButton::clicked, window, [window, marks] {
         errors::Guard(errors::ProcIn(QStringLiteral("cmdCalculate_Click"), window),
-                                [&] { Calculate(window, marks()); });
+                      [&] { Calculate(window, marks()); });
     });
 
     // Exit derives the third speed first; the page has no Next.
@@ -128,8 +133,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     auto *exit = window->findChild<QPushButton *>(QStringLiteral("cmdExit"));
     QObject::disconnect(exit, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(exit, &QPushButton::clicked, window, [window, marks] {
-        errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), window),
-                                [&] { Calculate(window, marks()); });
+        errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), window), [&] { Calculate(window, marks()); });
         window->cmdExit_Click();
     });
     windows::FormCenter(window);

@@ -1,10 +1,10 @@
 #include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 #include "mechanisms/windows/motorkinds/ActuatorKind.h"
 #include "mechanisms/windows/motorkinds/LinearKind.h"
 #include "mechanisms/windows/motorkinds/PowerSpeedsWindow.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterMotorMechanismWindows()
 {

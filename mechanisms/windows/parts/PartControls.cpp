@@ -1,12 +1,10 @@
 #include "mechanisms/windows/parts/PartControls.h"
 
-#include "common/windows/tags/Tag.h"
-#include "common/windows/NamedControl.h"
-#include "mechanisms/windows/picklists/PickListForms.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-
-#include <algorithm>
+#include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,12 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace mechanisms {
 
-int HintWidth(const QWidget *control)
-{
-    return control->sizeHint().width();
-}
+int HintWidth(const QWidget *control) { return control->sizeHint().width(); }
 
 int CaptionWidth(const QPushButton *button)
 {
@@ -49,8 +46,7 @@ QComboBox *NewUnitList(QWidget *parent, const QString &name, const QString &unit
                                             {.tag = QStringLiteral("UnitType=%1;Field=%2;").arg(unitType, field)});
 }
 
-QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field,
-                        bool isDefault)
+QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field, bool isDefault)
 {
     QString tag = QStringLiteral("Field=%1;").arg(field) + windows::RcTag(rc);
     if (isDefault)

@@ -31,8 +31,7 @@ QLineEdit *NewValueBox(QWidget *parent, const QString &name, const QString &tag)
 QComboBox *NewUnitList(QWidget *parent, const QString &name, const QString &unitType, const QString &field);
 // Element `index` of an option-button array (named "name(index)") bound to `field`; the default one
 // carries DefaultRC.
-QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field,
-                        bool isDefault);
+QRadioButton *NewOption(QWidget *parent, const QString &name, int index, int rc, const QString &field, bool isDefault);
 
 // Opens the density list over `editor` (raised first); a chosen density goes to `box` in the unit it sets
 // in `units`.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+
 #include <cmath>
 
 namespace mechanisms {
@@ -9,10 +10,10 @@ namespace mechanisms {
 namespace {
 
 struct Look {
-    bool toothed = false;       // a pinion: teeth on the outside
-    bool core = false;          // a roll on a core sleeve
-    bool bore = true;           // a bore drawn and lettered a
-    bool sideView = false;      // the side view with its length c
+    bool toothed = false;  // a pinion: teeth on the outside
+    bool core = false;     // a roll on a core sleeve
+    bool bore = true;      // a bore drawn and lettered a
+    bool sideView = false; // the side view with its length c
 };
 
 void Arrow(QPainter &p, QPointF from, QPointF to, const QString &letter)

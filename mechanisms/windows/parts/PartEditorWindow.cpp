@@ -1,24 +1,25 @@
 #include "mechanisms/windows/parts/PartEditorWindow.h"
 
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
-#include "common/windows/ToolTipSwitch.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/ToolTipSwitch.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
-#include "foundation/errors/AppError.h"
-#include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "mechanisms/parts/PartRowEdit.h"
 #include "mechanisms/windows/parts/PartControls.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
 #include <algorithm>
 
 PartEditorWindow::PartEditorWindow(const char *name, MissingRow missingRow, QWidget *parent)
@@ -88,10 +89,7 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
     tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
 
-int PartEditorWindow::CommandButtonHeight() const
-{
-    return std::max(26, cmdExit_->sizeHint().height());
-}
+int PartEditorWindow::CommandButtonHeight() const { return std::max(26, cmdExit_->sizeHint().height()); }
 
 void PartEditorWindow::CommandButtonsPlace(int right, int y)
 {

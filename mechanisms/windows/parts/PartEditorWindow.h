@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+
 #include <cstdint>
 #include <memory>
 
@@ -46,7 +47,7 @@ protected:
     struct MissingRow {
         int text;
         int title;
-        bool defaultsAfter;   // Show puts the defaults in after the message (else the controls stay as they were)
+        bool defaultsAfter; // Show puts the defaults in after the message (else the controls stay as they were)
     };
 
     PartEditorWindow(const char *name, MissingRow missingRow, QWidget *parent);
@@ -80,7 +81,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
-    std::int32_t rowId_ = -1;   // the id of the edited row; -1 while the editor has none
+    std::int32_t rowId_ = -1; // the id of the edited row; -1 while the editor has none
     QPointer<QWidget> mainForm_;
     QPointer<QWidget> nextForm_;
     QPushButton *cmdNext_ = nullptr;

@@ -16,6 +16,7 @@
 // QObject::setProperty: the mechanism window declares each state property as a Q_PROPERTY whose
 // setter repaints the part's button.
 #include <QString>
+
 #include <cstdint>
 
 class QWidget;

@@ -1,11 +1,13 @@
 #include "mechanisms/windows/parts/RegisterPartWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "mechanisms/windows/parts/frmCoreRoll.h"
 #include "mechanisms/windows/parts/frmReducer.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterPartWindows()
 {
-    ui::Windows().Register(QStringLiteral("frmCoreRoll"), [](QWidget *parent) -> QWidget * { return new frmCoreRoll(parent); });
-    ui::Windows().Register(QStringLiteral("frmReducer"), [](QWidget *parent) -> QWidget * { return new frmReducer(parent); });
+    ui::Windows().Register(QStringLiteral("frmCoreRoll"),
+                           [](QWidget *parent) -> QWidget * { return new frmCoreRoll(parent); });
+    ui::Windows().Register(QStringLiteral("frmReducer"),
+                           [](QWidget *parent) -> QWidget * { return new frmReducer(parent); });
 }

@@ -1,36 +1,37 @@
 #include "mechanisms/windows/parts/frmCoreRoll.h"
 
-#include "common/windows/binding/PopupConvertor.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberText.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/units/UnitCodes.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/units/ValueConvert.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "mechanisms/windows/parts/PartControls.h"
-#include "mechanisms/windows/parts/PartDiagrams.h"
-#include "mechanisms/parts/PartKinds.h"
-#include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/parts/PartRowEdit.h"
-#include "mechanisms/windows/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/NumberText.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/windows/parts/PartControls.h"
+#include "mechanisms/windows/parts/PartDiagrams.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <algorithm>
 
 using mechanisms::NewButton;
@@ -54,13 +55,13 @@ struct RowDesign {
     int rc;
     const char *box;
     const char *tag;
-    const char *units;      // nullptr: no unit list
+    const char *units; // nullptr: no unit list
     const char *unitType;
     const char *unitField;
-    const char *pick;       // the "p" button
+    const char *pick; // the "p" button
     int pickRc;
     KeyFilterKind keys;
-    bool popup;             // the unit pop-up on Shift + left release
+    bool popup; // the unit pop-up on Shift + left release
 };
 
 const RowDesign kRowDesigns[] = {
@@ -70,8 +71,8 @@ const RowDesign kRowDesigns[] = {
      "Inertia", "strJUnits", nullptr, 0, KeyFilterKind::Number, true},
     {"lblW", 1771, "txtW", "Field=sngW;Default=0.0;Format=0.0#####;UnitsControl=cmbWUnits;", "cmbWUnits", "Mass",
      "strWUnits", nullptr, 0, KeyFilterKind::Number, true},
-    {"lblP", 1769, "cmbP", "Field=sngP;Default=0.0;Format=0.0####;", "cmbPUnits", "Density", "strPUnits",
-     "cmdPDensity", 1753, KeyFilterKind::Number, false},
+    {"lblP", 1769, "cmbP", "Field=sngP;Default=0.0;Format=0.0####;", "cmbPUnits", "Density", "strPUnits", "cmdPDensity",
+     1753, KeyFilterKind::Number, false},
     {"lblID", 1766, "txtID", "Field=sngID;Default=0.0;Format=0.0#####;UnitsControl=cmbIDUnits;", "cmbIDUnits",
      "Linear Displacement", "strIDUnits", nullptr, 0, KeyFilterKind::Number, true},
     {"lblOD", 1767, "txtOD", "Field=sngOD;Default=0.0;Format=0.0#####;UnitsControl=cmbODUnits;", "cmbODUnits",
@@ -110,7 +111,7 @@ void frmCoreRoll::BuildControls()
     const int optionRc[] = {1759, 1758, 1757};
     for (int i = 2; i >= 0; --i) {
         optDefinedBy_[i] = mechanisms::NewOption(this, QStringLiteral("optDefinedBy"), i, optionRc[i],
-                                                   QStringLiteral("strDefinedBy"), i == 0);
+                                                 QStringLiteral("strDefinedBy"), i == 0);
     }
     lblCount_ = NewLabel(this, QStringLiteral("lblCount"), 1765);
     txtCount_ = NewValueBox(this, QStringLiteral("txtCount"), QStringLiteral("Field=intCount;Default=1;"));
@@ -128,7 +129,8 @@ void frmCoreRoll::BuildControls()
         if (d.popup)
             binding::InstallUnitsPopup(row.box);
         if (d.units)
-            row.units = NewUnitList(this, QLatin1String(d.units), QLatin1String(d.unitType), QLatin1String(d.unitField));
+            row.units = NewUnitList(this, QLatin1String(d.units), QLatin1String(d.unitType),
+                                    QLatin1String(d.unitField));
         if (d.pick)
             row.pick = NewButton(this, QLatin1String(d.pick), d.pickRc);
     }
@@ -240,9 +242,9 @@ void frmCoreRoll::PlaceRow(RowId id, int slot, bool visible)
         row.units->setGeometry(g.unitsX, y, g.unitsW, g.rowH);
     if (row.suffix)
         row.suffix->setGeometry(g.pickX, y, HintWidth(row.suffix), g.rowH);
-    for (QWidget *control : {static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.box),
-                             static_cast<QWidget *>(row.units), static_cast<QWidget *>(row.pick),
-                             static_cast<QWidget *>(row.suffix)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.box), static_cast<QWidget *>(row.units),
+          static_cast<QWidget *>(row.pick), static_cast<QWidget *>(row.suffix)})
         ShowControl(control, visible);
 }
 
@@ -315,7 +317,7 @@ mechanisms::part_inertia::Inputs frmCoreRoll::InputsFromControls() const
     // Each box the chosen mode takes is read once, here, in the order the calculation takes them.
     auto quantity = [this](RowId id) {
         return mechanisms::part_inertia::Quantity{mechanisms::part_inertia::BoxNumber(rows_[id].box->text()),
-                                           rows_[id].units ? rows_[id].units->currentText() : QString()};
+                                                  rows_[id].units ? rows_[id].units->currentText() : QString()};
     };
     mechanisms::part_inertia::Inputs inputs;
     inputs.mode = ChosenMode();
@@ -324,9 +326,7 @@ mechanisms::part_inertia::Inputs frmCoreRoll::InputsFromControls() const
         return inputs;
     inputs.count = mechanisms::part_inertia::PartCount(txtCount_->text());
     switch (*inputs.mode) {
-    case mechanisms::Mode::DirectEntry:
-        inputs.inertia = quantity(Inertia);
-        break;
+    case mechanisms::Mode::DirectEntry: inputs.inertia = quantity(Inertia); break;
     case mechanisms::Mode::ByWeight:
         inputs.weight = quantity(Weight);
         inputs.outsideDiameter = quantity(OutsideDiameter);
@@ -418,13 +418,13 @@ void frmCoreRoll::FormSave()
 void frmCoreRoll::cmdExit_Click()
 {
     if (BoreRefused())
-        return;   // the window stays open with what was typed, to be put right
+        return; // the window stays open with what was typed, to be put right
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
     const QString state = mechanisms::ExitState(*kind_, mechanisms::part_inertia::BoxNumber(rows_[Inertia].box->text()),
-                                               mechanisms::part_inertia::BoxNumber(rows_[OutsideDiameter].box->text()),
-                                               mechanisms::part_inertia::BoxNumber(rows_[Efficiency].box->text()));
+                                                mechanisms::part_inertia::BoxNumber(rows_[OutsideDiameter].box->text()),
+                                                mechanisms::part_inertia::BoxNumber(rows_[Efficiency].box->text()));
     mainForm_->setProperty(kind_->stateProperty, state);
 }
 

@@ -53,11 +53,22 @@ private:
         QLabel *label = nullptr;
         QLineEdit *box = nullptr;
         QComboBox *units = nullptr;
-        QPushButton *pick = nullptr;   // the "p" button of the density rows
-        QLabel *suffix = nullptr;      // the "%" of the efficiency row
+        QPushButton *pick = nullptr; // the "p" button of the density rows
+        QLabel *suffix = nullptr;    // the "%" of the efficiency row
     };
-    enum RowId { Friction, Inertia, Weight, Density, InsideDiameter, OutsideDiameter, Length, CoreDensity,
-                 CoreInsideDiameter, Efficiency, RowCount };
+    enum RowId {
+        Friction,
+        Inertia,
+        Weight,
+        Density,
+        InsideDiameter,
+        OutsideDiameter,
+        Length,
+        CoreDensity,
+        CoreInsideDiameter,
+        Efficiency,
+        RowCount
+    };
 
     void BuildControls();
     void ConnectEvents();

@@ -1,30 +1,30 @@
 #include "mechanisms/windows/parts/frmReducer.h"
 
-#include "common/windows/binding/PopupConvertor.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/SigDigs.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/units/DefaultUnits.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/units/ValueConvert.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
-#include "mechanisms/windows/parts/PartControls.h"
-#include "mechanisms/parts/PartInertiaInputs.h"
-#include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/parts/PartRowEdit.h"
-#include "mechanisms/parts/ReducerRules.h"
-#include "mechanisms/windows/picklists/PickListForms.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/SigDigs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/units/DefaultUnits.h"
+#include "common/windows/units/UnitLists.h"
+#include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/parts/PartInertiaInputs.h"
+#include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/parts/ReducerRules.h"
+#include "mechanisms/windows/parts/PartControls.h"
+#include "mechanisms/windows/picklists/PickListForms.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
 #include <algorithm>
 
 using mechanisms::NewButton;
@@ -55,10 +56,7 @@ constexpr char kFormat[] = "########0.0########";
 constexpr char kLeaveRule[] = "qvLeaveRule";
 enum class LeaveRule { NumberRequired, EmptyTakesDefault, FormatOnly, Efficiency };
 
-void SetLeaveRule(QLineEdit *box, LeaveRule rule)
-{
-    box->setProperty(kLeaveRule, static_cast<int>(rule));
-}
+void SetLeaveRule(QLineEdit *box, LeaveRule rule) { box->setProperty(kLeaveRule, static_cast<int>(rule)); }
 
 QString ValueTag(const char *field, const char *defaultText, const char *format, const QString &unitsControl)
 {
@@ -88,14 +86,16 @@ void frmReducer::BuildControls()
     // Created as (1) then (0), so that an empty stored choice shows as a gearbox, the first choice every
     // reader tests.
     optReducer1Input_[1] = mechanisms::NewOption(this, QStringLiteral("optReducer1Input"), 1, 1975,
-                                                   QStringLiteral("ReducerDefine"), false);
+                                                 QStringLiteral("ReducerDefine"), false);
     optReducer1Input_[0] = mechanisms::NewOption(this, QStringLiteral("optReducer1Input"), 0, 1976,
-                                                   QStringLiteral("ReducerDefine"), true);
+                                                 QStringLiteral("ReducerDefine"), true);
 
     frmGearbox_ = windows::NamedControl<QGroupBox>(this, QStringLiteral("frmGearbox"));
     auto *label1 = NewLabel(frmGearbox_, QStringLiteral("Label1"), 1998);
-    txtJgr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtJgr1"), ValueTag("sngJ", "0.0", kFormat, QStringLiteral("cmbJgr1Units")));
-    cmbJgr1Units_ = NewUnitList(frmGearbox_, QStringLiteral("cmbJgr1Units"), QStringLiteral("Inertia"), QStringLiteral("strJUnits"));
+    txtJgr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtJgr1"),
+                           ValueTag("sngJ", "0.0", kFormat, QStringLiteral("cmbJgr1Units")));
+    cmbJgr1Units_ = NewUnitList(frmGearbox_, QStringLiteral("cmbJgr1Units"), QStringLiteral("Inertia"),
+                                QStringLiteral("strJUnits"));
     RowAdd(label1, txtJgr1_, nullptr, cmbJgr1Units_, 0);
     auto *label2 = NewLabel(frmGearbox_, QStringLiteral("Label2"), 1999);
     txtsngGr1_ = NewValueBox(frmGearbox_, QStringLiteral("txtsngGr1"), ValueTag("sngGr", "1.0", kFormat, QString()));
@@ -107,8 +107,10 @@ void frmReducer::BuildControls()
 
     QGroupBox *output = pulleys_[Output].frame;
     auto *label12 = NewLabel(output, QStringLiteral("Label12"), 1988);
-    txtWB1_ = NewValueBox(output, QStringLiteral("txtWB1"), ValueTag("sngWb", "0.0", kFormat, QStringLiteral("cmbWB1Units")));
-    cmbWB1Units_ = NewUnitList(output, QStringLiteral("cmbWB1Units"), QStringLiteral("Mass"), QStringLiteral("strWbUnits"));
+    txtWB1_ = NewValueBox(output, QStringLiteral("txtWB1"),
+                          ValueTag("sngWb", "0.0", kFormat, QStringLiteral("cmbWB1Units")));
+    cmbWB1Units_ = NewUnitList(output, QStringLiteral("cmbWB1Units"), QStringLiteral("Mass"),
+                               QStringLiteral("strWbUnits"));
     RowAdd(label12, txtWB1_, nullptr, cmbWB1Units_, 3);
 
     label3_ = NewLabel(this, QStringLiteral("Label3"), 2002);
@@ -138,8 +140,9 @@ void frmReducer::BuildPulley(Side side)
 {
     const bool in = side == Input;
     PulleyControls &p = pulleys_[side];
-    p.frame = windows::NamedControl<QGroupBox>(this, in ? QStringLiteral("frmInputPulley") : QStringLiteral("frmOutputPulley"),
-                                               {.tag = windows::RcTag(in ? 1989 : 1979)});
+    p.frame = windows::NamedControl<QGroupBox>(
+        this, in ? QStringLiteral("frmInputPulley") : QStringLiteral("frmOutputPulley"),
+        {.tag = windows::RcTag(in ? 1989 : 1979)});
 
     const QString byName = in ? QStringLiteral("optInputPulleyBy") : QStringLiteral("optOutputPulleyBy");
     const QString byField = in ? QStringLiteral("InputPulleyBy") : QStringLiteral("OutputPulleyBy");
@@ -151,14 +154,15 @@ void frmReducer::BuildPulley(Side side)
                        in ? 1991 : 1981);
     SetTag(p.calc, TagOf(p.calc) + QStringLiteral("Tooltip=3038;"));
     p.result = windows::NamedControl<QLabel>(p.frame, in ? QStringLiteral("lblJInput") : QStringLiteral("lblJOutput"));
-    p.resultUnits =
-        windows::NamedControl<QLabel>(p.frame, in ? QStringLiteral("lblJInputUnits") : QStringLiteral("lblJOutputUnits"));
+    p.resultUnits = windows::NamedControl<QLabel>(p.frame, in ? QStringLiteral("lblJInputUnits")
+                                                              : QStringLiteral("lblJOutputUnits"));
     p.result->hide();
     p.resultUnits->hide();
 
     const char *inertiaBox = in ? "txtInputPulleyInertia" : "txtOutputPulleyInertia";
     const char *inertiaUnits = in ? "cmbInputPulleyInertiaUnits" : "cmbOutputPulleyInertiaUnits";
-    p.inertiaLabel = NewLabel(p.frame, in ? QStringLiteral("lblInputInertia") : QStringLiteral("lblOutputInertia"), in ? 1997 : 1984);
+    p.inertiaLabel = NewLabel(p.frame, in ? QStringLiteral("lblInputInertia") : QStringLiteral("lblOutputInertia"),
+                              in ? 1997 : 1984);
     p.inertia = NewValueBox(p.frame, QLatin1String(inertiaBox),
                             ValueTag(in ? "sngJIP" : "sngJOP", "0.0", "#0.0#####", QLatin1String(inertiaUnits)));
     p.inertiaUnits = NewUnitList(p.frame, QLatin1String(inertiaUnits), QStringLiteral("Inertia"),
@@ -166,27 +170,35 @@ void frmReducer::BuildPulley(Side side)
     RowAdd(p.inertiaLabel, p.inertia, nullptr, p.inertiaUnits, 0);
 
     const char *densityBox = in ? "cmbPipR1" : "cmbPopR1";
-    p.densityLabel = NewLabel(p.frame, in ? QStringLiteral("lblInputPulleyDensity") : QStringLiteral("lblOutputPulleyDensity"),
+    p.densityLabel = NewLabel(p.frame,
+                              in ? QStringLiteral("lblInputPulleyDensity") : QStringLiteral("lblOutputPulleyDensity"),
                               in ? 1996 : 1985);
-    p.density = NewValueBox(p.frame, QLatin1String(densityBox), ValueTag(in ? "sngPip" : "sngPop", "0.0", "0.0###", QString()));
-    p.densityPick = NewButton(p.frame, in ? QStringLiteral("cmdPIpDensity") : QStringLiteral("cmdPoPDensity"), in ? 1990 : 1980);
-    p.densityUnits = NewUnitList(p.frame, QLatin1String(densityBox) + QStringLiteral("Units"), QStringLiteral("Density"),
+    p.density = NewValueBox(p.frame, QLatin1String(densityBox),
+                            ValueTag(in ? "sngPip" : "sngPop", "0.0", "0.0###", QString()));
+    p.densityPick = NewButton(p.frame, in ? QStringLiteral("cmdPIpDensity") : QStringLiteral("cmdPoPDensity"),
+                              in ? 1990 : 1980);
+    p.densityUnits = NewUnitList(p.frame, QLatin1String(densityBox) + QStringLiteral("Units"),
+                                 QStringLiteral("Density"),
                                  in ? QStringLiteral("strPipUnits") : QStringLiteral("strPopUnits"));
     RowAdd(p.densityLabel, p.density, p.densityPick, p.densityUnits, 0);
 
     const char *thicknessBox = in ? "txtTIP1" : "txtTOP1";
     const QString thicknessUnits = in ? QStringLiteral("cmbTIP1Units") : QStringLiteral("cmbTOP1Units");
-    p.thicknessLabel = NewLabel(p.frame, in ? QStringLiteral("lblInputPulleyThickness") : QStringLiteral("lblOutputPulleyThickness"),
-                                in ? 1994 : 1987);
-    p.thickness = NewValueBox(p.frame, QLatin1String(thicknessBox), ValueTag(in ? "sngTip" : "sngTop", "0.0", kFormat, thicknessUnits));
+    p.thicknessLabel = NewLabel(
+        p.frame, in ? QStringLiteral("lblInputPulleyThickness") : QStringLiteral("lblOutputPulleyThickness"),
+        in ? 1994 : 1987);
+    p.thickness = NewValueBox(p.frame, QLatin1String(thicknessBox),
+                              ValueTag(in ? "sngTip" : "sngTop", "0.0", kFormat, thicknessUnits));
     p.thicknessUnits = NewUnitList(p.frame, thicknessUnits, QStringLiteral("Linear Displacement"),
                                    in ? QStringLiteral("strTipUnits") : QStringLiteral("strTopUnits"));
     RowAdd(p.thicknessLabel, p.thickness, nullptr, p.thicknessUnits, 1);
 
     const char *diameterBox = in ? "txtDIP1" : "txtDOP1";
     const QString diameterUnits = in ? QStringLiteral("cmbDIP1Units") : QStringLiteral("cmbDOP1Units");
-    auto *diameterLabel = NewLabel(p.frame, in ? QStringLiteral("Label7(0)") : QStringLiteral("Label7(1)"), in ? 1995 : 1986);
-    p.diameter = NewValueBox(p.frame, QLatin1String(diameterBox), ValueTag(in ? "sngDip" : "sngDop", "0.0", kFormat, diameterUnits));
+    auto *diameterLabel = NewLabel(p.frame, in ? QStringLiteral("Label7(0)") : QStringLiteral("Label7(1)"),
+                                   in ? 1995 : 1986);
+    p.diameter = NewValueBox(p.frame, QLatin1String(diameterBox),
+                             ValueTag(in ? "sngDip" : "sngDop", "0.0", kFormat, diameterUnits));
     p.diameterUnits = NewUnitList(p.frame, diameterUnits, QStringLiteral("Linear Displacement"),
                                   in ? QStringLiteral("strDipUnits") : QStringLiteral("strDopUnits"));
     RowAdd(diameterLabel, p.diameter, nullptr, p.diameterUnits, 2);
@@ -216,8 +228,8 @@ void frmReducer::GeometryFit()
     const int rowStep = rowH + 6;
     int left = 0;
     for (const PulleyControls &p : pulleys_) {
-        left = std::max({left, HintWidth(p.by[0]), HintWidth(p.by[1]),
-                         CaptionWidth(p.calc) + kGap + kResultW + 2 + kResultUnitsW});
+        left = std::max(
+            {left, HintWidth(p.by[0]), HintWidth(p.by[1]), CaptionWidth(p.calc) + kGap + kResultW + 2 + kResultUnitsW});
     }
     const int labelX = kMargin + left + 2 * kGap;
     const int boxX = labelX + labelW + kGap;
@@ -287,9 +299,9 @@ void frmReducer::ConnectEvents()
     boxes.removeIf([](const QLineEdit *box) { return !box->property(kLeaveRule).isValid(); });
     ValueBoxesWatch(boxes);
     // The length, density and mass unit lists mark the data changed; the inertia unit lists do not.
-    for (QComboBox *units : {pulleys_[Input].diameterUnits, pulleys_[Input].thicknessUnits, pulleys_[Input].densityUnits,
-                             pulleys_[Output].diameterUnits, pulleys_[Output].thicknessUnits,
-                             pulleys_[Output].densityUnits, cmbWB1Units_})
+    for (QComboBox *units :
+         {pulleys_[Input].diameterUnits, pulleys_[Input].thicknessUnits, pulleys_[Input].densityUnits,
+          pulleys_[Output].diameterUnits, pulleys_[Output].thicknessUnits, pulleys_[Output].densityUnits, cmbWB1Units_})
         connect(units, &QComboBox::currentIndexChanged, this, [] { Flags().DataChanged = true; });
 
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
@@ -357,8 +369,8 @@ void frmReducer::InertiaShow(Side side)
     const QString target = mechanisms::part_inertia::InertiaViewUnit();
     p.resultUnits->setText(target);
     const mechanisms::PulleyDimensions dims{p.thickness->text(), p.thicknessUnits->currentText(),
-                                              p.diameter->text(),  p.diameterUnits->currentText(),
-                                              p.density->text(),   p.densityUnits->currentText()};
+                                            p.diameter->text(),  p.diameterUnits->currentText(),
+                                            p.density->text(),   p.densityUnits->currentText()};
     const float inertia = mechanisms::PulleyInertiaCalculate(dims);
     p.result->setText(format::SigDigsFormat(units::ValueConvert(inertia, QStringLiteral("kg-m^2"), target), 4));
     p.result->show();
@@ -367,14 +379,12 @@ void frmReducer::InertiaShow(Side side)
 
 void frmReducer::cmdCalcInertiaInput_Click()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaInput_Click"), this),
-                            [&] { InertiaShow(Input); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaInput_Click"), this), [&] { InertiaShow(Input); });
 }
 
 void frmReducer::cmdCalcInertiaOutput_Click()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this),
-                            [&] { InertiaShow(Output); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this), [&] { InertiaShow(Output); });
 }
 
 std::unique_ptr<dao::Recordset> SharedDatabases::*frmReducer::TableMember() const
@@ -411,8 +421,7 @@ void frmReducer::cmdExit_Click()
         ui::MsgBox(texts::LoadLanguageString(2641), ui::Buttons::OK, texts::LoadLanguageString(2642));
         exitRefused_ = true;
         return;
-    case mechanisms::ExitRefusal::None:
-        break;
+    case mechanisms::ExitRefusal::None: break;
     }
     if (gearbox) {
         // Every pulley column gets a number at the save.
@@ -436,10 +445,7 @@ void frmReducer::cmdNext_Click()
     ui::ShowModal(nextForm_);
 }
 
-void frmReducer::reject()
-{
-    cmdExit_Click();
-}
+void frmReducer::reject() { cmdExit_Click(); }
 
 void frmReducer::FocusBack(QLineEdit *box)
 {
@@ -451,7 +457,7 @@ void frmReducer::BoxLeft(QLineEdit *box)
     if (!isVisible())
         return;
     if (!box->isModified())
-        return;   // passed through: what the window put there is judged on Next and Exit
+        return; // passed through: what the window put there is judged on Next and Exit
     const auto rule = static_cast<LeaveRule>(box->property(kLeaveRule).toInt());
     const QString invalidTitle = texts::LoadLanguageString(2579);
     switch (rule) {
@@ -469,9 +475,7 @@ void frmReducer::BoxLeft(QLineEdit *box)
             box->setText(tags::TagValue(box, QStringLiteral("Default")));
         binding::ControlValueFormat(box);
         break;
-    case LeaveRule::FormatOnly:
-        binding::ControlValueFormat(box);
-        break;
+    case LeaveRule::FormatOnly: binding::ControlValueFormat(box); break;
     case LeaveRule::Efficiency:
         if (const int message = mechanisms::EfficiencyRefusal(box->text())) {
             ui::MsgBox(texts::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);

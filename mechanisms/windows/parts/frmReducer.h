@@ -62,15 +62,14 @@ private:
         std::array<QRadioButton *, 2> by{}; // index 0 "Enter inertia directly", 1 "Inertia by dimensions"
         QLabel *inertiaLabel = nullptr, *densityLabel = nullptr, *thicknessLabel = nullptr;
         QLineEdit *inertia = nullptr, *density = nullptr, *thickness = nullptr, *diameter = nullptr;
-        QComboBox *inertiaUnits = nullptr, *densityUnits = nullptr, *thicknessUnits = nullptr,
-                  *diameterUnits = nullptr;
+        QComboBox *inertiaUnits = nullptr, *densityUnits = nullptr, *thicknessUnits = nullptr, *diameterUnits = nullptr;
         QPushButton *densityPick = nullptr, *calc = nullptr;
         QLabel *result = nullptr, *resultUnits = nullptr;
     };
 
     struct RowPlace {
         QWidget *label, *box, *pick, *units;
-        int row;   // rows of a frame, from the top
+        int row; // rows of a frame, from the top
     };
 
     void BuildControls();

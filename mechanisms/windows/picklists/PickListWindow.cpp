@@ -1,7 +1,7 @@
 #include "mechanisms/windows/picklists/PickListWindow.h"
 
-#include "common/windows/tags/Tag.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
 #include "mechanisms/picklists/PickListEntries.h"
 
 #include <QDialog>

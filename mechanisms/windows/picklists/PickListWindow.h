@@ -3,6 +3,7 @@
 // the highlighted entry.
 #include <QRect>
 #include <QString>
+
 #include <functional>
 #include <optional>
 

@@ -1,20 +1,20 @@
 #include "mechanisms/windows/picklists/frmDensities.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
-#include "common/windows/units/UnitLists.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
 #include "mechanisms/picklists/PickListEntries.h"
 #include "mechanisms/windows/picklists/PickListWindow.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,8 +30,10 @@ frmDensities::frmDensities(QWidget *parent) : QDialog(parent)
     cmbPUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbPUnits"));
     SetTag(cmbPUnits_, QStringLiteral("UnitType=Density;"));
     cmbPUnits_->setGeometry(10, 10, 120, 24);
-    lstDensities_ = mechanisms::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377,
-                                          [this] { cmdSelect_Click(); }).list;
+    lstDensities_ =
+        mechanisms::Build(this, QStringLiteral("lstDensities"), QRect(10, 42, 340, 210), 2378, 2377, [this] {
+            cmdSelect_Click();
+        }).list;
     connect(cmbPUnits_, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_)
             DensitiesListFill();
@@ -71,7 +73,8 @@ void frmDensities::DensitiesListFill()
     errors::Guard(errors::ProcIn(QStringLiteral("DensitiesListFill"), this), [&] {
         lstDensities_->clear();
         if (densities_)
-            lstDensities_->addItems(mechanisms::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
+            lstDensities_->addItems(
+                mechanisms::DensityEntries(*densities_, cmbPUnits_->currentText(), Flags().LanguageOffset));
     });
 }
 

@@ -4,10 +4,11 @@
 // sets ctlInput and ctlUnits, then shows the window modal; it fills itself when first shown.
 #include "mechanisms/windows/picklists/PickListForms.h"
 
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+
 #include <memory>
 
 class QComboBox;

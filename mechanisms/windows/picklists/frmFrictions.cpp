@@ -1,17 +1,17 @@
 #include "mechanisms/windows/picklists/frmFrictions.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/NumberFormat.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "common/format/NumberFormat.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "mechanisms/picklists/PickListEntries.h"
 #include "mechanisms/windows/picklists/PickListWindow.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -24,8 +24,10 @@ frmFrictions::frmFrictions(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(360, 270);
 
-    lstFrictions_ = mechanisms::Build(this, QStringLiteral("lstFrictions"), QRect(10, 10, 340, 212), 2381, 2380,
-                                          [this] { cmdSelect_Click(); }).list;
+    lstFrictions_ =
+        mechanisms::Build(this, QStringLiteral("lstFrictions"), QRect(10, 10, 340, 212), 2381, 2380, [this] {
+            cmdSelect_Click();
+        }).list;
 }
 
 frmFrictions::~frmFrictions() = default;

@@ -4,10 +4,11 @@
 // first shown, and closes without a choice as soon as it loses the activation.
 #include "mechanisms/windows/picklists/PickListForms.h"
 
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+
 #include <memory>
 
 class QListWidget;

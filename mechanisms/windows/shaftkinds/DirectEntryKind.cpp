@@ -1,8 +1,8 @@
 #include "mechanisms/windows/shaftkinds/DirectEntryKind.h"
 
 #include "foundation/state/AppState.h"
-#include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
 
@@ -25,10 +25,14 @@ MechanismWindowSpec DirectEntry()
     kind.partWindows = {
         {QStringLiteral("frmDirectEntryInputs"), QStringLiteral("frmDirectEntryInputs"), {}, {}},
         {QStringLiteral("frmLeadScrewReducers"), QStringLiteral("frmLeadScrewReducers"), {}, {}},
-        {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"), QStringLiteral("Reducer1ID")},
-        {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"), QStringLiteral("Reducer2ID")},
-        {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"), QStringLiteral("Coupling1ID")},
-        {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"), QStringLiteral("Coupling2ID")},
+        {QStringLiteral("frmReducer1"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 1"),
+         QStringLiteral("Reducer1ID")},
+        {QStringLiteral("frmReducer2"), QStringLiteral("frmReducer"), QStringLiteral("Reducer 2"),
+         QStringLiteral("Reducer2ID")},
+        {QStringLiteral("frmCoupling1"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 1"),
+         QStringLiteral("Coupling1ID")},
+        {QStringLiteral("frmCoupling2"), QStringLiteral("frmCoreRoll"), QStringLiteral("Coupling 2"),
+         QStringLiteral("Coupling2ID")},
     };
     kind.nextChain = {
         {QStringLiteral("frmCoupling1"), QStringLiteral("frmReducer1")},
@@ -97,8 +101,13 @@ private:
 SimplePartWindow::ValueRow InputRow(int index, int labelRc, const char *field, const char *format, const char *units,
                                     const char *unitType, const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, format, QLatin1String(units)),
-            {QLatin1String(units), -1, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number,
+    return {QStringLiteral("txtValue"),
+            index,
+            labelRc,
+            mechanisms::ValueTag(field, format, QLatin1String(units)),
+            {QLatin1String(units), -1, QLatin1String(unitType), QLatin1String(unitField)},
+            0,
+            KeyFilterKind::Number,
             SimplePartWindow::LeaveRule::DefaultUnlessNumber};
 }
 

@@ -1,14 +1,15 @@
 #include "mechanisms/windows/shaftkinds/NipRollsKind.h"
 
 #include "foundation/errors/CheckedMath.h"
-#include "mechanisms/windows/frame/MechanismWindow.h"
-#include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "platform/dao/Recordset.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/shaftloads/NipRollsLoad.h"
-#include "platform/dao/Recordset.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
 
 #include <QLineEdit>
+
 #include <optional>
 
 namespace mechanisms {

@@ -1,10 +1,10 @@
 #include "mechanisms/windows/shaftkinds/NipRollsWindows.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -23,10 +23,16 @@ using U = mechanisms::Units;
 
 const QString kWebUnits = QStringLiteral("cmbPartWeightUnits");
 
-SimplePartWindow::ValueRow WebRow(int index, int labelRc, const char *field, const char *unitType, const char *unitField)
+SimplePartWindow::ValueRow WebRow(int index, int labelRc, const char *field, const char *unitType,
+                                  const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, mechanisms::LongFormat, kWebUnits, index),
-            {kWebUnits, index, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number,
+    return {QStringLiteral("txtValue"),
+            index,
+            labelRc,
+            mechanisms::ValueTag(field, mechanisms::LongFormat, kWebUnits, index),
+            {kWebUnits, index, QLatin1String(unitType), QLatin1String(unitField)},
+            0,
+            KeyFilterKind::Number,
             Rule::DefaultUnlessNumber};
 }
 
@@ -51,7 +57,9 @@ QWidget *TensionLength(SimplePartWindow *window)
 mechanisms::SummaryGroup RollGroup(int titleRc, const char *button, const char *key)
 {
     static constexpr char f[] = "Format=0.0###;";
-    return {titleRc, button, button,
+    return {titleRc,
+            button,
+            button,
             {{1724, key, "sngJ", "Digits=4;", U{"strJUnits"}},
              {1723, key, "sngW", f, U{"strWUnits"}},
              {1725, key, "sngID", f, U{"strIDUnits"}},
@@ -71,13 +79,17 @@ mechanisms::SummaryDesign NipRollsSummaryMake()
     static constexpr char f[] = "Format=0.0###;";
     mechanisms::SummaryDesign design{"frmNipRollsSummary", 1699, 1712, 1711, 1700, 1701, {}, {}};
     design.groups = {
-        {1707, "cmdWeb", "cmdWeb",
+        {1707,
+         "cmdWeb",
+         "cmdWeb",
          {{1719, kF, "sngWWeb", f, U{"strWWebUnits"}},
           {1718, kF, "sngTensionWeb", f, U{"strTensionForceUnits"}},
           {1730, kF, "strTensionDistanceUnits", "", U{}},
           {1722, kF, "sngWidthWeb", f, U{"strWidthWebUnits"}},
           {1717, kF, "sngNmaxl", f, U{"strNmaxlUnits"}}}},
-        {1704, "cmdLoadCoupling", "cmdScrewCoupling",
+        {1704,
+         "cmdLoadCoupling",
+         "cmdScrewCoupling",
          {{1713, kLc, "sngP", f, U{"strPUnits"}},
           {1714, kLc, "sngL", f, U{"strLUnits"}},
           {1715, kLc, "sngOD", f, U{"strODUnits"}},

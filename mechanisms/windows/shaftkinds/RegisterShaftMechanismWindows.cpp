@@ -1,5 +1,6 @@
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 #include "mechanisms/windows/shaftkinds/DirectEntryKind.h"
 #include "mechanisms/windows/shaftkinds/NipRollsKind.h"
@@ -8,7 +9,6 @@
 #include "mechanisms/windows/shaftkinds/RotaryPartWindows.h"
 #include "mechanisms/windows/shaftkinds/RotaryResultWindows.h"
 #include "mechanisms/windows/shaftkinds/ShaftOutputsWindow.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterShaftMechanismWindows()
 {

@@ -1,7 +1,7 @@
 #include "mechanisms/windows/shaftkinds/RotaryKind.h"
 
-#include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/shaftloads/RotaryLoad.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
 
 namespace mechanisms {
 
@@ -21,7 +21,8 @@ MechanismWindowSpec Rotary()
     kind.partWindows = {
         {QStringLiteral("frmRotaryParts"), QStringLiteral("frmRotaryParts"), {}, {}},
         {QStringLiteral("frmForcesSpeeds"), QStringLiteral("frmForcesSpeeds"), {}, {}},
-        {QStringLiteral("frmDiscTable"), QStringLiteral("frmCoreRoll"), QStringLiteral("Disc/Table"), QStringLiteral("DiscID")},
+        {QStringLiteral("frmDiscTable"), QStringLiteral("frmCoreRoll"), QStringLiteral("Disc/Table"),
+         QStringLiteral("DiscID")},
     };
     kind.nextChain = {
         {QStringLiteral("frmForcesSpeeds"), QStringLiteral("frmLoadCoupling")},

@@ -47,19 +47,28 @@ private:
 SimplePartWindow::ValueRow RadiusRow(int index, int labelRc, const char *field, const char *units,
                                      const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc, mechanisms::ValueTag(field, mechanisms::LongFormat, QLatin1String(units)),
-            {QLatin1String(units), -1, QStringLiteral("Linear Displacement"), QLatin1String(unitField)}, 0,
-            KeyFilterKind::Number, Rule::Format};
+    return {QStringLiteral("txtValue"),
+            index,
+            labelRc,
+            mechanisms::ValueTag(field, mechanisms::LongFormat, QLatin1String(units)),
+            {QLatin1String(units), -1, QStringLiteral("Linear Displacement"), QLatin1String(unitField)},
+            0,
+            KeyFilterKind::Number,
+            Rule::Format};
 }
 
 // A forces value: txtValue(index) with its unit list, re-printed as "0.0".
 SimplePartWindow::ValueRow ForcesRow(int index, int labelRc, const char *field, const char *units, int unitsIndex,
                                      const char *unitType, const char *unitField)
 {
-    return {QStringLiteral("txtValue"), index, labelRc,
+    return {QStringLiteral("txtValue"),
+            index,
+            labelRc,
             mechanisms::ValueTag(field, "0.0", QLatin1String(units), unitsIndex),
-            {QLatin1String(units), unitsIndex, QLatin1String(unitType), QLatin1String(unitField)}, 0,
-            KeyFilterKind::Number, Rule::DefaultUnlessNumber};
+            {QLatin1String(units), unitsIndex, QLatin1String(unitType), QLatin1String(unitField)},
+            0,
+            KeyFilterKind::Number,
+            Rule::DefaultUnlessNumber};
 }
 
 } // namespace
@@ -70,8 +79,14 @@ QWidget *NewRotaryPartsWindow(QWidget *parent)
     window->AddValue(mechanisms::ArrayValue(0, 2802, "sngWs", "0.0", "Mass", "strWsUnits"));
     window->AddValue(RadiusRow(1, 2803, "sngJDrivenRoll", "cmbR1Units", "sngJDrivenRollUnits"));
     window->AddValue(RadiusRow(2, 2804, "sngJType1Roll", "cmbR2Units", "sngJType1RollUnits"));
-    window->AddValue({QStringLiteral("txtCount"), -1, 2805, QStringLiteral("Field=intDriveRollCount;Default=1;"), {}, 0,
-                      KeyFilterKind::Integer, Rule::None});
+    window->AddValue({QStringLiteral("txtCount"),
+                      -1,
+                      2805,
+                      QStringLiteral("Field=intDriveRollCount;Default=1;"),
+                      {},
+                      0,
+                      KeyFilterKind::Integer,
+                      Rule::None});
     window->Finish(1740, 1741);
     return window;
 }

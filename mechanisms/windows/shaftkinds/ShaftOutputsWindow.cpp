@@ -1,13 +1,13 @@
 #include "mechanisms/windows/shaftkinds/ShaftOutputsWindow.h"
 
-#include "common/windows/binding/Controls.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/OutputsWindow.h"
@@ -27,7 +27,11 @@ const QString kOutputField = QStringLiteral("Field");
 
 ShaftOutputsDesign NipRollsOutputsMake()
 {
-    return {"frmNipRollsOutput", 1806, 1819, 1818, 1817,
+    return {"frmNipRollsOutput",
+            1806,
+            1819,
+            1818,
+            1817,
             {{1821,
               {{1822, "sngJDriveRoll", "sngJDriveRollUnits", "intDriveRollCount"},
                {1823, "sngJDrivenRoll", "sngJDrivenRollUnits", "intDrivenRollCount"},
@@ -48,14 +52,21 @@ ShaftOutputsDesign NipRollsOutputsMake()
                {1834, "sngTqType1RollTot", "strTqType1RollTotUnits"},
                {1835, "sngTqType2RollTot", "strTqType2RollTotUnits"},
                {1836, "sngTqRollsTotRef", "strTqRollsTotRefUnits"}},
-              4, 1},
+              4,
+              1},
              {1829, {{1837, "sngNmm", "sngNmmUnits"}}, 3, 1}},
-            1807, 1808, "frmNipRollsSummary"};
+            1807,
+            1808,
+            "frmNipRollsSummary"};
 }
 
 ShaftOutputsDesign DirectOutputsMake()
 {
-    return {"frmDirectOutputs", 2024, 2029, 2028, 0,
+    return {"frmDirectOutputs",
+            2024,
+            2029,
+            2028,
+            0,
             {{2037, {{2038, "sngTqAdd", "sngTqAddUnits"}, {2039, "sngTqT", "sngTqTUnits"}}, 4},
              {2036, {{2040, "sngNmT", "sngNmtUnits"}, {2041, "sngNmm", "sngNmmUnits"}}, 3},
              {2031,
@@ -65,8 +76,12 @@ ShaftOutputsDesign DirectOutputsMake()
                {2034, "sngJGr2", "sngJgr2Units"},
                {2035, "sngJC2", "sngJc2Units"},
                {2030, "sngJTr", "sngJTrUnits"}},
-              4, 1, 2027}},
-            2025, 2026, "frmCouplingSummary"};
+              4,
+              1,
+              2027}},
+            2025,
+            2026,
+            "frmCouplingSummary"};
 }
 
 // A group of output lines; values are numbered on from `index` (lblOutput(index)).
@@ -86,11 +101,13 @@ QGroupBox *GroupBox(QWidget *window, const ShaftOutputGroup &group, int &index)
             grid->addWidget(rolls, row, 1);
             grid->addWidget(mechanisms::Caption(box, QStringLiteral("lblTimes"), 1810), row, 2);
         }
-        QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lblOutput"), kOutputField, QLatin1String(line.field),
+        QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lblOutput"), kOutputField,
+                                               QLatin1String(line.field),
                                                QStringLiteral("Digits=%1;").arg(group.digits));
         binding::SetControlIndex(value, index++);
         grid->addWidget(value, row, 3);
-        grid->addWidget(mechanisms::UnitsLabel(box, kOutputField, mechanisms::Units{QLatin1String(line.unitField)}), row, 4);
+        grid->addWidget(mechanisms::UnitsLabel(box, kOutputField, mechanisms::Units{QLatin1String(line.unitField)}),
+                        row, 4);
         ++row;
     }
     if (group.noteRc)
@@ -112,7 +129,8 @@ const ShaftOutputsDesign &DirectOutputs()
     return design;
 }
 
-ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget *parent) : QDialog(parent), design_(design)
+ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget *parent)
+    : QDialog(parent), design_(design)
 {
     setObjectName(QLatin1String(design.name));
     SetTag(this, QStringLiteral("RC=%1;").arg(design.captionRc));
@@ -135,8 +153,8 @@ ShaftOutputsWindow::ShaftOutputsWindow(const ShaftOutputsDesign &design, QWidget
     }
     outer->addLayout(columns);
 
-    outer->addLayout(mechanisms::OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
-                                               [this] { cmdexit_Click(); }));
+    outer->addLayout(mechanisms::OutputsButtons(
+        this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); }, [this] { cmdexit_Click(); }));
 
     Load();
 }
@@ -153,10 +171,7 @@ void ShaftOutputsWindow::Load()
     });
 }
 
-void ShaftOutputsWindow::cmdInputs_Click()
-{
-    mechanisms::InputSummaryShow(this, QLatin1String(design_.summaryWindow));
-}
+void ShaftOutputsWindow::cmdInputs_Click() { mechanisms::InputSummaryShow(this, QLatin1String(design_.summaryWindow)); }
 
 void ShaftOutputsWindow::cmdexit_Click()
 {

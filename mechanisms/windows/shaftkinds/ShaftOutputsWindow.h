@@ -3,6 +3,7 @@
 // results the calculation stored in the mechanism row, read-only, in groups of two columns. A line of a
 // roll group shows the number of rolls, "X" and the inertia of one roll. "Inputs" shows a summary over it.
 #include <QDialog>
+
 #include <vector>
 
 namespace mechanisms {
@@ -11,25 +12,25 @@ struct ShaftOutputLine {
     int captionRc;
     const char *field;
     const char *unitField;
-    const char *countField = nullptr;  // a roll group: its number of rolls, "X", then one roll
+    const char *countField = nullptr; // a roll group: its number of rolls, "X", then one roll
 };
 
 struct ShaftOutputGroup {
     int titleRc;
     std::vector<ShaftOutputLine> lines;
-    int digits;        // significant digits of the values
-    int column = 0;    // 0 left, 1 right
-    int noteRc = 0;    // a line of text under the values
+    int digits;     // significant digits of the values
+    int column = 0; // 0 left, 1 right
+    int noteRc = 0; // a line of text under the values
 };
 
 struct ShaftOutputsDesign {
     const char *name;
     int captionRc;
     int applicationRc, mechanismRc;
-    int headingRc;     // a heading over the left column, or 0
+    int headingRc; // a heading over the left column, or 0
     std::vector<ShaftOutputGroup> groups;
     int inputsRc, exitRc;
-    const char *summaryWindow;  // shown modal by Inputs
+    const char *summaryWindow; // shown modal by Inputs
 };
 
 const ShaftOutputsDesign &NipRollsOutputs();

@@ -1,17 +1,17 @@
 #include "mechanisms/windows/subforms/FrictionRow.h"
 
+#include "foundation/state/AppState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/files/DefaultFriction.h"
 #include "common/format/NumberFormat.h"
-#include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -21,10 +21,7 @@ namespace mechanisms {
 
 namespace {
 
-QLineEdit *FrictionBox(SimplePartWindow *window)
-{
-    return window->Box(QStringLiteral("cmbCof"));
-}
+QLineEdit *FrictionBox(SimplePartWindow *window) { return window->Box(QStringLiteral("cmbCof")); }
 
 void FrictionPick(SimplePartWindow *window)
 {
@@ -42,8 +39,14 @@ void FrictionPick(SimplePartWindow *window)
 
 void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QString &format)
 {
-    window->AddValue({QStringLiteral("cmbCof"), -1, labelRc, QStringLiteral("Field=sngCof;Format=%1;").arg(format),
-                      {}, 0, KeyFilterKind::Number, SimplePartWindow::LeaveRule::None});
+    window->AddValue({QStringLiteral("cmbCof"),
+                      -1,
+                      labelRc,
+                      QStringLiteral("Field=sngCof;Format=%1;").arg(format),
+                      {},
+                      0,
+                      KeyFilterKind::Number,
+                      SimplePartWindow::LeaveRule::None});
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +54,8 @@ void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QSt
     pick->setAutoDefault(false);
     SetTag(pick, QStringLiteral("RC=%1;").arg(pickRc));
     // The caption carries no text number: it reads the same in every language.
-    auto *setDefault = windows::NamedControl<QPushButton>(buttons, QStringLiteral("cmdDefaultMuSet"), {.text = QStringLiteral("Set As Default")});
+    auto *setDefault = windows::NamedControl<QPushButton>(buttons, QStringLiteral("cmdDefaultMuSet"),
+                                                          {.text = QStringLiteral("Set As Default")});
     setDefault->setAutoDefault(false);
     row->addWidget(pick);
     row->addWidget(setDefault);
@@ -76,8 +80,8 @@ void FrictionDefaultShow(SimplePartWindow *window)
     if (!Flags().NewMechanism)
         return;
     QLineEdit *box = FrictionBox(window);
-    box->setText(format::Picture(static_cast<float>(Program().DefaultFriction),
-                                       tags::TagValue(box, QStringLiteral("Format"))));
+    box->setText(
+        format::Picture(static_cast<float>(Program().DefaultFriction), tags::TagValue(box, QStringLiteral("Format"))));
 }
 
 } // namespace mechanisms

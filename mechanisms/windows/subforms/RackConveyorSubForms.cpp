@@ -1,10 +1,10 @@
 #include "mechanisms/windows/subforms/RackConveyorSubForms.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -48,8 +48,14 @@ QWidget *NewSlideRackWindow(QWidget *parent)
     window->AddValue(ArrayValue(5, 1117, "sngWRack", "0.0", "Mass", "sngWRackUnits"));
     RackTravelsAdd(window);
     ElevationRowAdd(window, 1126, 1127);
-    window->AddValue({QStringLiteral("txtPcb"), -1, 1123, QStringLiteral("Field=sngPcb;Default=0.0;"), {}, 1122,
-                      KeyFilterKind::Decimal, Rule::Counterbalance});
+    window->AddValue({QStringLiteral("txtPcb"),
+                      -1,
+                      1123,
+                      QStringLiteral("Field=sngPcb;Default=0.0;"),
+                      {},
+                      1122,
+                      KeyFilterKind::Decimal,
+                      Rule::Counterbalance});
     window->AddValue(ArrayValue(1, 1124, "sngFgib", LongFormat, "Force", "strFgibUnits"));
     window->AddValue(ArrayValue(2, 1121, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
     window->AddValue(ArrayValue(3, 1120, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));
@@ -68,8 +74,14 @@ QWidget *NewPartConveyorWindow(QWidget *parent)
     window->AddValue(ArrayValue(1, 1661, "sngWp", "0.0", "Mass", "strWpUnits"));
     window->AddValue(ArrayValue(0, 1666, "sngWs", "0.0", "Mass", "strWsUnits"));
     window->AddValue(ArrayValue(4, 1663, "sngFGib", "0.0", "Force", "strFgibUnits"));
-    window->AddValue({QStringLiteral("txtEffS"), -1, 1662, QStringLiteral("Field=sngEffs;Default=90.0;Format=##0.0;"), {},
-                      1660, KeyFilterKind::Decimal, Rule::DefaultUnlessNumber});
+    window->AddValue({QStringLiteral("txtEffS"),
+                      -1,
+                      1662,
+                      QStringLiteral("Field=sngEffs;Default=90.0;Format=##0.0;"),
+                      {},
+                      1660,
+                      KeyFilterKind::Decimal,
+                      Rule::DefaultUnlessNumber});
     ElevationRowAdd(window, 1667, 1668);
     window->AddValue(ArrayValue(2, 1665, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
     window->AddValue(ArrayValue(3, 1664, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));

@@ -1,9 +1,9 @@
 #include "mechanisms/windows/subforms/RegisterSubForms.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/RackConveyorSubForms.h"
 #include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterSubForms()
 {

@@ -1,22 +1,22 @@
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
-#include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,10 +39,7 @@ QLabel *Caption(QWidget *parent, const QString &name, int rc)
     return windows::NamedControl<QLabel>(parent, name, {.tag = rc ? windows::RcTag(rc) : QString()});
 }
 
-QString Default(QLineEdit *box)
-{
-    return tags::TagValue(box, QStringLiteral("Default"));
-}
+QString Default(QLineEdit *box) { return tags::TagValue(box, QStringLiteral("Default")); }
 
 } // namespace
 
@@ -141,15 +138,9 @@ QLineEdit *SimplePartWindow::Box(const QString &name, int index) const
     return qobject_cast<QLineEdit *>(binding::FindControl(this, name, index >= 0 ? QString::number(index) : QString()));
 }
 
-void SimplePartWindow::FormShow()
-{
-    binding::RecordToForm(mechanisms::Mechanisms(), this);
-}
+void SimplePartWindow::FormShow() { binding::RecordToForm(mechanisms::Mechanisms(), this); }
 
-void SimplePartWindow::FormSave()
-{
-    binding::FormToRecord(mechanisms::Mechanisms(), this);
-}
+void SimplePartWindow::FormSave() { binding::FormToRecord(mechanisms::Mechanisms(), this); }
 
 void SimplePartWindow::cmdExit_Click()
 {
@@ -168,10 +159,7 @@ void SimplePartWindow::cmdNext_Click()
     nextForm_->activateWindow();
 }
 
-void SimplePartWindow::reject()
-{
-    cmdExit_Click();
-}
+void SimplePartWindow::reject() { cmdExit_Click(); }
 
 void SimplePartWindow::InvalidMessage(int text)
 {
@@ -186,11 +174,10 @@ void SimplePartWindow::FocusBack(QLineEdit *box)
 void SimplePartWindow::BoxLeft(QLineEdit *box)
 {
     if (!box->isModified())
-        return;   // passed through: what the window put there is judged on Next and Exit
+        return; // passed through: what the window put there is judged on Next and Exit
     const std::optional<double> number = mechanisms::Number(box->text());
     switch (rules_.at(box)) {
-    case LeaveRule::None:
-        return;
+    case LeaveRule::None: return;
     case LeaveRule::Format:
         if (number)
             binding::ControlValueFormat(box);
@@ -234,9 +221,7 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && rules_.count(box)) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            windows::TextSelectAll(box);
-            break;
+        case QEvent::FocusIn: windows::TextSelectAll(box); break;
         case QEvent::FocusOut: {
             // Leaving the box for another control; a window that loses activation keeps its boxes as they are.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -248,8 +233,7 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
             if (rules_.at(box) == LeaveRule::ScrewEfficiency)
                 efficiencyWarned_ = false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

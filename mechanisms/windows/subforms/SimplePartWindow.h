@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QPointer>
+
 #include <functional>
 #include <map>
 
@@ -30,28 +31,28 @@ class SimplePartWindow : public QDialog, public PartForm {
 public:
     // What leaving a value box does.
     enum class LeaveRule {
-        None,                 // nothing (the friction coefficient)
-        Format,               // a number is re-printed by the tag's Format; any other text stays
-        DefaultUnlessNumber,  // a text that is no number takes the tag's Default; then re-printed
-        NumberRequired,       // no number: "You must enter a valid number.", the focus stays, the Default shows
-        Counterbalance,       // 0, or 1 to 150: else "Percentage values must be between 1 and 150." each time
-        ScrewEfficiency,      // blank or 0 take the Default silently; outside 1 to 150 the message once per edit
+        None,                // nothing (the friction coefficient)
+        Format,              // a number is re-printed by the tag's Format; any other text stays
+        DefaultUnlessNumber, // a text that is no number takes the tag's Default; then re-printed
+        NumberRequired,      // no number: "You must enter a valid number.", the focus stays, the Default shows
+        Counterbalance,      // 0, or 1 to 150: else "Percentage values must be between 1 and 150." each time
+        ScrewEfficiency,     // blank or 0 take the Default silently; outside 1 to 150 the message once per edit
     };
 
     struct UnitList {
-        QString name;        // "cmbDsUnits", or an array "cmbUnits" with its index
+        QString name; // "cmbDsUnits", or an array "cmbUnits" with its index
         int index = -1;
         QString unitType;
         QString field;
     };
 
     struct ValueRow {
-        QString box;         // "txtValue" with its index, or a name of its own ("txtEffs")
+        QString box; // "txtValue" with its index, or a name of its own ("txtEffs")
         int index = -1;
         int labelRc = 0;
-        QString tag;         // "Field=...;Default=...;Format=...;UnitsControl=...;"
-        UnitList units;      // no name: the box has no unit list
-        int suffixRc = 0;    // a caption after the box ("%"), when it has no unit list
+        QString tag;      // "Field=...;Default=...;Format=...;UnitsControl=...;"
+        UnitList units;   // no name: the box has no unit list
+        int suffixRc = 0; // a caption after the box ("%"), when it has no unit list
         KeyFilterKind keys = KeyFilterKind::Number;
         LeaveRule leave = LeaveRule::Format;
     };

@@ -17,15 +17,26 @@ SimplePartWindow::ValueRow ArrayValue(int index, int labelRc, const char *field,
                                       const char *unitType, const char *unitField)
 {
     const QString units = QStringLiteral("cmbUnits");
-    return {QStringLiteral("txtValue"), index, labelRc, ValueTag(field, format, units, index),
-            {units, index, QLatin1String(unitType), QLatin1String(unitField)}, 0, KeyFilterKind::Number,
+    return {QStringLiteral("txtValue"),
+            index,
+            labelRc,
+            ValueTag(field, format, units, index),
+            {units, index, QLatin1String(unitType), QLatin1String(unitField)},
+            0,
+            KeyFilterKind::Number,
             SimplePartWindow::LeaveRule::Format};
 }
 
 void ElevationRowAdd(SimplePartWindow *window, int labelRc, int suffixRc)
 {
-    window->AddValue({QStringLiteral("txtSlideElev"), -1, labelRc, QStringLiteral("Field=sngEdg;Default=0.0;"), {},
-                      suffixRc, KeyFilterKind::Number, SimplePartWindow::LeaveRule::NumberRequired});
+    window->AddValue({QStringLiteral("txtSlideElev"),
+                      -1,
+                      labelRc,
+                      QStringLiteral("Field=sngEdg;Default=0.0;"),
+                      {},
+                      suffixRc,
+                      KeyFilterKind::Number,
+                      SimplePartWindow::LeaveRule::NumberRequired});
     window->AddBeside(new QLabel(QStringLiteral("*")));
 }
 

@@ -1,15 +1,15 @@
 #include "mechanisms/windows/subforms/frmLeadScrewReducers.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/windows/texts/Pictures.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/Pictures.h"
 #include "mechanisms/model/PartStates.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,7 +105,4 @@ void frmLeadScrewReducers::cmdExit_Click()
         mainForm_->setProperty("ReducersState", mechanisms::Valid);
 }
 
-void frmLeadScrewReducers::reject()
-{
-    cmdExit_Click();
-}
+void frmLeadScrewReducers::reject() { cmdExit_Click(); }

@@ -1,18 +1,18 @@
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "database/MechanismProject.h"
-#include "mechanisms/model/MechanismRows.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "database/MechanismProject.h"
+#include "mechanisms/model/MechanismRows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,7 +35,9 @@ constexpr char kLc[] = "LCField";
 // The load coupling's group of every summary: inertia, weight, diameters, length and density.
 SummaryGroup LoadCouplingGroup(int titleRc, const std::array<int, 6> &rc, const char *inertiaFormat, const char *format)
 {
-    return {titleRc, "cmdLoadCoupling", "cmdScrewCoupling",
+    return {titleRc,
+            "cmdLoadCoupling",
+            "cmdScrewCoupling",
             {{rc[0], kLc, "sngJ", inertiaFormat, U{"strJUnits"}},
              {rc[1], kLc, "sngW", format, U{"strWUnits"}},
              {rc[2], kLc, "sngID", format, U{"strIDUnits"}},
@@ -49,10 +51,14 @@ SummaryDesign LeadScrew()
     static constexpr char f[] = "Format=0.0###;";
     SummaryDesign design{"frmLeadScrewSummary", 2305, 2314, 2313, 2306, 2307, {}, {}};
     design.groups = {
-        {2312, "cmdForces", "cmdForce",
+        {2312,
+         "cmdForces",
+         "cmdForce",
          {{2334, kF, "sngFt", f, U{"strFtUnits"}}, {2333, kF, "sngFadd", f, U{"strFaddUnits"}}}},
         {2311, "cmdPart", "cmdPart", {{2332, kF, "sngWp", f, U{"strWpUnits"}}}},
-        {2310, "cmdSlide", "cmdSlide",
+        {2310,
+         "cmdSlide",
+         "cmdSlide",
          {{2331, kF, "sngWs", f, U{"strWsUnits"}},
           {2330, kF, "sngEdg", "", U{{}, 2339}},
           {2329, kF, "sngPcb", "", U{{}, 2337}},
@@ -61,7 +67,9 @@ SummaryDesign LeadScrew()
           {2326, kF, "sngNmaxl", f, U{"strNmaxlUnits"}},
           {2325, kF, "sngWca", f, U{"strWcaUnits"}},
           {2324, kF, "sngCof", f, U{}}}},
-        {2309, "cmdScrew", "cmdScrew",
+        {2309,
+         "cmdScrew",
+         "cmdScrew",
          {{2323, kF, "sngDs", f, U{"strDsUnits"}},
           {2322, kF, "sngLs", f, U{"strLsUnits"}},
           {2321, kF, "sngLead", f, U{"strLeadUnits"}},
@@ -79,10 +87,14 @@ SummaryDesign RackPinion()
     static constexpr char p[] = "PinionField";
     SummaryDesign design{"frmRackSummary", 1893, 1907, 1906, 1894, 1895, {}, {}};
     design.groups = {
-        {1900, "cmdForces", "cmdForce",
+        {1900,
+         "cmdForces",
+         "cmdForce",
          {{1922, kF, "sngFt", "", U{"strFtUnits"}}, {1921, kF, "sngFadd", "", U{"strFaddUnits"}}}},
         {1899, "cmdPart", "cmdPart", {{1920, kF, "sngWp", "", U{"strWpUnits"}}}},
-        {1898, "cmdSlide", "cmdSlide",
+        {1898,
+         "cmdSlide",
+         "cmdSlide",
          {{1919, kF, "sngWs", "", U{"strWsUnits"}},
           {1930, kF, "sngWRack", "", U{"sngWRackUnits"}},
           {1918, kF, "sngEdg", "", U{{}, 1924}},
@@ -92,7 +104,9 @@ SummaryDesign RackPinion()
           {1914, kF, "sngNmaxl", "", U{"strNmaxlUnits"}},
           {1913, kF, "sngWca", "", U{"strWcaUnits"}},
           {1912, kF, "sngCof", "", U{}}}},
-        {1896, "cmdScrew", "cmdScrew",
+        {1896,
+         "cmdScrew",
+         "cmdScrew",
          {{1926, p, "sngJ", "", U{"strJUnits"}},
           {1911, p, "sngW", "", U{"strWUnits"}},
           {1910, p, "sngID", "", U{"strIDUnits"}},
@@ -111,9 +125,13 @@ SummaryDesign Conveyor()
     static constexpr char r[] = "RollerField";
     SummaryDesign design{"frmConveyorSummary", 1592, 1605, 1604, 1593, 1594, {}, {}};
     design.groups = {
-        {1598, "cmdForces", "cmdForce",
+        {1598,
+         "cmdForces",
+         "cmdForce",
          {{1618, kF, "sngFt", "", U{"strFtUnits"}}, {1617, kF, "sngFadd", "", U{"strFaddUnits"}}}},
-        {1597, "cmdPart", "cmdPart",
+        {1597,
+         "cmdPart",
+         "cmdPart",
          {{1616, kF, "sngWp", "", U{"strWpUnits"}},
           {1615, kF, "sngWs", "", U{"strWsUnits", 0, true}},
           {1612, kF, "sngFgib", "", U{"strFgibUnits"}},
@@ -121,7 +139,9 @@ SummaryDesign Conveyor()
           {1614, kF, "sngEdg", "", U{{}, 1619}},
           {1611, kF, "sngNFt", "", U{"strNFtUnits"}},
           {1610, kF, "sngNmaxl", "", U{"strNmaxlUnits"}}}},
-        {1595, "cmdRollers", "cmdRollers",
+        {1595,
+         "cmdRollers",
+         "cmdRollers",
          {{1621, r, "sngJ", "", U{"strJUnits"}},
           {1609, r, "sngW", "", U{"strWUnits"}},
           {1608, r, "sngID", "", U{"strIDUnits"}},
@@ -188,7 +208,8 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     SetTag(this, QStringLiteral("RC=%1;").arg(design.captionRc));
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addLayout(mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
+    outer->addLayout(
+        mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
 
     // The groups in two columns, in their order top to bottom, each as high as its rows.
     auto *columns = new QHBoxLayout;
@@ -209,8 +230,9 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
         grid->addLayout(title, 0, 0, 1, 3);
         int line = 1;
         for (const SummaryRow &row : group.rows) {
-            QLabel *value = mechanisms::ValueLabel(box, QStringLiteral("lbl%1%2").arg(QLatin1String(row.key), QLatin1String(row.field)),
-                                                   QLatin1String(row.key), QLatin1String(row.field), QLatin1String(row.format));
+            QLabel *value = mechanisms::ValueLabel(
+                box, QStringLiteral("lbl%1%2").arg(QLatin1String(row.key), QLatin1String(row.field)),
+                QLatin1String(row.key), QLatin1String(row.field), QLatin1String(row.format));
             mechanisms::AddRow(grid, line++, row.captionRc, value, row.units);
         }
         column[position++ / perColumn]->addWidget(box);
@@ -252,7 +274,9 @@ void InputSummaryWindow::Load()
         if (design_.reducersOnlyWithReducers) {
             // As the mechanism window shows it; without a window, as the row says.
             QWidget *mechanism = MechanismWindowOf(this);
-            QWidget *reducersButton = mechanism ? mechanism->findChild<QWidget *>(QStringLiteral("cmdReducersCouplings")) : nullptr;
+            QWidget *reducersButton = mechanism
+                                          ? mechanism->findChild<QWidget *>(QStringLiteral("cmdReducersCouplings"))
+                                          : nullptr;
             const bool reducers = reducersButton ? !reducersButton->isHidden()
                                                  : mechanisms::ReducersFlag(mechanisms::Mechanisms());
             findChild<QPushButton *>(QStringLiteral("cmdReducers"))->setEnabled(reducers);

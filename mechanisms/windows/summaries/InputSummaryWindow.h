@@ -6,6 +6,7 @@
 #include "mechanisms/windows/summaries/RecordPage.h"
 
 #include <QDialog>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -19,16 +20,16 @@ namespace mechanisms {
 
 struct SummaryRow {
     int captionRc;
-    const char *key;       // "Field", "LCField", "PinionField", "RollerField"
+    const char *key; // "Field", "LCField", "PinionField", "RollerField"
     const char *field;
-    const char *format;    // "Format=0.0###;", "Digits=4;" or "" (plain)
+    const char *format; // "Format=0.0###;", "Digits=4;" or "" (plain)
     mechanisms::Units units;
 };
 
 struct SummaryGroup {
     int titleRc;
-    const char *button;        // the group's button
-    const char *partButton;    // the mechanism window's part button it stands for
+    const char *button;     // the group's button
+    const char *partButton; // the mechanism window's part button it stands for
     std::vector<SummaryRow> rows;
 };
 
@@ -45,7 +46,7 @@ struct SummaryDesign {
     int applicationRc, mechanismRc, reducersRc, exitRc;
     std::vector<SummaryGroup> groups;
     std::vector<SummaryPartRow> partRows;
-    bool reducersOnlyWithReducers = false;   // lead screw: Reducers only while the mechanism has reducers
+    bool reducersOnlyWithReducers = false; // lead screw: Reducers only while the mechanism has reducers
 };
 
 const SummaryDesign &LeadScrewSummary();

@@ -1,20 +1,20 @@
 #include "mechanisms/windows/summaries/OutputsWindow.h"
 
-#include "common/windows/binding/Controls.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/RecordPage.h"
-#include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,46 +31,100 @@ const QString kField = QStringLiteral("Field");
 
 OutputsDesign LeadScrew()
 {
-    return {"frmLsOutputs", 1838, 1844, 1843, 1856, 1847, 1855, 1842, 1845, 1841, 1839, 1840,
-            {{1857, "sngTqt", "sngTqTUnits", 4}, {1858, "sngTqAdd", "sngTqAddUnits", 4},
-             {1859, "sngTqGravWith", "sngTqGravWithUnits", 4}, {1860, "sngTqCbWith", "sngTqCbWithUnits", 4},
-             {1861, "sngTqFrict", "sngTqFrictUnits", 4}, {1862, "sngTqOWith", "sngTqOWithUnits", 4}},
-            {{1848, "sngJsl", "sngJslUnits", 4}, {1849, "sngJsc", "sngJscUnits", 4}, {1850, "sngJLc", "strJLcUnits", 4},
-             {1851, "sngJgr1", "sngJGr1Units", 4}, {1852, "sngJc1", "sngJc1Units", 4}, {1853, "sngJgr2", "sngJGr2Units", 4},
-             {1854, "sngJc2", "sngJc2Units", 4}, {1846, "sngJtr", "sngJtrUnits", 4}},
+    return {"frmLsOutputs",
+            1838,
+            1844,
+            1843,
+            1856,
+            1847,
+            1855,
+            1842,
+            1845,
+            1841,
+            1839,
+            1840,
+            {{1857, "sngTqt", "sngTqTUnits", 4},
+             {1858, "sngTqAdd", "sngTqAddUnits", 4},
+             {1859, "sngTqGravWith", "sngTqGravWithUnits", 4},
+             {1860, "sngTqCbWith", "sngTqCbWithUnits", 4},
+             {1861, "sngTqFrict", "sngTqFrictUnits", 4},
+             {1862, "sngTqOWith", "sngTqOWithUnits", 4}},
+            {{1848, "sngJsl", "sngJslUnits", 4},
+             {1849, "sngJsc", "sngJscUnits", 4},
+             {1850, "sngJLc", "strJLcUnits", 4},
+             {1851, "sngJgr1", "sngJGr1Units", 4},
+             {1852, "sngJc1", "sngJc1Units", 4},
+             {1853, "sngJgr2", "sngJGr2Units", 4},
+             {1854, "sngJc2", "sngJc2Units", 4},
+             {1846, "sngJtr", "sngJtrUnits", 4}},
             {{1863, "sngNmt", "sngNmtUnits", 3}, {1864, "sngNmm", "sngNmmUnits", 3}},
             "frmLeadScrewSummary"};
 }
 
 OutputsDesign RackPinion()
 {
-    OutputsDesign design{
-        "frmRackOutput", 1625, 1631, 1630, 1643, 1634, 1642, 1629, 1632, 1628, 1626, 1627,
-        {{1644, "sngTqt", "sngTqTUnits", 4}, {1645, "sngTqAdd", "sngTqAddUnits", 4},
-         {1646, "sngTqGravWith", "sngTqGravWithUnits", 4}, {1647, "sngTqCbWith", "sngTqCbWithUnits", 4},
-         {1648, "sngTqFrict", "sngTqFrictUnits", 4}, {1649, "sngTqOWith", "sngTqOWithUnits", 4}},
-        {{1635, "sngJsl", "sngJslUnits", 4}, {1636, "sngJPinion", "sngJPinionUnits", 4}, {1637, "sngJLc", "strJLcUnits", 4},
-         {1638, "sngJgr1", "sngJGr1Units", 4}, {1639, "sngJc1", "sngJc1Units", 4}, {1640, "sngJgr2", "sngJGr2Units", 4},
-         {1641, "sngJc2", "sngJc2Units", 4}, {1633, "sngJtr", "sngJtrUnits", 4}},
-        {{1650, "sngNmt", "sngNmtUnits", 3}, {1651, "sngNmm", "sngNmmUnits", 3}},
-        "frmRackSummary"};
+    OutputsDesign design{"frmRackOutput",
+                         1625,
+                         1631,
+                         1630,
+                         1643,
+                         1634,
+                         1642,
+                         1629,
+                         1632,
+                         1628,
+                         1626,
+                         1627,
+                         {{1644, "sngTqt", "sngTqTUnits", 4},
+                          {1645, "sngTqAdd", "sngTqAddUnits", 4},
+                          {1646, "sngTqGravWith", "sngTqGravWithUnits", 4},
+                          {1647, "sngTqCbWith", "sngTqCbWithUnits", 4},
+                          {1648, "sngTqFrict", "sngTqFrictUnits", 4},
+                          {1649, "sngTqOWith", "sngTqOWithUnits", 4}},
+                         {{1635, "sngJsl", "sngJslUnits", 4},
+                          {1636, "sngJPinion", "sngJPinionUnits", 4},
+                          {1637, "sngJLc", "strJLcUnits", 4},
+                          {1638, "sngJgr1", "sngJGr1Units", 4},
+                          {1639, "sngJc1", "sngJc1Units", 4},
+                          {1640, "sngJgr2", "sngJGr2Units", 4},
+                          {1641, "sngJc2", "sngJc2Units", 4},
+                          {1633, "sngJtr", "sngJtrUnits", 4}},
+                         {{1650, "sngNmt", "sngNmtUnits", 3}, {1651, "sngNmm", "sngNmmUnits", 3}},
+                         "frmRackSummary"};
     design.rackTravels = true;
     return design;
 }
 
 OutputsDesign Conveyor()
 {
-    OutputsDesign design{
-        "frmConveyorOutputs", 1671, 1679, 1678, 1691, 1682, 1690, 1677, 1680, 1676, 1672, 1673,
-        {{1692, "sngTqt", "sngTqTUnits", 4}, {1693, "sngTqAdd", "sngTqAddUnits", 4},
-         {1694, "sngTqGravWith", "sngTqGravWithUnits", 4}, {1695, "sngTqFrict", "sngTqFrictUnits", 4},
-         {1696, "sngTqOWith", "sngTqOWithUnits", 4}},
-        {{1683, "sngJsl", "sngJslUnits", 4}, {1684, "sngJsc", "sngJscUnits", 4},
-         {1675, "sngJConveyorRoll", "strJConveyorRollUnits", 4}, {1685, "sngJLc", "strJLcUnits", 4},
-         {1686, "sngJgr1", "sngJGr1Units", 4}, {1687, "sngJc1", "sngJc1Units", 4}, {1688, "sngJgr2", "sngJGr2Units", 4},
-         {1689, "sngJc2", "sngJc2Units", 4}, {1681, "sngJtr", "sngJtrUnits", 4}},
-        {{1697, "sngNmt", "sngNmtUnits", 3}, {1698, "sngNmm", "sngNmmUnits", 3}},
-        "frmConveyorSummary"};
+    OutputsDesign design{"frmConveyorOutputs",
+                         1671,
+                         1679,
+                         1678,
+                         1691,
+                         1682,
+                         1690,
+                         1677,
+                         1680,
+                         1676,
+                         1672,
+                         1673,
+                         {{1692, "sngTqt", "sngTqTUnits", 4},
+                          {1693, "sngTqAdd", "sngTqAddUnits", 4},
+                          {1694, "sngTqGravWith", "sngTqGravWithUnits", 4},
+                          {1695, "sngTqFrict", "sngTqFrictUnits", 4},
+                          {1696, "sngTqOWith", "sngTqOWithUnits", 4}},
+                         {{1683, "sngJsl", "sngJslUnits", 4},
+                          {1684, "sngJsc", "sngJscUnits", 4},
+                          {1675, "sngJConveyorRoll", "strJConveyorRollUnits", 4},
+                          {1685, "sngJLc", "strJLcUnits", 4},
+                          {1686, "sngJgr1", "sngJGr1Units", 4},
+                          {1687, "sngJc1", "sngJc1Units", 4},
+                          {1688, "sngJgr2", "sngJGr2Units", 4},
+                          {1689, "sngJc2", "sngJc2Units", 4},
+                          {1681, "sngJtr", "sngJtrUnits", 4}},
+                         {{1697, "sngNmt", "sngNmtUnits", 3}, {1698, "sngNmm", "sngNmmUnits", 3}},
+                         "frmConveyorSummary"};
     design.rollersRc = 1675;
     design.timesRc = 1674;
     return design;
@@ -137,8 +191,8 @@ OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDi
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    QGridLayout *header =
-        mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechanismName"));
+    QGridLayout *header = mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc,
+                                                 QStringLiteral("lblMechanismName"));
     binding::SetControlIndex(findChild<QLabel *>(QStringLiteral("lblMechanismName")), 0);
     outer->addLayout(header);
 
@@ -150,8 +204,8 @@ OutputsWindow::OutputsWindow(const OutputsDesign &design, QWidget *parent) : QDi
     blocks->addWidget(Block(design.speedsRc, design.speeds, torques + inertias, -1, 0, 0), 1, 0);
     outer->addLayout(blocks);
 
-    outer->addLayout(OutputsButtons(this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); },
-                                    [this] { cmdexit_Click(); }));
+    outer->addLayout(OutputsButtons(
+        this, design.inputsRc, design.exitRc, [this] { cmdInputs_Click(); }, [this] { cmdexit_Click(); }));
 
     Load();
 }
@@ -206,10 +260,7 @@ void OutputsWindow::Load()
     });
 }
 
-void OutputsWindow::cmdInputs_Click()
-{
-    InputSummaryShow(this, QLatin1String(design_.summaryWindow));
-}
+void OutputsWindow::cmdInputs_Click() { InputSummaryShow(this, QLatin1String(design_.summaryWindow)); }
 
 void OutputsWindow::cmdexit_Click()
 {

@@ -3,6 +3,7 @@
 // "Conveyor outputs"): the torques, inertias and speeds the mechanism's calculation stored in its row,
 // shown read-only. "Inputs" shows the mechanism's input summary over it.
 #include <QDialog>
+
 #include <functional>
 #include <vector>
 
@@ -20,18 +21,18 @@ struct OutputRow {
 };
 
 struct OutputsDesign {
-    const char *name;          // "frmLsOutputs"
+    const char *name; // "frmLsOutputs"
     int captionRc;
     int applicationRc, mechanismRc;
     int torqueRc, inertiaRc, speedsRc;
     int otherRc, totalNoteRc, reflectedNoteRc;
     int inputsRc, exitRc;
-    std::vector<OutputRow> torques;    // the last is the total "Other"
-    std::vector<OutputRow> inertias;   // the last is the total reflected
+    std::vector<OutputRow> torques;  // the last is the total "Other"
+    std::vector<OutputRow> inertias; // the last is the total reflected
     std::vector<OutputRow> speeds;
-    const char *summaryWindow;         // shown by Inputs
-    int rollersRc = 0, timesRc = 0;    // conveyor: the rolls' row, "X" and the number of rolls, after the part
-    bool rackTravels = false;          // rack: the first inertia row says whether the rack moves with the slide
+    const char *summaryWindow;      // shown by Inputs
+    int rollersRc = 0, timesRc = 0; // conveyor: the rolls' row, "X" and the number of rolls, after the part
+    bool rackTravels = false;       // rack: the first inertia row says whether the rack moves with the slide
 };
 
 // The buttons every output window ends with: "Inputs" (cmdInputs) and the default "Exit" (cmdExit) at the

@@ -1,7 +1,7 @@
 #include "mechanisms/windows/summaries/RecordPage.h"
 
-#include "common/windows/tags/Tag.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,8 +11,8 @@ namespace mechanisms {
 QLabel *ValueLabel(QWidget *parent, const QString &name, const QString &key, const QString &field,
                    const QString &format)
 {
-    auto *label =
-        windows::NamedControl<QLabel>(parent, name, {.tag = QStringLiteral("%1=%2;").arg(key, field) + format});
+    auto *label = windows::NamedControl<QLabel>(parent, name,
+                                                {.tag = QStringLiteral("%1=%2;").arg(key, field) + format});
     label->setMinimumWidth(60);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::StyledPanel);

@@ -12,8 +12,8 @@ namespace mechanisms {
 
 // What stands after a value.
 struct Units {
-    QString field;   // a unit field, shown in its display form (a label with UnitType)
-    int rc = 0;      // or a fixed caption ("%", "degrees")
+    QString field;         // a unit field, shown in its display form (a label with UnitType)
+    int rc = 0;            // or a fixed caption ("%", "degrees")
     bool asStored = false; // the unit field shown as stored, without display form
 };
 

@@ -1,9 +1,9 @@
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 
+#include "platform/windows/ui/WindowRegistry.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/OutputsWindow.h"
 #include "mechanisms/windows/summaries/frmCouplingSummary.h"
-#include "platform/windows/ui/WindowRegistry.h"
 
 void RegisterSummaryWindows()
 {

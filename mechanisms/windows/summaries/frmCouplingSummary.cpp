@@ -1,17 +1,17 @@
 #include "mechanisms/windows/summaries/frmCouplingSummary.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/summaries/InputSummaryWindow.h"
 #include "mechanisms/windows/summaries/RecordPage.h"
-#include "platform/dao/Recordset.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +28,7 @@ struct PairRow {
     int captionRc;
     const char *field;
     const char *format;
-    U units;       // a unit field, or fixed captions (first column's, second column's)
+    U units; // a unit field, or fixed captions (first column's, second column's)
     int secondRc = 0;
 };
 
@@ -42,7 +42,11 @@ struct PairGroup {
 const std::vector<PairGroup> &Groups()
 {
     static const std::vector<PairGroup> groups = {
-        {1888, 1892, 1869, "R1Field", "R2Field",
+        {1888,
+         1892,
+         1869,
+         "R1Field",
+         "R2Field",
          {{1878, "sngJ", "Format=0.0##E+00;", U{"strJUnits"}},
           {1877, "sngGr", "", U{}},
           {1876, "sngEffGr", "", U{{}, 1890}, 1891},
@@ -53,7 +57,11 @@ const std::vector<PairGroup> &Groups()
           {1880, "sngdop", "", U{"strdopUnits"}},
           {1881, "sngtop", "", U{"strtopUnits"}},
           {1882, "sngwb", "", U{"strwbUnits"}}}},
-        {1889, 1868, 1867, "C1Field", "C2Field",
+        {1889,
+         1868,
+         1867,
+         "C1Field",
+         "C2Field",
          {{1883, "sngJ", "Format=0.0##E+00;", U{"strJUnits"}},
           {1884, "sngP", "", U{"strPUnits"}},
           {1885, "sngW", "", U{"strWUnits"}},

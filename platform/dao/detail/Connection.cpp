@@ -7,18 +7,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <optional>
-#include <sqlite3.h>
 
 namespace dao::detail {
 
-void StatementFinalizer::operator()(sqlite3_stmt *s) const
-{
-    sqlite3_finalize(s);
-}
+void StatementFinalizer::operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
 
 OwnedStatement PrepareStatement(sqlite3 *db, const QByteArray &sql, int *rc, const char **tail)
 {
@@ -80,7 +79,8 @@ constexpr qint64 kSettledNs = 2LL * 1000000000;
 bool Settled(const FileStamp &stamp)
 {
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
     return now - stamp.modifiedNs > kSettledNs;
 }
 
@@ -158,13 +158,13 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
 
     const bool exclusive = mode == OpenMode::Exclusive;
     switch (c->lock_.Acquire(c->path_, exclusive)) {
-    case FileLock::Result::Acquired:
-        break;
+    case FileLock::Result::Acquired: break;
     case FileLock::Result::InUse:
         Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(FileName(path)));
     case FileLock::Result::HeldExclusively:
-        Raise(Err::OpenedExclusively,
-              QStringLiteral("The database '%1' is opened exclusively by another user or program.").arg(FileName(path)));
+        Raise(
+            Err::OpenedExclusively,
+            QStringLiteral("The database '%1' is opened exclusively by another user or program.").arg(FileName(path)));
     case FileLock::Result::Failed:
         // No lock file can be made (read-only folder): an exclusive open cannot be guaranteed.
         if (exclusive)
@@ -179,7 +179,8 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-            Raise(Err::DatabaseDamaged, QStringLiteral("The file '%1' is not a database or is damaged.").arg(FileName(path)));
+            Raise(Err::DatabaseDamaged,
+                  QStringLiteral("The file '%1' is not a database or is damaged.").arg(FileName(path)));
         Raise(Err::FileNotFound, QStringLiteral("Could not open '%1': %2").arg(FileName(path), message));
     }
     c->db_ = db;
@@ -202,8 +203,8 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
             while ((prc = sqlite3_step(statement.get())) == SQLITE_ROW) {
                 if (checkedBefore)
                     continue;
-                const QString line =
-                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+                const QString line = QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
                 if (line != QLatin1String("ok") && problems.size() < 3)
                     problems << line;
             }
@@ -216,7 +217,8 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
                 c->Close();
                 Raise(Err::ReadOnly, QStringLiteral("The database '%1' holds a change that was cut off (a full disk or "
                                                     "a crash) and must be undone before it can be read: open it once "
-                                                    "for writing.").arg(FileName(path)));
+                                                    "for writing.")
+                                         .arg(FileName(path)));
             }
             problems << QString::fromUtf8(sqlite3_errmsg(db));
         }
@@ -266,7 +268,7 @@ void Connection::Close()
     allListeners_.clear();
     FinalizeStatements();
     sqlite3_update_hook(db_, nullptr, nullptr);
-    sqlite3_close_v2(db_);  // an open transaction is rolled back
+    sqlite3_close_v2(db_); // an open transaction is rolled back
     db_ = nullptr;
     if (--OpenConnections()[path_] == 0) {
         OpenConnections().remove(path_);
@@ -363,10 +365,7 @@ void Connection::TrustOwnCommit()
         checkedDataVersion_.reset();
 }
 
-quint64 Connection::WholeFileChecks()
-{
-    return WholeFileCheckCount();
-}
+quint64 Connection::WholeFileChecks() { return WholeFileCheckCount(); }
 
 void Connection::ForgetChecks()
 {
@@ -389,15 +388,14 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         Raise(Err::DuplicateKey,
               QStringLiteral("The changes were not saved because they would create duplicate values in a unique "
-                             "index (%1).").arg(message));
+                             "index (%1).")
+                  .arg(message));
     case SQLITE_CONSTRAINT_NOTNULL:
         Raise(Err::FieldRequired, QStringLiteral("A required field has no value (%1).").arg(message));
-    default:
-        break;
+    default: break;
     }
     switch (extended & 0xff) {
-    case SQLITE_READONLY:
-        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    case SQLITE_READONLY: Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program; nothing was changed. "
@@ -425,12 +423,11 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
         if (message.startsWith(QLatin1String("no such column")))
             Raise(Err::TooFewParameters,
                   QStringLiteral("Unknown field name: '%1'.").arg(message.section(QLatin1Char(':'), 1).trimmed()));
-        if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input"))
-            || message.contains(QLatin1String("unrecognized token")))
+        if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input")) ||
+            message.contains(QLatin1String("unrecognized token")))
             Raise(Err::SyntaxError, QStringLiteral("Syntax error (%1) in: %2").arg(message, context));
         break;
-    default:
-        break;
+    default: break;
     }
     Raise(Err::EngineError, context.isEmpty() ? message : QStringLiteral("%1 (in: %2)").arg(message, context));
 }
@@ -445,8 +442,8 @@ const TableInfo *Connection::FindTable(const QString &name)
 
     auto info = std::make_shared<TableInfo>();
     {
-        Statement find(Prepare(QStringLiteral(
-            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE")));
+        Statement find(Prepare(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE")));
         Bind(find, 1, name);
         if (!Step(find))
             return nullptr;
@@ -487,8 +484,8 @@ const TableInfo *Connection::FindTable(const QString &name)
             IndexDef idx;
             idx.Name = sqlName.startsWith(prefix, Qt::CaseInsensitive) ? sqlName.mid(prefix.size()) : sqlName;
             idx.Unique = unique;
-            idx.Primary = unique && (idx.Name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0
-                                     || idx.Name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0);
+            idx.Primary = unique && (idx.Name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0 ||
+                                     idx.Name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0);
             Statement cols(Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno")));
             Bind(cols, 1, sqlName);
             while (Step(cols))
@@ -582,7 +579,7 @@ void Connection::OnHook(int op, const char *table, qint64 rowid)
     if (auto stamp = tableStamps_.find(key); stamp != tableStamps_.end())
         *stamp = NextStamp();
     else
-        tableStamps_.insert(QByteArray(table), NextStamp());   // a copy: the engine's text does not outlive the call
+        tableStamps_.insert(QByteArray(table), NextStamp()); // a copy: the engine's text does not outlive the call
     if (!suppressed_ && op != SQLITE_DELETE)
         nextCounter_.remove(key);
     auto it = listeners_.find(key);
@@ -691,7 +688,7 @@ void Connection::Rollback()
     if (txLevel_ == 0)
         Raise(Err::NoTransaction, QStringLiteral("Rollback without a transaction."));
     if (lost_) {
-        EndLostLevel();     // the engine has rolled it back already
+        EndLostLevel(); // the engine has rolled it back already
         return;
     }
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
@@ -699,7 +696,7 @@ void Connection::Rollback()
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
     --txLevel_;
     if (txLevel_ == 0)
-        wrote_ = false;     // nothing of it reached the file
+        wrote_ = false; // nothing of it reached the file
     SchemaChanged();
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);
@@ -758,7 +755,8 @@ qint64 Connection::NextCounter(const TableInfo &table)
     if (Step(max) && sqlite3_column_type(max, 0) != SQLITE_NULL)
         next = sqlite3_column_int64(max, 0) + 1;
     if (KeepsCounterHistory()) {
-        Statement given(Prepare(QStringLiteral("SELECT last FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
+        Statement given(
+            Prepare(QStringLiteral("SELECT last FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
         Bind(given, 1, table.Name);
         if (Step(given) && sqlite3_column_type(given, 0) != SQLITE_NULL)
             next = std::max(next, sqlite3_column_int64(given, 0) + 1);

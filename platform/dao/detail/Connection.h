@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,16 +30,16 @@ public:
     virtual ~ChangeListener() = default;
     enum class Op { Insert, Update, Delete };
     virtual void RowChanged(Op op, qint64 rowid) = 0;
-    virtual void ResetAll() = 0;            // rollback, another connection's commit, schema change
+    virtual void ResetAll() = 0; // rollback, another connection's commit, schema change
     virtual void ConnectionClosing() = 0;
 };
 
 struct TableInfo {
-    QString Name;                           // as stored in the schema
+    QString Name; // as stored in the schema
     TableDef Def;
-    QHash<QString, int> FieldIndex;         // lower-case name -> position
-    QHash<QString, QString> IndexSqlName;   // lower-case code name -> "Table.Name"
-    int CounterField = -1;                  // first COUNTER column, -1 when none
+    QHash<QString, int> FieldIndex;       // lower-case name -> position
+    QHash<QString, QString> IndexSqlName; // lower-case code name -> "Table.Name"
+    int CounterField = -1;                // first COUNTER column, -1 when none
 };
 
 // A statement this code owns: finalized when it goes out of scope, also when a raise leaves early.
@@ -70,7 +71,7 @@ public:
     static std::shared_ptr<Connection> Open(const QString &path, OpenMode mode, bool readOnly);
     ~Connection();
 
-    sqlite3 *Handle() const;                // raises 3420 when closed
+    sqlite3 *Handle() const; // raises 3420 when closed
     bool IsOpen() const { return db_ != nullptr; }
     const QString &Path() const { return path_; }
     OpenMode Mode() const { return mode_; }
@@ -91,8 +92,8 @@ public:
     [[noreturn]] void RaiseFromEngine(int rc, const QString &context = QString());
 
     // Table definitions (cached until a schema change).
-    const TableInfo *FindTable(const QString &name);    // case-insensitive; null when absent
-    const TableInfo &Table(const QString &name);        // 3078 when absent
+    const TableInfo *FindTable(const QString &name); // case-insensitive; null when absent
+    const TableInfo &Table(const QString &name);     // 3078 when absent
     QStringList TableNames();
     void SchemaChanged();
 
@@ -153,21 +154,21 @@ private:
     bool readOnly_ = false;
     FileLock lock_;
     QHash<QString, sqlite3_stmt *> statements_;
-    QHash<QString, std::shared_ptr<TableInfo>> tables_;     // lower-case name
+    QHash<QString, std::shared_ptr<TableInfo>> tables_; // lower-case name
     QHash<QByteArray, std::vector<ChangeListener *>> listeners_;
     std::vector<ChangeListener *> allListeners_;
     ChangeListener *suppressed_ = nullptr;
     quint64 hookEvents_ = 0;
-    QHash<QByteArray, quint64> tableStamps_;               // table name as stored -> stamp of its last change
-    quint64 resetStamp_ = 0;                                // stamp of the last ResetAllListeners
+    QHash<QByteArray, quint64> tableStamps_; // table name as stored -> stamp of its last change
+    quint64 resetStamp_ = 0;                 // stamp of the last ResetAllListeners
     qint64 dataVersion_ = -1;
-    std::optional<qint64> checkedDataVersion_;              // data version while the file was the checked one
+    std::optional<qint64> checkedDataVersion_; // data version while the file was the checked one
     quint64 seenGeneration_ = 0;
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
-    bool lost_ = false;                 // the engine rolled the open transaction back
-    QHash<QByteArray, qint64> nextCounter_;                 // table name -> next number
+    bool lost_ = false;                     // the engine rolled the open transaction back
+    QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 
 } // namespace dao::detail

@@ -4,19 +4,18 @@
 
 #include <QDateTime>
 #include <QLocale>
+
+#include <sqlite3.h>
+
 #include <cmath>
 #include <limits>
-#include <sqlite3.h>
 
 namespace dao::detail {
 namespace {
 
 [[noreturn]] void RaiseOverflow() { Raise(Err::Overflow, QStringLiteral("Overflow")); }
 
-bool IsBlankText(const Value &v)
-{
-    return v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty();
-}
+bool IsBlankText(const Value &v) { return v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty(); }
 
 Value ToDate(const Value &v)
 {
@@ -63,27 +62,22 @@ Value NormalizeForColumn(const FieldDef &field, const Value &v)
         if (IsBlankText(v))
             return Value();
         return ToDate(v);
-    default:
-        break;
+    default: break;
     }
     // Number kinds: blank text is "no value".
     if (IsBlankText(v))
         return Value();
     switch (field.Type) {
-    case FieldType::Boolean:
-        return ToBool(v);
+    case FieldType::Boolean: return ToBool(v);
     case FieldType::Byte: {
         const std::int32_t n = ToLong(v);
         if (n < 0 || n > 255)
             RaiseOverflow();
         return n;
     }
-    case FieldType::Integer:
-        return QVariant::fromValue<short>(ToInteger(v));
-    case FieldType::Long:
-        return ToLong(v);
-    case FieldType::Single:
-        return ToSingle(v);
+    case FieldType::Integer: return QVariant::fromValue<short>(ToInteger(v));
+    case FieldType::Long: return ToLong(v);
+    case FieldType::Single: return ToSingle(v);
     case FieldType::Currency: {
         const double d = ToDouble(v);
         if (!std::isfinite(d) || std::fabs(d) > 922337203685477.0)
@@ -96,8 +90,7 @@ Value NormalizeForColumn(const FieldDef &field, const Value &v)
             RaiseOverflow();
         return d;
     }
-    default:
-        return v;
+    default: return v;
     }
 }
 
@@ -109,12 +102,10 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
     }
     // The kinds columns hand back are read directly: QVariant's general conversion costs more than the binding.
     switch (v.typeId()) {
-    case QMetaType::Bool:   // True is -1, as the catalog files hold it
+    case QMetaType::Bool: // True is -1, as the catalog files hold it
         sqlite3_bind_int(stmt, index, *static_cast<const bool *>(v.constData()) ? -1 : 0);
         return;
-    case QMetaType::Int:
-        sqlite3_bind_int64(stmt, index, *static_cast<const int *>(v.constData()));
-        return;
+    case QMetaType::Int: sqlite3_bind_int64(stmt, index, *static_cast<const int *>(v.constData())); return;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::UChar:
@@ -122,9 +113,7 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
     case QMetaType::Char:
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(stmt, index, v.toLongLong());
-        return;
+    case QMetaType::LongLong: sqlite3_bind_int64(stmt, index, v.toLongLong()); return;
     case QMetaType::ULong:
     case QMetaType::ULongLong:
         if (v.toULongLong() > static_cast<qulonglong>(std::numeric_limits<qint64>::max()))
@@ -135,9 +124,7 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
     case QMetaType::Float:
         sqlite3_bind_double(stmt, index, static_cast<double>(*static_cast<const float *>(v.constData())));
         return;
-    case QMetaType::Double:
-        sqlite3_bind_double(stmt, index, *static_cast<const double *>(v.constData()));
-        return;
+    case QMetaType::Double: sqlite3_bind_double(stmt, index, *static_cast<const double *>(v.constData())); return;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         sqlite3_bind_blob64(stmt, index, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
@@ -145,12 +132,15 @@ void Bind(sqlite3_stmt *stmt, int index, const Value &v)
     }
     case QMetaType::QDateTime: {
         const QByteArray t = v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
-        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
         return;
     }
     case QMetaType::QDate: {
-        const QByteArray t = QDateTime(v.toDate(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
-        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QByteArray t =
+            QDateTime(v.toDate(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8();
+        sqlite3_bind_text64(stmt, index, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
         return;
     }
     default: {
@@ -165,8 +155,9 @@ void BindAll(sqlite3_stmt *stmt, const QVariantList &params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (params.size() != expected)
-        Raise(Err::InvalidArgument,
-              QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.").arg(expected).arg(params.size()));
+        Raise(Err::InvalidArgument, QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
+                                        .arg(expected)
+                                        .arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
         Bind(stmt, i + 1, params.at(i));
 }
@@ -189,16 +180,13 @@ void ByStorage(sqlite3_stmt *stmt, int col, ColumnSink &to)
             return to.Int(static_cast<int>(n));
         return to.LongLong(n);
     }
-    case SQLITE_FLOAT:
-        return to.Double(sqlite3_column_double(stmt, col));
+    case SQLITE_FLOAT: return to.Double(sqlite3_column_double(stmt, col));
     case SQLITE_BLOB: {
         const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
         return to.Other(QByteArray(p, sqlite3_column_bytes(stmt, col)));
     }
-    case SQLITE_NULL:
-        return to.Null();
-    default:
-        return to.Other(ColumnText(stmt, col));
+    case SQLITE_NULL: return to.Null();
+    default: return to.Other(ColumnText(stmt, col));
     }
 }
 
@@ -232,8 +220,7 @@ void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &
             return to.Bool(sqlite3_column_double(stmt, col) != 0.0);
         break;
     case FieldType::Byte:
-    case FieldType::Long:
-        break;
+    case FieldType::Long: break;
     case FieldType::Integer:
         if (storage == SQLITE_INTEGER) {
             const qint64 n = sqlite3_column_int64(stmt, col);
@@ -262,8 +249,7 @@ void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &
         if (storage != SQLITE_BLOB)
             return to.Other(ColumnText(stmt, col));
         break;
-    default:
-        break;
+    default: break;
     }
     ByStorage(stmt, col, to);
 }

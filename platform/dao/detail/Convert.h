@@ -28,7 +28,7 @@ public:
     virtual void LongLong(qlonglong value) = 0;
     virtual void Float(float value) = 0;
     virtual void Double(double value) = 0;
-    virtual void Other(Value value) = 0;   // text, date, binary
+    virtual void Other(Value value) = 0; // text, date, binary
 
 protected:
     ~ColumnSink() = default;

@@ -33,7 +33,8 @@ QString ColumnDefinition(const FieldDef &field)
 QString NormalizeStatement(const QString &sql)
 {
     static const QRegularExpression addColumn(
-        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+%1\\s+ADD\\s+(?:COLUMN\\s+)?%1\\s+([A-Za-z]+\\s*(?:\\(\\s*\\d+\\s*\\))?)\\s*;?\\s*$")
+        QStringLiteral(
+            "^\\s*ALTER\\s+TABLE\\s+%1\\s+ADD\\s+(?:COLUMN\\s+)?%1\\s+([A-Za-z]+\\s*(?:\\(\\s*\\d+\\s*\\))?)\\s*;?\\s*$")
             .arg(kName),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = addColumn.match(sql);
@@ -42,9 +43,10 @@ QString NormalizeStatement(const QString &sql)
     FieldDef field;
     field.Name = Unquote(m.captured(2));
     if (!ParseDeclaredType(m.captured(3), &field))
-        Raise(Err::InvalidFieldType, QStringLiteral("Invalid field data type '%1' for field '%2'.")
-                                         .arg(m.captured(3).trimmed(), field.Name));
-    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QuoteName(Unquote(m.captured(1))), ColumnDefinition(field));
+        Raise(Err::InvalidFieldType,
+              QStringLiteral("Invalid field data type '%1' for field '%2'.").arg(m.captured(3).trimmed(), field.Name));
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+        .arg(QuoteName(Unquote(m.captured(1))), ColumnDefinition(field));
 }
 
 bool IsSchemaStatement(const QString &sql)

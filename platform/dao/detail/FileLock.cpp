@@ -1,18 +1,17 @@
 #include "platform/dao/detail/FileLock.h"
 
 #include <QFile>
-#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace dao::detail {
 
-QString FileLock::LockPathFor(const QString &databasePath)
-{
-    return databasePath + QStringLiteral("-lock");
-}
+QString FileLock::LockPathFor(const QString &databasePath) { return databasePath + QStringLiteral("-lock"); }
 
 FileLock::Result FileLock::Acquire(const QString &databasePath, bool exclusive)
 {
@@ -36,8 +35,8 @@ FileLock::Result FileLock::Acquire(const QString &databasePath, bool exclusive)
         }
         struct stat held {};
         struct stat named {};
-        if (::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 && held.st_ino == named.st_ino
-            && held.st_dev == named.st_dev) {
+        if (::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev) {
             fd_ = fd;
             path_ = lockPath;
             return Result::Acquired;

@@ -17,7 +17,7 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     Result Acquire(const QString &databasePath, bool exclusive);
-    void Release();         // removes the lock file when no other handle holds it
+    void Release(); // removes the lock file when no other handle holds it
 
     static QString LockPathFor(const QString &databasePath);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,7 +33,8 @@ QString RecordPath(const QString &path)
 QByteArray RecordText(const QString &path, const FileStamp &s)
 {
     QByteArray text = kRecordHeader.toByteArray() + '\n' + path.toUtf8() + '\n';
-    for (const qint64 field : {qint64(s.device), qint64(s.inode), s.size, s.modifiedNs, s.changedNs, qint64(s.changeCounter)})
+    for (const qint64 field :
+         {qint64(s.device), qint64(s.inode), s.size, s.modifiedNs, s.changedNs, qint64(s.changeCounter)})
         text += QByteArray::number(field) + '\n';
     return text;
 }
@@ -53,15 +55,15 @@ std::optional<FileStamp> StampOf(const QString &path)
     if (!read)
         return std::nullopt;
     constexpr qint64 ns = 1000000000;
-    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                     qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec, qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec,
+    return FileStamp{quint64(st.st_dev),
+                     quint64(st.st_ino),
+                     qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec,
                      quint32(counter[0]) << 24 | quint32(counter[1]) << 16 | quint32(counter[2]) << 8 | counter[3]};
 }
 
-void KeepStampsIn(const QString &folder)
-{
-    RecordFolder() = folder;
-}
+void KeepStampsIn(const QString &folder) { RecordFolder() = folder; }
 
 std::optional<FileStamp> KeptStampOf(const QString &path)
 {

@@ -11,6 +11,7 @@
 // inode, so a record never vouches for a file it was not made for.
 #include <QString>
 #include <QtGlobal>
+
 #include <optional>
 
 namespace dao::detail {

@@ -25,9 +25,7 @@ T Take(const unsigned char *payload)
 
 } // namespace
 
-PackedRow::PackedRow(int size) : size_(size), data_(new unsigned char[static_cast<size_t>(size) * 9]())
-{
-}
+PackedRow::PackedRow(int size) : size_(size), data_(new unsigned char[static_cast<size_t>(size) * 9]()) {}
 
 Value PackedRow::Get(int index) const
 {
@@ -54,15 +52,33 @@ void PackedRow::Set(int index, const Value &value)
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Bool: kind = Bool; Put(payload, *static_cast<const bool *>(value.constData())); return;
-    case QMetaType::Short: kind = Short; Put(payload, *static_cast<const short *>(value.constData())); return;
-    case QMetaType::Int: kind = Int; Put(payload, *static_cast<const int *>(value.constData())); return;
-    case QMetaType::LongLong: kind = LongLong; Put(payload, *static_cast<const qlonglong *>(value.constData())); return;
-    case QMetaType::Float: kind = Float; Put(payload, *static_cast<const float *>(value.constData())); return;
-    case QMetaType::Double: kind = Double; Put(payload, *static_cast<const double *>(value.constData())); return;
+    case QMetaType::Bool:
+        kind = Bool;
+        Put(payload, *static_cast<const bool *>(value.constData()));
+        return;
+    case QMetaType::Short:
+        kind = Short;
+        Put(payload, *static_cast<const short *>(value.constData()));
+        return;
+    case QMetaType::Int:
+        kind = Int;
+        Put(payload, *static_cast<const int *>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        kind = LongLong;
+        Put(payload, *static_cast<const qlonglong *>(value.constData()));
+        return;
+    case QMetaType::Float:
+        kind = Float;
+        Put(payload, *static_cast<const float *>(value.constData()));
+        return;
+    case QMetaType::Double:
+        kind = Double;
+        Put(payload, *static_cast<const double *>(value.constData()));
+        return;
     default: break;
     }
-    if (kind == Other) {   // reuses its place in the list
+    if (kind == Other) { // reuses its place in the list
         others_[Take<int>(payload)] = value;
         return;
     }

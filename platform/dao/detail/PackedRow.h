@@ -6,6 +6,7 @@
 #include "platform/dao/Value.h"
 
 #include <QVariantList>
+
 #include <memory>
 
 struct sqlite3_stmt;
@@ -15,7 +16,7 @@ namespace dao::detail {
 class PackedRow {
 public:
     PackedRow() = default;
-    explicit PackedRow(int size);   // every value Null
+    explicit PackedRow(int size); // every value Null
 
     int Size() const { return size_; }
     Value Get(int index) const;
@@ -27,12 +28,15 @@ public:
 private:
     friend class PackedCell;
     enum Kind : unsigned char { Null, Bool, Short, Int, LongLong, Float, Double, Other };
-    unsigned char &KindAt(int index) const { return data_[static_cast<size_t>(size_) * 8 + static_cast<size_t>(index)]; }
+    unsigned char &KindAt(int index) const
+    {
+        return data_[static_cast<size_t>(size_) * 8 + static_cast<size_t>(index)];
+    }
     unsigned char *PayloadAt(int index) const { return data_.get() + static_cast<size_t>(index) * 8; }
 
     int size_ = 0;
-    std::unique_ptr<unsigned char[]> data_;   // size_ payloads of 8 bytes, then size_ kinds
-    QVariantList others_;                     // the values of kind Other; the payload holds the position
+    std::unique_ptr<unsigned char[]> data_; // size_ payloads of 8 bytes, then size_ kinds
+    QVariantList others_;                   // the values of kind Other; the payload holds the position
 };
 
 } // namespace dao::detail

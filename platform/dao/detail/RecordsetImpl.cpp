@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <algorithm>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace dao::detail {
 namespace {
@@ -19,12 +21,9 @@ int CompareParts(const KeyPart &a, const KeyPart &b)
     if (a.kind != b.kind)
         return a.kind < b.kind ? -1 : 1;
     switch (a.kind) {
-    case KeyPart::Null:
-        return 0;
-    case KeyPart::Number:
-        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-    case KeyPart::Text:
-        return a.text.compare(b.text, Qt::CaseInsensitive);
+    case KeyPart::Null: return 0;
+    case KeyPart::Number: return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    case KeyPart::Text: return a.text.compare(b.text, Qt::CaseInsensitive);
     }
     return 0;
 }
@@ -79,13 +78,15 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
         rs->columnIndexExact.insert(f.Name, f.OrdinalPosition);
         names << QuoteName(f.Name);
     }
-    rs->selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
+    rs->selectRowSql_ =
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
     conn->AddListener(info.Name, rs.get());
     // A table recordset opens on its first row. Its key list is built at the first use (a move, seek, read
     // or count), so an index set right after the open (as most code does) builds it once, in the index's
     // order, and a table opened at start and never read costs nothing.
     {
-        Statement first(conn->Prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(QuoteName(info.Name))));
+        Statement first(
+            conn->Prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(QuoteName(info.Name))));
         rs->curRowid_ = conn->Step(first) ? sqlite3_column_int64(first, 0) : -1;
     }
     rs->pos_ = rs->curRowid_ >= 0 ? 0 : -1;
@@ -194,7 +195,7 @@ void RecordsetImpl::ApplyChanges()
         if (found >= 0) {
             pos_ = found;
         } else if (deferred && indexSetWhileDeferred_) {
-            PositionOn(-1);   // as setting the index finds the row it opened on gone
+            PositionOn(-1); // as setting the index finds the row it opened on gone
         } else {
             pos_ = std::min<int>(pos_, Count());
             currentDeleted_ = hadCurrent || currentDeleted_;
@@ -213,7 +214,7 @@ void RecordsetImpl::ApplyChanges()
             Key key;
             const bool exists = op == Op::Update && FetchKey(rowid, &key);
             if (at >= 0 && exists && CompareKeys(entries_[at].key, key) == 0)
-                continue;                       // key unchanged: row stays where it is
+                continue; // key unchanged: row stays where it is
             const bool wasCurrent = at >= 0 && at == pos_ && !currentDeleted_;
             if (at >= 0)
                 EraseEntry(at);
@@ -245,7 +246,8 @@ void RecordsetImpl::ReloadTable()
     for (int f : keyFields_)
         keyNames << QuoteName(tableFields_[f].Name);
     const QString sql = QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY rowid")
-                            .arg(keyNames.isEmpty() ? QString() : QStringLiteral(", ") + keyNames.join(QLatin1String(", ")),
+                            .arg(keyNames.isEmpty() ? QString()
+                                                    : QStringLiteral(", ") + keyNames.join(QLatin1String(", ")),
                                  QuoteName(table_));
     Statement stmt(Conn().Prepare(sql));
     while (Conn().Step(stmt, sql)) {
@@ -273,8 +275,8 @@ bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
     QStringList keyNames;
     for (int f : keyFields_)
         keyNames << QuoteName(tableFields_[f].Name);
-    Statement stmt(Conn().Prepare(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(keyNames.join(QLatin1String(", ")), QuoteName(table_))));
+    Statement stmt(Conn().Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                      .arg(keyNames.join(QLatin1String(", ")), QuoteName(table_))));
     sqlite3_bind_int64(stmt, 1, rowid);
     if (!Conn().Step(stmt))
         return false;
@@ -312,7 +314,7 @@ KeyPart RecordsetImpl::ToKeyPart(const Value &v) const
         break;
     case QMetaType::Bool:
         p.kind = KeyPart::Number;
-        p.number = v.toBool() ? -1.0 : 0.0;   // True is -1: it sorts before False
+        p.number = v.toBool() ? -1.0 : 0.0; // True is -1: it sorts before False
         break;
     case QMetaType::QDateTime:
         p.kind = KeyPart::Number;
@@ -363,7 +365,7 @@ void RecordsetImpl::EraseEntry(int index)
     if (index < pos_) {
         --pos_;
     } else if (index == pos_ && !currentDeleted_) {
-        currentDeleted_ = true;     // pos_ now names the row that followed
+        currentDeleted_ = true; // pos_ now names the row that followed
     }
 }
 
@@ -395,7 +397,8 @@ void RecordsetImpl::RunQuery()
         Raise(Err::SyntaxError, QStringLiteral("The SQL statement is empty."));
     sqlite3_stmt *probe = owned.get();
     if (!sqlite3_stmt_readonly(probe))
-        Raise(Err::OperationNotSupported, QStringLiteral("A recordset needs a SELECT statement; use Execute for: %1").arg(sql_));
+        Raise(Err::OperationNotSupported,
+              QStringLiteral("A recordset needs a SELECT statement; use Execute for: %1").arg(sql_));
     // Which table do the columns come from?
     QString base;
     bool single = true;
@@ -413,13 +416,14 @@ void RecordsetImpl::RunQuery()
     hasRowid_ = false;
     baseTable_.clear();
     if (single && !base.isEmpty() && !IsAggregateQuery(sql_)) {
-        static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s+"),
+                                               QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = select.match(sql_);
         if (m.hasMatch()) {
             const QString rest = sql_.mid(m.capturedEnd());
             for (const QString &rowid : {QuoteName(base) + QStringLiteral(".rowid"), QStringLiteral("rowid")}) {
-                OwnedStatement withRowid =
-                    prepare((QStringLiteral("SELECT ") + rowid + QStringLiteral(", ") + rest).toUtf8(), false);
+                OwnedStatement withRowid = prepare(
+                    (QStringLiteral("SELECT ") + rowid + QStringLiteral(", ") + rest).toUtf8(), false);
                 if (withRowid && sqlite3_column_count(withRowid.get()) == n + 1) {
                     owned = std::move(withRowid);
                     hasRowid_ = true;
@@ -525,10 +529,7 @@ int RecordsetImpl::Locate(qint64 rowid) const
     return rowPos_.value(rowid, -1);
 }
 
-bool RecordsetImpl::HasCurrent() const
-{
-    return !currentDeleted_ && pos_ >= 0 && pos_ < Count();
-}
+bool RecordsetImpl::HasCurrent() const { return !currentDeleted_ && pos_ >= 0 && pos_ < Count(); }
 
 void RecordsetImpl::RequireCurrent() const
 {
@@ -572,25 +573,13 @@ void RecordsetImpl::Refresh()
     ApplyChanges();
 }
 
-bool RecordsetImpl::Bof() const
-{
-    return RecordCount() == 0 || (pos_ < 0 && !currentDeleted_);
-}
+bool RecordsetImpl::Bof() const { return RecordCount() == 0 || (pos_ < 0 && !currentDeleted_); }
 
-bool RecordsetImpl::Eof() const
-{
-    return RecordCount() == 0 || (pos_ >= Count() && !currentDeleted_);
-}
+bool RecordsetImpl::Eof() const { return RecordCount() == 0 || (pos_ >= Count() && !currentDeleted_); }
 
-int RecordsetImpl::RecordCount() const
-{
-    return Count() - deletedCount_;
-}
+int RecordsetImpl::RecordCount() const { return Count() - deletedCount_; }
 
-int RecordsetImpl::AbsolutePosition() const
-{
-    return HasCurrent() ? pos_ : -1;
-}
+int RecordsetImpl::AbsolutePosition() const { return HasCurrent() ? pos_ : -1; }
 
 void RecordsetImpl::MoveFirst()
 {
@@ -673,12 +662,14 @@ void RecordsetImpl::SetBookmark(qint64 bookmark)
 void RecordsetImpl::SetIndex(const QString &indexName)
 {
     if (!IsTable())
-        Raise(Err::OperationNotSupported, QStringLiteral("Operation is not supported for this type of object (Index)."));
+        Raise(Err::OperationNotSupported,
+              QStringLiteral("Operation is not supported for this type of object (Index)."));
     Connection &c = Conn();
     const TableInfo &info = c.Table(table_);
     const QString sqlName = info.IndexSqlName.value(indexName.toLower());
     if (sqlName.isEmpty())
-        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: index '%1' of table '%2'.").arg(indexName, table_));
+        Raise(Err::ItemNotFound,
+              QStringLiteral("Item not found in this collection: index '%1' of table '%2'.").arg(indexName, table_));
     const IndexDef *def = nullptr;
     for (const IndexDef &d : info.Def.Indexes)
         if (info.IndexSqlName.value(d.Name.toLower()) == sqlName)
@@ -726,20 +717,24 @@ void RecordsetImpl::Seek(const QString &comparison, const QVariantList &keys)
         Raise(Err::NoIndexSet, QStringLiteral("Operation invalid without a current index."));
     if (keys.isEmpty() || keys.size() > static_cast<qsizetype>(keyFields_.size()))
         Raise(Err::InvalidArgument, QStringLiteral("Seek on index '%1' takes 1 to %2 key value(s), not %3.")
-                                        .arg(indexName_).arg(keyFields_.size()).arg(keys.size()));
+                                        .arg(indexName_)
+                                        .arg(keyFields_.size())
+                                        .arg(keys.size()));
     const QString cmp = comparison.trimmed();
-    if (cmp != QLatin1String("=") && cmp != QLatin1String(">=") && cmp != QLatin1String(">")
-        && cmp != QLatin1String("<=") && cmp != QLatin1String("<"))
+    if (cmp != QLatin1String("=") && cmp != QLatin1String(">=") && cmp != QLatin1String(">") &&
+        cmp != QLatin1String("<=") && cmp != QLatin1String("<"))
         Raise(Err::InvalidArgument, QStringLiteral("Invalid comparison '%1' for Seek.").arg(comparison));
     Key key;
     for (qsizetype i = 0; i < keys.size(); ++i)
         key.push_back(ToKeyPart(NormalizeForColumn(tableFields_[keyFields_[i]], keys.at(i))));
     Navigate();
     const int count = static_cast<int>(key.size());
-    const auto lower = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                        [count](const Entry &e, const Key &k) { return CompareKeys(e.key, k, count) < 0; });
-    const auto upper = std::upper_bound(entries_.begin(), entries_.end(), key,
-                                        [count](const Key &k, const Entry &e) { return CompareKeys(k, e.key, count) < 0; });
+    const auto lower = std::lower_bound(entries_.begin(), entries_.end(), key, [count](const Entry &e, const Key &k) {
+        return CompareKeys(e.key, k, count) < 0;
+    });
+    const auto upper = std::upper_bound(entries_.begin(), entries_.end(), key, [count](const Key &k, const Entry &e) {
+        return CompareKeys(k, e.key, count) < 0;
+    });
     const int lo = static_cast<int>(lower - entries_.begin());
     const int hi = static_cast<int>(upper - entries_.begin());
     int found = -1;
@@ -827,7 +822,8 @@ int RecordsetImpl::FieldIndexOrThrow(const QString &fieldName) const
         return exact.value();
     const int at = columnIndex.value(fieldName.toLower(), -1);
     if (at < 0)
-        Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(fieldName, name));
+        Raise(Err::ItemNotFound,
+              QStringLiteral("Item not found in this collection: field '%1' of '%2'.").arg(fieldName, name));
     return at;
 }
 
@@ -949,7 +945,8 @@ sqlite3_stmt *RecordsetImpl::InsertStatement(const TableInfo &info, const std::v
     }
     const QString sql = fields.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(info.Name))
                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(QuoteName(info.Name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+                                             .arg(QuoteName(info.Name), names.join(QLatin1String(", ")),
+                                                  marks.join(QLatin1String(", ")));
     sqlite3_stmt *stmt = Conn().Prepare(sql);
     insertStatements_.insert(mask, stmt);
     return stmt;
@@ -1146,7 +1143,7 @@ void RecordsetImpl::Delete()
         rows_[pos_].deleted = true;
         ++deletedCount_;
         currentDeleted_ = true;
-        ++pos_;     // the row that follows (deleted rows are skipped by moves)
+        ++pos_; // the row that follows (deleted rows are skipped by moves)
     }
 }
 
@@ -1184,15 +1181,17 @@ void RecordsetImpl::Find(const QString &criteria, const QVariantList &params, bo
     QStringList inner;
     for (size_t i = 0; i < columns.size(); ++i) {
         const bool text = columns[i].def.Type == FieldType::Text || columns[i].def.Type == FieldType::Memo;
-        inner << QStringLiteral(":qvc%1%2 AS %3").arg(i).arg(text ? QStringLiteral(" COLLATE NOCASE") : QString(),
-                                                          QuoteName(columns[i].def.Name));
+        inner << QStringLiteral(":qvc%1%2 AS %3")
+                     .arg(i)
+                     .arg(text ? QStringLiteral(" COLLATE NOCASE") : QString(), QuoteName(columns[i].def.Name));
     }
     const QString sql = QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(criteria, inner.join(QLatin1String(", ")));
     Statement stmt(Conn().Prepare(sql));
     const int first = sqlite3_bind_parameter_index(stmt, ":qvc0");
     if (first - 1 != params.size())
         Raise(Err::InvalidArgument, QStringLiteral("The criteria have %1 parameter(s) but %2 value(s) were given.")
-                                        .arg(first - 1).arg(params.size()));
+                                        .arg(first - 1)
+                                        .arg(params.size()));
     for (qsizetype i = 0; i < params.size(); ++i)
         Bind(stmt, static_cast<int>(i) + 1, params[i]);
 

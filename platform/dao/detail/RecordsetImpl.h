@@ -8,8 +8,9 @@
 #include "platform/dao/detail/PackedRow.h"
 
 #include <QHash>
-#include <deque>
 #include <QVariantList>
+
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,8 +25,8 @@ struct KeyPart {
 using Key = std::vector<KeyPart>;
 
 struct Column {
-    FieldDef def;           // Type 0: an expression column that reports the type of its value
-    int baseField = -1;     // position in the base table, -1 for an expression
+    FieldDef def;       // Type 0: an expression column that reports the type of its value
+    int baseField = -1; // position in the base table, -1 for an expression
 };
 
 class RecordsetImpl : public ChangeListener {
@@ -44,8 +45,8 @@ public:
     QString name;
     bool updatable = false;
     std::vector<Column> columns;
-    QHash<QString, int> columnIndex;    // lower-case name -> position
-    QHash<QString, int> columnIndexExact;   // name as declared -> position (no case folding needed)
+    QHash<QString, int> columnIndex;      // lower-case name -> position
+    QHash<QString, int> columnIndexExact; // name as declared -> position (no case folding needed)
 
     bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
     void Close();
@@ -61,7 +62,7 @@ public:
     void MoveNext();
     void MovePrevious();
     void Move(int rows);
-    void Refresh();                     // apply changes made through other paths of this connection
+    void Refresh(); // apply changes made through other paths of this connection
     bool Bof() const;
     bool Eof() const;
     int RecordCount() const;
@@ -89,8 +90,8 @@ public:
 private:
     RecordsetImpl() = default;
     bool IsTable() const { return type == RecordsetType::Table; }
-    void Navigate();                    // sync with changes made elsewhere, cancel a pending edit
-    void ApplyChanges();                // table and dynaset: bring rows up to date
+    void Navigate();     // sync with changes made elsewhere, cancel a pending edit
+    void ApplyChanges(); // table and dynaset: bring rows up to date
     void ReloadTable();
     void RunQuery();
     int Count() const;
@@ -110,24 +111,24 @@ private:
     void PositionOn(int pos);
     sqlite3_stmt *UpdateStatement(const std::vector<int> &fields);
     sqlite3_stmt *InsertStatement(const TableInfo &info, const std::vector<int> &fields);
-    bool SharesBaseFields();            // two columns show the same field of the base table
+    bool SharesBaseFields(); // two columns show the same field of the base table
     bool EvaluateCriteria(sqlite3_stmt *stmt, int pos, int firstColumnParam);
 
     std::shared_ptr<Connection> conn_;
 
     // Table recordsets.
-    QString table_;                     // table name as stored
+    QString table_; // table name as stored
     std::vector<FieldDef> tableFields_;
     int counterField_ = -1;
-    QString indexName_;                 // the code's name ("UnitsFrom")
-    std::vector<int> keyFields_;        // positions of the index columns
+    QString indexName_;          // the code's name ("UnitsFrom")
+    std::vector<int> keyFields_; // positions of the index columns
     struct Entry {
         qint64 rowid;
         Key key;
     };
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
-    bool entriesDeferred_ = false;      // opened, nothing read yet: curRowid_ is the first row by rowid
+    bool entriesDeferred_ = false; // opened, nothing read yet: curRowid_ is the first row by rowid
     bool indexSetWhileDeferred_ = false;
     std::vector<std::pair<Op, qint64>> pending_;
     // Rows read lately, by rowid; dropped when the row changes (change notifications) and, when full, the
@@ -136,12 +137,12 @@ private:
     std::unordered_map<qint64, QVariantList> rowCache_;
     std::deque<qint64> cacheOrder_;
     QString selectRowSql_;
-    sqlite3_stmt *selectRow_ = nullptr;   // the connection's, prepared at the first read
+    sqlite3_stmt *selectRow_ = nullptr; // the connection's, prepared at the first read
 
     // Query recordsets.
     QString sql_;
     QVariantList params_;
-    QString baseTable_;                 // table written by an updatable dynaset
+    QString baseTable_; // table written by an updatable dynaset
     struct QueryRow {
         qint64 rowid = -1;
         PackedRow values;
@@ -149,8 +150,8 @@ private:
         bool deleted = false;
     };
     std::vector<QueryRow> rows_;
-    QueryRow &CurrentQueryRow();        // up to date (a stale row is read again); 3167 when deleted
-    QVariantList currentValues_;        // CurrentValues of a query row
+    QueryRow &CurrentQueryRow(); // up to date (a stale row is read again); 3167 when deleted
+    QVariantList currentValues_; // CurrentValues of a query row
     QHash<qint64, int> rowPos_;
     int deletedCount_ = 0;
     bool hasRowid_ = false;
@@ -164,11 +165,11 @@ private:
     qint64 editRowid_ = -1;
     QVariantList editValues_;
     std::vector<bool> dirty_;
-    QHash<QByteArray, sqlite3_stmt *> updateStatements_;   // the connection's, by the fields written
+    QHash<QByteArray, sqlite3_stmt *> updateStatements_; // the connection's, by the fields written
     QHash<QByteArray, sqlite3_stmt *> insertStatements_;
     std::vector<int> lastUpdateFields_;
     sqlite3_stmt *lastUpdate_ = nullptr;
-    int sharedBaseFields_ = -1;         // unknown until the first update
+    int sharedBaseFields_ = -1; // unknown until the first update
 };
 
 } // namespace dao::detail

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -128,9 +129,7 @@ void DrawSymbol(QPainter &p, const QPointF &at, int symbol, const QColor &color)
         p.drawLine(QPointF(at.x() - r, at.y() - r), QPointF(at.x() + r, at.y() + r));
         p.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
         break;
-    case Symbol::FilledSquare:
-        p.fillRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), color);
-        break;
+    case Symbol::FilledSquare: p.fillRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), color); break;
     case Symbol::Diamond: {
         QPainterPath path;
         path.moveTo(at.x(), at.y() - r);
@@ -141,8 +140,7 @@ void DrawSymbol(QPainter &p, const QPointF &at, int symbol, const QColor &color)
         p.drawPath(path);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     p.restore();
 }
@@ -158,7 +156,8 @@ QColor ColorOfNumber(std::int32_t number)
 GlintplotControl::GlintplotControl(QWidget *parent) : QWidget(parent)
 {
     // Until a window colours them: blue, red, green, then darker shades.
-    const std::int32_t colors[kMaxSets] = {0xFF0000, 0x0000FF, 0x008000, 0x800080, 0x008080, 0x808000, 0x000080, 0x404040};
+    const std::int32_t colors[kMaxSets] = {0xFF0000, 0x0000FF, 0x008000, 0x800080,
+                                           0x008080, 0x808000, 0x000080, 0x404040};
     for (int i = 0; i < kMaxSets; ++i)
         sets_[i].color = colors[i];
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -215,7 +214,10 @@ std::int32_t IdOrRaise(const QString &name)
 }
 } // namespace
 
-void GlintplotControl::SetProperty(const QString &name, const QVariant &value) { SetPropertyById(IdOrRaise(name), value); }
+void GlintplotControl::SetProperty(const QString &name, const QVariant &value)
+{
+    SetPropertyById(IdOrRaise(name), value);
+}
 QVariant GlintplotControl::Property(const QString &name) const { return PropertyById(IdOrRaise(name)); }
 void GlintplotControl::Call(const QString &name) { CallById(IdOrRaise(name)); }
 
@@ -258,12 +260,8 @@ void GlintplotControl::SetPropertyById(std::int32_t dispid, const QVariant &valu
         thisPoint_ = point;
         return;
     }
-    case Id::XPosData:
-        WritePoint(true, static_cast<float>(Number(value)));
-        return;
-    case Id::GraphData:
-        WritePoint(false, static_cast<float>(Number(value)));
-        return;
+    case Id::XPosData: WritePoint(true, static_cast<float>(Number(value))); return;
+    case Id::GraphData: WritePoint(false, static_cast<float>(Number(value))); return;
     case Id::ColorData: {
         const double number = Number(value);
         if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::uint32_t>::max())
@@ -271,24 +269,14 @@ void GlintplotControl::SetPropertyById(std::int32_t dispid, const QVariant &valu
         Current().color = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(number)));
         return;
     }
-    case Id::SymbolData:
-        Current().symbol = Whole(value);
-        return;
-    case Id::LeftTitle:
-        leftTitle_ = value.toString();
-        return;
-    case Id::BottomTitle:
-        bottomTitle_ = value.toString();
-        return;
-    case Id::LeftUnits:
-        leftUnits_ = value.toString();
-        return;
+    case Id::SymbolData: Current().symbol = Whole(value); return;
+    case Id::LeftTitle: leftTitle_ = value.toString(); return;
+    case Id::BottomTitle: bottomTitle_ = value.toString(); return;
+    case Id::LeftUnits: leftUnits_ = value.toString(); return;
     case Id::DataReset:
     case Id::GraphClear:
-    case Id::GraphDraw:
-        Raise(kNoSuchMember, QStringLiteral("A method takes no value"));
-    default:
-        Raise(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
+    case Id::GraphDraw: Raise(kNoSuchMember, QStringLiteral("A method takes no value"));
+    default: Raise(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
     }
 }
 
@@ -432,8 +420,7 @@ void GlintplotControl::paintEvent(QPaintEvent *)
     if (!picture_.leftUnits.trimmed().isEmpty())
         leftTitle += QStringLiteral(" (") + picture_.leftUnits.trimmed() + QLatin1Char(')');
 
-    const QRect plot(pad + fm.height() + pad + labelWidth + pad / 2, fm.height() / 2 + pad,
-                     0, 0);
+    const QRect plot(pad + fm.height() + pad + labelWidth + pad / 2, fm.height() / 2 + pad, 0, 0);
     QRect area = plot;
     area.setRight(width() - 1 - pad - fm.horizontalAdvance(TickText(xs.high, xs.step)) / 2);
     area.setBottom(height() - 1 - pad - 2 * fm.height() - pad / 2);

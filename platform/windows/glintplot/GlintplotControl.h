@@ -30,6 +30,7 @@
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+
 #include <cstdint>
 
 namespace glintplot {
@@ -52,7 +53,7 @@ struct Member {
     const char *name;
     std::int32_t dispid;
     MemberKind kind;
-    QMetaType::Type type;   // property type: Short (16-bit), Int, Float or QString; methods Void
+    QMetaType::Type type; // property type: Short (16-bit), Int, Float or QString; methods Void
 };
 
 // One set as GraphDraw drew it.
@@ -60,16 +61,16 @@ struct DrawnSet {
     int set = 0;
     QColor color;
     int symbol = Symbol::None;
-    QVector<QPointF> points;   // NumPoints points, a short set padded with its last point
+    QVector<QPointF> points; // NumPoints points, a short set padded with its last point
 };
 
 // What the chart shows.
 struct Picture {
-    bool drawn = false;        // false: an empty chart (GraphClear, or nothing drawn yet)
+    bool drawn = false; // false: an empty chart (GraphClear, or nothing drawn yet)
     QString leftTitle;
     QString leftUnits;
     QString bottomTitle;
-    QVector<DrawnSet> sets;    // the sets filled since DataReset, by set number
+    QVector<DrawnSet> sets; // the sets filled since DataReset, by set number
 };
 
 class GlintplotControl : public QWidget {

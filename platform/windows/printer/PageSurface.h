@@ -4,6 +4,7 @@
 // Every printer failure throws AppError (482 "Printer error" when there is no printer at all).
 #include <QImage>
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -13,9 +14,9 @@ class PageSurface {
 public:
     virtual ~PageSurface() = default;
 
-    virtual double ScaleWidth() const = 0;    // the drawable width
-    virtual double ScaleHeight() const = 0;   // the drawable height
-    virtual double OuterWidth() const = 0;    // the paper's (or picture's) whole width
+    virtual double ScaleWidth() const = 0;  // the drawable width
+    virtual double ScaleHeight() const = 0; // the drawable height
+    virtual double OuterWidth() const = 0;  // the paper's (or picture's) whole width
 
     double CurrentX() const { return x_; }
     double CurrentY() const { return y_; }
@@ -29,13 +30,15 @@ public:
     virtual double TextWidth(const QString &text) const = 0;
 
     // Draws the text with its top at the current position, then moves to the left edge, one line down.
-    void Print(const QString &text) {
+    void Print(const QString &text)
+    {
         DrawText(x_, y_, text);
         y_ += TextHeight(text.isEmpty() ? QStringLiteral("M") : text);
         x_ = 0;
     }
     // A line from (x1, y1) to (x2, y2), which becomes the current position.
-    void Line(double x1, double y1, double x2, double y2) {
+    void Line(double x1, double y1, double x2, double y2)
+    {
         DrawLine(x1, y1, x2, y2);
         x_ = x2;
         y_ = y2;

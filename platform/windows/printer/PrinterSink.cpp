@@ -29,10 +29,7 @@ public:
 };
 
 namespace {
-std::unique_ptr<TextPrinter> MakeSinkPrinter()
-{
-    return std::make_unique<SinkPrinter>();
-}
+std::unique_ptr<TextPrinter> MakeSinkPrinter() { return std::make_unique<SinkPrinter>(); }
 } // namespace
 
 PrinterSink::PrinterSink()

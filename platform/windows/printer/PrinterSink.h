@@ -4,6 +4,7 @@
 #include "platform/windows/printer/TextPrinter.h"
 
 #include <QStringList>
+
 #include <set>
 
 namespace printing {

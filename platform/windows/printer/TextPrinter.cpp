@@ -15,7 +15,8 @@ namespace {
 
 [[noreturn]] void PrinterFailure(const QString &what)
 {
-    throw AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what), QStringLiteral("Printer"));
+    throw AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what),
+                   QStringLiteral("Printer"));
 }
 
 // Lays lines top to bottom on the default printer's pages.
@@ -81,19 +82,13 @@ private:
     int y_ = 0;
 };
 
-std::unique_ptr<TextPrinter> MakeSystemPrinter()
-{
-    return std::make_unique<SystemPrinter>();
-}
+std::unique_ptr<TextPrinter> MakeSystemPrinter() { return std::make_unique<SystemPrinter>(); }
 
 TextPrinterFactory g_factory = nullptr;
 
 } // namespace
 
-std::unique_ptr<TextPrinter> OpenDefaultPrinter()
-{
-    return g_factory ? g_factory() : MakeSystemPrinter();
-}
+std::unique_ptr<TextPrinter> OpenDefaultPrinter() { return g_factory ? g_factory() : MakeSystemPrinter(); }
 
 TextPrinterFactory SetPrinterFactory(TextPrinterFactory factory)
 {

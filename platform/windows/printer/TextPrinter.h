@@ -4,6 +4,7 @@
 // text ending in CR/LF leaves an empty line after it. Every step throws AppError when the printer
 // fails (482 "Printer error" when there is no printer at all).
 #include <QString>
+
 #include <memory>
 
 namespace printing {

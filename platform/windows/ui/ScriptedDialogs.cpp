@@ -39,20 +39,11 @@ QString BoxKindName(BoxKind kind)
 
 ScriptedDialogs::ScriptedDialogs() : previous_(SetBackend(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs()
-{
-    SetBackend(previous_);
-}
+ScriptedDialogs::~ScriptedDialogs() { SetBackend(previous_); }
 
-void ScriptedDialogs::QueueAnswer(Answer answer)
-{
-    queue_.push_back({BoxKind::Message, answer, QString(), {}});
-}
+void ScriptedDialogs::QueueAnswer(Answer answer) { queue_.push_back({BoxKind::Message, answer, QString(), {}}); }
 
-void ScriptedDialogs::QueueInput(const QString &text)
-{
-    queue_.push_back({BoxKind::Input, Answer::OK, text, {}});
-}
+void ScriptedDialogs::QueueInput(const QString &text) { queue_.push_back({BoxKind::Input, Answer::OK, text, {}}); }
 
 void ScriptedDialogs::QueueOpenFile(const QString &path)
 {
@@ -112,24 +103,23 @@ Answer ScriptedDialogs::Message(const MessageRequest &request)
 
 QString ScriptedDialogs::Input(const InputRequest &request)
 {
-    ShownBox box{BoxKind::Input, request.prompt, request.title, Buttons::OKCancel, Icon::None,
-                 request.defaultText, {}};
+    ShownBox box{BoxKind::Input, request.prompt, request.title, Buttons::OKCancel, Icon::None, request.defaultText, {}};
     Entry entry;
     return Take(BoxKind::Input, box, entry) ? entry.text : QString();
 }
 
 QString ScriptedDialogs::OpenFile(const FileRequest &request)
 {
-    ShownBox box{BoxKind::OpenFile, request.title, request.title, Buttons::OKCancel, Icon::None, request.path,
-                 request.filter};
+    ShownBox box{BoxKind::OpenFile, request.title, request.title, Buttons::OKCancel,
+                 Icon::None,        request.path,  request.filter};
     Entry entry;
     return Take(BoxKind::OpenFile, box, entry) ? entry.text : QString();
 }
 
 QString ScriptedDialogs::SaveFile(const FileRequest &request)
 {
-    ShownBox box{BoxKind::SaveFile, request.title, request.title, Buttons::OKCancel, Icon::None, request.path,
-                 request.filter};
+    ShownBox box{BoxKind::SaveFile, request.title, request.title, Buttons::OKCancel,
+                 Icon::None,        request.path,  request.filter};
     Entry entry;
     return Take(BoxKind::SaveFile, box, entry) ? entry.text : QString();
 }
@@ -145,7 +135,8 @@ int ScriptedDialogs::Modal(QWidget *window)
     if (!Take(BoxKind::Modal, box, entry))
         return 0;
     if (!entry.text.isEmpty() && entry.text != window->objectName())
-        Fail(QStringLiteral("Modal window \"%1\" shown where \"%2\" was expected").arg(window->objectName(), entry.text));
+        Fail(QStringLiteral("Modal window \"%1\" shown where \"%2\" was expected")
+                 .arg(window->objectName(), entry.text));
 
     QPointer<QWidget> guard(window);
     auto *dialog = qobject_cast<QDialog *>(window);

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -19,8 +20,8 @@ QString BoxKindName(BoxKind kind);
 
 struct ShownBox {
     BoxKind kind = BoxKind::Message;
-    QString text;        // message text, input prompt; for a modal window its objectName
-    QString title;       // box title, dialog title, or the modal window's title
+    QString text;  // message text, input prompt; for a modal window its objectName
+    QString title; // box title, dialog title, or the modal window's title
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
     QString defaultText; // input box default; file dialog starting path
@@ -38,10 +39,10 @@ public:
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    void QueueAnswer(Answer answer);                 // the next message box
-    void QueueInput(const QString &text);            // the next input box; empty text = Cancel
-    void QueueOpenFile(const QString &path);         // the next open-file dialog; empty = Cancel
-    void QueueSaveFile(const QString &path);         // the next save-file dialog; empty = Cancel
+    void QueueAnswer(Answer answer);         // the next message box
+    void QueueInput(const QString &text);    // the next input box; empty text = Cancel
+    void QueueOpenFile(const QString &path); // the next open-file dialog; empty = Cancel
+    void QueueSaveFile(const QString &path); // the next save-file dialog; empty = Cancel
     // The next modal window; windowName, when not empty, must be its objectName.
     void QueueModal(const QString &windowName, ModalAction action = {});
 

@@ -19,15 +19,9 @@ WindowFactory WindowRegistry::Register(const QString &name, WindowFactory factor
     return previous;
 }
 
-void WindowRegistry::Unregister(const QString &name)
-{
-    factories_.erase(name);
-}
+void WindowRegistry::Unregister(const QString &name) { factories_.erase(name); }
 
-bool WindowRegistry::Has(const QString &name) const
-{
-    return factories_.count(name) != 0;
-}
+bool WindowRegistry::Has(const QString &name) const { return factories_.count(name) != 0; }
 
 QStringList WindowRegistry::Names() const
 {
@@ -79,12 +73,8 @@ QWidget *OpenWindow(const QString &name, QWidget *parent)
 
 ScopedWindowFactory::ScopedWindowFactory(const QString &name, WindowFactory factory)
     : name_(name), previous_(Windows().Register(name, std::move(factory)))
-{
-}
+{}
 
-ScopedWindowFactory::~ScopedWindowFactory()
-{
-    Windows().Register(name_, std::move(previous_));
-}
+ScopedWindowFactory::~ScopedWindowFactory() { Windows().Register(name_, std::move(previous_)); }
 
 } // namespace ui

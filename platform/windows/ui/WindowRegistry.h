@@ -4,6 +4,7 @@
 // Each area registers its windows at start-up from a function of its own, called by main().
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <map>
 

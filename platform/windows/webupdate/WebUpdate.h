@@ -20,8 +20,8 @@ QUrl DescriptionUrl(const QString &baseAddress);
 struct CheckResult {
     enum class Outcome { Described, NotConfigured, NoConnection, Failed };
     Outcome outcome = Outcome::Failed;
-    QString description;   // the text of the update description (Described)
-    QString reason;        // why the check could not be made (otherwise)
+    QString description; // the text of the update description (Described)
+    QString reason;      // why the check could not be made (otherwise)
 };
 
 // Fetches the description; waits at most timeoutMs (pending window events keep running meanwhile).

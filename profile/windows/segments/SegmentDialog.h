@@ -45,7 +45,4 @@ public:
     static SegmentDialog *Of(QWidget *window);
 };
 
-inline SegmentDialog *SegmentDialog::Of(QWidget *window)
-{
-    return dynamic_cast<SegmentDialog *>(window);
-}
+inline SegmentDialog *SegmentDialog::Of(QWidget *window) { return dynamic_cast<SegmentDialog *>(window); }

@@ -1,37 +1,37 @@
 #include "profile/windows/segments/frmTriangleSegments.h"
-#include "profile/windows/segments/RegisterSegmentDialog.h"
 
-#include "common/windows/binding/PopupConvertor.h"
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/format/SigDigs.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/tags/TagValue.h"
-#include "common/texts/mdlInternational.h"
-#include "common/units/UnitCodes.h"
-#include "common/windows/units/UnitLists.h"
-#include "common/units/ValueConvert.h"
-#include "common/windows/NamedControl.h"
-#include "common/windows/TextSelect.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/format/SigDigs.h"
+#include "common/texts/mdlInternational.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "common/windows/units/UnitLists.h"
+#include "database/Databases.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
 #include "profile/windows/WindowDefaults.h"
+#include "profile/windows/segments/RegisterSegmentDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -43,7 +43,7 @@ namespace {
 constexpr int kRowCount = SegmentBlock::RowCount;
 
 struct RowDesign {
-    const char *mark;      // the dwell row has a plain label
+    const char *mark; // the dwell row has a plain label
     const char *markCaption;
     const char *value;
     const char *units;
@@ -54,9 +54,11 @@ struct RowDesign {
 
 constexpr std::array<RowDesign, kRowCount> kRows{{
     {"chkMaximumSpeed", "Maximum speed *", "txtNmLTri", "cmbNmLTriUnits", "Linear Speed", "Rotary Speed", true},
-    {"chkDisplacement", "Displacement", "txtDispLTri", "cmbDispLTriUnits", "Linear Displacement", "Rotary Displacement", true},
+    {"chkDisplacement", "Displacement", "txtDispLTri", "cmbDispLTriUnits", "Linear Displacement", "Rotary Displacement",
+     true},
     {"chkMoveTime", "Move time", "txtTmTri", "cmbTmTriUnits", "Time", nullptr, false},
-    {"chkAccelerationRate", "Acceleration rate", "txtAlTri", "cmbAlTriUnits", "Linear Acceleration", "Rotary Acceleration", true},
+    {"chkAccelerationRate", "Acceleration rate", "txtAlTri", "cmbAlTriUnits", "Linear Acceleration",
+     "Rotary Acceleration", true},
     {"chkAccelTime", "Accel/decel time", "txtAccelTime", "cmbAccelTimeUnits", "Time", nullptr, true},
     {"Label5(2)", "Dwell time", "txtDwellTime", "cmbDwellTimeUnits", "Time", nullptr, false},
 }};
@@ -78,8 +80,9 @@ int UnitIndex(const QComboBox *list, const QString &units)
     if (index < 0)
         index = list->findText(units::DisplayUnits(units));
     if (index < 0) {
-        throw AppError(ErrorNumbers::InvalidProcedureCall,
-                       QStringLiteral("The unit \"%1\" is not one of the units of %2.").arg(units.trimmed(), list->objectName()));
+        throw AppError(
+            ErrorNumbers::InvalidProcedureCall,
+            QStringLiteral("The unit \"%1\" is not one of the units of %2.").arg(units.trimmed(), list->objectName()));
     }
     return index;
 }
@@ -103,7 +106,8 @@ void frmTriangleSegments::BuildControls()
     // one place, as high as the longest needs), the beginning speed, the input rows, the notes, the buttons.
     auto *root = new QVBoxLayout(this);
     const char *frameNames[] = {"TriangleFrame", "ThirdTrapFrame", "VariableTrapFrame"};
-    const char *frameTitles[] = {"Triangle profile directions", "1/3 Trapezoid directions", "Variable trapezoid directions"};
+    const char *frameTitles[] = {"Triangle profile directions", "1/3 Trapezoid directions",
+                                 "Variable trapezoid directions"};
     const char *directions[] = {
         "Mark two of the inputs and enter data with units.  Click \"Plot\" to save data, plot profile, and calculate "
         "remaining items.",
@@ -167,12 +171,14 @@ void frmTriangleSegments::BuildControls()
     }
     root->addLayout(grid);
 
-    auto *note =
-        windows::NamedControl<QLabel>(this, QStringLiteral("Label5(1)"), {.text = QStringLiteral("NOTE: Input all speed and times relative to starting speed and time.")});
+    auto *note = windows::NamedControl<QLabel>(
+        this, QStringLiteral("Label5(1)"),
+        {.text = QStringLiteral("NOTE: Input all speed and times relative to starting speed and time.")});
     note->setWordWrap(true);
     root->addWidget(note);
-    auto *gravity =
-        windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = QStringLiteral("* For elevated linear duviri, positive speeds are against gravity.")});
+    auto *gravity = windows::NamedControl<QLabel>(
+        this, QStringLiteral("Label1"),
+        {.text = QStringLiteral("* For elevated linear duviri, positive speeds are against gravity.")});
     gravity->setWordWrap(true);
     root->addWidget(gravity);
 
@@ -202,8 +208,8 @@ void frmTriangleSegments::BuildControls()
         label->setMinimumHeight(label->heightForWidth(width));
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    markBoxes_ = {marks_[SegmentBlock::AccelTime], marks_[SegmentBlock::AccelerationRate], marks_[SegmentBlock::MoveTime],
-                  marks_[SegmentBlock::Displacement], marks_[SegmentBlock::Speed]};
+    markBoxes_ = {marks_[SegmentBlock::AccelTime], marks_[SegmentBlock::AccelerationRate],
+                  marks_[SegmentBlock::MoveTime], marks_[SegmentBlock::Displacement], marks_[SegmentBlock::Speed]};
 }
 
 void frmTriangleSegments::ConnectEvents()
@@ -255,22 +261,17 @@ void frmTriangleSegments::setProfileType(int type)
     ProfileSetup();
 }
 
-QString frmTriangleSegments::StartingSpeedUnits() const
-{
-    return lblStartSpeedUnits_->text();
-}
+QString frmTriangleSegments::StartingSpeedUnits() const { return lblStartSpeedUnits_->text(); }
 
-void frmTriangleSegments::setStartingSpeedUnits(const QString &units)
-{
-    lblStartSpeedUnits_->setText(units);
-}
+void frmTriangleSegments::setStartingSpeedUnits(const QString &units) { lblStartSpeedUnits_->setText(units); }
 
 void frmTriangleSegments::setStartingSpeed(float value)
 {
     startingSpeed_ = value;
     errors::Guard(QStringLiteral("StartingSpeed"), [&] {
         const QString base = rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("m/s");
-        lblStartSpeed_->setText(format::SigDigsFormat(units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
+        lblStartSpeed_->setText(
+            format::SigDigsFormat(units::ValueConvert(value, base, lblStartSpeedUnits_->text()), 4));
     });
 }
 
@@ -406,7 +407,7 @@ bool frmTriangleSegments::SettingsLoad()
 bool frmTriangleSegments::SettingsSave()
 {
     return errors::Guard(QStringLiteral("SettingsSave"),
-                                   [&] { SegmentBlock::StoreInputs(profileType_, rotaryMode_, InputsFromControls()); });
+                         [&] { SegmentBlock::StoreInputs(profileType_, rotaryMode_, InputsFromControls()); });
 }
 
 bool frmTriangleSegments::SegmentsPlot()
@@ -437,8 +438,7 @@ bool frmTriangleSegments::SegmentsPlot()
 
 bool frmTriangleSegments::TimeShift()
 {
-    return errors::Guard(QStringLiteral("TimeShift"),
-                                   [&] { SegmentBlock::TimeShift(segmentPoints_, startingTime_); });
+    return errors::Guard(QStringLiteral("TimeShift"), [&] { SegmentBlock::TimeShift(segmentPoints_, startingTime_); });
 }
 
 void frmTriangleSegments::cmdPlot_Click()

@@ -10,6 +10,7 @@
 #include "profile/windows/segments/SegmentDialog.h"
 
 #include <QDialog>
+
 #include <array>
 
 class QCheckBox;
@@ -84,7 +85,7 @@ private:
     // Controls; their objectNames are the names the rest of the program and the tests use.
     std::array<QGroupBox *, 3> directionFrames_{};
     QLabel *lblStartSpeedCaption_ = nullptr, *lblStartSpeed_ = nullptr, *lblStartSpeedUnits_ = nullptr;
-    std::array<QCheckBox *, SegmentBlock::RowCount> marks_{};   // none for the dwell
+    std::array<QCheckBox *, SegmentBlock::RowCount> marks_{}; // none for the dwell
     std::array<QLineEdit *, SegmentBlock::RowCount> values_{};
     std::array<QComboBox *, SegmentBlock::RowCount> units_{};
     std::array<QCheckBox *, 5> markBoxes_{}; // MarkBoxes: the order in which a refresh re-marks them

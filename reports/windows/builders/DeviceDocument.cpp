@@ -23,7 +23,7 @@ public:
             report->setFormulas(i, section.formulas.At(i));
         report->setShowModal(section.showModal);
         report->setOutputDevice(device_);
-        report->ReportPrint();   // -1: the back end has shown why
+        report->ReportPrint(); // -1: the back end has shown why
     }
 
     bool Finish() override { return true; }

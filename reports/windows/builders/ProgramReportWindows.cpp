@@ -1,15 +1,15 @@
 #include "reports/windows/builders/ProgramReportWindows.h"
 
-#include "common/windows/binding/Controls.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "curves/windows/CurveChart.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/binding/Controls.h"
 #include "curves/state/CurveWindowObject.h"
+#include "curves/windows/CurveChart.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmLargeNTCurve.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
 
@@ -97,7 +97,7 @@ public:
     {
         QWidget *window = hold_.Window();
         if (auto *actuator = qobject_cast<frmLargeActuatorNFCurve *>(window)) {
-            actuator->CurvesGenerate();   // each reports its own failure
+            actuator->CurvesGenerate(); // each reports its own failure
             actuator->PlotCurves();
             return;
         }
@@ -190,10 +190,7 @@ QWidget *LoadedWindow(const QString &windowName)
 
 ProgramReportWindows::ProgramReportWindows(QWidget *caller) : caller_(caller) {}
 
-bool ProgramReportWindows::SetupConfirm()
-{
-    return ReportSetupConfirm(caller_);
-}
+bool ProgramReportWindows::SetupConfirm() { return ReportSetupConfirm(caller_); }
 
 void ProgramReportWindows::Busy(bool busy)
 {
@@ -213,7 +210,7 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
     QWidget *open = LoadedWindow(name);
     const bool showing = open && open->isVisible();
     if (!open)
-        Flags().NewProfile = false;   // the mechanism has its Profiles row: the editor shows it
+        Flags().NewProfile = false; // the mechanism has its Profiles row: the editor shows it
     WindowHold hold(open ? open : WindowMake(name, {}), open == nullptr);
     QWidget *editor = hold.Window();
     if (dutyCycle) {
@@ -234,14 +231,11 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
     QMetaObject::invokeMethod(editor, "ProfilePlot");
     bool saved = false;
     QMetaObject::invokeMethod(editor, "ChartPictureSave", Q_RETURN_ARG(bool, saved), Q_ARG(QString, path));
-    if (!saved)   // the editor has told the user why; the template gets a blank picture in its place
+    if (!saved) // the editor has told the user why; the template gets a blank picture in its place
         PictureWrite(QImage(), path);
 }
 
-bool ProgramReportWindows::IsLoaded(const QString &windowName)
-{
-    return LoadedWindow(windowName) != nullptr;
-}
+bool ProgramReportWindows::IsLoaded(const QString &windowName) { return LoadedWindow(windowName) != nullptr; }
 
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
@@ -266,7 +260,8 @@ std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind
     return std::make_unique<ProgramCurveWindow>(kind, WindowMake(name, {}), true);
 }
 
-std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad)
+std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QString &windowName,
+                                                                    const QVariantMap &beforeLoad)
 {
     if (QWidget *open = LoadedWindow(windowName))
         return std::make_unique<ProgramRecordWindow>(open, false);

@@ -6,6 +6,7 @@
 #include "reports/builders/ReportWindows.h"
 
 #include <QPointer>
+
 #include <optional>
 
 class QWidget;

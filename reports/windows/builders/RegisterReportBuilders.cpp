@@ -7,6 +7,7 @@
 #include "reports/windows/builders/ProgramReportWindows.h"
 
 #include <QWidget>
+
 #include <functional>
 
 namespace reports {
@@ -51,9 +52,8 @@ void RegisterReportBuilders()
     RegisterBuilder(QStringLiteral("NTSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::NTSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("StepNTSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { reports::StepNTSpecsPrint(w); });
-    RegisterBuilder(QStringLiteral("MotorSpecsPrint"), [](ReportWindows &w, QWidget *caller) {
-        reports::MotorSpecsPrint(w, MotorOptionsOf(caller));
-    });
+    RegisterBuilder(QStringLiteral("MotorSpecsPrint"),
+                    [](ReportWindows &w, QWidget *caller) { reports::MotorSpecsPrint(w, MotorOptionsOf(caller)); });
     RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { reports::StepMotorSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("ActuatorSpecsPrint"),

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "platform/windows/printer/PageSurface.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/printer/PageSurface.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
 #include "reports/windows/preview/frmReportPreview.h"
@@ -34,7 +34,8 @@ public:
     void SetCurrentY(double y) override { Page().SetCurrentY(y); }
 
     double PageHeight() const override { return Page().ScaleHeight(); }
-    double HiddenLeft() const override {
+    double HiddenLeft() const override
+    {
         printing::PageSurface &page = Page();
         return (page.OuterWidth() - page.ScaleWidth()) / 2;
     }
@@ -44,7 +45,8 @@ public:
     double TextWidth(const QString &text) const override { return Page().TextWidth(text); }
 
     // A text without font attributes keeps the font of the text before it.
-    reports::TextItem TextDefaults() const override {
+    reports::TextItem TextDefaults() const override
+    {
         printing::PageSurface &page = Page();
         reports::TextItem item;
         item.FontName = page.FontName();
@@ -59,7 +61,8 @@ public:
     void RecordEnd() override {}
     void NewPage() override { report_.NewPage(); }
     bool RuleSetsSlotHeight() const override { return true; }
-    void DrawRule(const reports::RuleLine &rule) override {
+    void DrawRule(const reports::RuleLine &rule) override
+    {
         if (rule.OnPage)
             Page().Line(rule.Start, rule.At + 0.01, rule.Start + rule.Length, rule.At + 0.01);
     }
@@ -68,11 +71,13 @@ public:
 
     QString PictureFile(const QString &name) const override { return reports::ProgramFilePath(name); }
     // A picture that cannot be read is passed over without a word.
-    bool PictureOpen(const QString &file) override {
+    bool PictureOpen(const QString &file) override
+    {
         picture_ = QImage(file);
         return !picture_.isNull();
     }
-    void DrawPicture(const reports::PictureItem &picture) override {
+    void DrawPicture(const reports::PictureItem &picture) override
+    {
         printing::PageSurface &page = Page();
         page.SetCurrentX(picture.X + report_.def_.Margins.Left);
         page.SetCurrentY(picture.Y + report_.def_.Margins.Top);
@@ -92,13 +97,15 @@ private:
 
 Report::Report() : pages_(std::make_unique<Pages>(*this)), walk_(def_, *pages_) {}
 
-std::shared_ptr<Report> Report::Create() {
+std::shared_ptr<Report> Report::Create()
+{
     std::shared_ptr<Report> report(new Report);
     report->setOutputDevice(0);
     return report;
 }
 
-Report::~Report() {
+Report::~Report()
+{
     if (preview_) {
         preview_->close();
         preview_->deleteLater();
@@ -107,7 +114,8 @@ Report::~Report() {
 
 // --- devices -----------------------------------------------------------------------------------
 
-frmReportPreview &Report::Preview() {
+frmReportPreview &Report::Preview()
+{
     if (!preview_) {
         preview_ = new frmReportPreview;
         preview_->setCurrentReport(shared_from_this());
@@ -115,20 +123,23 @@ frmReportPreview &Report::Preview() {
     return *preview_;
 }
 
-printing::PageSurface &Report::Surface() {
+printing::PageSurface &Report::Surface()
+{
     if (outputDevice_ == 0 || !printer_)
         return Preview().PageSurface();
     return *printer_;
 }
 
-void Report::MeasureLineSlots() {
+void Report::MeasureLineSlots()
+{
     printing::PageSurface &surface = Surface();
     surface.SetCurrentX(0);
     surface.SetCurrentY(0);
     walk_.LineHeightsFill(surface.TextHeight(kSlotText));
 }
 
-void Report::setOutputDevice(std::int16_t device) {
+void Report::setOutputDevice(std::int16_t device)
+{
     outputDevice_ = device;
     try {
         if (device == 0) {
@@ -146,7 +157,8 @@ void Report::setOutputDevice(std::int16_t device) {
 
 // --- the run -----------------------------------------------------------------------------------
 
-std::int16_t Report::ReportPrint() {
+std::int16_t Report::ReportPrint()
+{
     pageNumber_ = 1;
     runPageFiles_.clear();
     ui::BusyPointer busy;
@@ -181,7 +193,8 @@ std::int16_t Report::ReportPrint() {
     return 0;
 }
 
-void Report::NewPage() {
+void Report::NewPage()
+{
     if (outputDevice_ != 0) {
         ++pageNumber_;
         Surface().NewPage();
@@ -194,7 +207,8 @@ void Report::NewPage() {
     preview.setCurrentPage(pageNumber_);
 }
 
-QString Report::PreviewFileName() {
+QString Report::PreviewFileName()
+{
     const QDateTime now = QDateTime::currentDateTime();
     const QString base = QStringLiteral("pv%1%2").arg(now.date().day()).arg(now.time().second());
     QString name = base + QStringLiteral(".tmp");

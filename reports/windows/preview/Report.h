@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
 #include <cstdint>
 #include <memory>
 
@@ -54,7 +55,7 @@ public:
     frmReportPreview *PreviewWindow() const { return preview_; }
 
 private:
-    class Pages;   // the page walk's drawing on the printer or the preview's page
+    class Pages; // the page walk's drawing on the printer or the preview's page
 
     Report();
 

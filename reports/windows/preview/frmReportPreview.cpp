@@ -1,9 +1,9 @@
 #include "reports/windows/preview/frmReportPreview.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/texts/FormCaptions.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "reports/windows/preview/Report.h"
 
 #include <QCloseEvent>
@@ -19,17 +19,18 @@
 namespace {
 
 // The printer tool's picture: a small printer, drawn rather than shipped.
-QIcon PrinterIcon() {
+QIcon PrinterIcon()
+{
     QPixmap pixmap(23, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
-    painter.drawRect(6, 2, 10, 7);     // paper in
+    painter.drawRect(6, 2, 10, 7); // paper in
     painter.setBrush(Qt::lightGray);
-    painter.drawRect(2, 8, 18, 8);     // body
+    painter.drawRect(2, 8, 18, 8); // body
     painter.setBrush(Qt::white);
-    painter.drawRect(6, 13, 10, 7);    // paper out
+    painter.drawRect(6, 13, 10, 7); // paper out
     return QIcon(pixmap);
 }
 
@@ -37,7 +38,8 @@ int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 } // namespace
 
-frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window) {
+frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
     setObjectName(QStringLiteral("frmReportPreview"));
     setProperty("Tag", QStringLiteral("RC=2296;"));
     setWindowTitle(QStringLiteral("Preview"));
@@ -54,9 +56,11 @@ frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window
     picPrinterTool_->setIcon(PrinterIcon());
     picPrinterTool_->setIconSize(QSize(23, 22));
     picPrinterTool_->setToolTip(QStringLiteral("Print"));
-    cmdPrevPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrevPage"), {.text = QStringLiteral("<")});
+    cmdPrevPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrevPage"),
+                                                      {.text = QStringLiteral("<")});
     cmdPrevPage_->setProperty("Tag", QStringLiteral("RC=2297;"));
-    cmdNextPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdNextPage"), {.text = QStringLiteral(">")});
+    cmdNextPage_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdNextPage"),
+                                                      {.text = QStringLiteral(">")});
     cmdNextPage_->setProperty("Tag", QStringLiteral("RC=2298;"));
     lblCurrentPage_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblCurrentPage"));
     auto *of = windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = QStringLiteral("of")});
@@ -90,12 +94,14 @@ frmReportPreview::frmReportPreview(QWidget *parent) : QWidget(parent, Qt::Window
 
 frmReportPreview::~frmReportPreview() { PageFilesDelete(); }
 
-void frmReportPreview::setPageCount(std::int16_t count) {
+void frmReportPreview::setPageCount(std::int16_t count)
+{
     pageCount_ = count;
     lblPageCount_->setText(QString::number(count));
 }
 
-void frmReportPreview::setCurrentPage(std::int16_t page) {
+void frmReportPreview::setCurrentPage(std::int16_t page)
+{
     currentPage_ = page;
     if (page > pageFiles_.size() - 1)
         page_.Clear();
@@ -105,14 +111,16 @@ void frmReportPreview::setCurrentPage(std::int16_t page) {
     GetViewPort();
 }
 
-void frmReportPreview::SaveImage(const QString &file) {
+void frmReportPreview::SaveImage(const QString &file)
+{
     while (pageFiles_.size() <= pageCount_)
         pageFiles_.append(QString());
     pageFiles_[pageCount_] = file;
     page_.Save(file);
 }
 
-void frmReportPreview::PreviewInitialize() {
+void frmReportPreview::PreviewInitialize()
+{
     const int vw = vscrlPreview_->sizeHint().width();
     const int hh = hscrlPreview_->sizeHint().height();
     const int pageW = page_.Image().width();
@@ -143,29 +151,34 @@ void frmReportPreview::PreviewInitialize() {
     cmdExit_->move(width() - cmdExit_->width() - 6, 2);
 }
 
-void frmReportPreview::GetViewPort() {
+void frmReportPreview::GetViewPort()
+{
     const QRect view(hscrlPreview_->value(), vscrlPreview_->value(), picPreview_->width(), picPreview_->height());
     picPreview_->setPixmap(QPixmap::fromImage(page_.Image().copy(view)));
 }
 
-void frmReportPreview::cmdNextPage_Click() {
+void frmReportPreview::cmdNextPage_Click()
+{
     if (currentPage_ < pageCount_)
         setCurrentPage(static_cast<std::int16_t>(currentPage_ + 1));
 }
 
-void frmReportPreview::cmdPrevPage_Click() {
+void frmReportPreview::cmdPrevPage_Click()
+{
     if (currentPage_ >= 2)
         setCurrentPage(static_cast<std::int16_t>(currentPage_ - 1));
 }
 
-void frmReportPreview::cmdExit_Click() {
+void frmReportPreview::cmdExit_Click()
+{
     PageFilesDelete();
     hide();
     close();
 }
 
-void frmReportPreview::picPrinterTool_Click() {
-    const std::shared_ptr<Report> report = CurrentReport();   // the run closes this window
+void frmReportPreview::picPrinterTool_Click()
+{
+    const std::shared_ptr<Report> report = CurrentReport(); // the run closes this window
     if (!report)
         return;
     report->setOutputDevice(1);
@@ -173,32 +186,48 @@ void frmReportPreview::picPrinterTool_Click() {
     unsetCursor();
 }
 
-bool frmReportPreview::ScrollKey(int key) {
+bool frmReportPreview::ScrollKey(int key)
+{
     QScrollBar *bar = nullptr;
     int step = 0;
     switch (key) {
-    case Qt::Key_Down: bar = vscrlPreview_; step = 1; break;
-    case Qt::Key_Up: bar = vscrlPreview_; step = -1; break;
-    case Qt::Key_Right: bar = hscrlPreview_; step = 1; break;
-    case Qt::Key_Left: bar = hscrlPreview_; step = -1; break;
+    case Qt::Key_Down:
+        bar = vscrlPreview_;
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        bar = vscrlPreview_;
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        bar = hscrlPreview_;
+        step = 1;
+        break;
+    case Qt::Key_Left:
+        bar = hscrlPreview_;
+        step = -1;
+        break;
     default: return false;
     }
     bar->setValue(std::clamp(bar->value() + step * bar->singleStep(), bar->minimum(), bar->maximum()));
     return true;
 }
 
-bool frmReportPreview::eventFilter(QObject *watched, QEvent *event) {
+bool frmReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::KeyPress && ScrollKey(static_cast<QKeyEvent *>(event)->key()))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void frmReportPreview::keyPressEvent(QKeyEvent *event) {
+void frmReportPreview::keyPressEvent(QKeyEvent *event)
+{
     if (!ScrollKey(event->key()))
         QWidget::keyPressEvent(event);
 }
 
-void frmReportPreview::Activated() {
+void frmReportPreview::Activated()
+{
     PreviewInitialize();
     GetViewPort();
     cmdPrevPage_->setVisible(pageCount_ > 1);
@@ -206,29 +235,31 @@ void frmReportPreview::Activated() {
     unsetCursor();
 }
 
-void frmReportPreview::showEvent(QShowEvent *event) {
+void frmReportPreview::showEvent(QShowEvent *event)
+{
     QWidget::showEvent(event);
     shownReport_ = currentReport_.lock();
     Activated();
 }
 
-void frmReportPreview::resizeEvent(QResizeEvent *event) {
+void frmReportPreview::resizeEvent(QResizeEvent *event)
+{
     QWidget::resizeEvent(event);
     PreviewInitialize();
     GetViewPort();
 }
 
-void frmReportPreview::PageFilesDelete() {
+void frmReportPreview::PageFilesDelete()
+{
     for (int n = 1; n < pageFiles_.size(); ++n) {
         if (!pageFiles_.at(n).isEmpty())
             QFile::remove(pageFiles_.at(n));
     }
 }
 
-void frmReportPreview::closeEvent(QCloseEvent *event) {
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [&] {
-        PageFilesDelete();
-    });
+void frmReportPreview::closeEvent(QCloseEvent *event)
+{
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [&] { PageFilesDelete(); });
     event->accept();
     // Releasing the report may end it, and with it this window (later, not here).
     currentReport_.reset();

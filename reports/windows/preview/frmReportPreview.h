@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QWidget>
+
 #include <cstdint>
 #include <memory>
 
@@ -62,7 +63,7 @@ private:
     std::int16_t currentPage_ = 0;
     QStringList pageFiles_{QString()};
     std::weak_ptr<Report> currentReport_;
-    std::shared_ptr<Report> shownReport_;   // held from showing to closing
+    std::shared_ptr<Report> shownReport_; // held from showing to closing
 
     QLabel *picPreview_ = nullptr;
     QScrollBar *vscrlPreview_ = nullptr;

@@ -9,7 +9,8 @@
 
 namespace reports {
 
-bool ReportSetupConfirm(QWidget *parent) {
+bool ReportSetupConfirm(QWidget *parent)
+{
     ReportSetup().CancelFlag = true;
     QPointer<frmReportSetup> dialog = new frmReportSetup(parent);
     if (dialog->Loaded())
@@ -18,7 +19,8 @@ bool ReportSetupConfirm(QWidget *parent) {
     return !ReportSetup().CancelFlag;
 }
 
-void RegisterReportWindows() {
+void RegisterReportWindows()
+{
     ui::Windows().Register(QStringLiteral("frmReportSetup"),
                            [](QWidget *parent) -> QWidget * { return new frmReportSetup(parent); });
 }

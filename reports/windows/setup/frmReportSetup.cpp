@@ -1,18 +1,18 @@
 #include "reports/windows/setup/frmReportSetup.h"
 
-#include "common/windows/binding/RecordBinding.h"
 #include "foundation/errors/ErrorReport.h"
-#include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/texts/FormCaptions.h"
-#include "common/texts/mdlInternational.h"
-#include "common/windows/FormCenter.h"
-#include "common/windows/TextSelect.h"
-#include "common/windows/NamedControl.h"
-#include "database/Databases.h"
-#include "database/ProjectRow.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/FormCenter.h"
+#include "common/windows/NamedControl.h"
+#include "common/windows/TextSelect.h"
+#include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/texts/FormCaptions.h"
+#include "database/Databases.h"
+#include "database/ProjectRow.h"
 #include "reports/setup/ReportSetup.h"
 
 #include <QCheckBox>
@@ -50,7 +50,8 @@ const PreparedBox kBoxes[] = {
 // Page pictures that a preview run left behind in the program folder: only files named as the preview
 // names them ("pv", digits, "_" and digits when one second made several pages, ".tmp"). Without a program
 // folder nothing is ours to delete.
-void LeftoverPagePicturesDelete() {
+void LeftoverPagePicturesDelete()
+{
     if (Program().AppFolder.isEmpty())
         return;
     static const QRegularExpression pagePicture(QStringLiteral("^pv\\d+(_\\d+)?\\.tmp$"));
@@ -63,15 +64,18 @@ void LeftoverPagePicturesDelete() {
 
 } // namespace
 
-frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
+frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("frmReportSetup"));
     setProperty("Tag", QStringLiteral("RC=1944;"));
     setWindowTitle(QStringLiteral("Report setup"));
 
     auto *grid = new QGridLayout;
-    auto *byLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"), {.text = QStringLiteral("Prepared by:")});
+    auto *byLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(0)"),
+                                                  {.text = QStringLiteral("Prepared by:")});
     byLabel->setProperty("Tag", QStringLiteral("RC=1953;"));
-    auto *forLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(1)"), {.text = QStringLiteral("Prepared for:")});
+    auto *forLabel = windows::NamedControl<QLabel>(this, QStringLiteral("Label1(1)"),
+                                                   {.text = QStringLiteral("Prepared for:")});
     forLabel->setProperty("Tag", QStringLiteral("RC=1952;"));
     grid->addWidget(byLabel, 0, 0);
     grid->addWidget(forLabel, 0, 1);
@@ -83,12 +87,15 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
     for (const PreparedBox &box : kBoxes)
         grid->addWidget(AddTextBox(QLatin1String(box.forName), 40, QLatin1String(box.projectField)), row++, 1);
 
-    chkPreparedByDefault_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkPreparedByDefault"), {.text = QStringLiteral("Save 'Prepared By' as default")});
+    chkPreparedByDefault_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkPreparedByDefault"),
+                                                             {.text = QStringLiteral("Save 'Prepared By' as default")});
     chkPreparedByDefault_->setProperty("Tag", QStringLiteral("RC=2876;"));
-    auto *cmdPrint = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrint"), {.text = QStringLiteral("Print")});
+    auto *cmdPrint = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrint"),
+                                                        {.text = QStringLiteral("Print")});
     cmdPrint->setProperty("Tag", QStringLiteral("RC=1947;"));
     cmdPrint->setDefault(true);
-    auto *cmdCancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"), {.text = QStringLiteral("Cancel")});
+    auto *cmdCancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                                         {.text = QStringLiteral("Cancel")});
     cmdCancel->setProperty("Tag", QStringLiteral("RC=1265;"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -108,7 +115,8 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent) {
     windows::FormCenter(this);
 }
 
-QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const QString &field) {
+QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const QString &field)
+{
     auto *box = windows::NamedControl<QLineEdit>(
         this, name, {.tag = field.isEmpty() ? QString() : QStringLiteral("Field=%1;").arg(field)});
     box->setMaxLength(maxLength);
@@ -118,7 +126,8 @@ QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const 
     return box;
 }
 
-void frmReportSetup::Load() {
+void frmReportSetup::Load()
+{
     texts::FormCaptionsLoad(this);
     LeftoverPagePicturesDelete();
     for (const PreparedBox &box : kBoxes) {
@@ -133,7 +142,8 @@ void frmReportSetup::Load() {
     loaded_ = !project || binding::RecordToForm(*project, this);
 }
 
-bool frmReportSetup::eventFilter(QObject *watched, QEvent *event) {
+bool frmReportSetup::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::FocusIn) {
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             windows::TextSelectAll(box);
@@ -141,7 +151,8 @@ bool frmReportSetup::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmReportSetup::cmdPrint_Click() {
+void frmReportSetup::cmdPrint_Click()
+{
     reports::ReportSetupState &state = reports::ReportSetup();
     auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
     const bool stored = errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
@@ -179,7 +190,8 @@ void frmReportSetup::cmdPrint_Click() {
 
 void frmReportSetup::cmdCancel_Click() { reject(); }
 
-void frmReportSetup::reject() {
+void frmReportSetup::reject()
+{
     reports::ReportSetup().CancelFlag = true;
     QDialog::reject();
 }

@@ -4,6 +4,7 @@
 // stores the Prepared-for texts in the row of the project CurrentProjectID names when the dialog opens;
 // Cancel, Esc and the close box cancel.
 #include <QDialog>
+
 #include <cstdint>
 
 class QCheckBox;

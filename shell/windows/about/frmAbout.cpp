@@ -94,10 +94,7 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAbout::mousePressEvent(QMouseEvent *)
-{
-    close();
-}
+void frmAbout::mousePressEvent(QMouseEvent *) { close(); }
 
 void frmAbout::changeEvent(QEvent *event)
 {

@@ -58,10 +58,7 @@ frmAboutPicture::frmAboutPicture(int scrollMilliseconds, QWidget *parent)
     connect(tmrScroll_, &QTimer::timeout, this, &frmAboutPicture::ScrollTick);
 }
 
-int frmAboutPicture::Offset() const
-{
-    return shell::PictureScrollOffset(ticks_, ScrollStep, picture_.height());
-}
+int frmAboutPicture::Offset() const { return shell::PictureScrollOffset(ticks_, ScrollStep, picture_.height()); }
 
 void frmAboutPicture::ScrollTick()
 {

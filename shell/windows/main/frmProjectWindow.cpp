@@ -2,25 +2,25 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/windows/tags/Tag.h"
-#include "common/windows/texts/FormCaptions.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
 #include "common/texts/Mnemonics.h"
 #include "common/texts/QtTranslations.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
-#include "common/windows/NamedControl.h"
+#include "common/windows/tags/Tag.h"
+#include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
-#include "shell/windows/about/frmAbout.h"
+#include "system_types/windows/ConvertSysTypes.h"
 #include "shell/about/MakerWebPage.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectTreeData.h"
 #include "shell/units/UnitsPad.h"
-#include "system_types/windows/ConvertSysTypes.h"
+#include "shell/windows/about/frmAbout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -71,8 +71,7 @@ QMenu *CaptionedMenu(Parent *parent, const char *name, int text)
 QPushButton *CaptionedButton(QWidget *parent, const char *name, int text)
 {
     return windows::NamedControl<QPushButton>(parent, QString::fromLatin1(name),
-                                              {.tag = windows::RcTag(text),
-                                               .text = texts::LoadLanguageString(text)});
+                                              {.tag = windows::RcTag(text), .text = texts::LoadLanguageString(text)});
 }
 const QString TooltipsKey = QStringLiteral("Tooltips");
 
@@ -112,13 +111,12 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     connect(tvProjects_, &QTreeWidget::currentItemChanged, this, [this] {
         if (!filling_ && !Flags().ReportPrinting)
             errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_NodeClick"), this),
-                                    [this] { TreeSelectionChanged(); });
+                          [this] { TreeSelectionChanged(); });
     });
     connect(tvProjects_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         if (Flags().ReportPrinting || item->data(0, MechanismRole).toInt() == -1)
             return;
-        errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_DblClick"), this),
-                                [this] { MechanismOpen(); });
+        errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_DblClick"), this), [this] { MechanismOpen(); });
     });
 
     auto *central = new QWidget(this);
@@ -146,20 +144,11 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     ProjectTreeFill();
 }
 
-frmProjectWindow::~frmProjectWindow()
-{
-    qApp->removeEventFilter(this);
-}
+frmProjectWindow::~frmProjectWindow() { qApp->removeEventFilter(this); }
 
-QString frmProjectWindow::ExitQuestion()
-{
-    return texts::LoadLanguageString(3530);
-}
+QString frmProjectWindow::ExitQuestion() { return texts::LoadLanguageString(3530); }
 
-QString frmProjectWindow::ExitTitle()
-{
-    return texts::LoadLanguageString(2582);
-}
+QString frmProjectWindow::ExitTitle() { return texts::LoadLanguageString(2582); }
 
 void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
 {
@@ -254,12 +243,13 @@ void frmProjectWindow::AdminMenuBuild()
     for (const auto &[action, generatingType] : builders) {
         const QString type = QString::fromLatin1(generatingType);
         Command(action, [this, type] {
-            OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true, {{QStringLiteral("GeneratingType"), type}});
+            OtherWindowOpen(QStringLiteral("frmNFActuatorCurveGenerate"), true,
+                            {{QStringLiteral("GeneratingType"), type}});
         });
     }
-    Command(CaptionedAction(mnuAdmin_, "mnuAdminSystemTypes", 1044), [this] { OtherWindowOpen(QStringLiteral("frmutil"), false); });
-    Command(CaptionedAction(mnuAdmin_, "cmdUpdateSystemsTable", 1045),
-            [] { system_types::ConvertSysTypeToLongInt(); });
+    Command(CaptionedAction(mnuAdmin_, "mnuAdminSystemTypes", 1044),
+            [this] { OtherWindowOpen(QStringLiteral("frmutil"), false); });
+    Command(CaptionedAction(mnuAdmin_, "cmdUpdateSystemsTable", 1045), [] { system_types::ConvertSysTypeToLongInt(); });
     Command(CaptionedAction(mnuAdmin_, "mnuAdminUnitsPad", 1046), [] {
         const int changed = UnitsPad();
         ui::MsgBox(QStringLiteral("%1 unit codes rewritten.").arg(changed), ui::Buttons::OK,
@@ -301,7 +291,8 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     Command(cmdActuators_, [this] { OtherWindowOpen(QStringLiteral("frmActuatorSpecs"), true); });
     grid->addWidget(cmdActuators_, row++, 0);
 
-    picInstructions_ = windows::NamedControl<QLabel>(panel, QStringLiteral("picInstructions"), {.tag = windows::RcTag(1054)});
+    picInstructions_ = windows::NamedControl<QLabel>(panel, QStringLiteral("picInstructions"),
+                                                     {.tag = windows::RcTag(1054)});
     picInstructions_->setWordWrap(true);
     picInstructions_->setFrameShape(QFrame::StyledPanel);
     picInstructions_->installEventFilter(this);
@@ -319,7 +310,7 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     connect(cmdExit, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
     connect(cmdExit, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
     if (cmdExit->icon().isNull()) {
-        SetTag(cmdExit, QStringLiteral("RC=1055;"));   // a text button while the picture is not drawn
+        SetTag(cmdExit, QStringLiteral("RC=1055;")); // a text button while the picture is not drawn
     } else {
         // The picture is the button: no frame around it.
         cmdExit->setIconSize(QSize(60, 36));
@@ -415,7 +406,7 @@ void frmProjectWindow::SetLanguage(int index)
     for (int i = 0; i < 3; ++i)
         mnuSetLanguage_[i]->setChecked(i == index);
     Flags().LanguageOffset = index * 10000;
-    texts::QtTranslationsLoad(Flags().LanguageOffset);   // the standard buttons of Qt's boxes
+    texts::QtTranslationsLoad(Flags().LanguageOffset); // the standard buttons of Qt's boxes
     // Every open window takes its captions in the new language at once; a window that sets texts in code
     // hears of the change as Qt's LanguageChange.
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -452,8 +443,7 @@ bool frmProjectWindow::eventFilter(QObject *watched, QEvent *event)
             picInstructions_->setMinimumHeight(needed);
     }
     if (watched == picInstructions_ && event->type() == QEvent::MouseButtonDblClick) {
-        errors::Guard(errors::ProcIn(QStringLiteral("picInstructions_DblClick"), this),
-                                [this] { PasswordAsk(); });
+        errors::Guard(errors::ProcIn(QStringLiteral("picInstructions_DblClick"), this), [this] { PasswordAsk(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -477,8 +467,7 @@ void frmProjectWindow::MainShowAgain()
 
 bool frmProjectWindow::ConfirmExit()
 {
-    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(),
-                   ui::Icon::Question) != ui::Answer::Yes)
+    if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(), ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();
     frmHelp::Instance().hide();
@@ -494,8 +483,7 @@ bool frmProjectWindow::ConfirmExit()
 void frmProjectWindow::closeEvent(QCloseEvent *event)
 {
     bool exit = false;
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_QueryUnload"), this),
-                            [&] { exit = ConfirmExit(); });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_QueryUnload"), this), [&] { exit = ConfirmExit(); });
     if (exit)
         event->accept();
     else

@@ -8,8 +8,10 @@
 // Other windows reach it by its object name "frmProjectWindow"; the Help > Tooltips item is the action
 // "mnuHelpTooltips" (checked: tooltips on).
 #include "shell/help/HelpGuide.h"
+
 #include <QMainWindow>
 #include <QVariantMap>
+
 #include <cstdint>
 #include <functional>
 

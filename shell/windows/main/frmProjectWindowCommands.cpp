@@ -1,30 +1,30 @@
 // The main window's commands on projects and mechanisms, and the commands that open the windows of
 // other areas through the window registry.
-#include "shell/windows/main/frmProjectWindow.h"
-
-#include "common/windows/progress/frmPleaseWait.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
-#include "database/Databases.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/mdlInternational.h"
+#include "common/windows/progress/frmPleaseWait.h"
+#include "database/Databases.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/NamePrompt.h"
 #include "shell/projects/ProjectStore.h"
+#include "shell/startup/ProgramFolder.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/projects/frmProjectNotes.h"
 #include "shell/windows/projects/frmUserInfo.h"
-#include "shell/startup/ProgramFolder.h"
 #include "shell/windows/units/frmSetDefaultUnits.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QVariant>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,10 +50,7 @@ bool Confirmed(const QString &question, const QString &title)
     return ui::MsgBox(question, ui::Buttons::YesNo, title, ui::Icon::Question) == ui::Answer::Yes;
 }
 
-QString CopyName(const QString &name)
-{
-    return dao::CutToWidth(LoadLanguageString(1070) + name, shell::NameLength);
-}
+QString CopyName(const QString &name) { return dao::CutToWidth(LoadLanguageString(1070) + name, shell::NameLength); }
 
 // The progress window shown while a mechanism window loads.
 class LoadingWait {
@@ -348,10 +345,7 @@ void frmProjectWindow::UserInformation()
     ui::ShowModal(&window);
 }
 
-void frmProjectWindow::SelectionCriteria()
-{
-    OtherWindowOpen(QStringLiteral("frmSelectionCriteria"), true);
-}
+void frmProjectWindow::SelectionCriteria() { OtherWindowOpen(QStringLiteral("frmSelectionCriteria"), true); }
 
 void frmProjectWindow::HelpOpen(shell::GuidePage page)
 {

@@ -1,17 +1,16 @@
 // The main window's project exchange commands: export of the chosen project or of all projects, and
 // import of a file.
-#include "shell/windows/main/frmProjectWindow.h"
-
-#include "common/files/SafeFileName.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/files/SafeFileName.h"
+#include "common/texts/mdlInternational.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/startup/ProgramFolder.h"
+#include "shell/windows/main/frmProjectWindow.h"
 
 #include <QDate>
 #include <QDir>
@@ -73,17 +72,15 @@ void frmProjectWindow::ExportProject(bool allProjects)
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
-    const QString path = ExchangeFileName(ui::SaveFileName(
-        allProjects ? QStringLiteral("Export all projects") : QStringLiteral("Export project"),
-        QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter));
+    const QString path = ExchangeFileName(
+        ui::SaveFileName(allProjects ? QStringLiteral("Export all projects") : QStringLiteral("Export project"),
+                         QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter));
     if (path.isEmpty())
         return;
     const shell::ExportCount count = shell::ExchangeExport(path, ids);
-    ui::MsgBox(texts::LoadLanguageString(3514)
-                   .arg(count.projects)
-                   .arg(count.mechanisms)
-                   .arg(QDir::toNativeSeparators(path)),
-               ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
+    ui::MsgBox(
+        texts::LoadLanguageString(3514).arg(count.projects).arg(count.mechanisms).arg(QDir::toNativeSeparators(path)),
+        ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
     LastFileRemember(path);
 }
 
@@ -96,8 +93,7 @@ void frmProjectWindow::ImportProjects()
     try {
         summary = shell::ExchangeImportFile(path, Current().CurrentProjectID);
     } catch (const shell::ExchangeError &e) {
-        ui::MsgBox(texts::LoadLanguageString(3515)
-                       .arg(QDir::toNativeSeparators(path), e.Description()),
+        ui::MsgBox(texts::LoadLanguageString(3515).arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
         return;
     }

@@ -1,16 +1,16 @@
 // The main window's update check and hidden password box.
-#include "shell/windows/main/frmProjectWindow.h"
-
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/webupdate/WebUpdate.h"
 #include "shell/main/HiddenPasswords.h"
+#include "shell/windows/main/frmProjectWindow.h"
 
 void frmProjectWindow::WebUpdate()
 {
     const QString title = QStringLiteral("Quarveltonix update");
     ui::BusyPointer hourglass;
-    const webupdate::CheckResult result = webupdate::DescriptionFetch(webupdate::DescriptionUrl(webupdate::BaseAddress()));
+    const webupdate::CheckResult result = webupdate::DescriptionFetch(
+        webupdate::DescriptionUrl(webupdate::BaseAddress()));
     hourglass.Restore();
     using Outcome = webupdate::CheckResult::Outcome;
     switch (result.outcome) {

@@ -1,9 +1,9 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
-#include "common/windows/NamedControl.h"
 #include "platform/dao/Value.h"
-#include "shell/windows/projects/OkCancelButtons.h"
+#include "common/windows/NamedControl.h"
 #include "shell/projects/ProjectStore.h"
+#include "shell/windows/projects/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #pragma once
 // The notes of one project: a multi-line box of at most 750 characters. OK saves, Cancel leaves them.
 #include <QDialog>
+
 #include <cstdint>
 
 class QPlainTextEdit;

@@ -1,7 +1,7 @@
 #include "shell/windows/projects/frmUserInfo.h"
 
-#include "common/windows/NamedControl.h"
 #include "platform/settings/Settings.h"
+#include "common/windows/NamedControl.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
@@ -25,7 +25,8 @@ frmUserInfo::frmUserInfo(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("User information"));
     auto *form = new QFormLayout;
     for (const QString &key : Keys()) {
-        auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + key, {.text = settings::GetSetting(Section, key)});
+        auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + key,
+                                                     {.text = settings::GetSetting(Section, key)});
         box->setMaxLength(40);
         form->addRow(key + QLatin1Char(':'), box);
     }

@@ -38,7 +38,7 @@ bool ProgramToFront()
             if (top->objectName() == QLatin1String("frmProjectWindow"))
                 window = top;
         if (!window)
-            return true;   // still starting: its first window comes up in front by itself
+            return true; // still starting: its first window comes up in front by itself
         window->show();
     }
     if (window->isMinimized())
@@ -53,4 +53,4 @@ bool ProgramToFront()
     return window && window->isActiveWindow();
 }
 
-}
+} // namespace shell

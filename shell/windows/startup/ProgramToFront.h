@@ -10,4 +10,4 @@ namespace shell {
 // first window comes up in front by itself); false when the window system refused.
 bool ProgramToFront();
 
-}
+} // namespace shell

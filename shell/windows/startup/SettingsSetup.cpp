@@ -1,11 +1,12 @@
 #include "shell/windows/startup/SettingsSetup.h"
 
-#include "common/windows/units/DefaultUnits.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/units/DefaultUnits.h"
 #include "shell/windows/units/frmSetDefaultUnits.h"
 
 #include <QPushButton>
+
 #include <memory>
 
 namespace {
@@ -20,10 +21,10 @@ struct Margin {
     const char *value;
 };
 constexpr Margin MarginDefaults[] = {
-    {"Servo Cont. Torque Margin", "1"}, {"Servo Peak Torque Margin", "1"}, {"Servo Speed Margin", "1"},
-    {"Servo Inertia Margin", "5"},      {"Stepper Peak Torque", "2"},      {"Stepper Speed", "1.2"},
-    {"Stepper Inertia", "5"},           {"Actuator Continuous Thrust", "1.2"},
-    {"Actuator Peak Thrust", "1.2"},    {"Actuator Speed", "1.2"},
+    {"Servo Cont. Torque Margin", "1"}, {"Servo Peak Torque Margin", "1"},     {"Servo Speed Margin", "1"},
+    {"Servo Inertia Margin", "5"},      {"Stepper Peak Torque", "2"},          {"Stepper Speed", "1.2"},
+    {"Stepper Inertia", "5"},           {"Actuator Continuous Thrust", "1.2"}, {"Actuator Peak Thrust", "1.2"},
+    {"Actuator Speed", "1.2"},
 };
 
 void SelectionMarginsSave()

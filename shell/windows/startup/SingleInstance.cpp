@@ -1,7 +1,7 @@
 #include "shell/windows/startup/SingleInstance.h"
 
-#include "common/texts/mdlInternational.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -20,10 +20,7 @@ const QByteArray kNotInFront = QByteArrayLiteral("0\n");
 
 } // namespace
 
-QString SingleInstance::LockFileName()
-{
-    return QStringLiteral("quarveltonix.lock");
-}
+QString SingleInstance::LockFileName() { return QStringLiteral("quarveltonix.lock"); }
 
 QString SingleInstance::ServerName(const QString &programFolder)
 {
@@ -45,10 +42,7 @@ SingleInstance::SingleInstance(const QString &programFolder)
     }
 }
 
-QString SingleInstance::LockPath() const
-{
-    return QDir(folder_).filePath(LockFileName());
-}
+QString SingleInstance::LockPath() const { return QDir(folder_).filePath(LockFileName()); }
 
 bool SingleInstance::TakeOverAfterQuestion()
 {
@@ -88,7 +82,7 @@ void SingleInstance::Listen(std::function<bool()> bringToFront)
     if (!server_->listen(name)) {
         QLocalServer::removeServer(name);
         if (!server_->listen(name))
-            return;   // later copies then say that the program is already running
+            return; // later copies then say that the program is already running
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, bringToFront] {
         while (QLocalSocket *socket = server_->nextPendingConnection()) {

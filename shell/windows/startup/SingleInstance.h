@@ -9,6 +9,7 @@
 #include "foundation/files/LockHolder.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include "foundation/state/AppState.h"
-#include "common/windows/units/DisplayProbes.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/units/DisplayProbes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,15 +12,18 @@
 frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("frmOpeningScreen"));
-    auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("lblTitle"), {.text = QStringLiteral("Quarveltonix")});
+    auto *title = windows::NamedControl<QLabel>(this, QStringLiteral("lblTitle"),
+                                                {.text = QStringLiteral("Quarveltonix")});
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 2.5);
     big.setBold(true);
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
-    auto *version = windows::NamedControl<QLabel>(this, QStringLiteral("lblVersion"), {.text = QStringLiteral("Version ") + QApplication::applicationVersion()});
+    auto *version = windows::NamedControl<QLabel>(
+        this, QStringLiteral("lblVersion"), {.text = QStringLiteral("Version ") + QApplication::applicationVersion()});
     version->setAlignment(Qt::AlignCenter);
-    auto *status = windows::NamedControl<QLabel>(this, QStringLiteral("lblStatus"), {.text = QStringLiteral("Opening the databases...")});
+    auto *status = windows::NamedControl<QLabel>(this, QStringLiteral("lblStatus"),
+                                                 {.text = QStringLiteral("Opening the databases...")});
     status->setAlignment(Qt::AlignCenter);
 
     lblSuperTest_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSuperTest"));

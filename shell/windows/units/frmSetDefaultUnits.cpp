@@ -1,13 +1,13 @@
 #include "shell/windows/units/frmSetDefaultUnits.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "platform/settings/Settings.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
-#include "common/units/UnitCodes.h"
 #include "common/windows/units/UnitLists.h"
-#include "common/windows/NamedControl.h"
-#include "platform/settings/Settings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,8 +65,7 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
 
     const auto guarded = [this](const char *proc, void (frmSetDefaultUnits::*handler)()) {
         return [this, proc, handler] {
-            errors::Guard(errors::ProcIn(QString::fromLatin1(proc), this),
-                                    [&] { (this->*handler)(); });
+            errors::Guard(errors::ProcIn(QString::fromLatin1(proc), this), [&] { (this->*handler)(); });
         };
     };
     connect(english, &QPushButton::clicked, this, guarded("cmdEnglish_Click", &frmSetDefaultUnits::cmdEnglish_Click));
@@ -78,13 +77,28 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
 const QStringList &frmSetDefaultUnits::UnitTypes()
 {
     static const QStringList types = {
-        QStringLiteral("Torque"), QStringLiteral("Inertia"), QStringLiteral("Force"), QStringLiteral("Mass"),
-        QStringLiteral("Density"), QStringLiteral("Linear Density"), QStringLiteral("Linear Displacement"),
-        QStringLiteral("Rotary Displacement"), QStringLiteral("Linear Speed"), QStringLiteral("Rotary Speed"),
-        QStringLiteral("Linear Acceleration"), QStringLiteral("Rotary Acceleration"), QStringLiteral("Lead"),
-        QStringLiteral("Time"), QStringLiteral("Power"), QStringLiteral("Temperature"),
-        QStringLiteral("Torque Constant"), QStringLiteral("Force Constant"), QStringLiteral("Rotary BEMF Constant"),
-        QStringLiteral("Linear BEMF Constant"), QStringLiteral("Inductance"), QStringLiteral("Viscous Damping"),
+        QStringLiteral("Torque"),
+        QStringLiteral("Inertia"),
+        QStringLiteral("Force"),
+        QStringLiteral("Mass"),
+        QStringLiteral("Density"),
+        QStringLiteral("Linear Density"),
+        QStringLiteral("Linear Displacement"),
+        QStringLiteral("Rotary Displacement"),
+        QStringLiteral("Linear Speed"),
+        QStringLiteral("Rotary Speed"),
+        QStringLiteral("Linear Acceleration"),
+        QStringLiteral("Rotary Acceleration"),
+        QStringLiteral("Lead"),
+        QStringLiteral("Time"),
+        QStringLiteral("Power"),
+        QStringLiteral("Temperature"),
+        QStringLiteral("Torque Constant"),
+        QStringLiteral("Force Constant"),
+        QStringLiteral("Rotary BEMF Constant"),
+        QStringLiteral("Linear BEMF Constant"),
+        QStringLiteral("Inductance"),
+        QStringLiteral("Viscous Damping"),
     };
     return types;
 }
@@ -95,15 +109,9 @@ void frmSetDefaultUnits::Load()
     units::DefaultUnitsApply(this);
 }
 
-void frmSetDefaultUnits::cmdEnglish_Click()
-{
-    units::DefaultUnitsSystemSet(this, QStringLiteral("English"));
-}
+void frmSetDefaultUnits::cmdEnglish_Click() { units::DefaultUnitsSystemSet(this, QStringLiteral("English")); }
 
-void frmSetDefaultUnits::cmdMetric_Click()
-{
-    units::DefaultUnitsSystemSet(this, QStringLiteral("Metric"));
-}
+void frmSetDefaultUnits::cmdMetric_Click() { units::DefaultUnitsSystemSet(this, QStringLiteral("Metric")); }
 
 void frmSetDefaultUnits::cmdSave_Click()
 {
@@ -119,7 +127,4 @@ void frmSetDefaultUnits::cmdSave_Click()
     accept();
 }
 
-void frmSetDefaultUnits::cmdCancel_Click()
-{
-    reject();
-}
+void frmSetDefaultUnits::cmdCancel_Click() { reject(); }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
 
 namespace maintenancetest {
@@ -14,7 +15,8 @@ namespace {
 
 QString FieldLine(const dao::FieldDef &f, bool zeroLengthFlag)
 {
-    const QString line = QStringLiteral("  field %1 %2 size %3 attr %4").arg(f.Name).arg(f.Type).arg(f.Size).arg(f.Attributes);
+    const QString line =
+        QStringLiteral("  field %1 %2 size %3 attr %4").arg(f.Name).arg(f.Type).arg(f.Size).arg(f.Attributes);
     return zeroLengthFlag ? line + QStringLiteral(" zero %1").arg(f.AllowZeroLength) : line;
 }
 
@@ -43,7 +45,9 @@ QStringList Content(const QString &path, bool zeroLengthFlags)
             out << FieldLine(f, zeroLengthFlags);
         QStringList indexes;
         for (const dao::IndexDef &i : def.Indexes)
-            indexes << QStringLiteral("  index %1 (%2) unique %3").arg(i.Name, i.Fields.join(QLatin1Char(','))).arg(i.Unique);
+            indexes << QStringLiteral("  index %1 (%2) unique %3")
+                           .arg(i.Name, i.Fields.join(QLatin1Char(',')))
+                           .arg(i.Unique);
         indexes.sort();
         out << indexes;
         auto rs = db->OpenRecordset(table, dao::RecordsetType::Snapshot);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <string>
 
 namespace maintenancetest {
@@ -39,7 +40,7 @@ public:
     void Compact(const QString &from, const QString &to) override;
 
     int Calls() const { return calls_; }
-    QStringList Steps() const { return steps_; }   // "Copy systems.mdb oldsystems.mdb.tmp" ...
+    QStringList Steps() const { return steps_; } // "Copy systems.mdb oldsystems.mdb.tmp" ...
 
 private:
     void Step(const QString &what);

@@ -1,10 +1,11 @@
 #include "OldSchema.h"
 
-#include "fixtures/ProgramFolder.h"
 #include "platform/dao/Database.h"
+#include "fixtures/ProgramFolder.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace maintenancetest {
@@ -64,8 +65,8 @@ SchemaScript &SchemaScript::DropTable(const QString &table)
     const qsizetype start = sql_.lastIndexOf(QStringLiteral("CREATE TABLE"), begin);
     sql_.remove(start, end + 3 - start);
     static const QString indexPattern = QStringLiteral("^CREATE (UNIQUE )?INDEX \"%1\\.[^\\n]*$");
-    sql_.remove(QRegularExpression(indexPattern.arg(QRegularExpression::escape(table)),
-                                   QRegularExpression::MultilineOption));
+    sql_.remove(
+        QRegularExpression(indexPattern.arg(QRegularExpression::escape(table)), QRegularExpression::MultilineOption));
     return *this;
 }
 
@@ -92,7 +93,8 @@ SchemaScript &SchemaScript::SetColumnType(const QString &table, const QString &c
         if (ColumnName(line) != column)
             continue;
         const bool text = declaredType.startsWith(QLatin1String("TEXT"));
-        line = QStringLiteral("    \"%1\" %2%3").arg(column, declaredType, text ? QStringLiteral(" COLLATE NOCASE") : QString());
+        line = QStringLiteral("    \"%1\" %2%3")
+                   .arg(column, declaredType, text ? QStringLiteral(" COLLATE NOCASE") : QString());
         found = true;
     }
     if (!found)

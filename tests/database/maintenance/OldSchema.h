@@ -18,7 +18,7 @@ class SchemaScript {
 public:
     explicit SchemaScript(const QString &path);
 
-    SchemaScript &DropTable(const QString &table);          // with its indexes
+    SchemaScript &DropTable(const QString &table); // with its indexes
     SchemaScript &DropColumn(const QString &table, const QString &column);
     SchemaScript &SetColumnType(const QString &table, const QString &column, const QString &declaredType);
     SchemaScript &AddColumn(const QString &table, const QString &column, const QString &declaredType);

@@ -1,18 +1,19 @@
 // Carrying a catalog system with its motor, drive and curves from one catalog file into another.
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CurveCopy.h"
 #include "database/catalogcopy/MotorCopy.h"
 #include "database/catalogcopy/SystemCopy.h"
-#include "fixtures/Rows.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/TestDialogs.h"
 #include "OldSchema.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,7 @@ using fixtures::AddRow;
 
 struct Curve {
     QString table;
-    QList<QPair<double, double>> points;   // torque, speed
+    QList<QPair<double, double>> points; // torque, speed
 };
 
 // Two catalogs: the source of an older structure (its motors still carry "sngTc60Deg"), the target of
@@ -40,27 +41,39 @@ protected:
         maintenancetest::SchemaScript old(maintenancetest::SchemaFile(QStringLiteral("systems.sql")));
         old.AddColumn(QStringLiteral("Motors"), QStringLiteral("sngTc60Deg"), QStringLiteral("SINGLE"));
         old.Build(dir.filePath(QStringLiteral("old.mdb")));
-        maintenancetest::SchemaScript(maintenancetest::SchemaFile(QStringLiteral("systems.sql"))).Build(dir.filePath(QStringLiteral("new.mdb")));
+        maintenancetest::SchemaScript(maintenancetest::SchemaFile(QStringLiteral("systems.sql")))
+            .Build(dir.filePath(QStringLiteral("new.mdb")));
         source = dao::Database::Open(dir.filePath(QStringLiteral("old.mdb")));
         target = dao::Database::Open(dir.filePath(QStringLiteral("new.mdb")));
 
         AddRow(*source, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7 custom"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
         AddRow(*source, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9"}, {"sngVBusMax", 320.0}});
-        AddRow(*target, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.4}, {"sngTcAltTemp", 1.0}, {"sngAltTemp", 40.0}});
+        AddRow(*target, "Motors",
+               {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.4}, {"sngTcAltTemp", 1.0}, {"sngAltTemp", 40.0}});
         AddRow(*target, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9 old"}, {"sngVBusMax", 300.0}});
     }
 
     void AddSourceSystem(int systemId, int motorId = 7, int ampId = 9)
     {
-        AddRow(*source, "Systems", {{"SystemID", systemId}, {"SystemName", QStringLiteral("Custom %1").arg(systemId)},
-                                    {"SystemTypeID", 34}, {"MotorID", motorId}, {"AmpID", ampId}, {"SysVoltage", 230.0}});
+        AddRow(*source, "Systems",
+               {{"SystemID", systemId},
+                {"SystemName", QStringLiteral("Custom %1").arg(systemId)},
+                {"SystemTypeID", 34},
+                {"MotorID", motorId},
+                {"AmpID", ampId},
+                {"SysVoltage", 230.0}});
     }
 
-    static void AddPoints(dao::Database &db, const QString &table, int systemId, const QList<QPair<double, double>> &points)
+    static void AddPoints(dao::Database &db, const QString &table, int systemId,
+                          const QList<QPair<double, double>> &points)
     {
         for (const auto &[torque, speed] : points)
-            AddRow(db, table, {{"SystemID", systemId}, {"sngTorque", torque}, {"sngTorqueUnits", "N-m       "},
-                               {"sngSpeed", speed}, {"sngSpeedUnits", "RPM       "}});
+            AddRow(db, table,
+                   {{"SystemID", systemId},
+                    {"sngTorque", torque},
+                    {"sngTorqueUnits", "N-m       "},
+                    {"sngSpeed", speed},
+                    {"sngSpeedUnits", "RPM       "}});
     }
 
     static QList<QPair<double, double>> Points(dao::Database &db, const QString &table, int systemId)
@@ -86,10 +99,11 @@ protected:
         auto newSystems = table(*target, "Systems", "Primary");
         auto motors = table(*source, "Motors", "MotorID"), newMotors = table(*target, "Motors", "MotorID");
         auto amps = table(*source, "Amps", "AmpID"), newAmps = table(*target, "Amps", "AmpID");
-        auto cont = table(*source, "ContinuousCurves", "SystemID"), newCont = table(*target, "ContinuousCurves", "SystemID");
+        auto cont = table(*source, "ContinuousCurves", "SystemID"),
+             newCont = table(*target, "ContinuousCurves", "SystemID");
         auto peak = table(*source, "PeakCurves", "SystemID"), newPeak = table(*target, "PeakCurves", "SystemID");
-        return database::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps, *cont,
-                                   *newCont, *peak, *newPeak);
+        return database::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps,
+                                    *cont, *newCont, *peak, *newPeak);
     }
 
     dao::Value TargetValue(const QString &table, const QString &idField, int id, const QString &field)
@@ -108,11 +122,11 @@ protected:
 TEST_F(CatalogCopy, NewSystemArrivesWithItsPartsRefreshedAndItsCurvesReplaced)
 {
     AddSourceSystem(501);
-    AddPoints(*target, "ContinuousCurves", 501, {{9, 9}, {8, 8}, {7, 7}});     // stale points of the system
-    AddPoints(*target, "ContinuousCurves", 600, {{1, 100}});                  // another system's point stays
+    AddPoints(*target, "ContinuousCurves", 501, {{9, 9}, {8, 8}, {7, 7}}); // stale points of the system
+    AddPoints(*target, "ContinuousCurves", 600, {{1, 100}});               // another system's point stays
     AddPoints(*source, "ContinuousCurves", 501, {{2.5, 0}, {2.4, 3000}});
     AddPoints(*source, "PeakCurves", 480, {{5, 0}});
-    AddPoints(*source, "PeakCurves", 501, {{7.5, 0}, {7.0, 2000}, {4.0, 3000}});   // the last rows of the table
+    AddPoints(*source, "PeakCurves", 501, {{7.5, 0}, {7.0, 2000}, {4.0, 3000}}); // the last rows of the table
 
     ASSERT_TRUE(Copy(501));
 
@@ -134,9 +148,10 @@ TEST_F(CatalogCopy, NewSystemArrivesWithItsPartsRefreshedAndItsCurvesReplaced)
 
 TEST_F(CatalogCopy, SystemAlreadyInTheTargetIsOverwrittenNotDuplicated)
 {
-    AddRow(*target, "Systems", {{"SystemID", 502}, {"SystemName", "Stale"}, {"SystemTypeID", 35}, {"MotorID", 7}, {"AmpID", 9}});
+    AddRow(*target, "Systems",
+           {{"SystemID", 502}, {"SystemName", "Stale"}, {"SystemTypeID", 35}, {"MotorID", 7}, {"AmpID", 9}});
     AddPoints(*target, "PeakCurves", 502, {{1, 1}, {2, 2}});
-    AddSourceSystem(502);   // no curve points in the source
+    AddSourceSystem(502); // no curve points in the source
 
     ASSERT_TRUE(Copy(502));
 
@@ -155,11 +170,13 @@ TEST_F(CatalogCopy, MissingPartsStopTheCopyWithAMessageNamingThePart)
         const char *message;
     };
     const Case cases[] = {
-        {"motor missing from the new catalog", 7, 9, [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Motors"); },
+        {"motor missing from the new catalog", 7, 9,
+         [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Motors"); },
          "MotorCopy failed for MotorID = 7"},
-        {"motor missing from the old catalog", 8, 9, [](dao::Database &, dao::Database &) {}, "MotorCopy failed for MotorID = 8"},
-        {"drive missing from the new catalog", 7, 9, [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Amps"); },
-         "AmpCopy failed for AmpID = 9"},
+        {"motor missing from the old catalog", 8, 9, [](dao::Database &, dao::Database &) {},
+         "MotorCopy failed for MotorID = 8"},
+        {"drive missing from the new catalog", 7, 9,
+         [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Amps"); }, "AmpCopy failed for AmpID = 9"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

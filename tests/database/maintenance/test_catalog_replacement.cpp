@@ -1,21 +1,22 @@
 // Taking over a new catalog file while keeping the user's custom systems.
-#include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/Databases.h"
-#include "database/maintenance/CatalogReplacement.h"
-#include "database/MaintenanceCommands.h"
-#include "fixtures/DiskLimit.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "OldSchema.h"
+#include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
+#include "database/maintenance/CatalogReplacement.h"
 #include "MaintenanceFiles.h"
+#include "OldSchema.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,8 +30,12 @@ using maintenancetest::FolderFiles;
 void AddCurve(dao::Database &db, const char *table, int systemId, std::initializer_list<double> torques)
 {
     for (double t : torques)
-        AddRow(db, table, {{"SystemID", systemId}, {"sngTorque", t}, {"sngTorqueUnits", "N-m       "}, {"sngSpeed", 1000.0},
-                           {"sngSpeedUnits", "RPM       "}});
+        AddRow(db, table,
+               {{"SystemID", systemId},
+                {"sngTorque", t},
+                {"sngTorqueUnits", "N-m       "},
+                {"sngSpeed", 1000.0},
+                {"sngSpeedUnits", "RPM       "}});
 }
 
 // A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two
@@ -52,19 +57,28 @@ protected:
             AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
             AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9"}});
             for (auto [id, type] : {std::pair{501, 34}, {502, 35}, {503, 12}})
-                AddRow(*db, "Systems", {{"SystemID", id}, {"SystemName", QStringLiteral("S%1").arg(id)}, {"SystemTypeID", type},
-                                        {"MotorID", 7}, {"AmpID", 9}});
+                AddRow(*db, "Systems",
+                       {{"SystemID", id},
+                        {"SystemName", QStringLiteral("S%1").arg(id)},
+                        {"SystemTypeID", type},
+                        {"MotorID", 7},
+                        {"AmpID", 9}});
             AddCurve(*db, "ContinuousCurves", 501, {2.5, 2.4});
             AddCurve(*db, "PeakCurves", 501, {7.5, 7.0, 4.0});
-            AddCurve(*db, "PeakCurves", 502, {6.0});     // the last rows of the table
+            AddCurve(*db, "PeakCurves", 502, {6.0}); // the last rows of the table
         }
         maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(NewSystems());
         {
             auto db = dao::Database::Open(NewSystems());
             AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7 (new data)"}, {"sngTc", 2.6}});
             AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9 (new data)"}});
-            AddRow(*db, "Systems", {{"SystemID", 100}, {"SystemName", "Catalog system"}, {"SystemTypeID", 12}, {"MotorID", 7}, {"AmpID", 9}});
-            AddCurve(*db, "PeakCurves", 501, {1.0});    // stale points of a custom system
+            AddRow(*db, "Systems",
+                   {{"SystemID", 100},
+                    {"SystemName", "Catalog system"},
+                    {"SystemTypeID", 12},
+                    {"MotorID", 7},
+                    {"AmpID", 9}});
+            AddCurve(*db, "PeakCurves", 501, {1.0}); // stale points of a custom system
         }
         currentCatalog = Content(Systems());
         newCatalog = Content(NewSystems());
@@ -91,7 +105,8 @@ protected:
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
         EXPECT_EQ(ContentChanges(currentCatalog, Content(OldSystems())), "") << "the previous catalog is kept";
-        EXPECT_EQ(Values(Systems(), "SELECT SystemID FROM Systems ORDER BY SystemID"), (QStringList{"100", "501", "502"}));
+        EXPECT_EQ(Values(Systems(), "SELECT SystemID FROM Systems ORDER BY SystemID"),
+                  (QStringList{"100", "501", "502"}));
         EXPECT_EQ(Values(Systems(), "SELECT strMName FROM Motors"), QStringList{"M-7"});
         EXPECT_FLOAT_EQ(Values(Systems(), "SELECT sngTcAltTemp FROM Motors").value(0).toFloat(), 2.1f);
         EXPECT_EQ(Values(Systems(), "SELECT sngAltTemp FROM Motors"), QStringList{"60"});
@@ -258,7 +273,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
         std::vector<errors::ReportedError> reports;
-        const bool tolerated = steps[failAt - 1].startsWith("Remove");    // a leftover that was not there
+        const bool tolerated = steps[failAt - 1].startsWith("Remove"); // a leftover that was not there
         if (!tolerated)
             errors::ExpectErrorReport(boxes, reports);
 
@@ -315,7 +330,8 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
         << description.toStdString();
     EXPECT_TRUE(description.contains("The earlier file is unchanged.")) << description.toStdString();
     EXPECT_TRUE(Bytes(OldSystems()) == earlierBackup);
-    EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "newsystems.mdb", "oldsystems.mdb", "systems.mdb"}));
+    EXPECT_EQ(FolderFiles(folder->Path()),
+              (QStringList{"mech.mdb", "newsystems.mdb", "oldsystems.mdb", "systems.mdb"}));
     ExpectUntouched();
 }
 

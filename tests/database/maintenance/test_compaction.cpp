@@ -1,16 +1,17 @@
 // Tidying and compacting both database files, and what the user keeps when a file step fails.
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
+#include "MaintenanceFiles.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "MaintenanceFiles.h"
 
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,8 +72,8 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     const std::int32_t withoutProject = fixtures::AddMechanism(project + 100, "project deleted");
     AddProfile(withoutProject, 3);
     const std::int32_t withoutProfile = fixtures::AddMechanism(project, "no profile");
-    AddPoints(withoutProfile, 2);          // points whose profile is gone although the mechanism stays
-    AddProfile(kept + 1000, 1);            // a profile whose mechanism is gone
+    AddPoints(withoutProfile, 2); // points whose profile is gone although the mechanism stays
+    AddProfile(kept + 1000, 1);   // a profile whose mechanism is gone
     const std::int32_t savedWithoutProject = fixtures::AddMechanism(0, "user declined a project");
     AddProfile(savedWithoutProject, 2);
     const QByteArray catalogBefore = Bytes(File("systems.mdb"));
@@ -82,8 +83,9 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     database::DatabasesCompact();
 
     ASSERT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
-              (QStringList{QString::number(kept), QString::number(withoutProfile), QString::number(savedWithoutProject)}));
+    EXPECT_EQ(
+        Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
+        (QStringList{QString::number(kept), QString::number(withoutProfile), QString::number(savedWithoutProject)}));
     EXPECT_EQ(Ids("SELECT MechID FROM Profiles ORDER BY MechID"),
               (QStringList{QString::number(kept), QString::number(savedWithoutProject)}));
     EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints ORDER BY ProfileID"),
@@ -94,8 +96,10 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     EXPECT_EQ(ContentChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(dialogs.Shown()[0].title, "Compact complete");
-    EXPECT_EQ(dialogs.Shown()[0].text, SizesText(QFileInfo(File("LUMBRECT.BAK")).size(), QFileInfo(File("systems.mdb")).size()));
-    EXPECT_EQ(dialogs.Shown()[1].text, SizesText(QFileInfo(File("MECH.BAK")).size(), QFileInfo(File("mech.mdb")).size()));
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              SizesText(QFileInfo(File("LUMBRECT.BAK")).size(), QFileInfo(File("systems.mdb")).size()));
+    EXPECT_EQ(dialogs.Shown()[1].text,
+              SizesText(QFileInfo(File("MECH.BAK")).size(), QFileInfo(File("mech.mdb")).size()));
     EXPECT_EQ(Files(*folder), (QStringList{"LUMBRECT.BAK", "MECH.BAK", "mech.mdb", "systems.mdb"}));
 }
 
@@ -141,7 +145,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         ui::TestDialogs boxes;
         std::vector<errors::ReportedError> reports;
         if (failAt > firstProjectStep || tolerated)
-            boxes.QueueAnswer(ui::Answer::OK);      // the catalog was compacted
+            boxes.QueueAnswer(ui::Answer::OK); // the catalog was compacted
         if (tolerated)
             boxes.QueueAnswer(ui::Answer::OK);
         else

@@ -1,16 +1,17 @@
 // Checking and rebuilding the catalog, and the two command-line words that work on the files.
+#include "platform/dao/Database.h"
+#include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/Repair.h"
+#include "MaintenanceFiles.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "platform/dao/Database.h"
-#include "platform/windows/ui/TestDialogs.h"
-#include "MaintenanceFiles.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         auto db = dao::Database::Open(Catalog());
         for (int id = 1; id <= 40; ++id)
             fixtures::AddRow(*db, "Systems", {{"SystemID", id}, {"SystemName", QStringLiteral("System %1").arg(id)}});
-        db->Execute("DELETE FROM Systems WHERE SystemID > 20");   // free pages for the rebuild to drop
+        db->Execute("DELETE FROM Systems WHERE SystemID > 20"); // free pages for the rebuild to drop
         db->Close();
         before = Content(Catalog());
         files = FolderFiles(folder->Path());
@@ -73,7 +74,8 @@ TEST_F(Repair, DamagedCatalogIsReportedAndLeftExactlyAsItIs)
     const Case cases[] = {
         {"not a database at all", [](const QByteArray &) { return QByteArray(8192, 'x'); }},
         {"cut short", [](const QByteArray &file) { return file.left(file.size() / 2); }},
-        {"pages overwritten", [](const QByteArray &file) {
+        {"pages overwritten",
+         [](const QByteArray &file) {
              QByteArray damaged = file;
              for (qsizetype at = 4096; at + 64 < damaged.size(); at += 4096)
                  damaged.replace(at + 8, 48, QByteArray(48, '\xA5'));
@@ -180,7 +182,11 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
         {"repair", false, true, [](const QString &) {}, 0, {"Repair complete"}},
         // The structure check meets the missing file first and says so; the opening that then fails on it
         // adds no second message.
-        {"compact without mech.mdb", true, false, [](const QString &f) { QFile::remove(f + "mech.mdb"); }, 1,
+        {"compact without mech.mdb",
+         true,
+         false,
+         [](const QString &f) { QFile::remove(f + "mech.mdb"); },
+         1,
          {"frmErrorHandler"}},
         {"neither", false, false, [](const QString &) {}, 1, {}},
     };

@@ -1,19 +1,20 @@
 // Bringing older catalog and projects files to the present structure in place.
-#include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
-#include "database/maintenance/StructureCheck.h"
-#include "fixtures/EngineFaults.h"
-#include "fixtures/ProgramFolder.h"
-#include "fixtures/Rows.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "OldSchema.h"
+#include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
+#include "database/maintenance/StructureCheck.h"
 #include "MaintenanceFiles.h"
+#include "OldSchema.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,17 +28,21 @@ using maintenancetest::SchemaScript;
 // The fields of the present schema that an older file lacks, by table.
 const std::map<QString, QStringList> kAddedFields = {
     {"Motors", {"strMagnetWay"}},
-    {"Systems", {"logPush", "logActive", "logLegacy", "logObsolete", "sngRatioTeqm", "sngTeqmRequired", "lngActuatorID",
-                 "logMeets1MInches", "lngSlideID"}},
+    {"Systems",
+     {"logPush", "logActive", "logLegacy", "logObsolete", "sngRatioTeqm", "sngTeqmRequired", "lngActuatorID",
+      "logMeets1MInches", "lngSlideID"}},
     {"StepSystems", {"logPush", "logActive", "logLegacy", "logObsolete"}},
-    {"SystemTypes", {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy",
-                     "logObsolete", "logQTW", "logQTV"}},
-    {"StepSystemTypes", {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy",
-                         "logObsolete", "logQTW", "logQTV"}},
-    {"LeadScrews", {"logIgnoreDuviriProfile", "logBearingSupported", "logBrakeDuringDwell", "FailSafeType",
-                    "StepVoltageFilterActive", "StepVoltageFilter", "NEMAFrameFilterActive", "NEMAFrameFilter", "sngNFAdd",
-                    "strNFAddUnits", "sngEdg", "sngStroke", "strStrokeUnits", "logLimitSW", "logTrunion", "strOptionsState",
-                    "DriveModeFilterActive", "DriveModeFilter", "SavedSystemIsStepper"}},
+    {"SystemTypes",
+     {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy", "logObsolete",
+      "logQTW", "logQTV"}},
+    {"StepSystemTypes",
+     {"logActuatorSystem", "logSlideSystem", "logRodlessSystem", "logPush", "logActive", "logLegacy", "logObsolete",
+      "logQTW", "logQTV"}},
+    {"LeadScrews",
+     {"logIgnoreDuviriProfile", "logBearingSupported", "logBrakeDuringDwell", "FailSafeType", "StepVoltageFilterActive",
+      "StepVoltageFilter", "NEMAFrameFilterActive", "NEMAFrameFilter", "sngNFAdd", "strNFAddUnits", "sngEdg",
+      "sngStroke", "strStrokeUnits", "logLimitSW", "logTrunion", "strOptionsState", "DriveModeFilterActive",
+      "DriveModeFilter", "SavedSystemIsStepper"}},
     {"Profiles", {"logDefinedByDutyCycle", "sngDutyCycle"}},
     {"ProfilePoints", {"sngLoadTorqueValue", "strLoadTorqueValueUnits"}},
 };
@@ -54,17 +59,56 @@ const QStringList kActuatorFields = {
     "sngThrustDerate", "sng25kmLoad", "sngTqCoeff", "sngTqExp", "sngActuatorMaxSpeed_120V", "sngActuatorMaxSpeed_240V",
     "sngActuatorMaxSpeed_400V", "sngActuatorMaxSpeed_480V"};
 
-const QStringList kSlideFields = {
-    "lngSlideID", "strModelNumber", "logCustomMode", "sngSlidePeakForce", "sngSlideContinuousForce", "sngSlideMaxSpeed",
-    "strScrewType", "sngSlideDuty", "sngLead", "sngRatio", "sngSlideMinLength", "sngSlideMaxLength", "sngSlideIncrLength",
-    "strSlideSealingStd", "strSlideSealingOption", "sngBaseLength", "sngIncrementalLength", "sngSlideWidth",
-    "sngSlideHeight", "sngBaseWeight", "sngIncrementalWeight", "sngRootDia", "sngOALAdd", "sngThreadLengthAdd",
-    "sngBaseModelJ", "sngStrokeJAdder", "sngLoadJAdder", "sngCriticalNFactor", "sngFixSFactor", "sngPivotEndFactor",
-    "sngLimitSWAdder", "sngTqFrict", "sngEffReducer", "sngThrustDerate", "sng25kmLoad", "sngTqCoeff", "sngTqExp",
-    "sngSlideMaxSpeed_120V", "sngSlideMaxSpeed_240V", "sngSlideMaxSpeed_400V", "sngSlideMaxSpeed_480V", "strMotorMount",
-    "sngStrokeLimit", "sngStrokeDBAdder", "sngThrustLimit", "strFrameType", "sngMaxTorque"};
+const QStringList kSlideFields = {"lngSlideID",
+                                  "strModelNumber",
+                                  "logCustomMode",
+                                  "sngSlidePeakForce",
+                                  "sngSlideContinuousForce",
+                                  "sngSlideMaxSpeed",
+                                  "strScrewType",
+                                  "sngSlideDuty",
+                                  "sngLead",
+                                  "sngRatio",
+                                  "sngSlideMinLength",
+                                  "sngSlideMaxLength",
+                                  "sngSlideIncrLength",
+                                  "strSlideSealingStd",
+                                  "strSlideSealingOption",
+                                  "sngBaseLength",
+                                  "sngIncrementalLength",
+                                  "sngSlideWidth",
+                                  "sngSlideHeight",
+                                  "sngBaseWeight",
+                                  "sngIncrementalWeight",
+                                  "sngRootDia",
+                                  "sngOALAdd",
+                                  "sngThreadLengthAdd",
+                                  "sngBaseModelJ",
+                                  "sngStrokeJAdder",
+                                  "sngLoadJAdder",
+                                  "sngCriticalNFactor",
+                                  "sngFixSFactor",
+                                  "sngPivotEndFactor",
+                                  "sngLimitSWAdder",
+                                  "sngTqFrict",
+                                  "sngEffReducer",
+                                  "sngThrustDerate",
+                                  "sng25kmLoad",
+                                  "sngTqCoeff",
+                                  "sngTqExp",
+                                  "sngSlideMaxSpeed_120V",
+                                  "sngSlideMaxSpeed_240V",
+                                  "sngSlideMaxSpeed_400V",
+                                  "sngSlideMaxSpeed_480V",
+                                  "strMotorMount",
+                                  "sngStrokeLimit",
+                                  "sngStrokeDBAdder",
+                                  "sngThrustLimit",
+                                  "strFrameType",
+                                  "sngMaxTorque"};
 
-const QStringList kAltTempFields = {"SystemID", "sngTorque", "sngSpeed", "PointID", "sngTorqueUnits", "sngSpeedUnits", "AltTemp"};
+const QStringList kAltTempFields = {"SystemID",       "sngTorque",     "sngSpeed", "PointID",
+                                    "sngTorqueUnits", "sngSpeedUnits", "AltTemp"};
 
 const QStringList kIndStdValues = {"UL-1004", "0012", "CE 60034-1", ""};
 const QStringList kVoltages = {"24 Vdc", "0048", "100 Vdc or le", ""};
@@ -179,7 +223,8 @@ TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNot
         EXPECT_EQ(index.Fields, QStringList{index.Name});
         EXPECT_FALSE(index.Unique) << index.Name.toStdString();
     }
-    for (const char *field : {"strScrewType", "strActSealingStandard", "strActSealingOption", "strMotorMount", "strFrameType"})
+    for (const char *field :
+         {"strScrewType", "strActSealingStandard", "strActSealingOption", "strMotorMount", "strFrameType"})
         EXPECT_TRUE(FieldOf(Systems(), "Actuators", field, def)->AllowZeroLength) << field;
     EXPECT_FALSE(FieldOf(Systems(), "Actuators", "strModelNumber", def)->AllowZeroLength);
     {
@@ -264,7 +309,9 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
          [](const QString &systems, const QString &) { OldCatalog().DropTable("Systems").Build(systems); },
          "has no table 'Systems'", false},
         {"catalog of zero bytes",
-         [](const QString &systems, const QString &) { QFile(systems).open(QIODevice::WriteOnly | QIODevice::Truncate); },
+         [](const QString &systems, const QString &) {
+             QFile(systems).open(QIODevice::WriteOnly | QIODevice::Truncate);
+         },
          "has no table 'Systems'", false},
         {"projects without Profiles",
          [](const QString &systems, const QString &mech) {
@@ -328,7 +375,7 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
             bool done = false;
             int reported = 0;
             {
-                ui::ScriptedDialogs errors;     // each stop is reported in the error dialog, closed here
+                ui::ScriptedDialogs errors; // each stop is reported in the error dialog, closed here
                 faults.DiskFullAtWrite(catalogFull ? Systems() : Mech(), writesLeft);
                 done = database::DatabaseStructureCheck();
                 faults.Clear();
@@ -372,8 +419,8 @@ TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
 {
     struct Case {
         const char *name;
-        const char *fieldType;   // nullptr: the field was removed
-        bool valuesInField;      // else in the temporary field
+        const char *fieldType; // nullptr: the field was removed
+        bool valuesInField;    // else in the temporary field
     };
     const Case cases[] = {
         {"stopped after removing the field", nullptr, false},
@@ -392,8 +439,9 @@ TEST_F(StructureCheck, WidthChangeStoppedHalfWayIsFinishedWithTheValues)
         {
             auto db = dao::Database::Open(Systems());
             for (int i = 0; i < kIndStdValues.size(); ++i)
-                fixtures::AddRow(*db, "Motors", {{"lngMotorID", i + 1},
-                                                 {c.valuesInField ? "strIndStd" : "strTempIndStd", kIndStdValues[i]}});
+                fixtures::AddRow(
+                    *db, "Motors",
+                    {{"lngMotorID", i + 1}, {c.valuesInField ? "strIndStd" : "strTempIndStd", kIndStdValues[i]}});
         }
 
         EXPECT_TRUE(database::DatabaseStructureCheck());
@@ -459,7 +507,8 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
     errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
-    for (const QString &named : {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
+    for (const QString &named :
+         {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
         EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == withoutKey);
 }
@@ -474,7 +523,8 @@ TEST_F(StructureCheck, AMissingSchemaScriptSaysTheProgramFolderIsIncomplete)
     errors::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].description.contains("program folder is incomplete")) << reports[0].description.toStdString();
+    EXPECT_TRUE(reports[0].description.contains("program folder is incomplete"))
+        << reports[0].description.toStdString();
     EXPECT_TRUE(reports[0].description.contains("systems.sql")) << reports[0].description.toStdString();
 }
 

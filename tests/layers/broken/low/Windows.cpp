@@ -1,5 +1,6 @@
-#include "low/Engine.h"
 #include "low/Windows.h"
+
+#include "low/Engine.h"
 
 namespace low {
 
